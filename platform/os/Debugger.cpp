@@ -1,0 +1,33 @@
+#include "platform/os/Debugger.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+namespace qplat {
+
+namespace {
+std::atomic<bool> g_enabled{false};
+}
+
+void outputDebugString(std::string_view text)
+{
+    if (!g_enabled.load(std::memory_order_relaxed))
+        return;
+    // One write per call so lines from several threads do not interleave mid-text.
+    const char* p = text.data();
+    size_t left = text.size();
+    while (left > 0) {
+        const ssize_t n = ::write(STDERR_FILENO, p, left);
+        if (n <= 0)
+            break;
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
+void setDebuggerOutputEnabled(bool enabled) { g_enabled.store(enabled, std::memory_order_relaxed); }
+
+bool debuggerOutputEnabled() { return g_enabled.load(std::memory_order_relaxed); }
+
+}  // namespace qplat
