@@ -1,0 +1,65 @@
+#include "platform/engine/core/igStringRefList.h"
+
+#include <new>
+
+#include "platform/engine/core/igClassBuilder.h"
+
+namespace Zez {
+inline namespace Core {
+
+IG_IMPLEMENT_CLASS(igStringRefList, igCore, IG_CONCRETE)
+IG_NO_FIELDS(igStringRefList)
+
+namespace {
+const igStringRef& nullRef() {
+  static const igStringRef* none = new igStringRef();
+  return *none;
+}
+}  // namespace
+
+// Elements are zero bytes when they appear (a null igStringRef is a null pointer), so only
+// their release needs work.
+igStringRefList::~igStringRefList() { destroyElements(0, _count); }
+
+void igStringRefList::destroyElements(int32_t from, int32_t to) {
+  for (int32_t i = from; i < to; ++i) refs()[i] = nullptr;
+}
+
+const char* igStringRefList::get(int32_t index) const { return getRef(index).c_str(); }
+
+const igStringRef& igStringRefList::getRef(int32_t index) const {
+  return index >= 0 && index < _count ? refs()[index] : nullRef();
+}
+
+void igStringRefList::set(int32_t index, const char* text) {
+  if (index >= 0 && index < _count) refs()[index] = text;
+}
+
+void igStringRefList::insert(int32_t index, const igStringRef& text) {
+  if (index < 0 || index > _count) return;
+  igStringRef copy(text);  // `text` may live in this list's block, which may move
+  if (!openGap(index)) return;
+  refs()[index] = std::move(copy);
+}
+
+void igStringRefList::remove(int32_t index) {
+  if (index < 0 || index >= _count) return;
+  refs()[index] = nullptr;
+  closeGap(index);
+}
+
+int32_t igStringRefList::find(const char* text) const {
+  const igStringRef key(text);
+  for (int32_t i = 0; i < _count; ++i)
+    if (refs()[i] == key) return i;
+  return kNotFound;
+}
+
+void igStringRefList::copyElementsFrom(const igDataList* source, igCopyMap*) {
+  const auto* other = static_cast<const igStringRefList*>(source);
+  if (!setCount(other->_count)) return;
+  for (int32_t i = 0; i < _count; ++i) refs()[i] = other->refs()[i];
+}
+
+}  // namespace Core
+}  // namespace Zez

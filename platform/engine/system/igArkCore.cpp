@@ -1,0 +1,86 @@
+#include "platform/engine/system/igArkCore.h"
+
+#include <atomic>
+#include <mutex>
+
+#include "platform/engine/core/igClassMacros.h"
+#include "platform/engine/core/igDataList.h"
+#include "platform/engine/core/igInfo.h"
+#include "platform/engine/core/igObjectList.h"
+#include "platform/engine/core/igStringRefList.h"
+#include "platform/engine/system/igTimer.h"
+
+namespace Zez {
+inline namespace Core {
+
+namespace {
+
+struct CoreState {
+  std::mutex lock;
+  std::string alchemyPath;
+  int32_t references = 0;
+};
+
+// Never destroyed: releases may come from static objects torn down at exit.
+CoreState& coreState() {
+  static CoreState* s = new CoreState;
+  return *s;
+}
+
+}  // namespace
+
+igArkCore* igArkCore::getInstance() {
+  static igArkCore instance;
+  return &instance;
+}
+
+void igArkCore::setAlchemyPath(const char* path) {
+  CoreState& s = coreState();
+  std::lock_guard hold(s.lock);
+  s.alchemyPath = path ? path : "";
+}
+
+const char* igArkCore::getAlchemyPath() {
+  CoreState& s = coreState();
+  std::lock_guard hold(s.lock);
+  // Stable until the next setAlchemyPath, which the program calls once at start-up.
+  return s.alchemyPath.c_str();
+}
+
+int32_t igRefAlchemy(int32_t) {
+  CoreState& s = coreState();
+  bool first = false;
+  int32_t count = 0;
+  {
+    std::lock_guard hold(s.lock);
+    first = s.references == 0;
+    count = ++s.references;
+  }
+  if (first) {
+    igTimer::startGlobalTimer();
+    igArkRegisterLibrary("igCore");
+  }
+  return count;
+}
+
+int32_t igReleaseAlchemy() {
+  CoreState& s = coreState();
+  std::lock_guard hold(s.lock);
+  if (s.references > 0) --s.references;
+  return s.references;
+}
+
+void igArkRegisterForIGBFiles() {
+  static constexpr igRegisterFn kClasses[] = {
+      &igInfo::arkRegister,          &igObjectList::arkRegister,     &igStringRefList::arkRegister,
+      &igIntList::arkRegister,       &igUnsignedIntList::arkRegister, &igLongList::arkRegister,
+      &igUnsignedLongList::arkRegister, &igShortList::arkRegister,   &igUnsignedShortList::arkRegister,
+      &igCharList::arkRegister,      &igUnsignedCharList::arkRegister, &igFloatList::arkRegister,
+      &igDoubleList::arkRegister,    &igBoolList::arkRegister,       &igVec2fList::arkRegister,
+      &igVec3fList::arkRegister,     &igVec4fList::arkRegister,      &igMatrix44fList::arkRegister,
+  };
+  for (igRegisterFn fn : kClasses) fn();
+}
+
+}  // namespace Core
+}  // namespace Zez

@@ -1,0 +1,82 @@
+#include "platform/engine/system/igOutput.h"
+
+#include <atomic>
+#include <cstdio>
+
+#include "platform/engine/io/igFile.h"
+#include "platform/os/Debugger.h"
+#include "platform/os/Locks.h"
+#include "platform/os/MessageBox.h"
+
+namespace Zez {
+inline namespace Core {
+
+namespace {
+
+struct OutputState {
+  qplat::CriticalSection lock;
+  igSmartPointer<igFile> out;
+  igSmartPointer<igFile> err;
+  std::atomic<bool> echo{true};
+  std::atomic<bool> dialog{true};
+};
+
+// Never destroyed: reports may still be written while static objects are torn down.
+OutputState& state() {
+  static OutputState* s = new OutputState;
+  return *s;
+}
+
+void writeTo(igSmartPointer<igFile>& file, FILE* fallback, const char* text) {
+  OutputState& s = state();
+  qplat::ScopedLock hold(s.lock);
+  if (file && file->isOpen()) {
+    file->fputs(text);
+    file->fflush();
+  } else {
+    std::fputs(text, fallback);
+    std::fflush(fallback);
+  }
+  if (s.echo.load()) qplat::outputDebugString(text);
+}
+
+}  // namespace
+
+void igOutput::setStandardOutput(igFile* file) {
+  qplat::ScopedLock hold(state().lock);
+  state().out = file;
+}
+
+void igOutput::setStandardError(igFile* file) {
+  qplat::ScopedLock hold(state().lock);
+  state().err = file;
+}
+
+igFile* igOutput::getStandardOutput() {
+  qplat::ScopedLock hold(state().lock);
+  return state().out.get();
+}
+
+igFile* igOutput::getStandardError() {
+  qplat::ScopedLock hold(state().lock);
+  return state().err.get();
+}
+
+void igOutput::setEchoToDebugger(bool on) { state().echo = on; }
+bool igOutput::getEchoToDebugger() { return state().echo; }
+void igOutput::setUseDialogBoxForStandardError(bool on) { state().dialog = on; }
+bool igOutput::getUseDialogBoxForStandardError() { return state().dialog; }
+
+void igOutput::writeStandardOutput(const char* text) {
+  if (!text) return;
+  writeTo(state().out, stdout, text);
+}
+
+void igOutput::writeStandardError(const char* text) {
+  if (!text) return;
+  writeTo(state().err, stderr, text);
+  if (state().dialog.load()) qplat::showMessageBox(text, "Error", qplat::kMB_OK | qplat::kMB_ICONERROR);
+}
+
+}  // namespace Core
+}  // namespace Zez

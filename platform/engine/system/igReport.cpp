@@ -1,0 +1,66 @@
+#include "platform/engine/system/igReport.h"
+
+#include <atomic>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "platform/engine/system/igOutput.h"
+
+namespace Zez {
+inline namespace Core {
+
+namespace {
+
+const char* typeName(int type) {
+  switch (type) {
+    case kReportError: return "Error";
+    case kReportSevereError: return "Severe error";
+    case kReportWarning: return "Warning";
+    case kReportAssert: return "Assert";
+    case kReportNotice: return "Notice";
+    case kReportInfo: return "Info";
+    case kReportDebug: return "Debug";
+    default: return "Report";
+  }
+}
+
+int defaultHandler(int type, const char* text) {
+  std::string line;
+  if (type != kReportDirect) {
+    line = typeName(type);
+    line += ": ";
+  }
+  line += text ? text : "";
+  if (line.empty() || line.back() != '\n') line += '\n';
+  igOutput::writeStandardError(line.c_str());
+  return 0;
+}
+
+std::atomic<igReportHandler::Fn> g_handler{&defaultHandler};
+
+}  // namespace
+
+igReportHandler::Fn igReportHandler::setReportHandlerFunction(Fn fn) {
+  return g_handler.exchange(fn ? fn : &defaultHandler);
+}
+
+igReportHandler::Fn igReportHandler::getReportHandlerFunction() { return g_handler.load(); }
+
+igReportHandler::Fn igReportHandler::getDefaultHandler() { return &defaultHandler; }
+
+int igReport(int type, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  va_list copy;
+  va_copy(copy, args);
+  const int n = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
+  if (n > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
+  va_end(args);
+  return g_handler.load()(type, text.c_str());
+}
+
+}  // namespace Core
+}  // namespace Zez
