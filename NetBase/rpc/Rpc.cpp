@@ -1,0 +1,231 @@
+#include "NetBase/rpc/Rpc.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "NetBase/logger/Logger.h"
+#include "NetBase/transport/Connection.h"
+#include "NetBase/transport/PackedData.h"
+#include "NetBase/util/Md5.h"
+#include "NetBase/util/PerfCounter.h"
+
+CRpc* CRpc::s_staticList = nullptr;
+
+namespace {
+CRpcMgr* g_instance = nullptr;
+RpcSendHook g_sendHook = nullptr;
+RpcDispatchHook g_dispatchHook = nullptr;
+}  // namespace
+
+void CRpc::AddToStaticList() {
+    m_next = s_staticList;
+    s_staticList = this;
+}
+
+void Rpc_SendMessageFunction(CConnection* connection, CPackedData& data) {
+    if (g_sendHook) g_sendHook(connection, data);
+}
+
+void Rpc_DispatchMessageFunction(int64_t objectId, uint32_t fid, CPackedData* data) {
+    if (g_dispatchHook) g_dispatchHook(objectId, fid, data);
+}
+
+// ---- the registry ---------------------------------------------------------------------------
+
+CRpcMgr* CRpcMgr::GetInstance() {
+    if (!g_instance) g_instance = new CRpcMgr();
+    return g_instance;
+}
+
+void CRpcMgr::Cleanup() {
+    delete g_instance;
+    g_instance = nullptr;
+}
+
+CRpcMgr::CRpcMgr() {
+    for (CRpc* rpc = CRpc::s_staticList; rpc; rpc = rpc->m_next) {
+        m_prototypes.push_back(rpc);
+        rpc->init();
+    }
+    std::sort(m_prototypes.begin(), m_prototypes.end(),
+              [](const CRpc* a, const CRpc* b) { return a->GetFid() < b->GetFid(); });
+    m_fids.reserve(m_prototypes.size());
+    for (const CRpc* rpc : m_prototypes) m_fids.push_back(rpc->GetFid());
+    InitClientHash();
+    ResetStats();
+}
+
+void CRpcMgr::InitClientHash() {
+    md5_state_s state;
+    md5_init(&state);
+    for (const CRpc* rpc : m_prototypes) {
+        if (rpc->isInternal()) continue;
+        const uint32_t fid = rpc->GetFid();
+        const unsigned char bytes[4] = {static_cast<unsigned char>(fid),
+                                        static_cast<unsigned char>(fid >> 8),
+                                        static_cast<unsigned char>(fid >> 16),
+                                        static_cast<unsigned char>(fid >> 24)};
+        md5_append(&state, bytes, 4);
+        NETBASE_LOG(LogSevDetail, Log::RPC, "In hash: 0x%08X %s", fid, rpc->GetName());
+    }
+    md5_finish(&state, m_tableHash);
+}
+
+int CRpcMgr::FindRpcIndex(uint32_t fid) {
+    const auto it = std::lower_bound(m_fids.begin(), m_fids.end(), fid);
+    if (it != m_fids.end() && *it == fid) return static_cast<int>(it - m_fids.begin());
+    NETBASE_LOG(LogSevError, Log::RPC, "Unable to find RPC with ID 0x%X", fid);
+    return -1;
+}
+
+CRpc* CRpcMgr::FindRpc(uint32_t fid) {
+    const int index = FindRpcIndex(fid);
+    return index >= 0 ? m_prototypes[static_cast<size_t>(index)] : nullptr;
+}
+
+CRpc* CRpcMgr::FindRpc(const char* name) {
+    if (name) {
+        for (CRpc* rpc : m_prototypes)
+            if (std::strcmp(rpc->GetName(), name) == 0) return rpc;
+    }
+    NETBASE_LOG(LogSevError, Log::RPC, "Unable to find RPC with name %s", name ? name : "");
+    return nullptr;
+}
+
+const char* CRpcMgr::getRpcTypeName(uint32_t fid) {
+    const CRpc* rpc = FindRpc(fid);
+    return rpc ? rpc->GetName() : nullptr;
+}
+
+const char* CRpcMgr::FindRpcPrivilege(uint32_t fid) {
+    const CRpc* rpc = FindRpc(fid);
+    return rpc ? rpc->GetPrivilege() : nullptr;
+}
+
+bool CRpcMgr::IsValidServer(int processType, uint32_t fid, int& rpcProcessType, bool& internal) {
+    const CRpc* rpc = FindRpc(fid);
+    if (!rpc) return false;
+    rpcProcessType = rpc->GetProcessType();
+    internal = rpc->isInternal();
+    return rpc->isValidServer(processType);
+}
+
+void CRpcMgr::CallFunction(Zez::Qen::qenContextObj* context, CConnection* connection,
+                           CPackedData& data, uint32_t fid) {
+    const int index = FindRpcIndex(fid);
+    if (index < 0) return;
+    CRpc* rpc = m_prototypes[static_cast<size_t>(index)];
+    const uint32_t bodySize = data.size();
+    if (theLogger && theLogger->CheckConditional(Log::RPC, LogSevInfo) &&
+        !theLogger->getBSquelchLogger()) {
+        if (connection)
+            theLogger->debuglog(LogSevInfo, Log::RPC, "%s to %s:%d: Receiving RPC %s (%d bytes)",
+                                connection->GetHandlerName(), connection->GetIpAsString().c_str(),
+                                static_cast<int>(connection->GetRemotePort()), rpc->GetName(),
+                                static_cast<int>(bodySize));
+        else
+            theLogger->debuglog(LogSevInfo, Log::RPC, "%s to %s:%d: Receiving RPC %s (%d bytes)",
+                                "UNKNOWN", "UNKNOWN", -1, rpc->GetName(), static_cast<int>(bodySize));
+    }
+    PerfLogCounter slowCall(rpc->GetName(), Log::Pulse, 5);
+    Stats& stats = m_stats[static_cast<size_t>(index)];
+    PrecisionPerfCounter timer(stats.time);
+    stats.bytes += bodySize;
+    ++stats.calls;
+    rpc->SetConnection(connection);
+    rpc->CallBody(context, data);
+}
+
+// ---- statistics -----------------------------------------------------------------------------
+
+const char* CRpcMgr::getRpcTypeNameByIndex(int index) const {
+    return validIndex(index) ? m_prototypes[static_cast<size_t>(index)]->GetName() : nullptr;
+}
+
+int CRpcMgr::getRpcTypeProcessByIndex(int index) const {
+    return validIndex(index) ? m_prototypes[static_cast<size_t>(index)]->GetProcessType() : 0;
+}
+
+uint32_t CRpcMgr::getRpcTypeTimeByIndex(int index) const {
+    return validIndex(index) ? m_stats[static_cast<size_t>(index)].time : 0;
+}
+
+uint32_t CRpcMgr::getRpcTypeSizeByIndex(int index) const {
+    return validIndex(index) ? m_stats[static_cast<size_t>(index)].bytes : 0;
+}
+
+uint32_t CRpcMgr::getRpcTypeCountByIndex(int index) const {
+    return validIndex(index) ? m_stats[static_cast<size_t>(index)].calls : 0;
+}
+
+int CRpcMgr::getMaxTimeRpcTypeIndex() const {
+    int best = -1;
+    uint32_t most = 0;
+    for (size_t i = 0; i < m_stats.size(); ++i) {
+        if (m_stats[i].time > most) {
+            most = m_stats[i].time;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+int CRpcMgr::getMaxSizeRpcTypeIndex() const {
+    int best = -1;
+    uint32_t most = 0;
+    for (size_t i = 0; i < m_stats.size(); ++i) {
+        if (m_stats[i].bytes > most) {
+            most = m_stats[i].bytes;
+            best = static_cast<int>(i);
+        }
+    }
+    return best;
+}
+
+void CRpcMgr::getRPCStats(std::string& slowestName, float& slowestAverage, std::string& busiestName,
+                          int32_t& busiestCalls) {
+    for (size_t i = 0; i < m_stats.size(); ++i) {
+        Stats& stats = m_stats[i];
+        const float average =
+            stats.calls ? static_cast<float>(stats.time) / static_cast<float>(stats.calls) : 0.0f;
+        if (average > slowestAverage) {
+            slowestAverage = average;
+            slowestName = m_prototypes[i]->GetName();
+        }
+        if (static_cast<int64_t>(stats.calls) > busiestCalls) {
+            busiestCalls = static_cast<int32_t>(stats.calls);
+            busiestName = m_prototypes[i]->GetName();
+        }
+        stats.time = 0;
+        stats.calls = 0;
+    }
+}
+
+void CRpcMgr::ResetStats() { m_stats.assign(m_prototypes.size(), Stats()); }
+
+void CRpcMgr::RegisterSendMessage(RpcSendHook hook) { g_sendHook = hook; }
+void CRpcMgr::RegisterDispatchMessage(RpcDispatchHook hook) { g_dispatchHook = hook; }
+
+// ---- table hash -----------------------------------------------------------------------------
+
+void CRpcMgr::BuildTable(CPackedData& data) {
+    if (!data.canWrite()) {
+        data.logReadWriteMismatch();
+        return;
+    }
+    data.PutData(m_tableHash, kHashSize);
+}
+
+bool CRpcMgr::ParseTable(CPackedData& data) {
+    // Start from the complement of our digest, so a body too short to deliver 16 bytes can
+    // never compare equal.
+    unsigned char theirs[kHashSize];
+    for (int i = 0; i < kHashSize; ++i) theirs[i] = static_cast<unsigned char>(~m_tableHash[i]);
+    data.GetData(theirs, kHashSize);
+    if (std::memcmp(theirs, m_tableHash, kHashSize) != 0) {
+        NETBASE_LOG(LogSevError, Log::Network, "Rpc table from server does not match ours");
+        return false;
+    }
+    ResetStats();
+    return true;
+}
