@@ -1,0 +1,954 @@
+#include "ModelBase/HvxString/HvxBuffer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+namespace {
+
+uint32_t g_maximumSize = HvxBuffer::MAX_DATA_REPRESENTATION;
+uint32_t g_minimumSize = 0;
+uint32_t g_minimumResize = 32;
+uint32_t g_recaptureSize = 256;
+HvxHeap* g_heap = nullptr;
+thread_local bool g_skipCodeLine = false;
+
+inline void line(const char* text) { hvxLogLine(text); }
+
+inline bool isAsciiSpace(unsigned char b) { return b >= 1 && b <= 127 && std::isspace(b); }
+
+// Growth for a text of `needed` bytes (plus its NUL) in storage of `cap` bytes, as prepend grows.
+uint32_t prependGrowth(uint64_t needed, uint32_t cap) {
+  uint64_t exact = needed + 1 - cap;
+  uint64_t g = exact;
+  if (g < g_minimumResize)
+    g = (uint64_t{cap} + g_minimumResize >= g_maximumSize) ? g_maximumSize - std::min(cap, g_maximumSize)
+                                                           : g_minimumResize;
+  return static_cast<uint32_t>(std::max(g, exact));
+}
+
+}  // namespace
+
+int32_t HvxBuffer::quiet(int32_t rc) {
+  g_skipCodeLine = true;
+  return rc;
+}
+
+int32_t HvxBuffer::finish(int32_t rc) {
+  bool skip = g_skipCodeLine;
+  g_skipCodeLine = false;
+  return skip ? rc : hvxReport(rc);
+}
+
+// ---- Settings, storage ----------------------------------------------------------------------
+
+uint32_t HvxBuffer::setMaximumSize(uint32_t n) {
+  uint32_t previous = g_maximumSize;
+  if (n > MAX_DATA_REPRESENTATION) {
+    line("HvxBuffer::setMaximumSize - exceeded MAX_DATA_REPRESENTATION");
+    n = MAX_DATA_REPRESENTATION;
+  }
+  g_maximumSize = n;
+  hvxLogLinef("HvxBuffer: max bytes limited to %d", static_cast<int32_t>(n));
+  return previous;
+}
+
+uint32_t HvxBuffer::setMinimumSize(uint32_t n) {
+  uint32_t previous = g_minimumSize;
+  g_minimumSize = n;
+  hvxLogLinef("HvxBuffer: min bytes limited to %d", static_cast<int32_t>(n));
+  return previous;
+}
+
+uint32_t HvxBuffer::setMinimumResize(uint32_t n) {
+  uint32_t previous = g_minimumResize;
+  g_minimumResize = n;
+  hvxLogLinef("HvxBuffer: min resize limited to %d", static_cast<int32_t>(n));
+  return previous;
+}
+
+uint32_t HvxBuffer::setRecaptureSize(uint32_t n) {
+  uint32_t previous = g_recaptureSize;
+  g_recaptureSize = n;
+  hvxLogLinef("HvxBuffer: recapture above %d bytes", static_cast<int32_t>(n));
+  return previous;
+}
+
+int32_t HvxBuffer::setHeap(HvxHeap* heap) {
+  if (g_heap) g_heap->handOver(heap);
+  g_heap = heap;
+  return 0;
+}
+
+uint32_t HvxBuffer::getMaximumSize() { return g_maximumSize; }
+uint32_t HvxBuffer::getMinimumSize() { return g_minimumSize; }
+uint32_t HvxBuffer::getMinimumResize() { return g_minimumResize; }
+uint32_t HvxBuffer::getRecaptureSize() { return g_recaptureSize; }
+
+char* HvxBuffer::alloc(int32_t n) {
+  if (n < 1) return nullptr;
+  char* p = g_heap ? static_cast<char*>(g_heap->allocate(static_cast<uint32_t>(n)))
+                   : new (std::nothrow) char[static_cast<size_t>(n)];
+  if (!p) hvxLogLinef("HvxBuffer::alloc - failed allocating %d bytes", n);
+  return p;
+}
+
+void HvxBuffer::free(void* p) {
+  if (!p) return;
+  if (g_heap) {
+    if (g_heap->release(p) != 0) line("HvxString::free - failed freeing, heap did not own?");
+  } else {
+    delete[] static_cast<char*>(p);
+  }
+}
+
+int32_t HvxBuffer::reallocate(uint32_t newSize, const char* allocLine, const char* scratchLine) {
+  char* block = newSize > MAX_DATA_REPRESENTATION ? nullptr : alloc(static_cast<int32_t>(newSize));
+  if (!block) {
+    const char* text = m_data ? allocLine : scratchLine;
+    if (text) line(text);
+    return HVX_NO_MEMORY;
+  }
+  uint32_t kept = m_data ? std::min(capacity(), newSize) : 0;
+  if (kept) std::memcpy(block, m_data, kept);
+  std::memset(block + kept, 0, newSize - kept);
+  if (m_data && isOwned()) free(m_data);
+  m_data = block;
+  m_sizeFlags = newSize;
+  return HVX_OK;
+}
+
+// ---- Construction ---------------------------------------------------------------------------
+
+HvxBuffer::HvxBuffer(const char* text, bool copy) {
+  if (!text) {
+    line("HvxBuffer constructor - passed NULL pointer for const char *");
+    if (g_minimumSize > 0 && reallocate(g_minimumSize, nullptr, nullptr) != 0) m_sizeFlags = 0;
+    return;
+  }
+  size_t len = std::strlen(text);
+  uint32_t cap = static_cast<uint32_t>(std::min<size_t>(len + 1, MAX_DATA_REPRESENTATION));
+  if (!copy) {
+    m_data = const_cast<char*>(text);
+    m_sizeFlags = cap | FLAG_BORROWED | FLAG_NOT_OWNED;
+    return;
+  }
+  m_data = alloc(static_cast<int32_t>(cap));
+  if (!m_data) return;
+  std::memcpy(m_data, text, cap - 1);
+  m_data[cap - 1] = 0;
+  m_sizeFlags = cap;
+}
+
+HvxBuffer::HvxBuffer(char* memory, uint32_t size, bool resizable) {
+  size = std::min(size, MAX_DATA_REPRESENTATION);
+  if (memory) {
+    m_data = memory;
+    m_sizeFlags = size | FLAG_NOT_OWNED | (resizable ? 0 : FLAG_FIXED);
+    return;
+  }
+  line("HvxBuffer constructor - passed NULL pointer for memory");
+  if (doSetSize(static_cast<int32_t>(size)) == HVX_NO_MEMORY)
+    line("HvxBuffer constructor - could not replicate their size");
+  else if (m_data)
+    m_data[0] = 0;
+  if (!resizable) m_sizeFlags |= FLAG_FIXED;
+}
+
+HvxBuffer::HvxBuffer(int32_t size, const char* init, bool resizable) {
+  int32_t rc = HVX_OK;
+  if (init) {
+    size_t need = std::strlen(init) + 1;
+    int64_t cap = static_cast<int64_t>(need);
+    if (size >= 0 && static_cast<size_t>(size) < need)
+      line("HvxBuffer default constructor - extended to fit initialize");
+    else if (size >= 0)
+      cap = size;
+    rc = doSetSize(static_cast<int32_t>(std::min<int64_t>(cap, INT32_MAX)));
+    if (rc == HVX_NO_MEMORY)
+      line("HvxBuffer default constructor - failed memory allocation");
+    else if (rc == HVX_OK)
+      rc = doPut(init, -1);
+  } else {
+    if (size <= 0) return;
+    rc = doSetSize(size);
+    if (rc == HVX_NO_MEMORY)
+      line("HvxBuffer default constructor - could not allocate size");
+    else if (m_data)
+      m_data[0] = 0;
+  }
+  if (!resizable) m_sizeFlags |= FLAG_FIXED;
+  if (rc != HVX_OK) hvxReport(rc);
+}
+
+HvxBuffer::HvxBuffer(const HvxBuffer* other, bool asString) {
+  if (!other) {
+    line("HvxBuffer constructor - other HvxBuffer was NULL ");
+    if (g_minimumSize > 0 && reallocate(g_minimumSize, nullptr, nullptr) != 0) m_sizeFlags = 0;
+    return;
+  }
+  if (doClone(other, asString) != HVX_OK)
+    line("HvxBuffer constructor - failed to clone another HvxBuffer");
+}
+
+HvxBuffer::HvxBuffer(const HvxBuffer& other) {
+  if (doClone(&other, false) != HVX_OK)
+    line("HvxBuffer constructor - failed to clone another HvxBuffer");
+}
+
+HvxBuffer& HvxBuffer::operator=(const HvxBuffer& other) {
+  if (this != &other) put(&other, 0, -1);
+  return *this;
+}
+
+HvxBuffer& HvxBuffer::operator=(const char* text) {
+  put(text, -1);
+  return *this;
+}
+
+HvxBuffer& HvxBuffer::operator+=(const char* text) {
+  append(text, -1);
+  return *this;
+}
+
+HvxBuffer& HvxBuffer::operator+=(const HvxBuffer& other) {
+  append(&other, 0, -1);
+  return *this;
+}
+
+HvxBuffer::~HvxBuffer() {
+  if (m_data && isOwned()) free(m_data);
+}
+
+HvxHeap* HvxBuffer::getHeap() const { return g_heap; }
+int32_t HvxBuffer::connect(HvxBaseItr*) { return 0; }
+int32_t HvxBuffer::disconnect(HvxBaseItr*) { return 0; }
+void HvxBuffer::changed() {}
+
+void HvxBuffer::print(FILE* f) const {
+  if (!f) return;
+  uint32_t cap = capacity();
+  std::fprintf(f, "\n\tHvxBuffer contents:\n");
+  std::fprintf(f, "\t\tSize\t\t%d\n", static_cast<int32_t>(cap));
+  if (cap == 0) {
+    std::fprintf(f, "\t\tBuffer\t\t(empty)\n\n");
+    return;
+  }
+  std::fprintf(f, "\t\tBuffer:\n");
+  for (uint32_t row = 0; row < cap; row += 40) {
+    std::fprintf(f, "\t\t\t\t'");
+    for (uint32_t i = row; i < cap && i < row + 40; ++i) std::fprintf(f, "%c", m_data[i]);
+    std::fprintf(f, "'\n");
+  }
+  std::fprintf(f, "\n");
+}
+
+// ---- Queries --------------------------------------------------------------------------------
+
+uint32_t HvxBuffer::size() const {
+  if (!m_data) {
+    line("HvxBuffer::size - NULL internal buffer, no size");
+    return 0;
+  }
+  return capacity();
+}
+
+uint32_t HvxBuffer::textLength() const {
+  return m_data ? static_cast<uint32_t>(strnlen(m_data, capacity())) : 0;
+}
+
+int32_t HvxBuffer::length() const { return static_cast<int32_t>(textLength()); }
+
+bool HvxBuffer::isEmpty() const { return !m_data || capacity() == 0 || m_data[0] == 0; }
+
+char HvxBuffer::getChar(int32_t pos) const {
+  if (!m_data) return 0;
+  if (pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
+    line("HvxBuffer::getChar - ignored request beyond buffer end");
+    return 0;
+  }
+  return m_data[pos];
+}
+
+unsigned char HvxBuffer::getUnsigned(int32_t pos) const {
+  if (!m_data) return 0;
+  if (pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
+    line("HvxBuffer::getUnsigned - ignored request beyond buffer end");
+    return 0;
+  }
+  return static_cast<unsigned char>(m_data[pos]);
+}
+
+int32_t HvxBuffer::atol(int32_t pos) const {
+  if (!m_data || pos < 0 || static_cast<uint32_t>(pos) >= capacity())
+    return static_cast<int32_t>(0x80000000u);
+  // A copy, because the text may fill its store without a NUL.
+  std::string text(m_data + pos, strnlen(m_data + pos, capacity() - pos));
+  long long v = std::strtoll(text.c_str(), nullptr, 10);
+  return static_cast<int32_t>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+}
+
+int32_t HvxBuffer::get(char* dst, int32_t pos, int32_t max) const {
+  if (!dst) {
+    line("HvxBuffer::get - output buffer was a NULL pointer");
+    return 0;
+  }
+  dst[0] = 0;
+  if (max <= 0) return 0;
+  if (pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
+    line("HvxBuffer::get - ignored request to 'get' beyond buffer end");
+    return 0;
+  }
+  uint32_t room = capacity() - 1 - static_cast<uint32_t>(pos);
+  uint32_t n = static_cast<uint32_t>(strnlen(m_data + pos, std::min<uint32_t>(room, max)));
+  std::memcpy(dst, m_data + pos, n);
+  dst[n] = 0;
+  return static_cast<int32_t>(n);
+}
+
+char& HvxBuffer::operator[](int32_t pos) {
+  static char scratch = 0;
+  if (!m_data || pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
+    scratch = 0;
+    return scratch;
+  }
+  if (isBorrowed() && (isFixed() || doConvert() != HVX_OK)) {
+    scratch = m_data[pos];
+    return scratch;
+  }
+  return m_data[pos];
+}
+
+// ---- Write permission, size -----------------------------------------------------------------
+
+int32_t HvxBuffer::acquireWrite(const char* constLine, const char* convertLine) {
+  if (!isBorrowed()) return HVX_OK;
+  if (isFixed()) {
+    line(constLine);
+    return HVX_NO_WRITE;
+  }
+  if (doConvert() != HVX_OK) {
+    line(convertLine);
+    return HVX_NO_WRITE;
+  }
+  return HVX_OK;
+}
+
+int32_t HvxBuffer::convert() { return finish(doConvert()); }
+
+int32_t HvxBuffer::doConvert() {
+  if (!isBorrowed()) return HVX_OK;
+  if (isFixed()) {
+    line("HvxBuffer::convert - attempt to modify not allowed");
+    return HVX_NO_RESIZE;
+  }
+  uint32_t cap = capacity();
+  uint64_t wanted = cap;
+  if (!m_data || textLength() == cap) wanted = uint64_t{cap} + 1;
+  wanted = std::max<uint64_t>(wanted, g_minimumSize);
+  wanted = std::min<uint64_t>(wanted, MAX_DATA_REPRESENTATION);
+  int32_t rc = reallocate(static_cast<uint32_t>(wanted),
+                          "HvxBuffer::convert - failed to allocate fresh buffer",
+                          "HvxBuffer::convert - failed to allocate from scratch");
+  if (rc == HVX_OK && textLength() == capacity()) m_data[capacity() - 1] = 0;
+  return rc;
+}
+
+int32_t HvxBuffer::ensure(int32_t n) { return finish(doEnsure(n)); }
+
+int32_t HvxBuffer::doEnsure(int32_t n) {
+  uint32_t want = n < 0 ? 0 : static_cast<uint32_t>(n);
+  if (!isBorrowed() && m_data && capacity() > want) return HVX_OK;
+  if (isFixed()) {
+    line("HvxBuffer::ensure - attempt to resize/extend not allowed");
+    return HVX_NO_RESIZE;
+  }
+  if (want > g_maximumSize) {
+    line("HvxBuffer::ensure - can't make buffer bigger than MAXIMUM_SIZE");
+    return HVX_LIMIT_EXCEEDED;
+  }
+  if (isBorrowed()) {
+    int32_t rc = doConvert();
+    if (rc != HVX_OK) {
+      line("HvxBuffer::ensure - error converting to writable");
+      return rc;
+    }
+    if (capacity() > want) return HVX_OK;
+  }
+  uint64_t cap = capacity();
+  uint64_t target = std::max<uint64_t>(uint64_t{want} + 1, g_minimumSize);
+  if (target - cap < g_minimumResize) {
+    target = std::min<uint64_t>(cap + g_minimumResize, g_maximumSize);
+    // Lowering to the maximum must still leave room for the NUL.
+    target = std::max<uint64_t>(target, uint64_t{want} + 1);
+  }
+  if (target > MAX_DATA_REPRESENTATION) {
+    line("HvxBuffer::ensure - can't make buffer bigger than MAXIMUM_SIZE");
+    return HVX_LIMIT_EXCEEDED;
+  }
+  return reallocate(static_cast<uint32_t>(target), "HvxBuffer::ensure - failed to allocate fresh buffer",
+                    "HvxBuffer::ensure - failed to allocate from scratch");
+}
+
+int32_t HvxBuffer::setSize(int32_t n) { return finish(doSetSize(n)); }
+
+int32_t HvxBuffer::doSetSize(int32_t n) {
+  if (n < 0 || static_cast<uint32_t>(n) > g_maximumSize) {
+    line("HvxBuffer::setSize - can't make bigger than MAXIMUM_SIZE");
+    return HVX_LIMIT_EXCEEDED;
+  }
+  if (isBorrowed() && isFixed()) {
+    line("HvxBuffer::setSize - attempted modification of const buffer");
+    return HVX_NO_RESIZE;
+  }
+  if (isFixed()) {
+    line("HvxBuffer::setSize - attempt to resize not allowed");
+    return HVX_NO_RESIZE;
+  }
+  if (isBorrowed()) {
+    int32_t rc = doConvert();
+    if (rc != HVX_OK) {
+      line("HvxBuffer::setSize - error converting to writable");
+      return rc;
+    }
+  }
+  uint32_t want = static_cast<uint32_t>(n);
+  if (want == capacity()) return HVX_OK;
+  bool shrink = m_data && want < capacity();
+  int32_t rc = reallocate(want, "HvxBuffer::setSize - could not allocate to satisfy request",
+                          "HvxBuffer::setSize - could not allocate to satisfy request");
+  if (rc == HVX_OK && shrink) changed();
+  return rc;
+}
+
+int32_t HvxBuffer::clear() { return finish(doClear()); }
+
+int32_t HvxBuffer::doClear() {
+  if (!m_data) {
+    m_sizeFlags = 0;
+    changed();
+    return HVX_OK;
+  }
+  if (isBorrowed() && isFixed()) {
+    line("HvxBuffer::clear - attempted clear of const");
+    return quiet(HVX_NO_WRITE);
+  }
+  if (isBorrowed() && doConvert() != HVX_OK) {
+    line("HvxBuffer::clear - could not convert const buffer");
+    return HVX_NO_WRITE;
+  }
+  uint32_t cap = capacity();
+  if (cap > g_recaptureSize && !isFixed()) {
+    // Large storage goes back; a small fresh block (or none) takes its place.
+    char* block = g_minimumSize > 0 ? alloc(static_cast<int32_t>(g_minimumSize)) : nullptr;
+    if (g_minimumSize > 0 && !block) {
+      std::memset(m_data, 0, cap);
+      changed();
+      return HVX_NO_MEMORY;
+    }
+    if (block) std::memset(block, 0, g_minimumSize);
+    if (isOwned()) free(m_data);
+    m_data = block;
+    m_sizeFlags = g_minimumSize;
+    changed();
+    return HVX_OK;
+  }
+  std::memset(m_data, 0, cap);
+  changed();
+  return HVX_OK;
+}
+
+int32_t HvxBuffer::clone(const HvxBuffer* other, bool asString) {
+  return finish(doClone(other, asString));
+}
+
+int32_t HvxBuffer::doClone(const HvxBuffer* other, bool asString) {
+  int32_t rc = acquireWrite("HvxBuffer::clone - attempted change to const buffer",
+                            "HvxBuffer::clone - could not convert const buffer");
+  if (rc != HVX_OK) return rc;
+  if (!other) {
+    doClear();
+    line("HvxBuffer::clone - other HvxBuffer was NULL ");
+    return HVX_NULL_BUFFER;
+  }
+  if (other == this) return HVX_OK;
+  uint32_t otherCap = other->capacity();
+  uint64_t wanted = asString ? uint64_t{other->textLength()} + 1 : otherCap;
+  rc = doSetSize(static_cast<int32_t>(std::min<uint64_t>(wanted, INT32_MAX)));
+  if (rc == HVX_NO_MEMORY) {
+    line("HvxBuffer::clone - could not replicate HvxBuffer size");
+    return rc;
+  }
+  uint32_t cap = capacity();
+  if (cap > 0) {
+    // A fixed buffer that stayed smaller takes what fits.
+    uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(wanted, cap));
+    uint32_t from = std::min(n, otherCap);
+    if (from) std::memcpy(m_data, other->m_data, from);
+    std::memset(m_data + from, 0, n - from);
+    if (wanted < cap) m_data[wanted] = 0;
+  }
+  changed();
+  return rc;
+}
+
+// ---- Put, append, prepend, replace ----------------------------------------------------------
+
+int32_t HvxBuffer::put(const char* text, int32_t len) { return finish(doPut(text, len)); }
+
+int32_t HvxBuffer::doPut(const char* text, int32_t len) {
+  if (!text) {
+    line("HvxBuffer::put - NULL input buffer");
+    return HVX_BAD_INPUT;
+  }
+  int32_t rc = acquireWrite("HvxBuffer::put - attempted write to const buffer",
+                            "HvxBuffer::put - could not convert const buffer");
+  if (rc != HVX_OK) return rc;
+  size_t n = len < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(len));
+  std::string copy;
+  if (aliases(text)) text = copy.assign(text, n).c_str();
+  rc = doEnsure(static_cast<int32_t>(std::min<size_t>(n, INT32_MAX)));
+  if (rc != HVX_OK) {
+    line("HvxBuffer::put - failed to get memory");
+    return rc;
+  }
+  std::memmove(m_data, text, n);
+  m_data[n] = 0;
+  changed();
+  return HVX_OK;
+}
+
+int32_t HvxBuffer::put(const HvxBuffer* other, int32_t pos, int32_t len) {
+  if (!other) {
+    line("HvxBuffer::put - NULL input buffer");
+    return finish(HVX_BAD_INPUT);
+  }
+  int32_t rc = acquireWrite("HvxBuffer::put - attempted write to const buffer",
+                            "HvxBuffer::put - could not convert const buffer");
+  if (rc != HVX_OK) return finish(rc);
+  if (len == 0 || other->isEmpty()) return finish(doClear());
+  if (pos < 0 || static_cast<uint32_t>(pos) >= other->capacity()) {
+    line("HvxBuffer::put - requested data was beyond end of the buffer");
+    return HVX_BAD_INPUT;
+  }
+  uint32_t avail =
+      static_cast<uint32_t>(strnlen(other->m_data + pos, other->capacity() - static_cast<uint32_t>(pos)));
+  uint32_t n = (len < 0 || static_cast<uint32_t>(len) > avail) ? avail : static_cast<uint32_t>(len);
+  return finish(doPut(other->m_data + pos, static_cast<int32_t>(n)));
+}
+
+int32_t HvxBuffer::append(const char* text, int32_t len) { return finish(doAppend(text, len)); }
+
+int32_t HvxBuffer::doAppend(const char* text, int32_t len) {
+  if (len == 0) return HVX_OK;
+  if (!text) {
+    line("HvxBuffer::append - NULL input pointer");
+    return HVX_BAD_INPUT;
+  }
+  int32_t rc = acquireWrite("HvxBuffer::append - attempted write to const",
+                            "HvxBuffer::append - could not convert const buffer");
+  if (rc != HVX_OK) return rc;
+  uint64_t n = len < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(len));
+  std::string copy;
+  if (aliases(text)) text = copy.assign(text, n).c_str();
+  if (!m_data) doEnsure(static_cast<int32_t>(std::min<uint64_t>(n, INT32_MAX)));
+  uint32_t have = textLength();
+  int32_t kept = doEnsure(static_cast<int32_t>(std::min<uint64_t>(n + have, INT32_MAX)));
+  uint32_t cap = capacity();
+  if (cap <= n + have) {
+    line("HvxBuffer::append - didn't get enough memory for full append");
+    n = cap > have + 1 ? cap - 1 - have : 0;
+  }
+  if (n > 0) {
+    std::memcpy(m_data + have, text, n);
+    m_data[have + n] = 0;
+  }
+  changed();
+  if (kept != HVX_OK) {
+    line("HvxBuffer::append - error when ensuring adequate memory");
+    return kept;
+  }
+  return HVX_OK;
+}
+
+int32_t HvxBuffer::append(const HvxBuffer* other, int32_t pos, int32_t len) {
+  if (!other || other->isEmpty() || len == 0) return HVX_OK;
+  // A start beyond the source is the caller's error; nothing outside its storage is read.
+  if (pos < 0 || static_cast<uint32_t>(pos) >= other->capacity()) return finish(HVX_TOO_SHORT);
+  uint32_t avail =
+      static_cast<uint32_t>(strnlen(other->m_data + pos, other->capacity() - static_cast<uint32_t>(pos)));
+  uint32_t n = avail;
+  if (len > 0 && static_cast<uint32_t>(len) <= avail) {
+    n = static_cast<uint32_t>(len);
+  } else if (len > 0) {
+    line("HvxBuffer::append - input smaller than demanded");
+    hvxReport(HVX_BAD_INPUT);
+  }
+  if (n == 0) return HVX_OK;
+  return finish(doAppend(other->m_data + pos, static_cast<int32_t>(n)));
+}
+
+int32_t HvxBuffer::append(char fill, int32_t count) {
+  if (count <= 0) return HVX_OK;
+  int32_t rc = acquireWrite("HvxBuffer::append - attempted write to const",
+                            "HvxBuffer::append - could not convert const buffer");
+  if (rc != HVX_OK) return finish(rc);
+  uint64_t n = static_cast<uint32_t>(count);
+  if (!m_data) doEnsure(count);
+  uint32_t have = textLength();
+  int32_t kept = doEnsure(static_cast<int32_t>(std::min<uint64_t>(n + have, INT32_MAX)));
+  uint32_t cap = capacity();
+  if (cap <= n + have) n = cap > have + 1 ? cap - 1 - have : 0;
+  if (n > 0) {
+    std::memset(m_data + have, fill, n);
+    m_data[have + n] = 0;
+  }
+  changed();
+  if (kept != HVX_OK) {
+    line("HvxBuffer::append - didn't get enough memory for full growth");
+    return finish(kept);
+  }
+  return HVX_OK;
+}
+
+int32_t HvxBuffer::prepend(int32_t count, char fill) { return finish(doPrependFill(count, fill)); }
+
+int32_t HvxBuffer::doPrependFill(int32_t count, char fill) {
+  if (count <= 0) return HVX_OK;
+  int32_t rc = acquireWrite("HvxBuffer::prepend - attempted write to const",
+                            "HvxBuffer::prepend - could not convert const buffer");
+  if (rc != HVX_OK) return rc;
+  uint32_t n = static_cast<uint32_t>(count);
+  uint32_t have = textLength();
+  uint32_t cap = capacity();
+  if (m_data && uint64_t{have} + n < cap) {
+    std::memmove(m_data + n, m_data, have + 1);
+    std::memset(m_data, fill, n);
+    changed();
+    return HVX_OK;
+  }
+  if (uint64_t{n} + have >= g_maximumSize) {
+    line("HvxBuffer::prepend - does not fit in maximum buffer size");
+    return HVX_LIMIT_EXCEEDED;
+  }
+  if (isFixed()) {
+    line("HvxBuffer::prepend - does not fit in fixed buffer size");
+    return HVX_NO_RESIZE;
+  }
+  uint64_t newCap = uint64_t{cap} + prependGrowth(uint64_t{have} + n, cap);
+  char* block = newCap > MAX_DATA_REPRESENTATION ? nullptr : alloc(static_cast<int32_t>(newCap));
+  if (!block) {
+    line("HvxBuffer::prepend - memory allocation failed");
+    return HVX_NO_MEMORY;
+  }
+  std::memset(block, 0, newCap);
+  std::memset(block, fill, n);
+  if (have) std::memcpy(block + n, m_data, have);
+  if (m_data && isOwned()) free(m_data);
+  m_data = block;
+  m_sizeFlags = static_cast<uint32_t>(newCap);
+  changed();
+  return HVX_OK;
+}
+
+int32_t HvxBuffer::prepend(const char* text, int32_t len) { return finish(doPrepend(text, len)); }
+
+int32_t HvxBuffer::doPrepend(const char* text, int32_t len) {
+  if (len == 0) return HVX_OK;
+  if (!text) return HVX_BAD_INPUT;
+  if (!m_data || capacity() == 0) return doPut(text, len);
+  if (!isWritable()) {
+    line("HvxBuffer::prepend - attempted write to const");
+    return HVX_NO_WRITE;
+  }
+  if (isBorrowed() && doConvert() != HVX_OK) {
+    line("HvxBuffer::prepend - could not convert const buffer");
+    return HVX_NO_WRITE;
+  }
+  uint64_t n = len < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(len));
+  std::string copy(text, n);  // the text may live in the storage that moves
+  uint32_t have = textLength();
+  uint32_t cap = capacity();
+  if (uint64_t{have} + n + 1 > g_maximumSize) {
+    line("HvxBuffer::prepend - does not fit in maximum buffer size");
+    return quiet(HVX_LIMIT_EXCEEDED);
+  }
+  if (uint64_t{have} + n >= cap) {
+    if (isFixed()) {
+      line("HvxBuffer::prepend - does not fit in fixed buffer size");
+      return HVX_NO_RESIZE;
+    }
+    uint64_t newCap = uint64_t{cap} + prependGrowth(have + n, cap);
+    char* block = newCap > MAX_DATA_REPRESENTATION ? nullptr : alloc(static_cast<int32_t>(newCap));
+    if (!block) {
+      line("HvxBuffer::prepend - memory allocation failed");
+      return HVX_NO_MEMORY;
+    }
+    std::memset(block, 0, newCap);
+    std::memcpy(block, copy.data(), n);
+    std::memcpy(block + n, m_data, have);
+    if (isOwned()) free(m_data);
+    m_data = block;
+    m_sizeFlags = static_cast<uint32_t>(newCap);
+  } else {
+    std::memmove(m_data + n, m_data, have + 1);
+    std::memcpy(m_data, copy.data(), n);
+  }
+  changed();
+  return HVX_OK;
+}
+
+int32_t HvxBuffer::prepend(const HvxBuffer* other, int32_t pos, int32_t len) {
+  if (len == 0) return HVX_OK;
+  if (!other) {
+    line("HvxBuffer::prepend - NULL input buffer");
+    return finish(HVX_BAD_INPUT);
+  }
+  if (other->isEmpty()) return HVX_OK;
+  if (pos < 0 || static_cast<uint32_t>(pos) >= other->capacity()) {
+    line("HvxBuffer::prepend - input buffer smaller than promised");
+    return finish(HVX_BAD_INPUT);
+  }
+  if (!m_data) return put(other, pos, len);
+  int32_t rc = acquireWrite("HvxBuffer::prepend - attempted write to const",
+                            "HvxBuffer::prepend - could not convert const buffer");
+  if (rc != HVX_OK) return finish(rc);
+  uint32_t avail =
+      static_cast<uint32_t>(strnlen(other->m_data + pos, other->capacity() - static_cast<uint32_t>(pos)));
+  uint32_t n = (len < 0 || static_cast<uint32_t>(len) > avail) ? avail : static_cast<uint32_t>(len);
+  return finish(doPrepend(other->m_data + pos, static_cast<int32_t>(n)));
+}
+
+int32_t HvxBuffer::replace(int32_t pos, int32_t count, const char* text) {
+  return finish(doReplace(pos, count, text));
+}
+
+int32_t HvxBuffer::doReplace(int32_t pos, int32_t count, const char* text) {
+  if (!text) {
+    line("HvxBuffer::replace - NULL input char*");
+    return quiet(HVX_BAD_INPUT);
+  }
+  if (pos < 0 || static_cast<uint32_t>(pos) > capacity()) {
+    line("HvxBuffer::replace - attempted modification beyond buffer");
+    return HVX_TOO_SHORT;
+  }
+  if (!m_data || capacity() == 0) return doPut(text, -1);
+  int32_t rc = acquireWrite("HvxBuffer::replace - attempted write to const buffer",
+                            "HvxBuffer::replace - could not convert const buffer");
+  if (rc != HVX_OK) return rc;
+  uint32_t have = textLength();
+  uint32_t cap = capacity();
+  uint32_t at = std::min(static_cast<uint32_t>(pos), have);
+  uint32_t span = count < 0 ? 0 : static_cast<uint32_t>(count);
+  span = std::min(span, have - at);
+  if (at + span > cap - 1) span = at < cap - 1 ? cap - 1 - at : 0;
+  size_t n = std::strlen(text);
+  std::string copy;
+  if (aliases(text)) text = copy.assign(text, n).c_str();
+  uint64_t newLen = uint64_t{have} - span + n;
+  if (n > span) {
+    rc = doEnsure(static_cast<int32_t>(std::min<uint64_t>(newLen, INT32_MAX)));
+    if (rc != HVX_OK) {
+      line("HvxBuffer::replace - failed memory allocation");
+      return rc;
+    }
+  }
+  std::memmove(m_data + at + n, m_data + at + span, have - at - span);
+  std::memcpy(m_data + at, text, n);
+  if (newLen < capacity()) m_data[newLen] = 0;
+  changed();
+  return HVX_OK;
+}
+
+// ---- Single bytes ---------------------------------------------------------------------------
+
+int32_t HvxBuffer::setChar(char c, int32_t pos) {
+  int32_t rc = acquireWrite("HvxBuffer::setChar - attempted write to const buffer",
+                            "HvxBuffer::setChar - could not convert const buffer");
+  if (rc != HVX_OK) return finish(rc);
+  uint32_t cap = capacity();
+  if (pos < 0 || static_cast<uint32_t>(pos) > cap) {
+    line("HvxBuffer::setChar - attempted write beyond buffer");
+    return finish(HVX_TOO_SHORT);
+  }
+  if (cap >= 1 && static_cast<uint32_t>(pos) < cap - 1) {
+    m_data[pos] = c;
+    changed();
+    return HVX_OK;
+  }
+  rc = doEnsure(pos + 1);
+  if (rc != HVX_OK) return finish(rc);
+  m_data[pos] = c;
+  m_data[pos + 1] = 0;
+  changed();
+  return HVX_OK;
+}
+
+int32_t HvxBuffer::setUnsigned(unsigned char c, int32_t pos) {
+  if (!m_data || pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
+    line("HvxBuffer::setUnsigned - attempted write beyond buffer");
+    return finish(HVX_TOO_SHORT);
+  }
+  if (isBorrowed() && isFixed()) {
+    line("HvxBuffer::setUnsigned - attempted write to const buffer");
+    return finish(HVX_NO_WRITE);
+  }
+  if (isBorrowed()) {
+    int32_t rc = doConvert();
+    if (rc != HVX_OK) {
+      line("HvxBuffer::setUnsigned - error converting to writable");
+      return finish(rc);
+    }
+  }
+  m_data[pos] = static_cast<char>(c);
+  changed();
+  return HVX_OK;
+}
+
+// ---- Cutting --------------------------------------------------------------------------------
+
+int32_t HvxBuffer::left(int32_t n) { return finish(doLeft(n)); }
+
+int32_t HvxBuffer::doLeft(int32_t n) {
+  if (n <= 0) return HVX_OK;
+  int32_t rc = acquireWrite("HvxBuffer::left - attempted change to const buffer",
+                            "HvxBuffer::left - could not convert const buffer");
+  if (rc != HVX_OK) return rc;
+  uint32_t have = textLength();
+  uint32_t cut = static_cast<uint32_t>(n);
+  if (cut >= have) return doClear();
+  std::memmove(m_data, m_data + cut, have - cut);
+  std::memset(m_data + have - cut, 0, cut);
+  changed();
+  return HVX_OK;
+}
+
+int32_t HvxBuffer::snipHead(int32_t n) {
+  if (n <= 0) return HVX_OK;
+  int32_t rc = acquireWrite("HvxBuffer::snipHead - attempted change to const buffer",
+                            "HvxBuffer::snipHead - could not convert const buffer");
+  if (rc != HVX_OK) return finish(rc);
+  return finish(doLeft(n));
+}
+
+int32_t HvxBuffer::right(int32_t n) {
+  if (n <= 0) return HVX_OK;
+  int32_t rc = acquireWrite("HvxBuffer::right - attempted change to const buffer",
+                            "HvxBuffer::right - could not convert const buffer");
+  if (rc != HVX_OK) return finish(rc);
+  uint32_t have = textLength();
+  rc = doEnsure(static_cast<int32_t>(std::min<uint64_t>(uint64_t{have} + n + 1, INT32_MAX)));
+  if (rc != HVX_OK) {
+    line("HvxBuffer::right - could not get the memory");
+    return finish(rc);
+  }
+  if (static_cast<uint32_t>(n) >= have) return finish(doClear());
+  std::memmove(m_data + n, m_data, have + 1);
+  std::memset(m_data, 0, static_cast<size_t>(n));
+  changed();
+  return HVX_OK;
+}
+
+int32_t HvxBuffer::snipTail(int32_t n) {
+  if (n <= 0) return HVX_OK;
+  if (!m_data || capacity() == 0) {
+    line("HvxBuffer::snipTail - snipping from empty buffer");
+    return finish(HVX_TOO_SHORT);
+  }
+  int32_t rc = acquireWrite("HvxBuffer::snipTail - attempted change to const buffer",
+                            "HvxBuffer::snipTail - could not convert const buffer");
+  if (rc != HVX_OK) return finish(rc);
+  uint32_t cut = static_cast<uint32_t>(n);
+  if (cut > capacity()) {
+    doClear();
+    line("HvxBuffer::snipTail - snipped more than buffer size");
+    return finish(HVX_TOO_SHORT);
+  }
+  uint32_t have = textLength();
+  if (cut == capacity() || cut >= have) return finish(doClear());
+  return finish(doTruncate(static_cast<int32_t>(have - cut)));
+}
+
+int32_t HvxBuffer::truncate(int32_t pos) { return finish(doTruncate(pos)); }
+
+int32_t HvxBuffer::doTruncate(int32_t pos) {
+  if (!m_data) return HVX_NULL_BUFFER;
+  uint32_t have = textLength();
+  if (pos < 0 || static_cast<uint32_t>(pos) > have) return HVX_TOO_SHORT;
+  if (static_cast<uint32_t>(pos) == have) return HVX_OK;
+  int32_t rc = acquireWrite("HvxBuffer::truncate - attempted change to const buffer",
+                            "HvxBuffer::truncate - could not convert const buffer");
+  if (rc != HVX_OK) return rc;
+  if (pos == 0) return doClear();
+  m_data[pos] = 0;
+  changed();
+  return HVX_OK;
+}
+
+int32_t HvxBuffer::trimHead() {
+  if (!m_data) {
+    size();
+    return HVX_OK;
+  }
+  if (textLength() == 0) return HVX_OK;
+  int32_t rc = acquireWrite("HvxBuffer::trimHead - attempted change to const buffer",
+                            "HvxBuffer::trimHead - could not convert const buffer");
+  if (rc != HVX_OK) return finish(rc);
+  return finish(doTrimHead());
+}
+
+int32_t HvxBuffer::doTrimHead() {
+  uint32_t have = textLength();
+  uint32_t i = 0;
+  while (i < have && isAsciiSpace(static_cast<unsigned char>(m_data[i]))) ++i;
+  return i == 0 ? HVX_OK : doLeft(static_cast<int32_t>(i));
+}
+
+int32_t HvxBuffer::trimTail() {
+  if (!m_data) {
+    size();
+    return HVX_OK;
+  }
+  if (textLength() == 0) return HVX_OK;
+  int32_t rc = acquireWrite("HvxBuffer::trimTail - attempted change to const buffer",
+                            "HvxBuffer::trimTail - could not convert const buffer");
+  if (rc != HVX_OK) return finish(rc);
+  return finish(doTrimTail());
+}
+
+int32_t HvxBuffer::doTrimTail() {
+  int32_t have = static_cast<int32_t>(textLength());
+  // The first byte is never examined: a text of whitespace only keeps it.
+  int32_t i = have - 1;
+  while (i >= 1 && isAsciiSpace(static_cast<unsigned char>(m_data[i]))) --i;
+  return i + 1 == have ? HVX_OK : doTruncate(i + 1);
+}
+
+int32_t HvxBuffer::trim() {
+  if (!m_data) {
+    size();
+    return HVX_OK;
+  }
+  if (textLength() == 0) return HVX_OK;
+  int32_t rc = acquireWrite("HvxBuffer::trim - attempted change to const buffer",
+                            "HvxBuffer::trim - could not convert const buffer");
+  if (rc != HVX_OK) return finish(rc);
+  rc = doTrimTail();
+  if (rc == HVX_OK) rc = doTrimHead();
+  return finish(rc);
+}
+
+int32_t HvxBuffer::substring(HvxBuffer* out, int32_t pos, int32_t len) const {
+  if (!out) return 0;
+  if (len == 0 || !m_data || pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
+    out->clear();
+    return 0;
+  }
+  uint32_t avail = static_cast<uint32_t>(strnlen(m_data + pos, capacity() - static_cast<uint32_t>(pos)));
+  uint32_t n = (len < 0 || static_cast<uint32_t>(len) > avail) ? avail : static_cast<uint32_t>(len);
+  out->put(m_data + pos, static_cast<int32_t>(n));
+  return out->length();
+}

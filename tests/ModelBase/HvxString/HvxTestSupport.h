@@ -1,0 +1,59 @@
+#pragma once
+// Helpers for the text library's tests: capture of the error stream, and restoring the
+// class-wide settings a test changes.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "ModelBase/HvxString/HvxBuffer.h"
+#include "ModelBase/HvxString/HvxErrors.h"
+
+// Installs an in-memory error stream for its lifetime.
+class ErrorCapture {
+ public:
+  ErrorCapture() {
+    m_stream = open_memstream(&m_text, &m_size);
+    setErrorStream(m_stream);
+  }
+  ~ErrorCapture() {
+    setErrorStream(nullptr);
+    std::fclose(m_stream);
+    std::free(m_text);
+  }
+  ErrorCapture(const ErrorCapture&) = delete;
+  ErrorCapture& operator=(const ErrorCapture&) = delete;
+
+  // Everything written so far; clears it for the next check.
+  std::string take() {
+    std::fflush(m_stream);
+    std::string out(m_text ? m_text : "", m_size);
+    std::rewind(m_stream);
+    std::fflush(m_stream);
+    return out;
+  }
+
+ private:
+  FILE* m_stream = nullptr;
+  char* m_text = nullptr;
+  size_t m_size = 0;
+};
+
+// The code line as the library writes it.
+inline std::string codeLine(int32_t code) {
+  return "HvxErrors code (" + std::to_string(code) + "): " + hvxErrorText(code) + ".\n";
+}
+
+// Puts the class-wide buffer settings back to their defaults when it goes out of scope.
+class SettingsGuard {
+ public:
+  ~SettingsGuard() {
+    FILE* stream = hvxErrorStream();
+    setErrorStream(nullptr);
+    HvxBuffer::setMaximumSize(HvxBuffer::MAX_DATA_REPRESENTATION);
+    HvxBuffer::setMinimumSize(0);
+    HvxBuffer::setMinimumResize(32);
+    HvxBuffer::setRecaptureSize(256);
+    HvxBuffer::setHeap(nullptr);
+    setErrorStream(stream);
+  }
+};
