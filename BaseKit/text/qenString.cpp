@@ -100,19 +100,37 @@ bool isWideSpace(char16_t c) {
          c == 0x205F || c == 0x3000;
 }
 
+// Room past the formatting limit for the rest of a character that straddles it, so the cut can
+// see the whole character and drop it.
+constexpr unsigned kStraddleBytes = 4;
+
 // Formatting space: on the stack up to the largest inline store, on the heap only for larger
 // caller-provided stores.
 class ScratchBuffer {
  public:
-  explicit ScratchBuffer(size_t bytes) {
-    if (bytes > sizeof(_local)) _heap.reset(new char[bytes]);
+  explicit ScratchBuffer(unsigned limit) {
+    if (limit + kStraddleBytes > sizeof(_local)) _heap.reset(new char[limit + kStraddleBytes]);
   }
   char* data() { return _heap ? _heap.get() : _local; }
 
  private:
-  char _local[8192 + 2];
+  char _local[8192 + kStraddleBytes];
   std::unique_ptr<char[]> _heap;
 };
+
+// Formats into `scratch` (limit + kStraddleBytes bytes); output longer than `limit` bytes is cut
+// before the character that would straddle the limit.
+__attribute__((format(printf, 3, 0))) void formatWithin(char* scratch, unsigned limit,
+                                                        const char* format, va_list args) {
+  const int wanted = std::vsnprintf(scratch, limit + kStraddleBytes, format, args);
+  if (wanted < 0) {
+    scratch[0] = '\0';
+  } else if (static_cast<unsigned>(wanted) > limit) {
+    int bytes = 0;
+    fittingChars(scratch, static_cast<int>(limit), -1, &bytes);
+    scratch[bytes] = '\0';
+  }
+}
 
 bool hasDriveColon(const char* p) { return p != nullptr && p[0] != '\0' && p[1] == ':'; }
 
@@ -420,18 +438,9 @@ void qenStringBase::truncateChars(unsigned int n) {
 
 int qenStringBase::vprintf(const char* format, va_list args) {
   const unsigned limit = getMaxAppendBytes();
-  ScratchBuffer buffer(limit + EXTRA_BYTES);
-  char* scratch = buffer.data();
-  const int wanted = std::vsnprintf(scratch, limit + 1, format, args);
-  if (wanted < 0) {
-    scratch[0] = '\0';
-  } else if (static_cast<unsigned>(wanted) > limit) {
-    // Never leave half a character at the cut.
-    int bytes = 0;
-    fittingChars(scratch, static_cast<int>(limit), -1, &bytes);
-    scratch[bytes] = '\0';
-  }
-  setBytes(scratch, -1);
+  ScratchBuffer buffer(limit);
+  formatWithin(buffer.data(), limit, format, args);
+  setBytes(buffer.data(), -1);
   return getCharCount();
 }
 
@@ -445,21 +454,13 @@ int qenStringBase::printf(const char* format, ...) {
 
 int qenStringBase::appendPrintf(const char* format, ...) {
   const unsigned limit = getMaxAppendBytes();
-  ScratchBuffer buffer(limit + EXTRA_BYTES);
-  char* scratch = buffer.data();
+  ScratchBuffer buffer(limit);
   va_list ap;
   va_start(ap, format);
-  const int wanted = std::vsnprintf(scratch, limit + 1, format, ap);
+  formatWithin(buffer.data(), limit, format, ap);
   va_end(ap);
-  if (wanted < 0) {
-    scratch[0] = '\0';
-  } else if (static_cast<unsigned>(wanted) > limit) {
-    int bytes = 0;
-    fittingChars(scratch, static_cast<int>(limit), -1, &bytes);
-    scratch[bytes] = '\0';
-  }
-  appendBytes(scratch, -1);
-  return getCharCount(scratch);
+  appendBytes(buffer.data(), -1);
+  return getCharCount(buffer.data());
 }
 
 qenString qenStringBase::format(const char* format, ...) {
@@ -782,29 +783,15 @@ void qenStringBase::MakeTempFilename(const char* name) {
 
 qenString::qenString() : qenStringBase(storeBytes(), 1024 + EXTRA_BYTES) {}
 
-qenString::qenString(const char* text) : qenStringBase(storeBytes(), 1024 + EXTRA_BYTES) {
-  set(text);
-}
+qenString::qenString(const char* text) : qenString() { set(text); }
 
-qenString::qenString(const qenString& other)
-    : qenStringHelper::qenDumbCharArray<1024>(), qenStringBase(storeBytes(), 1024 + EXTRA_BYTES) {
-  set(other);
-}
+qenString::qenString(const qenString& other) : qenString() { set(other); }
 
-qenString::qenString(const char* a, const char* b)
-    : qenStringBase(storeBytes(), 1024 + EXTRA_BYTES) {
-  set(a, b);
-}
+qenString::qenString(const char* a, const char* b) : qenString() { set(a, b); }
 
-qenString::qenString(const char* a, const char* b, const char* c)
-    : qenStringBase(storeBytes(), 1024 + EXTRA_BYTES) {
-  set(a, b, c);
-}
+qenString::qenString(const char* a, const char* b, const char* c) : qenString() { set(a, b, c); }
 
-qenString::qenString(const char* text, unsigned int count)
-    : qenStringBase(storeBytes(), 1024 + EXTRA_BYTES) {
-  set(text, count);
-}
+qenString::qenString(const char* text, unsigned int count) : qenString() { set(text, count); }
 
 qenString& qenString::operator=(const qenString& other) {
   if (this != &other) set(other);
@@ -813,18 +800,11 @@ qenString& qenString::operator=(const qenString& other) {
 
 qenString8k::qenString8k() : qenStringBase(storeBytes(), 8192 + EXTRA_BYTES) {}
 
-qenString8k::qenString8k(const qenString8k& other)
-    : qenStringHelper::qenDumbCharArray<8192>(), qenStringBase(storeBytes(), 8192 + EXTRA_BYTES) {
-  set(other);
-}
+qenString8k::qenString8k(const qenString8k& other) : qenString8k() { set(other); }
 
-qenString8k::qenString8k(const char* a, const char* b)
-    : qenStringBase(storeBytes(), 8192 + EXTRA_BYTES) {
-  set(a, b);
-}
+qenString8k::qenString8k(const char* a, const char* b) : qenString8k() { set(a, b); }
 
-qenString8k::qenString8k(const char* a, const char* b, const char* c)
-    : qenStringBase(storeBytes(), 8192 + EXTRA_BYTES) {
+qenString8k::qenString8k(const char* a, const char* b, const char* c) : qenString8k() {
   set(a, b, c);
 }
 
@@ -837,18 +817,11 @@ unsigned int qenStringBuffer::MINIMUM_SIZE = 64;
 
 qenStringBuffer::qenStringBuffer() : qenStringBase(static_cast<int>(MINIMUM_SIZE), nullptr) {}
 
-qenStringBuffer::qenStringBuffer(const qenStringBuffer& other)
-    : qenStringBase(static_cast<int>(MINIMUM_SIZE), nullptr) {
-  set(other);
-}
+qenStringBuffer::qenStringBuffer(const qenStringBuffer& other) : qenStringBuffer() { set(other); }
 
-qenStringBuffer::qenStringBuffer(const char* a, const char* b)
-    : qenStringBase(static_cast<int>(MINIMUM_SIZE), nullptr) {
-  set(a, b);
-}
+qenStringBuffer::qenStringBuffer(const char* a, const char* b) : qenStringBuffer() { set(a, b); }
 
-qenStringBuffer::qenStringBuffer(const char* a, const char* b, const char* c)
-    : qenStringBase(static_cast<int>(MINIMUM_SIZE), nullptr) {
+qenStringBuffer::qenStringBuffer(const char* a, const char* b, const char* c) : qenStringBuffer() {
   set(a, b, c);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "BaseKit/config/qenIniRegistry.h"
@@ -9,6 +12,7 @@
 #include "platform/engine/core/igDataList.h"
 #include "platform/engine/core/igMetaEnum.h"
 #include "platform/engine/core/igNamedObject.h"
+#include "platform/engine/io/igFile.h"
 #include "platform/engine/io/igRegistry.h"
 #include "platform/engine/system/igOutput.h"
 #include "platform/engine/system/igReport.h"
@@ -386,7 +390,8 @@ TEST(IniRegistry, ConfiguresTheLoggerFromItsSection) {
 
 TEST(IniRegistry, LoggerChannelsWriteTheirOwnFiles) {
   TempDir dir;
-  auto r = registryFrom(dir, "[Logger]\nNetwork = info,netlog\nflushOnWrite = true\n");
+  auto r = registryFrom(dir,
+                        "[Logger]\nNetwork = info,netlog,NoDate NoName NoLevel\nflushOnWrite = true\n");
   const std::string logDir = dir.file("logs");
   Logger logger("game", logDir.c_str());
   logger.setUseDialogs(false);
@@ -394,8 +399,8 @@ TEST(IniRegistry, LoggerChannelsWriteTheirOwnFiles) {
   Logger* previous = theLogger;
   theLogger = &logger;
   configureLoggerFromRegistry(&logger, r);
-  NETBASE_LOG(LogSevInfo, Log::Network, "on the wire");
-  NETBASE_LOG(LogSevInfo, Log::Generic, "in general");
+  NETBASE_LOG(LogSevWarning, Log::Network, "on the wire");
+  NETBASE_LOG(LogSevWarning, Log::Generic, "in general");
   logger.flush();
   ASSERT_NE(igOutput::getStandardOutput(), nullptr);  // engine output joins the log file
   EXPECT_STREQ(igOutput::getStandardOutput()->getFileName(), logger.getFileName().c_str());
@@ -413,9 +418,66 @@ TEST(IniRegistry, LoggerChannelsWriteTheirOwnFiles) {
     if (name.rfind("netlog", 0) == 0) channelText += text;
     else mainText += text;
   }
-  EXPECT_NE(channelText.find("on the wire"), std::string::npos) << channelText;
-  EXPECT_EQ(channelText.find("in general"), std::string::npos);
+  // The channel's flags dropped the date, the severity word and the category name.
+  EXPECT_EQ(channelText, "on the wire\n");
   EXPECT_NE(mainText.find("Logging started"), std::string::npos) << mainText;
-  EXPECT_NE(mainText.find("in general"), std::string::npos);
   EXPECT_EQ(mainText.find("on the wire"), std::string::npos);
+  const size_t general = mainText.find("WARNING : in general\n");
+  ASSERT_NE(general, std::string::npos) << mainText;
+  EXPECT_TRUE(general > 0 && mainText[general - 1] == ' ') << "no date before the line: " << mainText;
+}
+
+TEST(IniRegistry, EngineReportsAreLoggedByTypeAndPassedOn) {
+  TempDir dir;
+  auto r = registryFrom(dir, "[Other]\nx = 1\n");
+  LogCapture log;
+  configureLoggerFromRegistry(&log.logger(), r);
+
+  const bool dialogs = igOutput::getUseDialogBoxForStandardError();
+  igOutput::setUseDialogBoxForStandardError(false);
+  igSmartPointer<igFile> errors = igFile::_instantiateRef();
+  ASSERT_NE(errors->fopen(dir.file("stderr.txt").c_str(), "w"), nullptr);
+  igOutput::setStandardError(errors);
+
+  struct Case {
+    int type;
+    int severity;  // -1: not logged
+    bool passedOn;
+  } cases[] = {
+      {kReportError, LogSevError, true},     {kReportSevereError, LogSevError, true},
+      {kReportWarning, LogSevWarning, true}, {kReportAssert, LogSevAssert, true},
+      {kReportNotice, LogSevWarning, true},  {kReportInfo, LogSevInfo, false},
+      {kReportDebug, LogSevInfo, false},     {kReportDirect, -1, true},
+      {8, LogSevAssert, true},
+  };
+  for (const auto& c : cases) {
+    LogCapture::lines().clear();
+    igReport(c.type, "report %d", c.type);
+    if (c.severity < 0) {
+      EXPECT_TRUE(LogCapture::lines().empty()) << c.type << "\n" << LogCapture::dump();
+      continue;
+    }
+    ASSERT_EQ(LogCapture::lines().size(), 1u) << c.type << "\n" << LogCapture::dump();
+    EXPECT_EQ(LogCapture::lines()[0].severity, c.severity) << c.type;
+    EXPECT_EQ(LogCapture::lines()[0].category, Log::Alchemy) << c.type;
+    EXPECT_EQ(LogCapture::lines()[0].text, "report " + std::to_string(c.type));
+  }
+  // The category's level still decides.
+  LogCapture::lines().clear();
+  log.logger().SetConditional(Log::Alchemy, LogSevError);
+  igReport(kReportWarning, "quiet");
+  EXPECT_TRUE(LogCapture::lines().empty()) << LogCapture::dump();
+
+  igOutput::setStandardError(nullptr);
+  errors->fclose();
+  igReportHandler::setReportHandlerFunction(nullptr);
+  igOutput::setUseDialogBoxForStandardError(dialogs);
+
+  std::ifstream in(dir.file("stderr.txt"));
+  const std::string passed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const auto& c : cases) {
+    const std::string line = "report " + std::to_string(c.type) + "\n";
+    EXPECT_EQ(passed.find(line) != std::string::npos, c.passedOn) << c.type << "\n" << passed;
+  }
+  EXPECT_NE(passed.find("quiet"), std::string::npos);
 }

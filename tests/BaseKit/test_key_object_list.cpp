@@ -28,6 +28,8 @@ void qenTestKeyed::arkRegisterInitialize() {
 using qenTestKeyedListBase = qenTKeyObjectList<qenTestKeyed, uint32_t, igUnsignedIntMetaField>;
 class qenTestKeyedList : public qenTestKeyedListBase {
   IG_DECLARE_CLASS(qenTestKeyedList, qenTestKeyedListBase)
+ public:
+  using qenTestKeyedListBase::findInsertIndexByKey;
 };
 IG_IMPLEMENT_CLASS(qenTestKeyedList, BaseKit, IG_CONCRETE)
 IG_NO_FIELDS(qenTestKeyedList)
@@ -98,6 +100,37 @@ TEST(KeyObjectList, EmptyListAndMissingField) {
   EXPECT_EQ(list->removeByKey(field, 5), 1);
   EXPECT_EQ(list->insertByKey(nullptr, keyed(1)), -1);
   EXPECT_EQ(list->findIndexByKey(nullptr, 1), -1);
+  EXPECT_EQ(list->findInsertIndexByKey(field, 5), 0);
+  EXPECT_EQ(list->findInsertIndexByKey(nullptr, 5), -1);
+}
+
+TEST(KeyObjectList, BisectionStopsAtTheFirstEquivalentMiddle) {
+  igUnsignedIntMetaField* field = (qenTestKeyed::getClassTypeSafe(), qenTestKeyed::k_key);
+  // Runs of equal keys tell this search apart from a lower or upper bound: it answers the
+  // first middle it meets.
+  struct Case {
+    std::vector<uint32_t> keys;
+    uint32_t key;
+    int32_t position;
+  } cases[] = {
+      {{3, 3, 3, 3, 3}, 3, 2},
+      {{2, 2, 2, 2, 2, 2, 7}, 2, 3},
+      {{1, 3, 3, 3, 3, 3, 3, 3}, 3, 3},
+      {{1, 5, 6}, 4, 1},
+      {{1, 5, 6}, 9, 3},
+      {{1, 5, 6}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    igSmartPointer<qenTestKeyedList> list = qenTestKeyedList::_instantiateRef();
+    for (uint32_t k : c.keys) list->appendUnsorted(keyed(k));
+    EXPECT_EQ(list->findInsertIndexByKey(field, c.key), c.position) << c.key;
+
+    // A new element with that key goes exactly there.
+    auto added = keyed(c.key);
+    EXPECT_EQ(list->insertByKey(field, added), c.position) << c.key;
+    EXPECT_EQ(list->get(c.position), added.get()) << c.key;
+    EXPECT_EQ(list->getCount(), static_cast<int32_t>(c.keys.size()) + 1);
+  }
 }
 
 TEST(KeyObjectList, OrdersKeysAsUnsignedNumbers) {

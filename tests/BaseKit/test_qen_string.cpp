@@ -130,6 +130,14 @@ TEST(QenString, PrintfCutsAtTheFormattingLimit) {
 
   qenString8k big8;
   EXPECT_EQ(big8.printf("%s", std::string(9000, 'w').c_str()), 8192);
+
+  // The cut never leaves half of a two-byte character behind.
+  const std::string straddling = std::string(1023, 'x') + "\xC3\xA9";
+  EXPECT_EQ(s.printf("%s", straddling.c_str()), 1023);
+  EXPECT_EQ(s.getLength(), 1023u);
+  s.removeAll();
+  EXPECT_EQ(s.appendPrintf("%s", straddling.c_str()), 1023);
+  EXPECT_EQ(s.getLength(), 1023u);
 }
 
 TEST(QenString, TokenizeKeepsEmptyPieces) {
