@@ -62,6 +62,8 @@ int showMessageBox(std::string_view text, std::string_view title, uint32_t type)
 
 void setMessageBoxHook(MessageBoxHook hook) { g_hook.store(hook); }
 
+MessageBoxHook getMessageBoxHook() { return g_hook.load(); }
+
 void setDialogsEnabled(bool enabled) { g_dialogsEnabled.store(enabled); }
 
 bool dialogsEnabled() { return g_dialogsEnabled.load(); }

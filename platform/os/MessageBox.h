@@ -28,6 +28,8 @@ int showMessageBox(std::string_view text, std::string_view title, uint32_t type)
 
 // nullptr restores the default.
 void setMessageBoxHook(MessageBoxHook hook);
+// The installed hook, or nullptr.
+MessageBoxHook getMessageBoxHook();
 // Dialogs are on by default; off sends every box to the default answer.
 void setDialogsEnabled(bool enabled);
 bool dialogsEnabled();

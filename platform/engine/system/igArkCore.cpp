@@ -6,6 +6,7 @@
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igDataList.h"
 #include "platform/engine/core/igInfo.h"
+#include "platform/engine/core/igMetaObject.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/core/igStringRefList.h"
 #include "platform/engine/system/igTimer.h"
@@ -65,9 +66,19 @@ int32_t igRefAlchemy(int32_t) {
 
 int32_t igReleaseAlchemy() {
   CoreState& s = coreState();
-  std::lock_guard hold(s.lock);
-  if (s.references > 0) --s.references;
-  return s.references;
+  bool last = false;
+  int32_t count = 0;
+  {
+    std::lock_guard hold(s.lock);
+    if (s.references > 0) {
+      --s.references;
+      last = s.references == 0;
+    }
+    count = s.references;
+  }
+  // The last reference tears the classes down: their class destructors run (once each).
+  if (last) igMetaObject::runClassDestructors();
+  return count;
 }
 
 void igArkRegisterForIGBFiles() {

@@ -21,8 +21,9 @@ class igArkCore {
 // the engine's classes; later ones only count. `reserved` is accepted for the callers' form.
 // Returns the number of references now held.
 int32_t igRefAlchemy(int32_t reserved = 0);
-// Gives one reference back; nothing the engine keeps for the process is freed. Returns the
-// number of references still held (never below 0).
+// Gives one reference back. The last one runs every registered class destructor (each once
+// per process); nothing the engine keeps for the process is freed. Returns the number of
+// references still held (never below 0).
 int32_t igReleaseAlchemy();
 // Registers the classes that scene files may hold: the info object and the list classes.
 void igArkRegisterForIGBFiles();

@@ -27,10 +27,12 @@ OutputState& state() {
   return *s;
 }
 
-void writeTo(igSmartPointer<igFile>& file, FILE* fallback, const char* text) {
+// True when the text went to the engine file, false when to the process stream.
+bool writeTo(igSmartPointer<igFile>& file, FILE* fallback, const char* text) {
   OutputState& s = state();
   qplat::ScopedLock hold(s.lock);
-  if (file && file->isOpen()) {
+  const bool toFile = file && file->isOpen();
+  if (toFile) {
     file->fputs(text);
     file->fflush();
   } else {
@@ -38,6 +40,7 @@ void writeTo(igSmartPointer<igFile>& file, FILE* fallback, const char* text) {
     std::fflush(fallback);
   }
   if (s.echo.load()) qplat::outputDebugString(text);
+  return toFile;
 }
 
 }  // namespace
@@ -74,8 +77,14 @@ void igOutput::writeStandardOutput(const char* text) {
 
 void igOutput::writeStandardError(const char* text) {
   if (!text) return;
-  writeTo(state().err, stderr, text);
-  if (state().dialog.load()) qplat::showMessageBox(text, "Error", qplat::kMB_OK | qplat::kMB_ICONERROR);
+  OutputState& s = state();
+  const bool toProcessStream = !writeTo(s.err, stderr, text);
+  if (!s.dialog.load()) return;
+  // Without a dialog to show, a box is only logged to the process's stderr; when the text
+  // has just gone there, that would print it twice.
+  const bool dialogShown = qplat::getMessageBoxHook() && qplat::dialogsEnabled();
+  if (dialogShown || !toProcessStream)
+    qplat::showMessageBox(text, "Error", qplat::kMB_OK | qplat::kMB_ICONERROR);
 }
 
 }  // namespace Core

@@ -21,7 +21,8 @@ class igOutput {
   // On by default (the debugger channel itself is off unless the platform layer enables it).
   static void setEchoToDebugger(bool on);
   static bool getEchoToDebugger();
-  // On by default: each standard-error text is also shown in an error box.
+  // On by default: each standard-error text is also shown in an error box. A box that could
+  // only be logged to the process's stderr is skipped while standard error goes there itself.
   static void setUseDialogBoxForStandardError(bool on);
   static bool getUseDialogBoxForStandardError();
 

@@ -56,14 +56,23 @@ IG_NO_FIELDS(SampleAbstract)
 IG_IMPLEMENT_CLASS(SamplePartList, CoreTest, IG_CONCRETE | IG_ELEMENT(SamplePart))
 IG_NO_FIELDS(SamplePartList)
 
-IG_IMPLEMENT_CLASS(SampleLazyPart, CoreTest, IG_CONCRETE)
+// The class list of the classes only their own test may register: no IG_LIBRARY line (the
+// test program has one createLibraryObject already), so its init function is written here.
+void _libCoreTestSolo_Init() {}
+
+IG_IMPLEMENT_CLASS(SampleLazyPart, CoreTestSolo, IG_CONCRETE)
 IG_NO_FIELDS(SampleLazyPart)
 
-IG_IMPLEMENT_CLASS(SampleLazy, CoreTest, IG_CONCRETE, IG_DEPENDS(SampleLazyPart))
+IG_IMPLEMENT_CLASS(SampleLazy, CoreTestSolo, IG_CONCRETE, IG_DEPENDS(SampleLazyPart))
 void SampleLazy::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(part);
 }
+
+int32_t SampleTornDown::s_destructed = 0;
+IG_IMPLEMENT_CLASS(SampleTornDown, CoreTestSolo,
+                   IG_CONCRETE | IG_CLASS_DESTRUCTOR([] { ++SampleTornDown::s_destructed; }))
+IG_NO_FIELDS(SampleTornDown)
 
 int32_t SampleHookedPart::s_registered = 0;
 int32_t SampleHookedPart::s_destructed = 0;

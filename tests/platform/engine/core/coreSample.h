@@ -67,7 +67,8 @@ class SamplePartList : public igTObjectList<SamplePart> {
   IG_DECLARE_CLASS(SamplePartList, igTObjectList<SamplePart>)
 };
 
-// Used by one test only, which watches them register.
+// Each used by one test only, which watches it register. They belong to a class list that no
+// library function walks, so no other test can register them first, whatever the order.
 class SampleLazyPart : public igObject {
   IG_DECLARE_CLASS(SampleLazyPart, igObject)
 };
@@ -76,6 +77,14 @@ class SampleLazy : public igNamedObject {
 
  public:
   IG_FIELD(igSmartPointer<SampleLazyPart>, part)
+};
+
+// Counts the runs of its class destructor.
+class SampleTornDown : public igObject {
+  IG_DECLARE_CLASS(SampleTornDown, igObject)
+
+ public:
+  static int32_t s_destructed;
 };
 
 // Counts its registration and class-destructor hooks.

@@ -21,7 +21,7 @@ std::vector<std::string> fieldNames(const igMetaObject* meta) {
 }
 
 TEST(ClassRegistration, LazyMetaHasNoFieldsUntilFirstUseRegistersClassBaseAndDependencies) {
-  // Nothing else in the tests uses these two classes.
+  // Nothing else registers these two classes, not even the library function.
   ASSERT_EQ(SampleLazy::getClassType(), nullptr);
   igMetaObject* lazy = SampleLazy::getClassTypeLazy();
   ASSERT_NE(lazy, nullptr);
@@ -209,7 +209,9 @@ TEST(ClassRegistration, RedeclaredDefaultReplacesFieldInPlaceAndLeavesParentAlon
 TEST(ClassRegistration, TemplateDerivedClassHasNearestRegisteredAncestorAsParent) {
   igMetaObject* meta = SamplePartList::getClassTypeSafe();
   EXPECT_EQ(meta->getParent(), igObjectList::getClassMeta());
-  EXPECT_EQ(meta->getElementType(), SamplePart::getClassMeta());
+  // Asked first: the element class registers when the list needs it.
+  igMetaObject* element = meta->getElementType();
+  EXPECT_EQ(element, SamplePart::getClassMeta());
   EXPECT_EQ(igObjectList::getClassTypeSafe()->getElementType(), nullptr);
   igSmartPointer<SamplePartList> list = SamplePartList::_instantiateRef();
   EXPECT_TRUE(list->isOfType(igDataList::getClassMeta()));
@@ -261,6 +263,13 @@ TEST(ClassRegistration, CreationFollowsAbstractProxyUnlessAskedNotTo) {
   EXPECT_TRUE(viaProxy->isExactly(SampleDerived::getClassMeta()));
   EXPECT_TRUE(direct->isExactly(SampleBase::getClassMeta()));
   EXPECT_TRUE(typed->isExactly(SampleDerived::getClassMeta()));
+
+  // A reference created with its owner follows the proxy of its declared class too.
+  SamplePart::getClassTypeSafe()->setAbstractProxy(&SampleHookedPart::getClassTypeSafe);
+  igSmartPointer<SampleBase> owner = SampleBase::_instantiateRef();
+  SamplePart::getClassMeta()->setAbstractProxy(nullptr);
+  ASSERT_NE(owner->getPart(), nullptr);
+  EXPECT_TRUE(owner->getPart()->isExactly(SampleHookedPart::getClassMeta()));
 }
 
 TEST(ClassRegistration, ShallowCopySharesReferencesAndDeepCopyDuplicatesOwnedOnes) {

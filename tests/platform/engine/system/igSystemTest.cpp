@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "coreSample.h"
 #include "io/igTestTempDir.h"
 #include "platform/engine/core/igMetaObject.h"
 #include "platform/engine/io/igFile.h"
@@ -54,6 +58,42 @@ class OutputToFile {
 
   igTestTempDir dir;
   igSmartPointer<igFile> file;
+};
+
+// Captures what is written to the process's stderr while it lives.
+class StderrCapture {
+ public:
+  StderrCapture() {
+    std::fflush(stderr);
+    if (pipe2(_pipe, O_NONBLOCK) == 0) {
+      _saved = dup(STDERR_FILENO);
+      dup2(_pipe[1], STDERR_FILENO);
+    }
+  }
+  ~StderrCapture() {
+    restore();
+    if (_pipe[0] >= 0) close(_pipe[0]);
+  }
+  std::string text() {
+    restore();
+    std::string out;
+    char buf[512];
+    ssize_t n;
+    while (_pipe[0] >= 0 && (n = read(_pipe[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+    return out;
+  }
+
+ private:
+  void restore() {
+    if (_saved < 0) return;
+    std::fflush(stderr);
+    dup2(_saved, STDERR_FILENO);
+    close(_saved);
+    close(_pipe[1]);
+    _saved = -1;
+  }
+  int _pipe[2] = {-1, -1};
+  int _saved = -1;
 };
 
 }  // namespace
@@ -141,4 +181,59 @@ TEST(igArkCore, KeepsItsPathAndCountsReferences) {
   igArkRegisterForIGBFiles();
   EXPECT_NE(igMetaObject::findByName("igIntList"), nullptr);
   EXPECT_NE(igMetaObject::findByName("igStringRefList"), nullptr);
+}
+
+TEST(igOutput, AnErrorOnTheProcessStreamIsPrintedOnceAndBoxedOnlyWhenADialogCanShow) {
+  static std::vector<std::string> boxes;
+  const qplat::MessageBoxHook hook = [](std::string_view text, std::string_view, uint32_t) {
+    boxes.emplace_back(text);
+    return qplat::kIDOK;
+  };
+  igReportHandler::Fn previous = igReportHandler::setReportHandlerFunction(nullptr);
+  igOutput::setStandardError(nullptr);
+  igOutput::setUseDialogBoxForStandardError(true);
+
+  const struct {
+    bool hookInstalled;
+    bool dialogsEnabled;
+    size_t boxesShown;
+  } cases[] = {
+      {false, true, 0},  // the box could only repeat the text on stderr
+      {true, true, 1},
+      {true, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hook " << c.hookInstalled << ", dialogs " << c.dialogsEnabled);
+    boxes.clear();
+    qplat::setMessageBoxHook(c.hookInstalled ? hook : nullptr);
+    qplat::setDialogsEnabled(c.dialogsEnabled);
+    StderrCapture capture;
+    EXPECT_EQ(igReport(kReportError, "bad %s", "thing"), 0);
+    EXPECT_EQ(capture.text(), "Error: bad thing\n");
+    EXPECT_EQ(boxes.size(), c.boxesShown);
+  }
+  qplat::setDialogsEnabled(true);
+  qplat::setMessageBoxHook(nullptr);
+  igReportHandler::setReportHandlerFunction(previous);
+}
+
+TEST(igArkCore, LastReleaseRunsEachClassDestructorOnce) {
+  using coretest::SampleTornDown;
+  while (igReleaseAlchemy() > 0) {
+  }
+  ASSERT_NE(SampleTornDown::getClassTypeSafe(), nullptr);
+  ASSERT_EQ(SampleTornDown::s_destructed, 0);
+
+  igRefAlchemy(4000);
+  igRefAlchemy(4000);
+  EXPECT_EQ(igReleaseAlchemy(), 1);
+  EXPECT_EQ(SampleTornDown::s_destructed, 0) << "a reference is still held";
+  EXPECT_EQ(igReleaseAlchemy(), 0);
+  EXPECT_EQ(SampleTornDown::s_destructed, 1);
+
+  // Classes are torn down once per process; a release with nothing held does nothing.
+  igRefAlchemy(4000);
+  EXPECT_EQ(igReleaseAlchemy(), 0);
+  EXPECT_EQ(igReleaseAlchemy(), 0);
+  EXPECT_EQ(SampleTornDown::s_destructed, 1);
 }
