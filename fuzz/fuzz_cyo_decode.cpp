@@ -1,7 +1,9 @@
 // Decodes arbitrary text with the Base16, Base32 and Base64 decoders. The first byte picks the
-// decoder; the rest is the encoded text.
+// codec; the rest is the encoded text. The same bytes, taken as data, must also survive an
+// encode and decode with that codec unchanged.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -37,5 +39,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const std::runtime_error&) {
         // Lengths that are not whole blocks are refused by design.
     }
+
+    using Fn = uint32_t (*)(void*, const void*, uint32_t);
+    using LengthFn = uint32_t (*)(uint32_t);
+    static const struct {
+        LengthFn encodeLength;
+        Fn encode;
+        LengthFn decodeLength;
+        Fn decode;
+    } kCodecs[] = {
+        {CyoEncode::Base16EncodeGetLength, CyoEncode::Base16Encode, CyoDecode::Base16DecodeGetLength,
+         CyoDecode::Base16Decode},
+        {CyoEncode::Base32EncodeGetLength, CyoEncode::Base32Encode, CyoDecode::Base32DecodeGetLength,
+         CyoDecode::Base32Decode},
+        {CyoEncode::Base64EncodeGetLength, CyoEncode::Base64Encode, CyoDecode::Base64DecodeGetLength,
+         CyoDecode::Base64Decode},
+    };
+    const auto& codec = kCodecs[which];
+    std::vector<uint8_t> encoded(codec.encodeLength(length) + 1);
+    const uint32_t chars = codec.encode(encoded.data(), text, length);
+    if (chars != codec.encodeLength(length)) __builtin_trap();
+    std::vector<uint8_t> decoded(codec.decodeLength(chars) + 1);
+    const uint32_t bytes = codec.decode(decoded.data(), encoded.data(), chars);
+    if (bytes != length || (length && std::memcmp(decoded.data(), text, length) != 0)) __builtin_trap();
     return 0;
 }

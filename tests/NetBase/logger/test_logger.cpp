@@ -289,6 +289,24 @@ TEST_F(LoggerTest, AConsoleFunctionThatLogsDoesNotProduceASecondLine) {
     EXPECT_EQ(g_console.size(), 2u);
 }
 
+// The box of a fatal line is shown while its thread is still inside the log call, outside the
+// locks: a line that another thread logs meanwhile must be written, since the guard is per thread.
+int boxThatLogsFromAnotherThread(std::string_view text, std::string_view title, uint32_t type) {
+    recordBox(text, title, type);
+    std::thread other([] { theLogger->syslog(LogSevWarning, Log::Network, "from another thread"); });
+    other.join();
+    theLogger->syslog(LogSevWarning, Log::Network, "from the box's own thread");
+    return qplat::kIDOK;
+}
+
+TEST_F(LoggerTest, TheReentranceGuardDropsOnlyTheSameThreadsLines) {
+    logger->setConsoleLogFunction(recordConsole);
+    qplat::setMessageBoxHook(boxThatLogsFromAnotherThread);
+    logger->syslog(LogSevFatal, Log::Network, "sunk");
+    EXPECT_EQ(g_events, (std::vector<std::string>{"console", "box", "console"}));
+    EXPECT_EQ(fileLines(), (std::vector<std::string>{"ERROR Network: sunk", "WARNING Network: from another thread"}));
+}
+
 TEST_F(LoggerTest, SeverityNoneAndSquelchWriteNothingAnywhere) {
     logger->setConsoleLogFunction(recordConsole);
     logger->setDBLogFunction(recordDatabase);
