@@ -2,6 +2,8 @@
 // call by id, and framed throughput over one loopback connection.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,6 +124,20 @@ void BM_MonotonicClockRead(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(qplat::queryPerformanceCounter());
 }
 BENCHMARK(BM_MonotonicClockRead);
+
+// The cheaper clock the time statistic cannot use: it moves only once per kernel tick, far
+// coarser than the whole milliseconds the statistic adds per call.
+void BM_CoarseClockRead(benchmark::State& state) {
+    timespec now{};
+    for (auto _ : state) {
+        ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+        benchmark::DoNotOptimize(now);
+    }
+    timespec resolution{};
+    ::clock_getres(CLOCK_MONOTONIC_COARSE, &resolution);
+    state.counters["resolution_ms"] = static_cast<double>(resolution.tv_nsec) / 1e6;
+}
+BENCHMARK(BM_CoarseClockRead);
 
 struct Acceptor : CListenHandler {
     void OnAccept(CListener*, CConnection* c) override { accepted.reset(c); }

@@ -4,22 +4,10 @@
 #include <cstdint>
 #include <string>
 
-#include "NetBase/logger/Logger.h"
 #include "NetBase/transport/PackedData.h"
+#include "fuzz/FuzzNetSupport.h"
 
 namespace {
-
-// Formats every line (so the dump and the log texts run) but writes nowhere.
-Logger* quietLogger() {
-    static Logger* logger = [] {
-        auto* l = new Logger("fuzz", nullptr);
-        l->setLogLocationMask(0);
-        l->setUseDialogs(false);
-        for (int c = 0; c < kLogCategoryCount; ++c) l->SetConditional(c, LogSevDetail);
-        return l;
-    }();
-    return logger;
-}
 
 void readOne(const CPackedData& p, uint8_t op) {
     switch (op % 16) {

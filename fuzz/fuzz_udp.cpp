@@ -3,22 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "NetBase/logger/Logger.h"
 #include "NetBase/transport/Connection.h"
 #include "NetBase/transport/PackedData.h"
+#include "fuzz/FuzzNetSupport.h"
 
 namespace {
-
-Logger* quietLogger() {
-    static Logger* logger = [] {
-        auto* l = new Logger("fuzz", nullptr);
-        l->setLogLocationMask(0);
-        l->setUseDialogs(false);
-        for (int c = 0; c < kLogCategoryCount; ++c) l->SetConditional(c, LogSevDetail);
-        return l;
-    }();
-    return logger;
-}
 
 class Handler : public CMessageHandler {
 public:

@@ -91,6 +91,12 @@ int CListener::Init(CListenHandler* handler, uint32_t address, uint16_t port, bo
     ::getsockname(s, reinterpret_cast<sockaddr*>(&bound), &len);
     m_port = ntohs(bound.sin_port);
     m_address = hostAddress;
+    // Initialised again while listening: the old socket is closed rather than leaked, and the
+    // count starts again with the new socket.
+    if (m_socket >= 0) {
+        ::close(m_socket);
+        m_acceptedCount = 0;
+    }
     m_socket = s;
     // The event is the descriptor itself; there is nothing to create.
     return 0;

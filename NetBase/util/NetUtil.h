@@ -72,7 +72,10 @@ void validateRotation(float& angle, float period);
 void constrainAngle(float& angle, float limit);
 
 namespace Zez::Qen {
-// In this namespace because the C library owns the global ::roundf and ::round.
+// In this namespace because the C library owns the global ::roundf and ::round. Game code
+// calling round/roundf unqualified gets these (halves round up, -2.5 gives -2); round also
+// takes a double as a float and answers an int, so code that wants the C library's rounding of
+// a double writes std::round.
 float roundf(float x);   // floor(x + 0.5)
 int round(float x);
 }  // namespace Zez::Qen

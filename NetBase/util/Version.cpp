@@ -38,8 +38,11 @@ int Version::compare(Version other) const {
 }
 
 int32_t Version::toInt() const {
-    const auto part = [](uint16_t v) { return static_cast<int32_t>(static_cast<int8_t>(v & 0xFF)); };
-    return ((part(m_major) * 256 + part(m_minor)) * 256 + part(m_minor2)) * 256 + part(m_build);
+    const auto part = [](uint16_t v) { return static_cast<int64_t>(static_cast<int8_t>(v & 0xFF)); };
+    // Four negative parts reach below the 32-bit range; the result wraps as 32-bit arithmetic
+    // would instead of overflowing.
+    return static_cast<int32_t>(
+        ((part(m_major) * 256 + part(m_minor)) * 256 + part(m_minor2)) * 256 + part(m_build));
 }
 
 void Version::pack(CPackedData& data) const {

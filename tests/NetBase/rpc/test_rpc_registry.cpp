@@ -8,7 +8,7 @@
 #include "NetBase/transport/Connection.h"
 #include "NetBase/transport/PackedData.h"
 #include "NetBase/util/Md5.h"
-#include "platform/os/Clock.h"
+#include "NetBase/util/PerfCounter.h"
 #include "transport/ConnectionTestSupport.h"
 #include "transport/NetTestSupport.h"
 
@@ -22,7 +22,14 @@ struct CallRecord {
 };
 std::vector<CallRecord> g_calls;
 
-// A call whose body reads one int32 and, for "Slow", sleeps that many milliseconds.
+// The high-resolution counter the statistics read while a test drives time by hand.
+int64_t g_fakeCounter = 0;
+int64_t fakeCounter() { return g_fakeCounter; }
+int64_t fakeFrequency() { return 1'000'000'000; }
+uint32_t fakeTicks() { return static_cast<uint32_t>(g_fakeCounter / 1'000'000); }
+
+// A call whose body reads one int32 and, for "Slow", takes that many milliseconds of the
+// test's counter.
 class TestRpc : public CRpc {
 public:
     TestRpc(uint32_t fid, const char* name, bool internal, int process = 0, const char* privilege = "")
@@ -33,7 +40,7 @@ public:
     void CallBodyOnObject(Zez::Qen::qenContextObj* context, int64_t, CPackedData& data) const override {
         const int32_t argument = data.GetInt32();
         g_calls.push_back({m_fid, argument, m_connection, context});
-        if (std::string(m_name) == "Slow") qplat::sleepMilliseconds(static_cast<uint32_t>(argument));
+        if (std::string(m_name) == "Slow") g_fakeCounter += int64_t{argument} * 1'000'000;
     }
     void init() override { ++initCount; }
     bool isValidServer(int processType) const override { return processType == m_process; }
@@ -173,13 +180,17 @@ TEST_F(RpcRegistry, DispatchRunsThePrototypeWithItsConnectionAndCountsTheCall) {
 }
 
 TEST_F(RpcRegistry, StatisticsAccumulateAndReportTheSlowestAndBusiestCalls) {
+    struct TimeSources {
+        TimeSources() { setPerfTimeSources(&fakeCounter, &fakeFrequency, &fakeTicks); }
+        ~TimeSources() { setPerfTimeSources(nullptr, nullptr, nullptr); }
+    } byHand;
     EXPECT_EQ(mgr->getMaxTimeRpcTypeIndex(), -1);
     EXPECT_EQ(mgr->getMaxSizeRpcTypeIndex(), -1);
     dispatch(mgr, nullptr, 0xABCDEF, 3);
     dispatch(mgr, nullptr, 0xABCDEF, 9);
     for (int i = 0; i < 3; ++i) dispatch(mgr, nullptr, 0x7FFFFFFF, 0);
     const int slow = 2, busy = 3;
-    EXPECT_GE(mgr->getRpcTypeTimeByIndex(slow), 12u);   // at least the time slept
+    EXPECT_EQ(mgr->getRpcTypeTimeByIndex(slow), 12u);
     EXPECT_EQ(mgr->getRpcTypeCountByIndex(slow), 2u);
     EXPECT_EQ(mgr->getMaxTimeRpcTypeIndex(), slow);
     EXPECT_EQ(mgr->getMaxSizeRpcTypeIndex(), busy);   // three bodies against two
@@ -189,7 +200,7 @@ TEST_F(RpcRegistry, StatisticsAccumulateAndReportTheSlowestAndBusiestCalls) {
     int32_t calls = 0;
     mgr->getRPCStats(slowest, average, busiest, calls);
     EXPECT_EQ(slowest, "Slow");
-    EXPECT_GE(average, 6.0f);
+    EXPECT_EQ(average, 6.0f);
     EXPECT_EQ(busiest, "MaxSigned");
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(mgr->getRpcTypeTimeByIndex(slow), 0u);

@@ -90,4 +90,26 @@ TEST(Listener, OnePulseAcceptsEveryWaitingConnection) {
     EXPECT_TRUE(a.errors.empty());
 }
 
+TEST(Listener, InitialisingAgainClosesTheOldListeningSocket) {
+    Acceptor a;
+    CListener listener;
+    ASSERT_EQ(listener.Init(&a, n2test::kLoopback, 0, false), 0);
+    const uint16_t oldPort = listener.GetPort();
+    const int early = connectTo(oldPort);
+    ASSERT_GE(early, 0);
+    ASSERT_TRUE(n2test::pumpUntil([&] { return !a.accepted.empty(); }, [&] { listener.Pulse(); }));
+    ASSERT_EQ(listener.GetAcceptedCount(), 1u);
+
+    ASSERT_EQ(listener.Init(&a, n2test::kLoopback, 0, false), 0);
+    ASSERT_NE(listener.GetPort(), oldPort);
+    EXPECT_EQ(listener.GetAcceptedCount(), 0u);   // counted since this Init
+    // Nobody listens on the old port any more.
+    EXPECT_EQ(connectTo(oldPort), -1);
+    const int late = connectTo(listener.GetPort());
+    ASSERT_GE(late, 0);
+    ASSERT_TRUE(n2test::pumpUntil([&] { return a.accepted.size() == 2; }, [&] { listener.Pulse(); }));
+    ::close(early);
+    ::close(late);
+}
+
 }  // namespace

@@ -312,6 +312,35 @@ TEST(PackedData, MD5TrailerCoversTheHeaderAndDetectsChanges) {
     }
 }
 
+TEST(PackedData, MD5TrailerByteImagesIncludeTheHeaderInTheDigest) {
+    // Digests worked out independently of this code base.
+    struct Case {
+        bool debug;
+        Bytes expected;
+    };
+    const Case cases[] = {
+        {false, {0x02, 0x01, 0x05, 0x0D, 0x14, 0x41, 0x72, 0xD9, 0x16, 0xD0, 0x84, 0x6F, 0x83, 0x9E,
+                 0x04, 0x12, 0xE9, 0x29}},
+        {true, {0x03, 0x62, 0x01, 0x98, 0x94, 0xCF, 0x2A, 0x06, 0xB6, 0xD8, 0x60, 0x97, 0x81, 0xEE,
+                0xFB, 0x9F, 0xFD, 0x07, 0x86}},
+    };
+    for (const Case& c : cases) {
+        CPackedData out;
+        out.useMD5Checksum(true);
+        out.setDebug(c.debug);
+        out.PutUint8(1);
+        ASSERT_TRUE(out.GenerateMD5Checksum());
+        EXPECT_EQ(bytesOf(out), c.expected) << c.debug;
+        EXPECT_EQ(out.GetPutIndex(), out.size());
+
+        CPackedData in = wrap(c.expected);
+        EXPECT_EQ(in.GetUint8(), 1);
+        EXPECT_TRUE(in.hasMD5Checksum());
+        EXPECT_TRUE(in.ValidateMD5Checksum());
+        EXPECT_FALSE(in.getReadErrorFlag());
+    }
+}
+
 TEST(PackedData, MD5OperationsRefuseWhatCannotCarryATrailer) {
     n2test::LogCapture log;
     CPackedData plain;

@@ -30,6 +30,8 @@ TEST(Version, ToIntReadsEachLowByteAsASignedByte) {
         {Version(0, 0, 1, 255), 256 - 1},
         {Version(0x0102, 0, 0, 0), 0x02000000},               // only the low byte counts
         {Version(128, 0, 0, 0), -128 * 256 * 256 * 256},
+        {Version(255, 255, 255, 255), -0x01010101},
+        {Version(128, 128, 128, 128), 0x7F7F7F80},            // below the 32-bit range: wraps
     };
     for (const Case& c : cases) EXPECT_EQ(c.v.toInt(), c.expected);
 }
