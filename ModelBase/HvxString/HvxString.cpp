@@ -861,10 +861,9 @@ int32_t HvxString::trim() {
   return finish(rc);
 }
 
-int32_t HvxString::clear() {
-  m_byteLength = 0;
-  return finish(doClear());
-}
+// The cached length follows through changed() on success; a refused clear keeps the text and
+// so must keep its length too.
+int32_t HvxString::clear() { return finish(doClear()); }
 
 int32_t HvxString::convertCase(bool upper) {
   if (isEmpty()) return HVX_OK;

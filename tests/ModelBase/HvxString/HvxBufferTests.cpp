@@ -191,6 +191,18 @@ TEST(HvxBufferStorage, ConstTextRefusesEveryWrite) {
       {"convert", [&] { return b.convert(); }, -12, "HvxBuffer::convert - attempt to modify not allowed\n" + codeLine(-12)},
       {"ensure", [&] { return b.ensure(20); }, -12,
        "HvxBuffer::ensure - attempt to resize/extend not allowed\n" + codeLine(-12)},
+      {"left", [&] { return b.left(1); }, -14, "HvxBuffer::left - attempted change to const buffer\n" + codeLine(-14)},
+      {"right", [&] { return b.right(1); }, -14, "HvxBuffer::right - attempted change to const buffer\n" + codeLine(-14)},
+      {"snipHead", [&] { return b.snipHead(1); }, -14,
+       "HvxBuffer::snipHead - attempted change to const buffer\n" + codeLine(-14)},
+      {"snipTail", [&] { return b.snipTail(1); }, -14,
+       "HvxBuffer::snipTail - attempted change to const buffer\n" + codeLine(-14)},
+      {"trimHead", [&] { return b.trimHead(); }, -14,
+       "HvxBuffer::trimHead - attempted change to const buffer\n" + codeLine(-14)},
+      {"trimTail", [&] { return b.trimTail(); }, -14,
+       "HvxBuffer::trimTail - attempted change to const buffer\n" + codeLine(-14)},
+      {"clone", [&] { return b.clone(nullptr, true); }, -14,
+       "HvxBuffer::clone - attempted change to const buffer\n" + codeLine(-14)},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(row.op(), row.code) << row.what;
@@ -199,6 +211,60 @@ TEST(HvxBufferStorage, ConstTextRefusesEveryWrite) {
   }
   b[0] = 'X';  // lands on the scratch byte
   EXPECT_EQ(text(b), "const");
+}
+
+TEST(HvxBufferStorage, AFailedCopyOfABorrowedTextRefusesTheWriteWithTheOperationsLine) {
+  CountingHeap heap;
+  SettingsGuard guard;
+  ErrorCapture capture;
+  const char* lent = "text";
+  HvxBuffer b(lent, false);
+  HvxBuffer other("other", false);
+  heap.refuse = true;
+  HvxBuffer::setHeap(&heap);
+  const std::string copyFailed =
+      "HvxBuffer::alloc - failed allocating 5 bytes\n"
+      "HvxBuffer::convert - failed to allocate fresh buffer\n";
+  struct Row {
+    const char* what;
+    std::function<int32_t()> op;
+    int32_t code;
+    std::string line;  // between the copy's lines and the code line
+  } rows[] = {
+      {"put", [&] { return b.put("x"); }, -14, "HvxBuffer::put - could not convert const buffer\n"},
+      {"put other", [&] { return b.put(&other, 0, -1); }, -14, "HvxBuffer::put - could not convert const buffer\n"},
+      {"append", [&] { return b.append("x"); }, -14, "HvxBuffer::append - could not convert const buffer\n"},
+      {"append fill", [&] { return b.append('x', 3); }, -14, "HvxBuffer::append - could not convert const buffer\n"},
+      {"prepend", [&] { return b.prepend("x"); }, -14, "HvxBuffer::prepend - could not convert const buffer\n"},
+      {"prepend fill", [&] { return b.prepend(2, '#'); }, -14,
+       "HvxBuffer::prepend - could not convert const buffer\n"},
+      {"prepend other", [&] { return b.prepend(&other, 0, -1); }, -14,
+       "HvxBuffer::prepend - could not convert const buffer\n"},
+      {"replace", [&] { return b.replace(0, 1, "x"); }, -14, "HvxBuffer::replace - could not convert const buffer\n"},
+      {"setChar", [&] { return b.setChar('x', 0); }, -14, "HvxBuffer::setChar - could not convert const buffer\n"},
+      {"setUnsigned", [&] { return b.setUnsigned('x', 0); }, -15,
+       "HvxBuffer::setUnsigned - error converting to writable\n"},
+      {"setSize", [&] { return b.setSize(20); }, -15, "HvxBuffer::setSize - error converting to writable\n"},
+      {"ensure", [&] { return b.ensure(20); }, -15, "HvxBuffer::ensure - error converting to writable\n"},
+      {"convert", [&] { return b.convert(); }, -15, ""},
+      {"clear", [&] { return b.clear(); }, -14, "HvxBuffer::clear - could not convert const buffer\n"},
+      {"clone", [&] { return b.clone(&other, true); }, -14, "HvxBuffer::clone - could not convert const buffer\n"},
+      {"left", [&] { return b.left(1); }, -14, "HvxBuffer::left - could not convert const buffer\n"},
+      {"right", [&] { return b.right(1); }, -14, "HvxBuffer::right - could not convert const buffer\n"},
+      {"snipHead", [&] { return b.snipHead(1); }, -14, "HvxBuffer::snipHead - could not convert const buffer\n"},
+      {"snipTail", [&] { return b.snipTail(1); }, -14, "HvxBuffer::snipTail - could not convert const buffer\n"},
+      {"truncate", [&] { return b.truncate(2); }, -14, "HvxBuffer::truncate - could not convert const buffer\n"},
+      {"trimHead", [&] { return b.trimHead(); }, -14, "HvxBuffer::trimHead - could not convert const buffer\n"},
+      {"trimTail", [&] { return b.trimTail(); }, -14, "HvxBuffer::trimTail - could not convert const buffer\n"},
+      {"trim", [&] { return b.trim(); }, -14, "HvxBuffer::trim - could not convert const buffer\n"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(row.op(), row.code) << row.what;
+    EXPECT_EQ(capture.take(), copyFailed + row.line + codeLine(row.code)) << row.what;
+    EXPECT_EQ(b.data(), lent) << row.what;
+    EXPECT_TRUE(b.isBorrowed()) << row.what;
+  }
+  EXPECT_STREQ(lent, "text");
 }
 
 TEST(HvxBufferStorage, ReallocationClearsTheFlags) {

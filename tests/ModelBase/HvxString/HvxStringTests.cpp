@@ -45,6 +45,13 @@ struct ReadFile {
   ~ReadFile() { std::fclose(f); }
 };
 
+// Refuses every block.
+struct RefusingHeap : HvxHeap {
+  void* allocate(uint32_t) override { return nullptr; }
+  void handOver(HvxHeap*) override {}
+  int32_t release(void*) override { return 1; }
+};
+
 struct NoHeapAllowed : HvxHeap {
   int allocated = 0;
   void* allocate(uint32_t size) override {
@@ -358,12 +365,54 @@ TEST(HvxStringEdit, ConstStringRefusals) {
   EXPECT_EQ(s.toUpper(), -14);
   EXPECT_EQ(s.getUnsafe(1), nullptr);
   EXPECT_EQ(capture.take(), codeLine(-14) + "HvxString::getUnsafe - attempted exposure to const string\n");
+  // A refused clear leaves the text readable: its length stays with it.
+  EXPECT_EQ(s.clear(), -14);
+  EXPECT_EQ(capture.take(), "HvxBuffer::clear - attempted clear of const\n");
+  EXPECT_EQ(s.byteLength(), 4);
+  EXPECT_EQ(s.charCount(), 3);
+  EXPECT_TRUE(s == "c\xC3\xA9 ");
 
   const char* lent = "abc";
   HvxString borrowed(lent, false);
   EXPECT_EQ(borrowed.append("d"), 0);
   EXPECT_STREQ(lent, "abc");
   EXPECT_EQ(text(borrowed), "abcd");
+}
+
+TEST(HvxStringEdit, AFailedCopyOfABorrowedTextRefusesTheWriteWithTheOperationsLine) {
+  RefusingHeap heap;
+  SettingsGuard guard;
+  ErrorCapture capture;
+  const char* lent = "c\xC3\xA9 ";
+  HvxString s(lent, false);
+  HvxBuffer::setHeap(&heap);
+  const std::string copyFailed =
+      "HvxBuffer::alloc - failed allocating 5 bytes\n"
+      "HvxBuffer::convert - failed to allocate fresh buffer\n";
+  struct Row {
+    const char* name;
+    std::function<int32_t()> op;
+  } rows[] = {
+      {"put", [&] { return s.put("x"); }},
+      {"append", [&] { return s.append("x"); }},
+      {"prepend", [&] { return s.prepend("x"); }},
+      {"replace", [&] { return s.replace("x", 0, 1); }},
+      {"snipHead", [&] { return s.snipHead(1); }},
+      {"snipTail", [&] { return s.snipTail(1); }},
+      {"trimHead", [&] { return s.trimHead(); }},
+      {"trimTail", [&] { return s.trimTail(); }},
+      {"trim", [&] { return s.trim(); }},
+      {"truncate", [&] { return s.truncate(1); }},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(row.op(), -14) << row.name;
+    EXPECT_EQ(capture.take(),
+              copyFailed + "HvxString::" + row.name + " - failed to convert const string\n" + codeLine(-14));
+    EXPECT_EQ(s.data(), lent) << row.name;
+    EXPECT_EQ(text(s), lent) << row.name;
+  }
+  EXPECT_EQ(s.getUnsafe(1), nullptr);
+  EXPECT_EQ(capture.take(), copyFailed + "HvxString::getUnsafe - failed to convert const string\n");
 }
 
 TEST(HvxStringEdit, ReplaceCountsCharacters) {
@@ -619,6 +668,26 @@ TEST(HvxStringSerial, FileReadRefusals) {
   EXPECT_EQ(capture.take(), "HvxString::deserialize - can not read from NULL file\n");
 }
 
+TEST(HvxStringSerial, FailedCreationOfTheReadStringIsReported) {
+  RefusingHeap heap;
+  SettingsGuard guard;
+  ErrorCapture capture;
+  HvxBuffer::setHeap(&heap);
+  const std::string sizeFailed =
+      "HvxBuffer::alloc - failed allocating 4 bytes\n"
+      "HvxBuffer::setSize - could not allocate to satisfy request\n"
+      "HvxBuffer default constructor - could not allocate size\n" +
+      codeLine(-15);
+  ReadFile in(std::string("3:abc", 6));
+  EXPECT_EQ(HvxString::deserialize(in.f), nullptr);
+  EXPECT_EQ(capture.take(), sizeFailed + "HvxString::deserialize - memory allocation error\n");
+  std::string bytes("3:abc", 6);
+  char* cursor = bytes.data();
+  EXPECT_EQ(HvxString::deserialize(&cursor, bytes.data() + bytes.size()), nullptr);
+  EXPECT_EQ(cursor, bytes.data());
+  EXPECT_EQ(capture.take(), sizeFailed + "HvxString::deserialize(char**,char*) - object creation error\n");
+}
+
 TEST(HvxStringSerial, AnnouncedLengthAboveTheMaximumIsRefusedBeforeAnyAllocation) {
   NoHeapAllowed heap;
   SettingsGuard guard;
@@ -664,6 +733,19 @@ TEST(HvxStringIterators, DestroyingTheStringDetachesEveryIterator) {
   EXPECT_TRUE(first.isAtEnd());
   EXPECT_EQ(second.current(), 0);
   EXPECT_EQ(second.index(), 0);
+}
+
+TEST(HvxStringIterators, ARefusedConnectLeavesTheIteratorDetached) {
+  RefusingHeap heap;
+  SettingsGuard guard;
+  ErrorCapture capture;
+  HvxString s("abc", false);
+  HvxBuffer::setHeap(&heap);
+  HvxStrItr it(&s);
+  EXPECT_EQ(it.string(), nullptr);
+  EXPECT_TRUE(it.isAtEnd());
+  EXPECT_EQ(capture.take(), "HvxBuffer::alloc - failed allocating " + std::to_string(2 * sizeof(void*)) +
+                                " bytes\nHvxString::connect - memory allocation error\n" + codeLine(-15));
 }
 
 TEST(HvxStringIterators, DisconnectWithoutIteratorsIsRefused) {
