@@ -599,19 +599,6 @@ int32_t HvxString::span(const char* text) const {
 
 // ---- Modification ---------------------------------------------------------------------------
 
-int32_t HvxString::acquireStringWrite(const char* constLine, const char* convertLine) {
-  if (!isBorrowed()) return HVX_OK;
-  if (isFixed()) {
-    line(constLine);
-    return HVX_NO_WRITE;
-  }
-  if (doConvert() != HVX_OK) {
-    line(convertLine);
-    return HVX_NO_WRITE;
-  }
-  return HVX_OK;
-}
-
 int32_t HvxString::putBytes(const char* bytes, uint32_t n) {
   std::string copy;
   if (aliases(bytes)) bytes = copy.assign(bytes, n).c_str();
@@ -662,7 +649,7 @@ int32_t HvxString::prependBytes(const char* bytes, uint32_t n) {
 
 int32_t HvxString::put(const char* text, int32_t count) {
   if (!text) return finish(HVX_BAD_INPUT);
-  int32_t rc = acquireStringWrite("HvxString::put - attempted write to const string",
+  int32_t rc = acquireWrite("HvxString::put - attempted write to const string",
                                   "HvxString::put - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   return finish(putBytes(text, prefixBytes(text, count <= 0 ? -1 : count)));
@@ -672,7 +659,7 @@ int32_t HvxString::put(const HvxString* other) {
   if (!other) return finish(HVX_BAD_INPUT);
   if (other == this) return HVX_OK;
   if (other->isEmpty()) return clear();
-  int32_t rc = acquireStringWrite("HvxString::put - attempted write to const string",
+  int32_t rc = acquireWrite("HvxString::put - attempted write to const string",
                                   "HvxString::put - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   return finish(putBytes(other->m_data, static_cast<uint32_t>(other->byteLength())));
@@ -684,7 +671,7 @@ int32_t HvxString::append(const char* text, int32_t count) {
     line("HvxString::append - NULL pointer input");
     return finish(HVX_BAD_INPUT);
   }
-  int32_t rc = acquireStringWrite("HvxString::append - attempted write to const string",
+  int32_t rc = acquireWrite("HvxString::append - attempted write to const string",
                                   "HvxString::append - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   return finish(appendBytes(text, prefixBytes(text, count < 0 ? -1 : count)));
@@ -692,7 +679,7 @@ int32_t HvxString::append(const char* text, int32_t count) {
 
 int32_t HvxString::append(const HvxString* other) {
   if (!other || other->isEmpty()) return HVX_OK;
-  int32_t rc = acquireStringWrite("HvxString::append - attempted write to const string",
+  int32_t rc = acquireWrite("HvxString::append - attempted write to const string",
                                   "HvxString::append - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   return finish(appendBytes(other->m_data, static_cast<uint32_t>(other->byteLength())));
@@ -712,7 +699,7 @@ int32_t HvxString::prepend(const char* text, int32_t count) {
   if (count == 0) return HVX_OK;
   if (!text) return finish(HVX_BAD_INPUT);
   if (isEmpty()) return put(text, count);
-  int32_t rc = acquireStringWrite("HvxString::prepend - attempted write to const string",
+  int32_t rc = acquireWrite("HvxString::prepend - attempted write to const string",
                                   "HvxString::prepend - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   return finish(prependBytes(text, prefixBytes(text, count < 0 ? -1 : count)));
@@ -721,7 +708,7 @@ int32_t HvxString::prepend(const char* text, int32_t count) {
 int32_t HvxString::prepend(const HvxString* other) {
   if (!other || other->isEmpty()) return HVX_OK;
   if (isEmpty()) return put(other);
-  int32_t rc = acquireStringWrite("HvxString::prepend - attempted write to const string",
+  int32_t rc = acquireWrite("HvxString::prepend - attempted write to const string",
                                   "HvxString::prepend - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   return finish(prependBytes(other->m_data, static_cast<uint32_t>(other->byteLength())));
@@ -735,7 +722,7 @@ int32_t HvxString::prependCodePoint(int32_t cp) {
 int32_t HvxString::replace(const char* text, int32_t i, int32_t count) {
   if (!text) return finish(HVX_BAD_INPUT);
   if (isEmpty()) return put(text, -1);
-  int32_t rc = acquireStringWrite("HvxString::replace - attempted write to const string",
+  int32_t rc = acquireWrite("HvxString::replace - attempted write to const string",
                                   "HvxString::replace - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   const char* from = seekChar(i);
@@ -765,7 +752,7 @@ int32_t HvxString::replaceCodePoint(int32_t cp, int32_t i, int32_t count) {
 
 int32_t HvxString::snipHead(int32_t count) {
   if (count <= 0 || isEmpty()) return HVX_OK;
-  int32_t rc = acquireStringWrite("HvxString::snipHead - attempted write to const string",
+  int32_t rc = acquireWrite("HvxString::snipHead - attempted write to const string",
                                   "HvxString::snipHead - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   const char* p = seekChar(count);
@@ -777,7 +764,7 @@ int32_t HvxString::snipHead(int32_t count) {
 
 int32_t HvxString::snipTail(int32_t count) {
   if (count <= 0 || isEmpty()) return HVX_OK;
-  int32_t rc = acquireStringWrite("HvxString::snipTail - attempted write to const string",
+  int32_t rc = acquireWrite("HvxString::snipTail - attempted write to const string",
                                   "HvxString::snipTail - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   const char* p = textEnd();
@@ -793,7 +780,7 @@ int32_t HvxString::truncate(int32_t i) {
   const char* p = seekChar(i);
   if (!p || p == textEnd()) return HVX_OK;
   int32_t at = static_cast<int32_t>(p - m_data);  // still right after a conversion copies the text
-  int32_t rc = acquireStringWrite("HvxString::truncate - attempted write to const string",
+  int32_t rc = acquireWrite("HvxString::truncate - attempted write to const string",
                                   "HvxString::truncate - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   return finish(at == 0 ? doClear() : doTruncate(at));
@@ -831,7 +818,7 @@ const char* trailingSpaceStart(const char* b, const char* e) {
 
 int32_t HvxString::trimHead() {
   if (isEmpty()) return HVX_OK;
-  int32_t rc = acquireStringWrite("HvxString::trimHead - attempted write to const string",
+  int32_t rc = acquireWrite("HvxString::trimHead - attempted write to const string",
                                   "HvxString::trimHead - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   uint32_t n = leadingSpace(textBegin(), textEnd());
@@ -840,7 +827,7 @@ int32_t HvxString::trimHead() {
 
 int32_t HvxString::trimTail() {
   if (isEmpty()) return HVX_OK;
-  int32_t rc = acquireStringWrite("HvxString::trimTail - attempted write to const string",
+  int32_t rc = acquireWrite("HvxString::trimTail - attempted write to const string",
                                   "HvxString::trimTail - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   const char* end = trailingSpaceStart(textBegin(), textEnd());
@@ -849,7 +836,7 @@ int32_t HvxString::trimTail() {
 
 int32_t HvxString::trim() {
   if (isEmpty()) return HVX_OK;
-  int32_t rc = acquireStringWrite("HvxString::trim - attempted write to const string",
+  int32_t rc = acquireWrite("HvxString::trim - attempted write to const string",
                                   "HvxString::trim - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   const char* end = trailingSpaceStart(textBegin(), textEnd());
@@ -919,7 +906,7 @@ int32_t HvxString::setFromInt(int32_t value, int32_t second) {
     magnitude /= 10;
   } while (magnitude);
   if (value < 0) digits.insert(digits.begin(), '-');
-  int32_t rc = acquireStringWrite("HvxString::put - attempted write to const string",
+  int32_t rc = acquireWrite("HvxString::put - attempted write to const string",
                                   "HvxString::put - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   return finish(putBytes(digits.data(), static_cast<uint32_t>(digits.size())));

@@ -147,7 +147,6 @@ class HvxString : public HvxBuffer {
   // Bytes of the first `count` characters of a NUL-terminated text (count < 0: all).
   static uint32_t prefixBytes(const char* text, int32_t count);
   int32_t charIndexOf(const char* p) const;
-  int32_t acquireStringWrite(const char* constLine, const char* convertLine);
   int32_t putBytes(const char* bytes, uint32_t n);
   int32_t appendBytes(const char* bytes, uint32_t n);
   int32_t prependBytes(const char* bytes, uint32_t n);

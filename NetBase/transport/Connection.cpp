@@ -92,33 +92,43 @@ void CConnection::replaceOpenSocket(const char* kind) {
     m_socket = -1;
 }
 
-void CConnection::InitStream(uint32_t address, uint16_t port) {
-    static const char* const kWhere = "CConnection::InitStream";
-    const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+int CConnection::openBoundSocket(int type, uint16_t port, const char* where, bool addressInUseIsInfo) {
+    const int s = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
     if (s < 0) {
-        SetError(qplat::lastSocketError(), "socket", kWhere, true);
-        return;
+        SetError(qplat::lastSocketError(), "socket", where, true);
+        return -1;
     }
     if (!SetSocketBlockingFlag(static_cast<unsigned>(s), false)) {
         ::close(s);
-        SetError(10045, "SetSocketBlockingFlag", kWhere, true);
-        return;
+        SetError(10045, "SetSocketBlockingFlag", where, true);
+        return -1;
     }
-    sockaddr_in local = makeAddress(INADDR_ANY, 0);
+    sockaddr_in local = makeAddress(INADDR_ANY, port);
     if (::bind(s, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
         const int code = qplat::lastSocketError();
         ::close(s);
-        SetError(code, "bind", kWhere, true);
-        return;
+        SetError(code, "bind", where, !(addressInUseIsInfo && code == qplat::kWSAEADDRINUSE));
+        return -1;
+    }
+    if (port != 0) {
+        m_localPort = port;
+        return s;
     }
     socklen_t len = sizeof local;
     if (::getsockname(s, reinterpret_cast<sockaddr*>(&local), &len) != 0) {
         const int code = qplat::lastSocketError();
         ::close(s);
-        SetError(code, "getsockname", kWhere, true);
-        return;
+        SetError(code, "getsockname", where, true);
+        return -1;
     }
     m_localPort = ntohs(local.sin_port);
+    return s;
+}
+
+void CConnection::InitStream(uint32_t address, uint16_t port) {
+    static const char* const kWhere = "CConnection::InitStream";
+    const int s = openBoundSocket(SOCK_STREAM, 0, kWhere, false);
+    if (s < 0) return;
     sockaddr_in remote = makeAddress(address, port);
     if (::connect(s, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0) {
         const int code = qplat::lastSocketError();

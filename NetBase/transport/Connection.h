@@ -221,6 +221,10 @@ protected:
     void packInboundBuffer();
     bool fetchNetworkEvents(NetworkEvents* events);
     void replaceOpenSocket(const char* kind);
+    // A non-blocking socket of `type` bound to `port` on every local address, with m_localPort
+    // set; -1 (error recorded) on failure. A port already in use is only Info when
+    // `addressInUseIsInfo`, since the retrying datagram form searches past it.
+    int openBoundSocket(int type, uint16_t port, const char* where, bool addressInUseIsInfo);
     void closeSocket();
 
     State m_state = Idle;

@@ -14,39 +14,8 @@
 
 void CConnection::InitDatagramListen(uint16_t port) {
     static const char* const kWhere = "CConnection::InitDatagramListen";
-    const int s = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (s < 0) {
-        SetError(qplat::lastSocketError(), "socket", kWhere, true);
-        return;
-    }
-    if (!SetSocketBlockingFlag(static_cast<unsigned>(s), false)) {
-        ::close(s);
-        SetError(10045, "SetSocketBlockingFlag", kWhere, true);
-        return;
-    }
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    local.sin_addr.s_addr = htonl(INADDR_ANY);
-    local.sin_port = htons(port);
-    if (::bind(s, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
-        const int code = qplat::lastSocketError();
-        ::close(s);
-        // A port in use is expected while the retrying form searches: Info, not Error.
-        SetError(code, "bind", kWhere, code != qplat::kWSAEADDRINUSE);
-        return;
-    }
-    if (port == 0) {
-        socklen_t len = sizeof local;
-        if (::getsockname(s, reinterpret_cast<sockaddr*>(&local), &len) != 0) {
-            const int code = qplat::lastSocketError();
-            ::close(s);
-            SetError(code, "getsockname", kWhere, true);
-            return;
-        }
-        m_localPort = ntohs(local.sin_port);
-    } else {
-        m_localPort = port;
-    }
+    const int s = openBoundSocket(SOCK_DGRAM, port, kWhere, true);
+    if (s < 0) return;
     replaceOpenSocket("listening dgram socket");
     CONN_LOG(LogSevInfo, Log::Connections, "Setting socket to %d in CConnection::InitDatagramListen", s);
     m_socket = s;
