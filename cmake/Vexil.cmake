@@ -33,7 +33,8 @@ function(vexil_library name)
   if(NOT A_TESTDIR)
     set(A_TESTDIR tests/${name})
   endif()
-  vexil_tests(${name} ${PROJECT_SOURCE_DIR}/${A_TESTDIR})
+  # Tests mirror the code's folders: an excluded code folder's tests belong to its own target.
+  vexil_tests(${name} ${PROJECT_SOURCE_DIR}/${A_TESTDIR} EXCLUDE ${A_EXCLUDE})
 endfunction()
 
 # vexil_object_library(<name> <dir> [TESTDIR <dir>] [DEPS <t>...])
@@ -68,14 +69,15 @@ function(vexil_program name)
   vexil_tests(${name} ${PROJECT_SOURCE_DIR}/tests/${name})
 endfunction()
 
-# vexil_tests(<target> <dir>): one GoogleTest program per deliverable or layer, every test
-# registered with CTest. A file extra.cmake in the folder may add helper targets; it sees
-# TEST_TARGET (the test program) and TEST_DIR.
+# vexil_tests(<target> <dir> [EXCLUDE <subdir>...]): one GoogleTest program per deliverable or
+# layer, every test registered with CTest. A file extra.cmake in the folder may add helper
+# targets; it sees TEST_TARGET (the test program) and TEST_DIR.
 function(vexil_tests target dir)
+  cmake_parse_arguments(A "" "" "EXCLUDE" ${ARGN})
   if(NOT VEXIL_TESTS OR NOT IS_DIRECTORY ${dir})
     return()
   endif()
-  vexil_sources(srcs ${dir})
+  vexil_sources(srcs ${dir} EXCLUDE ${A_EXCLUDE})
   if(NOT srcs)
     return()
   endif()
