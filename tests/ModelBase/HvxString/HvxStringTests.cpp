@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "HvxTestSupport.h"
 #include "ModelBase/HvxString/HvxStrItr.h"
@@ -339,13 +340,15 @@ TEST(HvxStringEdit, GrowthFailureChangesNothing) {
   EXPECT_EQ(text(s), "abcde");
 }
 
-TEST(HvxStringEdit, ConstStringRefusals) {
-  ErrorCapture capture;
-  ConstString s("c\xC3\xA9 ");
-  struct Row {
-    const char* name;
-    std::function<int32_t()> op;
-  } rows[] = {
+namespace {
+
+// Every string write that first needs its own copy of the text, named as its refusal line names it.
+struct WriteRow {
+  const char* name;
+  std::function<int32_t()> op;
+};
+std::vector<WriteRow> stringWrites(HvxString& s) {
+  return {
       {"put", [&] { return s.put("x"); }},
       {"append", [&] { return s.append("x"); }},
       {"prepend", [&] { return s.prepend("x"); }},
@@ -357,7 +360,14 @@ TEST(HvxStringEdit, ConstStringRefusals) {
       {"trim", [&] { return s.trim(); }},
       {"truncate", [&] { return s.truncate(1); }},
   };
-  for (const Row& row : rows) {
+}
+
+}  // namespace
+
+TEST(HvxStringEdit, ConstStringRefusals) {
+  ErrorCapture capture;
+  ConstString s("c\xC3\xA9 ");
+  for (const WriteRow& row : stringWrites(s)) {
     EXPECT_EQ(row.op(), -14) << row.name;
     EXPECT_EQ(capture.take(), std::string("HvxString::") + row.name + " - attempted write to const string\n" + codeLine(-14));
     EXPECT_EQ(text(s), "c\xC3\xA9 ");
@@ -389,22 +399,7 @@ TEST(HvxStringEdit, AFailedCopyOfABorrowedTextRefusesTheWriteWithTheOperationsLi
   const std::string copyFailed =
       "HvxBuffer::alloc - failed allocating 5 bytes\n"
       "HvxBuffer::convert - failed to allocate fresh buffer\n";
-  struct Row {
-    const char* name;
-    std::function<int32_t()> op;
-  } rows[] = {
-      {"put", [&] { return s.put("x"); }},
-      {"append", [&] { return s.append("x"); }},
-      {"prepend", [&] { return s.prepend("x"); }},
-      {"replace", [&] { return s.replace("x", 0, 1); }},
-      {"snipHead", [&] { return s.snipHead(1); }},
-      {"snipTail", [&] { return s.snipTail(1); }},
-      {"trimHead", [&] { return s.trimHead(); }},
-      {"trimTail", [&] { return s.trimTail(); }},
-      {"trim", [&] { return s.trim(); }},
-      {"truncate", [&] { return s.truncate(1); }},
-  };
-  for (const Row& row : rows) {
+  for (const WriteRow& row : stringWrites(s)) {
     EXPECT_EQ(row.op(), -14) << row.name;
     EXPECT_EQ(capture.take(),
               copyFailed + "HvxString::" + row.name + " - failed to convert const string\n" + codeLine(-14));
