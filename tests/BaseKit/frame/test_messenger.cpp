@@ -208,6 +208,7 @@ TEST_F(MessengerTest, SendingWithoutAMessengerWarnsAndReleasesTheMessage) {
 
 TEST(MetaMap, FindsClassesRegisteredBeforeInitByName) {
   qenTestMsgSloop::getClassTypeSafe();
+  qenTestMsgPort::getClassTypeSafe();
   qenMetaMap::init();
   EXPECT_EQ(qenMetaMap::findMeta("qenTestMsgSloop"), qenTestMsgSloop::getClassMeta());
   EXPECT_EQ(qenMetaMap::findMeta("QENTESTMSGSLOOP"), qenTestMsgSloop::getClassMeta());
