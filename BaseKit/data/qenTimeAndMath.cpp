@@ -55,7 +55,7 @@ igMatrix44f rotation(const igVec3f& axis, float angle) {
 
 }  // namespace qenTimeAndMathImpl
 
-namespace impl = qenTimeAndMathImpl;
+namespace tmi = qenTimeAndMathImpl;
 
 // --- clocks -------------------------------------------------------------------------------------
 
@@ -63,11 +63,11 @@ double getLocalTime() { return igTimer::getGlobalTime(); }
 
 int64_t getLocalTimeAsLong() { return igTimer::getGlobalTimeAsLong(); }
 
-double getGlobalTime() { return impl::g_clock ? impl::g_clock->getTime() : 0.0; }
+double getGlobalTime() { return tmi::g_clock ? tmi::g_clock->getTime() : 0.0; }
 
-int64_t getGlobalTimeAsLong() { return impl::g_clock ? impl::g_clock->getTimeAsLong() : 0; }
+int64_t getGlobalTimeAsLong() { return tmi::g_clock ? tmi::g_clock->getTimeAsLong() : 0; }
 
-qenLongTimer* getClock() { return impl::g_clock.get(); }
+qenLongTimer* getClock() { return tmi::g_clock.get(); }
 
 float getFloatTime(int64_t t) { return static_cast<float>(static_cast<double>(t) / 1.0e9); }
 
@@ -88,29 +88,29 @@ int64_t getLongTime(float seconds) {
 
 void initTools(unsigned seed) {
   igSmartPointer<qenLongTimer> clock = qenLongTimer::_instantiateRef();
-  impl::g_clock = clock;
+  tmi::g_clock = clock;
   clock->setResetTime(0);
   clock->reset();
   clock->start();
   seedRand(seed);
 }
 
-void cleanupTools() { impl::g_clock = nullptr; }
+void cleanupTools() { tmi::g_clock = nullptr; }
 
 // --- random numbers ---------------------------------------------------------------------------------
 
 void seedRand(unsigned seed) {
   uint32_t x = seed;
-  for (int i = 0; i < impl::kStateSize; ++i) {
-    impl::g_state[i] = x & 0xFFFF0000u;
+  for (int i = 0; i < tmi::kStateSize; ++i) {
+    tmi::g_state[i] = x & 0xFFFF0000u;
     x = 69069u * x + 1u;
-    impl::g_state[i] |= (x & 0xFFFF0000u) >> 16;
+    tmi::g_state[i] |= (x & 0xFFFF0000u) >> 16;
     x = 69069u * x + 1u;
   }
-  impl::g_index = impl::kStateSize;
+  tmi::g_index = tmi::kStateSize;
 }
 
-float frand() { return static_cast<float>(static_cast<double>(impl::nextOutput()) / 4294967295.0); }
+float frand() { return static_cast<float>(static_cast<double>(tmi::nextOutput()) / 4294967295.0); }
 
 float frand(float a, float b) { return a + frand() * (b - a); }
 
@@ -124,7 +124,7 @@ int irand(int a, int b) {
   const uint32_t lo = static_cast<uint32_t>(std::min(a, b));
   const uint32_t hi = static_cast<uint32_t>(std::max(a, b));
   const uint32_t span = hi - lo + 1u;  // 0 when the range covers all 2^32 values
-  const uint32_t out = impl::nextOutput();
+  const uint32_t out = tmi::nextOutput();
   return static_cast<int>(span == 0u ? lo + out : lo + out % span);
 }
 
@@ -242,7 +242,7 @@ void perterbVectorToCone(igVec3f& v, float angle) {
   axis.normalize();
   const float tilt = angle * frand();
   const float spin = qenTwoPi * frand();
-  const igMatrix44f m = impl::rotation(axis, tilt) * impl::rotation(u, spin);
+  const igMatrix44f m = tmi::rotation(axis, tilt) * tmi::rotation(u, spin);
   v = m.transformVector(v);
 }
 

@@ -425,15 +425,17 @@ void qenPulseManager::registerForTimer(qenPulseObject* object, float now, float 
     NETBASE_LOG(LogSevError, Log::Generic, "qenPulseManager::registerForTimer called before manager initialized");
     return;
   }
-  if (object->testAndMark(qenPulseObject::kTimerBit)) {
-    NETBASE_LOG(LogSevError, Log::Pulse, "Object tried to register for two timers at once");
-    return;
-  }
   igSmartPointer<qenTimer> timer = qenTimer::_instantiateRef();
   timer->_startTime = now;
   timer->_timeout = now + delaySeconds;
   timer->_object = object;
+  // The bit is set and the timer queued in one step, so a cancel from another thread finds
+  // either no timer bit or the queued timer.
   qplat::ScopedLock lock(manager->_addLock);
+  if (object->testAndMark(qenPulseObject::kTimerBit)) {
+    NETBASE_LOG(LogSevError, Log::Pulse, "Object tried to register for two timers at once");
+    return;
+  }
   NETBASE_LOG(LogSevInfo, Log::Pulse, "Caching timer object of type %s (0x%08x), timeout %.4f, for future registration.",
               pmi::className(object), pmi::addressOf(object), static_cast<double>(timer->_timeout));
   manager->_timersToAdd->append(timer);

@@ -5,7 +5,10 @@
 
 #include "LogCapture.h"
 #include "NetBase/util/PerfCounter.h"
+#include "BaseKit/config/qenIniRegistry.h"
 #include "PulseTestObjects.h"
+#include "TempDir.h"
+#include "platform/engine/io/igRegistry.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -277,6 +280,24 @@ TEST_F(PulseManagerTest, StaggeredIntervalsNeedAConfiguration) {
   ASSERT_NE(interval, nullptr);
   EXPECT_EQ(interval->getAllowableProcessTime(), 12);
   EXPECT_EQ(manager->findInterval("zones"), plain);
+}
+
+TEST_F(PulseManagerTest, TheConfigurationIsReadOnceFromItsIniSection) {
+  TempDir dir;
+  dir.write("empty.ini", "[Other]\nx = 1\n");
+  dir.write("pulse.ini", "[qenPulseConfig]\ndisableStaggeredInterval = true\n");
+  auto empty = createInsensitiveRegistry();
+  ASSERT_TRUE(empty->load(dir.file("empty.ini").c_str(), "."));
+  EXPECT_FALSE(qenPulseConfig::initialize(empty.get()));  // no section: nothing installed
+  EXPECT_FALSE(qenPulseConfig::getInstance());
+  auto registry = createInsensitiveRegistry();
+  ASSERT_TRUE(registry->load(dir.file("pulse.ini").c_str(), "."));
+  EXPECT_TRUE(qenPulseConfig::initialize(registry.get()));
+  ASSERT_TRUE(qenPulseConfig::getInstance());
+  EXPECT_TRUE(qenPulseConfig::getInstance()->getDisableStaggeredInterval());
+  qenPulseConfig* installed = qenPulseConfig::getInstance();
+  EXPECT_TRUE(qenPulseConfig::initialize(empty.get()));  // one is installed already
+  EXPECT_EQ(qenPulseConfig::getInstance().get(), installed);
 }
 
 TEST_F(PulseManagerTest, StaggeredIntervalResumesWhereItsTimeBudgetRanOut) {
