@@ -25,9 +25,36 @@ void beginDataBlock(CPackedData* data) {
   }
 }
 
-bool isStringRefListField(const igMetaField* field) {
-  const auto* ref = igObjectRefMetaField::dynamicCast(field);
-  return ref && ref->getMetaObject() == igStringRefList::getClassTypeSafe();
+// How a field travels. Decided from the field's kind, which every field class fixes in its
+// constructor: a per-field class test would cost more than the packing itself.
+enum class FieldForm { Skip, String, StringArray, StringList, Value };
+
+FieldForm formOf(const igMetaField* field) {
+  if (!field || !field->isPersistent()) return FieldForm::Skip;
+  switch (field->getKind()) {
+    case igFieldKind::String:
+      return FieldForm::String;
+    case igFieldKind::ObjectRef:
+      return static_cast<const igObjectRefMetaField*>(field)->getMetaObject() ==
+                     igStringRefList::getClassTypeSafe()
+                 ? FieldForm::StringList
+                 : FieldForm::Skip;
+    case igFieldKind::RawRef:
+    case igFieldKind::MemoryRef:
+      return FieldForm::Skip;
+    case igFieldKind::Array:
+      return static_cast<const igArrayMetaField*>(field)->getElementKind() == igFieldKind::String
+                 ? FieldForm::StringArray
+                 : FieldForm::Value;
+    default:
+      return FieldForm::Value;
+  }
+}
+
+void storeText(igObject* obj, const igStringMetaField* field, const std::string& text) {
+  // The same text again needs no new pool entry.
+  if (field->getRef(obj) == text.c_str()) return;
+  field->set(obj, text.c_str());
 }
 
 void packStringArray(const igObject* obj, const igStringArrayMetaField* field, CPackedData* data) {
@@ -50,22 +77,29 @@ void packOdlObject(const igObject* obj, CPackedData* data, igMetaObject* meta) {
   const int32_t count = meta->getMetaFieldCount();
   for (int32_t i = 0; i < count; ++i) {
     igMetaField* field = meta->getIndexedMetaField(i);
-    if (!field || !field->isPersistent()) continue;
-    if (auto* text = igStringMetaField::dynamicCast(field)) {
-      packOdlStringField(obj, text, data);
-    } else if (auto* strings = igStringArrayMetaField::dynamicCast(field)) {
-      qenPackedObjectDetail::packStringArray(obj, strings, data);
-    } else if (auto* ref = igObjectRefMetaField::dynamicCast(field)) {
-      if (!qenPackedObjectDetail::isStringRefListField(field)) continue;
-      const igStringRefList* list = igStringRefList::dynamicCast(ref->get(obj));
-      if (list) {
-        packOdlStringRefList(list, data);
-      } else {
-        igSmartPointer<igStringRefList> none = igStringRefList::_instantiateRef();
-        packOdlStringRefList(none, data);
+    switch (qenPackedObjectDetail::formOf(field)) {
+      case qenPackedObjectDetail::FieldForm::Skip:
+        break;
+      case qenPackedObjectDetail::FieldForm::String:
+        data->PutString(static_cast<igStringMetaField*>(field)->get(obj));
+        break;
+      case qenPackedObjectDetail::FieldForm::StringArray:
+        qenPackedObjectDetail::packStringArray(obj, static_cast<igStringArrayMetaField*>(field), data);
+        break;
+      case qenPackedObjectDetail::FieldForm::StringList: {
+        auto* ref = static_cast<igObjectRefMetaField*>(field);
+        const igStringRefList* list = igStringRefList::dynamicCast(ref->get(obj));
+        if (list) {
+          packOdlStringRefList(list, data);
+        } else {
+          igSmartPointer<igStringRefList> none = igStringRefList::_instantiateRef();
+          packOdlStringRefList(none.get(), data);
+        }
+        break;
       }
-    } else {
-      packOdlField(obj, field, data);
+      case qenPackedObjectDetail::FieldForm::Value:
+        packOdlField(obj, field, data);
+        break;
     }
   }
 }
@@ -77,23 +111,30 @@ void parseOdlObject(igObject* obj, CPackedData* data, igMetaObject* meta) {
   const int32_t count = meta->getMetaFieldCount();
   for (int32_t i = 0; i < count; ++i) {
     igMetaField* field = meta->getIndexedMetaField(i);
-    if (!field || !field->isPersistent()) continue;
-    if (auto* text = igStringMetaField::dynamicCast(field)) {
-      parseOdlStringField(obj, text, data, true);
-    } else if (auto* strings = igStringArrayMetaField::dynamicCast(field)) {
-      qenPackedObjectDetail::parseStringArray(obj, strings, data);
-    } else if (auto* ref = igObjectRefMetaField::dynamicCast(field)) {
-      if (!qenPackedObjectDetail::isStringRefListField(field)) continue;
-      igStringRefList* list = igStringRefList::dynamicCast(ref->get(obj));
-      if (!list) {
-        list = igStringRefList::_instantiate();
-        ref->set(obj, list);
-        // A borrowed reference keeps the new list alive through our count.
-        if (ref->getRefCounted()) list->release();
+    switch (qenPackedObjectDetail::formOf(field)) {
+      case qenPackedObjectDetail::FieldForm::Skip:
+        break;
+      case qenPackedObjectDetail::FieldForm::String:
+        qenPackedObjectDetail::storeText(obj, static_cast<igStringMetaField*>(field), data->GetString());
+        break;
+      case qenPackedObjectDetail::FieldForm::StringArray:
+        qenPackedObjectDetail::parseStringArray(obj, static_cast<igStringArrayMetaField*>(field), data);
+        break;
+      case qenPackedObjectDetail::FieldForm::StringList: {
+        auto* ref = static_cast<igObjectRefMetaField*>(field);
+        igStringRefList* list = igStringRefList::dynamicCast(ref->get(obj));
+        if (!list) {
+          list = igStringRefList::_instantiate();
+          ref->set(obj, list);
+          // A borrowed reference keeps the new list alive through our count.
+          if (ref->getRefCounted()) list->release();
+        }
+        parseOdlStringRefList(list, data);
+        break;
       }
-      parseOdlStringRefList(list, data);
-    } else {
-      parseOdlField(obj, field, field->getSize(), data, true);
+      case qenPackedObjectDetail::FieldForm::Value:
+        parseOdlField(obj, field, field->getSize(), data, true);
+        break;
     }
   }
 }
@@ -132,7 +173,7 @@ void parseOdlStringField(igObject* obj, igStringMetaField* field, CPackedData* d
                 field ? field->getName() : "NULL");
     return;
   }
-  field->set(obj, text.c_str());
+  qenPackedObjectDetail::storeText(obj, field, text);
 }
 
 void packOdlStringRefList(const igStringRefList* list, CPackedData* data) {
