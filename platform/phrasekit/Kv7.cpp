@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ModelBase/HvxString/HvxString.h"
+#include "platform/os/Path.h"
 
 namespace Kv7Defs {
 
@@ -31,7 +32,8 @@ constexpr int kMaxDepth = 8;
 constexpr char kVirtualSlots[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 std::string& dataFolder() {
-  static std::string folder = "data/strings";
+  // Relative to the working directory, which is the game path.
+  static std::string folder = "data\\strings";
   return folder;
 }
 
@@ -115,7 +117,8 @@ bool Kv7::loadTables() {
   if (_cacheSize > 0) _texts.reserve(static_cast<size_t>(std::min(_cacheSize, 1 << 20)));
   // Folder and file names are matched ignoring case, as the data was written on Windows.
   fs::path folder;
-  for (const auto& entry : fs::directory_iterator(kv7Detail::dataFolder(), ec)) {
+  const std::string root = qplat::resolvePath(kv7Detail::dataFolder());
+  for (const auto& entry : fs::directory_iterator(root, ec)) {
     if (entry.is_directory(ec) && kv7Detail::lower(entry.path().filename().string()) == code)
       folder = entry.path();
   }

@@ -59,7 +59,8 @@ class Kv7 {
   char getVirtualSlot();
   void clearErrors();
 
-  // Process-wide folder that holds the locale folders (default "data/strings").
+  // Process-wide folder that holds the locale folders (default data\strings, under the
+  // working directory, which is the game path).
   static void setDataFolder(const char* folder);
   static std::string getDataFolder();
 
