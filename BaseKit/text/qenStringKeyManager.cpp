@@ -561,6 +561,8 @@ const char* qenStringKeyManager::getNameString(const char* first, bool firstIsKe
                                                bool lastIsKey) {
   using namespace qenStringKeyManagerDetail;
   if (!s_pInstance) return nullptr;
+  // The name texts are read from the library's data when its object is made.
+  if (!isServer()) library();
   auto part = [](const char* text, bool isKey) {
     return isKey ? std::string("[!KEY.") + (text ? text : "") + "!]" : std::string(text ? text : "");
   };

@@ -387,8 +387,11 @@ int Kv7::choose(char slot, const std::string& selector, std::string& out, int) {
     const int code = static_cast<int>(s->gender);
     index = code >= 1 && code <= 4 ? static_cast<size_t>(code - 1) : 0;
   } else if (kind == "count") {
-    const long long n = s->count < 0 ? -static_cast<long long>(s->count) : s->count;
-    if (_locale == Kv7Defs::LOCALE_RU_RU) {
+    // An unknown count (negative) reads as many.
+    const long long n = s->count;
+    if (n < 0) {
+      index = choices.size() - 1;
+    } else if (_locale == Kv7Defs::LOCALE_RU_RU) {
       if (n % 10 == 1 && n % 100 != 11) index = 0;
       else if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) index = 1;
       else index = 2;
