@@ -66,7 +66,7 @@ char CQenKv7::callback(HvxString* token) {
   const int honor = argument->getHonor();
   const int age = argument->getAge();
   int r;
-  if (withCache && withCache->getCache()) {
+  if (withCache && withCache->getCache() && *withCache->getCache()) {
     HvxString text(withCache->getCache());
     r = useContext(slot, &text, kNeutralCount, kNeutralGender, kNeutralType, kNeutralHonor, kNeutralAge);
   } else if (!*format) {

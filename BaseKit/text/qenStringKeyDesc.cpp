@@ -464,7 +464,8 @@ void qenStringKeyDesc::cacheBeforeEval() const {
   if (!qenStringKeyManager::getInstance() || (config && config->getServer())) return;
   for (int i = 0; i < getCount(); ++i) {
     qenStringKeyDescArgument* argument = get(i);
-    if (argument->getCache() || argument->_isFinal) continue;
+    // An empty cache is none: a packed null string arrives as the empty one.
+    if ((argument->getCache() && *argument->getCache()) || argument->_isFinal) continue;
     const bool nested = argument->getCount() > 0 ||
                         (argument->_madlibList && argument->_madlibList->getCount() > 0);
     if (!nested) continue;

@@ -261,6 +261,8 @@ const char* qenSTKMappingList::remapKey(const char* key) const {
 
 bool qenStringKeyManager::setPlayerNameAndGender(const char* name, qenEnums::GENDER gender) {
   if (!s_pInstance) return false;
+  // Making the library object resets the player: make it before storing the new one.
+  qenStringKeyManagerDetail::library();
   s_pInstance->_playerName = name ? name : "";
   s_pInstance->_playerGender = gender;
   const qenStringKeyManagerConfig* config = getConfig();
