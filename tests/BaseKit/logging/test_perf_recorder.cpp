@@ -13,7 +13,7 @@ namespace {
 
 int64_t perfRecorderTestFrequency() { return 2000; }  // ticks per second: 2 ticks per ms
 
-std::string readAll(const std::string& path) {
+std::string readPerfRecorderFile(const std::string& path) {
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
@@ -50,7 +50,7 @@ TEST_F(PerfRecorderTest, WritesOneLineOfMillisecondsPerFrameInNameOrder) {
     recorder.endFrame();
     EXPECT_EQ(late, 10u);
   }  // the file is complete once the recorder is gone
-  EXPECT_EQ(readAll(dir.file("metrics.csv")), "a, b, zero\n1.5, 2000, 0\n0.5, 0, 0\n");
+  EXPECT_EQ(readPerfRecorderFile(dir.file("metrics.csv")), "a, b, zero\n1.5, 2000, 0\n0.5, 0, 0\n");
 }
 
 TEST_F(PerfRecorderTest, WithoutAFileFramesOnlyClearAndAnUnopenableFileKeepsCollecting) {
