@@ -1,0 +1,417 @@
+#include "ModelBase/shared/SharedObjectManager.h"
+
+#include "ModelBase/shared/qenSharedMeta.h"
+#include "ModelBase/shared/qenSharedObject.h"
+#include "ModelBase/shared/qenSharedObjectPersistor.h"
+#include "ModelBase/shared/qenSimpleSharedObjectList.h"
+#include "NetBase/logger/Logger.h"
+
+namespace Zez::Qen {
+
+SharedObjectManager* g_pObjectManager = nullptr;
+
+namespace SharedObjectManagerDetail {
+
+int32_t classOf(int64_t id) { return static_cast<int32_t>(id >> 32); }
+int32_t localOf(int64_t id) { return static_cast<int32_t>(static_cast<uint32_t>(id)); }
+
+const char* processName(int32_t type) {
+  const char* name = qenEnums::getProcessTypeMetaEnum()->getEnumName(type);
+  return name ? name : "";
+}
+
+const char* nameOr(const char* name, const char* fallback) { return name ? name : fallback; }
+
+}  // namespace SharedObjectManagerDetail
+
+SharedObjectManager::SharedObjectManager() { m_classes.reserve(512); }
+
+SharedObjectManager::SharedObjectManager(int classSlots, int) {
+  m_classes.reserve(static_cast<size_t>(classSlots > 0 ? classSlots : 0));
+  m_objectList = qenSimpleSharedObjectList::_instantiateRef();
+}
+
+SharedObjectManager::SharedObjectManager(const SharedObjectManager& other) { copyFrom(other); }
+
+SharedObjectManager& SharedObjectManager::operator=(const SharedObjectManager& other) {
+  if (this != &other) copyFrom(other);
+  return *this;
+}
+
+void SharedObjectManager::copyFrom(const SharedObjectManager& other) {
+  m_classes = other.m_classes;
+  m_converting = other.m_converting;
+  m_shuttingDown = other.m_shuttingDown;
+  m_server = other.m_server;
+  for (int32_t i = 0; i < kUpdateListSize; ++i) m_updateList[i] = other.m_updateList[i];
+  m_updateCount = other.m_updateCount;
+  m_persistor = other.m_persistor;
+  m_objectList = other.m_objectList;
+}
+
+SharedObjectManager::~SharedObjectManager() = default;
+
+qenSharedObjectPersistor* SharedObjectManager::getPersistor() { return m_persistor.get(); }
+
+void SharedObjectManager::setPersistor(qenSharedObjectPersistor* persistor) { m_persistor = persistor; }
+
+void SharedObjectManager::setMaxDbid(int maxDbId) {
+  m_classes.resize(static_cast<size_t>(maxDbId < 0 ? 0 : maxDbId + 1));
+}
+
+void SharedObjectManager::addToObjectList(qenSharedObject* object) {
+  if (m_objectList && object) m_objectList->append(object);
+}
+
+int SharedObjectManager::getObjectCount() const {
+  size_t n = 0;
+  for (const ClassMap& m : m_classes) n += m.size();
+  return static_cast<int>(n);
+}
+
+// --- the table -------------------------------------------------------------------------------------------
+
+void SharedObjectManager::add(qenSharedObject* object) {
+  if (object == nullptr) {
+    NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Trying to add NULL to SharedObjectManager");
+    return;
+  }
+  if (m_shuttingDown) {
+    NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Trying to add to SharedObjectManager during shutdown");
+    return;
+  }
+  if (object->getSharedMeta() == nullptr) {
+    NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Trying to add class without meta to SharedObjectManager");
+    return;
+  }
+  const int64_t id = object->getId();
+  const int32_t classId = SharedObjectManagerDetail::classOf(id);
+  if (classId < 0) {
+    NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Trying to add non-positive dbid to SharedObjectManager");
+    return;
+  }
+  NETBASE_LOG(LogSevDetail, Log::SharedObjectManager, "Adding %s (%d) to the object manager.", object->getClassName(),
+              object->getLocalId());
+  if (static_cast<size_t>(classId) >= m_classes.size()) setMaxDbid(classId);
+  m_classes[static_cast<size_t>(classId)][SharedObjectManagerDetail::localOf(id)] = object;
+}
+
+igSmartPointer<qenSharedObject> SharedObjectManager::find(int64_t id) {
+  if (id == -1) return nullptr;
+  const int32_t classId = SharedObjectManagerDetail::classOf(id);
+  const int32_t localId = SharedObjectManagerDetail::localOf(id);
+  if (classId < 0) {
+    NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Got an invalid class id %d in SharedObjectManager::find",
+                classId);
+    return nullptr;
+  }
+  if (static_cast<size_t>(classId) >= m_classes.size()) return nullptr;
+  const ClassMap& map = m_classes[static_cast<size_t>(classId)];
+  auto it = map.find(localId);
+  if (it != map.end()) return it->second;
+  NETBASE_LOG(LogSevInfo, Log::Database, "SharedObjectManager::find failed to find object with id 0x%08x%08x",
+              static_cast<unsigned>(classId), static_cast<unsigned>(localId));
+  return nullptr;
+}
+
+void SharedObjectManager::remove(int64_t id) {
+  const int32_t classId = SharedObjectManagerDetail::classOf(id);
+  if (classId < 0 || static_cast<size_t>(classId) >= m_classes.size()) {
+    NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Got an invalid class id %d in SharedObjectManager::remove",
+                classId);
+    return;
+  }
+  ClassMap& map = m_classes[static_cast<size_t>(classId)];
+  auto it = map.find(SharedObjectManagerDetail::localOf(id));
+  if (it == map.end()) return;
+  if (qenSharedObject* object = it->second) {
+    NETBASE_LOG(LogSevDetail, Log::SharedObjectManager, "Removing %s (%d) from the object manager.",
+                object->getClassName(), object->getLocalId());
+    removeFromUpdateList(object);
+  }
+  map.erase(it);
+}
+
+void SharedObjectManager::replace(int64_t id, qenSharedObject* replacement) {
+  const int32_t classId = SharedObjectManagerDetail::classOf(id);
+  const int32_t localId = SharedObjectManagerDetail::localOf(id);
+  if (classId < 0 || static_cast<size_t>(classId) >= m_classes.size()) {
+    NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Got an invalid class id %d in SharedObjectManager::replace",
+                classId);
+    return;
+  }
+  if (replacement == nullptr) return;
+  const qenSharedMeta* meta = replacement->getSharedMeta();
+  if (meta == nullptr || meta->getDbId() != classId) {
+    NETBASE_LOG(LogSevError, Log::SharedObjectManager,
+                "Replacing object %lld with incompatible replacement object of type '%s' in SharedObjectManager::replace.",
+                static_cast<long long>(id), replacement->getObjectFriendlyKey());
+    return;
+  }
+  ClassMap& map = m_classes[static_cast<size_t>(classId)];
+  auto it = map.find(localId);
+  if (it == map.end()) {
+    NETBASE_LOG(LogSevWarning, Log::SharedObjectManager,
+                "Replacing unmanaged object %lld with replacement object of type '%s' in SharedObjectManager::replace.",
+                static_cast<long long>(id), replacement->getObjectFriendlyKey());
+    map[localId] = replacement;
+  } else {
+    if (qenSharedObject* old = it->second) {
+      NETBASE_LOG(LogSevDetail, Log::SharedObjectManager,
+                  "Replacing '%s' (%d) in the object manager, with object '%s' (%d).", old->getClassName(),
+                  old->getLocalId(), replacement->getClassName(), replacement->getLocalId());
+      removeFromUpdateList(old);
+    }
+    it->second = replacement;
+  }
+  replacement->setLocalId(localId);
+}
+
+Error SharedObjectManager::findSubObject(int64_t id, qenSharedObject* owner, igObjectRefMetaField* field) {
+  if (owner == nullptr || field == nullptr) return ErrorCode::Generic;
+  if (id == -1) {
+    field->set(owner, nullptr);
+    return ErrorCode::None;
+  }
+  if (igSmartPointer<qenSharedObject> found = find(id)) {
+    field->set(owner, found.get());
+    return ErrorCode::None;
+  }
+  const qenSharedMeta* classData = qenSharedObject::getClassByDbId(SharedObjectManagerDetail::classOf(id));
+  if (classData == nullptr) {
+    NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Tried to read object 0x%lld for @%s:%d, but it is an invalid class",
+                static_cast<long long>(id), owner->getClassName(), owner->getLocalId());
+    return ErrorCode::NoSuchObject;
+  }
+  if (!classData->isTopLevelDB()) {
+    NETBASE_LOG(LogSevInfo, Log::SharedObjectManager,
+                "Tried to load %lld for object @%s:%d.%s, but %s isn't a top level DB object", static_cast<long long>(id),
+                owner->getClassName(), owner->getLocalId(), field->getName(), classData->getName());
+    return ErrorCode::NoSuchObject;
+  }
+  if (!m_persistor) {
+    NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Trying to request a child object without a persistor in place.");
+    return ErrorCode::Generic;
+  }
+  m_persistor->loadSubObject(id, owner, field);
+  return ErrorCode::LoadingObject;
+}
+
+// --- the update list ------------------------------------------------------------------------------------
+
+void SharedObjectManager::addToUpdateList(qenSharedObject* object) {
+  if (m_updateCount >= kUpdateListSize) {
+    cleanUpdates();
+    NETBASE_LOG(LogSevWarning, Log::SharedObjectManager,
+                "SharedObjectManger got too many objects in a frame, cleaning early and continuing.");
+  }
+  if (object == nullptr) return;
+  NETBASE_LOG(LogSevInfo, Log::SharedObjectManager, "Adding %s (%d) to the update list at %d.", object->getClassName(),
+              object->getLocalId(), m_updateCount);
+  object->setFlag(SO_UpdateReceived, true);
+  m_updateList[m_updateCount++] = object;
+}
+
+void SharedObjectManager::removeFromUpdateList(qenSharedObject* object) {
+  if (object == nullptr || !object->getFlag(SO_UpdateReceived)) return;
+  for (int32_t i = 0; i < m_updateCount; ++i) {
+    if (m_updateList[i] != object) continue;
+    NETBASE_LOG(LogSevInfo, Log::SharedObjectManager, "Removing %s (%d) to the update list from %d.",
+                object->getClassName(), object->getLocalId(), i);
+    m_updateList[i] = nullptr;
+  }
+}
+
+void SharedObjectManager::cleanUpdates() {
+  if (m_updateCount != 0) NETBASE_LOG(LogSevInfo, Log::SharedObjectManager, "Cleaning the update list.");
+  for (int32_t i = 0; i < m_updateCount; ++i) {
+    igSmartPointer<qenSharedObject> object = m_updateList[i];
+    if (object && object->getFlag(SO_UpdateReceived)) object->updateAllListeners();
+  }
+  m_updateCount = 0;
+}
+
+// --- whole-table operations ---------------------------------------------------------------------------------
+
+std::vector<igSmartPointer<qenSharedObject>> SharedObjectManager::collectAll() const {
+  std::vector<igSmartPointer<qenSharedObject>> all;
+  for (const ClassMap& map : m_classes)
+    for (const auto& entry : map)
+      if (entry.second) all.emplace_back(entry.second);
+  return all;
+}
+
+void SharedObjectManager::forceDestroyAllFromServer(qenEnums::ProcessType processType) {
+  using namespace SharedObjectManagerDetail;
+  if (qenEnums::getProcessTypeMetaEnum()->getEnumName(processType) == nullptr) return;
+  NETBASE_LOG(LogSevInfo, Log::SharedObjectManager, "Destroying objects from server type %s", processName(processType));
+  std::vector<igSmartPointer<qenSharedObject>> pending;
+  for (auto& object : collectAll())
+    if (object->getSourceServer() == processType) pending.push_back(object);
+  const int collected = static_cast<int>(pending.size());
+  int passes = 0;
+  int destroyed = 0;
+  while (!pending.empty()) {
+    std::vector<igSmartPointer<qenSharedObject>> remaining;
+    int thisPass = 0;
+    for (auto& object : pending) {
+      if (object->getParent() != nullptr) {
+        remaining.push_back(object);
+        continue;
+      }
+      object->doNetworkDestroy();
+      object->preRelease();
+      ++destroyed;
+      ++thisPass;
+    }
+    pending.swap(remaining);
+    if (thisPass == 0) {
+      NETBASE_LOG(LogSevAssert, Log::SharedObjectManager, "Unable to destroy %d shared objects on %s server loss:",
+                  static_cast<int>(pending.size()), processName(processType));
+      for (auto& object : pending)
+        NETBASE_LOG(LogSevWarning, Log::SharedObjectManager, "  %s %d", object->getClassName(), object->getLocalId());
+      pending.clear();
+      break;
+    }
+    ++passes;
+  }
+  NETBASE_LOG(LogSevInfo, Log::SharedObjectManager, "Destroy completed in %d passes.  %d objects destroyed, %d still remain",
+              passes, destroyed, collected - destroyed);
+}
+
+void SharedObjectManager::forceDestroyAllServers() {
+  for (int32_t p = qenEnums::Connection; p < qenEnums::Max_Servers; ++p)
+    forceDestroyAllFromServer(static_cast<qenEnums::ProcessType>(p));
+  m_objectList = nullptr;
+}
+
+void SharedObjectManager::forceDestroyAll() {
+  m_shuttingDown = true;
+  std::vector<igSmartPointer<qenSharedObject>> all = collectAll();
+  for (auto& object : all) object->forceDestroy();
+  all.clear();
+  for (ClassMap& map : m_classes) map.clear();
+  m_classes.clear();
+}
+
+bool SharedObjectManager::resolveObjectReplacements() {
+  for (auto& object : collectAll()) {
+    igSmartPointer<qenSharedObject> replacement = object->getReplacementObject();
+    if (!replacement) return false;
+    if (replacement.get() == object.get()) continue;
+    const int64_t oldId = object->getId();
+    object->setLocalId(-1);
+    object->removeFromDatabase();
+    if (g_pObjectManager) g_pObjectManager->replace(oldId, replacement);
+  }
+  return true;
+}
+
+bool SharedObjectManager::callPostObjectsInit() {
+  for (auto& object : collectAll())
+    if (!object->postObjectsInit()) return false;
+  return true;
+}
+
+void SharedObjectManager::writeAllObjects() {
+  for (auto& object : collectAll()) {
+    const qenSharedMeta* meta = object->getSharedMeta();
+    if (meta == nullptr || !meta->isTopLevelDB()) continue;
+    if (object->writeToDatabase(true, false, nullptr))
+      NETBASE_LOG(LogSevInfo, Log::ShutdownWriting, "Writing %s %d on server shutdown.", object->getClassName(),
+                  object->getLocalId());
+  }
+}
+
+void SharedObjectManager::objectReport() {
+  using namespace SharedObjectManagerDetail;
+  NETBASE_LOG(LogSevInfo, Log::Generic, "%-16s %-32s %-32s %-16s %-32s %-32s", "id", "type", "name", "parent",
+              "parent type", "parent name");
+  for (auto& object : collectAll()) {
+    const qenSharedObject* parent = object->getParent();
+    NETBASE_LOG(LogSevInfo, Log::Generic, "%-16llX %-32s %-32s %-16llX %-32s %-32s",
+                static_cast<long long>(object->getId()), object->getClassName(), nameOr(object->getName(), ""),
+                static_cast<long long>(parent ? parent->getId() : 0), parent ? parent->getClassName() : "NA",
+                parent ? nameOr(parent->getName(), "") : "NA");
+  }
+  if (theLogger) theLogger->flush();
+}
+
+// --- database requests --------------------------------------------------------------------------------------
+
+igSmartPointer<qenSharedObject> SharedObjectManager::syncRequest(int64_t id, bool reload, bool callPostRead) {
+  using namespace SharedObjectManagerDetail;
+  if (!m_server) return nullptr;
+  const int32_t classId = classOf(id);
+  if (classId < 0) {
+    NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Got an invalid class id %d in SharedObjectManager::load", classId);
+    return nullptr;
+  }
+  if (static_cast<size_t>(classId) >= m_classes.size()) setMaxDbid(classId);
+  igSmartPointer<qenSharedObject> found;
+  auto it = m_classes[static_cast<size_t>(classId)].find(localOf(id));
+  if (it != m_classes[static_cast<size_t>(classId)].end()) found = it->second;
+  if (found) {
+    NETBASE_LOG(reload ? LogSevError : LogSevInfo, Log::Database,
+                "SharedObjectManager::syncRequest had already loaded object @%s:%d.  Dirty = %s.", found->getClassName(),
+                found->getLocalId(), found->getFlag(SO_DBDirty) ? "true" : "false");
+    if (!reload) return found;
+  }
+  qenSharedMeta* classData = qenSharedObject::getClassByDbId(classId);
+  igMetaObject* engineClass = classData ? classData->getIGMetaObject() : nullptr;
+  if (engineClass == nullptr || !engineClass->getPersistable()) return found;
+  if (found) {
+    remove(id);
+    found->setFlag(SO_NoDBWrite, true);
+  }
+  if (!m_persistor) {
+    NETBASE_LOG(LogSevAssert, Log::SharedObjectManager, "Trying to load an object without a persistor in place.");
+    return found;
+  }
+  return m_persistor->readObject(classData, localOf(id), callPostRead);
+}
+
+void SharedObjectManager::request(int64_t id, qenObjectListener* listener, bool reload) {
+  using namespace SharedObjectManagerDetail;
+  if (!m_server) return;
+  if (!m_persistor) {
+    NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Trying to request an object without a persistor in place.");
+    return;
+  }
+  const int32_t classId = classOf(id);
+  if (classId < 0) {
+    NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Got an invalid class id %d in SharedObjectManager::request",
+                classId);
+    return;
+  }
+  if (static_cast<size_t>(classId) >= m_classes.size()) setMaxDbid(classId);
+  igSmartPointer<qenSharedObject> found;
+  auto it = m_classes[static_cast<size_t>(classId)].find(localOf(id));
+  if (it != m_classes[static_cast<size_t>(classId)].end()) found = it->second;
+  if (found) {
+    NETBASE_LOG(reload ? LogSevError : LogSevInfo, Log::Database,
+                "SharedObjectManager::request had already loaded object @%s:%d.  Dirty = %s.", found->getClassName(),
+                found->getLocalId(), found->getFlag(SO_DBDirty) ? "true" : "false");
+    if (!reload) {
+      igSmartPointer<qenDeferredPersistorRequest> deferred = qenDeferredPersistorRequest::_instantiateRef();
+      deferred->setDbid(id);
+      deferred->setListener(listener);
+      deferred->setObject(found);
+      m_persistor->getDeferredRequests()->append(deferred);
+      return;
+    }
+  }
+  qenSharedMeta* classData = qenSharedObject::getClassByDbId(classId);
+  igMetaObject* engineClass = classData ? classData->getIGMetaObject() : nullptr;
+  if (engineClass == nullptr || !engineClass->getPersistable()) return;
+  if (found) {
+    NETBASE_LOG(LogSevWarning, Log::Database,
+                "SharedObjectManager::request - Removing already loaded object @%s:%d and marking SO_NoDBWrite",
+                found->getClassName(), found->getLocalId());
+    remove(id);
+    found->setFlag(SO_NoDBWrite, true);
+  }
+  m_persistor->requestObject(listener, id);
+}
+
+}  // namespace Zez::Qen

@@ -1,0 +1,98 @@
+#pragma once
+// The process-wide index of live shared objects by 64-bit id. It holds no reference on the
+// objects: an object enters when it registers itself and leaves when it is released, destroyed
+// over the network or replaced. It also gathers the objects whose UDP updates arrived in a frame
+// so their listeners are told once, tears down the objects of a lost server, and in a server
+// process forwards loads to the persistor.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "BaseKit/config/qenEnums.h"
+#include "NetBase/logger/Errors.h"
+#include "platform/engine/core/igSmartPointer.h"
+
+namespace Zez {
+inline namespace Core {
+class igObjectRefMetaField;
+}
+namespace Qen {
+
+class qenSharedObject;
+class qenObjectListener;
+class qenSharedObjectPersistor;
+class qenSimpleSharedObjectList;
+
+class SharedObjectManager {
+ public:
+  static constexpr int32_t kUpdateListSize = 512;
+
+  SharedObjectManager();
+  SharedObjectManager(int classSlots, int unused);
+  SharedObjectManager(const SharedObjectManager& other);
+  SharedObjectManager& operator=(const SharedObjectManager& other);
+  ~SharedObjectManager();
+
+  bool isServer() const { return m_server; }
+  void setServer(bool value) { m_server = value; }
+  void startConverting() { m_converting = true; }
+  void endConverting() { m_converting = false; }
+  bool isConverting() const { return m_converting; }
+  bool isShuttingDown() const { return m_shuttingDown; }
+  qenSharedObjectPersistor* getPersistor();
+  void setPersistor(qenSharedObjectPersistor* persistor);
+  void setMaxDbid(int maxDbId);
+  int getClassSlotCount() const { return static_cast<int>(m_classes.size()); }
+  void addToObjectList(qenSharedObject* object);
+  qenSimpleSharedObjectList* getObjectList() const { return m_objectList.get(); }
+
+  // --- the table ----------------------------------------------------------------------------------
+  void add(qenSharedObject* object);
+  igSmartPointer<qenSharedObject> find(int64_t id);
+  void remove(int64_t id);
+  void replace(int64_t id, qenSharedObject* replacement);
+  Error findSubObject(int64_t id, qenSharedObject* owner, igObjectRefMetaField* field);
+  // Number of entries in the table (null entries included).
+  int getObjectCount() const;
+
+  // --- the per-frame update list --------------------------------------------------------------------
+  void addToUpdateList(qenSharedObject* object);
+  void removeFromUpdateList(qenSharedObject* object);
+  void cleanUpdates();
+  int getUpdateCount() const { return m_updateCount; }
+
+  // --- whole-table operations -----------------------------------------------------------------------
+  void forceDestroyAllFromServer(qenEnums::ProcessType processType);
+  void forceDestroyAllServers();
+  void forceDestroyAll();
+  bool resolveObjectReplacements();
+  bool callPostObjectsInit();
+  void writeAllObjects();
+  void objectReport();
+
+  // --- database requests (server only) ----------------------------------------------------------------
+  igSmartPointer<qenSharedObject> syncRequest(int64_t id, bool reload, bool callPostRead);
+  void request(int64_t id, qenObjectListener* listener, bool reload);
+
+ private:
+  using ClassMap = std::map<int32_t, qenSharedObject*>;
+  // Every object of the table with a reference each, in walk order.
+  std::vector<igSmartPointer<qenSharedObject>> collectAll() const;
+  void copyFrom(const SharedObjectManager& other);
+
+  std::vector<ClassMap> m_classes;
+  bool m_converting = false;
+  bool m_shuttingDown = false;
+  bool m_server = false;
+  qenSharedObject* m_updateList[kUpdateListSize] = {};
+  int32_t m_updateCount = 0;
+  igSmartPointer<qenSharedObjectPersistor> m_persistor;
+  igSmartPointer<qenSimpleSharedObjectList> m_objectList;
+};
+
+// The one manager of the process; null before the main program creates it and after it
+// deletes it.
+extern SharedObjectManager* g_pObjectManager;
+
+}  // namespace Qen
+}  // namespace Zez
