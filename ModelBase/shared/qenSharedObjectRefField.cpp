@@ -131,16 +131,13 @@ void qenSharedObjectRefField::parsePacket(igSmartPointer<igObject> object, CPack
     }
   } else {
     id = packet->GetInt64();
-    if (id == -1) {
-      if (apply && object && refField()) refField()->set(object.get(), nullptr);
-      return;
-    }
-    found = qenSharedObject::findObject(id);
+    if (id != -1) found = qenSharedObject::findObject(id);
   }
 
   igObjectRefMetaField* ref = refField();
   if (!apply || !object || ref == nullptr) return;
-  if (!found && !_permitMissing)
+  // Over the network -1 is an empty reference, not a missing one.
+  if (!found && !_permitMissing && !(id == -1 && type != qenEnums::PACKET_DATABASE))
     NETBASE_LOG(LogSevError, Log::SharedObject, "Unable to find child object for field %s on class %s. local id=%d",
                 ref->getName(), object->getMeta()->getName(), static_cast<int>(static_cast<uint32_t>(id)));
   if (_isChild) {
