@@ -412,23 +412,62 @@ bool selected(const qenSharedMetaField* d, qenEnums::PacketType type) {
   }
 }
 
+// Descriptors of exactly these classes write and read as their base does.
+enum class Direct { None, Value, Text };
+
+Direct directKind(const qenSharedMetaField* d) {
+  const igMetaObject* meta = d->getMeta();
+  if (meta == qenSharedMetaField::getClassMeta() || meta == qenBoolSharedMetaField::getClassMeta() ||
+      meta == qenEnumSharedMetaField::getClassMeta())
+    return Direct::Value;
+  if (meta == qenStringSharedMetaField::getClassMeta()) return Direct::Text;
+  return Direct::None;
+}
+
 }  // namespace qenSharedMetaSelect
 
 void qenSharedMeta::buildObjectPacket(igSmartPointer<igObject> object, CPackedData* packet, qenEnums::PacketType type,
                                       qenObjectListener* listener) {
+  using namespace qenSharedMetaSelect;
   const int32_t n = getFieldCount();
   for (int32_t i = 0; i < n; ++i) {
     qenSharedMetaField* d = _fieldList->get(i);
-    if (qenSharedMetaSelect::selected(d, type)) d->buildPacket(object, packet, type, listener);
+    if (!selected(d, type)) continue;
+    // The value kinds that override nothing are written here without the virtual round trip.
+    if (type != qenEnums::PACKET_DATABASE && d->getField() && object && packet) {
+      const Direct direct = directKind(d);
+      if (direct == Direct::Value) {
+        packOdlField(object.get(), d->getField(), packet);
+        continue;
+      }
+      if (direct == Direct::Text) {
+        if (auto* text = igStringMetaField::dynamicCast(d->getField())) packOdlStringField(object.get(), text, packet);
+        continue;
+      }
+    }
+    d->buildPacket(object, packet, type, listener);
   }
 }
 
 void qenSharedMeta::parseObjectPacket(igSmartPointer<igObject> object, CPackedData* packet, qenEnums::PacketType type,
                                       bool apply) {
+  using namespace qenSharedMetaSelect;
   const int32_t n = getFieldCount();
   for (int32_t i = 0; i < n; ++i) {
     qenSharedMetaField* d = _fieldList->get(i);
-    if (qenSharedMetaSelect::selected(d, type)) {
+    if (selected(d, type)) {
+      if (type != qenEnums::PACKET_DATABASE && d->getField() && packet) {
+        const Direct direct = directKind(d);
+        if (direct == Direct::Value) {
+          parseOdlField(object.get(), d->getField(), d->getField()->getSize(), packet, apply && object);
+          continue;
+        }
+        if (direct == Direct::Text) {
+          if (auto* text = igStringMetaField::dynamicCast(d->getField()))
+            parseOdlStringField(object.get(), text, packet, apply && object);
+          continue;
+        }
+      }
       d->parsePacket(object, packet, type, apply);
     } else if (type == qenEnums::PACKET_DATABASE) {
       if (auto* shared = qenSharedObject::dynamicCast(object.get())) d->addToDatabase(shared);

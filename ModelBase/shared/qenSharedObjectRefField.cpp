@@ -140,25 +140,27 @@ void qenSharedObjectRefField::parsePacket(igSmartPointer<igObject> object, CPack
   if (!found && !_permitMissing && !(id == -1 && type != qenEnums::PACKET_DATABASE))
     NETBASE_LOG(LogSevError, Log::SharedObject, "Unable to find child object for field %s on class %s. local id=%d",
                 ref->getName(), object->getMeta()->getName(), static_cast<int>(static_cast<uint32_t>(id)));
+  auto* holder = qenSharedObject::dynamicCast(object.get());
+  if (_isChild && found) {
+    // A child that is the holder or one of its ancestors would close the parent chain (and the
+    // counted references) into a loop; such a link is refused and the field left empty.
+    for (qenSharedObject* o = holder; o != nullptr; o = o->getParent()) {
+      if (o == found.get()) {
+        NETBASE_LOG(LogSevError, Log::SharedObject, "Refusing child %s of field %s on class %s: it contains its holder",
+                    found->getObjectKey(), ref->getName(), object->getMeta()->getName());
+        found = nullptr;
+        break;
+      }
+    }
+  }
   if (_isChild) {
     // A child the field lets go of no longer names the holder as its parent.
     qenSharedObject* previous = referenced(object.get());
     if (previous && previous != found.get() && previous->getParent() == object.get()) previous->setParent(nullptr);
   }
-  ref->set(object.get(), found.get());
-  if (_isChild && found) {
-    auto* holder = qenSharedObject::dynamicCast(object.get());
-    // A child that is the holder or one of its ancestors would close the parent chain into a
-    // loop; such a link is refused.
-    for (qenSharedObject* o = holder; o != nullptr; o = o->getParent()) {
-      if (o == found.get()) {
-        NETBASE_LOG(LogSevError, Log::SharedObject, "Refusing child %s of field %s on class %s: it contains its holder",
-                    found->getObjectKey(), ref->getName(), object->getMeta()->getName());
-        return;
-      }
-    }
-    if (holder) found->setParent(holder);
-  }
+  // An object of another class than the field's is not stored, and then gets no parent either.
+  const bool stored = ref->set(object.get(), found.get());
+  if (_isChild && found && holder && stored) found->setParent(holder);
 }
 
 void qenSharedObjectRefField::sendChild(qenSharedObject* holder, qenObjectListener* listener) {

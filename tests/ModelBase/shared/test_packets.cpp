@@ -356,6 +356,7 @@ TEST_F(Replication, AChildThatWouldContainItsHolderIsRefused) {
       << LogCapture::dump();
   shipMeta->setFieldAsChild(qenTestShip::k_escort, false);
   other->_escort = nullptr;
+  ship->setParent(nullptr);
 }
 
 namespace Zez::Qen {
