@@ -65,14 +65,14 @@ using namespace Zez::Qen;
 
 namespace {
 
-std::string readAll(const std::string& path) {
+std::string fileHelpersReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
 }
 
-std::string joined(const igStringRefList* list) {
+std::string fileHelpersJoined(const igStringRefList* list) {
   if (list == nullptr) return "(null)";
   std::string all;
   for (int32_t i = 0; i < list->getCount(); ++i) all += std::string(i ? "|" : "") + list->get(i);
@@ -124,8 +124,8 @@ TEST(FileHelpers, HasExtensionComparesTheLastExtensionIgnoringCase) {
 TEST(FileHelpers, ReadFileOfStringsTrimsAndSkipsCommentsAndBlankLines) {
   TempDir dir;
   const std::string path = dir.write("list.txt", "  one \r\n;comment\n\n two\t\n\t\n;\nthree");
-  EXPECT_EQ(joined(readFileOfStrings(path.c_str())), "one|two|three");
-  EXPECT_EQ(joined(readFileOfStrings(dir.write("empty.txt", "\n;x\n").c_str())), "");
+  EXPECT_EQ(fileHelpersJoined(readFileOfStrings(path.c_str())), "one|two|three");
+  EXPECT_EQ(fileHelpersJoined(readFileOfStrings(dir.write("empty.txt", "\n;x\n").c_str())), "");
   EXPECT_FALSE(readFileOfStrings(dir.file("missing.txt").c_str()));
 }
 
@@ -137,12 +137,12 @@ TEST(FileHelpers, FolderListingsThroughTheEngineFolder) {
   std::filesystem::create_directories(dir.file("sub/deeper"));
   dir.write("sub/inner.txt", "");
   dir.write("sub/deeper/deep.txt", "");
-  EXPECT_EQ(joined(getFileList(dir.path().c_str(), "al")), "Alpha.xml|ALPINE.txt");
-  EXPECT_EQ(joined(getFileList(dir.path().c_str(), "")), "Alpha.xml|ALPINE.txt|beta.xml");
+  EXPECT_EQ(fileHelpersJoined(getFileList(dir.path().c_str(), "al")), "Alpha.xml|ALPINE.txt");
+  EXPECT_EQ(fileHelpersJoined(getFileList(dir.path().c_str(), "")), "Alpha.xml|ALPINE.txt|beta.xml");
   EXPECT_FALSE(getFileList(dir.path().c_str(), "zz"));
   EXPECT_FALSE(getFileList(dir.file("none").c_str(), ""));
-  EXPECT_EQ(joined(getFolderList(dir.path().c_str())), ".|..|sub");
-  EXPECT_EQ(joined(getDirectoryTreeFiles(dir.path().c_str())), "Alpha.xml|ALPINE.txt|beta.xml|inner.txt|deep.txt");
+  EXPECT_EQ(fileHelpersJoined(getFolderList(dir.path().c_str())), ".|..|sub");
+  EXPECT_EQ(fileHelpersJoined(getDirectoryTreeFiles(dir.path().c_str())), "Alpha.xml|ALPINE.txt|beta.xml|inner.txt|deep.txt");
 }
 
 TEST(FileHelpers, CStyleFileInterface) {
@@ -209,7 +209,7 @@ TEST(FileHelpers, DumpTextPrintsTheFields) {
   igSmartPointer<qenTestChart> chart = makeChart();
   const std::string path = dir.file("dump.txt");
   ASSERT_TRUE(dumpText(chart, path.c_str()));
-  const std::string text = readAll(path);
+  const std::string text = fileHelpersReadAll(path);
   EXPECT_EQ(text.rfind("qenTestChart(0x", 0), 0u) << text;
   for (const char* line : {"\n_name: west\n", "\n_path: maps\\west.dat\n", "\n_scale: 2.5\n",
                            "\n_nation: SPAIN\n", "\n_corners: 0 7\n", "\n\t_depth: 40\n",
@@ -218,7 +218,7 @@ TEST(FileHelpers, DumpTextPrintsTheFields) {
   EXPECT_EQ(text.find("_refCount"), std::string::npos);
 
   ASSERT_TRUE(dumpText(nullptr, path.c_str()));
-  EXPECT_EQ(readAll(path), "NULL\n");
+  EXPECT_EQ(fileHelpersReadAll(path), "NULL\n");
   LogCapture log;
   EXPECT_FALSE(dumpText(chart, dir.file("no/dir/x.txt").c_str()));
   EXPECT_TRUE(LogCapture::contains("Can't open " + dir.file("no/dir/x.txt") + " to dump text version of object"));
@@ -230,13 +230,13 @@ TEST(FileHelpers, StringListsAndGlobalPaths) {
   for (const char* s : {"x", "y"}) a->append(s);
   for (const char* s : {"y", "z", "", "#keep"}) b->append(s);
   appendStringsToListUnique(a, b);
-  EXPECT_EQ(joined(a), "x|y|z||#keep");
+  EXPECT_EQ(fileHelpersJoined(a), "x|y|z||#keep");
   prefixStringsInList("data\\", a, '#');
-  EXPECT_EQ(joined(a), "data\\x|data\\y|data\\z||#keep");
+  EXPECT_EQ(fileHelpersJoined(a), "data\\x|data\\y|data\\z||#keep");
   prefixStringsInList("p", a, 0);
-  EXPECT_EQ(joined(a), "pdata\\x|pdata\\y|pdata\\z||p#keep");
+  EXPECT_EQ(fileHelpersJoined(a), "pdata\\x|pdata\\y|pdata\\z||p#keep");
   prefixStringsInList("", a, 0);
-  EXPECT_EQ(joined(a), "pdata\\x|pdata\\y|pdata\\z||p#keep");
+  EXPECT_EQ(fileHelpersJoined(a), "pdata\\x|pdata\\y|pdata\\z||p#keep");
 
   igSmartPointer<qenTestChart> chart = makeChart();
   MakeGlobalPath(chart, qenTestChart::getk_path());

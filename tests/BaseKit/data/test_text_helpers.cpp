@@ -15,20 +15,20 @@ using namespace Zez::Qen;
 
 namespace {
 
-std::string db(const std::string& in) {
+std::string textHelpersDb(const std::string& in) {
   std::string out(2 * in.size() + 1, '\xEE');
   const int n = escapeDbString(out.data(), in.data(), static_cast<int>(in.size()));
   EXPECT_EQ(out[static_cast<size_t>(n)], '\0');
   return out.substr(0, static_cast<size_t>(n));
 }
 
-std::string xml(const std::string& in) {
+std::string textHelpersXml(const std::string& in) {
   std::string out(6 * in.size() + 1, '\xEE');
   const int n = escapeXMLString(out.data(), in.data(), static_cast<int>(in.size()));
   return out.substr(0, static_cast<size_t>(n));
 }
 
-std::string url(const char* in) {
+std::string textHelpersUrl(const char* in) {
   qenString s;
   escapeURLString(s, in);
   return s.get();
@@ -37,13 +37,13 @@ std::string url(const char* in) {
 }  // namespace
 
 TEST(TextHelpers, EscapingTablesByteForByte) {
-  EXPECT_EQ(db(std::string("a\0b", 3)), "a\\0b");
-  EXPECT_EQ(db("\b\t\n\r\x1A\"'\\x"), "\\b\\t\\n\\r^Z\"\"''\\\\x");
-  EXPECT_EQ(db("\x80plain"), "\x80plain");
-  EXPECT_EQ(xml("<a href='x'>"), "&lt;a href=&apos;x&apos;&gt;");
-  EXPECT_EQ(xml("\"&\""), "&quot;&amp;&quot;");
-  EXPECT_EQ(xml(std::string("a\0b", 3)), std::string("a\0b", 3));
-  EXPECT_EQ(db(""), "");
+  EXPECT_EQ(textHelpersDb(std::string("a\0b", 3)), "a\\0b");
+  EXPECT_EQ(textHelpersDb("\b\t\n\r\x1A\"'\\x"), "\\b\\t\\n\\r^Z\"\"''\\\\x");
+  EXPECT_EQ(textHelpersDb("\x80plain"), "\x80plain");
+  EXPECT_EQ(textHelpersXml("<a href='x'>"), "&lt;a href=&apos;x&apos;&gt;");
+  EXPECT_EQ(textHelpersXml("\"&\""), "&quot;&amp;&quot;");
+  EXPECT_EQ(textHelpersXml(std::string("a\0b", 3)), std::string("a\0b", 3));
+  EXPECT_EQ(textHelpersDb(""), "");
 
   struct {
     const char* in;
@@ -56,7 +56,7 @@ TEST(TextHelpers, EscapingTablesByteForByte) {
       {"h:#$%:;<>@[\\]^`{|}~", "h://%23%24%25%3A%3B%3C%3E%40%5B%5C%5D%5E%60%7B%7C%7D%7E"},
       {"", ""},
   };
-  for (const auto& u : urls) EXPECT_EQ(url(u.in), u.out) << u.in;
+  for (const auto& u : urls) EXPECT_EQ(textHelpersUrl(u.in), u.out) << u.in;
 
   char small[8];
   EXPECT_EQ(escapeURLString(small, "scheme://host/a b", sizeof small), 19);
@@ -69,13 +69,13 @@ TEST(TextHelpers, LongTextsEscapeInPiecesToTheSameResult) {
   qenString s;
   escapeXMLString(s, text.c_str());
   // A fixed-store string keeps what fits; the pieces join exactly where one piece would.
-  const std::string whole = xml(text);
+  const std::string whole = textHelpersXml(text);
   EXPECT_EQ(std::string(s.get()), whole.substr(0, std::strlen(s.get())));
   EXPECT_GT(std::strlen(s.get()), 682u);
 
   qenString d;
   escapeDbString(d, text.substr(0, 600).c_str());
-  EXPECT_EQ(std::string(d.get()), db(text.substr(0, 600)));
+  EXPECT_EQ(std::string(d.get()), textHelpersDb(text.substr(0, 600)));
   escapeDbString(d, nullptr);
   EXPECT_STREQ(d.get(), "");
 }
