@@ -121,14 +121,14 @@ using namespace Zez::Qen;
 
 namespace {
 
-std::string readAll(const std::string& path) {
+std::string xmlFileReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
 }
 
-igSmartPointer<qenTestXmlCargo> fullCargo() {
+igSmartPointer<qenTestXmlCargo> xmlFullCargo() {
   igSmartPointer<qenTestXmlCargo> c = qenTestXmlCargo::_instantiateRef();
   c->_sealed = true;
   c->_tier = -3;
@@ -170,7 +170,7 @@ igSmartPointer<qenTestXmlCargo> fullCargo() {
   return c;
 }
 
-const char* const kFullCargoXml =
+const char* const kXmlFullCargoText =
     "<qenTestXmlCargo>\n"
     "\t<sealed>true</sealed>\n"
     "\t<tier>-3</tier>\n"
@@ -232,7 +232,7 @@ const char* const kFullCargoXml =
     "</qenTestXmlCargo>\n";
 
 // Writes `xml` to a file and reads it back.
-igSmartPointer<igObject> readText(const TempDir& dir, const std::string& xml) {
+igSmartPointer<igObject> xmlFileReadText(const TempDir& dir, const std::string& xml) {
   libBaseKit_arkRegister();  // classes are found by name once registered
   const std::string path = dir.write("in.xml", xml);
   return readObjectFromXML(path.c_str(), false);
@@ -249,17 +249,17 @@ TEST(XmlObjectFile, WritesTheDocumentedLayout) {
   h->_values->append(7);
   const std::string path = dir.file("harbour.xml");
   ASSERT_TRUE(writeObjectToXML(h, path.c_str()));
-  EXPECT_EQ(readAll(path),
+  EXPECT_EQ(xmlFileReadAll(path),
             "<Harbour>\n\t<title>North</title>\n\t<values>\n\t\t<igIntList>\n\t\t\t<e>3</e>\n"
             "\t\t\t<e>7</e>\n\t\t</igIntList>\n\t</values>\n</Harbour>\n");
 }
 
 TEST(XmlObjectFile, EveryFieldKindWritesExactlyAndReadsBackEqual) {
   TempDir dir;
-  igSmartPointer<qenTestXmlCargo> cargo = fullCargo();
+  igSmartPointer<qenTestXmlCargo> cargo = xmlFullCargo();
   const std::string path = dir.file("cargo.xml");
   ASSERT_TRUE(writeObjectToXML(cargo, path.c_str()));
-  EXPECT_EQ(readAll(path), kFullCargoXml);
+  EXPECT_EQ(xmlFileReadAll(path), kXmlFullCargoText);
 
   LogCapture log;
   igSmartPointer<igObject> back = readObjectFromXML(path.c_str(), false);
@@ -297,7 +297,7 @@ TEST(XmlObjectFile, EveryFieldKindWritesExactlyAndReadsBackEqual) {
   // What was read writes the same text.
   const std::string again = dir.file("again.xml");
   ASSERT_TRUE(writeObjectToXML(c, again.c_str()));
-  EXPECT_EQ(readAll(again), kFullCargoXml);
+  EXPECT_EQ(xmlFileReadAll(again), kXmlFullCargoText);
   EXPECT_EQ(LogCapture::count(LogSevError), 0) << LogCapture::dump();
 }
 
@@ -307,7 +307,7 @@ TEST(XmlObjectFile, DefaultsAndEmptyListsAreLeftOut) {
   c->_names = igStringRefList::_instantiateRef();  // empty: not written
   const std::string path = dir.file("default.xml");
   ASSERT_TRUE(writeObjectToXML(c, path.c_str()));
-  EXPECT_EQ(readAll(path), "<qenTestXmlCargo>\n\t<counts>0 0 0 </counts>\n</qenTestXmlCargo>\n");
+  EXPECT_EQ(xmlFileReadAll(path), "<qenTestXmlCargo>\n\t<counts>0 0 0 </counts>\n</qenTestXmlCargo>\n");
   igSmartPointer<igObject> back = readObjectFromXML(path.c_str(), false);
   auto* b = qenTestXmlCargo::dynamicCast(back.get());
   ASSERT_NE(b, nullptr);
@@ -317,13 +317,13 @@ TEST(XmlObjectFile, DefaultsAndEmptyListsAreLeftOut) {
 
   igSmartPointer<Harbour> h = Harbour::_instantiateRef();
   ASSERT_TRUE(writeObjectToXML(h, path.c_str()));
-  EXPECT_EQ(readAll(path), "<Harbour>\n</Harbour>\n");
+  EXPECT_EQ(xmlFileReadAll(path), "<Harbour>\n</Harbour>\n");
 }
 
 TEST(XmlObjectFile, ReadingSkipsCommentsAndBlankTextAndFollowsItemRules) {
   TempDir dir;
   LogCapture log;
-  igSmartPointer<igObject> o = readText(
+  igSmartPointer<igObject> o = xmlFileReadText(
       dir,
       "<!-- before the root -->\n<qenTestXmlCargo>\n  <!-- a note -->\n  <weight> 12</weight>\n"
       "  <nation>PLAYER_NATION_FIRST</nation>\n"
@@ -372,7 +372,7 @@ TEST(XmlObjectFile, FailuresLogTheirLinesAndGiveNull) {
   };
   for (const Case& c : cases) {
     LogCapture log;
-    EXPECT_FALSE(readText(dir, c.xml)) << c.xml;
+    EXPECT_FALSE(xmlFileReadText(dir, c.xml)) << c.xml;
     for (const std::string& line : c.lines) EXPECT_TRUE(LogCapture::contains(line)) << line << "\n" << LogCapture::dump();
   }
 }
@@ -408,7 +408,7 @@ TEST(XmlObjectFile, MissingFilesAndTextsAndUnwritablePaths) {
     EXPECT_TRUE(LogCapture::contains("Unable to open XML file " + bad + " for writing"));
     const std::string empty = dir.file("null.xml");
     EXPECT_FALSE(writeObjectToXML(nullptr, empty.c_str()));
-    EXPECT_EQ(readAll(empty), "");
+    EXPECT_EQ(xmlFileReadAll(empty), "");
   }
 }
 
