@@ -6,6 +6,7 @@
 #include "BaseKit/data/qenPackedContainers.h"
 #include "BaseKit/data/qenPackedObject.h"
 #include "LogCapture.h"
+#include "MetaMapScope.h"
 #include "PackedBytes.h"
 #include "platform/engine/core/igClassBuilder.h"
 
@@ -189,6 +190,7 @@ TEST(PackedContainers, NumberListsReplaceTheirContents) {
 }
 
 TEST(PackedContainers, ExactTypeListsRefuseSubclassesThatPolymorphicListsTake) {
+  MetaMapScope map;
   LogCapture log;
   igSmartPointer<qenTestPcList> exact = qenTestPcList::_instantiateRef();
   igSmartPointer<qenTestPcSpecial> special = item<qenTestPcSpecial>(3);
@@ -224,6 +226,7 @@ TEST(PackedContainers, ExactTypeListsRefuseSubclassesThatPolymorphicListsTake) {
 }
 
 TEST(PackedContainers, UnpackingTwiceReplacesFieldListsButAppendsToPolymorphicOnes) {
+  MetaMapScope map;
   igSmartPointer<qenTestPcList> list = qenTestPcList::_instantiateRef();
   list->append(item<qenTestPcItem>(7));
   igSmartPointer<qenTestPcPolyList> poly = qenTestPcPolyList::_instantiateRef();
@@ -249,6 +252,7 @@ TEST(PackedContainers, UnpackingTwiceReplacesFieldListsButAppendsToPolymorphicOn
 }
 
 TEST(PackedContainers, PolymorphicBodiesNamingAnUnknownOrForeignClassStopThatList) {
+  MetaMapScope map;
   const uint32_t ids[] = {0x1234567u, makeStringID("qenTestPcStranger")};
   for (const uint32_t id : ids) {
     LogCapture log;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "../data/MetaMapScope.h"
 #include "../data/PackedBytes.h"
 #include "BaseKit/text/qenString.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
@@ -264,6 +265,7 @@ TEST(StringKeyDesc, NewDescriptorsAreClear) {
 using StringKeyDescEval = StringKeyFixture;
 
 TEST_F(StringKeyDescEval, ADescriptorWithArgumentsPacksUnpacksAndEvaluates) {
+  MetaMapScope map;
   igSmartPointer<qenStringKeyDesc> crew = qenStringKeyDesc::create("crew", true, false);
   igSmartPointer<qenStringKeyDesc> ship = qenStringKeyDesc::create("[!KEY.ui^ok!] [!NAME!]", false, false);
   ship->addStringLiteral("NAME", "Gull");
