@@ -10,6 +10,7 @@
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/config/qenXMLObjectFile.h"
 #include "LogCapture.h"
+#include "MetaMapScope.h"
 #include "TempDir.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igDataList.h"
@@ -233,7 +234,7 @@ const char* const kXmlFullCargoText =
 
 // Writes `xml` to a file and reads it back.
 igSmartPointer<igObject> xmlFileReadText(const TempDir& dir, const std::string& xml) {
-  libBaseKit_arkRegister();  // classes are found by name once registered
+  MetaMapScope classes;
   const std::string path = dir.write("in.xml", xml);
   return readObjectFromXML(path.c_str(), false);
 }
@@ -256,6 +257,7 @@ TEST(XmlObjectFile, WritesTheDocumentedLayout) {
 
 TEST(XmlObjectFile, EveryFieldKindWritesExactlyAndReadsBackEqual) {
   TempDir dir;
+  MetaMapScope classes;
   igSmartPointer<qenTestXmlCargo> cargo = xmlFullCargo();
   const std::string path = dir.file("cargo.xml");
   ASSERT_TRUE(writeObjectToXML(cargo, path.c_str()));
@@ -303,6 +305,7 @@ TEST(XmlObjectFile, EveryFieldKindWritesExactlyAndReadsBackEqual) {
 
 TEST(XmlObjectFile, DefaultsAndEmptyListsAreLeftOut) {
   TempDir dir;
+  MetaMapScope classes;
   igSmartPointer<qenTestXmlCargo> c = qenTestXmlCargo::_instantiateRef();
   c->_names = igStringRefList::_instantiateRef();  // empty: not written
   const std::string path = dir.file("default.xml");
@@ -379,7 +382,7 @@ TEST(XmlObjectFile, FailuresLogTheirLinesAndGiveNull) {
 
 TEST(XmlObjectFile, MissingFilesAndTextsAndUnwritablePaths) {
   TempDir dir;
-  libBaseKit_arkRegister();
+  MetaMapScope classes;
   {
     LogCapture log;
     EXPECT_FALSE(readObjectFromXML(dir.file("none.xml").c_str(), true));
@@ -420,7 +423,7 @@ TEST(XmlObjectFile, ReadsAWholeDirectoryIntoOneList) {
   dir.write("c.xml", "<Harbour/>");
   dir.write("d.xml", "not xml");
   igSmartPointer<qenTestXmlPartList> list = qenTestXmlPartList::_instantiateRef();
-  libBaseKit_arkRegister();
+  MetaMapScope classes;
   LogCapture log;
   EXPECT_EQ(readAllXMLFromDirectory(dir.path().c_str(), qenTestXmlPart::getClassMetaSafe(), list), 0);
   ASSERT_EQ(list->getCount(), 3);

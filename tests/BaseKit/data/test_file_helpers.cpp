@@ -11,6 +11,7 @@
 #include "BaseKit/data/qenFileHelpers.h"
 #include "BaseKit/data/qenObjectHelpers.h"
 #include "LogCapture.h"
+#include "MetaMapScope.h"
 #include "NetBase/util/GamePaths.h"
 #include "TempDir.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -173,6 +174,7 @@ TEST(FileHelpers, CStyleFileInterface) {
 TEST(FileHelpers, CopyDeepViaFileGivesAnEqualGraphAndLeavesNoFile) {
   TempDir dir;
   TempFolderOverride temp(dir.path());
+  MetaMapScope classes;
   igSmartPointer<qenTestChart> chart = makeChart();
   igSmartPointer<igObject> copy = copyDeepViaFile(chart);
   auto* c = qenTestChart::dynamicCast(copy.get());
