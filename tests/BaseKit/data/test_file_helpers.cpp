@@ -327,3 +327,30 @@ TEST(ObjectHelpers, AllocationFailureCallbackAnswers) {
   EXPECT_TRUE(LogCapture::contains(std::string("memory allocation failed for pool ") + pool->getName() +
                                    ", request size 64, reason 1.  Removing minimum increment. (try #1)"));
 }
+
+TEST(ObjectHelpers, MemoryReportsLogPoolsAndClassesLargestFirst) {
+  igSmartPointer<qenTestChart> keep = makeChart();
+  LogCapture log;
+  dumpMemoryStats(false);
+  EXPECT_TRUE(LogCapture::contains(std::string("igStringPool reporting ") +
+                                   std::to_string(igStringPool::getReportedBytes())));
+  bool sawPool = false, sawTotal = false;
+  for (const auto& l : LogCapture::lines()) {
+    sawPool |= l.text.rfind("Pool ", 0) == 0 && l.text.find(" using ") != std::string::npos;
+    sawTotal |= l.text.rfind("igMemory is reporting ", 0) == 0;
+  }
+  EXPECT_TRUE(sawPool && sawTotal) << LogCapture::dump();
+
+  LogCapture::lines().clear();
+  dumpMemoryUsageSort();
+  long last = -1;
+  bool sawChart = false;
+  for (const auto& l : LogCapture::lines()) {
+    ASSERT_EQ(l.severity, LogSevWarning);
+    const long k = std::stol(l.text);
+    if (last >= 0) EXPECT_LE(k, last) << l.text;
+    last = k;
+    sawChart |= l.text.find("is being used by qenTestChart ") != std::string::npos;
+  }
+  EXPECT_TRUE(sawChart);
+}
