@@ -6,11 +6,14 @@
 
 #include "BaseKit/BaseKitLibrary.h"
 #include "BaseKit/config/qenXMLObjectFile.h"
+#include "BaseKit/frame/qenMetaMap.h"
+#include "platform/engine/core/igMetaObject.h"
 #include "platform/engine/core/igObject.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {
     Zez::Qen::libBaseKit_arkRegister();
+    Zez::Qen::qenMetaMap::init();
     return true;
   }();
   (void)ready;

@@ -9,7 +9,9 @@
 #include "BaseKit/BaseKitLibrary.h"
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/config/qenXMLObjectFile.h"
+#include "BaseKit/frame/qenObjectResolver.h"
 #include "LogCapture.h"
+#include "MetaMapScope.h"
 #include "TempDir.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igDataList.h"
@@ -113,6 +115,22 @@ void qenTestXmlCargo::arkRegisterInitialize() {
   IG_F(scratch).def(7).transient();
   IG_F(handle);
 }
+
+// Names parts "North", writes parts without their tags and replaces every label.
+class qenTestXmlResolver : public qenObjectResolver {
+  IG_DECLARE_CLASS(qenTestXmlResolver, qenObjectResolver)
+ public:
+  igSmartPointer<qenTestXmlPart> north = qenTestXmlPart::_instantiateRef();
+  igSmartPointer<igObject> resolve(const char* name) override {
+    return std::string(name) == "North" ? igSmartPointer<igObject>(north.get()) : nullptr;
+  }
+  igStringRef getValue(igSmartPointer<igObject>, igSmartPointer<igMetaField> field) override {
+    return std::string(field->getName()) == "_label" ? igStringRef("from resolver") : igStringRef();
+  }
+  bool ShouldOutputTags(igObject* object) override { return !qenTestXmlPart::dynamicCast(object); }
+};
+IG_IMPLEMENT_CLASS(qenTestXmlResolver, BaseKit, IG_CONCRETE)
+IG_NO_FIELDS(qenTestXmlResolver)
 
 }  // namespace Zez::Qen
 
@@ -233,7 +251,7 @@ const char* const kXmlFullCargoText =
 
 // Writes `xml` to a file and reads it back.
 igSmartPointer<igObject> xmlFileReadText(const TempDir& dir, const std::string& xml) {
-  libBaseKit_arkRegister();  // classes are found by name once registered
+  MetaMapScope classes;
   const std::string path = dir.write("in.xml", xml);
   return readObjectFromXML(path.c_str(), false);
 }
@@ -256,6 +274,7 @@ TEST(XmlObjectFile, WritesTheDocumentedLayout) {
 
 TEST(XmlObjectFile, EveryFieldKindWritesExactlyAndReadsBackEqual) {
   TempDir dir;
+  MetaMapScope classes;
   igSmartPointer<qenTestXmlCargo> cargo = xmlFullCargo();
   const std::string path = dir.file("cargo.xml");
   ASSERT_TRUE(writeObjectToXML(cargo, path.c_str()));
@@ -303,6 +322,7 @@ TEST(XmlObjectFile, EveryFieldKindWritesExactlyAndReadsBackEqual) {
 
 TEST(XmlObjectFile, DefaultsAndEmptyListsAreLeftOut) {
   TempDir dir;
+  MetaMapScope classes;
   igSmartPointer<qenTestXmlCargo> c = qenTestXmlCargo::_instantiateRef();
   c->_names = igStringRefList::_instantiateRef();  // empty: not written
   const std::string path = dir.file("default.xml");
@@ -379,7 +399,7 @@ TEST(XmlObjectFile, FailuresLogTheirLinesAndGiveNull) {
 
 TEST(XmlObjectFile, MissingFilesAndTextsAndUnwritablePaths) {
   TempDir dir;
-  libBaseKit_arkRegister();
+  MetaMapScope classes;
   {
     LogCapture log;
     EXPECT_FALSE(readObjectFromXML(dir.file("none.xml").c_str(), true));
@@ -420,7 +440,7 @@ TEST(XmlObjectFile, ReadsAWholeDirectoryIntoOneList) {
   dir.write("c.xml", "<Harbour/>");
   dir.write("d.xml", "not xml");
   igSmartPointer<qenTestXmlPartList> list = qenTestXmlPartList::_instantiateRef();
-  libBaseKit_arkRegister();
+  MetaMapScope classes;
   LogCapture log;
   EXPECT_EQ(readAllXMLFromDirectory(dir.path().c_str(), qenTestXmlPart::getClassMetaSafe(), list), 0);
   ASSERT_EQ(list->getCount(), 3);
@@ -434,4 +454,33 @@ TEST(XmlObjectFile, ReadsAWholeDirectoryIntoOneList) {
   EXPECT_TRUE(LogCapture::contains("Unable to read XML file " + dir.path() + "\\d.xml for class qenTestXmlPart"));
   EXPECT_EQ(readAllXMLFromDirectory(dir.file("missing").c_str(), qenTestXmlPart::getClassMetaSafe(), list), -1);
   EXPECT_TRUE(LogCapture::contains("Unable to load any XML files from from " + dir.file("missing")));
+}
+
+TEST(XmlObjectFile, AnInstalledResolverNamesWritesAndResolvesObjects) {
+  TempDir dir;
+  MetaMapScope classes;
+  igSmartPointer<qenObjectResolver> previous = qenObjectResolver::s_pInstance;
+  igSmartPointer<qenTestXmlResolver> resolver = qenTestXmlResolver::_instantiateRef();
+  qenObjectResolver::s_pInstance = resolver;
+
+  igSmartPointer<qenTestXmlCargo> c = qenTestXmlCargo::_instantiateRef();
+  c->_label = "own";
+  c->_part = qenTestXmlPart::_instantiateRef();
+  c->_part->_size = 9;
+  const std::string path = dir.file("resolved.xml");
+  EXPECT_TRUE(writeObjectToXML(c, path.c_str()));
+  const std::string written = xmlFileReadAll(path);
+
+  igSmartPointer<igObject> byElement =
+      xmlFileReadText(dir, "<qenTestXmlCargo><part><e>North</e></part></qenTestXmlCargo>");
+  igSmartPointer<igObject> byText = xmlFileReadText(dir, "<qenTestXmlCargo><part>North</part></qenTestXmlCargo>");
+  qenObjectResolver::s_pInstance = previous;
+
+  EXPECT_EQ(written,
+            "<qenTestXmlCargo>\n\t<label>from resolver</label>\n\t<counts>0 0 0 </counts>\n"
+            "\t<part>\t\t\t<size>9</size>\n</part>\n</qenTestXmlCargo>\n");
+  ASSERT_TRUE(qenTestXmlCargo::dynamicCast(byElement.get()));
+  EXPECT_EQ(qenTestXmlCargo::dynamicCast(byElement.get())->_part.get(), resolver->north.get());
+  ASSERT_TRUE(qenTestXmlCargo::dynamicCast(byText.get()));
+  EXPECT_EQ(qenTestXmlCargo::dynamicCast(byText.get())->_part.get(), resolver->north.get());
 }

@@ -11,6 +11,7 @@
 #include "BaseKit/data/qenFileHelpers.h"
 #include "BaseKit/data/qenObjectHelpers.h"
 #include "LogCapture.h"
+#include "MetaMapScope.h"
 #include "NetBase/util/GamePaths.h"
 #include "TempDir.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -173,6 +174,7 @@ TEST(FileHelpers, CStyleFileInterface) {
 TEST(FileHelpers, CopyDeepViaFileGivesAnEqualGraphAndLeavesNoFile) {
   TempDir dir;
   TempFolderOverride temp(dir.path());
+  MetaMapScope classes;
   igSmartPointer<qenTestChart> chart = makeChart();
   igSmartPointer<igObject> copy = copyDeepViaFile(chart);
   auto* c = qenTestChart::dynamicCast(copy.get());
@@ -324,4 +326,31 @@ TEST(ObjectHelpers, AllocationFailureCallbackAnswers) {
   pool->setMinimumGrowthIncrement(increment);
   EXPECT_TRUE(LogCapture::contains(std::string("memory allocation failed for pool ") + pool->getName() +
                                    ", request size 64, reason 1.  Removing minimum increment. (try #1)"));
+}
+
+TEST(ObjectHelpers, MemoryReportsLogPoolsAndClassesLargestFirst) {
+  igSmartPointer<qenTestChart> keep = makeChart();
+  LogCapture log;
+  dumpMemoryStats(false);
+  EXPECT_TRUE(LogCapture::contains(std::string("igStringPool reporting ") +
+                                   std::to_string(igStringPool::getReportedBytes())));
+  bool sawPool = false, sawTotal = false;
+  for (const auto& l : LogCapture::lines()) {
+    sawPool |= l.text.rfind("Pool ", 0) == 0 && l.text.find(" using ") != std::string::npos;
+    sawTotal |= l.text.rfind("igMemory is reporting ", 0) == 0;
+  }
+  EXPECT_TRUE(sawPool && sawTotal) << LogCapture::dump();
+
+  LogCapture::lines().clear();
+  dumpMemoryUsageSort();
+  long last = -1;
+  bool sawChart = false;
+  for (const auto& l : LogCapture::lines()) {
+    ASSERT_EQ(l.severity, LogSevWarning);
+    const long k = std::stol(l.text);
+    if (last >= 0) EXPECT_LE(k, last) << l.text;
+    last = k;
+    sawChart |= l.text.find("is being used by qenTestChart ") != std::string::npos;
+  }
+  EXPECT_TRUE(sawChart);
 }
