@@ -7,6 +7,7 @@
 #include "BaseKit/config/qenPreferences.h"
 #include "BaseKit/config/qenXMLObjectFile.h"
 #include "LogCapture.h"
+#include "MetaMapScope.h"
 #include "NetBase/transport/PackedData.h"
 #include "NetBase/util/GamePaths.h"
 #include "TempDir.h"
@@ -121,6 +122,7 @@ class Preferences : public ::testing::Test {
     ASSERT_TRUE(writeObjectToXML(list, dir.file("prefs.xml").c_str()));
   }
 
+  MetaMapScope map;  // the XML reader finds classes through it
   TempDir dir;
   LogCapture log;
   igSmartPointer<qenPreferencesManager> manager;

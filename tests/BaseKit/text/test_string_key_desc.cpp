@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "../data/MetaMapScope.h"
+#include "MetaMapScope.h"
 #include "../data/PackedBytes.h"
 #include "BaseKit/text/qenString.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
