@@ -63,13 +63,13 @@ using namespace Zez::Qen;
 namespace {
 
 template <class T>
-igSmartPointer<T> prefSet(const char* name) {
+igSmartPointer<T> prefsTestSet(const char* name) {
   igSmartPointer<T> set = T::_instantiateRef();
   set->setName(name);
   return set;
 }
 
-std::string readText(const std::string& path) {
+std::string prefsFileText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
@@ -98,13 +98,13 @@ class Preferences : public ::testing::Test {
   void writeDefaults(int version, bool newScreen = false) {
     igSmartPointer<qenClientPreferenceSetList> list = qenClientPreferenceSetList::_instantiateRef();
     list->setVersion(version);
-    igSmartPointer<qenTestPrefSound> sound = prefSet<qenTestPrefSound>("PrefSound");
+    igSmartPointer<qenTestPrefSound> sound = prefsTestSet<qenTestPrefSound>("PrefSound");
     sound->_volume = 0.5f;
     list->insertByName(sound);
     if (newScreen) {
-      list->insertByName(prefSet<qenTestPrefScreen2>("PrefScreen"));
+      list->insertByName(prefsTestSet<qenTestPrefScreen2>("PrefScreen"));
     } else {
-      list->insertByName(prefSet<qenTestPrefScreen>("PrefScreen"));
+      list->insertByName(prefsTestSet<qenTestPrefScreen>("PrefScreen"));
     }
     ASSERT_TRUE(writeObjectToXML(list, dir.file("defaults.xml").c_str()));
   }
@@ -112,13 +112,13 @@ class Preferences : public ::testing::Test {
   void writeUser(int version) {
     igSmartPointer<qenClientPreferenceSetList> list = qenClientPreferenceSetList::_instantiateRef();
     list->setVersion(version);
-    igSmartPointer<qenTestPrefSound> sound = prefSet<qenTestPrefSound>("prefsound");
+    igSmartPointer<qenTestPrefSound> sound = prefsTestSet<qenTestPrefSound>("prefsound");
     sound->_volume = 0.25f;
     list->insertByName(sound);
-    igSmartPointer<qenTestPrefScreen> screen = prefSet<qenTestPrefScreen>("PrefScreen");
+    igSmartPointer<qenTestPrefScreen> screen = prefsTestSet<qenTestPrefScreen>("PrefScreen");
     screen->_width = 1024;
     list->insertByName(screen);
-    list->insertByName(prefSet<qenTestPrefScreen>("PrefRetired"));
+    list->insertByName(prefsTestSet<qenTestPrefScreen>("PrefRetired"));
     ASSERT_TRUE(writeObjectToXML(list, dir.file("prefs.xml").c_str()));
   }
 
@@ -143,7 +143,7 @@ TEST_F(Preferences, AFirstStartCopiesTheDefaultsAndSavesOnlyWhatDiffers) {
   EXPECT_TRUE(LogCapture::contains("Didn't find preferences XML file " + GetOutputPath("prefs.xml")));
 
   ASSERT_TRUE(manager->savePrefsToXML());
-  const std::string saved = readText(dir.file("prefs.xml"));
+  const std::string saved = prefsFileText(dir.file("prefs.xml"));
   EXPECT_NE(saved.find("PrefSound"), std::string::npos) << saved;
   EXPECT_NE(saved.find("PrefScreen"), std::string::npos);
   EXPECT_NE(saved.find("<volume>"), std::string::npos);
@@ -176,7 +176,7 @@ TEST_F(Preferences, DefaultsMergeIntoTheUsersSets) {
   // A set the defaults no longer hold is kept and saved again.
   EXPECT_NE(manager->findPreferenceSetByName("PrefRetired"), nullptr);
   ASSERT_TRUE(manager->savePrefsToXML());
-  EXPECT_NE(readText(dir.file("prefs.xml")).find("PrefRetired"), std::string::npos);
+  EXPECT_NE(prefsFileText(dir.file("prefs.xml")).find("PrefRetired"), std::string::npos);
 
   manager->resetPreferences();
   EXPECT_EQ(sound->_volume, 0.5f);

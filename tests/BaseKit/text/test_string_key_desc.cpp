@@ -16,7 +16,7 @@ using namespace Zez::Qen;
 
 namespace {
 
-std::map<std::string, std::string> argumentsOf(const qenStringKeyDesc* desc) {
+std::map<std::string, std::string> descArguments(const qenStringKeyDesc* desc) {
   std::map<std::string, std::string> out;
   for (int i = 0; i < desc->getCount(); ++i) out[desc->get(i)->getName()] = desc->get(i)->getFormat();
   return out;
@@ -92,7 +92,7 @@ TEST(StringKeyDesc, TimePeriodsSpellOutEachUnit) {
     ASSERT_NE(span, nullptr);
     EXPECT_STREQ(span->getFormat(), c.key) << c.seconds;
     EXPECT_TRUE(span->getIsKey());
-    EXPECT_EQ(argumentsOf(span), c.arguments) << c.seconds;
+    EXPECT_EQ(descArguments(span), c.arguments) << c.seconds;
   }
 }
 
