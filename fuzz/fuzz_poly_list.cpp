@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "BaseKit/BaseKitLibrary.h"
+#include "BaseKit/frame/qenMetaMap.h"
 #include "NetBase/transport/PackedData.h"
 #include "NetBase/logger/Logger.h"
 #include "fuzz/FuzzPackSupport.h"
@@ -15,9 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // No logger: a hostile count makes one tag-error line per missing entry, and formatting
   // them would leave little time for the reader itself.
   theLogger = nullptr;
-  // Every class the ids may name is registered before the first body.
-  qenFuzzSpecial::arkRegister();
-  qenFuzzStranger::arkRegister();
+  // Class ids are looked up in the meta map, built once over every class of the library.
+  static const bool s_mapped = [] {
+    libBaseKit_arkRegister();
+    qenMetaMap::init();
+    return true;
+  }();
+  (void)s_mapped;
   CPackedData in(data, static_cast<int>(size));
   igSmartPointer<qenFuzzPolyList> list = qenFuzzPolyList::_instantiateRef();
   list->unpack(&in);

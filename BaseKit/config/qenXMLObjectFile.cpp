@@ -12,6 +12,7 @@
 
 #include "BaseKit/config/qenIniRegistry.h"
 #include "BaseKit/data/qenTextHelpers.h"
+#include "BaseKit/frame/qenObjectResolver.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igDataList.h"
 #include "platform/engine/core/igMetaField.h"
@@ -25,20 +26,6 @@
 namespace Zez::Qen {
 
 namespace qenXMLObjectFile {
-
-// TEMPORARY until the object resolver lands: its default behaviour.
-struct DefaultResolver {
-  static DefaultResolver* getInstance() { static DefaultResolver r; return &r; }
-  igSmartPointer<igObject> resolve(const char*) { return nullptr; }
-  igSmartPointer<igMetaObject> findMeta(const char* name) { return igMetaObject::findByName(name); }
-  igStringRef findMetaName(const igObject* o) { return igStringRef(o->getMeta()->getName()); }
-  bool processField(igObject*, const char*, igMetaField*) { return false; }
-  igStringRef getValue(igObject*, igMetaField*) { return {}; }
-  bool handleXMLWrite(igObject*, igFile*, const char*) { return false; }
-  bool handleXMLRead(igObject*, igXmlNode*) { return false; }
-  bool ShouldOutputTags(igObject*) { return true; }
-};
-using qenObjectResolver = DefaultResolver;
 
 // The packed object list of the packed containers: an object holding its items in an engine
 // object list field. Found by name, so this file does not depend on that class.
@@ -222,7 +209,7 @@ bool writeObjectToXML(igObject* object, const char* path) {
 bool writeObjectToXMLFile(igObject* object, igFile* file, const char* indent, bool withTag) {
   using namespace qenXMLObjectFile;
   if (object == nullptr || file == nullptr) return false;
-  auto* resolver = qenXMLObjectFile::qenObjectResolver::getInstance();
+  qenObjectResolver* resolver = qenObjectResolver::getInstance();
   const std::string I = indent ? indent : "";
   const igStringRef metaName = resolver->findMetaName(object);
   const std::string tag = metaName.isNull() ? object->getMeta()->getName() : metaName.c_str();
@@ -337,7 +324,7 @@ bool readObjectFromXMLNode(const igXmlNode* node, igSmartPointer<igObject>& out,
   if (node == nullptr) return false;
   if (std::strcmp(node->name(), "e") == 0) return resolveReference(node->name(), node->text(), out);
 
-  auto* resolver = qenXMLObjectFile::qenObjectResolver::getInstance();
+  qenObjectResolver* resolver = qenObjectResolver::getInstance();
   igSmartPointer<igMetaObject> meta = resolver->findMeta(node->name());
   if (!meta) {
     if (warnUnknownClass) NETBASE_LOG(LogSevError, Log::XML, "Unable to parse class %s", node->name());
@@ -425,7 +412,7 @@ bool readObjectField(igObject* object, const igXmlNode* node, bool warnUnknownFi
       return false;
     default: {
       const std::string text = node->text();
-      if (qenXMLObjectFile::qenObjectResolver::getInstance()->processField(object, text.c_str(), field)) return true;
+      if (qenObjectResolver::getInstance()->processField(object, text.c_str(), field)) return true;
       if (isNumberArray(field)) return setArrayFromString(object, field, text.c_str());
       field->fromText(object, text.c_str());
       return true;

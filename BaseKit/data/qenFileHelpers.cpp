@@ -61,12 +61,6 @@ void appendTree(const std::string& folder, igStringRefList* out, int depth) {
 
 }  // namespace qenFileHelpers
 
-bool hasExtension(const char* path, const char* ext) {
-  if (path == nullptr || ext == nullptr) return false;
-  const char* dot = std::strrchr(path, '.');
-  return dot != nullptr && strcasecmp(dot + 1, ext) == 0;
-}
-
 bool qenfgets(char* buf, int size, igFile* file) {
   if (buf == nullptr || size <= 0) return false;
   buf[0] = '\0';

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/core/igCoreFwd.h"
+#include "NetBase/util/GamePaths.h"
 #include "platform/engine/core/igSmartPointer.h"
 
 namespace Zez {
@@ -20,8 +21,9 @@ class igStringRefList;
 
 namespace Qen {
 
-// The text after the last '.' equals `ext` ignoring case; false for null or no '.'.
-bool hasExtension(const char* path, const char* ext);
+// The text after the last '.' equals `ext` ignoring case; false for null or no '.'. The
+// transport library's game paths already have it; this namespace names the same function.
+using ::hasExtension;
 // Reads one line into buf (emptied first); true when a line was read.
 bool qenfgets(char* buf, int size, igFile* file);
 // The same for UTF-16 (little-endian) lines on a C stream.

@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 
 #include "BaseKit/config/qenStringID.h"
 #include "BaseKit/data/qenPackedObject.h"
+#include "BaseKit/frame/qenMetaMap.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/transport/PackedData.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -58,25 +58,6 @@ std::string lowered(const char* prefix, const char* s) {
   std::string out = std::string(prefix ? prefix : "") + (s ? s : "");
   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return out;
-}
-
-// The registered class whose name has this id; classes register as libraries load, so the
-// table is rebuilt whenever their number changes.
-igMetaObject* findClassById(int32_t id) {
-  static std::unordered_map<int32_t, igMetaObject*> s_byId;
-  static int32_t s_knownCount = -1;
-  const int32_t count = igMetaObject::getMetaObjectCount();
-  if (count != s_knownCount) {
-    s_byId.clear();
-    for (int32_t i = 0; i < count; ++i) {
-      igMetaObject* meta = igMetaObject::getMetaObjectByIndex(i);
-      if (meta && meta->isRegistered())
-        s_byId.emplace(static_cast<int32_t>(makeStringID(meta->getName())), meta);
-    }
-    s_knownCount = count;
-  }
-  const auto it = s_byId.find(id);
-  return it == s_byId.end() ? nullptr : it->second;
 }
 
 }  // namespace qenPackedContainersDetail
@@ -345,7 +326,7 @@ void qenPolyPackObjectList::unpack(CPackedData* data) {
   igMetaObject* element = getObjectMeta();
   for (int32_t i = 0; i < count; ++i) {
     const int32_t id = data->GetInt32();
-    igMetaObject* meta = qenPackedContainersDetail::findClassById(id);
+    igMetaObject* meta = qenMetaMap::findMetaByID(static_cast<unsigned int>(id));
     // An element body of a class we cannot build cannot be skipped (its length is not on the
     // wire), and a peer must not make us build classes the list does not hold: stop here.
     if (!meta || !element || !meta->isOfType(element) ||

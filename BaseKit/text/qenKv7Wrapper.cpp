@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "BaseKit/text/qenMadlibManager.h"
 #include "BaseKit/text/qenString.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "BaseKit/text/qenStringKeyManager.h"
@@ -46,9 +47,11 @@ char CQenKv7::callback(HvxString* token) {
   const char* descFormat = desc && desc->getFormat() ? desc->getFormat() : "";
   const qenStringKeyDesc* argument = desc ? desc->findByName(name) : nullptr;
   if (!argument && desc) {
-    // Madlib sets are answered by the client's madlib manager, which this library does not
-    // hold; without one the token stays unresolved.
-    NETBASE_LOG(LogSevError, Log::StringKey, "callback: Madlib manager is not initialized");
+    if (qenMadlibManagerBase* madlibs = qenMadlibManagerBase::getInstance()) {
+      argument = madlibs->findMatch(name, desc->getMadlibList());
+    } else {
+      NETBASE_LOG(LogSevError, Log::StringKey, "callback: Madlib manager is not initialized");
+    }
   }
   const char slot = getVirtualSlot();
   if (!argument) {

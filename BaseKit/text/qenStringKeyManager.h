@@ -9,6 +9,7 @@
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/config/qenEnumsCombat.h"
 #include "BaseKit/data/qenPackedContainers.h"
+#include "BaseKit/frame/qenNugget.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igObject.h"
 
@@ -78,8 +79,8 @@ class qenSTKMappingList : public qenTPacketObjectList<qenSTKMapping> {
   const char* remapKey(const char* key) const;
 };
 
-class qenStringKeyManager : public igObject {
-  IG_DECLARE_CLASS(qenStringKeyManager, igObject)
+class qenStringKeyManager : public qenNugget {
+  IG_DECLARE_CLASS(qenStringKeyManager, qenNugget)
 
  public:
   enum MARKUP_MATCH : int32_t { MM_PREFERRED = 0, MM_PRIMARY = 1, MM_SECONDARY = 2, MM_ERROR = 3 };
@@ -103,12 +104,12 @@ class qenStringKeyManager : public igObject {
   IG_FIELD(igSmartPointer<qenStringKeyDesc>, spareDesc);
 
   // --- life cycle of the static data set ------------------------------------------------------
-  virtual bool buildNuggetFromXML() { return true; }
-  virtual bool initFromNugget(igRegistry* registry);
-  virtual bool postBuildInitFromNugget(igRegistry* registry) { return initFromNugget(registry); }
-  virtual bool finalInit() { return true; }
-  virtual void cleanup();
-  virtual bool isOptional() const { return false; }
+  bool buildNuggetFromXML(igRegistry*) override { return true; }
+  bool initFromNugget(igRegistry* registry) override;
+  bool postBuildInitFromNugget(igRegistry* registry) override { return initFromNugget(registry); }
+  bool finalInit(igRegistry*) override { return true; }
+  void cleanup() override;
+  bool isOptional() override { return false; }
 
   // --- set-up and state ---------------------------------------------------------------------------
   bool init(qenStringKeyManagerConfig* config);

@@ -13,7 +13,7 @@ namespace E = Zez::Qen::qenEnums;
 namespace {
 
 // Every entry of a meta enumeration as "name=value" joined by blanks.
-std::string entries(igMetaEnum* e) {
+std::string enumEntries(igMetaEnum* e) {
   std::string all;
   for (int32_t i = 0; i < e->getEnumCount(); ++i) {
     if (i) all += ' ';
@@ -62,7 +62,7 @@ TEST(SharedEnums, TablesHoldEveryNameAndValueInOrder) {
     EXPECT_EQ(e, r.getter()) << "made once: " << r.name;
     EXPECT_STREQ(e->getName(), r.name);
     EXPECT_EQ(e->getEnumCount(), r.count) << r.name;
-    EXPECT_EQ(entries(e).rfind(r.firstEntries, 0), 0u) << r.name << ": " << entries(e);
+    EXPECT_EQ(enumEntries(e).rfind(r.firstEntries, 0), 0u) << r.name << ": " << enumEntries(e);
   }
   EXPECT_EQ(E::ZONE_FIND_FIRST_ALIAS, 2147483647);
   EXPECT_EQ(E::HUGE, 4);

@@ -9,7 +9,9 @@
 #include "BaseKit/BaseKitLibrary.h"
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/config/qenXMLObjectFile.h"
+#include "BaseKit/frame/qenObjectResolver.h"
 #include "LogCapture.h"
+#include "MetaMapScope.h"
 #include "TempDir.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igDataList.h"
@@ -114,6 +116,22 @@ void qenTestXmlCargo::arkRegisterInitialize() {
   IG_F(handle);
 }
 
+// Names parts "North", writes parts without their tags and replaces every label.
+class qenTestXmlResolver : public qenObjectResolver {
+  IG_DECLARE_CLASS(qenTestXmlResolver, qenObjectResolver)
+ public:
+  igSmartPointer<qenTestXmlPart> north = qenTestXmlPart::_instantiateRef();
+  igSmartPointer<igObject> resolve(const char* name) override {
+    return std::string(name) == "North" ? igSmartPointer<igObject>(north.get()) : nullptr;
+  }
+  igStringRef getValue(igSmartPointer<igObject>, igSmartPointer<igMetaField> field) override {
+    return std::string(field->getName()) == "_label" ? igStringRef("from resolver") : igStringRef();
+  }
+  bool ShouldOutputTags(igObject* object) override { return !qenTestXmlPart::dynamicCast(object); }
+};
+IG_IMPLEMENT_CLASS(qenTestXmlResolver, BaseKit, IG_CONCRETE)
+IG_NO_FIELDS(qenTestXmlResolver)
+
 }  // namespace Zez::Qen
 
 using namespace Zez;
@@ -121,14 +139,14 @@ using namespace Zez::Qen;
 
 namespace {
 
-std::string readAll(const std::string& path) {
+std::string xmlFileReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
 }
 
-igSmartPointer<qenTestXmlCargo> fullCargo() {
+igSmartPointer<qenTestXmlCargo> xmlFullCargo() {
   igSmartPointer<qenTestXmlCargo> c = qenTestXmlCargo::_instantiateRef();
   c->_sealed = true;
   c->_tier = -3;
@@ -170,7 +188,7 @@ igSmartPointer<qenTestXmlCargo> fullCargo() {
   return c;
 }
 
-const char* const kFullCargoXml =
+const char* const kXmlFullCargoText =
     "<qenTestXmlCargo>\n"
     "\t<sealed>true</sealed>\n"
     "\t<tier>-3</tier>\n"
@@ -232,8 +250,8 @@ const char* const kFullCargoXml =
     "</qenTestXmlCargo>\n";
 
 // Writes `xml` to a file and reads it back.
-igSmartPointer<igObject> readText(const TempDir& dir, const std::string& xml) {
-  libBaseKit_arkRegister();  // classes are found by name once registered
+igSmartPointer<igObject> xmlFileReadText(const TempDir& dir, const std::string& xml) {
+  MetaMapScope classes;
   const std::string path = dir.write("in.xml", xml);
   return readObjectFromXML(path.c_str(), false);
 }
@@ -249,17 +267,18 @@ TEST(XmlObjectFile, WritesTheDocumentedLayout) {
   h->_values->append(7);
   const std::string path = dir.file("harbour.xml");
   ASSERT_TRUE(writeObjectToXML(h, path.c_str()));
-  EXPECT_EQ(readAll(path),
+  EXPECT_EQ(xmlFileReadAll(path),
             "<Harbour>\n\t<title>North</title>\n\t<values>\n\t\t<igIntList>\n\t\t\t<e>3</e>\n"
             "\t\t\t<e>7</e>\n\t\t</igIntList>\n\t</values>\n</Harbour>\n");
 }
 
 TEST(XmlObjectFile, EveryFieldKindWritesExactlyAndReadsBackEqual) {
   TempDir dir;
-  igSmartPointer<qenTestXmlCargo> cargo = fullCargo();
+  MetaMapScope classes;
+  igSmartPointer<qenTestXmlCargo> cargo = xmlFullCargo();
   const std::string path = dir.file("cargo.xml");
   ASSERT_TRUE(writeObjectToXML(cargo, path.c_str()));
-  EXPECT_EQ(readAll(path), kFullCargoXml);
+  EXPECT_EQ(xmlFileReadAll(path), kXmlFullCargoText);
 
   LogCapture log;
   igSmartPointer<igObject> back = readObjectFromXML(path.c_str(), false);
@@ -297,17 +316,18 @@ TEST(XmlObjectFile, EveryFieldKindWritesExactlyAndReadsBackEqual) {
   // What was read writes the same text.
   const std::string again = dir.file("again.xml");
   ASSERT_TRUE(writeObjectToXML(c, again.c_str()));
-  EXPECT_EQ(readAll(again), kFullCargoXml);
+  EXPECT_EQ(xmlFileReadAll(again), kXmlFullCargoText);
   EXPECT_EQ(LogCapture::count(LogSevError), 0) << LogCapture::dump();
 }
 
 TEST(XmlObjectFile, DefaultsAndEmptyListsAreLeftOut) {
   TempDir dir;
+  MetaMapScope classes;
   igSmartPointer<qenTestXmlCargo> c = qenTestXmlCargo::_instantiateRef();
   c->_names = igStringRefList::_instantiateRef();  // empty: not written
   const std::string path = dir.file("default.xml");
   ASSERT_TRUE(writeObjectToXML(c, path.c_str()));
-  EXPECT_EQ(readAll(path), "<qenTestXmlCargo>\n\t<counts>0 0 0 </counts>\n</qenTestXmlCargo>\n");
+  EXPECT_EQ(xmlFileReadAll(path), "<qenTestXmlCargo>\n\t<counts>0 0 0 </counts>\n</qenTestXmlCargo>\n");
   igSmartPointer<igObject> back = readObjectFromXML(path.c_str(), false);
   auto* b = qenTestXmlCargo::dynamicCast(back.get());
   ASSERT_NE(b, nullptr);
@@ -317,13 +337,13 @@ TEST(XmlObjectFile, DefaultsAndEmptyListsAreLeftOut) {
 
   igSmartPointer<Harbour> h = Harbour::_instantiateRef();
   ASSERT_TRUE(writeObjectToXML(h, path.c_str()));
-  EXPECT_EQ(readAll(path), "<Harbour>\n</Harbour>\n");
+  EXPECT_EQ(xmlFileReadAll(path), "<Harbour>\n</Harbour>\n");
 }
 
 TEST(XmlObjectFile, ReadingSkipsCommentsAndBlankTextAndFollowsItemRules) {
   TempDir dir;
   LogCapture log;
-  igSmartPointer<igObject> o = readText(
+  igSmartPointer<igObject> o = xmlFileReadText(
       dir,
       "<!-- before the root -->\n<qenTestXmlCargo>\n  <!-- a note -->\n  <weight> 12</weight>\n"
       "  <nation>PLAYER_NATION_FIRST</nation>\n"
@@ -372,14 +392,14 @@ TEST(XmlObjectFile, FailuresLogTheirLinesAndGiveNull) {
   };
   for (const Case& c : cases) {
     LogCapture log;
-    EXPECT_FALSE(readText(dir, c.xml)) << c.xml;
+    EXPECT_FALSE(xmlFileReadText(dir, c.xml)) << c.xml;
     for (const std::string& line : c.lines) EXPECT_TRUE(LogCapture::contains(line)) << line << "\n" << LogCapture::dump();
   }
 }
 
 TEST(XmlObjectFile, MissingFilesAndTextsAndUnwritablePaths) {
   TempDir dir;
-  libBaseKit_arkRegister();
+  MetaMapScope classes;
   {
     LogCapture log;
     EXPECT_FALSE(readObjectFromXML(dir.file("none.xml").c_str(), true));
@@ -408,7 +428,7 @@ TEST(XmlObjectFile, MissingFilesAndTextsAndUnwritablePaths) {
     EXPECT_TRUE(LogCapture::contains("Unable to open XML file " + bad + " for writing"));
     const std::string empty = dir.file("null.xml");
     EXPECT_FALSE(writeObjectToXML(nullptr, empty.c_str()));
-    EXPECT_EQ(readAll(empty), "");
+    EXPECT_EQ(xmlFileReadAll(empty), "");
   }
 }
 
@@ -420,7 +440,7 @@ TEST(XmlObjectFile, ReadsAWholeDirectoryIntoOneList) {
   dir.write("c.xml", "<Harbour/>");
   dir.write("d.xml", "not xml");
   igSmartPointer<qenTestXmlPartList> list = qenTestXmlPartList::_instantiateRef();
-  libBaseKit_arkRegister();
+  MetaMapScope classes;
   LogCapture log;
   EXPECT_EQ(readAllXMLFromDirectory(dir.path().c_str(), qenTestXmlPart::getClassMetaSafe(), list), 0);
   ASSERT_EQ(list->getCount(), 3);
@@ -434,4 +454,33 @@ TEST(XmlObjectFile, ReadsAWholeDirectoryIntoOneList) {
   EXPECT_TRUE(LogCapture::contains("Unable to read XML file " + dir.path() + "\\d.xml for class qenTestXmlPart"));
   EXPECT_EQ(readAllXMLFromDirectory(dir.file("missing").c_str(), qenTestXmlPart::getClassMetaSafe(), list), -1);
   EXPECT_TRUE(LogCapture::contains("Unable to load any XML files from from " + dir.file("missing")));
+}
+
+TEST(XmlObjectFile, AnInstalledResolverNamesWritesAndResolvesObjects) {
+  TempDir dir;
+  MetaMapScope classes;
+  igSmartPointer<qenObjectResolver> previous = qenObjectResolver::s_pInstance;
+  igSmartPointer<qenTestXmlResolver> resolver = qenTestXmlResolver::_instantiateRef();
+  qenObjectResolver::s_pInstance = resolver;
+
+  igSmartPointer<qenTestXmlCargo> c = qenTestXmlCargo::_instantiateRef();
+  c->_label = "own";
+  c->_part = qenTestXmlPart::_instantiateRef();
+  c->_part->_size = 9;
+  const std::string path = dir.file("resolved.xml");
+  EXPECT_TRUE(writeObjectToXML(c, path.c_str()));
+  const std::string written = xmlFileReadAll(path);
+
+  igSmartPointer<igObject> byElement =
+      xmlFileReadText(dir, "<qenTestXmlCargo><part><e>North</e></part></qenTestXmlCargo>");
+  igSmartPointer<igObject> byText = xmlFileReadText(dir, "<qenTestXmlCargo><part>North</part></qenTestXmlCargo>");
+  qenObjectResolver::s_pInstance = previous;
+
+  EXPECT_EQ(written,
+            "<qenTestXmlCargo>\n\t<label>from resolver</label>\n\t<counts>0 0 0 </counts>\n"
+            "\t<part>\t\t\t<size>9</size>\n</part>\n</qenTestXmlCargo>\n");
+  ASSERT_TRUE(qenTestXmlCargo::dynamicCast(byElement.get()));
+  EXPECT_EQ(qenTestXmlCargo::dynamicCast(byElement.get())->_part.get(), resolver->north.get());
+  ASSERT_TRUE(qenTestXmlCargo::dynamicCast(byText.get()));
+  EXPECT_EQ(qenTestXmlCargo::dynamicCast(byText.get())->_part.get(), resolver->north.get());
 }

@@ -6,6 +6,7 @@
 #include "BaseKit/data/qenPackedContainers.h"
 #include "BaseKit/data/qenPackedObject.h"
 #include "LogCapture.h"
+#include "MetaMapScope.h"
 #include "PackedBytes.h"
 #include "platform/engine/core/igClassBuilder.h"
 
@@ -76,7 +77,7 @@ using namespace Zez::Qen;
 namespace {
 
 template <class T>
-igSmartPointer<T> item(int32_t value) {
+igSmartPointer<T> pcItem(int32_t value) {
   igSmartPointer<T> o = T::_instantiateRef();
   o->_value = value;
   return o;
@@ -189,9 +190,10 @@ TEST(PackedContainers, NumberListsReplaceTheirContents) {
 }
 
 TEST(PackedContainers, ExactTypeListsRefuseSubclassesThatPolymorphicListsTake) {
+  MetaMapScope map;
   LogCapture log;
   igSmartPointer<qenTestPcList> exact = qenTestPcList::_instantiateRef();
-  igSmartPointer<qenTestPcSpecial> special = item<qenTestPcSpecial>(3);
+  igSmartPointer<qenTestPcSpecial> special = pcItem<qenTestPcSpecial>(3);
   special->_label = "flag";
   exact->append(special);
   EXPECT_EQ(exact->getCount(), 0);
@@ -199,7 +201,7 @@ TEST(PackedContainers, ExactTypeListsRefuseSubclassesThatPolymorphicListsTake) {
   EXPECT_TRUE(LogCapture::contains("Type mismatch in packet object list of qenTestPcItem"));
 
   igSmartPointer<qenTestPcPolyList> poly = qenTestPcPolyList::_instantiateRef();
-  poly->append(item<qenTestPcItem>(1));
+  poly->append(pcItem<qenTestPcItem>(1));
   poly->append(special);
   poly->_page = 2;
   CPackedData out;
@@ -224,12 +226,13 @@ TEST(PackedContainers, ExactTypeListsRefuseSubclassesThatPolymorphicListsTake) {
 }
 
 TEST(PackedContainers, UnpackingTwiceReplacesFieldListsButAppendsToPolymorphicOnes) {
+  MetaMapScope map;
   igSmartPointer<qenTestPcList> list = qenTestPcList::_instantiateRef();
-  list->append(item<qenTestPcItem>(7));
+  list->append(pcItem<qenTestPcItem>(7));
   igSmartPointer<qenTestPcPolyList> poly = qenTestPcPolyList::_instantiateRef();
-  poly->append(item<qenTestPcItem>(7));
+  poly->append(pcItem<qenTestPcItem>(7));
   igSmartPointer<qenTestPcCustomList> custom = qenTestPcCustomList::_instantiateRef();
-  custom->append(item<qenTestPcItem>(7));
+  custom->append(pcItem<qenTestPcItem>(7));
   CPackedData a, b, c;
   list->pack(&a);
   poly->pack(&b);
@@ -249,6 +252,7 @@ TEST(PackedContainers, UnpackingTwiceReplacesFieldListsButAppendsToPolymorphicOn
 }
 
 TEST(PackedContainers, PolymorphicBodiesNamingAnUnknownOrForeignClassStopThatList) {
+  MetaMapScope map;
   const uint32_t ids[] = {0x1234567u, makeStringID("qenTestPcStranger")};
   for (const uint32_t id : ids) {
     LogCapture log;
@@ -270,7 +274,7 @@ TEST(PackedContainers, PolymorphicBodiesNamingAnUnknownOrForeignClassStopThatLis
 }
 
 TEST(PackedContainers, ListsOfMoreThan65535ElementsAreRefused) {
-  igSmartPointer<qenTestPcItem> shared = item<qenTestPcItem>(1);
+  igSmartPointer<qenTestPcItem> shared = pcItem<qenTestPcItem>(1);
   struct Case {
     int count;
     bool written;
@@ -298,8 +302,8 @@ TEST(PackedContainers, ListsOfMoreThan65535ElementsAreRefused) {
 
 TEST(PackedContainers, ElementOperationsKeepOneReferencePerSlot) {
   igSmartPointer<qenTestPcList> list = qenTestPcList::_instantiateRef();
-  igSmartPointer<qenTestPcItem> a = item<qenTestPcItem>(3), b = item<qenTestPcItem>(1),
-                                c = item<qenTestPcItem>(2);
+  igSmartPointer<qenTestPcItem> a = pcItem<qenTestPcItem>(3), b = pcItem<qenTestPcItem>(1),
+                                c = pcItem<qenTestPcItem>(2);
   auto byValue = [](const void* x, const void* y, void*) {
     const auto* l = *static_cast<qenTestPcItem* const*>(x);
     const auto* r = *static_cast<qenTestPcItem* const*>(y);
@@ -327,7 +331,7 @@ TEST(PackedContainers, ElementOperationsKeepOneReferencePerSlot) {
 
 TEST(PackedContainers, CopiesOfAListShareItsElementList) {
   igSmartPointer<qenTestPcList> list = qenTestPcList::_instantiateRef();
-  list->append(item<qenTestPcItem>(1));
+  list->append(pcItem<qenTestPcItem>(1));
   igSmartPointer<igObject> copy = list->copyShallow();
   auto* typed = static_cast<qenTestPcList*>(copy.get());
   EXPECT_EQ(typed->_packetObjectList.get(), list->_packetObjectList.get());

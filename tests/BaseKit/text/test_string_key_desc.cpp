@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "MetaMapScope.h"
 #include "../data/PackedBytes.h"
 #include "BaseKit/text/qenString.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
@@ -15,7 +16,7 @@ using namespace Zez::Qen;
 
 namespace {
 
-std::map<std::string, std::string> argumentsOf(const qenStringKeyDesc* desc) {
+std::map<std::string, std::string> descArguments(const qenStringKeyDesc* desc) {
   std::map<std::string, std::string> out;
   for (int i = 0; i < desc->getCount(); ++i) out[desc->get(i)->getName()] = desc->get(i)->getFormat();
   return out;
@@ -91,7 +92,7 @@ TEST(StringKeyDesc, TimePeriodsSpellOutEachUnit) {
     ASSERT_NE(span, nullptr);
     EXPECT_STREQ(span->getFormat(), c.key) << c.seconds;
     EXPECT_TRUE(span->getIsKey());
-    EXPECT_EQ(argumentsOf(span), c.arguments) << c.seconds;
+    EXPECT_EQ(descArguments(span), c.arguments) << c.seconds;
   }
 }
 
@@ -264,6 +265,7 @@ TEST(StringKeyDesc, NewDescriptorsAreClear) {
 using StringKeyDescEval = StringKeyFixture;
 
 TEST_F(StringKeyDescEval, ADescriptorWithArgumentsPacksUnpacksAndEvaluates) {
+  MetaMapScope map;
   igSmartPointer<qenStringKeyDesc> crew = qenStringKeyDesc::create("crew", true, false);
   igSmartPointer<qenStringKeyDesc> ship = qenStringKeyDesc::create("[!KEY.ui^ok!] [!NAME!]", false, false);
   ship->addStringLiteral("NAME", "Gull");

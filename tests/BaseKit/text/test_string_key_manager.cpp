@@ -39,6 +39,15 @@ TEST_F(StringKeyManager, LooksUpKeysAndMarksTheMissingOnes) {
   EXPECT_EQ(qenStringKeyManager::lookup(nullptr), nullptr);
 }
 
+TEST_F(StringKeyManager, WideFormsGiveTheSameTextsInUtf16) {
+  const std::u16string aye = u"Aye";
+  const uint16_t* wide = qenStringKeyManager::lookupW("ui^ok");
+  ASSERT_NE(wide, nullptr);
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(wide)), aye);
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(qenStringKeyManager::evalKeyW("ui^ok"))), aye);
+  EXPECT_EQ(qenStringKeyManager::getStringNoCreate("nyi"), nullptr);
+}
+
 TEST_F(StringKeyManager, KeyPathsFollowTheServersMappings) {
   const std::pair<const char*, const char*> paths[] = {
       {"ui^Ok", "ui.Text.ok"}, {"Ok", "default.Text.ok"}, {"UI^Some^Thing", "ui.Text.some^thing"}};

@@ -15,10 +15,10 @@ using namespace coretest;
 namespace {
 
 // Collects engine reports for the test's lifetime, then puts the previous handler back.
-class ReportCollector {
+class ArchiveReportCollector {
  public:
-  ReportCollector() { _previous = igReportHandler::setReportHandlerFunction(&collect); texts().clear(); }
-  ~ReportCollector() { igReportHandler::setReportHandlerFunction(_previous); }
+  ArchiveReportCollector() { _previous = igReportHandler::setReportHandlerFunction(&collect); texts().clear(); }
+  ~ArchiveReportCollector() { igReportHandler::setReportHandlerFunction(_previous); }
   static std::vector<std::string>& texts() {
     static std::vector<std::string> all;
     return all;
@@ -37,12 +37,12 @@ class ReportCollector {
   igReportHandler::Fn _previous;
 };
 
-struct Graph {
+struct ArchiveGraph {
   igSmartPointer<igObjectList> roots = igObjectList::_instantiateRef();
   igSmartPointer<SampleBase> base = SampleBase::_instantiateRef();
   igSmartPointer<SamplePart> shared = SamplePart::_instantiateRef();
 
-  Graph() {
+  ArchiveGraph() {
     libCoreTest_arkRegister();
     base->setTitle("Harbour");
     base->_level = 5;
@@ -75,7 +75,7 @@ struct Graph {
 }  // namespace
 
 TEST(igIGBFile, GraphRoundTripsWithSharedReferencesListsAndDefaultsForTransientFields) {
-  Graph g;
+  ArchiveGraph g;
   igTestTempDir dir;
   const std::string path = dir / "cache.igb";
   ASSERT_EQ(igIGBFile::write(path.c_str(), g.roots), 6);  // base, part, part list, other, two lists
@@ -119,7 +119,7 @@ TEST(igIGBFile, GraphRoundTripsWithSharedReferencesListsAndDefaultsForTransientF
 }
 
 TEST(igIGBFile, UnknownClassesAndFieldsAreReportedAndSkipped) {
-  Graph g;
+  ArchiveGraph g;
   std::string bytes = igIGBFile::writeToMemory(g.roots);
   // Rename the class and one field in the string table (same lengths keep the layout).
   const auto rename = [&](const std::string& from, const std::string& to) {
@@ -129,7 +129,7 @@ TEST(igIGBFile, UnknownClassesAndFieldsAreReportedAndSkipped) {
   };
   rename("_level", "_lavel");
   rename("SamplePartList", "SampleGoneList");
-  ReportCollector reports;
+  ArchiveReportCollector reports;
   igSmartPointer<igObjectList> back = igIGBFile::readFromMemory(bytes.data(), bytes.size());
   ASSERT_TRUE(back);
   auto* base = SampleBase::dynamicCast(back->get(0));
@@ -137,14 +137,14 @@ TEST(igIGBFile, UnknownClassesAndFieldsAreReportedAndSkipped) {
   EXPECT_EQ(base->_level, -1) << "the default stays";
   EXPECT_STREQ(base->getTitle(), "Harbour");
   EXPECT_EQ(back->get(1), nullptr);
-  EXPECT_TRUE(ReportCollector::has("unknown class SampleGoneList"));
-  EXPECT_TRUE(ReportCollector::has("field _lavel of SampleBase skipped"));
+  EXPECT_TRUE(ArchiveReportCollector::has("unknown class SampleGoneList"));
+  EXPECT_TRUE(ArchiveReportCollector::has("field _lavel of SampleBase skipped"));
 }
 
 TEST(igIGBFile, DamagedArchivesGiveNothing) {
-  Graph g;
+  ArchiveGraph g;
   const std::string good = igIGBFile::writeToMemory(g.roots);
-  ReportCollector reports;
+  ArchiveReportCollector reports;
   const std::string cases[] = {
       "",
       "QIGX" + good.substr(4),
@@ -170,7 +170,7 @@ TEST(igIGBFile, ACycleOfCountedReferencesIsCutOnReading) {
   const std::string bytes = igIGBFile::writeToMemory(roots);
   inner->removeAll();  // the graph in memory must not keep itself alive either
 
-  ReportCollector reports;
+  ArchiveReportCollector reports;
   igSmartPointer<igObjectList> back = igIGBFile::readFromMemory(bytes.data(), bytes.size());
   ASSERT_TRUE(back);
   auto* outerBack = igObjectList::dynamicCast(back->get(0));
@@ -178,5 +178,5 @@ TEST(igIGBFile, ACycleOfCountedReferencesIsCutOnReading) {
   auto* innerBack = igObjectList::dynamicCast(outerBack->get(0));
   ASSERT_NE(innerBack, nullptr);
   EXPECT_EQ(innerBack->get(0), nullptr);
-  EXPECT_TRUE(ReportCollector::has("reference cycle"));
+  EXPECT_TRUE(ArchiveReportCollector::has("reference cycle"));
 }
