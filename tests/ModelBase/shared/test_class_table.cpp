@@ -284,3 +284,22 @@ TEST_F(ClassData, TheClassTableExchangeAcceptsAMatchAndNamesEveryMismatch) {
   EXPECT_TRUE(LogCapture::contains("Class qenTestCargo has 9 fields on the server and 3 on the client"));
   EXPECT_TRUE(LogCapture::contains("Class qenTestBattery has 5 fields on the server and 2 on the client"));
 }
+
+namespace {
+Zez::igMetaObject* lanternProxyClass() { return qenTestLantern::getClassMeta(); }
+}  // namespace
+
+TEST_F(ClassData, AProxyClassSharesTheClassDataOfItsRegisteredClass) {
+  qenTestLantern::getClassTypeSafe();
+  ASSERT_EQ(qenSharedObject::registerProxyClass(batteryMeta, qenTestLantern::getClassMeta(), &lanternProxyClass),
+            ErrorCode::None);
+  igSmartPointer<qenTestLantern> lantern = qenTestLantern::_instantiateRef();
+  EXPECT_EQ(lantern->getSharedMeta(), batteryMeta);
+  EXPECT_EQ(batteryMeta->getAbstractProxy(), &lanternProxyClass);
+  EXPECT_EQ(qenSharedObject::registerProxyClass(batteryMeta, qenTestLantern::getClassMeta(), &lanternProxyClass),
+            ErrorCode::SORegisterClassFailed);
+  EXPECT_TRUE(LogCapture::contains("Proxy class 'qenTestLantern' being registered to shared meta 'qenTestBattery' that "
+                                   "already has a proxy class registered."));
+  qenSharedObject::clearClasses();
+  EXPECT_EQ(qenTestLantern::getClassMeta()->getIndexSlot(), -1);
+}
