@@ -1,4 +1,5 @@
 // The class table file, class data and its field lists, and the class-table exchange.
+#include "BaseKit/frame/qenMetaMap.h"
 #include "ModelBase/shared/qenClassRegistrar.h"
 #include "SharedTestSupport.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -132,6 +133,7 @@ using ClassData = SharedObjectTest;
 TEST_F(ClassData, EachClassReplicatesItsOwnFieldsAfterTheIdAndSourceServer) {
   qenTestHulk::getClassTypeSafe();
   qenTestLantern::getClassTypeSafe();
+  qenMetaMap::init();  // the names of the classes registered just now
   ASSERT_NE(qenSharedObject::registerClass(20, qenTestHulk::getClassMeta(), qenEnums::Unknown_Server,
                                            qenEnums::Unknown_Server),
             nullptr);

@@ -274,7 +274,16 @@ TEST_F(Replication, CreatesOfUnknownClassesAndTruncatedCreatesAreDropped) {
   cut.PutInt16(12);
   cut.PutInt32(5);
   EXPECT_EQ(apply(cut), nullptr);
+  // A cargo message without its last value: the same.
+  CPackedData shortCargo(128);
+  shortCargo.PutUint8(MsgKind::CreateObject);
+  shortCargo.PutInt16(3);
+  shortCargo.PutInt32(5);
+  shortCargo.PutInt32(qenEnums::Zone);
+  EXPECT_EQ(apply(shortCargo), nullptr);
   EXPECT_EQ(manager.getObjectCount(), 0);
+  EXPECT_TRUE(LogCapture::contains("createFromPacket: dropping a malformed qenTestCargo message (12 bytes)"))
+      << LogCapture::dump();
 }
 
 TEST_F(Replication, CachedCreatesAreReusedAndSendTheirChildrenAgain) {
