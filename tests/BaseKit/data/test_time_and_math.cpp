@@ -5,8 +5,10 @@
 #include <random>
 #include <sstream>
 
+#include "BaseKit/data/qenObjectHelpers.h"
 #include "BaseKit/data/qenTimeAndMath.h"
 #include "BaseKit/frame/qenLongTimer.h"
+#include "platform/engine/core/igMemoryPool.h"
 #include "platform/engine/core/igMetaObject.h"
 
 using namespace Zez;
@@ -90,7 +92,11 @@ TEST(TimeConversions, NanosecondsAndSeconds) {
 TEST(Clocks, GlobalClockRunsFromInitToolsAndIsTheHighResolutionTimer) {
   EXPECT_EQ(getClock(), nullptr);
   EXPECT_EQ(getGlobalTimeAsLong(), 0);
+  const auto previousCallback = igMemoryPool::getAllocationFailureCallback();
+  igMemoryPool::setAllocationFailureCallback(nullptr);
   initTools(4357);
+  EXPECT_EQ(igMemoryPool::getAllocationFailureCallback(), &memAllocFailed);
+  igMemoryPool::setAllocationFailureCallback(previousCallback);
   ASSERT_NE(getClock(), nullptr);
   const int64_t a = getGlobalTimeAsLong();
   const int64_t b = getGlobalTimeAsLong();
