@@ -27,3 +27,32 @@ class qenTestSODBOutput : public qenSODBLogOutputHandler {
 
 }  // namespace Zez::Qen
 
+#include "BaseKit/logging/qenFlogger.h"
+
+namespace Zez::Qen {
+
+class qenTestFlogOutput : public qenFlogOutputHandler {
+  IG_DECLARE_CLASS(qenTestFlogOutput, qenFlogOutputHandler)
+
+ public:
+  struct Line {
+    std::string text;
+    std::string stream;
+  };
+  bool runQuery(const char* text, const char* streamName) override {
+    lines.push_back({text, streamName ? streamName : ""});
+    return true;
+  }
+  bool runQuery(const char* sql) override {
+    statements.emplace_back(sql);
+    return static_cast<int>(statements.size()) != failAt;
+  }
+  int escapeString(char* out, const char* text, int length) override {
+    return escapeDbString(out, text, length);
+  }
+  std::vector<Line> lines;
+  std::vector<std::string> statements;
+  int failAt = -1;
+};
+
+}  // namespace Zez::Qen
