@@ -32,7 +32,7 @@ using namespace Zez::Qen;
 
 namespace {
 
-igSmartPointer<qenTestEmailMessage> newMessage(const char* to, const char* subject,
+igSmartPointer<qenTestEmailMessage> newMailMessage(const char* to, const char* subject,
                                                const char* body) {
   igSmartPointer<qenTestEmailMessage> m = qenTestEmailMessage::_instantiateRef();
   m->addToAddress(to);
@@ -51,7 +51,7 @@ std::string writeMailProgram(const TempDir& dir, int code, const char* extra = "
   return path;
 }
 
-std::vector<std::string> readLines(const std::string& path) {
+std::vector<std::string> mailArgumentLines(const std::string& path) {
   std::ifstream in(path);
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -80,7 +80,7 @@ TEST(EmailMessage, CommandLineQuotesEveryArgumentInTheMailProgramsOrder) {
     igSmartPointer<qenTestEmailMessage> message;
     const char* expected;
   };
-  auto twoTo = newMessage("a@x", "Hi", nullptr);
+  auto twoTo = newMailMessage("a@x", "Hi", nullptr);
   twoTo->addToAddress("b@x");
   twoTo->addCCAddress("c@x");
   twoTo->addBCCAddress("");
@@ -104,7 +104,7 @@ TEST(EmailMessage, CommandLineQuotesEveryArgumentInTheMailProgramsOrder) {
 }
 
 TEST(EmailMessage, ArgumentsAreSeparateValuesWithTheBodyCutTo1024Bytes) {
-  auto m = newMessage("a@x", "S", nullptr);
+  auto m = newMailMessage("a@x", "S", nullptr);
   m->_body = (std::string(1020, 'b') + "\nxyz\nmore").c_str();
   const std::vector<std::string> args = m->buildArguments();
   ASSERT_EQ(args.size(), 6u);
@@ -129,15 +129,15 @@ TEST(EmailMessage, SendRefusesSilentlyWithoutConfigurationRecipientOrSubject) {
   LogCapture capture;
   TempDir dir;
   const std::string program = writeMailProgram(dir, 0);
-  auto good = newMessage("a@x", "S", "B");
+  auto good = newMailMessage("a@x", "S", "B");
   EXPECT_FALSE(good->send()) << "no configuration";
   {
     EmailConfigScope scope(program, 5000, /*enabled=*/false);
     EXPECT_FALSE(good->send()) << "disabled";
   }
   EmailConfigScope scope(program);
-  EXPECT_FALSE(newMessage("", "S", "B")->send()) << "only recipient empty";
-  EXPECT_FALSE(newMessage("a@x", "", "B")->send()) << "no subject";
+  EXPECT_FALSE(newMailMessage("", "S", "B")->send()) << "only recipient empty";
+  EXPECT_FALSE(newMailMessage("a@x", "", "B")->send()) << "no subject";
   EXPECT_EQ(capture.count(LogSevError), 0);
   EXPECT_FALSE(std::ifstream(dir.file("args.txt")).good()) << "the program never ran";
 }
@@ -147,9 +147,9 @@ TEST(EmailMessage, SendPassesTheArgumentsUnchangedToTheConfiguredProgram) {
   TempDir dir;
   EmailConfigScope scope(writeMailProgram(dir, 0));
   // Shell syntax in a value stays text: nothing re-parses the arguments.
-  auto m = newMessage("a@x", "Bill \"$(touch pwned)\"; rm -rf x", "line1\nline2");
+  auto m = newMailMessage("a@x", "Bill \"$(touch pwned)\"; rm -rf x", "line1\nline2");
   EXPECT_TRUE(m->send()) << LogCapture::dump();
-  EXPECT_EQ(readLines(dir.file("args.txt")),
+  EXPECT_EQ(mailArgumentLines(dir.file("args.txt")),
             (std::vector<std::string>{"-To", "a@x", "-Subject",
                                       "Bill \"$(touch pwned)\"; rm -rf x", "-Body",
                                       "line1\\nline2"}));
@@ -174,7 +174,7 @@ TEST(EmailMessage, FailuresAreLoggedWithTheirReasonAndTheMessage) {
   for (const Case& c : cases) {
     LogCapture capture;
     EmailConfigScope scope(c.program, c.timeout);
-    auto m = newMessage("a@x", "Subj", nullptr);
+    auto m = newMailMessage("a@x", "Subj", nullptr);
     EXPECT_FALSE(m->send()) << c.name;
     const std::string expected = std::string("Could not send qenEmailMessage using sendmail.exe! Error: ") +
                                  c.reason +

@@ -24,7 +24,7 @@ struct DumperScope {
   bool started = false;
 };
 
-std::string lines(int from, int to) {
+std::string dumperExpectedLines(int from, int to) {
   std::string text;
   for (int i = from; i < to; ++i) text += "line " + std::to_string(i) + "\n";
   return text;
@@ -45,11 +45,11 @@ TEST(FileDumper, BatchesGoToNumberedFilesNamedAfterTheProcessId) {
   EXPECT_TRUE(out.list("Misc").empty()) << "nothing is written when a line arrives";
   pulses.advance(5.0);  // the "FileDumper" interval: 5 lines >= 3
   EXPECT_EQ(out.list("Misc"), std::vector<std::string>{"1234_0.sql"});
-  EXPECT_EQ(LoggingOutputFolder::read(out.file("Misc/1234_0.sql")), lines(0, 5));
+  EXPECT_EQ(LoggingOutputFolder::read(out.file("Misc/1234_0.sql")), dumperExpectedLines(0, 5));
   qenFileDumper::dumpString("flog", "line 5");
   scope.dumper->cleanup();  // writes what is pending
   EXPECT_EQ(out.list("Misc"), (std::vector<std::string>{"1234_0.sql", "1234_1.sql"}));
-  EXPECT_EQ(LoggingOutputFolder::read(out.file("Misc/1234_1.sql")), lines(5, 6));
+  EXPECT_EQ(LoggingOutputFolder::read(out.file("Misc/1234_1.sql")), dumperExpectedLines(5, 6));
   EXPECT_EQ(qenFileDumper::getInstance(), nullptr);
 }
 

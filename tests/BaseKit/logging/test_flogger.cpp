@@ -26,7 +26,7 @@ using namespace Zez::Qen;
 
 namespace {
 
-igSmartPointer<qenFlogFieldType> fieldType(const char* name, const char* sqlType,
+igSmartPointer<qenFlogFieldType> newFlogFieldType(const char* name, const char* sqlType,
                                            const char* extraFields = "", const char* extraJoins = "") {
   igSmartPointer<qenFlogFieldType> f = qenFlogFieldType::_instantiateRef();
   f->setName(name);
@@ -36,7 +36,7 @@ igSmartPointer<qenFlogFieldType> fieldType(const char* name, const char* sqlType
   return f;
 }
 
-igSmartPointer<qenFlogType> flogType(const char* name, bool usesObjectId, bool flagged,
+igSmartPointer<qenFlogType> newFlogType(const char* name, bool usesObjectId, bool flagged,
                                      std::vector<const char*> fields,
                                      std::vector<const char*> streams = {}) {
   igSmartPointer<qenFlogType> t = qenFlogType::_instantiateRef();
@@ -56,18 +56,18 @@ struct FloggerScope {
                                      (useFlogger ? "1" : "0") + "\n");
     logger = qenFlogger::_instantiateRef();
     igSmartPointer<qenFlogFieldTypeList> fields = qenFlogFieldTypeList::_instantiateRef();
-    fields->appendUnsorted(fieldType("item", "VARCHAR(64)", "items.name as [itemName]",
+    fields->appendUnsorted(newFlogFieldType("item", "VARCHAR(64)", "items.name as [itemName]",
                                      "LEFT JOIN items ON items.id=flog_item.value"));
-    fields->appendUnsorted(fieldType("gold", "INTEGER"));
-    fields->appendUnsorted(fieldType("when", "DATETIME"));
+    fields->appendUnsorted(newFlogFieldType("gold", "INTEGER"));
+    fields->appendUnsorted(newFlogFieldType("when", "DATETIME"));
     igSmartPointer<qenFlogTypeList> types = qenFlogTypeList::_instantiateRef();
-    types->appendUnsorted(flogType("Login", false, true, {}));
-    types->appendUnsorted(flogType("Trade", true, true, {"gold", "item"}, {"Audit", "Economy"}));
-    types->appendUnsorted(flogType("Stamp", false, true, {"when"}));
-    auto custom = flogType("Custom", false, false, {"gold"});
+    types->appendUnsorted(newFlogType("Login", false, true, {}));
+    types->appendUnsorted(newFlogType("Trade", true, true, {"gold", "item"}, {"Audit", "Economy"}));
+    types->appendUnsorted(newFlogType("Stamp", false, true, {"when"}));
+    auto custom = newFlogType("Custom", false, false, {"gold"});
     custom->setCommand("EXEC My_Proc 1, 2");
     types->appendUnsorted(custom);
-    types->appendUnsorted(flogType("flog_converted", false, false, {}));
+    types->appendUnsorted(newFlogType("flog_converted", false, false, {}));
     EXPECT_TRUE(logger->initTypes(types, fields));
     EXPECT_TRUE(logger->initFromNugget(registry));
     output = qenTestFlogOutput::_instantiateRef();
@@ -178,10 +178,10 @@ TEST(Flogger, TypesNamingUnknownFieldsAreAllRefused) {
   LogCapture capture;
   igSmartPointer<qenFlogger> logger = qenFlogger::_instantiateRef();
   igSmartPointer<qenFlogFieldTypeList> fields = qenFlogFieldTypeList::_instantiateRef();
-  fields->appendUnsorted(fieldType("gold", "INT"));
+  fields->appendUnsorted(newFlogFieldType("gold", "INT"));
   igSmartPointer<qenFlogTypeList> types = qenFlogTypeList::_instantiateRef();
-  types->appendUnsorted(flogType("Good", false, false, {"gold"}));
-  types->appendUnsorted(flogType("Bad", false, false, {"GOLD", "silver", "copper"}));
+  types->appendUnsorted(newFlogType("Good", false, false, {"gold"}));
+  types->appendUnsorted(newFlogType("Bad", false, false, {"GOLD", "silver", "copper"}));
   EXPECT_FALSE(logger->initTypes(types, fields));
   EXPECT_EQ(logger->getTypes()->getCount(), 0);
   EXPECT_EQ(LogCapture::count(LogSevError), 2);

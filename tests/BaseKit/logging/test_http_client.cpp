@@ -22,23 +22,23 @@ using namespace Zez::Qen;
 namespace {
 
 // What the callbacks saw, per callback object.
-struct Delivery {
+struct HttpDelivery {
   int calls = 0;
   bool error = false;
   std::string text;
   int size = -1;
 };
 
-void onText(qenHttpResponse* response, void* object) {
-  auto* d = static_cast<Delivery*>(object);
+void onHttpText(qenHttpResponse* response, void* object) {
+  auto* d = static_cast<HttpDelivery*>(object);
   auto* text = qenHttpResponseStringData::dynamicCast(response);
   ++d->calls;
   d->error = text->getError();
   d->text = text->getData();
 }
 
-void onRaw(qenHttpResponse* response, void* object) {
-  auto* d = static_cast<Delivery*>(object);
+void onHttpRaw(qenHttpResponse* response, void* object) {
+  auto* d = static_cast<HttpDelivery*>(object);
   auto* raw = qenHttpResponseRawData::dynamicCast(response);
   ++d->calls;
   d->error = raw->getError();
@@ -151,8 +151,8 @@ TEST_F(HttpClientTest, PostsTheExactBodyAndDeliversTheReplyOnAFrame) {
   LogCapture capture;
   HttpTestServer server({{"HTTP/1.1 200 OK", "sail,1,gold\n"}});
   qenHttpConnection* connection = start(server.port());
-  Delivery got;
-  auto request = qenHttpRequestStringData::createRequest(&onText, &got);
+  HttpDelivery got;
+  auto request = qenHttpRequestStringData::createRequest(&onHttpText, &got);
   const int sessionsBefore = qenHttpSession::getOpenedCount();
   connection->request(request, "sails.list", "gold", "<all>");
   EXPECT_TRUE(connection->_connected);
@@ -180,8 +180,8 @@ TEST_F(HttpClientTest, PostsTheExactBodyAndDeliversTheReplyOnAFrame) {
   EXPECT_FALSE(connection->_connected);
   EXPECT_EQ(connection->_session, nullptr);
   EXPECT_EQ(qenHttpSession::getOpenedCount(), sessionsBefore + 1);
-  Delivery again;
-  connection->request(qenHttpRequestStringData::createRequest(&onText, &again), "ping", nullptr,
+  HttpDelivery again;
+  connection->request(qenHttpRequestStringData::createRequest(&onHttpText, &again), "ping", nullptr,
                       0);
   ASSERT_TRUE(runUntil([&] { return again.calls > 0; }));
   EXPECT_EQ(qenHttpSession::getOpenedCount(), sessionsBefore + 2);
@@ -198,8 +198,8 @@ TEST_F(HttpClientTest, FailingRepliesAreRetriedThenDeliveredAsErrors) {
     LogCapture capture;
     HttpTestServer server({{"HTTP/1.1 404 Not Found", "gone"}});
     qenHttpConnection* connection = start(server.port(), c.retryCount);
-    Delivery got;
-    auto request = qenHttpRequestStringData::createRequest(&onText, &got);
+    HttpDelivery got;
+    auto request = qenHttpRequestStringData::createRequest(&onHttpText, &got);
     connection->request(request, "sails.list", "gold");
     ASSERT_TRUE(runUntil([&] { return got.calls > 0; })) << c.retryCount;
     EXPECT_EQ(got.calls, 1);
@@ -223,8 +223,8 @@ TEST_F(HttpClientTest, AFailureIsRetriedUntilTheServerAnswers) {
   HttpTestServer server({{"HTTP/1.1 500 Internal Server Error", ""},
                          {"HTTP/1.1 200 OK", "late but fine"}});
   qenHttpConnection* connection = start(server.port(), 5);
-  Delivery got;
-  connection->request(qenHttpRequestStringData::createRequest(&onText, &got), "m", "p");
+  HttpDelivery got;
+  connection->request(qenHttpRequestStringData::createRequest(&onHttpText, &got), "m", "p");
   ASSERT_TRUE(runUntil([&] { return got.calls > 0; }));
   EXPECT_FALSE(got.error);
   EXPECT_EQ(got.text, "late but fine");
@@ -252,9 +252,9 @@ TEST_F(HttpClientTest, TransportFailuresAndUnopenableConnectionsEndAsErrors) {
   for (const Case& c : cases) {
     LogCapture capture;
     qenHttpConnection* connection = start(c.port, 1, c.server);
-    Delivery got;
+    HttpDelivery got;
     auto request = igSmartPointer<qenHttpRequestRawData>(qenHttpRequestRawData::_instantiateRef());
-    request->setup(&onRaw, &got);
+    request->setup(&onHttpRaw, &got);
     connection->request(request, "m", "p");
     ASSERT_TRUE(runUntil([&] { return got.calls > 0; })) << c.name;
     EXPECT_TRUE(got.error) << c.name;
@@ -270,9 +270,9 @@ TEST_F(HttpClientTest, TransportFailuresAndUnopenableConnectionsEndAsErrors) {
 TEST_F(HttpClientTest, CancelledRequestsNeverCallBack) {
   HttpTestServer server({{"HTTP/1.1 200 OK", "ok"}});
   qenHttpConnection* connection = start(server.port());
-  Delivery cancelled, kept;
-  connection->request(qenHttpRequestStringData::createRequest(&onText, &cancelled), "a", "1");
-  connection->request(qenHttpRequestStringData::createRequest(&onText, &kept), "b", "2");
+  HttpDelivery cancelled, kept;
+  connection->request(qenHttpRequestStringData::createRequest(&onHttpText, &cancelled), "a", "1");
+  connection->request(qenHttpRequestStringData::createRequest(&onHttpText, &kept), "b", "2");
   connection->cancelRequests(&cancelled);
   ASSERT_TRUE(runUntil([&] { return kept.calls > 0; }));
   runUntil([&] { return connection->_requests->getCount() == 0; });
@@ -284,8 +284,8 @@ TEST_F(HttpClientTest, CancelledRequestsNeverCallBack) {
 TEST_F(HttpClientTest, RequestsWaitingForARetryAreDroppedWhenCancelled) {
   HttpTestServer server({{"HTTP/1.1 503 Service Unavailable", ""}});
   qenHttpConnection* connection = start(server.port(), 100);
-  Delivery got;
-  connection->request(qenHttpRequestStringData::createRequest(&onText, &got), "a", "1");
+  HttpDelivery got;
+  connection->request(qenHttpRequestStringData::createRequest(&onHttpText, &got), "a", "1");
   ASSERT_TRUE(runUntil([&] { return connection->_failedRequests->getCount() > 0; }));
   connection->cancelRequests(&got);
   EXPECT_EQ(connection->_failedRequests->getCount(), 0);
@@ -298,13 +298,13 @@ TEST_F(HttpClientTest, RequestsWaitingForARetryAreDroppedWhenCancelled) {
 TEST_F(HttpClientTest, GetRequestsJoinPrefixPageAndParameters) {
   HttpTestServer server({{"HTTP/1.1 200 OK", ""}});
   auto* connection = start<qenSimpleHttpConnection>(server.port());
-  Delivery a, b, c, d;
-  connection->request("sail.png", &onRaw, &a);
-  auto withParams = qenHttpRequestStringData::createRequest(&onText, &b);
+  HttpDelivery a, b, c, d;
+  connection->request("sail.png", &onHttpRaw, &a);
+  auto withParams = qenHttpRequestStringData::createRequest(&onHttpText, &b);
   connection->requestWithParams(withParams, "list.php", "cur=gold&n=2");
-  auto defaultPage = qenHttpRequestStringData::createRequest(&onText, &c);
+  auto defaultPage = qenHttpRequestStringData::createRequest(&onHttpText, &c);
   connection->requestWithParams(defaultPage, "id=7");
-  auto plain = qenHttpRequestStringData::createRequest(&onText, &d);
+  auto plain = qenHttpRequestStringData::createRequest(&onHttpText, &d);
   connection->request(plain);
   ASSERT_TRUE(runUntil([&] { return a.calls + b.calls + c.calls + d.calls == 4; }));
   std::vector<std::string> lines;

@@ -40,7 +40,7 @@ struct SODBLoggerScope {
 };
 
 // The line without its time, which must lie between the two readings of the clock.
-std::string withoutTime(const std::string& line, int64_t before, int64_t after) {
+std::string sodbLineWithoutTime(const std::string& line, int64_t before, int64_t after) {
   const std::string head = "EXEC SODBLog_Event 3, 20, 9000000001, ";
   EXPECT_EQ(line.compare(0, head.size(), head), 0) << line;
   const size_t comma = line.find(',', head.size());
@@ -76,15 +76,15 @@ TEST(SODBLogger, EventLinesCarryIdentityTimeObjectIdAndChecksum) {
     qenSODBLogger::logSOEvent(c.type, c.status, c.id, c.sum);
     const int64_t after = GetSecondsSinceEpoch();
     ASSERT_EQ(scope.output->statements.size(), 1u);
-    EXPECT_EQ(withoutTime(scope.output->statements[0], before, after), c.expected);
+    EXPECT_EQ(sodbLineWithoutTime(scope.output->statements[0], before, after), c.expected);
   }
   scope.output->statements.clear();
   qenSODBLogger::logCacheConnect();
   qenSODBLogger::logCacheDisconnect();
   ASSERT_EQ(scope.output->statements.size(), 2u);
-  EXPECT_EQ(withoutTime(scope.output->statements[0], 0, INT64_MAX),
+  EXPECT_EQ(sodbLineWithoutTime(scope.output->statements[0], 0, INT64_MAX),
             "EXEC SODBLog_Event 3, 20, 9000000001, T, 4, 1, 0, 0, 0x00000000000000000000000000000000");
-  EXPECT_EQ(withoutTime(scope.output->statements[1], 0, INT64_MAX),
+  EXPECT_EQ(sodbLineWithoutTime(scope.output->statements[1], 0, INT64_MAX),
             "EXEC SODBLog_Event 3, 20, 9000000001, T, 5, 6, 0, 0, 0x00000000000000000000000000000000");
 }
 
