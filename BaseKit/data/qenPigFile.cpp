@@ -26,6 +26,12 @@ const char* nameOf(const unsigned char* data, unsigned length) {
   return reinterpret_cast<const char*>(data);
 }
 
+// zlib's stream cannot expand data by more than about 1032 to 1; an entry that claims more
+// than its stored bytes can give is damaged, and trusting it would size a caller's buffer.
+bool inflatedSizeFits(uint32_t size, uint32_t packed) {
+  return static_cast<uint64_t>(size) <= static_cast<uint64_t>(packed) * 1032 + 1024;
+}
+
 bool readExactly(igFile* file, void* destination, unsigned size) {
   return file->fread(destination, 1, size) == static_cast<int>(size);
 }
@@ -572,7 +578,7 @@ igSmartPointer<qenPigFile> qenPigFile::createFromFile(igFile* file) {
     if (qenPigFileLE::u32(h) != kFileHeaderMarker) {
       QEN_PIG_LOG(LogSevError, "Bad flag on fileheader #");
       headersOk = false;
-    } else if (end > static_cast<uint64_t>(length)) {
+    } else if (end > static_cast<uint64_t>(length) || (packed && !qenPigFileLE::inflatedSizeFits(size, packed))) {
       QEN_PIG_LOG(LogSevError, "Fileheader extends past end of .pigg, probably corrupt .pigg file!  #");
       headersOk = false;
     } else if (static_cast<int32_t>(qenPigFileLE::u32(h + 4)) < 0) {
@@ -724,8 +730,14 @@ igSmartPointer<qenHogFile> qenHogFile::createFromFile(igFile* file) {
         QEN_PIG_LOG(LogSevError, "Invalid EA id %d in file header %d in %s", h.eaId, static_cast<int>(raw), name);
         return nullptr;
       }
-      if (hog->getEAHeader(static_cast<unsigned>(h.eaId)).flags & 1u) {
+      const EAHeader ea = hog->getEAHeader(static_cast<unsigned>(h.eaId));
+      if (ea.flags & 1u) {
         QEN_PIG_LOG(LogSevError, "Bad EA reference %d in file header %d in %s", h.eaId, static_cast<int>(raw), name);
+        return nullptr;
+      }
+      if (ea.size != 0 && ea.size != h.storedSize && !qenPigFileLE::inflatedSizeFits(ea.size, h.storedSize)) {
+        QEN_PIG_LOG(LogSevError, "Fileheader for %d extends past end of %s, probably corrupt file.",
+                    static_cast<int>(raw), name);
         return nullptr;
       }
     }
