@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ArchiveBuilder.h"
@@ -278,4 +279,23 @@ TEST_F(PigFileTest, JournalOperationsMustFillTheirLengthExactly) {
     EXPECT_TRUE(LogCapture::contains("Failed to parse data list journal"));
     EXPECT_EQ(list->getCount(), 0u);
   }
+}
+
+TEST_F(PigFileTest, ExtractionsFromOneArchiveOnSeveralThreadsAreSerialised) {
+  std::string big;
+  for (int i = 0; i < 70000; ++i) big += static_cast<char>('a' + (i * 7) % 26);
+  auto pig = open(ab::pig({{"a.bin", big, true}, {"b.txt", "plain text"}}));
+  ASSERT_TRUE(pig);
+  std::vector<std::thread> threads;
+  std::vector<int> good(4, 0);
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&, t] {
+      for (int round = 0; round < 20; ++round) {
+        const unsigned i = static_cast<unsigned>((t + round) % 2);
+        if (extract(*pig, i) == (i == 0 ? big : std::string("plain text"))) ++good[t];
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < 4; ++t) EXPECT_EQ(good[t], 20) << t;
 }
