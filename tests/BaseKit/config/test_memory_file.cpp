@@ -12,7 +12,7 @@ using Zez::Core::igSmartPointer;
 
 namespace {
 
-igSmartPointer<qenMemoryFile> memoryFile(const char* data, int size) {
+igSmartPointer<qenMemoryFile> makeMemoryFile(const char* data, int size) {
   auto file = igSmartPointer<qenMemoryFile>::adopt(qenMemoryFile::_instantiate());
   file->init(const_cast<char*>(data), size);
   return file;
@@ -29,11 +29,11 @@ TEST(MemoryFile, OpensOnlyForReadingAndOnlyWithData) {
   } cases[] = {{"r", true, true},   {"rb", true, true},  {"rb", false, false},
                {"w", true, false},  {"rt", true, false}, {"r+", true, false}};
   for (const Case& c : cases) {
-    auto file = memoryFile(c.withData ? kData : nullptr, c.withData ? 3 : 0);
+    auto file = makeMemoryFile(c.withData ? kData : nullptr, c.withData ? 3 : 0);
     EXPECT_EQ(file->fopen("mem.txt", c.mode) != nullptr, c.opens) << c.mode;
     EXPECT_EQ(file->isOpen(), c.opens) << c.mode;
   }
-  auto file = memoryFile(kData, 3);
+  auto file = makeMemoryFile(kData, 3);
   EXPECT_EQ(file->open(igFile::kWrite), igFile::kFailure);
   file->setOpenMode(igFile::kReadBinary);
   EXPECT_EQ(file->open(igFile::kStoredMode), igFile::kSuccess);
@@ -42,7 +42,7 @@ TEST(MemoryFile, OpensOnlyForReadingAndOnlyWithData) {
 
 TEST(MemoryFile, ReadsCountWholeElementsAndConsumePartialOnes) {
   static const char kData[] = "0123456789";
-  auto file = memoryFile(kData, 10);
+  auto file = makeMemoryFile(kData, 10);
   char out[12] = {};
   EXPECT_EQ(file->fread(out, 4, 3), -1) << "not open";
   ASSERT_TRUE(file->fopen("m", "rb"));
@@ -60,7 +60,7 @@ TEST(MemoryFile, ReadsCountWholeElementsAndConsumePartialOnes) {
 
 TEST(MemoryFile, GetcGivesSignedBytesAndMinusOneAtTheEnd) {
   static const unsigned char kData[] = {0x41, 0xFF, 0x80};
-  auto file = memoryFile(reinterpret_cast<const char*>(kData), 3);
+  auto file = makeMemoryFile(reinterpret_cast<const char*>(kData), 3);
   EXPECT_EQ(file->fgetc(), -1) << "not open";
   ASSERT_TRUE(file->fopen("m", "rb"));
   EXPECT_EQ(file->fgetc(), 0x41);
@@ -73,7 +73,7 @@ TEST(MemoryFile, GetcGivesSignedBytesAndMinusOneAtTheEnd) {
 
 TEST(MemoryFile, GetsStopsAtLineFeedCountOrEnd) {
   static const char kData[] = "ab\ncdefgh";
-  auto file = memoryFile(kData, 5);  // a, b, LF, c, d
+  auto file = makeMemoryFile(kData, 5);  // a, b, LF, c, d
   ASSERT_TRUE(file->fopen("m", "r"));
   char line[10];
   EXPECT_EQ(file->fgets(line, 10), line);
@@ -82,7 +82,7 @@ TEST(MemoryFile, GetsStopsAtLineFeedCountOrEnd) {
   EXPECT_STREQ(line, "cd");
   EXPECT_EQ(file->ftell(), 5);
 
-  auto counted = memoryFile(kData, 9);
+  auto counted = makeMemoryFile(kData, 9);
   ASSERT_TRUE(counted->fopen("m", "r"));
   ASSERT_EQ(counted->fseek(3, SEEK_SET), 0);
   EXPECT_EQ(counted->fgets(line, 3), line);
@@ -92,7 +92,7 @@ TEST(MemoryFile, GetsStopsAtLineFeedCountOrEnd) {
 
 TEST(MemoryFile, SeekKeepsAnyPositionButReadsNothingOutsideTheBlock) {
   static const char kData[] = "abcd";
-  auto file = memoryFile(kData, 4);
+  auto file = makeMemoryFile(kData, 4);
   ASSERT_TRUE(file->fopen("m", "rb"));
   struct Case {
     int64_t offset;

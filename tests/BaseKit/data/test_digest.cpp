@@ -16,7 +16,7 @@ using namespace Zez::Qen;
 namespace {
 
 // Sets a file's write time, so tests choose which of two files is newer.
-void setWriteTime(const std::string& path, time_t seconds) {
+void setDigestTestWriteTime(const std::string& path, time_t seconds) {
   timespec times[2] = {{seconds, 0}, {seconds, 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
 }
@@ -59,26 +59,26 @@ TEST(Digest, AnswersChangedUntilSavedThenComparesTimesAndBytes) {
   LogCapture log;
   TempDir dir;
   const std::string data = dir.write("dock.igb", "scene bytes");
-  setWriteTime(data, 1000);
+  setDigestTestWriteTime(data, 1000);
   EXPECT_TRUE(qenDigest(data.c_str()).fileHasChanged()) << "no digest file yet";
 
   ASSERT_TRUE(qenDigest(data.c_str()).save());
   const std::string digestPath = dir.file("VARA/dock.igb.md5");
   ASSERT_EQ(std::filesystem::file_size(digestPath), 16u);
-  setWriteTime(digestPath, 2000);
+  setDigestTestWriteTime(digestPath, 2000);
   EXPECT_FALSE(qenDigest(data.c_str()).fileHasChanged()) << "digest newer than the data";
 
-  setWriteTime(data, 3000);  // touched, same bytes
+  setDigestTestWriteTime(data, 3000);  // touched, same bytes
   EXPECT_FALSE(qenDigest(data.c_str()).fileHasChanged());
 
   dir.write("dock.igb", "scene bytez");
-  setWriteTime(data, 3000);
+  setDigestTestWriteTime(data, 3000);
   qenDigest changed(data.c_str());
   EXPECT_TRUE(changed.fileHasChanged());
   EXPECT_TRUE(changed.fileHasChanged()) << "asked again from what it kept";
 
   std::ofstream(digestPath, std::ios::binary | std::ios::trunc) << "short";
-  setWriteTime(digestPath, 4000);
+  setDigestTestWriteTime(digestPath, 4000);
   EXPECT_TRUE(qenDigest(data.c_str()).fileHasChanged()) << "a short digest file";
 }
 

@@ -22,7 +22,7 @@ struct ChecksumFlag {
   ~ChecksumFlag() { qenPigFileInterface::setVerifyChecksums(saved); }
 };
 
-std::string extract(qenPigFileInterface& archive, unsigned i, bool* ok = nullptr) {
+std::string extractEntry(qenPigFileInterface& archive, unsigned i, bool* ok = nullptr) {
   std::string out(archive.getFileSize(i), '\0');
   const bool got = archive.getFile(out.data(), static_cast<unsigned>(out.size()), i);
   if (ok) *ok = got;
@@ -40,7 +40,7 @@ class PigFileTest : public ::testing::Test {
   ChecksumFlag flag;
 };
 
-const std::string kText(5000, 'x');
+const std::string kPigText(5000, 'x');
 
 }  // namespace
 
@@ -57,8 +57,8 @@ TEST_F(PigFileTest, ListsAndExtractsPlainAndCompressedEntries) {
   EXPECT_STREQ(pig->getFileName(1), "data\\big.bin");
   EXPECT_EQ(pig->getFileSize(1), big.size());
   EXPECT_EQ(pig->getChecksum(0), ab::checksum("hello"));
-  EXPECT_EQ(extract(*pig, 0), "hello");
-  EXPECT_EQ(extract(*pig, 1), big);
+  EXPECT_EQ(extractEntry(*pig, 0), "hello");
+  EXPECT_EQ(extractEntry(*pig, 1), big);
   EXPECT_TRUE(pig->getFile(nullptr, 0, 2)) << "an empty file needs no buffer";
   char small[4];
   EXPECT_FALSE(pig->getFile(small, sizeof small, 0));
@@ -68,7 +68,7 @@ TEST_F(PigFileTest, ListsAndExtractsPlainAndCompressedEntries) {
 }
 
 TEST_F(PigFileTest, ChecksumIsCheckedOnlyWhenEnabled) {
-  std::string bytes = ab::pig({{"a.txt", "hello"}, {"b.txt", kText, true}});
+  std::string bytes = ab::pig({{"a.txt", "hello"}, {"b.txt", kPigText, true}});
   bytes[16 + 28] ^= 1;  // first entry's stored checksum
   bytes[16 + 48 + 28] ^= 1;
   auto pig = open(bytes);
@@ -76,10 +76,10 @@ TEST_F(PigFileTest, ChecksumIsCheckedOnlyWhenEnabled) {
   for (unsigned i = 0; i < 2; ++i) {
     bool ok = false;
     qenPigFileInterface::setVerifyChecksums(false);
-    extract(*pig, i, &ok);
+    extractEntry(*pig, i, &ok);
     EXPECT_TRUE(ok) << i;
     qenPigFileInterface::setVerifyChecksums(true);
-    extract(*pig, i, &ok);
+    extractEntry(*pig, i, &ok);
     EXPECT_FALSE(ok) << i;
   }
 }
@@ -88,7 +88,7 @@ TEST_F(PigFileTest, SlackAfterTheHeaderIsSkipped) {
   auto pig = open(ab::pig({{"a.txt", "hello"}}, 20));
   ASSERT_TRUE(pig);
   EXPECT_TRUE(LogCapture::contains("Skipping 4 slack in pig file " + dir.file("archive.pig")));
-  EXPECT_EQ(extract(*pig, 0), "hello");
+  EXPECT_EQ(extractEntry(*pig, 0), "hello");
 }
 
 TEST_F(PigFileTest, DamagedArchivesFailWithTheirMessage) {
@@ -143,17 +143,17 @@ TEST_F(PigFileTest, PoolWhoseRecordsEndBeforeTheBlockEndFails) {
 }
 
 TEST_F(PigFileTest, CorruptCompressedStreamFailsExtraction) {
-  std::string bytes = ab::pig({{"a.txt", kText, true}});
+  std::string bytes = ab::pig({{"a.txt", kPigText, true}});
   bytes[bytes.size() - 3] ^= 0x55;  // inside the stream's checksum
   auto pig = open(bytes);
   ASSERT_TRUE(pig);
   bool ok = true;
-  extract(*pig, 0, &ok);
+  extractEntry(*pig, 0, &ok);
   EXPECT_FALSE(ok);
 }
 
 TEST_F(PigFileTest, StatedSizeBelowTheStreamCapsTheOutput) {
-  std::string bytes = ab::pig({{"a.txt", kText, true}});
+  std::string bytes = ab::pig({{"a.txt", kPigText, true}});
   ab::set32(bytes, 16 + 8, 100);  // the entry claims fewer bytes than the stream holds
   auto pig = open(bytes);
   ASSERT_TRUE(pig);
@@ -174,7 +174,7 @@ TEST_F(PigFileTest, UnknownMarkerGivesNullWithoutMessage) {
 TEST_F(PigFileTest, HogListsVisibleFilesInRawOrder) {
   auto hog = open(ab::hog({{"data\\a.txt", "alpha"},
                            {"data\\gone.txt", "x", false, true},
-                           {"data\\b.bin", kText, true},
+                           {"data\\b.bin", kPigText, true},
                            {"", "nameless"}}));
   ASSERT_TRUE(hog) << LogCapture::dump();
   ASSERT_TRUE(qenHogFile::dynamicCast(hog.get()));
@@ -182,11 +182,11 @@ TEST_F(PigFileTest, HogListsVisibleFilesInRawOrder) {
   EXPECT_STREQ(hog->getFileName(0), "data\\a.txt");
   EXPECT_STREQ(hog->getFileName(1), "data\\b.bin");
   EXPECT_STREQ(hog->getFileName(2), "");
-  EXPECT_EQ(extract(*hog, 0), "alpha");
-  EXPECT_EQ(hog->getFileSize(1), kText.size());
-  EXPECT_EQ(extract(*hog, 1), kText);
+  EXPECT_EQ(extractEntry(*hog, 0), "alpha");
+  EXPECT_EQ(hog->getFileSize(1), kPigText.size());
+  EXPECT_EQ(extractEntry(*hog, 1), kPigText);
   EXPECT_EQ(hog->getFileSize(2), 8u);
-  EXPECT_EQ(extract(*hog, 2), "nameless");
+  EXPECT_EQ(extractEntry(*hog, 2), "nameless");
   EXPECT_EQ(hog->getChecksum(0), ab::checksum("alpha"));
 }
 
@@ -213,7 +213,7 @@ TEST_F(PigFileTest, HogWithUncompressedExtraAttributesUsesTheStoredSize) {
   auto hog = open(ab::hog({{"plain.txt", "plain data"}}));
   ASSERT_TRUE(hog);
   EXPECT_EQ(hog->getFileSize(0), 10u);
-  EXPECT_EQ(extract(*hog, 0), "plain data");
+  EXPECT_EQ(extractEntry(*hog, 0), "plain data");
 }
 
 TEST_F(PigFileTest, DamagedHogArchivesFail) {
@@ -292,7 +292,7 @@ TEST_F(PigFileTest, ExtractionsFromOneArchiveOnSeveralThreadsAreSerialised) {
     threads.emplace_back([&, t] {
       for (int round = 0; round < 20; ++round) {
         const unsigned i = static_cast<unsigned>((t + round) % 2);
-        if (extract(*pig, i) == (i == 0 ? big : std::string("plain text"))) ++good[t];
+        if (extractEntry(*pig, i) == (i == 0 ? big : std::string("plain text"))) ++good[t];
       }
     });
   }

@@ -7,7 +7,7 @@ using Zez::Core::igSmartPointer;
 
 namespace {
 
-igSmartPointer<qenIndexByName> indexOf(std::initializer_list<const char*> names, const char* ignored = nullptr) {
+igSmartPointer<qenIndexByName> indexOfNames(std::initializer_list<const char*> names, const char* ignored = nullptr) {
   auto index = igSmartPointer<qenIndexByName>::adopt(qenIndexByName::_instantiate());
   if (ignored) index->addIgnoredPrefix(ignored);
   index->startBatch(static_cast<unsigned>(names.size()));
@@ -20,7 +20,7 @@ igSmartPointer<qenIndexByName> indexOf(std::initializer_list<const char*> names,
 }  // namespace
 
 TEST(IndexByName, FindsExactNamesInByteOrderAfterTheBatch) {
-  auto index = indexOf({"sky", "Ship", "sea", "ship"});
+  auto index = indexOfNames({"sky", "Ship", "sea", "ship"});
   EXPECT_STREQ(index->getName(0), "Ship") << "byte order puts capitals first";
   const void* data = nullptr;
   unsigned size = 99;
@@ -31,13 +31,13 @@ TEST(IndexByName, FindsExactNamesInByteOrderAfterTheBatch) {
   size = 99;
   EXPECT_FALSE(index->findEntry("shi", &data, &size));
   EXPECT_EQ(size, 99u) << "outputs untouched";
-  auto empty = indexOf({});
+  auto empty = indexOfNames({});
   EXPECT_FALSE(empty->findEntry("ship", nullptr, nullptr));
   EXPECT_FALSE(empty->findFirstPrefixMatch("", nullptr, nullptr));
 }
 
 TEST(IndexByName, PrefixSearchCountsConsecutiveMatches) {
-  auto index = indexOf({"sky", "shore", "sea", "ship"});
+  auto index = indexOfNames({"sky", "shore", "sea", "ship"});
   struct Case {
     const char* prefix;
     bool found;
@@ -53,7 +53,7 @@ TEST(IndexByName, PrefixSearchCountsConsecutiveMatches) {
 }
 
 TEST(IndexByName, IgnoredPrefixIsRemovedFromNamesAndSearches) {
-  auto index = indexOf({"the_ship", "ship", "sea", "the_shore", "sky"}, "the_");
+  auto index = indexOfNames({"the_ship", "ship", "sea", "the_shore", "sky"}, "the_");
   const void* data = nullptr;
   ASSERT_TRUE(index->findEntry("the_ship", &data, nullptr));
   EXPECT_STREQ(static_cast<const char*>(data) + (static_cast<const char*>(data)[0] == 't' ? 4 : 0), "ship");
