@@ -251,7 +251,8 @@ TEST(ObjectHelpers, FieldLookupSettingAndInterpolation) {
   EXPECT_EQ(findMetaFieldNoCase(chart, "scale"), nullptr);
   EXPECT_EQ(findMetaObjectMetaFieldNoCase(qenTestChart::getClassMetaSafe(), "_NAME"),
             igNamedObject::getClassMetaSafe()->getMetaField("_name"));
-  EXPECT_EQ(findMetaEnum("nATION"), qenEnums::getNationMetaEnum());
+  igMetaEnum* const nation = qenEnums::getNationMetaEnum();  // made on first use
+  EXPECT_EQ(findMetaEnum("nATION"), nation);
   EXPECT_EQ(findMetaEnum("NoSuchEnum"), nullptr);
   EXPECT_TRUE(isDerivedFromClass(qenTestChart::getClassMetaSafe(), igInfo::getClassMetaSafe()));
   EXPECT_TRUE(isDerivedFromClass(igInfo::getClassMetaSafe(), igInfo::getClassMetaSafe()));
