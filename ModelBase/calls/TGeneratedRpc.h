@@ -12,8 +12,8 @@
 // The table's header includes the table in namespace Zez::Qen with
 //   #define RPC QEN_RPC_DECLARE / #define RPC_OBJ QEN_RPC_OBJ_DECLARE
 // and exactly one source file of the library includes it again with QEN_RPC_DEFINE /
-// QEN_RPC_OBJ_DEFINE (slots, senders, prototypes in table order) and with QEN_RPC_ID inside
-// QEN_RPC_CHECK_IDS to prove at compile time that the table's ids are distinct.
+// QEN_RPC_OBJ_DEFINE (slots, senders, prototypes in table order). The header also expands the
+// table with QEN_RPC_ID into an array of ids that qenRpcIdsDistinct checks at compile time.
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
@@ -196,9 +196,13 @@ struct qenRpcPrototype {
 #define QEN_RPC_OBJ_DECLARE(Name, Fid, Expiration, ...)                                           \
   QEN_RPC_DECLARE_CLASS_(Name, Fid, Object, true, "", Expiration __VA_OPT__(, ) __VA_ARGS__)
 
-#define QEN_RPC_DEFINE(Name, ...)                                                                \
+// The slot and the sender alone, for a call whose prototype is made elsewhere (tests make
+// theirs for the length of one test).
+#define QEN_RPC_DEFINE_SLOTS(Name, ...)                                                          \
   Name::Handler fptr_##Name = nullptr;                                                          \
-  Name::SOFn Name##SO = nullptr;                                                                \
+  Name::SOFn Name##SO = nullptr;
+#define QEN_RPC_DEFINE(Name, ...)                                                                \
+  QEN_RPC_DEFINE_SLOTS(Name)                                                                    \
   static ::Zez::Qen::qenRpcPrototype<Name> s_rpcPrototype_##Name;
 #define QEN_RPC_OBJ_DEFINE(Name, ...) QEN_RPC_DEFINE(Name)
 
