@@ -15,6 +15,8 @@ namespace Zez::Qen {
 class qenTestMemoryPersistor : public qenSharedObjectPersistor {
   IG_DECLARE_CLASS(qenTestMemoryPersistor, qenSharedObjectPersistor)
  public:
+  using qenSharedObjectPersistor::getSODBStatusCodeFromError;
+  using qenSharedObjectPersistor::logSODBEvent;
   std::map<std::pair<int, int>, std::vector<unsigned char>> records;
   int nextId = 100;
   int reads = 0;
@@ -297,4 +299,27 @@ TEST_F(DatabaseRecords, DeferredRequestsAreAnsweredOnTheNextPulse) {
   persistor->writeObjectWithConfirmation(inMemory, listener);
   persistor->pulse(0.0f, 0);
   EXPECT_EQ(listener->answers.back(), "written " + std::to_string(id));
+}
+
+TEST_F(DatabaseRecords, StoreResultsMapToTransactionStatuses) {
+  struct Case {
+    Error error;
+    qenSODBLogger::TransactionStatus status;
+  } cases[] = {
+      {ErrorCode::None, qenSODBLogger::SO_STATUS_SUCCESS},
+      {ErrorCode::Generic, qenSODBLogger::SO_STATUS_ERROR_GENERIC},
+      {ErrorCode::Database, qenSODBLogger::SO_STATUS_ERROR_DB},
+      {ErrorCode::IdInUse, qenSODBLogger::SO_STATUS_ERROR_IDINUSE},
+      {ErrorCode::NoSuchObject, qenSODBLogger::SO_STATUS_ERROR_NOSUCHOBJECT},
+      {ErrorCode::CorruptedObject, qenSODBLogger::SO_STATUS_ERROR_CORRUPT},
+      {ErrorCode::LoadingObject, qenSODBLogger::SO_STATUS_ERROR_UNKNOWN},
+  };
+  for (const Case& c : cases) EXPECT_EQ(qenTestMemoryPersistor::getSODBStatusCodeFromError(c.error), c.status) << c.error;
+
+  igSmartPointer<qenBuffer> plain = qenBuffer::_instantiateRef();
+  const unsigned char bytes[] = {0, 1, 2, 3};
+  plain->setArray(bytes, 4);
+  qenTestMemoryPersistor::logSODBEvent(qenSODBLogger::TYPE_DB_READ, qenSODBLogger::SO_STATUS_SUCCESS, cargoMeta, 7, plain);
+  EXPECT_TRUE(LogCapture::contains("logSODBEvent - No checksum for shared object 12884901895. Using empty checksum."))
+      << LogCapture::dump();
 }
