@@ -84,7 +84,6 @@ void qenTestOldLayout::arkRegisterInitialize() {
 
 }  // namespace Zez::Qen
 
-namespace {
 
 class DatabaseRecords : public SharedObjectTest {
  protected:
@@ -105,8 +104,6 @@ class DatabaseRecords : public SharedObjectTest {
   }
   igSmartPointer<qenTestMemoryPersistor> persistor;
 };
-
-}  // namespace
 
 TEST_F(DatabaseRecords, ANonPersistentClassAlwaysWritesAReferenceRecord) {
   auto cargo = makeManaged<qenTestCargo>(6);
