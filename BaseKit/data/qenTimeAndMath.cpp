@@ -95,7 +95,7 @@ void initTools(unsigned seed) {
   clock->reset();
   clock->start();
   seedRand(seed);
-  if (!igMemoryPool::getAllocationFailureCallback())
+  if (igMemoryPool::getAllocationFailureCallback() == nullptr)
     igMemoryPool::setAllocationFailureCallback(&memAllocFailed);
 }
 

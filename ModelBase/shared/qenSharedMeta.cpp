@@ -34,7 +34,7 @@ ClassTable& table() {
 // Calls `fn` on each listener, index 0 upwards, holding a reference during each call.
 template <class F>
 void eachListener(qenObjectListenerList* list, F&& fn) {
-  if (list == nullptr) return;
+  if (list == nullptr || list->getCount() == 0) return;
   igSmartPointer<qenObjectListenerList> hold = list;
   for (int32_t i = 0; i < hold->getCount(); ++i) {
     igSmartPointer<qenObjectListener> l = hold->get(i);
@@ -46,7 +46,7 @@ void eachListener(qenObjectListenerList* list, F&& fn) {
 template <class F>
 void eachListenerDroppingNull(qenSharedMeta* classData, qenObjectListenerList* list, const char* message,
                               F&& fn) {
-  if (list == nullptr) return;
+  if (list == nullptr || list->getCount() == 0) return;
   igSmartPointer<qenObjectListenerList> hold = list;
   int32_t i = 0;
   while (i < hold->getCount()) {
@@ -424,6 +424,42 @@ Direct directKind(const qenSharedMetaField* d) {
   return Direct::None;
 }
 
+// One value field as one data block of its exact width, straight from and into the object's
+// memory. Booleans (whose byte is normalised), read-only and oversized fields take the general
+// packing.
+bool isDirectValue(const igMetaField* field) {
+  return field->getKind() != igFieldKind::Bool && !field->isReadOnly() && field->getSize() <= kIgRawScratchSize;
+}
+
+void writeValue(const igObject* object, igMetaField* field, CPackedData* packet) {
+  if (!isDirectValue(field)) {
+    packOdlField(object, field, packet);
+    return;
+  }
+  packet->PutData(field->addressIn(object), field->getSize());
+}
+
+void readValue(igObject* object, igMetaField* field, CPackedData* packet, bool apply) {
+  const int size = field->getSize();
+  // A value is exactly as wide as its field: one the message does not hold is read past the
+  // end like any fixed-width value, so the reader can tell that the message ran short.
+  const int need = size + (packet->isDebug() ? 5 : 0);
+  if (packet->GetGetIndex() != 0 && !packet->checkBounds(need)) {
+    packet->setGetIndex(packet->GetGetIndex() + static_cast<uint32_t>(need));
+    return;
+  }
+  if (!isDirectValue(field)) {
+    parseOdlField(object, field, size, packet, apply);
+    return;
+  }
+  NETBASE_LOG(LogSevDetail, Log::Database, "\tParsing field %s.  Size %d.", field->getName(), size);
+  if (apply) {
+    packet->GetData(field->addressIn(object), size);
+  } else {
+    packet->SkipData(size);
+  }
+}
+
 }  // namespace qenSharedMetaSelect
 
 void qenSharedMeta::buildObjectPacket(igSmartPointer<igObject> object, CPackedData* packet, qenEnums::PacketType type,
@@ -437,7 +473,7 @@ void qenSharedMeta::buildObjectPacket(igSmartPointer<igObject> object, CPackedDa
     if (type != qenEnums::PACKET_DATABASE && d->getField() && object && packet) {
       const Direct direct = directKind(d);
       if (direct == Direct::Value) {
-        packOdlField(object.get(), d->getField(), packet);
+        writeValue(object.get(), d->getField(), packet);
         continue;
       }
       if (direct == Direct::Text) {
@@ -459,7 +495,7 @@ void qenSharedMeta::parseObjectPacket(igSmartPointer<igObject> object, CPackedDa
       if (type != qenEnums::PACKET_DATABASE && d->getField() && packet) {
         const Direct direct = directKind(d);
         if (direct == Direct::Value) {
-          parseOdlField(object.get(), d->getField(), d->getField()->getSize(), packet, apply && object);
+          readValue(object.get(), d->getField(), packet, apply && object);
           continue;
         }
         if (direct == Direct::Text) {

@@ -24,7 +24,7 @@ namespace qenSharedObjectWalk {
 // and holding a reference on the list and on the listener being called.
 template <class F>
 void forward(qenObjectListenerList* list, F&& fn) {
-  if (list == nullptr) return;
+  if (list == nullptr || list->getCount() == 0) return;
   igSmartPointer<qenObjectListenerList> hold = list;
   for (int32_t i = 0; i < hold->getCount(); ++i) {
     igSmartPointer<qenObjectListener> listener = hold->get(i);
@@ -32,7 +32,7 @@ void forward(qenObjectListenerList* list, F&& fn) {
   }
 }
 
-unsigned elapsedSince(uint32_t start) { return qplat::getTickCount() - start; }
+unsigned elapsedSince(uint32_t start) { return qplat::getTickCountCoarse() - start; }
 
 }  // namespace qenSharedObjectWalk
 
@@ -327,7 +327,7 @@ void qenSharedObject::updateAllListeners() {
   qenSharedMeta* meta = getSharedMeta();
   if (meta == nullptr || !meta->getAllowUpdates()) return;
   igSmartPointer<qenSharedObject> self = this;
-  const uint32_t start = qplat::getTickCount();
+  const uint32_t start = qplat::getTickCountCoarse();
   const bool udp = meta->getUdpUpdates();
   meta->updateAllListeners(this);
   updateListenersToTarget(this);
@@ -393,7 +393,7 @@ void qenSharedObject::addToManager(bool announce) {
   g_pObjectManager->add(this);
   setFlag(SO_Managed, true);
   if (announce) {
-    const uint32_t start = qplat::getTickCount();
+    const uint32_t start = qplat::getTickCountCoarse();
     createAllListeners(nullptr);
     if (qenSharedMeta* meta = getSharedMeta()) meta->addCreateTime(qenSharedObjectWalk::elapsedSince(start));
   }
@@ -409,7 +409,7 @@ void qenSharedObject::removeFromManager() {
 
 void qenSharedObject::doNetworkDestroy() {
   igSmartPointer<qenSharedObject> self = this;
-  const uint32_t start = qplat::getTickCount();
+  const uint32_t start = qplat::getTickCountCoarse();
   if (_listeners) {
     igSmartPointer<qenObjectListenerList> list = _listeners;
     for (int32_t i = list->getCount() - 1; i >= 0; --i) {

@@ -1,5 +1,7 @@
 #include "ModelBase/shared/qenSharedObjectPersistor.h"
 
+#include <cstring>
+
 #include "BaseKit/data/qenPackedContainers.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "ModelBase/shared/qenSharedObject.h"
@@ -225,6 +227,37 @@ void qenSharedObjectPersistor::sendAllRequests() {
     }
   }
   for (int32_t i = 0; i < n && list->getCount() > 0; ++i) list->remove(0);
+}
+
+// --- transaction logging -------------------------------------------------------------------------------------
+
+qenSODBLogger::TransactionStatus qenSharedObjectPersistor::getSODBStatusCodeFromError(Error error) {
+  switch (error) {
+    case ErrorCode::None: return qenSODBLogger::SO_STATUS_SUCCESS;
+    case ErrorCode::Generic: return qenSODBLogger::SO_STATUS_ERROR_GENERIC;
+    case ErrorCode::Database: return qenSODBLogger::SO_STATUS_ERROR_DB;
+    case ErrorCode::IdInUse: return qenSODBLogger::SO_STATUS_ERROR_IDINUSE;
+    case ErrorCode::NoSuchObject: return qenSODBLogger::SO_STATUS_ERROR_NOSUCHOBJECT;
+    case ErrorCode::CorruptedObject: return qenSODBLogger::SO_STATUS_ERROR_CORRUPT;
+    default: return qenSODBLogger::SO_STATUS_ERROR_UNKNOWN;
+  }
+}
+
+void qenSharedObjectPersistor::logSODBEvent(qenSODBLogger::TransactionType type,
+                                            qenSODBLogger::TransactionStatus status, int64_t id, qenBuffer* record) {
+  char checksum[CPackedData::kDigestSize] = {};
+  if (record && !CPackedData::GetPacketChecksum(record->getArray(), record->getCount(), checksum)) {
+    NETBASE_LOG(LogSevInfo, Log::Cache, "logSODBEvent - No checksum for shared object %lld. Using empty checksum.",
+                static_cast<long long>(id));
+    std::memset(checksum, 0, sizeof(checksum));
+  }
+  qenSODBLogger::logSOEvent(type, status, id, checksum);
+}
+
+void qenSharedObjectPersistor::logSODBEvent(qenSODBLogger::TransactionType type,
+                                            qenSODBLogger::TransactionStatus status, qenSharedMeta* classData,
+                                            int localId, qenBuffer* record) {
+  logSODBEvent(type, status, qenSharedObject::makeId(classData ? classData->getDbId() : -1, localId), record);
 }
 
 }  // namespace Zez::Qen

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "BaseKit/frame/qenPulseManager.h"
+#include "BaseKit/logging/qenSODBLogger.h"
 #include "NetBase/logger/Errors.h"
 #include "platform/engine/core/igObjectList.h"
 
@@ -88,6 +89,13 @@ class qenSharedObjectPersistor : public qenPulseObject {
  protected:
   virtual void sendAllRequests();
   igSmartPointer<qenSharedObject> instantiateFromBuffer(int localId, qenBuffer* record);
+
+  // Transaction logging for the stores.
+  static qenSODBLogger::TransactionStatus getSODBStatusCodeFromError(Error error);
+  static void logSODBEvent(qenSODBLogger::TransactionType type, qenSODBLogger::TransactionStatus status, int64_t id,
+                           qenBuffer* record);
+  static void logSODBEvent(qenSODBLogger::TransactionType type, qenSODBLogger::TransactionStatus status,
+                           qenSharedMeta* classData, int localId, qenBuffer* record);
 };
 
 }  // namespace Qen

@@ -101,6 +101,7 @@ void SharedObjectTest::TearDown() {
   g_pObjectManager = previousManager;
   qenGlobalListener::cleanup();
   qenSharedObject::clearClasses();
+  qenMetaMap::cleanup();
   qenTestJournalListener::journal().clear();
 }
 

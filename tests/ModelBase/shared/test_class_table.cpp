@@ -1,5 +1,7 @@
 // The class table file, class data and its field lists, and the class-table exchange.
+#include "BaseKit/frame/qenMetaMap.h"
 #include "ModelBase/shared/qenClassRegistrar.h"
+#include "ModelBase/shared/qenSharedClassTable.h"
 #include "SharedTestSupport.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "tests/BaseKit/TempDir.h"
@@ -30,7 +32,6 @@ void qenTestHulk::arkRegisterInitialize() {
 }
 }  // namespace Zez::Qen
 
-namespace {
 
 // Registers from a classes.ini text; restores an empty table and registrar list afterwards.
 class ClassTableFile : public SharedObjectTest {
@@ -51,8 +52,6 @@ class ClassTableFile : public SharedObjectTest {
   TempDir dir;
 };
 
-}  // namespace
-
 TEST_F(ClassTableFile, SectionsRegisterInNameOrderWithHolesByNumber) {
   ASSERT_EQ(readText("[qenTestShip]\ndbid=7\n[QENTESTCARGO]\nDBID=3\nOwner=Zone\n[qenNoSuchClass]\ndbid=40\n"),
             ErrorCode::None);
@@ -65,6 +64,7 @@ TEST_F(ClassTableFile, SectionsRegisterInNameOrderWithHolesByNumber) {
   EXPECT_TRUE(qenSharedObject::getClassByDbId(3)->isTopLevelDB());
   EXPECT_FALSE(qenSharedObject::getClassByDbId(7)->isTopLevelDB());
   EXPECT_EQ(qenSharedObject::getClassByDbId(5), nullptr);
+  EXPECT_EQ(qenSharedMetaTable::byDbIdLength(), 8u);  // numbers 0 to 7, six of them holes
   EXPECT_TRUE(qenSharedObject::isUnhandledClass(40));
   EXPECT_EQ(qenSharedObject::getUnhandledClassCount(), 1);
   EXPECT_TRUE(LogCapture::contains("Adding class DbId 40 to the list of unhandled classes."));
@@ -132,6 +132,7 @@ using ClassData = SharedObjectTest;
 TEST_F(ClassData, EachClassReplicatesItsOwnFieldsAfterTheIdAndSourceServer) {
   qenTestHulk::getClassTypeSafe();
   qenTestLantern::getClassTypeSafe();
+  qenMetaMap::init();  // the names of the classes registered just now
   ASSERT_NE(qenSharedObject::registerClass(20, qenTestHulk::getClassMeta(), qenEnums::Unknown_Server,
                                            qenEnums::Unknown_Server),
             nullptr);
@@ -283,4 +284,23 @@ TEST_F(ClassData, TheClassTableExchangeAcceptsAMatchAndNamesEveryMismatch) {
   EXPECT_EQ(qenSharedObject::parseClassTable(twoBad.get()), -1);
   EXPECT_TRUE(LogCapture::contains("Class qenTestCargo has 9 fields on the server and 3 on the client"));
   EXPECT_TRUE(LogCapture::contains("Class qenTestBattery has 5 fields on the server and 2 on the client"));
+}
+
+namespace {
+Zez::igMetaObject* lanternProxyClass() { return qenTestLantern::getClassMeta(); }
+}  // namespace
+
+TEST_F(ClassData, AProxyClassSharesTheClassDataOfItsRegisteredClass) {
+  qenTestLantern::getClassTypeSafe();
+  ASSERT_EQ(qenSharedObject::registerProxyClass(batteryMeta, qenTestLantern::getClassMeta(), &lanternProxyClass),
+            ErrorCode::None);
+  igSmartPointer<qenTestLantern> lantern = qenTestLantern::_instantiateRef();
+  EXPECT_EQ(lantern->getSharedMeta(), batteryMeta);
+  EXPECT_EQ(batteryMeta->getAbstractProxy(), &lanternProxyClass);
+  EXPECT_EQ(qenSharedObject::registerProxyClass(batteryMeta, qenTestLantern::getClassMeta(), &lanternProxyClass),
+            ErrorCode::SORegisterClassFailed);
+  EXPECT_TRUE(LogCapture::contains("Proxy class 'qenTestLantern' being registered to shared meta 'qenTestBattery' that "
+                                   "already has a proxy class registered."));
+  qenSharedObject::clearClasses();
+  EXPECT_EQ(qenTestLantern::getClassMeta()->getIndexSlot(), -1);
 }

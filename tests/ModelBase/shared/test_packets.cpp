@@ -8,8 +8,6 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
-
 class Replication : public SharedObjectTest {
  protected:
   void SetUp() override {
@@ -55,6 +53,8 @@ class Replication : public SharedObjectTest {
   SharedObjectManager sender;
   SharedObjectManager* receiver = nullptr;
 };
+
+namespace {
 
 std::vector<uint8_t> bytesOf(const CPackedData* p) {
   return std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(p->data()),
@@ -274,7 +274,16 @@ TEST_F(Replication, CreatesOfUnknownClassesAndTruncatedCreatesAreDropped) {
   cut.PutInt16(12);
   cut.PutInt32(5);
   EXPECT_EQ(apply(cut), nullptr);
+  // A cargo message without its last value: the same.
+  CPackedData shortCargo(128);
+  shortCargo.PutUint8(MsgKind::CreateObject);
+  shortCargo.PutInt16(3);
+  shortCargo.PutInt32(5);
+  shortCargo.PutInt32(qenEnums::Zone);
+  EXPECT_EQ(apply(shortCargo), nullptr);
   EXPECT_EQ(manager.getObjectCount(), 0);
+  EXPECT_TRUE(LogCapture::contains("createFromPacket: dropping a malformed qenTestCargo message (12 bytes)"))
+      << LogCapture::dump();
 }
 
 TEST_F(Replication, CachedCreatesAreReusedAndSendTheirChildrenAgain) {
@@ -282,6 +291,9 @@ TEST_F(Replication, CachedCreatesAreReusedAndSendTheirChildrenAgain) {
   igSmartPointer<qenTestCargo> cargo = qenTestCargo::_instantiateRef();
   cargo->setLocalId(6);
   sent->_hold = cargo;
+  igSmartPointer<qenTestShip> escort = qenTestShip::_instantiateRef();
+  escort->setLocalId(8);
+  sent->_escort = escort;  // not a child: sent along all the same
   auto peerA = qenTestJournalListener::make("a");
   auto peerB = qenTestJournalListener::make("b");
   CPackedData* first = nullptr;
@@ -291,10 +303,11 @@ TEST_F(Replication, CachedCreatesAreReusedAndSendTheirChildrenAgain) {
     second = sent->buildCreatePacket(peerB);
   });
   EXPECT_EQ(first, second);
-  EXPECT_EQ(qenTestJournalListener::journal(), (std::vector<std::string>{"a:send", "b:send"}));
+  EXPECT_EQ(qenTestJournalListener::journal(), (std::vector<std::string>{"a:send", "a:send", "b:send", "b:send"}));
   cargo->setFlag(SO_DoNotSend, true);
+  escort->setFlag(SO_DoNotSend, true);
   asSender([&] { sent->buildCreatePacket(peerA); });
-  EXPECT_EQ(qenTestJournalListener::journal().size(), 2u);
+  EXPECT_EQ(qenTestJournalListener::journal().size(), 4u);
 }
 
 TEST_F(Replication, ReferencesResolveThroughTheManagerAndChildrenGetTheirParent) {
