@@ -44,10 +44,11 @@ std::string lineOf(std::string_view s, int line) {
   return std::string(s.substr(start, end - start));
 }
 
+// White space for telling layout from content; form feeds and vertical tabs count too.
+constexpr const char* kLayoutSpace = " \t\r\n\v\f";
+
 // Text made only of white space between markup is layout, not content.
-bool isLayoutOnly(const char* text) {
-  return text[std::strspn(text, " \t\r\n\v\f")] == '\0';
-}
+bool isLayoutOnly(const char* text) { return text[std::strspn(text, kLayoutSpace)] == '\0'; }
 
 // "?target content?" exactly as written; the parser keeps only the target and the trimmed
 // content, so the markup is taken from the source when it can be found there.
@@ -190,10 +191,12 @@ bool igXmlDocument::parse(std::string_view utf8) {
   while (from) {
     const bool topLevel = parents.size() == 1;
     const pugi::xml_node_type type = from.type();
-    if (topLevel && (type == pugi::node_pcdata || type == pugi::node_cdata)) {
+    if (topLevel && (type == pugi::node_cdata ||
+                     (type == pugi::node_pcdata && !isLayoutOnly(from.value())))) {
       // The line of the first character that is not white space.
+      const std::string_view space(kLayoutSpace);
       size_t at = offsetOf(from);
-      while (at < utf8.size() && std::strchr(" \t\r\n", utf8[at])) ++at;
+      while (at < utf8.size() && space.find(utf8[at]) != std::string_view::npos) ++at;
       setError(lineAt(utf8, at), "Unexpected text outside the root element.", utf8);
       return false;
     }

@@ -201,6 +201,8 @@ TEST(igXmlDocument, TextKeepsStrayAmpersandsLineEndsAndBytesBeforeMarkup) {
   igXmlDocument doc;
   ASSERT_TRUE(doc.parse("<a><![CDATA[ ]]>\f<b/></a>"));
   EXPECT_EQ(childList(doc.firstChild()->firstChild()), (std::vector<std::string>{"3:#text", "1:b"}));
+  // Form feeds and vertical tabs around the root are layout as well.
+  EXPECT_TRUE(doc.parse("\v<a/>\f\r\n")) << doc.errorReason();
 }
 
 TEST(igXmlDocument, InstructionsDoctypeAndDeclarationKeepTheirMarkup) {
