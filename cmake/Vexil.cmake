@@ -3,6 +3,73 @@
 # Sources are found by globbing the target's folder, so adding a file needs no CMake edit.
 # Headers live beside their sources; the include root is the repository's top folder, so a
 # header is named with its folder: #include "NetBase/logger/Logger.h".
+#
+# Every target these helpers make is a unity build (sources compiled in batches of
+# VEXIL_UNITY_BATCH per translation unit) with a precompiled header chosen by
+# vexil_compile_settings below: the one place that decides how the tree compiles. A source
+# that must stand alone is excluded with
+#   set_source_files_properties(<file> PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON) # <reason>
+# in its folder's CMakeLists.txt.
+
+option(VEXIL_UNITY "Compile each target in unity batches" ON)
+set(VEXIL_UNITY_BATCH 16 CACHE STRING "Source files per unity translation unit")
+option(VEXIL_PCH "Precompile the standard, engine and test framework headers" ON)
+set(VEXIL_TEST_SHARDS 3 CACHE STRING "CTest entries per test program (GoogleTest shards)")
+
+# Standard headers nearly every file of the tree includes.
+set(VEXIL_PCH_STD
+  <algorithm> <atomic> <cstdarg> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <functional>
+  <map> <memory> <mutex> <string> <string_view> <type_traits> <unordered_map> <utility> <vector>)
+# The engine's object model, seen by every class declaration of the game deliverables.
+set(VEXIL_PCH_ENGINE
+  \"platform/engine/core/igObject.h\" \"platform/engine/core/igMetaObject.h\"
+  \"platform/engine/core/igMetaField.h\" \"platform/engine/core/igClassBuilder.h\"
+  \"platform/engine/core/igObjectList.h\")
+set(VEXIL_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+
+# vexil_compile_settings(<target> <role> [ENGINE <bool>]): unity batches and the precompiled
+# header. role: product (libraries, program), tests (GoogleTest programs) or single (one-file
+# programs: no header is worth precompiling for one file). ENGINE ON adds the engine's core
+# headers, for targets that use the engine layer, which the transport and text libraries never do.
+function(vexil_compile_settings target role)
+  cmake_parse_arguments(A "" "ENGINE" "" ${ARGN})
+  if(VEXIL_UNITY)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${VEXIL_UNITY_BATCH})
+  endif()
+  if(NOT VEXIL_PCH OR role STREQUAL "single")
+    return()
+  endif()
+  set(headers ${VEXIL_PCH_STD})
+  if(A_ENGINE)
+    list(APPEND headers ${VEXIL_PCH_ENGINE})
+  endif()
+  if(role STREQUAL "tests")
+    list(APPEND headers ${VEXIL_PCH_TEST})
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # Without the time stamp in the precompiled header, ccache can cache the files that use it.
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+endfunction()
+
+# A target uses the engine layer when it is the engine or links a target that does; the answer
+# is kept on the target so that its dependants inherit it.
+function(vexil_uses_engine out)
+  set(result OFF)
+  foreach(dep IN LISTS ARGN)
+    if(dep STREQUAL "platform_engine")
+      set(result ON)
+    elseif(TARGET ${dep})
+      get_target_property(flag ${dep} VEXIL_USES_ENGINE)
+      if(flag)
+        set(result ON)
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
 
 # vexil_sources(<out-var> <dir> [EXCLUDE <subdir>...])
 function(vexil_sources out dir)
@@ -21,15 +88,18 @@ endfunction()
 function(vexil_library name)
   cmake_parse_arguments(A "" "TESTDIR" "EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
   vexil_sources(srcs ${CMAKE_CURRENT_SOURCE_DIR} EXCLUDE ${A_EXCLUDE})
+  vexil_uses_engine(engine ${name} ${A_DEPS} ${A_PRIVATE_DEPS})
   if(srcs)
     add_library(${name} SHARED ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
+    vexil_compile_settings(${name} product ENGINE ${engine})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${A_DEPS})
   endif()
+  set_target_properties(${name} PROPERTIES VEXIL_USES_ENGINE ${engine})
   if(NOT A_TESTDIR)
     set(A_TESTDIR tests/${name})
   endif()
@@ -46,6 +116,9 @@ function(vexil_object_library name dir)
     add_library(${name} OBJECT ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${A_DEPS})
+    vexil_uses_engine(engine ${A_DEPS})
+    vexil_compile_settings(${name} product ENGINE ${engine})
+    set_target_properties(${name} PROPERTIES VEXIL_USES_ENGINE ${engine})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -63,6 +136,9 @@ function(vexil_program name)
     add_executable(${name} ${srcs})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${A_DEPS})
+    vexil_uses_engine(engine ${A_DEPS})
+    vexil_compile_settings(${name} product ENGINE ${engine})
+    set_target_properties(${name} PROPERTIES VEXIL_USES_ENGINE ${engine})
   else()
     add_library(${name} INTERFACE)
   endif()
@@ -70,8 +146,10 @@ function(vexil_program name)
 endfunction()
 
 # vexil_tests(<target> <dir> [EXCLUDE <subdir>...]): one GoogleTest program per deliverable or
-# layer, every test registered with CTest. A file extra.cmake in the folder may add helper
-# targets; it sees TEST_TARGET (the test program) and TEST_DIR.
+# layer. CTest runs it as VEXIL_TEST_SHARDS entries <target>_tests.<i> (GoogleTest's sharding),
+# so its cases share a process per shard while CTest still spreads the work over the cores.
+# A file extra.cmake in the folder may add helper targets; it sees TEST_TARGET (the test
+# program) and TEST_DIR.
 function(vexil_tests target dir)
   cmake_parse_arguments(A "" "" "EXCLUDE" ${ARGN})
   if(NOT VEXIL_TESTS OR NOT IS_DIRECTORY ${dir})
@@ -85,6 +163,8 @@ function(vexil_tests target dir)
   set(TEST_DIR ${dir})
   add_executable(${TEST_TARGET} ${srcs})
   target_link_libraries(${TEST_TARGET} PRIVATE ${target} GTest::gtest GTest::gmock GTest::gtest_main)
+  vexil_uses_engine(engine ${target})
+  vexil_compile_settings(${TEST_TARGET} tests ENGINE ${engine})
   target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR} ${dir})
   target_compile_definitions(${TEST_TARGET} PRIVATE
     VEXIL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
@@ -92,10 +172,13 @@ function(vexil_tests target dir)
   if(EXISTS ${dir}/extra.cmake)
     include(${dir}/extra.cmake)
   endif()
-  gtest_discover_tests(${TEST_TARGET}
-    DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    PROPERTIES TIMEOUT 120)
+  math(EXPR last "${VEXIL_TEST_SHARDS} - 1")
+  foreach(i RANGE ${last})
+    add_test(NAME ${TEST_TARGET}.${i} COMMAND ${TEST_TARGET} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${TEST_TARGET}.${i} PROPERTIES
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${VEXIL_TEST_SHARDS};GTEST_SHARD_INDEX=${i}"
+      TIMEOUT 900)
+  endforeach()
 endfunction()
 
 # vexil_fuzz(<name> SOURCES <file>... DEPS <t>...): a libFuzzer program bin/fuzz/fuzz_<name>;
@@ -105,6 +188,7 @@ function(vexil_fuzz name)
   add_executable(fuzz_${name} ${A_SOURCES})
   target_include_directories(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(fuzz_${name} PRIVATE ${A_DEPS})
+  vexil_compile_settings(fuzz_${name} single)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/fuzz)
 endfunction()
@@ -115,5 +199,6 @@ function(vexil_bench name)
   add_executable(bench_${name} ${A_SOURCES})
   target_include_directories(bench_${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(bench_${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  vexil_compile_settings(bench_${name} single)
   set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/bench)
 endfunction()

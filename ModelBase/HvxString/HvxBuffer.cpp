@@ -16,7 +16,6 @@ uint32_t g_recaptureSize = 256;
 HvxHeap* g_heap = nullptr;
 thread_local bool g_skipCodeLine = false;
 
-inline void line(const char* text) { hvxLogLine(text); }
 
 inline bool isAsciiSpace(unsigned char b) { return b >= 1 && b <= 127 && std::isspace(b); }
 
@@ -48,7 +47,7 @@ int32_t HvxBuffer::finish(int32_t rc) {
 uint32_t HvxBuffer::setMaximumSize(uint32_t n) {
   uint32_t previous = g_maximumSize;
   if (n > MAX_DATA_REPRESENTATION) {
-    line("HvxBuffer::setMaximumSize - exceeded MAX_DATA_REPRESENTATION");
+    hvxLogLine("HvxBuffer::setMaximumSize - exceeded MAX_DATA_REPRESENTATION");
     n = MAX_DATA_REPRESENTATION;
   }
   g_maximumSize = n;
@@ -99,7 +98,7 @@ char* HvxBuffer::alloc(int32_t n) {
 void HvxBuffer::free(void* p) {
   if (!p) return;
   if (g_heap) {
-    if (g_heap->release(p) != 0) line("HvxString::free - failed freeing, heap did not own?");
+    if (g_heap->release(p) != 0) hvxLogLine("HvxString::free - failed freeing, heap did not own?");
   } else {
     delete[] static_cast<char*>(p);
   }
@@ -109,7 +108,7 @@ int32_t HvxBuffer::reallocate(uint32_t newSize, const char* allocLine, const cha
   char* block = newSize > MAX_DATA_REPRESENTATION ? nullptr : alloc(static_cast<int32_t>(newSize));
   if (!block) {
     const char* text = m_data ? allocLine : scratchLine;
-    if (text) line(text);
+    if (text) hvxLogLine(text);
     return HVX_NO_MEMORY;
   }
   uint32_t kept = m_data ? std::min(capacity(), newSize) : 0;
@@ -125,7 +124,7 @@ int32_t HvxBuffer::reallocate(uint32_t newSize, const char* allocLine, const cha
 
 HvxBuffer::HvxBuffer(const char* text, bool copy) {
   if (!text) {
-    line("HvxBuffer constructor - passed NULL pointer for const char *");
+    hvxLogLine("HvxBuffer constructor - passed NULL pointer for const char *");
     if (g_minimumSize > 0 && reallocate(g_minimumSize, nullptr, nullptr) != 0) m_sizeFlags = 0;
     return;
   }
@@ -150,9 +149,9 @@ HvxBuffer::HvxBuffer(char* memory, uint32_t size, bool resizable) {
     m_sizeFlags = size | FLAG_NOT_OWNED | (resizable ? 0 : FLAG_FIXED);
     return;
   }
-  line("HvxBuffer constructor - passed NULL pointer for memory");
+  hvxLogLine("HvxBuffer constructor - passed NULL pointer for memory");
   if (doSetSize(static_cast<int32_t>(size)) == HVX_NO_MEMORY)
-    line("HvxBuffer constructor - could not replicate their size");
+    hvxLogLine("HvxBuffer constructor - could not replicate their size");
   else if (m_data)
     m_data[0] = 0;
   if (!resizable) m_sizeFlags |= FLAG_FIXED;
@@ -164,19 +163,19 @@ HvxBuffer::HvxBuffer(int32_t size, const char* init, bool resizable) {
     size_t need = std::strlen(init) + 1;
     int64_t cap = static_cast<int64_t>(need);
     if (size >= 0 && static_cast<size_t>(size) < need)
-      line("HvxBuffer default constructor - extended to fit initialize");
+      hvxLogLine("HvxBuffer default constructor - extended to fit initialize");
     else if (size >= 0)
       cap = size;
     rc = doSetSize(static_cast<int32_t>(std::min<int64_t>(cap, INT32_MAX)));
     if (rc == HVX_NO_MEMORY)
-      line("HvxBuffer default constructor - failed memory allocation");
+      hvxLogLine("HvxBuffer default constructor - failed memory allocation");
     else if (rc == HVX_OK)
       rc = doPut(init, -1);
   } else {
     if (size <= 0) return;
     rc = doSetSize(size);
     if (rc == HVX_NO_MEMORY)
-      line("HvxBuffer default constructor - could not allocate size");
+      hvxLogLine("HvxBuffer default constructor - could not allocate size");
     else if (m_data)
       m_data[0] = 0;
   }
@@ -186,17 +185,17 @@ HvxBuffer::HvxBuffer(int32_t size, const char* init, bool resizable) {
 
 HvxBuffer::HvxBuffer(const HvxBuffer* other, bool asString) {
   if (!other) {
-    line("HvxBuffer constructor - other HvxBuffer was NULL ");
+    hvxLogLine("HvxBuffer constructor - other HvxBuffer was NULL ");
     if (g_minimumSize > 0 && reallocate(g_minimumSize, nullptr, nullptr) != 0) m_sizeFlags = 0;
     return;
   }
   if (doClone(other, asString) != HVX_OK)
-    line("HvxBuffer constructor - failed to clone another HvxBuffer");
+    hvxLogLine("HvxBuffer constructor - failed to clone another HvxBuffer");
 }
 
 HvxBuffer::HvxBuffer(const HvxBuffer& other) {
   if (doClone(&other, false) != HVX_OK)
-    line("HvxBuffer constructor - failed to clone another HvxBuffer");
+    hvxLogLine("HvxBuffer constructor - failed to clone another HvxBuffer");
 }
 
 HvxBuffer& HvxBuffer::operator=(const HvxBuffer& other) {
@@ -250,7 +249,7 @@ void HvxBuffer::print(FILE* f) const {
 
 uint32_t HvxBuffer::size() const {
   if (!m_data) {
-    line("HvxBuffer::size - NULL internal buffer, no size");
+    hvxLogLine("HvxBuffer::size - NULL internal buffer, no size");
     return 0;
   }
   return capacity();
@@ -267,7 +266,7 @@ bool HvxBuffer::isEmpty() const { return !m_data || capacity() == 0 || m_data[0]
 char HvxBuffer::getChar(int32_t pos) const {
   if (!m_data) return 0;
   if (pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
-    line("HvxBuffer::getChar - ignored request beyond buffer end");
+    hvxLogLine("HvxBuffer::getChar - ignored request beyond buffer end");
     return 0;
   }
   return m_data[pos];
@@ -276,7 +275,7 @@ char HvxBuffer::getChar(int32_t pos) const {
 unsigned char HvxBuffer::getUnsigned(int32_t pos) const {
   if (!m_data) return 0;
   if (pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
-    line("HvxBuffer::getUnsigned - ignored request beyond buffer end");
+    hvxLogLine("HvxBuffer::getUnsigned - ignored request beyond buffer end");
     return 0;
   }
   return static_cast<unsigned char>(m_data[pos]);
@@ -293,13 +292,13 @@ int32_t HvxBuffer::atol(int32_t pos) const {
 
 int32_t HvxBuffer::get(char* dst, int32_t pos, int32_t max) const {
   if (!dst) {
-    line("HvxBuffer::get - output buffer was a NULL pointer");
+    hvxLogLine("HvxBuffer::get - output buffer was a NULL pointer");
     return 0;
   }
   dst[0] = 0;
   if (max <= 0) return 0;
   if (pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
-    line("HvxBuffer::get - ignored request to 'get' beyond buffer end");
+    hvxLogLine("HvxBuffer::get - ignored request to 'get' beyond buffer end");
     return 0;
   }
   uint32_t room = capacity() - 1 - static_cast<uint32_t>(pos);
@@ -327,11 +326,11 @@ char& HvxBuffer::operator[](int32_t pos) {
 int32_t HvxBuffer::acquireWrite(const char* constLine, const char* convertLine) {
   if (!isBorrowed()) return HVX_OK;
   if (isFixed()) {
-    line(constLine);
+    hvxLogLine(constLine);
     return HVX_NO_WRITE;
   }
   if (doConvert() != HVX_OK) {
-    line(convertLine);
+    hvxLogLine(convertLine);
     return HVX_NO_WRITE;
   }
   return HVX_OK;
@@ -342,7 +341,7 @@ int32_t HvxBuffer::convert() { return finish(doConvert()); }
 int32_t HvxBuffer::doConvert() {
   if (!isBorrowed()) return HVX_OK;
   if (isFixed()) {
-    line("HvxBuffer::convert - attempt to modify not allowed");
+    hvxLogLine("HvxBuffer::convert - attempt to modify not allowed");
     return HVX_NO_RESIZE;
   }
   uint32_t cap = capacity();
@@ -363,17 +362,17 @@ int32_t HvxBuffer::doEnsure(int32_t n) {
   uint32_t want = n < 0 ? 0 : static_cast<uint32_t>(n);
   if (!isBorrowed() && m_data && capacity() > want) return HVX_OK;
   if (isFixed()) {
-    line("HvxBuffer::ensure - attempt to resize/extend not allowed");
+    hvxLogLine("HvxBuffer::ensure - attempt to resize/extend not allowed");
     return HVX_NO_RESIZE;
   }
   if (want > g_maximumSize) {
-    line("HvxBuffer::ensure - can't make buffer bigger than MAXIMUM_SIZE");
+    hvxLogLine("HvxBuffer::ensure - can't make buffer bigger than MAXIMUM_SIZE");
     return HVX_LIMIT_EXCEEDED;
   }
   if (isBorrowed()) {
     int32_t rc = doConvert();
     if (rc != HVX_OK) {
-      line("HvxBuffer::ensure - error converting to writable");
+      hvxLogLine("HvxBuffer::ensure - error converting to writable");
       return rc;
     }
     if (capacity() > want) return HVX_OK;
@@ -386,7 +385,7 @@ int32_t HvxBuffer::doEnsure(int32_t n) {
     target = std::max<uint64_t>(target, uint64_t{want} + 1);
   }
   if (target > MAX_DATA_REPRESENTATION) {
-    line("HvxBuffer::ensure - can't make buffer bigger than MAXIMUM_SIZE");
+    hvxLogLine("HvxBuffer::ensure - can't make buffer bigger than MAXIMUM_SIZE");
     return HVX_LIMIT_EXCEEDED;
   }
   return reallocate(static_cast<uint32_t>(target), "HvxBuffer::ensure - failed to allocate fresh buffer",
@@ -397,21 +396,21 @@ int32_t HvxBuffer::setSize(int32_t n) { return finish(doSetSize(n)); }
 
 int32_t HvxBuffer::doSetSize(int32_t n) {
   if (n < 0 || static_cast<uint32_t>(n) > g_maximumSize) {
-    line("HvxBuffer::setSize - can't make bigger than MAXIMUM_SIZE");
+    hvxLogLine("HvxBuffer::setSize - can't make bigger than MAXIMUM_SIZE");
     return HVX_LIMIT_EXCEEDED;
   }
   if (isBorrowed() && isFixed()) {
-    line("HvxBuffer::setSize - attempted modification of const buffer");
+    hvxLogLine("HvxBuffer::setSize - attempted modification of const buffer");
     return HVX_NO_RESIZE;
   }
   if (isFixed()) {
-    line("HvxBuffer::setSize - attempt to resize not allowed");
+    hvxLogLine("HvxBuffer::setSize - attempt to resize not allowed");
     return HVX_NO_RESIZE;
   }
   if (isBorrowed()) {
     int32_t rc = doConvert();
     if (rc != HVX_OK) {
-      line("HvxBuffer::setSize - error converting to writable");
+      hvxLogLine("HvxBuffer::setSize - error converting to writable");
       return rc;
     }
   }
@@ -433,11 +432,11 @@ int32_t HvxBuffer::doClear() {
     return HVX_OK;
   }
   if (isBorrowed() && isFixed()) {
-    line("HvxBuffer::clear - attempted clear of const");
+    hvxLogLine("HvxBuffer::clear - attempted clear of const");
     return quiet(HVX_NO_WRITE);
   }
   if (isBorrowed() && doConvert() != HVX_OK) {
-    line("HvxBuffer::clear - could not convert const buffer");
+    hvxLogLine("HvxBuffer::clear - could not convert const buffer");
     return HVX_NO_WRITE;
   }
   uint32_t cap = capacity();
@@ -471,7 +470,7 @@ int32_t HvxBuffer::doClone(const HvxBuffer* other, bool asString) {
   if (rc != HVX_OK) return rc;
   if (!other) {
     doClear();
-    line("HvxBuffer::clone - other HvxBuffer was NULL ");
+    hvxLogLine("HvxBuffer::clone - other HvxBuffer was NULL ");
     return HVX_NULL_BUFFER;
   }
   if (other == this) return HVX_OK;
@@ -479,7 +478,7 @@ int32_t HvxBuffer::doClone(const HvxBuffer* other, bool asString) {
   uint64_t wanted = asString ? uint64_t{other->textLength()} + 1 : otherCap;
   rc = doSetSize(static_cast<int32_t>(std::min<uint64_t>(wanted, INT32_MAX)));
   if (rc == HVX_NO_MEMORY) {
-    line("HvxBuffer::clone - could not replicate HvxBuffer size");
+    hvxLogLine("HvxBuffer::clone - could not replicate HvxBuffer size");
     return rc;
   }
   uint32_t cap = capacity();
@@ -501,7 +500,7 @@ int32_t HvxBuffer::put(const char* text, int32_t len) { return finish(doPut(text
 
 int32_t HvxBuffer::doPut(const char* text, int32_t len) {
   if (!text) {
-    line("HvxBuffer::put - NULL input buffer");
+    hvxLogLine("HvxBuffer::put - NULL input buffer");
     return HVX_BAD_INPUT;
   }
   int32_t rc = acquireWrite("HvxBuffer::put - attempted write to const buffer",
@@ -512,7 +511,7 @@ int32_t HvxBuffer::doPut(const char* text, int32_t len) {
   if (aliases(text)) text = copy.assign(text, n).c_str();
   rc = doEnsure(static_cast<int32_t>(std::min<size_t>(n, INT32_MAX)));
   if (rc != HVX_OK) {
-    line("HvxBuffer::put - failed to get memory");
+    hvxLogLine("HvxBuffer::put - failed to get memory");
     return rc;
   }
   std::memmove(m_data, text, n);
@@ -523,7 +522,7 @@ int32_t HvxBuffer::doPut(const char* text, int32_t len) {
 
 int32_t HvxBuffer::put(const HvxBuffer* other, int32_t pos, int32_t len) {
   if (!other) {
-    line("HvxBuffer::put - NULL input buffer");
+    hvxLogLine("HvxBuffer::put - NULL input buffer");
     return finish(HVX_BAD_INPUT);
   }
   int32_t rc = acquireWrite("HvxBuffer::put - attempted write to const buffer",
@@ -531,7 +530,7 @@ int32_t HvxBuffer::put(const HvxBuffer* other, int32_t pos, int32_t len) {
   if (rc != HVX_OK) return finish(rc);
   if (len == 0 || other->isEmpty()) return finish(doClear());
   if (pos < 0 || static_cast<uint32_t>(pos) >= other->capacity()) {
-    line("HvxBuffer::put - requested data was beyond end of the buffer");
+    hvxLogLine("HvxBuffer::put - requested data was beyond end of the buffer");
     return HVX_BAD_INPUT;
   }
   uint32_t avail =
@@ -545,7 +544,7 @@ int32_t HvxBuffer::append(const char* text, int32_t len) { return finish(doAppen
 int32_t HvxBuffer::doAppend(const char* text, int32_t len) {
   if (len == 0) return HVX_OK;
   if (!text) {
-    line("HvxBuffer::append - NULL input pointer");
+    hvxLogLine("HvxBuffer::append - NULL input pointer");
     return HVX_BAD_INPUT;
   }
   int32_t rc = acquireWrite("HvxBuffer::append - attempted write to const",
@@ -559,7 +558,7 @@ int32_t HvxBuffer::doAppend(const char* text, int32_t len) {
   int32_t kept = doEnsure(static_cast<int32_t>(std::min<uint64_t>(n + have, INT32_MAX)));
   uint32_t cap = capacity();
   if (cap <= n + have) {
-    line("HvxBuffer::append - didn't get enough memory for full append");
+    hvxLogLine("HvxBuffer::append - didn't get enough memory for full append");
     n = cap > have + 1 ? cap - 1 - have : 0;
   }
   if (n > 0) {
@@ -568,7 +567,7 @@ int32_t HvxBuffer::doAppend(const char* text, int32_t len) {
   }
   changed();
   if (kept != HVX_OK) {
-    line("HvxBuffer::append - error when ensuring adequate memory");
+    hvxLogLine("HvxBuffer::append - error when ensuring adequate memory");
     return kept;
   }
   return HVX_OK;
@@ -584,7 +583,7 @@ int32_t HvxBuffer::append(const HvxBuffer* other, int32_t pos, int32_t len) {
   if (len > 0 && static_cast<uint32_t>(len) <= avail) {
     n = static_cast<uint32_t>(len);
   } else if (len > 0) {
-    line("HvxBuffer::append - input smaller than demanded");
+    hvxLogLine("HvxBuffer::append - input smaller than demanded");
     hvxReport(HVX_BAD_INPUT);
   }
   if (n == 0) return HVX_OK;
@@ -608,7 +607,7 @@ int32_t HvxBuffer::append(char fill, int32_t count) {
   }
   changed();
   if (kept != HVX_OK) {
-    line("HvxBuffer::append - didn't get enough memory for full growth");
+    hvxLogLine("HvxBuffer::append - didn't get enough memory for full growth");
     return finish(kept);
   }
   return HVX_OK;
@@ -631,17 +630,17 @@ int32_t HvxBuffer::doPrependFill(int32_t count, char fill) {
     return HVX_OK;
   }
   if (uint64_t{n} + have >= g_maximumSize) {
-    line("HvxBuffer::prepend - does not fit in maximum buffer size");
+    hvxLogLine("HvxBuffer::prepend - does not fit in maximum buffer size");
     return HVX_LIMIT_EXCEEDED;
   }
   if (isFixed()) {
-    line("HvxBuffer::prepend - does not fit in fixed buffer size");
+    hvxLogLine("HvxBuffer::prepend - does not fit in fixed buffer size");
     return HVX_NO_RESIZE;
   }
   uint64_t newCap = uint64_t{cap} + prependGrowth(uint64_t{have} + n, cap);
   char* block = newCap > MAX_DATA_REPRESENTATION ? nullptr : alloc(static_cast<int32_t>(newCap));
   if (!block) {
-    line("HvxBuffer::prepend - memory allocation failed");
+    hvxLogLine("HvxBuffer::prepend - memory allocation failed");
     return HVX_NO_MEMORY;
   }
   std::memset(block, 0, newCap);
@@ -661,11 +660,11 @@ int32_t HvxBuffer::doPrepend(const char* text, int32_t len) {
   if (!text) return HVX_BAD_INPUT;
   if (!m_data || capacity() == 0) return doPut(text, len);
   if (!isWritable()) {
-    line("HvxBuffer::prepend - attempted write to const");
+    hvxLogLine("HvxBuffer::prepend - attempted write to const");
     return HVX_NO_WRITE;
   }
   if (isBorrowed() && doConvert() != HVX_OK) {
-    line("HvxBuffer::prepend - could not convert const buffer");
+    hvxLogLine("HvxBuffer::prepend - could not convert const buffer");
     return HVX_NO_WRITE;
   }
   uint64_t n = len < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(len));
@@ -673,18 +672,18 @@ int32_t HvxBuffer::doPrepend(const char* text, int32_t len) {
   uint32_t have = textLength();
   uint32_t cap = capacity();
   if (uint64_t{have} + n + 1 > g_maximumSize) {
-    line("HvxBuffer::prepend - does not fit in maximum buffer size");
+    hvxLogLine("HvxBuffer::prepend - does not fit in maximum buffer size");
     return quiet(HVX_LIMIT_EXCEEDED);
   }
   if (uint64_t{have} + n >= cap) {
     if (isFixed()) {
-      line("HvxBuffer::prepend - does not fit in fixed buffer size");
+      hvxLogLine("HvxBuffer::prepend - does not fit in fixed buffer size");
       return HVX_NO_RESIZE;
     }
     uint64_t newCap = uint64_t{cap} + prependGrowth(have + n, cap);
     char* block = newCap > MAX_DATA_REPRESENTATION ? nullptr : alloc(static_cast<int32_t>(newCap));
     if (!block) {
-      line("HvxBuffer::prepend - memory allocation failed");
+      hvxLogLine("HvxBuffer::prepend - memory allocation failed");
       return HVX_NO_MEMORY;
     }
     std::memset(block, 0, newCap);
@@ -704,12 +703,12 @@ int32_t HvxBuffer::doPrepend(const char* text, int32_t len) {
 int32_t HvxBuffer::prepend(const HvxBuffer* other, int32_t pos, int32_t len) {
   if (len == 0) return HVX_OK;
   if (!other) {
-    line("HvxBuffer::prepend - NULL input buffer");
+    hvxLogLine("HvxBuffer::prepend - NULL input buffer");
     return finish(HVX_BAD_INPUT);
   }
   if (other->isEmpty()) return HVX_OK;
   if (pos < 0 || static_cast<uint32_t>(pos) >= other->capacity()) {
-    line("HvxBuffer::prepend - input buffer smaller than promised");
+    hvxLogLine("HvxBuffer::prepend - input buffer smaller than promised");
     return finish(HVX_BAD_INPUT);
   }
   if (!m_data) return put(other, pos, len);
@@ -728,11 +727,11 @@ int32_t HvxBuffer::replace(int32_t pos, int32_t count, const char* text) {
 
 int32_t HvxBuffer::doReplace(int32_t pos, int32_t count, const char* text) {
   if (!text) {
-    line("HvxBuffer::replace - NULL input char*");
+    hvxLogLine("HvxBuffer::replace - NULL input char*");
     return quiet(HVX_BAD_INPUT);
   }
   if (pos < 0 || static_cast<uint32_t>(pos) > capacity()) {
-    line("HvxBuffer::replace - attempted modification beyond buffer");
+    hvxLogLine("HvxBuffer::replace - attempted modification beyond buffer");
     return HVX_TOO_SHORT;
   }
   if (!m_data || capacity() == 0) return doPut(text, -1);
@@ -752,7 +751,7 @@ int32_t HvxBuffer::doReplace(int32_t pos, int32_t count, const char* text) {
   if (n > span) {
     rc = doEnsure(static_cast<int32_t>(std::min<uint64_t>(newLen, INT32_MAX)));
     if (rc != HVX_OK) {
-      line("HvxBuffer::replace - failed memory allocation");
+      hvxLogLine("HvxBuffer::replace - failed memory allocation");
       return rc;
     }
   }
@@ -771,7 +770,7 @@ int32_t HvxBuffer::setChar(char c, int32_t pos) {
   if (rc != HVX_OK) return finish(rc);
   uint32_t cap = capacity();
   if (pos < 0 || static_cast<uint32_t>(pos) > cap) {
-    line("HvxBuffer::setChar - attempted write beyond buffer");
+    hvxLogLine("HvxBuffer::setChar - attempted write beyond buffer");
     return finish(HVX_TOO_SHORT);
   }
   if (cap >= 1 && static_cast<uint32_t>(pos) < cap - 1) {
@@ -789,17 +788,17 @@ int32_t HvxBuffer::setChar(char c, int32_t pos) {
 
 int32_t HvxBuffer::setUnsigned(unsigned char c, int32_t pos) {
   if (!m_data || pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
-    line("HvxBuffer::setUnsigned - attempted write beyond buffer");
+    hvxLogLine("HvxBuffer::setUnsigned - attempted write beyond buffer");
     return finish(HVX_TOO_SHORT);
   }
   if (isBorrowed() && isFixed()) {
-    line("HvxBuffer::setUnsigned - attempted write to const buffer");
+    hvxLogLine("HvxBuffer::setUnsigned - attempted write to const buffer");
     return finish(HVX_NO_WRITE);
   }
   if (isBorrowed()) {
     int32_t rc = doConvert();
     if (rc != HVX_OK) {
-      line("HvxBuffer::setUnsigned - error converting to writable");
+      hvxLogLine("HvxBuffer::setUnsigned - error converting to writable");
       return finish(rc);
     }
   }
@@ -842,7 +841,7 @@ int32_t HvxBuffer::right(int32_t n) {
   uint32_t have = textLength();
   rc = doEnsure(static_cast<int32_t>(std::min<uint64_t>(uint64_t{have} + n + 1, INT32_MAX)));
   if (rc != HVX_OK) {
-    line("HvxBuffer::right - could not get the memory");
+    hvxLogLine("HvxBuffer::right - could not get the memory");
     return finish(rc);
   }
   if (static_cast<uint32_t>(n) >= have) return finish(doClear());
@@ -855,7 +854,7 @@ int32_t HvxBuffer::right(int32_t n) {
 int32_t HvxBuffer::snipTail(int32_t n) {
   if (n <= 0) return HVX_OK;
   if (!m_data || capacity() == 0) {
-    line("HvxBuffer::snipTail - snipping from empty buffer");
+    hvxLogLine("HvxBuffer::snipTail - snipping from empty buffer");
     return finish(HVX_TOO_SHORT);
   }
   int32_t rc = acquireWrite("HvxBuffer::snipTail - attempted change to const buffer",
@@ -864,7 +863,7 @@ int32_t HvxBuffer::snipTail(int32_t n) {
   uint32_t cut = static_cast<uint32_t>(n);
   if (cut > capacity()) {
     doClear();
-    line("HvxBuffer::snipTail - snipped more than buffer size");
+    hvxLogLine("HvxBuffer::snipTail - snipped more than buffer size");
     return finish(HVX_TOO_SHORT);
   }
   uint32_t have = textLength();

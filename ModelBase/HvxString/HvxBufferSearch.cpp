@@ -10,7 +10,6 @@
 
 namespace {
 
-inline void line(const char* text) { hvxLogLine(text); }
 
 inline unsigned char foldAscii(unsigned char b) {
   return b < 0x80 ? static_cast<unsigned char>(std::tolower(b)) : b;
@@ -77,17 +76,17 @@ int32_t HvxBuffer::findLastString(const HvxBuffer* other, int32_t lowest) const 
 
 bool HvxBuffer::isSame(const char* text, int32_t pos, int32_t len) const {
   if (!text) {
-    line("HvxBuffer::isSame - NULL input for comparison");
+    hvxLogLine("HvxBuffer::isSame - NULL input for comparison");
     return false;
   }
   if (len < 0) len = static_cast<int32_t>(std::strlen(text));
   if (len == 0 || !m_data) return false;
   if (pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
-    line("HvxBuffer::isSame - requested starts beyond end of buffer");
+    hvxLogLine("HvxBuffer::isSame - requested starts beyond end of buffer");
     return false;
   }
   if (capacity() - static_cast<uint32_t>(pos) < static_cast<uint32_t>(len)) {
-    line("HvxBuffer::isSame - requested reaches beyond end of buffer");
+    hvxLogLine("HvxBuffer::isSame - requested reaches beyond end of buffer");
     return false;
   }
   return std::memcmp(m_data + pos, text, static_cast<size_t>(len)) == 0;
@@ -96,7 +95,7 @@ bool HvxBuffer::isSame(const char* text, int32_t pos, int32_t len) const {
 bool HvxBuffer::isSame(const HvxBuffer* other) const {
   if (other == this) return true;
   if (!other) {
-    line("HvxBuffer::isSame - NULL input for comparison");
+    hvxLogLine("HvxBuffer::isSame - NULL input for comparison");
     return false;
   }
   return isSame(other->m_data ? other->m_data : "", 0, static_cast<int32_t>(other->textLength()));
@@ -108,13 +107,13 @@ bool HvxBuffer::isSame(char c, int32_t pos) const {
 
 bool HvxBuffer::isLike(const char* text, int32_t pos, int32_t len) const {
   if (!text) {
-    line("HvxBuffer::isLike - NULL input for comparison");
+    hvxLogLine("HvxBuffer::isLike - NULL input for comparison");
     return false;
   }
   if (len < 0) len = static_cast<int32_t>(std::strlen(text));
   if (len == 0 || !m_data) return false;
   if (pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
-    line("HvxBuffer::isLike - requested beyond end of buffer");
+    hvxLogLine("HvxBuffer::isLike - requested beyond end of buffer");
     return false;
   }
   if (capacity() - static_cast<uint32_t>(pos) < static_cast<uint32_t>(len)) return false;
@@ -124,7 +123,7 @@ bool HvxBuffer::isLike(const char* text, int32_t pos, int32_t len) const {
 bool HvxBuffer::isLike(const HvxBuffer* other) const {
   if (other == this) return true;
   if (!other) {
-    line("HvxBuffer::isLike - NULL input for comparison");
+    hvxLogLine("HvxBuffer::isLike - NULL input for comparison");
     return false;
   }
   return isLike(other->m_data ? other->m_data : "", 0, static_cast<int32_t>(other->textLength()));

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int32_t kNoNumber = static_cast<int32_t>(0x80000000u);
+constexpr int32_t kStrItrNoNumber = static_cast<int32_t>(0x80000000u);
 
 // One character forward in [*p, end), at least one byte.
 void stepForward(const char** p, const char* end) {
@@ -383,7 +383,7 @@ int32_t HvxStrItr::findCodePoint(int32_t cp) {
   return sync() ? m_string->findCodePoint(cp, m_index) : -1;
 }
 
-int32_t HvxStrItr::atol() { return sync() ? m_string->atol(m_index) : kNoNumber; }
+int32_t HvxStrItr::atol() { return sync() ? m_string->atol(m_index) : kStrItrNoNumber; }
 
 bool HvxStrItr::isLike(const char* text) {
   return text && sync() && m_string->isLikeAt(text, m_index);

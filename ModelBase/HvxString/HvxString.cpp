@@ -16,7 +16,6 @@ namespace {
 
 constexpr int32_t kNoNumber = static_cast<int32_t>(0x80000000u);
 
-inline void line(const char* text) { hvxLogLine(text); }
 
 inline bool isCont(char c) {
   unsigned char b = static_cast<unsigned char>(c);
@@ -118,7 +117,7 @@ HvxString::~HvxString() {
 int32_t HvxString::connect(HvxBaseItr* itr) {
   void* block = alloc(static_cast<int32_t>(sizeof(IteratorNode)));
   if (!block) {
-    line("HvxString::connect - memory allocation error");
+    hvxLogLine("HvxString::connect - memory allocation error");
     return hvxReport(HVX_NO_MEMORY);
   }
   IteratorNode* node = new (block) IteratorNode{itr, nullptr};
@@ -130,7 +129,7 @@ int32_t HvxString::connect(HvxBaseItr* itr) {
 
 int32_t HvxString::disconnect(HvxBaseItr* itr) {
   if (!m_iterators) {
-    line("HvxString::disconnect - no connected iterators");
+    hvxLogLine("HvxString::disconnect - no connected iterators");
     return hvxReport(HVX_NOT_FOUND);
   }
   for (IteratorNode** at = &m_iterators; *at; at = &(*at)->next) {
@@ -178,16 +177,16 @@ uint32_t HvxString::prefixBytes(const char* text, int32_t count) {
 
 int32_t HvxString::operator[](int32_t i) const {
   if (!m_data) {
-    line("HvxString::operator[] - internal buffer was NULL");
+    hvxLogLine("HvxString::operator[] - internal buffer was NULL");
     return 0;
   }
   if (i < 0) {
-    line("HvxString::operator[] - request for negative index");
+    hvxLogLine("HvxString::operator[] - request for negative index");
     return 0;
   }
   const char* p = seekChar(i);
   if (!p) {
-    line("HvxString::operator[] - failed seek to index (too large?)");
+    hvxLogLine("HvxString::operator[] - failed seek to index (too large?)");
     return 0;
   }
   return hvx_detail::decodeNext(&p, textEnd());
@@ -206,11 +205,11 @@ char* HvxString::getUnsafe(int32_t i) {
   }
   if (i == 0) return m_data;
   if (!isWritable()) {
-    line("HvxString::getUnsafe - attempted exposure to const string");
+    hvxLogLine("HvxString::getUnsafe - attempted exposure to const string");
     return nullptr;
   }
   if (isBorrowed() && doConvert() != HVX_OK) {
-    line("HvxString::getUnsafe - failed to convert const string");
+    hvxLogLine("HvxString::getUnsafe - failed to convert const string");
     return nullptr;
   }
   return const_cast<char*>(seekChar(i));
@@ -237,20 +236,20 @@ char* HvxString::getSafe(char* dst, int32_t i, int32_t count) const {
 
 int32_t HvxString::atol(int32_t i) const {
   if (isEmpty()) {
-    line("HvxString::atol - internal buffer empty or NULL");
+    hvxLogLine("HvxString::atol - internal buffer empty or NULL");
     return kNoNumber;
   }
   const char* p = seekChar(i);
   if (!p) {
-    line("HvxString::atol - unable to seek to index (too large?)");
+    hvxLogLine("HvxString::atol - unable to seek to index (too large?)");
     return kNoNumber;
   }
   if (p < textEnd() && static_cast<unsigned char>(*p) >= 0x7F) {
     const char* q = p;
     if (hvxIsDigit(hvx_detail::decodeNext(&q, textEnd())))
-      line("HvxString::atol - non-ASCII numbers not currently supported");
+      hvxLogLine("HvxString::atol - non-ASCII numbers not currently supported");
     else
-      line("HvxString::atol - not a Unicode set number");
+      hvxLogLine("HvxString::atol - not a Unicode set number");
     return kNoNumber;
   }
   std::string text(p, textEnd());
@@ -260,20 +259,20 @@ int32_t HvxString::atol(int32_t i) const {
 
 double HvxString::atof(int32_t i) const {
   if (isEmpty()) {
-    line("HvxString::atol - internal buffer empty or NULL");
+    hvxLogLine("HvxString::atol - internal buffer empty or NULL");
     return -1.0;
   }
   const char* p = seekChar(i);
   if (!p) {
-    line("HvxString::atol - unable to seek to index (too large?)");
+    hvxLogLine("HvxString::atol - unable to seek to index (too large?)");
     return -1.0;
   }
   if (p < textEnd() && static_cast<unsigned char>(*p) >= 0x7F) {
     const char* q = p;
     if (hvxIsDigit(hvx_detail::decodeNext(&q, textEnd())))
-      line("HvxString::atol - non-ASCII numbers not currently supported");
+      hvxLogLine("HvxString::atol - non-ASCII numbers not currently supported");
     else
-      line("HvxString::atol - not a Unicode set number");
+      hvxLogLine("HvxString::atol - not a Unicode set number");
     return -1.0;
   }
   std::string text(p, textEnd());
@@ -292,7 +291,7 @@ bool HvxString::isValidUtf8() const {
 
 bool HvxString::equals(const HvxString* other) const {
   if (!other) {
-    line("HvxString::equals - can not compare to NULL HvxString");
+    hvxLogLine("HvxString::equals - can not compare to NULL HvxString");
     return false;
   }
   int32_t n = byteLength();
@@ -302,7 +301,7 @@ bool HvxString::equals(const HvxString* other) const {
 
 bool HvxString::equals(const char* text) const {
   if (!text) {
-    line("HvxString::equals - can not compare to NULL string");
+    hvxLogLine("HvxString::equals - can not compare to NULL string");
     return false;
   }
   size_t n = std::strlen(text);
@@ -395,13 +394,13 @@ bool HvxString::isSameAt(const char* text, int32_t i) const {
 
 bool HvxString::endsLike(const HvxString* other) const {
   if (!other) {
-    line("HvxString::endsLike - can't compare to NULL HvxString");
+    hvxLogLine("HvxString::endsLike - can't compare to NULL HvxString");
     return false;
   }
   if (!m_data) return false;
   int32_t theirs = other->charCount(), ours = charCount();
   if (theirs > ours) {
-    line("HvxString::endsLike - we aren't big enough to compare");
+    hvxLogLine("HvxString::endsLike - we aren't big enough to compare");
     return false;
   }
   return isLikeAt(other, ours - theirs);
@@ -409,13 +408,13 @@ bool HvxString::endsLike(const HvxString* other) const {
 
 bool HvxString::endsLike(const char* text) const {
   if (!text) {
-    line("HvxString::endsLike - can't compare to NULL string");
+    hvxLogLine("HvxString::endsLike - can't compare to NULL string");
     return false;
   }
   if (!m_data) return false;
   int32_t theirs = hvxCountChars(text, -1), ours = charCount();
   if (theirs > ours) {
-    line("HvxString::endsLike - we are too small to compare");
+    hvxLogLine("HvxString::endsLike - we are too small to compare");
     return false;
   }
   return isLikeAt(text, ours - theirs);
@@ -425,7 +424,7 @@ bool HvxString::endsSame(const HvxString* other) const {
   if (!other) return false;
   int32_t n = other->byteLength(), have = byteLength();
   if (n > have) {
-    line("HvxString::endsSame - we aren't big enough to compare");
+    hvxLogLine("HvxString::endsSame - we aren't big enough to compare");
     return false;
   }
   return n == 0 || std::memcmp(m_data + have - n, other->m_data, static_cast<size_t>(n)) == 0;
@@ -433,12 +432,12 @@ bool HvxString::endsSame(const HvxString* other) const {
 
 bool HvxString::endsSame(const char* text) const {
   if (!text) {
-    line("HvxString::endsSame - can't compare to NULL string");
+    hvxLogLine("HvxString::endsSame - can't compare to NULL string");
     return false;
   }
   int32_t n = static_cast<int32_t>(std::strlen(text)), have = byteLength();
   if (n > have) {
-    line("HvxString::endsSame - we are too small to compare");
+    hvxLogLine("HvxString::endsSame - we are too small to compare");
     return false;
   }
   return n == 0 || std::memcmp(m_data + have - n, text, static_cast<size_t>(n)) == 0;
@@ -458,12 +457,12 @@ bool HvxString::charEqualsNoCase(int32_t cp, int32_t i) const {
 
 int32_t HvxString::findString(const char* text, int32_t start) const {
   if (!text) {
-    line("HvxString::findString - can not find a NULL string");
+    hvxLogLine("HvxString::findString - can not find a NULL string");
     return -1;
   }
   if (isEmpty()) return -1;
   if (isCont(text[0])) {
-    line("HvxString::findString - input not on a valid initial byte");
+    hvxLogLine("HvxString::findString - input not on a valid initial byte");
     return -1;
   }
   const char* from = seekChar(start);
@@ -476,7 +475,7 @@ int32_t HvxString::findString(const char* text, int32_t start) const {
 
 int32_t HvxString::findString(const HvxString* other, int32_t start) const {
   if (!other) {
-    line("HvxString::findString - can not find a NULL HvxString");
+    hvxLogLine("HvxString::findString - can not find a NULL HvxString");
     return -1;
   }
   std::string needle(other->m_data ? other->m_data : "", static_cast<size_t>(other->byteLength()));
@@ -616,7 +615,7 @@ int32_t HvxString::appendBytes(const char* bytes, uint32_t n) {
   uint32_t have = static_cast<uint32_t>(byteLength());
   int32_t rc = doEnsure(static_cast<int32_t>(std::min<uint64_t>(uint64_t{have} + n, INT32_MAX)));
   if (rc != HVX_OK) {
-    line("HvxString::append - could not increase buffer to accommodate");
+    hvxLogLine("HvxString::append - could not increase buffer to accommodate");
     return rc;
   }
   std::memcpy(m_data + have, bytes, n);
@@ -636,7 +635,7 @@ int32_t HvxString::prependBytes(const char* bytes, uint32_t n) {
     if (uint64_t{have} + getMinimumResize() < maximum) grow = std::max<uint64_t>(grow, getMinimumResize());
     int32_t rc = doEnsure(static_cast<int32_t>(std::min<uint64_t>(cap + grow, INT32_MAX)));
     if (rc != HVX_OK) {
-      line("HvxString::prepend - memory allocation error");
+      hvxLogLine("HvxString::prepend - memory allocation error");
       return rc;
     }
   }
@@ -668,7 +667,7 @@ int32_t HvxString::put(const HvxString* other) {
 int32_t HvxString::append(const char* text, int32_t count) {
   if (count == 0) return HVX_OK;
   if (!text) {
-    line("HvxString::append - NULL pointer input");
+    hvxLogLine("HvxString::append - NULL pointer input");
     return finish(HVX_BAD_INPUT);
   }
   int32_t rc = acquireWrite("HvxString::append - attempted write to const string",
@@ -746,7 +745,7 @@ int32_t HvxString::replaceCodePoint(int32_t cp, int32_t i, int32_t count) {
   int32_t have = charCount();
   if (i <= have) return replace(encode(cp).c_str(), i, count);
   if (i == have + 1) return appendCodePoint(cp);
-  line("HvxString::replace - location is beyond our string");
+  hvxLogLine("HvxString::replace - location is beyond our string");
   return finish(HVX_TOO_SHORT);
 }
 

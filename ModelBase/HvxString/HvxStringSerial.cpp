@@ -14,7 +14,6 @@
 
 namespace {
 
-inline void line(const char* text) { hvxLogLine(text); }
 
 }  // namespace
 
@@ -84,7 +83,7 @@ LengthScan scanLength(Next&& next) {
 
 HvxString* HvxString::deserialize(FILE* f) {
   if (!f) {
-    line("HvxString::deserialize - can not read from NULL file");
+    hvxLogLine("HvxString::deserialize - can not read from NULL file");
     return nullptr;
   }
   // next(true) peeks at the next byte, next(false) consumes it.
@@ -100,27 +99,27 @@ HvxString* HvxString::deserialize(FILE* f) {
   };
   LengthScan scan = scanLength(next);
   if (!scan.found || next(false) != ':') {
-    line("HvxString::deserialize - file formatting error");
+    hvxLogLine("HvxString::deserialize - file formatting error");
     return nullptr;
   }
   if (scan.negative && scan.value > 0) {
-    line("HvxString::deserialize - negative string length");
+    hvxLogLine("HvxString::deserialize - negative string length");
     return nullptr;
   }
   // An announced length is outside input: nothing larger than a string may hold is allocated.
   if (scan.value > getMaximumSize()) {
-    line("HvxString::deserialize - bad file format, failed string read");
+    hvxLogLine("HvxString::deserialize - bad file format, failed string read");
     return nullptr;
   }
   uint32_t length = static_cast<uint32_t>(scan.value);
   HvxString* s = new (std::nothrow) HvxString(static_cast<int32_t>(length + 1), nullptr, true);
   if (!s || !s->m_data || s->capacity() < length + 1) {
-    line("HvxString::deserialize - memory allocation error");
+    hvxLogLine("HvxString::deserialize - memory allocation error");
     delete s;
     return nullptr;
   }
   if (length && std::fread(s->m_data, 1, length, f) != length) {
-    line("HvxString::deserialize - bad file format, failed string read");
+    hvxLogLine("HvxString::deserialize - bad file format, failed string read");
     delete s;
     return nullptr;
   }
@@ -132,16 +131,16 @@ HvxString* HvxString::deserialize(FILE* f) {
 
 HvxString* HvxString::deserialize(char** cursor, char* end) {
   if (!cursor || !*cursor) {
-    line("HvxString::deserialize - NULL or empty buffer");
+    hvxLogLine("HvxString::deserialize - NULL or empty buffer");
     return nullptr;
   }
   const char* p = *cursor;
   if (end && p >= end) {
-    line("HvxString::deserialize - beyond buffer end");
+    hvxLogLine("HvxString::deserialize - beyond buffer end");
     return nullptr;
   }
   if (*p == 0) {
-    line("HvxString::deserialize - NULL or empty buffer");
+    hvxLogLine("HvxString::deserialize - NULL or empty buffer");
     return nullptr;
   }
   auto next = [&](bool peek) -> int {
@@ -152,15 +151,15 @@ HvxString* HvxString::deserialize(char** cursor, char* end) {
   };
   LengthScan scan = scanLength(next);
   if (!scan.found) {
-    line("HvxString::deserialize - failed buffer scan");
+    hvxLogLine("HvxString::deserialize - failed buffer scan");
     return nullptr;
   }
   if (scan.negative && scan.value > 0) {
-    line("HvxString::deserialize - scanned invalid string length");
+    hvxLogLine("HvxString::deserialize - scanned invalid string length");
     return nullptr;
   }
   if (next(true) != ':') {
-    line("HvxString::deserialize - no colon in the buffer");
+    hvxLogLine("HvxString::deserialize - no colon in the buffer");
     return nullptr;
   }
   const char* colon = p;
@@ -172,12 +171,12 @@ HvxString* HvxString::deserialize(char** cursor, char* end) {
   if (fits && end) fits = end - colon > length + 1;
   if (fits && !end) fits = static_cast<int64_t>(strnlen(text, static_cast<size_t>(length))) == length;
   if (!fits) {
-    line("HvxString::deserialize - refusing to read beyond end");
+    hvxLogLine("HvxString::deserialize - refusing to read beyond end");
     return nullptr;
   }
   HvxString* s = new (std::nothrow) HvxString(static_cast<int32_t>(length + 1), nullptr, true);
   if (!s || !s->m_data || s->capacity() < static_cast<uint64_t>(length) + 1) {
-    line("HvxString::deserialize(char**,char*) - object creation error");
+    hvxLogLine("HvxString::deserialize(char**,char*) - object creation error");
     delete s;
     return nullptr;
   }

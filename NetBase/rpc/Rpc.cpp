@@ -22,6 +22,16 @@ void CRpc::AddToStaticList() {
     s_staticList = this;
 }
 
+void CRpc::RemoveFromStaticList() {
+    for (CRpc** link = &s_staticList; *link; link = &(*link)->m_next) {
+        if (*link == this) {
+            *link = m_next;
+            m_next = nullptr;
+            return;
+        }
+    }
+}
+
 void Rpc_SendMessageFunction(CConnection* connection, CPackedData& data) {
     if (g_sendHook) g_sendHook(connection, data);
 }

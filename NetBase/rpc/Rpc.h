@@ -38,8 +38,11 @@ public:
     virtual const char* GetPrivilege() const { return ""; }
     virtual int32_t GetExpiration() const { return -1; }
 
-    // Puts this prototype at the head of the process-wide list; nothing removes it again.
+    // Puts this prototype at the head of the process-wide list.
     void AddToStaticList();
+    // Takes this prototype off the list again, for a prototype that goes away before the
+    // process ends; the registry sees the change when it is next built.
+    void RemoveFromStaticList();
     void SetConnection(CConnection* connection) { m_connection = connection; }
 
 protected:

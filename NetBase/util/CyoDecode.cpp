@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+namespace CyoDecode {
 namespace {
 
 constexpr uint8_t kInvalid = 0xFF;
@@ -39,7 +40,6 @@ void checkMultiple(uint32_t srcSize, uint32_t block) {
 
 }  // namespace
 
-namespace CyoDecode {
 
 uint32_t Base16DecodeGetLength(uint32_t srcSize) {
     checkMultiple(srcSize, 2);

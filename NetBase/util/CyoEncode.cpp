@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+namespace CyoEncode {
 namespace {
 
 const char kBase16[] = "0123456789ABCDEF";
@@ -14,7 +15,6 @@ void checkBuffers(const void* dest, const void* src) {
 
 }  // namespace
 
-namespace CyoEncode {
 
 uint32_t Base16EncodeGetLength(uint32_t srcSize) { return srcSize * 2; }
 uint32_t Base32EncodeGetLength(uint32_t srcSize) { return (srcSize + 4) / 5 * 8; }

@@ -48,6 +48,8 @@ void setPerfTimeSources(PerfCounterSource counter, PerfFrequencySource frequency
     FrameEventLogger::sm_uSecondsDivisor = 0;
 }
 
+uint32_t PerfTickCount() { return readTickCount(); }
+
 void FrameEventLogger::init() {
     const int64_t frequency = readFrequency();
     if (frequency <= 0) {

@@ -99,3 +99,5 @@ using PerfFrequencySource = int64_t (*)();
 using PerfTickSource = uint32_t (*)();
 void setPerfTimeSources(PerfCounterSource counter, PerfFrequencySource frequency,
                         PerfTickSource tickCount);
+// The millisecond tick count through the source above, for budgets measured like the counters.
+uint32_t PerfTickCount();

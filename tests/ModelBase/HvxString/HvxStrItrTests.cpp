@@ -9,12 +9,6 @@
 
 namespace {
 
-const char* const kANB = "a\xC3\xB1" "b";  // a ñ b
-
-std::string text(const HvxString& s) {
-  return s.data() ? std::string(s.data(), static_cast<size_t>(s.byteLength())) : std::string();
-}
-
 int32_t offsetOf(HvxStrItr& it) { return static_cast<int32_t>(it.pointer() - it.string()->data()); }
 
 }  // namespace

@@ -13,12 +13,6 @@
 
 namespace {
 
-const char* const kANB = "a\xC3\xB1" "b";  // a ñ b
-
-std::string text(const HvxString& s) {
-  return s.data() ? std::string(s.data(), static_cast<size_t>(s.byteLength())) : std::string();
-}
-
 struct ConstString : HvxString {
   explicit ConstString(const char* t) : HvxString(t, false) { m_sizeFlags |= FLAG_FIXED; }
 };

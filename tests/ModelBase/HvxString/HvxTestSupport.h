@@ -7,6 +7,15 @@
 
 #include "ModelBase/HvxString/HvxBuffer.h"
 #include "ModelBase/HvxString/HvxErrors.h"
+#include "ModelBase/HvxString/HvxString.h"
+
+// Three characters, the middle one two bytes long: a ñ b.
+inline const char* const kANB = "a\xC3\xB1" "b";
+
+// The string's bytes, or "" for a string without storage.
+inline std::string text(const HvxString& s) {
+  return s.data() ? std::string(s.data(), static_cast<size_t>(s.byteLength())) : std::string();
+}
 
 // Installs an in-memory error stream for its lifetime.
 class ErrorCapture {

@@ -66,6 +66,12 @@ struct Registered {
     }
     TestRpc rpc;
 };
+
+// A prototype listed only while it lives, for a test that changes the set of calls.
+struct ScopedRegistered : Registered {
+    using Registered::Registered;
+    ~ScopedRegistered() { rpc.RemoveFromStaticList(); }
+};
 Registered g_topBit(0x80000001u, "TopBit", false, 3, "Normal");
 Registered g_alpha(0x00000010u, "Alpha", false, 2);
 Registered g_serverOnly(0x00000005u, "ServerOnly", true, 7, "Debug");
@@ -104,6 +110,7 @@ protected:
     void SetUp() override {
         CRpcMgr::Cleanup();
         g_calls.clear();
+        for (Registered* r : {&g_topBit, &g_alpha, &g_serverOnly, &g_maxSigned, &g_slow}) r->rpc.initCount = 0;
         mgr = CRpcMgr::GetInstance();
     }
     void TearDown() override { CRpcMgr::Cleanup(); }
@@ -314,7 +321,6 @@ TEST(RpcHooks, OutgoingCallsGoThroughTheInstalledHooksOrVanish) {
     EXPECT_EQ(Hooks::dispatches, 1);
 }
 
-// Last in the file: the prototypes it adds stay listed for the rest of the process.
 TEST_F(RpcRegistry, OnlyNonInternalIdsChangeTheHash) {
     auto digestOf = [](CRpcMgr* m) {
         CPackedData p;
@@ -323,13 +329,13 @@ TEST_F(RpcRegistry, OnlyNonInternalIdsChangeTheHash) {
     };
     const std::string before = digestOf(mgr);
 
-    static Registered internalOne(0x00000200u, "AnotherServerCall", true);
+    ScopedRegistered internalOne(0x00000200u, "AnotherServerCall", true);
     CRpcMgr::Cleanup();
     mgr = CRpcMgr::GetInstance();
     EXPECT_EQ(digestOf(mgr), before);
     EXPECT_NE(mgr->FindRpc("AnotherServerCall"), nullptr);
 
-    static Registered publicOne(0x00000300u, "AnotherCall", false);
+    ScopedRegistered publicOne(0x00000300u, "AnotherCall", false);
     CRpcMgr::Cleanup();
     mgr = CRpcMgr::GetInstance();
     const std::string after = digestOf(mgr);

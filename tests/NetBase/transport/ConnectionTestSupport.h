@@ -8,13 +8,24 @@
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "NetBase/transport/Connection.h"
+#include "NetBase/transport/Listener.h"
 #include "platform/os/Clock.h"
 
 namespace n2test {
+
+// Keeps every connection a listener accepts and every error it reports.
+struct Acceptor : CListenHandler {
+    void OnAccept(CListener*, CConnection* connection) override { accepted.emplace_back(connection); }
+    void OnListenError(CListener*, int error) override { errors.push_back(error); }
+    std::vector<std::unique_ptr<CConnection>> accepted;
+    std::vector<int> errors;
+};
+
 
 constexpr uint32_t kLoopback = 0x7F000001;
 

@@ -15,13 +15,7 @@
 
 namespace {
 
-struct Acceptor : CListenHandler {
-    void OnAccept(CListener*, CConnection* connection) override { accepted.emplace_back(connection); }
-    void OnListenError(CListener*, int error) override { errors.push_back(error); }
-    std::vector<std::unique_ptr<CConnection>> accepted;
-    std::vector<int> errors;
-};
-
+using n2test::Acceptor;
 int connectTo(uint16_t port) {
     const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in sa{};

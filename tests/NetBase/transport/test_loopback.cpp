@@ -14,15 +14,9 @@
 
 namespace {
 
+using n2test::Acceptor;
 using n2test::pattern;
 using n2test::RecordingHandler;
-
-struct Acceptor : CListenHandler {
-    void OnAccept(CListener*, CConnection* connection) override { accepted.emplace_back(connection); }
-    void OnListenError(CListener*, int error) override { errors.push_back(error); }
-    std::vector<std::unique_ptr<CConnection>> accepted;
-    std::vector<int> errors;
-};
 
 // Echoes every message back on the connection it came from.
 struct EchoHandler : RecordingHandler {

@@ -13,18 +13,18 @@ namespace {
 using n1test::TempFolder;
 using namespace std::string_literals;
 
-std::vector<std::string> g_lines;
-void capture(LogItemSeverityLevel, int32_t, const char* message, int32_t, const char*) {
-    g_lines.push_back(message);
+std::vector<std::string> g_memoryMapLines;
+void captureMemoryMap(LogItemSeverityLevel, int32_t, const char* message, int32_t, const char*) {
+    g_memoryMapLines.push_back(message);
 }
 
 class MemoryMapTest : public ::testing::Test {
 protected:
     void SetUp() override {
         logger.setLogLocationMask(kLogLocationConsole);
-        logger.setConsoleLogFunction(capture);
+        logger.setConsoleLogFunction(captureMemoryMap);
         theLogger = &logger;
-        g_lines.clear();
+        g_memoryMapLines.clear();
     }
     void TearDown() override { theLogger = nullptr; }
 
@@ -39,7 +39,7 @@ TEST_F(MemoryMapTest, MapsTheWholeFileFoundWithoutRegardToCase) {
     ASSERT_NE(map.GetBuffer(), nullptr);
     EXPECT_EQ(map.GetSize(), static_cast<int64_t>(content.size()));
     EXPECT_EQ(std::memcmp(map.GetBuffer(), content.data(), content.size()), 0);
-    EXPECT_TRUE(g_lines.empty());
+    EXPECT_TRUE(g_memoryMapLines.empty());
 }
 
 TEST_F(MemoryMapTest, FailuresLeaveNoViewAndSayWhy) {
@@ -54,12 +54,12 @@ TEST_F(MemoryMapTest, FailuresLeaveNoViewAndSayWhy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        g_lines.clear();
+        g_memoryMapLines.clear();
         MemoryMap map(c.path.c_str());
         EXPECT_EQ(map.GetBuffer(), nullptr);
         EXPECT_EQ(map.GetSize(), 0);
-        ASSERT_EQ(g_lines.size(), 1u);
-        EXPECT_EQ(g_lines[0], c.line);
+        ASSERT_EQ(g_memoryMapLines.size(), 1u);
+        EXPECT_EQ(g_memoryMapLines[0], c.line);
     }
 }
 

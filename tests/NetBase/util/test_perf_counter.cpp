@@ -12,13 +12,13 @@ namespace {
 int64_t g_counter = 0;
 uint32_t g_ticks = 0;
 int64_t g_frequency = 1'000'000'000;
-int64_t fakeCounter() { return g_counter; }
-int64_t fakeFrequency() { return g_frequency; }
-uint32_t fakeTicks() { return g_ticks; }
+int64_t perfFakeCounter() { return g_counter; }
+int64_t perfFakeFrequency() { return g_frequency; }
+uint32_t perfFakeTicks() { return g_ticks; }
 
-std::vector<std::string> g_lines;
-void capture(LogItemSeverityLevel, int32_t, const char* message, int32_t, const char*) {
-    g_lines.push_back(message);
+std::vector<std::string> g_perfCounterLines;
+void capturePerfCounter(LogItemSeverityLevel, int32_t, const char* message, int32_t, const char*) {
+    g_perfCounterLines.push_back(message);
 }
 
 class PerfCounterTest : public ::testing::Test {
@@ -27,12 +27,12 @@ protected:
         g_counter = 5'000'000'000;
         g_ticks = 0;
         g_frequency = 1'000'000'000;
-        setPerfTimeSources(fakeCounter, fakeFrequency, fakeTicks);
+        setPerfTimeSources(perfFakeCounter, perfFakeFrequency, perfFakeTicks);
         // debuglog reaches files and the database function; only the latter is used here.
         logger.setLogLocationMask(kLogLocationDatabase);
-        logger.setDBLogFunction(capture);
+        logger.setDBLogFunction(capturePerfCounter);
         theLogger = &logger;
-        g_lines.clear();
+        g_perfCounterLines.clear();
     }
     void TearDown() override {
         theLogger = nullptr;
@@ -55,17 +55,17 @@ TEST_F(PerfCounterTest, LogCounterWritesOnlyStretchesThatReachTheThreshold) {
         {10'200'000, "PerfCounter: All Pulses time=10.2000 ms"},
     };
     for (const auto& c : cases) {
-        g_lines.clear();
+        g_perfCounterLines.clear();
         {
             PerfLogCounter counter("All Pulses", Log::PerfCounter, 10);
             g_counter += c.elapsedNs;
         }
         SCOPED_TRACE(c.elapsedNs);
         if (c.expected) {
-            ASSERT_EQ(g_lines.size(), 1u);
-            EXPECT_EQ(g_lines[0], c.expected);
+            ASSERT_EQ(g_perfCounterLines.size(), 1u);
+            EXPECT_EQ(g_perfCounterLines[0], c.expected);
         } else {
-            EXPECT_TRUE(g_lines.empty());
+            EXPECT_TRUE(g_perfCounterLines.empty());
         }
     }
 }
@@ -76,20 +76,20 @@ TEST_F(PerfCounterTest, LogCounterStaysSilentUnlessInfoWasOnWhenItStarted) {
         logger.SetConditional(Log::PerfCounter, LogSevDetail);
         g_counter += 50'000'000;
     }
-    EXPECT_TRUE(g_lines.empty());
+    EXPECT_TRUE(g_perfCounterLines.empty());
     {
         PerfLogCounter counter("squelched", Log::PerfCounter, 0);
         g_counter += 50'000'000;
         logger.setBSquelchLogger(true);
     }
-    EXPECT_TRUE(g_lines.empty());
+    EXPECT_TRUE(g_perfCounterLines.empty());
     logger.setBSquelchLogger(false);
     {
         PerfLogCounter counter("lowered", Log::PerfCounter, 0);
         logger.SetConditional(Log::PerfCounter, LogSevWarning);
         g_counter += 50'000'000;
     }
-    EXPECT_TRUE(g_lines.empty());
+    EXPECT_TRUE(g_perfCounterLines.empty());
 }
 
 TEST_F(PerfCounterTest, CountersAddElapsedTimeToTheTotal) {
@@ -116,7 +116,7 @@ TEST_F(PerfCounterTest, DivisorsFollowTheCounterFrequency) {
     EXPECT_EQ(FrameEventLogger::sm_uDivisor, 1'000'000u);
     EXPECT_EQ(FrameEventLogger::sm_uSecondsDivisor, 1'000'000'000u);
     g_frequency = 0;
-    setPerfTimeSources(fakeCounter, fakeFrequency, fakeTicks);
+    setPerfTimeSources(perfFakeCounter, perfFakeFrequency, perfFakeTicks);
     FrameEventLogger::init();
     EXPECT_EQ(FrameEventLogger::sm_uDivisor, 1u);
     EXPECT_EQ(FrameEventLogger::sm_uSecondsDivisor, 0u);
@@ -130,7 +130,7 @@ TEST_F(PerfCounterTest, FrameEventLogKeepsTheNewestEntriesAndDumpsOldestFirst) {
     gFrameEventLog.LogEvent("LongEventName", 4);
     gFrameEventLog.LogEvent("e", 5);
     gFrameEventLog.DumpLog(-1);
-    EXPECT_EQ(g_lines, (std::vector<std::string>{"c: 3", "LongEve: 4", "e: 5"}));
+    EXPECT_EQ(g_perfCounterLines, (std::vector<std::string>{"c: 3", "LongEve: 4", "e: 5"}));
 }
 
 TEST_F(PerfCounterTest, FrameEventLogDumpsBackToTheRequestedFrameMarker) {
@@ -147,9 +147,9 @@ TEST_F(PerfCounterTest, FrameEventLogDumpsBackToTheRequestedFrameMarker) {
         {0, {}},
     };
     for (const auto& c : cases) {
-        g_lines.clear();
+        g_perfCounterLines.clear();
         gFrameEventLog.DumpLog(c.frames);
-        EXPECT_EQ(g_lines, c.expected) << c.frames;
+        EXPECT_EQ(g_perfCounterLines, c.expected) << c.frames;
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(PerfCounterTest, FrameEventLoggerRecordsWholeMilliseconds) {
         g_counter += 7'900'000;
     }
     gFrameEventLog.DumpLog(-1);
-    EXPECT_EQ(g_lines, (std::vector<std::string>{": 0", "render: 7"}));
+    EXPECT_EQ(g_perfCounterLines, (std::vector<std::string>{": 0", "render: 7"}));
     gFrameEventLog.cleanup();
     gFrameEventLog.LogEvent("ignored", 1);   // no ring: nothing happens
     EXPECT_EQ(gFrameEventLog.m_records, nullptr);

@@ -11,9 +11,9 @@ namespace {
 
 using Zez::Qen::ServiceManager;
 
-std::vector<std::string> g_boxes;
-int recordBox(std::string_view text, std::string_view title, uint32_t) {
-    g_boxes.push_back(std::string(title) + ": " + std::string(text));
+std::vector<std::string> g_serviceBoxes;
+int recordServiceBox(std::string_view text, std::string_view title, uint32_t) {
+    g_serviceBoxes.push_back(std::string(title) + ": " + std::string(text));
     return qplat::kIDOK;
 }
 
@@ -27,8 +27,8 @@ int run(std::vector<std::string> args) {
 class ServiceManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_boxes.clear();
-        qplat::setMessageBoxHook(recordBox);
+        g_serviceBoxes.clear();
+        qplat::setMessageBoxHook(recordServiceBox);
     }
     void TearDown() override { qplat::setMessageBoxHook(nullptr); }
 };
@@ -53,9 +53,9 @@ TEST_F(ServiceManagerTest, OptionsDecideBetweenRunningInstallingAndRemoving) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.back());
-        g_boxes.clear();
+        g_serviceBoxes.clear();
         EXPECT_EQ(run(c.args), c.result);
-        EXPECT_EQ(g_boxes, c.boxes);
+        EXPECT_EQ(g_serviceBoxes, c.boxes);
     }
 }
 
@@ -71,7 +71,7 @@ TEST_F(ServiceManagerTest, QuestionMarkPrintsTheUsageAtOnce) {
               "       If no username is specified, the service will run as LocalSystem\n"
               "    -password <password>  The password for the given account\n\n"
               "If no options are specified, the program will run normally\n");
-    EXPECT_TRUE(g_boxes.empty());
+    EXPECT_TRUE(g_serviceBoxes.empty());
 }
 
 struct EntryRecord {

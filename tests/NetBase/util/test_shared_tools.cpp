@@ -84,23 +84,23 @@ TEST(EnsureDirectory, AcceptsWritableFoldersAndCreatesOneLevel) {
     }
 }
 
-std::vector<std::string> g_lines;
-void capture(LogItemSeverityLevel severity, int32_t category, const char* message, int32_t,
+std::vector<std::string> g_sharedToolsLines;
+void captureSharedTools(LogItemSeverityLevel severity, int32_t category, const char* message, int32_t,
              const char*) {
-    g_lines.push_back(std::to_string(severity) + "/" + std::to_string(category) + " " + message);
+    g_sharedToolsLines.push_back(std::to_string(severity) + "/" + std::to_string(category) + " " + message);
 }
 
 TEST(DescribeLastError, LogsTheContextAndTheSystemText) {
     Logger logger("Test", "log");
     logger.setLogLocationMask(kLogLocationConsole);
-    logger.setConsoleLogFunction(capture);
+    logger.setConsoleLogFunction(captureSharedTools);
     theLogger = &logger;
-    g_lines.clear();
+    g_sharedToolsLines.clear();
     errno = ENOENT;
     describeLastError("opening");
     theLogger = nullptr;
-    ASSERT_EQ(g_lines.size(), 1u);
-    EXPECT_EQ(g_lines[0], "3/0 ERROR : opening: No such file or directory");
+    ASSERT_EQ(g_sharedToolsLines.size(), 1u);
+    EXPECT_EQ(g_sharedToolsLines[0], "3/0 ERROR : opening: No such file or directory");
 }
 
 TEST(SocketBlocking, TogglesNonBlockingMode) {
