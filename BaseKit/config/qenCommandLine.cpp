@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BaseKit/config/qenIniRegistry.h"
+#include "BaseKit/data/qenPackedObject.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/io/igRegistry.h"
@@ -150,5 +151,9 @@ int qenConfiguration::readRegistryConfiguration(qenConfiguration* configuration,
   return readObjectFromRegistrySection(configuration, registry, name ? name : "", true, true) ? 0
                                                                                               : -1;
 }
+
+void qenConfiguration::pack(CPackedData* data) const { packOdlObject(this, data, nullptr); }
+
+void qenConfiguration::unpack(CPackedData* data) { parseOdlObject(this, data, nullptr); }
 
 }  // namespace Zez::Qen

@@ -10,6 +10,8 @@
 #include "platform/engine/core/igNamedObject.h"
 #include "platform/engine/core/igObject.h"
 
+class CPackedData;
+
 namespace Zez {
 inline namespace Core {
 class igRegistry;
@@ -51,6 +53,10 @@ class qenConfiguration : public igNamedObject {
 
  public:
   void userResetFields(bool) override;
+
+  // The persistent fields in packed data, as the packed records write theirs.
+  void pack(CPackedData* data) const;
+  void unpack(CPackedData* data);
 
   // 0 when the configuration's section was read; -1 for a null argument or a missing section.
   static int readRegistryConfiguration(qenConfiguration* configuration, igRegistry* registry);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "BaseKit/data/qenObjectHelpers.h"
 #include "BaseKit/frame/qenLongTimer.h"
+#include "platform/engine/core/igMemoryPool.h"
 #include "platform/engine/core/igSmartPointer.h"
 #include "platform/engine/system/igTimer.h"
 
@@ -93,6 +95,8 @@ void initTools(unsigned seed) {
   clock->reset();
   clock->start();
   seedRand(seed);
+  if (igMemoryPool::getAllocationFailureCallback() == nullptr)
+    igMemoryPool::setAllocationFailureCallback(&memAllocFailed);
 }
 
 void cleanupTools() { tmi::g_clock = nullptr; }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <unistd.h>
 
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/GamePaths.h"
@@ -775,7 +776,25 @@ void qenStringBase::GetTempPathA() {
 
 void qenStringBase::MakeTempFilename(const char* name) {
   GetTempPathA();
-  if (name) append(name);
+  if (!name) return;
+  // A fixed name in the shared temporary folder could be created or linked beforehand by
+  // another user. The name gets a unique part before its extension and the file is created
+  // here, exclusively and readable by this user only; the caller overwrites and removes it.
+  // Without such a file the text is left empty, so that nothing is written in its place.
+  std::string stem(name);
+  std::string ext;
+  if (const size_t dot = stem.rfind('.'); dot != std::string::npos && stem.find('/', dot) == std::string::npos) {
+    ext = stem.substr(dot);
+    stem.resize(dot);
+  }
+  std::string pattern = std::string(get()) + stem + "_XXXXXX" + ext;
+  const int fd = mkstemps(pattern.data(), static_cast<int>(ext.size()));
+  if (fd < 0) {
+    set("");
+    return;
+  }
+  ::close(fd);
+  set(pattern.c_str());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -344,10 +346,21 @@ TEST(QenString, PathBuilders) {
   s.GetOutputPath("E:\\z");
   EXPECT_STREQ(s.get(), "E:\\z");
 
+  // Each temporary name is new and its file already exists, private to this user.
   s.MakeTempFilename("t.bin");
   const std::string temp = s.get();
-  ASSERT_GE(temp.size(), 6u);
-  EXPECT_EQ(temp.substr(temp.size() - 6), "/t.bin");
+  qenString again;
+  again.MakeTempFilename("t.bin");
+  const std::string temp2 = again.get();
+  struct stat st {};
+  ASSERT_EQ(::stat(temp.c_str(), &st), 0) << temp;
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_NE(temp, temp2);
+  ASSERT_GE(temp.size(), 14u);
+  EXPECT_EQ(temp.substr(temp.size() - 4), ".bin");
+  EXPECT_NE(temp.find("/t_"), std::string::npos);
+  std::remove(temp.c_str());
+  std::remove(temp2.c_str());
 }
 
 TEST(QenString, UnicodeBuffers) {

@@ -539,6 +539,17 @@ void igStringArrayMetaField::set(igObject* object, int32_t index, const char* va
     *static_cast<igStringRef*>(elementAddress(object, index)) = value;
 }
 
+const igStringRef& igStringArrayMetaField::getRef(const igObject* object, int32_t index) const {
+  static const igStringRef s_nullElement;
+  if (!object || index < 0 || index >= _count) return s_nullElement;
+  return *static_cast<const igStringRef*>(elementAddress(object, index));
+}
+
+void igStringArrayMetaField::setRef(igObject* object, int32_t index, const igStringRef& value) const {
+  if (writable(object) && index >= 0 && index < _count)
+    *static_cast<igStringRef*>(elementAddress(object, index)) = value;
+}
+
 void igStringArrayMetaField::setDefault(const char* value) {
   _default = value;
   _hasDefault = value != nullptr;

@@ -561,6 +561,11 @@ class igStringArrayMetaField : public igArrayMetaField {
   igStringArrayMetaField() : igArrayMetaField(igFieldKind::String) {}
   const char* get(const igObject* object, int32_t index) const;
   void set(igObject* object, int32_t index, const char* value) const;
+  // The interned element itself (the null string out of range), and its store without a new
+  // intern: the packers move elements one string at a time, since pool pointers have no
+  // meaning outside the process and so the field has no raw form.
+  const igStringRef& getRef(const igObject* object, int32_t index) const;
+  void setRef(igObject* object, int32_t index, const igStringRef& value) const;
   void setDefault(const char* value);
 
   igStringRef getDefaultText() const override { return _hasDefault ? _default : igStringRef(); }

@@ -5,7 +5,9 @@
 #include <random>
 #include <sstream>
 
+#include "BaseKit/data/qenObjectHelpers.h"
 #include "BaseKit/data/qenTimeAndMath.h"
+#include "platform/engine/core/igMemoryPool.h"
 #include "BaseKit/frame/qenLongTimer.h"
 #include "platform/engine/core/igMetaObject.h"
 
@@ -88,6 +90,8 @@ TEST(TimeConversions, NanosecondsAndSeconds) {
 }
 
 TEST(Clocks, GlobalClockRunsFromInitToolsAndIsTheHighResolutionTimer) {
+  const auto previousCallback = igMemoryPool::getAllocationFailureCallback();
+  igMemoryPool::setAllocationFailureCallback(nullptr);
   EXPECT_EQ(getClock(), nullptr);
   EXPECT_EQ(getGlobalTimeAsLong(), 0);
   initTools(4357);
@@ -106,6 +110,14 @@ TEST(Clocks, GlobalClockRunsFromInitToolsAndIsTheHighResolutionTimer) {
   EXPECT_GE(getLocalTimeAsLong(), l1);
   cleanupTools();
   EXPECT_EQ(getClock(), nullptr);
+  // The allocation-failure callback is installed once, and an installed one is kept.
+  EXPECT_EQ(igMemoryPool::getAllocationFailureCallback(), &memAllocFailed);
+  auto keep = [](igMemoryPool*, uint32_t, igAllocationFailureReason, int32_t) { return false; };
+  igMemoryPool::setAllocationFailureCallback(keep);
+  initTools(1);
+  cleanupTools();
+  EXPECT_EQ(igMemoryPool::getAllocationFailureCallback(), +keep);
+  igMemoryPool::setAllocationFailureCallback(previousCallback);
   seedRand(4357);
 }
 

@@ -1,0 +1,355 @@
+#pragma once
+// The enumerations the whole system shares, second half: ships and sailing, combat, damage and
+// skills, characters and avatars, and the AI. Same rules as qenEnums.h: fixed names and
+// values, aliases read, a value writes as its first name.
+#include <cstdint>
+
+#include "platform/engine/core/igClassMacros.h"
+#include "platform/engine/core/igCoreFwd.h"
+
+namespace Zez::Qen::qenEnums {
+// --- ships and sailing ---------------------------------------------------------------------------
+enum FIRING_ARC : int32_t {
+  NO_ARC = -1, PORT = 0, STARBOARD = 1, FORE = 2, AFT = 3, FIRING_ARC_MAX = 4
+};
+igMetaEnum* getFIRING_ARCMetaEnum();
+IG_META_ENUM_OF(FIRING_ARC, getFIRING_ARCMetaEnum)
+enum DECK : int32_t {
+  NODECK = -1, TOPDECK = 0, UPPERGUNDECK = 1, MIDGUNDECK = 2, GUNDECK = 3, MAX_DECKS = 4
+};
+igMetaEnum* getDECKMetaEnum();
+IG_META_ENUM_OF(DECK, getDECKMetaEnum)
+enum GUNSTYLE : int32_t {
+  NO_GUNSTYLE = 0, CANNON = 1, SWIVEL = 2, GUNSTYLE_MAX = 3
+};
+igMetaEnum* getGUNSTYLEMetaEnum();
+IG_META_ENUM_OF(GUNSTYLE, getGUNSTYLEMetaEnum)
+enum SAIL_TYPE : int32_t {
+  UNKNOWN_SAIL = -1, NO_SAIL = 0, BATTLE_SAIL_SLOW = 1, BATTLE_SAIL = 2, FULL_SAIL = 3,
+  LAST_SAIL = 4
+};
+igMetaEnum* getSAIL_TYPEMetaEnum();
+IG_META_ENUM_OF(SAIL_TYPE, getSAIL_TYPEMetaEnum)
+enum AIM_TARGET : int32_t {
+  AIMLESS = -1, AIM_HULL = 0, AIM_CREW = 1, AIM_SAILS = 2, AIM_MAX = 3
+};
+igMetaEnum* getAIM_TARGETMetaEnum();
+IG_META_ENUM_OF(AIM_TARGET, getAIM_TARGETMetaEnum)
+enum LocationType : int32_t {
+  NONE = 0, BATTERY = 1, SAIL = 2, PUMPS = 3, CUTTERSLOT = 4, BARGESLOT = 5, LONGBOATSLOT = 6,
+  QUARTERS = 7, FLAGS = 8, STRUCTURE = 9, HULL = 10, MAST = 11, YARD = 12, RIGGING = 13,
+  RUDDER = 14, MISC = 15, CREW = 16, LANTERN = 17, WATERLINELOC = 18, GENERAL = 19,
+  LAST_LOCATION = 20
+};
+igMetaEnum* getLocationTypeMetaEnum();
+IG_META_ENUM_OF(LocationType, getLocationTypeMetaEnum)
+enum RigType : int32_t {
+  SQUARE = 0, FOREANDAFT = 1, STATIC = 2
+};
+igMetaEnum* getRigTypeMetaEnum();
+IG_META_ENUM_OF(RigType, getRigTypeMetaEnum)
+enum ShadowRole : int32_t {
+  CASTER = 0, RECEIVER = 1, NOSHADOW = 2
+};
+igMetaEnum* getShadowRoleMetaEnum();
+IG_META_ENUM_OF(ShadowRole, getShadowRoleMetaEnum)
+enum DamageArea : int32_t {
+  DAMAGE_AREA_UNKNOWN = -1, DAMAGE_AREA_HULL_PORT = 0, DAMAGE_AREA_HULL_STARBOARD = 1,
+  DAMAGE_AREA_HULL_BOW = 2, DAMAGE_AREA_HULL_STERN = 3, DAMAGE_AREA_STRUCTURE = 4,
+  DAMAGE_AREA_MAST_BOWSPRIT = 5, DAMAGE_AREA_MAST_FOREMAST = 6, DAMAGE_AREA_MAST_MAINMAST = 7,
+  DAMAGE_AREA_MAST_MIZZENMAST = 8, DAMAGE_AREA_BATTERIES = 9, DAMAGE_AREA_BATTERY_1 = 10,
+  DAMAGE_AREA_BATTERY_2 = 11, DAMAGE_AREA_BATTERY_3 = 12, DAMAGE_AREA_BATTERY_4 = 13,
+  DAMAGE_AREA_BATTERY_5 = 14, DAMAGE_AREA_BATTERY_6 = 15, DAMAGE_AREA_BATTERY_7 = 16,
+  DAMAGE_AREA_BATTERY_8 = 17, DAMAGE_AREA_BATTERY_9 = 18, DAMAGE_AREA_BATTERY_10 = 19,
+  DAMAGE_AREA_BATTERY_11 = 20, DAMAGE_AREA_CREW = 21, DAMAGE_AREA_AVATAR_LIFE = 22,
+  DAMAGE_AREA_ALL_MASTS = 23, DAMAGE_AREA_ALL_ARMOR = 24, DAMAGE_AREA_ALL_HULL = 25,
+  DAMAGE_AREA_ALL_BATTERIES = 26, DAMAGE_AREA_MAX = 27, DAMAGE_AREA_UNKNOWN_MAST = 28
+};
+igMetaEnum* getDamageAreaMetaEnum();
+IG_META_ENUM_OF(DamageArea, getDamageAreaMetaEnum)
+enum DamageAreaLimits : int32_t {
+  DAMAGE_AREA_HULL_BEGIN = 0, DAMAGE_AREA_HULL_MAX = 4, DAMAGE_AREA_MAST_BEGIN = 5,
+  DAMAGE_AREA_MAST_END = 8, DAMAGE_AREA_COMBATANT_BEGIN = 0, DAMAGE_AREA_COMBATANT_END = 8,
+  BASE_INTEGRITIES_MAX = 9, DAMAGE_AREA_BATTERY_0 = 9, DAMAGE_AREA_BATTERY_MAX = 21,
+  DAMAGE_AREA_AVATAR_BEGIN = 22, DAMAGE_AREA_AVATAR_END = 22
+};
+igMetaEnum* getDamageAreaLimitsMetaEnum();
+IG_META_ENUM_OF(DamageAreaLimits, getDamageAreaLimitsMetaEnum)
+enum RepairArea : int32_t {
+  REPAIR_AREA_NONE = -1, REPAIR_AREA_HULL = 0, REPAIR_AREA_SAILS = 1, REPAIR_AREA_BATTERIES = 2,
+  REPAIR_AREA_MAX = 3
+};
+igMetaEnum* getRepairAreaMetaEnum();
+IG_META_ENUM_OF(RepairArea, getRepairAreaMetaEnum)
+enum RepairMode : int32_t {
+  REPAIR_NONE = -1, REPAIR_OUT_OF_COMBAT = 0, REPAIR_REST = 1, REPAIR_MAX = 2
+};
+igMetaEnum* getRepairModeMetaEnum();
+IG_META_ENUM_OF(RepairMode, getRepairModeMetaEnum)
+enum SailMode : int32_t {
+  SAIL_FORWARD = 0, SAIL_BACKWARD = 1, ROW_FORWARD = 2, ROW_LEFT = 3, ROW_BACK = 4, ROW_RIGHT = 5,
+  ROW_CW = 6, ROW_CCW = 7
+};
+igMetaEnum* getSailModeMetaEnum();
+IG_META_ENUM_OF(SailMode, getSailModeMetaEnum)
+enum HeightClass : int32_t {
+  HeightNone = -1, HeightLower = 0, HeightTop = 1, HeightTopGallant = 2, HeightClassCount = 3
+};
+igMetaEnum* getHeightClassMetaEnum();
+IG_META_ENUM_OF(HeightClass, getHeightClassMetaEnum)
+enum WINDSPEEDS : int32_t {
+  ZERO = 0, LOWBEST = 1, BEST = 2, HIGHBEST = 3, STORM = 4, HURRICANE = 5, LAST_WINDSPEED = 6
+};
+igMetaEnum* getWINDSPEEDSMetaEnum();
+IG_META_ENUM_OF(WINDSPEEDS, getWINDSPEEDSMetaEnum)
+enum TURN_RATES : int32_t {
+  STOPPED = 0, SLOW = 1, FAST = 2, LAST_TURN_RATE = 3
+};
+igMetaEnum* getTURN_RATESMetaEnum();
+IG_META_ENUM_OF(TURN_RATES, getTURN_RATESMetaEnum)
+enum SAILPOINTS : int32_t {
+  UPWIND = 0, LUFFING = 1, CLOSE_HAUL = 2, BEAM_REACH = 3, BROAD_REACH = 4, RUNNING = 5,
+  LAST_POINT = 6
+};
+igMetaEnum* getSAILPOINTSMetaEnum();
+IG_META_ENUM_OF(SAILPOINTS, getSAILPOINTSMetaEnum)
+enum CANNON_STATE : int32_t {
+  CANNON_UNKNOWN = -1, CANNON_RELOAD_SINGLE = 0, CANNON_RELOAD_ALL = 1, CANNON_AIM = 2,
+  CANNON_READY = 3
+};
+igMetaEnum* getCANNON_STATEMetaEnum();
+IG_META_ENUM_OF(CANNON_STATE, getCANNON_STATEMetaEnum)
+enum SHIP_COLOR : int32_t {
+  PRIMARY = 0, TRIM = 1, NATURAL_WOOD = 2, INTERIOR_HULL = 3, UNDERHULL = 4, SHIP_COLOR_MAX = 5
+};
+igMetaEnum* getSHIP_COLORMetaEnum();
+IG_META_ENUM_OF(SHIP_COLOR, getSHIP_COLORMetaEnum)
+enum SAIL_COLOR : int32_t {
+  SAIL_BASE = 0, SAIL_PATTERN = 1, SAIL_COLOR_MAX = 2
+};
+igMetaEnum* getSAIL_COLORMetaEnum();
+IG_META_ENUM_OF(SAIL_COLOR, getSAIL_COLORMetaEnum)
+enum SAIL_PATTERN_MAPPING : int32_t {
+  SQUARESAILS_ONLY = 0, SCALE_ON_TRISAILS = 1, STRETCH_TO_FIT = 2, SAIL_PATTERN_MAPPING_MAX = 3
+};
+igMetaEnum* getSAIL_PATTERN_MAPPINGMetaEnum();
+IG_META_ENUM_OF(SAIL_PATTERN_MAPPING, getSAIL_PATTERN_MAPPINGMetaEnum)
+enum SAIL_PATTERN_LAYOUT : int32_t {
+  SAIL_CENTERED = 0, SAIL_TILED = 1, SAIL_PATTERN_LAYOUT_MAX = 2
+};
+igMetaEnum* getSAIL_PATTERN_LAYOUTMetaEnum();
+IG_META_ENUM_OF(SAIL_PATTERN_LAYOUT, getSAIL_PATTERN_LAYOUTMetaEnum)
+enum AIM_ERROR : int32_t {
+  AIM_UNKNOWN = -1, AIM_SUCCESS = 0, AIM_UNLOADED = 1, AIM_RUN_IN = 2, AIM_BLOCKED_SHIP = 3,
+  AIM_BLOCKED_LAND = 4, AIM_OUT_OF_RANGE = 5, AIM_OUT_OF_ANGLE = 6, AIM_NO_TARGET = 7,
+  AIM_SELF_TARGET = 8, AIM_INVALID_TARGET = 9, AIM_INVALID_IS_GROUP = 10, AIM_INVALID_SIDE = 11,
+  AIM_INVALID_BATTERY = 12, AIM_UNSUITABLE_BATTERY = 13, AIM_TARGET_INVULNERABLE = 14,
+  AIM_NO_GUNS = 15, AIM_SELF_EFFECT = 16, AIM_CHANCE_TOO_LOW = 17, AIM_IN_INVALID_COMBATANT = 18,
+  AIM_TARGET_DERELICT = 19, AIM_NO_COMBATANT = 20, AIM_IN_SAILING_MAP = 21,
+  AIM_INVALID_AIM_POINT = 22, AIM_NO_PVP = 23, AIM_BATTLE_LOCKED = 24, AIM_NO_CREW_DAMAGE = 25,
+  AIM_ERROR_MAX = 26
+};
+igMetaEnum* getAIM_ERRORMetaEnum();
+IG_META_ENUM_OF(AIM_ERROR, getAIM_ERRORMetaEnum)
+enum ARCHETYPE : int32_t {
+  ARCH_UNKNOWN = -1, ARCH_SCOUT = 0, ARCH_HUNTER = 1, ARCH_TANK = 2, ARCH_FORT = 3, ARCH_MAX = 4
+};
+igMetaEnum* getARCHETYPEMetaEnum();
+IG_META_ENUM_OF(ARCHETYPE, getARCHETYPEMetaEnum)
+enum ACTOR_TYPE : int32_t {
+  ACTOR_NONE = -1, ACTOR_SHIP = 0, ACTOR_FORT = 1, ACTOR_AVATAR = 2, ACTOR_SAILINGMAP = 3,
+  ACTOR_TYPE_MAX = 4
+};
+igMetaEnum* getACTOR_TYPEMetaEnum();
+IG_META_ENUM_OF(ACTOR_TYPE, getACTOR_TYPEMetaEnum)
+enum CrewPriority : int32_t {
+  PRIORITY_NONE = 0, PRIORITY_NORMAL = 1, PRIORITY_HIGH = 2, PRIORITY_URGENT = 3
+};
+igMetaEnum* getCrewPriorityMetaEnum();
+IG_META_ENUM_OF(CrewPriority, getCrewPriorityMetaEnum)
+
+// --- combat, damage and skills -------------------------------------------------------------------
+enum SharedCombatPoolType : int32_t {
+  SHARED_POOL_UNKNOWN = -1, FIRST_SHARED_POOL_INDEX = 0, SHARED_POOL_ENERGY = 0,
+  SHARED_POOL_COUNT = 1
+};
+igMetaEnum* getSharedCombatPoolTypeMetaEnum();
+IG_META_ENUM_OF(SharedCombatPoolType, getSharedCombatPoolTypeMetaEnum)
+enum AvatarCombatPoolType : int32_t {
+  AVATAR_POOL_BALANCE = 1, FIRST_AVATAR_POOL_INDEX = 1, AVATAR_POOL_INITIATIVE = 2,
+  AVATAR_POOL_ADRENALINE = 3, AVATAR_POOL_AIM = 4, AVATAR_POOL_COUNT = 5
+};
+igMetaEnum* getAvatarCombatPoolTypeMetaEnum();
+IG_META_ENUM_OF(AvatarCombatPoolType, getAvatarCombatPoolTypeMetaEnum)
+enum CombatantCombatPoolType : int32_t {
+  FIRST_COMBATANT_POOL_INDEX = 1, COMBATANT_POOL_CREW = 1, COMBATANT_POOL_COUNT = 2
+};
+igMetaEnum* getCombatantCombatPoolTypeMetaEnum();
+IG_META_ENUM_OF(CombatantCombatPoolType, getCombatantCombatPoolTypeMetaEnum)
+enum PoolCounts : int32_t {
+  AVATAR_ONLY_POOL_COUNT = 4, COMBATANT_ONLY_POOL_COUNT = 1
+};
+igMetaEnum* getPoolCountsMetaEnum();
+IG_META_ENUM_OF(PoolCounts, getPoolCountsMetaEnum)
+enum ManeuverResult : int32_t {
+  MANEUVER_RESULT_UNKNOWN = -1, MANEUVER_RESULT_DEATH = 0, MANEUVER_RESULT_SUCCESS = 1,
+  MANEUVER_RESULT_DODGE = 2, MANEUVER_RESULT_BLOCK = 3, MANEUVER_RESULT_PARRY = 4,
+  MANEUVER_RESULT_FAILURE = 5, MANEUVER_RESULT_COUNT = 6
+};
+igMetaEnum* getManeuverResultMetaEnum();
+IG_META_ENUM_OF(ManeuverResult, getManeuverResultMetaEnum)
+enum DAMAGE_TYPE : int32_t {
+  DAMAGE_TYPE_UNKNOWN = -1, DAMAGE_COMBAT = 0, DAMAGE_FIRE = 1, DAMAGE_LEAK = 2, DAMAGE_DISEASE = 3,
+  DAMAGE_ACID = 4, DAMAGE_STORM = 5, DAMAGE_GOD = 6, DAMAGE_SYSTEM = 7, DAMAGE_MAX = 8
+};
+igMetaEnum* getDAMAGE_TYPEMetaEnum();
+IG_META_ENUM_OF(DAMAGE_TYPE, getDAMAGE_TYPEMetaEnum)
+enum AC_DAMAGE_TYPE : int32_t {
+  AC_DAMAGE_TYPE_UNKNOWN = -1, AC_DAMAGE_TYPE_LIFE = 0, AC_DAMAGE_TYPE_BALANCE = 1,
+  AC_DAMAGE_TYPE_INITIATIVE = 2, AC_DAMAGE_TYPE_COUNT = 3
+};
+igMetaEnum* getAC_DAMAGE_TYPEMetaEnum();
+IG_META_ENUM_OF(AC_DAMAGE_TYPE, getAC_DAMAGE_TYPEMetaEnum)
+enum DEFEAT_TYPE : int32_t {
+  DEFEAT_CAPTURED = 0, DEFEAT_DESTROYED = 1, DEFEAT_SURRENDERED = 2, DEFEAT_FLED = 3,
+  DEFEAT_TYPE_MAX = 4
+};
+igMetaEnum* getDEFEAT_TYPEMetaEnum();
+IG_META_ENUM_OF(DEFEAT_TYPE, getDEFEAT_TYPEMetaEnum)
+enum SKILL_DURATION : int32_t {
+  DURATION_NONE = 0, DURATION_TIMED = 1, DURATION_EVENT = 2, DURATION_CANCEL = 3,
+  DURATION_TOGGLE = 4, DURATION_INSTANT = 5, DURATION_MAX = 6
+};
+igMetaEnum* getSKILL_DURATIONMetaEnum();
+IG_META_ENUM_OF(SKILL_DURATION, getSKILL_DURATIONMetaEnum)
+enum SKILL_TARGET : int32_t {
+  TARGET_SELF = 0, TARGET_GROUP_MEMBER = 1, TARGET_ALL_GROUP = 2, TARGET_ALLY = 3,
+  TARGET_ALL_ALLY = 4, TARGET_ENEMY = 5, TARGET_ALL_ENEMY = 6, TARGET_DERELICT = 7,
+  TARGET_EVERYONE = 8, TARGET_MAX = 9
+};
+igMetaEnum* getSKILL_TARGETMetaEnum();
+IG_META_ENUM_OF(SKILL_TARGET, getSKILL_TARGETMetaEnum)
+enum AREA_OF_EFFECT : int32_t {
+  AREA_TARGET = 0, AREA_SELF = 1, AREA_MAX = 2
+};
+igMetaEnum* getAREA_OF_EFFECTMetaEnum();
+IG_META_ENUM_OF(AREA_OF_EFFECT, getAREA_OF_EFFECTMetaEnum)
+enum COMBAT_STATUS : int32_t {
+  COMBAT_STATUS_UNKNOWN = -1, OUT_OF_COMBAT = 0, IN_COMBAT = 1, IN_CLOSE_COMBAT = 2
+};
+igMetaEnum* getCOMBAT_STATUSMetaEnum();
+IG_META_ENUM_OF(COMBAT_STATUS, getCOMBAT_STATUSMetaEnum)
+enum SurrenderReply : int32_t {
+  SURRENDER_REPLY_UNKNOWN = -1, SURRENDER_REPLY_REJECT = 0, SURRENDER_REPLY_ACCEPT = 1,
+  SURRENDER_REPLY_IGNORE = 2
+};
+igMetaEnum* getSurrenderReplyMetaEnum();
+IG_META_ENUM_OF(SurrenderReply, getSurrenderReplyMetaEnum)
+enum SurrenderOffer : int32_t {
+  SURRENDER_OFFER_UNKNOWN = -1, SURRENDER_OFFER_25_PERCENT = 25, SURRENDER_OFFER_50_PERCENT = 50,
+  SURRENDER_OFFER_ALL = 100
+};
+igMetaEnum* getSurrenderOfferMetaEnum();
+IG_META_ENUM_OF(SurrenderOffer, getSurrenderOfferMetaEnum)
+enum RespecType : int32_t {
+  RT_Swashbuckling = 0, RT_Career = 1, RT_All = 2
+};
+igMetaEnum* getRespecTypeMetaEnum();
+IG_META_ENUM_OF(RespecType, getRespecTypeMetaEnum)
+
+// --- characters and avatars ----------------------------------------------------------------------
+enum AvatarMotionType : int32_t {
+  AVATAR_MOTION_UNKNOWN = -1, AVATAR_MOTION_STOPPED = 0, AVATAR_MOTION_FORWARD_WALK = 1,
+  AVATAR_MOTION_FORWARD_RUN = 2, AVATAR_MOTION_BACKWARD_WALK = 3, AVATAR_MOTION_BACKWARD_RUN = 4,
+  AVATAR_MOTION_STRAFE_SLOW = 5, AVATAR_MOTION_STRAFE_FAST = 6
+};
+igMetaEnum* getAvatarMotionTypeMetaEnum();
+IG_META_ENUM_OF(AvatarMotionType, getAvatarMotionTypeMetaEnum)
+enum AVATAR_SLOT : int32_t {
+  HEAD = 0, FACIAL_HAIR = 1, JEWELRY = 2, HAIR = 3, HAT = 4, EYE = 5, COAT = 6, NECK = 7, BAG = 8,
+  WAIST = 9, PANTS = 10, FOOTWEAR = 11, HANDS = 12, WEAPON = 13, HAT_ACCENT = 14, HEAD_ACCENT = 15,
+  SHIRT = 16, VEST = 17, BUCKLE = 18, SLOT_MAX = 19
+};
+igMetaEnum* getAVATAR_SLOTMetaEnum();
+IG_META_ENUM_OF(AVATAR_SLOT, getAVATAR_SLOTMetaEnum)
+enum GENDER : int32_t {
+  GENDER_UNKNOWN = -1, MALE = 0, FEMALE = 1, GENDER_MAX = 2, GENDER_NEUTER = 3, GENDER_BOTH = 4
+};
+igMetaEnum* getGENDERMetaEnum();
+IG_META_ENUM_OF(GENDER, getGENDERMetaEnum)
+enum HONOR : int32_t {
+  HONOR_UNKNOWN = -3, HONOR_EXTRA_LOW = -2, HONOR_LOW = -1, HONOR_NORMAL = 0, HONOR_HIGH = 1,
+  HONOR_EXTRA_HIGH = 2
+};
+igMetaEnum* getHONORMetaEnum();
+IG_META_ENUM_OF(HONOR, getHONORMetaEnum)
+enum CHARACTER_TYPE : int32_t {
+  CT_UNKNOWN = 0, CT_HUMAN = 1, CT_SUBHUMAN = 2, CT_ANIMAL = 3, CT_MONSTER = 4, CT_UNDEAD = 5,
+  CT_OBJECT = 6, CT_PLANT = 7, CT_TEXT = 8
+};
+igMetaEnum* getCHARACTER_TYPEMetaEnum();
+IG_META_ENUM_OF(CHARACTER_TYPE, getCHARACTER_TYPEMetaEnum)
+enum CHARACTER_MIND : int32_t {
+  MIND_UNKNOWN = -1, MIND_NORMAL = 0, MIND_FEEBLE = 1, MIND_CONFUSED = 2, MIND_EDUCATED = 3,
+  MIND_LORDLY = 4
+};
+igMetaEnum* getCHARACTER_MINDMetaEnum();
+IG_META_ENUM_OF(CHARACTER_MIND, getCHARACTER_MINDMetaEnum)
+enum AVATAR_APPEARANCE_STATE : int32_t {
+  APPEARANCE_STATE_NORMAL = 0, APPEARANCE_STATE_ANIM_LOCKED = 1
+};
+igMetaEnum* getAVATAR_APPEARANCE_STATEMetaEnum();
+IG_META_ENUM_OF(AVATAR_APPEARANCE_STATE, getAVATAR_APPEARANCE_STATEMetaEnum)
+enum AVATAR_WEAPON_TYPE : int32_t {
+  WEAPON_TYPE_ANY = -1, WEAPON_TYPE_NONE = 0, WEAPON_TYPE_SWORD = 1, WEAPON_TYPE_PISTOL = 2,
+  WEAPON_TYPE_FIST = 3, WEAPON_TYPE_COUNT = 4
+};
+igMetaEnum* getAVATAR_WEAPON_TYPEMetaEnum();
+IG_META_ENUM_OF(AVATAR_WEAPON_TYPE, getAVATAR_WEAPON_TYPEMetaEnum)
+enum AVATAR_WEAPON_SUB_TYPE : int32_t {
+  WEAPON_SUB_TYPE_ANY = -1, WEAPON_SUB_TYPE_RAPIER = 0, WEAPON_SUB_TYPE_CUTLASS = 1,
+  WEAPON_SUB_TYPE_SMALL_SWORD = 2, WEAPON_SUB_TYPE_COUNT = 3
+};
+igMetaEnum* getAVATAR_WEAPON_SUB_TYPEMetaEnum();
+IG_META_ENUM_OF(AVATAR_WEAPON_SUB_TYPE, getAVATAR_WEAPON_SUB_TYPEMetaEnum)
+enum MovementSpeed : int32_t {
+  SPEED_UNKNOWN = -1, SPEED_STOPPED = 0, SPEED_SLOW = 1, SPEED_MEDIUM = 2, SPEED_FAST = 3,
+  SPEED_COUNT = 4
+};
+igMetaEnum* getMovementSpeedMetaEnum();
+IG_META_ENUM_OF(MovementSpeed, getMovementSpeedMetaEnum)
+
+// --- AI ------------------------------------------------------------------------------------------
+enum AIStateType : int32_t {
+  AI_STATE_UNKNOWN = -1, AI_STATE_IDLE = 0, AI_STATE_AVOIDING = 1, AI_STATE_ATTACKING = 2,
+  AI_STATE_BOARDING = 3, AI_STATE_ESCORTING = 4, AI_STATE_ESCORTING_WAITING = 5,
+  AI_STATE_MOVING = 6, AI_STATE_PATROLLING = 7, AI_STATE_WORKING = 8, AI_STATE_MAX = 9
+};
+igMetaEnum* getAIStateTypeMetaEnum();
+IG_META_ENUM_OF(AIStateType, getAIStateTypeMetaEnum)
+enum AILevelRange : int32_t {
+  AI_LEVEL_RANGE_0 = 0, AI_LEVEL_RANGE_10 = 1, AI_LEVEL_RANGE_20 = 2, AI_LEVEL_RANGE_30 = 3,
+  AI_LEVEL_RANGE_40 = 4, AI_LEVEL_RANGE_50 = 5, AI_LEVEL_RANGE_MAX = 6
+};
+igMetaEnum* getAILevelRangeMetaEnum();
+IG_META_ENUM_OF(AILevelRange, getAILevelRangeMetaEnum)
+enum APFType : int32_t {
+  APF_FRIENDLY = 0, APF_NEUTRAL = 1, APF_HOSTILE = 2, APF_FIRING_TARGET_OFFENSE = 3,
+  APF_FIRING_TARGET_DEFENSE = 4, APF_BOARDING_TARGET = 5, APF_ESCORT_TARGET = 6, APF_GOAL_POS = 7,
+  APF_GOAL_ROT = 8, APF_LAND = 9, APF_TARGET_OBSTRUCTION = 10, APF_ANCHOR = 11, APF_TYPE_MAX = 12
+};
+igMetaEnum* getAPFTypeMetaEnum();
+IG_META_ENUM_OF(APFType, getAPFTypeMetaEnum)
+enum AGENT_CATEGORIES : int32_t {
+  AGENT_CATEGORY_UNKNOWN = -1, AGENT_CATEGORY_ALLY = 0, AGENT_CATEGORY_ENEMY = 1,
+  AGENT_CATEGORY_NEUTRAL = 2, AGENT_CATEGORY_ALL = 3, AGENT_CATEGORY_MAX = 4
+};
+igMetaEnum* getAGENT_CATEGORIESMetaEnum();
+IG_META_ENUM_OF(AGENT_CATEGORIES, getAGENT_CATEGORIESMetaEnum)
+enum AI_STATUS : int32_t {
+  AI_STATUS_NONE = -1, AI_STATUS_PASSIVE = 0, AI_STATUS_HOSTILE = 1
+};
+igMetaEnum* getAI_STATUSMetaEnum();
+IG_META_ENUM_OF(AI_STATUS, getAI_STATUSMetaEnum)
+
+}  // namespace Zez::Qen::qenEnums

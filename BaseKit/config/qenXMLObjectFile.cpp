@@ -1,0 +1,457 @@
+#include "BaseKit/config/qenXMLObjectFile.h"
+
+#include <strings.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "BaseKit/config/qenIniRegistry.h"
+#include "BaseKit/data/qenTextHelpers.h"
+#include "BaseKit/frame/qenObjectResolver.h"
+#include "NetBase/logger/Logger.h"
+#include "platform/engine/core/igDataList.h"
+#include "platform/engine/core/igMetaField.h"
+#include "platform/engine/core/igMetaObject.h"
+#include "platform/engine/core/igObjectList.h"
+#include "platform/engine/core/igStringRefList.h"
+#include "platform/engine/io/igFile.h"
+#include "platform/engine/io/igFolder.h"
+#include "platform/engine/xml/igXmlDocument.h"
+
+namespace Zez::Qen {
+
+namespace qenXMLObjectFile {
+
+// The packed object list of the packed containers: an object holding its items in an engine
+// object list field. Found by name, so this file does not depend on that class.
+igMetaObject* packetObjectListMeta() { return igMetaObject::findByName("qenPacketObjectList"); }
+
+bool isPacketObjectList(const igObject* object) {
+  igMetaObject* meta = packetObjectListMeta();
+  return meta != nullptr && object->isOfType(meta);
+}
+
+// The items of an object list or of a packed object list; null for anything else.
+igObjectList* objectItems(igObject* object) {
+  if (auto* list = igObjectList::dynamicCast(object)) return list;
+  if (!isPacketObjectList(object)) return nullptr;
+  igMetaField* f = object->getMeta()->getMetaField("_packetObjectList");
+  if (f == nullptr || f->getKind() != igFieldKind::ObjectRef) return nullptr;
+  return igObjectList::dynamicCast(static_cast<igObjectRefMetaField*>(f)->get(object));
+}
+
+bool isSkippedField(const igObject* object, const igMetaField* field) {
+  const char* name = field->getName();
+  if (std::strcmp(name, "_templateChecksum") == 0 || std::strcmp(name, "_rValues") == 0) return true;
+  if ((std::strcmp(name, "_count") == 0 || std::strcmp(name, "_capacity") == 0) &&
+      igDataList::dynamicCast(object) != nullptr)
+    return true;
+  return std::strcmp(name, "_packetObjectList") == 0 && isPacketObjectList(object);
+}
+
+// True when the referenced object is an empty engine data list or packed object list.
+bool isEmptyList(igObject* object) {
+  if (auto* list = igDataList::dynamicCast(object)) return list->getCount() == 0;
+  if (isPacketObjectList(object)) {
+    igObjectList* items = objectItems(object);
+    return items == nullptr || items->getCount() == 0;
+  }
+  return false;
+}
+
+std::string escaped(const char* text) {
+  if (text == nullptr) return {};
+  const size_t n = std::strlen(text);
+  std::vector<char> out(6 * n + 1);
+  const int written = escapeXMLString(out.data(), text, static_cast<int>(n));
+  return std::string(out.data(), static_cast<size_t>(written));
+}
+
+void put(igFile* file, const std::string& text) { file->fwrite(text.data(), 1, text.size()); }
+
+// Item texts of the number and bool lists.
+template <class List, class F>
+bool eachItemText(igObject* object, F&& emit) {
+  auto* list = List::dynamicCast(object);
+  if (list == nullptr) return false;
+  char text[64];
+  for (int32_t i = 0; i < list->getCount(); ++i) {
+    const auto v = list->get(i);
+    using V = std::decay_t<decltype(v)>;
+    if constexpr (std::is_same_v<List, igBoolList>)
+      std::snprintf(text, sizeof text, "%s", v ? "true" : "false");
+    else if constexpr (std::is_same_v<V, float>)
+      std::snprintf(text, sizeof text, "%f", static_cast<double>(v));
+    else if constexpr (std::is_same_v<V, double>)
+      std::snprintf(text, sizeof text, "%g", v);
+    else if constexpr (std::is_same_v<V, int64_t>)
+      std::snprintf(text, sizeof text, "%lld", static_cast<long long>(v));
+    else if constexpr (std::is_same_v<V, uint64_t>)
+      std::snprintf(text, sizeof text, "%llu", static_cast<unsigned long long>(v));
+    else if constexpr (std::is_same_v<V, uint32_t>)
+      std::snprintf(text, sizeof text, "%u", v);
+    else
+      std::snprintf(text, sizeof text, "%d", static_cast<int>(v));
+    emit(text);
+  }
+  return true;
+}
+
+template <class F>
+bool numberListItems(igObject* object, F&& emit) {
+  return eachItemText<igCharList>(object, emit) || eachItemText<igUnsignedCharList>(object, emit) ||
+         eachItemText<igShortList>(object, emit) || eachItemText<igUnsignedShortList>(object, emit) ||
+         eachItemText<igIntList>(object, emit) || eachItemText<igUnsignedIntList>(object, emit) ||
+         eachItemText<igLongList>(object, emit) || eachItemText<igUnsignedLongList>(object, emit) ||
+         eachItemText<igFloatList>(object, emit) || eachItemText<igDoubleList>(object, emit) ||
+         eachItemText<igBoolList>(object, emit);
+}
+
+// Decimal conversions of item texts: leading blanks skipped, reading stops at the first
+// character that is not part of the number, no digits give 0.
+int64_t toInt64(const std::string& text) {
+  errno = 0;
+  return std::strtoll(text.c_str(), nullptr, 10);
+}
+int32_t toInt32(const std::string& text) {
+  const int64_t v = toInt64(text);
+  return static_cast<int32_t>(v < INT_MIN ? INT_MIN : v > INT_MAX ? INT_MAX : v);
+}
+uint64_t toUInt64(const std::string& text) {
+  // Written with "%llu", so values above the signed range must read back unchanged too.
+  const char* p = text.c_str();
+  while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r') ++p;
+  if (*p == '-') return static_cast<uint64_t>(toInt64(text));
+  return std::strtoull(p, nullptr, 10);
+}
+
+template <class List, class Convert>
+bool appendItems(igObject* object, const igXmlNode* node, Convert&& convert) {
+  auto* list = List::dynamicCast(object);
+  if (list == nullptr) return false;
+  for (const igXmlNode* c = node->firstChild(); c; c = c->nextSibling())
+    if (c->type() != igXmlNode::kComment && std::strcmp(c->name(), "e") == 0) list->append(convert(c->text()));
+  return true;
+}
+
+bool readValueList(igObject* object, const igXmlNode* node) {
+  return appendItems<igCharList>(object, node, [](const std::string& t) { return static_cast<int8_t>(toInt32(t)); }) ||
+         appendItems<igUnsignedCharList>(object, node, [](const std::string& t) { return static_cast<uint8_t>(toInt32(t)); }) ||
+         appendItems<igShortList>(object, node, [](const std::string& t) { return static_cast<int16_t>(toInt32(t)); }) ||
+         appendItems<igUnsignedShortList>(object, node, [](const std::string& t) { return static_cast<uint16_t>(toInt32(t)); }) ||
+         appendItems<igIntList>(object, node, [](const std::string& t) { return toInt32(t); }) ||
+         appendItems<igUnsignedIntList>(object, node, [](const std::string& t) { return static_cast<uint32_t>(toInt64(t)); }) ||
+         appendItems<igLongList>(object, node, [](const std::string& t) { return toInt64(t); }) ||
+         appendItems<igUnsignedLongList>(object, node, [](const std::string& t) { return toUInt64(t); }) ||
+         appendItems<igFloatList>(object, node, [](const std::string& t) { return static_cast<float>(std::strtod(t.c_str(), nullptr)); }) ||
+         appendItems<igDoubleList>(object, node, [](const std::string& t) { return std::strtod(t.c_str(), nullptr); }) ||
+         appendItems<igBoolList>(object, node, [](const std::string& t) { return strcasecmp(t.c_str(), "true") == 0; }) ||
+         appendItems<igStringRefList>(object, node, [](const std::string& t) { return igStringRef(t.c_str()); });
+}
+
+// A node named "e" (or a field's text) naming an object for the resolver.
+bool resolveReference(const char* nodeName, const std::string& text, igSmartPointer<igObject>& out) {
+  if (text.empty()) {
+    out = nullptr;
+    return true;
+  }
+  out = qenObjectResolver::getInstance()->resolve(text.c_str());
+  if (out) return true;
+  NETBASE_LOG(LogSevError, Log::XML, "Unable to resolve child %s from %s", nodeName, text.c_str());
+  return false;
+}
+
+igSmartPointer<igObject> readDocument(const std::string& bytes, const char* where) {
+  // `where` is " in file <path>" or " in xml string"; the messages are built around it.
+  igXmlDocument doc;
+  if (!doc.parse(bytes)) {
+    NETBASE_LOG(LogSevError, Log::XML, "*** --- *** XML parsing error line %d%s", doc.errorLine(), where);
+    NETBASE_LOG(LogSevError, Log::XML, "Reason: %s", doc.errorReason());
+    if (*doc.errorSource()) NETBASE_LOG(LogSevError, Log::XML, "%s", doc.errorSource());
+    return nullptr;
+  }
+  const igXmlNode* root = doc.firstChild();
+  while (root != nullptr && root->type() == igXmlNode::kComment) root = root->nextSibling();
+  const char* docName = std::strncmp(where, " in file ", 9) == 0 ? where + 9 : "";
+  const char* space = *docName ? " " : "";
+  if (root == nullptr) {
+    NETBASE_LOG(LogSevError, Log::XML, "NULL first child in document%s%s", space, docName);
+    return nullptr;
+  }
+  igSmartPointer<igObject> result;
+  if (!readObjectFromXMLNode(root, result, true)) {
+    NETBASE_LOG(LogSevError, Log::XML, "Error parsing children in document%s%s", space, docName);
+    return nullptr;
+  }
+  return result;
+}
+
+}  // namespace qenXMLObjectFile
+
+// --- writing ------------------------------------------------------------------------------------
+
+bool writeObjectToXML(igObject* object, const char* path) {
+  auto file = igSmartPointer<igFile>::adopt(igFile::_instantiate());
+  if (!file || path == nullptr || file->fopen(path, "wb+") == nullptr) {
+    NETBASE_LOG(LogSevError, Log::XML, "Unable to open XML file %s for writing", path ? path : "");
+    return false;
+  }
+  const bool ok = writeObjectToXMLFile(object, file, "", true);
+  file->fclose();
+  return ok;
+}
+
+bool writeObjectToXMLFile(igObject* object, igFile* file, const char* indent, bool withTag) {
+  using namespace qenXMLObjectFile;
+  if (object == nullptr || file == nullptr) return false;
+  qenObjectResolver* resolver = qenObjectResolver::getInstance();
+  const std::string I = indent ? indent : "";
+  const igStringRef metaName = resolver->findMetaName(object);
+  const std::string tag = metaName.isNull() ? object->getMeta()->getName() : metaName.c_str();
+  if (withTag) put(file, I + "<" + tag + ">\n");
+
+  igMetaObject* meta = object->getMeta();
+  for (int32_t i = 0; i < meta->getMetaFieldCount(); ++i) {
+    igMetaField* field = meta->getIndexedMetaField(i);
+    if (!field->isPersistent() || isSkippedField(object, field)) continue;
+    const std::string key = field->getKey();
+    switch (field->getKind()) {
+      case igFieldKind::ObjectRef: {
+        igObject* ref = static_cast<igObjectRefMetaField*>(field)->get(object);
+        if (ref == nullptr || isEmptyList(ref)) break;
+        if (resolver->ShouldOutputTags(ref)) {
+          put(file, I + "\t<" + key + ">\n");
+          writeObjectToXMLFile(ref, file, (I + "\t\t").c_str(), true);
+          put(file, I + "\t</" + key + ">\n");
+        } else {
+          put(file, I + "\t<" + key + ">");
+          writeObjectToXMLFile(ref, file, (I + "\t\t").c_str(), false);
+          put(file, "</" + key + ">\n");
+        }
+        break;
+      }
+      case igFieldKind::RawRef:
+      case igFieldKind::MemoryRef:
+      case igFieldKind::Compound:
+        break;
+      default: {
+        if (isNumberArray(field)) {
+          put(file, I + "\t<" + key + ">" + getArrayAsString(object, field) + "</" + key + ">\n");
+          break;
+        }
+        igStringRef text = resolver->getValue(object, field);
+        if (text.isNull()) text = field->toText(object);
+        const igStringRef def = field->getDefaultText();
+        if (text == def) break;  // interned: same text, same entry
+        put(file, I + "\t<" + key + ">" + escaped(text.c_str()) + "</" + key + ">\n");
+        break;
+      }
+    }
+  }
+
+  bool result = true;
+  if (igObjectList* items = objectItems(object)) {
+    for (int32_t i = 0; i < items->getCount(); ++i) {
+      if (!writeObjectToXMLFile(items->get(i), file, (I + "\t").c_str(), true)) {
+        result = false;
+        break;
+      }
+    }
+  } else if (auto* strings = igStringRefList::dynamicCast(object)) {
+    for (int32_t i = 0; i < strings->getCount(); ++i)
+      put(file, "\t" + I + "<e>" + escaped(strings->get(i)) + "</e>\n");
+  } else if (numberListItems(object, [&](const char* text) { put(file, "\t" + I + "<e>" + text + "</e>\n"); })) {
+    // written
+  } else if (igDataList::dynamicCast(object) != nullptr) {
+    result = false;
+  } else {
+    resolver->handleXMLWrite(object, file, I.c_str());
+  }
+
+  if (withTag) put(file, I + "</" + tag + ">\n");
+  return result;
+}
+
+// --- reading --------------------------------------------------------------------------------------
+
+igSmartPointer<igObject> readObjectFromXML(const char* path, bool quietIfMissing) {
+  auto file = igSmartPointer<igFile>::adopt(igFile::_instantiate());
+  if (!file || path == nullptr || file->fopen(path, "rb") == nullptr) {
+    if (!quietIfMissing)
+      NETBASE_LOG(LogSevError, Log::XML, "Unable to open XML file %s for reading", path ? path : "");
+    return nullptr;
+  }
+  std::string bytes;
+  if (file->fseek(0, 2) != 0) {
+    NETBASE_LOG(LogSevError, Log::XML, "Unable to get size of XML file %s", path);
+    file->fclose();
+    return nullptr;
+  }
+  const int64_t size = file->ftell();
+  if (size < 0) {
+    NETBASE_LOG(LogSevError, Log::XML, "Unable to get size of XML file %s", path);
+    file->fclose();
+    return nullptr;
+  }
+  if (file->fseek(0, 0) != 0) {
+    NETBASE_LOG(LogSevError, Log::XML, "Unable to rewind XML file %s", path);
+    file->fclose();
+    return nullptr;
+  }
+  bytes.resize(static_cast<size_t>(size));
+  if (size > 0 && file->fread(bytes.data(), 1, bytes.size()) != static_cast<int>(bytes.size())) {
+    NETBASE_LOG(LogSevError, Log::XML, "Error reading XML file %s", path);
+    file->fclose();
+    return nullptr;
+  }
+  file->fclose();
+  return qenXMLObjectFile::readDocument(bytes, (std::string(" in file ") + path).c_str());
+}
+
+igSmartPointer<igObject> readObjectFromXMLString(const char* text) {
+  if (text == nullptr || *text == '\0') return nullptr;
+  return qenXMLObjectFile::readDocument(text, " in xml string");
+}
+
+bool readObjectFromXMLNode(const igXmlNode* node, igSmartPointer<igObject>& out, bool warnUnknownClass) {
+  using namespace qenXMLObjectFile;
+  out = nullptr;
+  if (node == nullptr) return false;
+  if (std::strcmp(node->name(), "e") == 0) return resolveReference(node->name(), node->text(), out);
+
+  qenObjectResolver* resolver = qenObjectResolver::getInstance();
+  igSmartPointer<igMetaObject> meta = resolver->findMeta(node->name());
+  if (!meta) {
+    if (warnUnknownClass) NETBASE_LOG(LogSevError, Log::XML, "Unable to parse class %s", node->name());
+    return false;
+  }
+  igSmartPointer<igObject> object = igSmartPointer<igObject>::adopt(meta->createInstance());
+  if (!object) {
+    NETBASE_LOG(LogSevError, Log::XML, "Unable to create instance of class %s.  Is it abstract?",
+                node->name());
+    return false;
+  }
+
+  bool result = true;
+  if (igObjectList* items = objectItems(object)) {
+    igMetaObject* element = items->getElementType();
+    for (const igXmlNode* c = node->firstChild(); c; c = c->nextSibling()) {
+      if (c->type() == igXmlNode::kComment) continue;
+      igSmartPointer<igObject> child;
+      readObjectFromXMLNode(c, child, false);
+      if (child) {
+        if (element == nullptr || child->isOfType(element)) {
+          items->append(child);
+        } else {
+          NETBASE_LOG(LogSevError, Log::XML, "Child objects of entity %s must be of type %s not type %s",
+                      node->name(), element->getName(), child->getMeta()->getName());
+          result = false;
+        }
+      } else if (!readObjectField(object, c, false)) {
+        NETBASE_LOG(LogSevError, Log::XML, "Unable to read child object for entity %s", c->name());
+        result = false;
+      }
+    }
+  } else if (readValueList(object, node)) {
+    // items appended
+  } else if (igDataList::dynamicCast(object) != nullptr) {
+    return false;
+  } else if (!resolver->handleXMLRead(object, const_cast<igXmlNode*>(node))) {
+    for (const igXmlNode* c = node->firstChild(); c; c = c->nextSibling()) {
+      if (!readObjectField(object, c, true)) {
+        result = false;
+        break;
+      }
+    }
+  }
+  out = object;
+  return result;
+}
+
+bool readObjectField(igObject* object, const igXmlNode* node, bool warnUnknownField) {
+  using namespace qenXMLObjectFile;
+  if (node == nullptr || object == nullptr) return false;
+  if (node->type() == igXmlNode::kComment) return true;
+  const std::string name = std::string("_") + node->name();
+  igMetaField* field = object->getMeta()->getMetaField(name.c_str());
+  if (field == nullptr || field->isReadOnly()) {
+    if (warnUnknownField)
+      NETBASE_LOG(LogSevWarning, Log::XML, "Unable to find field %s on class %s while reading",
+                  name.c_str(), object->getMeta()->getName());
+    return false;
+  }
+  switch (field->getKind()) {
+    case igFieldKind::ObjectRef: {
+      auto* ref = static_cast<igObjectRefMetaField*>(field);
+      igSmartPointer<igObject> value;
+      const igXmlNode* first = node->firstChild();
+      const bool ok = (first != nullptr && first->type() != igXmlNode::kText)
+                          ? readObjectFromXMLNode(first, value, true)
+                          : resolveReference(node->name(), node->text(), value);
+      if (!ok) return false;
+      if (!value) return true;
+      igMetaObject* declared = ref->getMetaObject();
+      if (declared == nullptr || value->isOfType(declared)) {
+        ref->set(object, value);
+        return true;
+      }
+      NETBASE_LOG(LogSevAssert, Log::XML, "Ignoring object of type %s in field %s on %s: expected type %s",
+                  value->getMeta()->getName(), name.c_str(), object->getMeta()->getName(),
+                  declared->getName());
+      return false;
+    }
+    case igFieldKind::RawRef:
+    case igFieldKind::MemoryRef:
+      NETBASE_LOG(LogSevWarning, Log::XML, "non-object ref fields are ignored by the XML parser: %s on %s",
+                  name.c_str(), object->getMeta()->getName());
+      return false;
+    default: {
+      const std::string text = node->text();
+      if (qenObjectResolver::getInstance()->processField(object, text.c_str(), field)) return true;
+      if (isNumberArray(field)) return setArrayFromString(object, field, text.c_str());
+      field->fromText(object, text.c_str());
+      return true;
+    }
+  }
+}
+
+int readAllXMLFromDirectory(const char* directory, igMetaObject* elementClass, igObjectList* list) {
+  auto folder = igSmartPointer<igFolder>::adopt(
+      static_cast<igFolder*>(igFolder::getClassMetaSafe()->createInstance()));
+  igSmartPointer<igStringRefList> files;
+  if (folder && directory != nullptr) {
+    folder->setName(directory);
+    files = folder->getFiles();
+  }
+  if (!files) {
+    NETBASE_LOG(LogSevError, Log::XML, "Unable to load any XML files from from %s", directory ? directory : "");
+    return -1;
+  }
+  for (int32_t i = 0; i < files->getCount(); ++i) {
+    const std::string path = std::string(directory) + "\\" + files->get(i);
+    igSmartPointer<igObject> object = readObjectFromXML(path.c_str(), false);
+    if (!object) {
+      NETBASE_LOG(LogSevWarning, Log::XML, "Unable to read XML file %s for class %s", path.c_str(),
+                  elementClass ? elementClass->getName() : "");
+    } else if (list != nullptr && object->isExactly(list->getMeta())) {
+      auto* items = igObjectList::dynamicCast(object.get());
+      NETBASE_LOG(LogSevInfo, Log::XML, "Reading XML file %s (%d objects in list)", path.c_str(),
+                  items->getCount());
+      list->concatenate(items);
+    } else if (elementClass != nullptr && object->isOfType(elementClass)) {
+      NETBASE_LOG(LogSevInfo, Log::XML, "Reading XML file %s (single object)", path.c_str());
+      if (list != nullptr) list->append(object);
+    } else {
+      NETBASE_LOG(LogSevWarning, Log::XML, "XML file %s contained object of type %s (not %s) which is being ignored",
+                  path.c_str(), object->getMeta()->getName(), elementClass ? elementClass->getName() : "");
+    }
+  }
+  return 0;
+}
+
+}  // namespace Zez::Qen

@@ -1,0 +1,235 @@
+#include "BaseKit/data/qenPackedObject.h"
+
+#include <cstring>
+#include <string>
+
+#include "NetBase/logger/Logger.h"
+#include "NetBase/transport/PackedData.h"
+#include "platform/engine/core/igDataList.h"
+#include "platform/engine/core/igMetaField.h"
+#include "platform/engine/core/igMetaObject.h"
+#include "platform/engine/core/igStringRefList.h"
+
+namespace Zez::Qen {
+
+namespace qenPackedObjectDetail {
+
+// Reads the tag of a data block (debug bodies) and skips its 32-bit length, which the reader
+// never trusts: the meta data says how many bytes follow.
+void beginDataBlock(CPackedData* data) {
+  if (data->GetGetIndex() == 0) data->ReadHeader();
+  if (data->isDebug()) {
+    const int tag = static_cast<uint8_t>(data->GetType());
+    if (tag != CPackedData::kTagData) data->logReadError(tag, CPackedData::kTagData);
+    data->setGetIndex(data->GetGetIndex() + 4);
+  }
+}
+
+// How a field travels. Decided from the field's kind, which every field class fixes in its
+// constructor: a per-field class test would cost more than the packing itself.
+enum class FieldForm { Skip, String, StringArray, StringList, Value };
+
+FieldForm formOf(const igMetaField* field) {
+  if (!field || !field->isPersistent()) return FieldForm::Skip;
+  switch (field->getKind()) {
+    case igFieldKind::String:
+      return FieldForm::String;
+    case igFieldKind::ObjectRef:
+      return static_cast<const igObjectRefMetaField*>(field)->getMetaObject() ==
+                     igStringRefList::getClassTypeSafe()
+                 ? FieldForm::StringList
+                 : FieldForm::Skip;
+    case igFieldKind::RawRef:
+    case igFieldKind::MemoryRef:
+      return FieldForm::Skip;
+    case igFieldKind::Array:
+      return static_cast<const igArrayMetaField*>(field)->getElementKind() == igFieldKind::String
+                 ? FieldForm::StringArray
+                 : FieldForm::Value;
+    default:
+      return FieldForm::Value;
+  }
+}
+
+void storeText(igObject* obj, const igStringMetaField* field, const std::string& text) {
+  // The same text again needs no new pool entry.
+  if (field->getRef(obj) == text.c_str()) return;
+  field->set(obj, text.c_str());
+}
+
+void packStringArray(const igObject* obj, const igStringArrayMetaField* field, CPackedData* data) {
+  for (int32_t i = 0; i < field->getElementCount(); ++i) data->PutString(field->get(obj, i));
+}
+
+void parseStringArray(igObject* obj, const igStringArrayMetaField* field, CPackedData* data) {
+  for (int32_t i = 0; i < field->getElementCount(); ++i) {
+    const std::string text = data->GetString();
+    field->setRef(obj, i, igStringRef(text.c_str()));
+  }
+}
+
+}  // namespace qenPackedObjectDetail
+
+void packOdlObject(const igObject* obj, CPackedData* data, igMetaObject* meta) {
+  if (!obj || !data) return;
+  if (!meta) meta = obj->getMeta();
+  if (!meta) return;
+  const int32_t count = meta->getMetaFieldCount();
+  for (int32_t i = 0; i < count; ++i) {
+    igMetaField* field = meta->getIndexedMetaField(i);
+    switch (qenPackedObjectDetail::formOf(field)) {
+      case qenPackedObjectDetail::FieldForm::Skip:
+        break;
+      case qenPackedObjectDetail::FieldForm::String:
+        data->PutString(static_cast<igStringMetaField*>(field)->get(obj));
+        break;
+      case qenPackedObjectDetail::FieldForm::StringArray:
+        qenPackedObjectDetail::packStringArray(obj, static_cast<igStringArrayMetaField*>(field), data);
+        break;
+      case qenPackedObjectDetail::FieldForm::StringList: {
+        auto* ref = static_cast<igObjectRefMetaField*>(field);
+        const igStringRefList* list = igStringRefList::dynamicCast(ref->get(obj));
+        if (list) {
+          packOdlStringRefList(list, data);
+        } else {
+          igSmartPointer<igStringRefList> none = igStringRefList::_instantiateRef();
+          packOdlStringRefList(none.get(), data);
+        }
+        break;
+      }
+      case qenPackedObjectDetail::FieldForm::Value:
+        packOdlField(obj, field, data);
+        break;
+    }
+  }
+}
+
+void parseOdlObject(igObject* obj, CPackedData* data, igMetaObject* meta) {
+  if (!obj || !data) return;
+  if (!meta) meta = obj->getMeta();
+  if (!meta) return;
+  const int32_t count = meta->getMetaFieldCount();
+  for (int32_t i = 0; i < count; ++i) {
+    igMetaField* field = meta->getIndexedMetaField(i);
+    switch (qenPackedObjectDetail::formOf(field)) {
+      case qenPackedObjectDetail::FieldForm::Skip:
+        break;
+      case qenPackedObjectDetail::FieldForm::String:
+        qenPackedObjectDetail::storeText(obj, static_cast<igStringMetaField*>(field), data->GetString());
+        break;
+      case qenPackedObjectDetail::FieldForm::StringArray:
+        qenPackedObjectDetail::parseStringArray(obj, static_cast<igStringArrayMetaField*>(field), data);
+        break;
+      case qenPackedObjectDetail::FieldForm::StringList: {
+        auto* ref = static_cast<igObjectRefMetaField*>(field);
+        igStringRefList* list = igStringRefList::dynamicCast(ref->get(obj));
+        if (!list) {
+          list = igStringRefList::_instantiate();
+          ref->set(obj, list);
+          // A borrowed reference keeps the new list alive through our count.
+          if (ref->getRefCounted()) list->release();
+        }
+        parseOdlStringRefList(list, data);
+        break;
+      }
+      case qenPackedObjectDetail::FieldForm::Value:
+        parseOdlField(obj, field, field->getSize(), data, true);
+        break;
+    }
+  }
+}
+
+void packOdlField(const igObject* obj, igMetaField* field, CPackedData* data) {
+  if (!obj || !field || !data) return;
+  unsigned char scratch[kIgRawScratchSize];
+  const int32_t length = field->copyOut(obj, scratch, kIgRawScratchSize);
+  data->PutData(scratch, length);
+}
+
+void parseOdlField(igObject* obj, igMetaField* field, int size, CPackedData* data, bool apply) {
+  if (!data) return;
+  NETBASE_LOG(LogSevDetail, Log::Database, "\tParsing field %s.  Size %d.",
+              field ? field->getName() : "NULL", size);
+  qenPackedObjectDetail::beginDataBlock(data);
+  // The writer's scratch holds at most this much; a larger field went out as an empty block.
+  if (size <= 0 || size > kIgRawScratchSize || !data->checkBounds(size)) return;
+  unsigned char scratch[kIgRawScratchSize];
+  data->GetDataNoDebug(scratch, size);
+  if (apply && obj && field) field->copyIn(obj, scratch, size);
+}
+
+void packOdlStringField(const igObject* obj, igStringMetaField* field, CPackedData* data) {
+  if (!obj || !data || !igStringMetaField::dynamicCast(field)) return;
+  data->PutString(field->get(obj));
+}
+
+void parseOdlStringField(igObject* obj, igStringMetaField* field, CPackedData* data, bool apply) {
+  if (!data) return;
+  const std::string text = data->GetString();
+  if (!apply || !obj) return;
+  if (!igStringMetaField::dynamicCast(field)) {
+    NETBASE_LOG(LogSevAssert, Log::Generic,
+                "qenStringSharedMetaField is not actually a string meta field: %s",
+                field ? field->getName() : "NULL");
+    return;
+  }
+  qenPackedObjectDetail::storeText(obj, field, text);
+}
+
+void packOdlStringRefList(const igStringRefList* list, CPackedData* data) {
+  if (!list || !data) return;
+  const int32_t count = list->getCount();
+  if (count > kQenMaxPackedListCount) {
+    NETBASE_LOG(LogSevAssert, Log::Generic, "Too many items in igStringRefList (have %d, max %d)",
+                count, kQenMaxPackedListCount);
+    return;
+  }
+  data->PutUint16(static_cast<uint16_t>(count));
+  for (int32_t i = 0; i < count; ++i) data->PutString(list->get(i));
+}
+
+void parseOdlStringRefList(igStringRefList* list, CPackedData* data) {
+  if (!list || !data) return;
+  const int32_t count = data->GetUint16();
+  for (int32_t i = 0; i < count; ++i) {
+    const std::string text = data->GetString();
+    list->append(igStringRef(text.c_str()));
+  }
+}
+
+void packDataList(const igDataList* list, CPackedData* data) {
+  if (!list || !data) return;
+  const int32_t count = list->getCount();
+  if (count > kQenMaxPackedListCount) {
+    NETBASE_LOG(LogSevAssert, Log::Generic, "Too many items in igDataList (have %d, max %d)",
+                count, kQenMaxPackedListCount);
+    return;
+  }
+  // References have no meaning in another process: such lists travel empty.
+  if (!list->isRawElements()) {
+    NETBASE_LOG(LogSevAssert, Log::Generic, "Cannot pack the references of %s as raw data",
+                list->getMeta() ? list->getMeta()->getName() : "a data list");
+    data->PutUint16(0);
+    return;
+  }
+  data->PutUint16(static_cast<uint16_t>(count));
+  if (count == 0) return;
+  data->PutData(list->getData(), count * static_cast<int32_t>(list->elementSize()));
+}
+
+void parseDataList(igDataList* list, CPackedData* data) {
+  if (!list || !data) return;
+  const int32_t count = data->GetUint16();
+  if (!list->isRawElements()) {
+    // Bytes from outside never become references: consume the block, keep the list.
+    if (count > 0) data->SkipData(count * static_cast<int32_t>(list->elementSize()));
+    return;
+  }
+  if (!list->setCapacity(count) || !list->setCount(count) || count == 0) return;
+  const int32_t bytes = count * static_cast<int32_t>(list->elementSize());
+  // A body that ends early leaves zeros rather than what the list held before.
+  std::memset(list->getData(), 0, static_cast<size_t>(bytes));
+  data->GetData(list->getData(), bytes);
+}
+
+}  // namespace Zez::Qen
