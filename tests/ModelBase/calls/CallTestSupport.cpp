@@ -17,10 +17,10 @@ std::string hexBytes(const char* data, size_t length) {
 }
 
 namespace {
-void captureSent(CConnection*, CPackedData& data) {
+void callTestCaptureSent(CConnection*, CPackedData& data) {
   HookCapture::sent().emplace_back(data.data(), data.size());
 }
-void captureDispatched(int64_t objectId, uint32_t fid, CPackedData* data) {
+void callTestCaptureDispatched(int64_t objectId, uint32_t fid, CPackedData* data) {
   HookCapture::dispatched().push_back({objectId, fid, std::string(data->data(), data->size())});
 }
 }  // namespace
@@ -28,8 +28,8 @@ void captureDispatched(int64_t objectId, uint32_t fid, CPackedData* data) {
 HookCapture::HookCapture() {
   sent().clear();
   dispatched().clear();
-  CRpcMgr::RegisterSendMessage(&captureSent);
-  CRpcMgr::RegisterDispatchMessage(&captureDispatched);
+  CRpcMgr::RegisterSendMessage(&callTestCaptureSent);
+  CRpcMgr::RegisterDispatchMessage(&callTestCaptureDispatched);
 }
 
 HookCapture::~HookCapture() {

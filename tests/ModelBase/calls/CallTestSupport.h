@@ -33,11 +33,13 @@ class HookCapture {
   static std::vector<Dispatched>& dispatched();
 };
 
-// Registry rebuilt before and after the test, and the process a client again afterwards.
+// Registry rebuilt before and after the test (and open again), and the process a client again
+// afterwards.
 class RegistryScope {
  public:
   RegistryScope() { CRpcMgr::Cleanup(); }
   ~RegistryScope() {
+    CRpcMgr::Reopen();
     CRpcMgr::Cleanup();
     Zez::Qen::CGeneratedRpc::setLocalProcessType(Zez::Qen::qenEnums::Client);
   }

@@ -537,3 +537,19 @@ TEST_F(GeneratedRpcTest, TheRegistryRunsPrototypesAndSetsTheirSenders) {
   }
   TestJoinAdHocSO = nullptr;
 }
+
+TEST_F(GeneratedRpcTest, APrototypeGoingAwayClosesTheRegistryFirst) {
+  {
+    qenRpcPrototype<TestStrings> prototype;
+    CRpcMgr::Cleanup();
+    EXPECT_EQ(CRpcMgr::GetInstance()->FindRpc("TestStrings"), &prototype.rpc);
+    // Off the list by hand here, so that the rest of the process never meets it.
+    prototype.rpc.RemoveFromStaticList();
+    EXPECT_FALSE(CRpcMgr::IsClosed());
+  }
+  EXPECT_TRUE(CRpcMgr::IsClosed());
+  EXPECT_EQ(CRpcMgr::GetInstance()->FindRpc(0xB19842D6u), nullptr);
+  CRpcMgr::Reopen();
+  CRpcMgr::Cleanup();
+  EXPECT_NE(CRpcMgr::GetInstance()->FindRpc(0xB19842D6u), nullptr);
+}
