@@ -56,12 +56,13 @@ TEST(ModelBaseRegistration, RegistersEveryClassOnce) {
   EXPECT_EQ(account->getMetaFieldCount(), fields);
 
   // An instance made by name carries its registered fields and defaults.
-  igSmartPointer<igObject> made = account->createInstance();
-  qenAccount* typed = qenAccount::dynamicCast(made.get());
+  igObject* made = account->createInstance();  // the caller's reference
+  qenAccount* typed = qenAccount::dynamicCast(made);
   ASSERT_NE(typed, nullptr);
   EXPECT_EQ(typed->getActiveNation(), qenEnums::UNKNOWN_NATION);
   EXPECT_NE(typed->getCharList(), nullptr);
   EXPECT_STREQ(typed->getAccountName(), "");
+  made->release();
 
   Event_construct_(nullptr);
   Event_destruct_(nullptr);
