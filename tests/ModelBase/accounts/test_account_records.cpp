@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ModelBase/accounts/qenAccountMgrBase.h"
+#include "ModelBase/accounts/qenCharacterNameInfo.h"
 #include "ModelBase/accounts/qenLoginState.h"
 #include "ModelBase/accounts/qenPrivilegeTracking.h"
 #include "ModelBase/accounts/qenServerCharacterInfo.h"
@@ -214,4 +215,20 @@ TEST(AccountIdList, PacksItsIds) {
   ASSERT_TRUE(accountRecordRoundTrip(*ids, *copy));
   ASSERT_EQ(copy->getCount(), 2);
   EXPECT_EQ(copy->get(1), -1);
+}
+
+TEST(CharacterNameInfo, EmptyNamesTravelAsTwoEmptyStrings) {
+  igSmartPointer<qenCharacterNameInfo> info = qenCharacterNameInfo::_instantiateRef();
+  CPackedData out;
+  info->pack(&out);
+  CPackedData in = readerOf(bytesOf(out));
+  EXPECT_EQ(in.GetString(), "");
+  EXPECT_EQ(in.GetString(), "");
+  EXPECT_EQ(in.GetGetIndex(), in.size());
+
+  igSmartPointer<qenCharacterNameInfo> copy = qenCharacterNameInfo::_instantiateRef();
+  copy->setDbName("stale");
+  ASSERT_TRUE(accountRecordRoundTrip(*info, *copy));
+  EXPECT_STREQ(copy->getDbName(), "");
+  EXPECT_STREQ(copy->getMarkedUpFullName(), "");
 }
