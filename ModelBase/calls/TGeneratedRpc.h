@@ -41,7 +41,7 @@ struct qenRpcSignature {
     Text t{};
     size_t at = 0;
     bool first = true;
-    auto add = [&](std::string_view word) {
+    [[maybe_unused]] auto add = [&](std::string_view word) {
       if (!first) {
         t.value[at++] = ',';
         t.value[at++] = ' ';
@@ -119,7 +119,7 @@ class TGeneratedRpc : public CGeneratedRpc {
   }
 
   // Receives one call on the prototype.
-  void CallBodyOnObject(qenContextObj* context, int64_t objectId, CPackedData& p) const override {
+  void CallBodyOnObject(qenContextObj* context, [[maybe_unused]] int64_t objectId, CPackedData& p) const override {
     if constexpr (!kClientBound) {
       if (!checkPrivileges(context, Decl::privilege)) return;
     }
@@ -149,8 +149,8 @@ class TGeneratedRpc : public CGeneratedRpc {
 
  private:
   template <size_t... I>
-  static bool acceptAll(qenContextObj* context, const std::tuple<typename W::Value...>& args,
-                        std::index_sequence<I...>) {
+  static bool acceptAll([[maybe_unused]] qenContextObj* context,
+                        [[maybe_unused]] const std::tuple<typename W::Value...>& args, std::index_sequence<I...>) {
     // The first missing object decides; && stops there.
     return (true && ... && W::acceptReceived(std::get<I>(args), context, Decl::name));
   }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -210,4 +215,36 @@ TEST_F(ContextTest, IncomingCallsReadTheIdAndRunThePrototype) {
   EXPECT_EQ(s_caller, context.get());
   fptr_TestStrings = nullptr;
   s_caller = nullptr;
+}
+
+TEST_F(ContextTest, StartingATcpConnectionAnswersMinusOneAndLogsOnlyAFailure) {
+  // A loopback listener, so that the attempt starts.
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(::listen(listener, 1), 0);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+  igSmartPointer<qenContextObj> context = qenContextObj::_instantiateRef();
+  context->setConnection(new CtxTestConnection());
+  LogCapture::lines().clear();
+  EXPECT_EQ(context->initTCPConnection(INADDR_LOOPBACK, ntohs(address.sin_port)), -1);
+  EXPECT_NE(context->getConnection()->GetState(), CConnection::Error);
+  EXPECT_EQ(context->getIpValue(), static_cast<unsigned>(INADDR_LOOPBACK));
+  EXPECT_EQ(LogCapture::count(LogSevError), 0) << log.dump();
+  ::close(listener);
+
+  // The broadcast address cannot take a stream connection: the attempt fails at once.
+  igSmartPointer<qenContextObj> failing = qenContextObj::_instantiateRef();
+  failing->setConnection(new CtxTestConnection());
+  EXPECT_EQ(failing->initTCPConnection(0xFFFFFFFFu, 9), -1);
+  EXPECT_EQ(failing->getConnection()->GetState(), CConnection::Error);
+  EXPECT_EQ(failing->getIpValue(), 0u);
+  EXPECT_TRUE(std::any_of(LogCapture::lines().begin(), LogCapture::lines().end(), [](const CapturedLine& l) {
+    return l.text.find("Failure attempting to initiate TCP connection. Error = ") != std::string::npos;
+  })) << log.dump();
 }

@@ -140,7 +140,9 @@ TEST_F(CoreCallsTest, EveryCoreCallIsRegisteredAsItsTableSays) {
     int index = -1;
     for (int i = 0; i < mgr->getRpcTypeCount(); ++i)
       if (std::string(mgr->getRpcTypeNameByIndex(i)) == r.name) index = i;
-    if (lastIndex >= 0) EXPECT_EQ(index > lastIndex, r.fid > lastFid);
+    if (lastIndex >= 0) {
+      EXPECT_EQ(index > lastIndex, r.fid > lastFid);
+    }
     lastIndex = index;
     lastFid = r.fid;
   }

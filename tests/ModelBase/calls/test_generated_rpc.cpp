@@ -553,3 +553,20 @@ TEST_F(GeneratedRpcTest, APrototypeGoingAwayClosesTheRegistryFirst) {
   CRpcMgr::Cleanup();
   EXPECT_NE(CRpcMgr::GetInstance()->FindRpc(0xB19842D6u), nullptr);
 }
+
+TEST_F(GeneratedRpcTest, CopiesShareTheAddressing) {
+  auto ship = makeManaged<qenTestShip>(10);
+  TestNoArguments onContext{recorder.get()};
+  TestNoArguments copy = onContext;
+  EXPECT_EQ(copy.getContext(), recorder.get());
+  TestNoArguments onObject{igSmartPointer<qenSharedObject>(ship)};
+  EXPECT_EQ(onObject.getObjectId(), ship->getId());
+  copy = onObject;
+  EXPECT_EQ(copy.getContext(), nullptr);
+  EXPECT_EQ(copy.getObject(), ship.get());
+  EXPECT_EQ(copy.getObjectId(), ship->getId());
+  EXPECT_EQ(TestNoArguments{igSmartPointer<qenSharedObject>()}.getObjectId(), -1);
+  copy();
+  onContext();
+  EXPECT_EQ(recorder->packets.size(), 1u) << "the copy sends to the object, which has no listener";
+}
