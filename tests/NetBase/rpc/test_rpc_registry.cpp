@@ -301,6 +301,7 @@ struct Hooks {
 };
 
 TEST(RpcHooks, OutgoingCallsGoThroughTheInstalledHooksOrVanish) {
+    Hooks::sends = Hooks::dispatches = 0;
     CPackedData body;
     Rpc_SendMessageFunction(nullptr, body);
     Rpc_DispatchMessageFunction(5, 1, &body);
