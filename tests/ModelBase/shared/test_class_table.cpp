@@ -1,6 +1,7 @@
 // The class table file, class data and its field lists, and the class-table exchange.
 #include "BaseKit/frame/qenMetaMap.h"
 #include "ModelBase/shared/qenClassRegistrar.h"
+#include "ModelBase/shared/qenSharedClassTable.h"
 #include "SharedTestSupport.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "tests/BaseKit/TempDir.h"
@@ -66,6 +67,7 @@ TEST_F(ClassTableFile, SectionsRegisterInNameOrderWithHolesByNumber) {
   EXPECT_TRUE(qenSharedObject::getClassByDbId(3)->isTopLevelDB());
   EXPECT_FALSE(qenSharedObject::getClassByDbId(7)->isTopLevelDB());
   EXPECT_EQ(qenSharedObject::getClassByDbId(5), nullptr);
+  EXPECT_EQ(qenSharedMetaTable::byDbIdLength(), 8u);  // numbers 0 to 7, six of them holes
   EXPECT_TRUE(qenSharedObject::isUnhandledClass(40));
   EXPECT_EQ(qenSharedObject::getUnhandledClassCount(), 1);
   EXPECT_TRUE(LogCapture::contains("Adding class DbId 40 to the list of unhandled classes."));

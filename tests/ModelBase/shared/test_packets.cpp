@@ -291,6 +291,9 @@ TEST_F(Replication, CachedCreatesAreReusedAndSendTheirChildrenAgain) {
   igSmartPointer<qenTestCargo> cargo = qenTestCargo::_instantiateRef();
   cargo->setLocalId(6);
   sent->_hold = cargo;
+  igSmartPointer<qenTestShip> escort = qenTestShip::_instantiateRef();
+  escort->setLocalId(8);
+  sent->_escort = escort;  // not a child: sent along all the same
   auto peerA = qenTestJournalListener::make("a");
   auto peerB = qenTestJournalListener::make("b");
   CPackedData* first = nullptr;
@@ -300,10 +303,11 @@ TEST_F(Replication, CachedCreatesAreReusedAndSendTheirChildrenAgain) {
     second = sent->buildCreatePacket(peerB);
   });
   EXPECT_EQ(first, second);
-  EXPECT_EQ(qenTestJournalListener::journal(), (std::vector<std::string>{"a:send", "b:send"}));
+  EXPECT_EQ(qenTestJournalListener::journal(), (std::vector<std::string>{"a:send", "a:send", "b:send", "b:send"}));
   cargo->setFlag(SO_DoNotSend, true);
+  escort->setFlag(SO_DoNotSend, true);
   asSender([&] { sent->buildCreatePacket(peerA); });
-  EXPECT_EQ(qenTestJournalListener::journal().size(), 2u);
+  EXPECT_EQ(qenTestJournalListener::journal().size(), 4u);
 }
 
 TEST_F(Replication, ReferencesResolveThroughTheManagerAndChildrenGetTheirParent) {

@@ -27,6 +27,10 @@ TEST(Clock, MonotonicSourcesAgreeAndNeverGoBack)
     const int64_t after = qplat::monotonicNanoseconds();
     EXPECT_GE(ticks, static_cast<uint32_t>(static_cast<uint64_t>(before / 1'000'000)));
     EXPECT_LE(ticks, static_cast<uint32_t>(static_cast<uint64_t>(after / 1'000'000)));
+    // The coarse tick runs behind the precise one by at most the kernel's tick.
+    const uint32_t coarse = qplat::getTickCountCoarse();
+    EXPECT_LE(coarse, qplat::getTickCount());
+    EXPECT_LT(qplat::getTickCount() - coarse, 100u);
 }
 
 TEST(Clock, SleepWaitsAtLeastTheTimeAndZeroOnlyYields)
