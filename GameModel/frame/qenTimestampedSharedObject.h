@@ -26,8 +26,10 @@ class qenTimestampedSharedObject : public qenSharedObject {
 
   // The global clock in the stamps' unit (milliseconds, low 32 bits).
   static uint32_t getCurrentStamp();
-  // Serial-number order: true when `stamp` lies less than 2^31 after `reference`.
+  // Serial-number order: true when `stamp` lies less than 2^31 after `reference`. A reference
+  // of 0 is a fresh object's (no stamp yet): every stamp but 0 is newer.
   static bool isStampNewer(uint32_t stamp, uint32_t reference) {
+    if (reference == 0) return stamp != 0;
     return static_cast<int32_t>(stamp - reference) > 0;
   }
 
