@@ -28,8 +28,8 @@ void GameModelTest::TearDown() {
 }
 
 qenSharedMeta* GameModelTest::addClass(int dbId, igMetaObject* meta, bool topLevel) {
-  return qenSharedObject::registerClass(dbId, meta, qenEnums::Unknown_Server,
-                                        topLevel ? qenEnums::Login : qenEnums::Unknown_Server);
+  return qenSharedObject::registerClass(dbId, meta, topLevel ? qenEnums::Login : qenEnums::Unknown_Server,
+                                        qenEnums::Unknown_Server);
 }
 
 void GameModelTest::setClock(int64_t milliseconds, int64_t extraNanoseconds) {
