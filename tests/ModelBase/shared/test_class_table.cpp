@@ -32,7 +32,6 @@ void qenTestHulk::arkRegisterInitialize() {
 }
 }  // namespace Zez::Qen
 
-namespace {
 
 // Registers from a classes.ini text; restores an empty table and registrar list afterwards.
 class ClassTableFile : public SharedObjectTest {
@@ -52,8 +51,6 @@ class ClassTableFile : public SharedObjectTest {
   }
   TempDir dir;
 };
-
-}  // namespace
 
 TEST_F(ClassTableFile, SectionsRegisterInNameOrderWithHolesByNumber) {
   ASSERT_EQ(readText("[qenTestShip]\ndbid=7\n[QENTESTCARGO]\nDBID=3\nOwner=Zone\n[qenNoSuchClass]\ndbid=40\n"),

@@ -84,7 +84,6 @@ void qenTestOldLayout::arkRegisterInitialize() {
 
 }  // namespace Zez::Qen
 
-namespace {
 
 class DatabaseRecords : public SharedObjectTest {
  protected:
@@ -105,8 +104,6 @@ class DatabaseRecords : public SharedObjectTest {
   }
   igSmartPointer<qenTestMemoryPersistor> persistor;
 };
-
-}  // namespace
 
 TEST_F(DatabaseRecords, ANonPersistentClassAlwaysWritesAReferenceRecord) {
   auto cargo = makeManaged<qenTestCargo>(6);
@@ -322,4 +319,53 @@ TEST_F(DatabaseRecords, StoreResultsMapToTransactionStatuses) {
   qenTestMemoryPersistor::logSODBEvent(qenSODBLogger::TYPE_DB_READ, qenSODBLogger::SO_STATUS_SUCCESS, cargoMeta, 7, plain);
   EXPECT_TRUE(LogCapture::contains("logSODBEvent - No checksum for shared object 12884901895. Using empty checksum."))
       << LogCapture::dump();
+}
+
+TEST_F(DatabaseRecords, SubObjectsResolveFromTheTableOrLoadThroughThePersistor) {
+  auto owner = makeManaged<qenTestShip>(1);
+  auto present = makeManaged<qenTestCargo>(2);
+  igObjectRefMetaField* hold = qenTestShip::k_hold;
+  EXPECT_EQ(manager.findSubObject(present->getId(), owner, hold), ErrorCode::None);
+  EXPECT_EQ(owner->_hold.get(), present.get());
+  EXPECT_EQ(manager.findSubObject(-1, owner, hold), ErrorCode::None);
+  EXPECT_EQ(owner->_hold, nullptr);
+  EXPECT_EQ(manager.findSubObject(qenSharedObject::makeId(99, 1), owner, hold), ErrorCode::NoSuchObject);
+  EXPECT_TRUE(LogCapture::contains("Tried to read object 0x425201762305 for @qenTestShip:1, but it is an invalid class"))
+      << LogCapture::dump();
+  EXPECT_EQ(manager.findSubObject(qenSharedObject::makeId(3, 50), owner, hold), ErrorCode::NoSuchObject);
+  EXPECT_TRUE(LogCapture::contains(
+      "Tried to load 12884901938 for object @qenTestShip:1._hold, but qenTestCargo isn't a top level DB object"));
+  cargoMeta->setConvertObjectsProcessType(qenEnums::Zone);
+  EXPECT_EQ(manager.findSubObject(qenSharedObject::makeId(3, 50), owner, hold), ErrorCode::Generic);
+  EXPECT_TRUE(LogCapture::contains("Trying to request a child object without a persistor in place."));
+
+  // Stored, then loaded into the field when asked for.
+  becomeServer();
+  igSmartPointer<qenTestCargo> stored = qenTestCargo::_instantiateRef();
+  stored->_weight = 77;
+  ASSERT_EQ(stored->addToDatabase(-1), ErrorCode::None);
+  const int64_t id = stored->getId();
+  stored->removeFromManager();
+  EXPECT_EQ(manager.findSubObject(id, owner, hold), ErrorCode::LoadingObject);
+  ASSERT_NE(owner->_hold, nullptr);
+  EXPECT_EQ(owner->_hold->_weight, 77);
+  EXPECT_NE(owner->_hold.get(), stored.get());
+  manager.remove(id);
+}
+
+TEST_F(DatabaseRecords, AServerWritesItsDirtyTopLevelObjectsAtShutdown) {
+  becomeServer();
+  igSmartPointer<qenTestCargo> cargo = qenTestCargo::_instantiateRef();
+  ASSERT_EQ(cargo->addToDatabase(-1), ErrorCode::None);
+  auto ship = makeManaged<qenTestShip>(4);  // not top-level: never written on its own
+  cargo->markDBDirty();
+  ship->markDBDirty();
+  manager.writeAllObjects();
+  EXPECT_TRUE(LogCapture::contains("Writing qenTestCargo 100 on server shutdown.")) << LogCapture::dump();
+  EXPECT_FALSE(cargo->getFlag(SO_DBDirty));
+  EXPECT_TRUE(ship->getFlag(SO_DBDirty));
+  cargo->setFlag(SO_NoDBWrite, true);
+  cargo->markDBDirty();
+  EXPECT_FALSE(cargo->writeToDatabase(true, false, nullptr));
+  EXPECT_TRUE(LogCapture::contains("qenTestCargo:100 has SO_NoDBWrite=true so it is not being written to the database."));
 }

@@ -8,8 +8,6 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
-
 class Replication : public SharedObjectTest {
  protected:
   void SetUp() override {
@@ -55,6 +53,8 @@ class Replication : public SharedObjectTest {
   SharedObjectManager sender;
   SharedObjectManager* receiver = nullptr;
 };
+
+namespace {
 
 std::vector<uint8_t> bytesOf(const CPackedData* p) {
   return std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(p->data()),
