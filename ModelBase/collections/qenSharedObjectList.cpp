@@ -375,10 +375,26 @@ bool qenSharedStupidObjectList::preParsePacket(CPackedData* data, qenEnums::Pack
                     static_cast<unsigned long long>(id), static_cast<unsigned long long>(getId()), getClassName());
       continue;
     }
+    if (shouldSetParent() && isSelfOrAncestor(element.get())) {
+      // The list itself, or one that holds it: adopting it would close a parent cycle that
+      // every walk up the chain would follow for ever.
+      NETBASE_LOG(LogSevAssert, Log::SharedObject, "Object %llX from packet would be its own ancestor in object list %llX of type %s",
+                  static_cast<unsigned long long>(element->getId()), static_cast<unsigned long long>(getId()),
+                  getClassName());
+      continue;
+    }
     if (shouldSetParent()) element->setParent(this);
     appendInternal(element.get());
   }
   return true;
+}
+
+bool qenSharedStupidObjectList::isSelfOrAncestor(const qenSharedObject* object) const {
+  // Bounded, so that a chain closed elsewhere cannot hold this walk.
+  int steps = 0;
+  for (const qenSharedObject* o = this; o != nullptr && steps < 4096; o = o->getParent(), ++steps)
+    if (o == object) return true;
+  return false;
 }
 
 }  // namespace Zez::Qen

@@ -85,6 +85,8 @@ class qenSharedStupidObjectList : public qenSpecialDbSharedObject {
   static bool assertCast(const qenSharedObject* object, igMetaObject* type);
   // Every element whose parent is this list loses it.
   void orphanElements();
+  // Whether `object` is this list or one of its ancestors.
+  bool isSelfOrAncestor(const qenSharedObject* object) const;
 };
 
 // The typed list over an element class T derived from qenSharedObject. Each use registers a

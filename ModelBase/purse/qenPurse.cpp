@@ -1,5 +1,6 @@
 #include "ModelBase/purse/qenPurse.h"
 
+#include "BaseKit/logging/qenFlogger.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
 
@@ -77,8 +78,11 @@ void qenPurse::postReadFromDatabase() { unReserve(_reserved, "", "", -1); }
 
 void qenPurse::record(const char* type, const char* text, int objectId) const {
   if (type == nullptr || type[0] == '\0') return;
-  (void)text;
-  (void)objectId;
+  if (objectId != -1) {
+    qenFlogger::flog(type, objectId, text);
+  } else {
+    qenFlogger::flog(type, text);
+  }
 }
 
 }  // namespace Zez::Qen

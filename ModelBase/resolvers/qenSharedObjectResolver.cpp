@@ -29,7 +29,14 @@ bool qenSharedObjectResolver::handleXMLWrite(igObject* object, igFile* file, con
   if (collection == nullptr || collection->getObjectCount() < 1) return false;
   const std::string childIndent = std::string(indent ? indent : "") + "\t";
   for (int i = 0; i < collection->getObjectCount(); ++i) {
-    if (qenSharedObject* child = collection->getObject(i)) writeObjectToXMLFile(child, file, childIndent.c_str(), true);
+    igSmartPointer<qenSharedObject> child = collection->getObject(i);
+    if (!child) continue;
+    // The element's parent link leads back to this collection: written, it would recurse
+    // without end. The link is rebuilt when the file is read.
+    qenSharedObject* parent = child->getParent();
+    child->setParent(nullptr);
+    writeObjectToXMLFile(child.get(), file, childIndent.c_str(), true);
+    child->setParent(parent);
   }
   return true;
 }
@@ -42,6 +49,8 @@ bool qenSharedObjectResolver::handleXMLRead(igObject* object, igXmlNode* node) {
     igSmartPointer<igObject> read;
     readObjectFromXMLNode(child, read, false);
     auto* element = qenSharedObject::dynamicCast(read.get());
+    // The collection's own fields sit beside its elements.
+    if (element == nullptr && !read && readObjectField(collection, child, false)) continue;
     if (element == nullptr) {
       NETBASE_LOG(LogSevError, Log::XML, "Unable to read child object for entity %s", child->name());
       return false;

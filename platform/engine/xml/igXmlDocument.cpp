@@ -1,71 +1,34 @@
 #include "platform/engine/xml/igXmlDocument.h"
 
-#include <tinyxml.h>
+#include <pugixml.hpp>
 
+#include <cstddef>
 #include <cstring>
-#include <mutex>
 
 namespace Zez {
 inline namespace Core {
 
-namespace {
+namespace igXmlDocumentDetail {
 
-// The parser's white-space mode is process-wide; text must reach callers exactly as written.
-void configureParserOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { TiXmlBase::SetCondenseWhiteSpace(false); });
+// Markup callers see as nodes. Line ends are not normalised and attribute values are not
+// re-spaced, so text reaches callers exactly as written. Fragment mode makes text outside
+// the root element a node of its own, which the adapter then refuses.
+constexpr unsigned kParseOptions = pugi::parse_pi | pugi::parse_comments | pugi::parse_cdata |
+                                   pugi::parse_escapes | pugi::parse_declaration |
+                                   pugi::parse_doctype | pugi::parse_fragment;
+
+// 1-based line of a byte offset: the line ends before it plus one.
+int lineAt(std::string_view s, size_t offset) {
+  if (offset > s.size()) offset = s.size();
+  int line = 1;
+  for (size_t k = 0; k < offset; ++k) line += (s[k] == '\n');
+  return line;
 }
 
-size_t skipPast(std::string_view s, size_t from, std::string_view end) {
-  const size_t at = s.find(end, from);
-  return at == std::string_view::npos ? s.size() : at + end.size();
-}
-
-// Deepest element nesting of the text, as the parser would see it or deeper. The parser
-// recurses once per level, so hostile input must not reach it unbounded. Returns the
-// 1-based line where `limit` was first exceeded, or 0 when it never was.
-int lineExceedingDepth(std::string_view s, int limit) {
-  int depth = 0;
-  size_t i = 0;
-  while (i < s.size()) {
-    if (s[i] != '<') {
-      ++i;
-      continue;
-    }
-    const std::string_view rest = s.substr(i);
-    if (rest.starts_with("<!--")) {
-      i = skipPast(s, i + 4, "-->");
-    } else if (rest.starts_with("<![CDATA[")) {
-      i = skipPast(s, i + 9, "]]>");
-    } else if (rest.starts_with("<!") || rest.starts_with("<?")) {
-      i = skipPast(s, i + 2, ">");
-    } else if (rest.starts_with("</")) {
-      if (depth > 0) --depth;
-      i = skipPast(s, i + 2, ">");
-    } else {
-      // Start tag: find its '>' outside quoted attribute values.
-      size_t j = i + 1;
-      char quote = 0;
-      for (; j < s.size(); ++j) {
-        const char c = s[j];
-        if (quote) {
-          if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-          quote = c;
-        } else if (c == '>') {
-          break;
-        }
-      }
-      const bool selfClosing = j < s.size() && s[j - 1] == '/';
-      if (!selfClosing && ++depth > limit) {
-        int line = 1;
-        for (size_t k = 0; k < i; ++k) line += (s[k] == '\n');
-        return line;
-      }
-      i = j < s.size() ? j + 1 : s.size();
-    }
-  }
-  return 0;
+// Where a node starts in the source, or 0 when the parser cannot tell.
+size_t offsetOf(const pugi::xml_node& n) {
+  const ptrdiff_t at = n.offset_debug();
+  return at < 0 ? 0 : static_cast<size_t>(at);
 }
 
 std::string lineOf(std::string_view s, int line) {
@@ -81,69 +44,97 @@ std::string lineOf(std::string_view s, int line) {
   return std::string(s.substr(start, end - start));
 }
 
-// The target of "<?name …?>" or the keyword of "<!NAME …>", as the parser keeps them.
-std::string otherNodeName(const std::string& value) {
-  size_t start = 0;
-  if (!value.empty() && (value[0] == '?' || value[0] == '!')) start = 1;
-  size_t end = start;
-  while (end < value.size() && value[end] != '?' && value[end] != ' ' && value[end] != '\t' &&
-         value[end] != '\r' && value[end] != '\n')
-    ++end;
-  return value.substr(start, end - start);
+// White space for telling layout from content; form feeds and vertical tabs count too.
+constexpr const char* kLayoutSpace = " \t\r\n\v\f";
+
+// Text made only of white space between markup is layout, not content.
+bool isLayoutOnly(const char* text) { return text[std::strspn(text, kLayoutSpace)] == '\0'; }
+
+// "?target content?" exactly as written; the parser keeps only the target and the trimmed
+// content, so the markup is taken from the source when it can be found there.
+std::string piMarkup(std::string_view source, const pugi::xml_node& pi) {
+  const ptrdiff_t target = pi.offset_debug();
+  if (target > 0 && static_cast<size_t>(target) <= source.size()) {
+    const size_t start = static_cast<size_t>(target) - 1;  // the '?' after '<'
+    const size_t end = source.find("?>", start + 1);
+    if (end != std::string_view::npos) return std::string(source.substr(start, end + 1 - start));
+  }
+  std::string v = std::string("?") + pi.name();
+  if (*pi.value()) v.append(" ").append(pi.value());
+  return v + '?';
 }
 
-}  // namespace
+// "!DOCTYPE name …" exactly as written, internal subset included.
+std::string doctypeMarkup(std::string_view source, const pugi::xml_node& doctype) {
+  const std::string_view value = doctype.value();
+  const ptrdiff_t content = doctype.offset_debug();  // just past the keyword and its spaces
+  if (content > 0 && static_cast<size_t>(content) <= source.size()) {
+    const size_t at = static_cast<size_t>(content);
+    const size_t start = source.rfind("<!DOCTYPE", at);
+    if (start != std::string_view::npos && source.substr(at, value.size()) == value)
+      return std::string(source.substr(start + 1, at + value.size() - (start + 1)));
+  }
+  return std::string("!DOCTYPE ").append(value);
+}
+
+// The declaration as "version=\"1.0\" encoding=\"UTF-8\"", its known fields in their order.
+std::string declarationValue(const pugi::xml_node& d) {
+  std::string v;
+  for (const char* key : {"version", "encoding", "standalone"}) {
+    const char* value = d.attribute(key).value();
+    if (!*value) continue;
+    if (!v.empty()) v += ' ';
+    v += key;
+    v += "=\"";
+    v += value;
+    v += '"';
+  }
+  return v;
+}
+
+}  // namespace igXmlDocumentDetail
 
 struct igXmlBuilder {
-  static void appendChildren(igXmlNode& to, const TiXmlNode& from) {
-    const igXmlNode* previous = nullptr;
-    for (const TiXmlNode* c = from.FirstChild(); c; c = c->NextSibling()) {
-      auto node = std::make_unique<igXmlNode>();
-      switch (c->Type()) {
-        case TiXmlNode::TINYXML_ELEMENT:
-          node->_type = igXmlNode::kElement;
-          node->_name = c->ValueStr();
-          appendChildren(*node, *c);
-          break;
-        case TiXmlNode::TINYXML_TEXT:
-          // CDATA sections count as text: their content is the element's value.
-          node->_type = igXmlNode::kText;
-          node->_name = "#text";
-          node->_value = c->ValueStr();
-          break;
-        case TiXmlNode::TINYXML_COMMENT:
-          node->_type = igXmlNode::kComment;
-          node->_name = "#comment";
-          node->_value = c->ValueStr();
-          break;
-        case TiXmlNode::TINYXML_DECLARATION: {
-          const TiXmlDeclaration* d = c->ToDeclaration();
-          node->_type = igXmlNode::kOther;
-          node->_name = "xml";
-          std::string v;
-          auto add = [&v](const char* key, const char* value) {
-            if (!value || !*value) return;
-            if (!v.empty()) v += ' ';
-            v += key;
-            v += "=\"";
-            v += value;
-            v += '"';
-          };
-          add("version", d->Version());
-          add("encoding", d->Encoding());
-          add("standalone", d->Standalone());
-          node->_value = v;
-          break;
-        }
-        default:
-          node->_type = igXmlNode::kOther;
-          node->_value = c->ValueStr();
-          node->_name = otherNodeName(node->_value);
-          break;
-      }
-      if (previous) const_cast<igXmlNode*>(previous)->_next = node.get();
-      previous = node.get();
-      to._children.push_back(std::move(node));
+  // Copies one parsed node; false for text that is only layout, which callers never see.
+  static bool fill(igXmlNode& node, const pugi::xml_node& from, std::string_view source) {
+    using namespace igXmlDocumentDetail;
+    switch (from.type()) {
+      case pugi::node_element:
+        node._type = igXmlNode::kElement;
+        node._name = from.name();
+        return true;
+      case pugi::node_pcdata:
+        if (isLayoutOnly(from.value())) return false;
+        [[fallthrough]];
+      case pugi::node_cdata:
+        // CDATA sections count as text: their content is the element's value.
+        node._type = igXmlNode::kText;
+        node._name = "#text";
+        node._value = from.value();
+        return true;
+      case pugi::node_comment:
+        node._type = igXmlNode::kComment;
+        node._name = "#comment";
+        node._value = from.value();
+        return true;
+      case pugi::node_declaration:
+        node._type = igXmlNode::kOther;
+        node._name = "xml";
+        node._value = declarationValue(from);
+        return true;
+      case pugi::node_pi:
+        // Named by its target; its content is the markup between the angle brackets.
+        node._type = igXmlNode::kOther;
+        node._name = from.name();
+        node._value = piMarkup(source, from);
+        return true;
+      case pugi::node_doctype:
+        node._type = igXmlNode::kOther;
+        node._name = "DOCTYPE";
+        node._value = doctypeMarkup(source, from);
+        return true;
+      default:
+        return false;
     }
   }
 };
@@ -160,66 +151,91 @@ std::string igXmlNode::text() const {
   return out;
 }
 
-igXmlDocument::igXmlDocument() { configureParserOnce(); }
+igXmlDocument::igXmlDocument() = default;
 igXmlDocument::~igXmlDocument() = default;
 
 void igXmlDocument::setError(int line, std::string reason, std::string_view source) {
+  _root._children.clear();
   _errorLine = line;
   _errorReason = std::move(reason);
-  _errorSource = lineOf(source, line);
+  _errorSource = igXmlDocumentDetail::lineOf(source, line);
 }
 
 bool igXmlDocument::parse(std::string_view utf8) {
-  configureParserOnce();
+  using namespace igXmlDocumentDetail;
   _root._children.clear();
   _errorLine = 0;
   _errorReason.clear();
   _errorSource.clear();
 
-  // The parser reads up to a terminating zero; a zero inside the buffer is not XML.
+  // A zero byte is never XML; refused here so no reader can mistake it for the end.
   const size_t nul = utf8.find('\0');
   if (nul != std::string_view::npos) {
-    int line = 1;
-    for (size_t k = 0; k < nul; ++k) line += (utf8[k] == '\n');
-    setError(line, "Invalid character in the document.", utf8);
-    return false;
-  }
-  if (const int line = lineExceedingDepth(utf8, kMaxDepth)) {
-    setError(line, "Elements are nested too deeply.", utf8);
+    setError(lineAt(utf8, nul), "Invalid character in the document.", utf8);
     return false;
   }
 
-  const std::string text(utf8);
-  TiXmlDocument doc;
-  const char* end = doc.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
-  if (doc.Error()) {
-    setError(doc.ErrorRow() > 0 ? doc.ErrorRow() : 1, doc.ErrorDesc(), utf8);
+  pugi::xml_document doc;
+  const pugi::xml_parse_result result =
+      doc.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
+  if (!result) {
+    setError(lineAt(utf8, static_cast<size_t>(result.offset)), result.description(), utf8);
     return false;
   }
-  // The parser stops quietly at top-level text; anything it left unread is an error.
-  if (end && *end) {
-    const size_t at = static_cast<size_t>(end - text.c_str());
-    if (text.find_first_not_of(" \t\r\n", at) != std::string::npos) {
-      int line = 1;
-      for (size_t k = 0; k < at; ++k) line += (text[k] == '\n');
-      setError(line, "Unexpected text outside the root element.", utf8);
+
+  // Copy the tree in document order without recursion, so the first fault in the text is the
+  // one reported. `parents` holds the copy's open elements; its size is the nesting depth.
+  std::vector<igXmlNode*> parents{&_root};
+  bool haveRoot = false;
+  pugi::xml_node from = doc.first_child();
+  while (from) {
+    const bool topLevel = parents.size() == 1;
+    const pugi::xml_node_type type = from.type();
+    if (topLevel && (type == pugi::node_cdata ||
+                     (type == pugi::node_pcdata && !isLayoutOnly(from.value())))) {
+      // The line of the first character that is not white space.
+      const std::string_view space(kLayoutSpace);
+      size_t at = offsetOf(from);
+      while (at < utf8.size() && space.find(utf8[at]) != std::string_view::npos) ++at;
+      setError(lineAt(utf8, at), "Unexpected text outside the root element.", utf8);
       return false;
     }
+    if (type == pugi::node_element) {
+      if (topLevel && haveRoot) {
+        setError(lineAt(utf8, offsetOf(from)),
+                 "Only one top level element is allowed in an XML document.", utf8);
+        return false;
+      }
+      haveRoot = haveRoot || topLevel;
+      if (static_cast<int>(parents.size()) > kMaxDepth) {
+        setError(lineAt(utf8, offsetOf(from)), "Elements are nested too deeply.", utf8);
+        return false;
+      }
+    }
+
+    auto node = std::make_unique<igXmlNode>();
+    igXmlNode* parent = parents.back();
+    if (igXmlBuilder::fill(*node, from, utf8)) {
+      if (!parent->_children.empty()) parent->_children.back()->_next = node.get();
+      parent->_children.push_back(std::move(node));
+      if (type == pugi::node_element && from.first_child()) {
+        parents.push_back(parent->_children.back().get());
+        from = from.first_child();
+        continue;
+      }
+    }
+    // On to the next sibling, climbing out of every element whose children are done.
+    while (!from.next_sibling() && parents.size() > 1) {
+      from = from.parent();
+      parents.pop_back();
+    }
+    from = from.next_sibling();
   }
 
-  // A well-formed document has exactly one top-level element.
-  const TiXmlElement* first = doc.FirstChildElement();
-  if (!first) {
+  if (!haveRoot) {
     setError(1, "The document has no root element.", utf8);
     return false;
   }
-  if (const TiXmlElement* second = first->NextSiblingElement()) {
-    setError(second->Row() > 0 ? second->Row() : 1,
-             "Only one top level element is allowed in an XML document.", utf8);
-    return false;
-  }
-
-  igXmlBuilder::appendChildren(_root, doc);
   return true;
 }
 

@@ -55,7 +55,7 @@ class igXmlDocument {
   // The text of the offending line, without its line end.
   const char* errorSource() const { return _errorSource.c_str(); }
 
-  // Documents nested deeper than this are refused rather than parsed recursively.
+  // Documents with elements nested deeper than this are refused.
   static constexpr int kMaxDepth = 256;
 
  private:

@@ -1,6 +1,7 @@
 #include "CollectionTestSupport.h"
 
 #include "ModelBase/resolvers/qenSharedObjectIdMap.h"
+#include "BaseKit/frame/qenMetaMap.h"
 #include "NetBase/transport/Msg.h"
 #include "platform/engine/core/igClassBuilder.h"
 
@@ -35,6 +36,7 @@ void CollectionTest::SetUp() {
     ASSERT_NE(meta, nullptr) << c.meta->getName();
     if (c.dbId == 29) cargoListMeta = meta;
   }
+  qenMetaMap::init();  // so that files can name the classes above
 }
 
 void CollectionTest::TearDown() {

@@ -2,6 +2,7 @@
 // announcement rules, and the membership block in create, update and database packets.
 #include "CollectionTestSupport.h"
 #include "NetBase/transport/Msg.h"
+#include "tests/ModelBase/LogText.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -188,6 +189,27 @@ TEST_F(ObjectListReplication, AnUnknownIdIsLoggedAndSkipped) {
   EXPECT_TRUE(LogCapture::contains(
       "Invalid object Id 300000005 from packet nearly resulted in NULL in object list 1D00000002 of type qenTestCargoList"))
       << LogCapture::dump();
+}
+
+TEST_F(ObjectListReplication, AListNeverAdoptsItselfOrAListThatHoldsIt) {
+  igSmartPointer<qenTestCargoList> outer = makeManaged<qenTestCargoList>(2);
+  igSmartPointer<qenTestCargoList> inner = makeManaged<qenTestCargoList>(3);
+  igSmartPointer<qenTestCargo> seven = makeManaged<qenTestCargo>(7);
+  inner->setParent(outer.get());
+  CPackedData update(64);
+  update.PutUint8(MsgKind::UpdateObject);
+  update.PutInt64(inner->getId());
+  update.PutUint16(3);
+  update.PutInt64(inner->getId());
+  update.PutInt64(outer->getId());
+  update.PutInt64(seven->getId());
+  EXPECT_EQ(apply(update), inner.get());
+  ASSERT_EQ(inner->getCount(), 1);
+  EXPECT_EQ(inner->getObject(0), seven.get());
+  EXPECT_EQ(outer->getParent(), nullptr);
+  EXPECT_EQ(logLinesContaining("would be its own ancestor in object list"), 2) << LogCapture::dump();
+  inner->markNetworkDirty();  // walks the chain up: ends
+  inner->clearRows();
 }
 
 TEST_F(ObjectListReplication, CountsOf32768AndMoreAreNotLost) {

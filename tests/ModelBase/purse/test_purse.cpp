@@ -1,5 +1,9 @@
 // Purses: spendable balance, reservations and their refusals.
+#include "BaseKit/logging/qenFlogger.h"
 #include "ModelBase/purse/qenPurse.h"
+#include "BaseKit/config/qenIniRegistry.h"
+#include "platform/engine/io/igRegistry.h"
+#include "tests/BaseKit/TempDir.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "tests/ModelBase/LogText.h"
 #include "tests/ModelBase/shared/SharedTestSupport.h"
@@ -11,6 +15,25 @@ class qenTestPurse : public qenPurse {
 };
 IG_IMPLEMENT_CLASS(qenTestPurse, ModelBase, IG_CONCRETE)
 IG_NO_FIELDS(qenTestPurse)
+
+// Keeps the event lines the purse records.
+class qenTestPurseFlogOutput : public qenFlogOutputHandler {
+  IG_DECLARE_CLASS(qenTestPurseFlogOutput, qenFlogOutputHandler)
+ public:
+  std::vector<std::string> lines;
+  bool runQuery(const char* text, const char*) override {
+    lines.emplace_back(text);
+    return true;
+  }
+  bool runQuery(const char*) override { return true; }
+  int escapeString(char* out, const char* text, int length) override {
+    std::memcpy(out, text, static_cast<size_t>(length));
+    out[length] = '\0';
+    return length;
+  }
+};
+IG_IMPLEMENT_CLASS(qenTestPurseFlogOutput, ModelBase, IG_CONCRETE)
+IG_NO_FIELDS(qenTestPurseFlogOutput)
 
 }  // namespace Zez::Qen
 
@@ -117,6 +140,53 @@ TEST_F(Purse, AReloadReleasesTheReserve) {
   purse->callPostReadFromDatabase();
   EXPECT_EQ(purse->getReserved(), 0.0);
   EXPECT_EQ(purse->_balance, 100.0);
+}
+
+}  // namespace
+
+namespace {
+
+// An event logger with two purse event types, one of them with an object id.
+struct PurseFlogScope {
+  PurseFlogScope() {
+    dir.write("flog.ini", "[ServerInstance]\nclusterId=1\npuid=7\n[Flogger]\nuseFlogger=1\n");
+    registry = createInsensitiveRegistry();
+    registry->load(dir.file("flog.ini").c_str(), ".");
+    logger = qenFlogger::_instantiateRef();
+    igSmartPointer<qenFlogFieldTypeList> fields = qenFlogFieldTypeList::_instantiateRef();
+    igSmartPointer<qenFlogTypeList> types = qenFlogTypeList::_instantiateRef();
+    for (auto [name, withId] : {std::pair{"PurseTax", false}, std::pair{"PurseBid", true}}) {
+      igSmartPointer<qenFlogType> t = qenFlogType::_instantiateRef();
+      t->setName(name);
+      t->setUsesObjectId(withId);
+      t->setFlaggedFlog(true);
+      types->appendUnsorted(t);
+    }
+    EXPECT_TRUE(logger->initTypes(types, fields));
+    EXPECT_TRUE(logger->initFromNugget(registry));
+    output = qenTestPurseFlogOutput::_instantiateRef();
+    logger->setOutput(output);
+  }
+  ~PurseFlogScope() { logger->cleanup(); }
+  TempDir dir;
+  igSmartPointer<igRegistry> registry;
+  igSmartPointer<qenFlogger> logger;
+  igSmartPointer<qenTestPurseFlogOutput> output;
+};
+
+TEST_F(Purse, SuccessfulChangesAreRecordedUnderTheirTypeOnly) {
+  PurseFlogScope flog;
+  hold(100, 0);
+  EXPECT_TRUE(purse->deposit(5, "PurseTax", "", -1));
+  EXPECT_TRUE(purse->reserve(10, "PurseBid", "", 42));
+  EXPECT_FALSE(purse->withdraw(500, "PurseTax", "", -1));  // refused: nothing recorded
+  EXPECT_TRUE(purse->withdraw(1, "", "", -1));             // no type: nothing recorded
+  EXPECT_TRUE(purse->unReserve(1, nullptr, nullptr, 42));
+  ASSERT_EQ(flog.output->lines.size(), 2u) << LogCapture::dump();
+  EXPECT_EQ(flog.output->lines[0].rfind("EXEC Flog_PurseTax ", 0), 0u) << flog.output->lines[0];
+  EXPECT_NE(flog.output->lines[1].find(", 42"), std::string::npos) << flog.output->lines[1];
+  purse->callPostReadFromDatabase();
+  EXPECT_EQ(flog.output->lines.size(), 2u) << "a reload records nothing";
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -157,4 +161,106 @@ TEST(igXmlDocument, RefusesNestingBeyondTheLimitWithoutRecursingIntoIt) {
   for (int i = 0; i < 5000; ++i) flat += "<x/><y></y>";
   flat += "</r>";
   EXPECT_TRUE(doc.parse(flat));
+}
+
+TEST(igXmlDocument, HostileInputsEndInACleanError) {
+  // Each stops on a tag that is not one; nothing past the end of the text may be read.
+  for (const char* name : {"xml-parser-overread.bin", "xml-parser-overread-2.bin"}) {
+    std::ifstream in(std::string(VEXIL_FIXTURES_DIR) + "/xml/" + name, std::ios::binary);
+    ASSERT_TRUE(in) << name;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty()) << name;
+    // The exact size, so a read past the end lands outside the allocation.
+    const auto copy = std::make_unique<char[]>(bytes.size());
+    std::memcpy(copy.get(), bytes.data(), bytes.size());
+    igXmlDocument doc;
+    EXPECT_FALSE(doc.parse(std::string_view(copy.get(), bytes.size()))) << name;
+    EXPECT_EQ(doc.errorLine(), 1) << name;
+    EXPECT_STRNE(doc.errorReason(), "") << name;
+    EXPECT_EQ(doc.firstChild(), nullptr) << name;
+  }
+}
+
+TEST(igXmlDocument, TextKeepsStrayAmpersandsLineEndsAndBytesBeforeMarkup) {
+  const struct {
+    const char* xml;
+    const char* text;
+  } cases[] = {
+      {"<a>fish & chips &nope; &#65;</a>", "fish & chips &nope; A"},
+      {"<a>x\r\ny\rz</a>", "x\r\ny\rz"},
+      // A lone lead byte does not swallow the '<' after it.
+      {"<a>\xC4</a>", "\xC4"},
+      // Whitespace-only CDATA is content, unlike whitespace between tags.
+      {"<a><![CDATA[ ]]>\f<b/></a>", " "},
+  };
+  for (const auto& c : cases) {
+    igXmlDocument doc;
+    ASSERT_TRUE(doc.parse(c.xml)) << c.xml << ": " << doc.errorReason();
+    EXPECT_EQ(doc.firstChild()->text(), c.text) << c.xml;
+  }
+  igXmlDocument doc;
+  ASSERT_TRUE(doc.parse("<a><![CDATA[ ]]>\f<b/></a>"));
+  EXPECT_EQ(childList(doc.firstChild()->firstChild()), (std::vector<std::string>{"3:#text", "1:b"}));
+  // Form feeds and vertical tabs around the root are layout as well.
+  EXPECT_TRUE(doc.parse("\v<a/>\f\r\n")) << doc.errorReason();
+}
+
+TEST(igXmlDocument, InstructionsDoctypeAndDeclarationKeepTheirMarkup) {
+  const struct {
+    const char* xml;
+    const char* name;
+    const char* text;
+  } cases[] = {
+      {"<?style   sheet ?><r/>", "style", "?style   sheet ?"},
+      {"<?pi a>b?><r/>", "pi", "?pi a>b?"},
+      {"<?xml-stylesheet href=\"s\"?><r/>", "xml-stylesheet", "?xml-stylesheet href=\"s\"?"},
+      {"<!DOCTYPE  r [<!ENTITY e \"x\">]><r/>", "DOCTYPE", "!DOCTYPE  r [<!ENTITY e \"x\">]"},
+      {"<?xml version='1.0' standalone='yes'?><r/>", "xml", "version=\"1.0\" standalone=\"yes\""},
+      {"\xEF\xBB\xBF<?xml version=\"1.0\"?><r/>", "xml", "version=\"1.0\""},
+  };
+  for (const auto& c : cases) {
+    igXmlDocument doc;
+    ASSERT_TRUE(doc.parse(c.xml)) << c.xml << ": " << doc.errorReason();
+    const igXmlNode* first = doc.firstChild();
+    EXPECT_EQ(first->type(), igXmlNode::kOther) << c.xml;
+    EXPECT_STREQ(first->name(), c.name) << c.xml;
+    EXPECT_EQ(first->text(), c.text) << c.xml;
+    ASSERT_NE(first->nextSibling(), nullptr) << c.xml;
+    EXPECT_STREQ(first->nextSibling()->name(), "r") << c.xml;
+  }
+  // Comments and instructions may follow the root.
+  igXmlDocument doc;
+  ASSERT_TRUE(doc.parse("<r/>\n<!-- c --><?pi?>"));
+  EXPECT_EQ(childList(doc.firstChild()), (std::vector<std::string>{"1:r", "8:#comment", "7:pi"}));
+}
+
+TEST(igXmlDocument, RefusesMarkupThatIsNotWellFormed) {
+  const struct {
+    const char* xml;
+    int line;
+  } cases[] = {
+      {"<![CDATA[x]]><r/>", 1},  // text outside the root, however written
+      {"<r/>\n<![CDATA[x]]>", 2},
+      {"<r>\n<?xml version=\"1.0\"?></r>", 2},  // a declaration belongs before everything
+      {"<!FOO bar>\n<r/>", 1},
+      {"<r>\n<a x=1/></r>", 2},
+  };
+  for (const auto& c : cases) {
+    igXmlDocument doc;
+    EXPECT_FALSE(doc.parse(c.xml)) << c.xml;
+    EXPECT_EQ(doc.errorLine(), c.line) << c.xml;
+    EXPECT_STRNE(doc.errorReason(), "") << c.xml;
+    EXPECT_EQ(doc.firstChild(), nullptr) << c.xml;
+  }
+}
+
+TEST(igXmlDocument, TooDeepNestingNamesTheLineOfTheFirstElementPastTheLimit) {
+  std::string xml;
+  for (int i = 0; i <= igXmlDocument::kMaxDepth + 5; ++i) xml += "<n>\n";
+  for (int i = 0; i <= igXmlDocument::kMaxDepth + 5; ++i) xml += "</n>";
+  igXmlDocument doc;
+  EXPECT_FALSE(doc.parse(xml));
+  EXPECT_EQ(doc.errorLine(), igXmlDocument::kMaxDepth + 1);
+  EXPECT_STREQ(doc.errorSource(), "<n>");
+  EXPECT_EQ(doc.firstChild(), nullptr);
 }
