@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 #include "NetBase/logger/Logger.h"
 #include "NetBase/transport/Connection.h"
@@ -15,6 +17,7 @@ namespace {
 CRpcMgr* g_instance = nullptr;
 RpcSendHook g_sendHook = nullptr;
 RpcDispatchHook g_dispatchHook = nullptr;
+bool g_rpcRegistryClosed = false;
 }  // namespace
 
 void CRpc::AddToStaticList() {
@@ -52,8 +55,35 @@ void CRpcMgr::Cleanup() {
     g_instance = nullptr;
 }
 
+void CRpcMgr::Close() { g_rpcRegistryClosed = true; }
+void CRpcMgr::Reopen() { g_rpcRegistryClosed = false; }
+bool CRpcMgr::IsClosed() { return g_rpcRegistryClosed; }
+
 CRpcMgr::CRpcMgr() {
-    for (CRpc* rpc = CRpc::s_staticList; rpc; rpc = rpc->m_next) {
+    // In registration order, so that of two prototypes with one id or one name the one
+    // registered first keeps its place; a second would make the look-up run either.
+    std::vector<CRpc*> listed;
+    if (!g_rpcRegistryClosed)
+        for (CRpc* rpc = CRpc::s_staticList; rpc; rpc = rpc->m_next) listed.push_back(rpc);
+    std::reverse(listed.begin(), listed.end());
+    std::vector<std::pair<uint32_t, const CRpc*>> byId;
+    std::vector<std::pair<std::string_view, const CRpc*>> byName;
+    for (CRpc* rpc : listed) {
+        const uint32_t fid = rpc->GetFid();
+        const std::string_view name = rpc->GetName() ? rpc->GetName() : "";
+        const auto idClash = std::find_if(byId.begin(), byId.end(),
+                                          [&](const auto& e) { return e.first == fid; });
+        const auto nameClash = std::find_if(byName.begin(), byName.end(),
+                                            [&](const auto& e) { return e.first == name; });
+        if (idClash != byId.end() || nameClash != byName.end()) {
+            const CRpc* kept = idClash != byId.end() ? idClash->second : nameClash->second;
+            NETBASE_LOG(LogSevError, Log::RPC,
+                        "Refusing RPC %s (0x%08X): %s (0x%08X) has the same %s", name.data(), fid,
+                        kept->GetName(), kept->GetFid(), idClash != byId.end() ? "ID" : "name");
+            continue;
+        }
+        byId.emplace_back(fid, rpc);
+        byName.emplace_back(name, rpc);
         m_prototypes.push_back(rpc);
         rpc->init();
     }
@@ -82,6 +112,10 @@ void CRpcMgr::InitClientHash() {
 }
 
 int CRpcMgr::FindRpcIndex(uint32_t fid) {
+    if (g_rpcRegistryClosed) {
+        NETBASE_LOG(LogSevError, Log::RPC, "Unable to find RPC with ID 0x%X", fid);
+        return -1;
+    }
     const auto it = std::lower_bound(m_fids.begin(), m_fids.end(), fid);
     if (it != m_fids.end() && *it == fid) return static_cast<int>(it - m_fids.begin());
     NETBASE_LOG(LogSevError, Log::RPC, "Unable to find RPC with ID 0x%X", fid);
@@ -94,7 +128,7 @@ CRpc* CRpcMgr::FindRpc(uint32_t fid) {
 }
 
 CRpc* CRpcMgr::FindRpc(const char* name) {
-    if (name) {
+    if (name && !g_rpcRegistryClosed) {
         for (CRpc* rpc : m_prototypes)
             if (std::strcmp(rpc->GetName(), name) == 0) return rpc;
     }
@@ -194,6 +228,7 @@ int CRpcMgr::getMaxSizeRpcTypeIndex() const {
 
 void CRpcMgr::getRPCStats(std::string& slowestName, float& slowestAverage, std::string& busiestName,
                           int32_t& busiestCalls) {
+    if (g_rpcRegistryClosed) return;
     for (size_t i = 0; i < m_stats.size(); ++i) {
         Stats& stats = m_stats[i];
         const float average =

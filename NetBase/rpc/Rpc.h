@@ -70,6 +70,11 @@ public:
 
     static CRpcMgr* GetInstance();
     static void Cleanup();
+    // Called as the process begins to destroy the prototypes: from then on nothing is found
+    // and no call runs, since the list still points at them. Reopen undoes it (tests).
+    static void Close();
+    static void Reopen();
+    static bool IsClosed();
 
     CRpc* FindRpc(uint32_t fid);
     CRpc* FindRpc(const char* name);
@@ -119,7 +124,7 @@ private:
     // The index of the prototype with this id; an unknown id logs and gives -1.
     int FindRpcIndex(uint32_t fid);
     bool validIndex(int index) const {
-        return index >= 0 && index < static_cast<int>(m_prototypes.size());
+        return !IsClosed() && index >= 0 && index < static_cast<int>(m_prototypes.size());
     }
 
     unsigned char m_tableHash[kHashSize] = {};

@@ -113,7 +113,10 @@ protected:
         for (Registered* r : {&g_topBit, &g_alpha, &g_serverOnly, &g_maxSigned, &g_slow}) r->rpc.initCount = 0;
         mgr = CRpcMgr::GetInstance();
     }
-    void TearDown() override { CRpcMgr::Cleanup(); }
+    void TearDown() override {
+        CRpcMgr::Reopen();
+        CRpcMgr::Cleanup();
+    }
     CRpcMgr* mgr = nullptr;
 };
 
@@ -298,6 +301,7 @@ struct Hooks {
 };
 
 TEST(RpcHooks, OutgoingCallsGoThroughTheInstalledHooksOrVanish) {
+    Hooks::sends = Hooks::dispatches = 0;
     CPackedData body;
     Rpc_SendMessageFunction(nullptr, body);
     Rpc_DispatchMessageFunction(5, 1, &body);
@@ -349,6 +353,50 @@ TEST_F(RpcRegistry, OnlyNonInternalIdsChangeTheHash) {
     unsigned char expected[16];
     md5_finish(&state, expected);
     EXPECT_EQ(after, std::string(reinterpret_cast<const char*>(expected), 16));
+}
+
+TEST_F(RpcRegistry, ASecondPrototypeWithATakenIdOrNameIsRefused) {
+    n2test::LogCapture log;
+    ScopedRegistered sameId(0x00000010u, "AlphaTwin", false);
+    ScopedRegistered sameName(0x00000400u, "Alpha", false);
+    ScopedRegistered fresh(0x00000500u, "Fresh", false);
+    CRpcMgr::Cleanup();
+    mgr = CRpcMgr::GetInstance();
+    EXPECT_EQ(mgr->getRpcTypeCount(), 6);
+    EXPECT_EQ(mgr->FindRpc(0x10u), &g_alpha.rpc);
+    EXPECT_EQ(mgr->FindRpc("Alpha"), &g_alpha.rpc);
+    EXPECT_EQ(mgr->FindRpc("AlphaTwin"), nullptr);
+    EXPECT_EQ(mgr->FindRpc(0x400u), nullptr);
+    EXPECT_EQ(mgr->FindRpc("Fresh"), &fresh.rpc);
+    EXPECT_EQ(sameId.rpc.initCount, 0);
+    EXPECT_EQ(sameName.rpc.initCount, 0);
+    EXPECT_TRUE(log.has("Refusing RPC AlphaTwin (0x00000010): Alpha (0x00000010) has the same ID"));
+    EXPECT_TRUE(log.has("Refusing RPC Alpha (0x00000400): Alpha (0x00000010) has the same name"));
+    EXPECT_EQ(log.line("Refusing RPC AlphaTwin")->category, Log::RPC);
+}
+
+TEST_F(RpcRegistry, AClosedRegistryFindsAndRunsNothing) {
+    n2test::LogCapture log;
+    CRpcMgr::Close();
+    EXPECT_TRUE(CRpcMgr::IsClosed());
+    EXPECT_EQ(mgr->FindRpc(0x10u), nullptr);
+    EXPECT_TRUE(log.has("Unable to find RPC with ID 0x10"));
+    EXPECT_EQ(mgr->FindRpc("Alpha"), nullptr);
+    EXPECT_EQ(mgr->getRpcTypeNameByIndex(0), nullptr);
+    dispatch(mgr, nullptr, 0x10u, 5);
+    EXPECT_TRUE(g_calls.empty());
+
+    // Built while closed, the registry walks no prototype.
+    g_alpha.rpc.initCount = 0;
+    CRpcMgr::Cleanup();
+    mgr = CRpcMgr::GetInstance();
+    EXPECT_EQ(mgr->getRpcTypeCount(), 0);
+    EXPECT_EQ(g_alpha.rpc.initCount, 0);
+
+    CRpcMgr::Reopen();
+    CRpcMgr::Cleanup();
+    mgr = CRpcMgr::GetInstance();
+    EXPECT_EQ(mgr->FindRpc(0x10u), &g_alpha.rpc);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// Words of the records of BaseKit and ModelBase that travel by their own pack operation.
+#include "BaseKit/config/qenPreferences.h"
+#include "BaseKit/data/qenPackedContainers.h"
+#include "BaseKit/text/qenStringKeyDesc.h"
+#include "ModelBase/accounts/qenCharacterNameInfo.h"
+#include "ModelBase/calls/RpcWords.h"
+
+namespace Zez::Qen {
+
+using w_qenStringKeyDescRef = qenRpcByContents<qenStringKeyDesc, "qenStringKeyDescRef">;
+using w_qenClientNotificationOverrideRef =
+    qenRpcByContents<qenClientNotificationOverride, "qenClientNotificationOverrideRef">;
+using w_qenBufferRef = qenRpcByContents<qenBuffer, "qenBufferRef">;
+using w_qenPackedIntListRef = qenRpcByContents<qenPackedIntList, "qenPackedIntListRef">;
+using w_qenPackedLongListRef = qenRpcByContents<qenPackedLongList, "qenPackedLongListRef">;
+using w_qenStringRefListRef = qenRpcByContents<qenStringRefList, "qenStringRefListRef">;
+using w_qenCharacterNameInfoRef = qenRpcByContents<qenCharacterNameInfo, "qenCharacterNameInfoRef">;
+
+}  // namespace Zez::Qen
