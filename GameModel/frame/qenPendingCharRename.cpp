@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "BaseKit/config/qenStringID.h"
-#include "BaseKit/text/qenString.h"
-#include "BaseKit/text/qenUnicodeMapping.h"
+#include "ModelBase/names/qenNameMapping.h"
 #include "NetBase/util/SharedTools.h"
 #include "platform/engine/core/igClassBuilder.h"
 
@@ -43,20 +41,8 @@ IG_NO_FIELDS(qenPendingResultList)
 // --- renames ----------------------------------------------------------------------------------------
 
 int qenPendingCharRename::getNameId(const char* firstName, const char* lastName) {
-  // The folded-name id of the character name mappings: each UTF-16 unit folded, its high byte
-  // (when any) and low byte (when not 0) hashed.
-  static const bool s_unicodeTableBuilt = (initUnicodeHashTable(), true);
-  (void)s_unicodeTableBuilt;
   const std::string full = std::string(firstName ? firstName : "") + " " + (lastName ? lastName : "");
-  const uint16_t* units = qenMBCSToUnicode(full.c_str());
-  std::string folded;
-  for (int i = 0; units != nullptr && units[i] != 0 && i < 2047; ++i) {
-    const uint16_t value = mapUnicodeValue(units[i]);
-    if (value >= 256) folded.push_back(static_cast<char>(value >> 8));
-    if ((value & 0xFF) != 0) folded.push_back(static_cast<char>(value & 0xFF));
-  }
-  const int32_t hash = static_cast<int32_t>(hashData(folded.c_str(), static_cast<uint32_t>(folded.size())));
-  return hash < 0 ? -hash : hash;
+  return qenNameMapping::getLocalIdFromName(full.c_str());
 }
 
 igSmartPointer<qenPendingCharRename> qenPendingCharRename::create(int charID, int accountID, const char* accountName,

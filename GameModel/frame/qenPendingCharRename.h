@@ -39,7 +39,7 @@ class qenPendingCharRename : public qenSharedObject {
   static igSmartPointer<qenPendingCharRename> create(int charID, int accountID, const char* accountName,
                                                      int renamerID, const char* firstName, const char* lastName,
                                                      int declensionID);
-  // The name id of first name, one space, last name: the character name mapping's folded-name id,
+  // The name id of first name, one space, last name: the name mappings' folded-name id,
   // so every written form that folds alike gives the same id.
   static int getNameId(const char* firstName, const char* lastName);
 };
