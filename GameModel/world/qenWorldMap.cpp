@@ -401,18 +401,23 @@ WorldMapRadiusQuery::WorldMapRadiusQuery(const qenWorldMap* worldMap) : map(worl
 
 qenZoneObject* WorldMapRadiusQuery::getNext() {
   if (map == nullptr) return nullptr;
+  const qenWorldMapCellList* cells = map->getCells();
+  const qenWorldMapConfig* config = map->getConfig();
+  if (cells == nullptr || config == nullptr) return nullptr;
   for (;;) {
     if (column > lastColumn) {
       ++row;
       column = firstColumn;
     }
     if (row > lastRow) return nullptr;
-    const qenWorldMapCell* cell = map->getCell(column, row);
-    const int observers = cell ? cell->getObserverCount() : 0;
-    const int total = observers + (cell ? cell->getStaticCount() : 0);
-    if (position < total) {
-      const int at = position++;
-      return at < observers ? cell->getObserver(at) : cell->getStatic(at - observers);
+    const qenWorldMapCell* cell = cells->get(column + row * config->_width);
+    if (cell != nullptr) {
+      const qenZoneObjectList* observers = cell->_observers.get();
+      const int observerCount = observers ? observers->getCount() : 0;
+      if (position < observerCount) return observers->get(position++);
+      const qenZoneObjectList* statics = cell->_statics.get();
+      if (statics != nullptr && position - observerCount < statics->getCount())
+        return statics->get(position++ - observerCount);
     }
     ++column;
     position = 0;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
-#include <functional>
+#include <vector>
 
 #include "BaseKit/frame/qenPulseManager.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
@@ -43,27 +43,39 @@ void qenZoneObject::arkRegisterInitialize() {
 
 namespace zoneObjectTracking {
 
-// Lists of detected and entered objects are kept in identity (address) order.
-int compareIdentity(const void* a, const void* b, void*) {
-  const auto left = reinterpret_cast<std::uintptr_t>(*static_cast<igObject* const*>(a));
-  const auto right = reinterpret_cast<std::uintptr_t>(*static_cast<igObject* const*>(b));
-  return left < right ? -1 : (left > right ? 1 : 0);
+// Lists of detected and entered objects are kept in identity (address) order. The search runs
+// over the slots directly: it is the innermost step of every sweep.
+int32_t lowerBoundByIdentity(const qenZoneObjectList* list, const qenZoneObject* object) {
+  const auto key = reinterpret_cast<std::uintptr_t>(object);
+  int32_t low = 0;
+  int32_t high = list->getCount();
+  while (low < high) {
+    const int32_t middle = low + (high - low) / 2;
+    if (reinterpret_cast<std::uintptr_t>(list->get(middle)) < key)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low;
 }
 
 bool holdsByIdentity(const qenZoneObjectList* list, const qenZoneObject* object) {
-  return list != nullptr && object != nullptr &&
-         list->sortedFind(object, &compareIdentity) != igDataList::kNotFound;
+  if (list == nullptr || object == nullptr) return false;
+  const int32_t index = lowerBoundByIdentity(list, object);
+  return index < list->getCount() && list->get(index) == object;
 }
 
 void insertByIdentity(igSmartPointer<qenZoneObjectList>& list, qenZoneObject* object) {
   if (!list) list = qenZoneObjectList::_instantiateRef();
-  if (list->sortedFind(object, &compareIdentity) == igDataList::kNotFound) list->sortedAdd(object, &compareIdentity);
+  const int32_t index = lowerBoundByIdentity(list.get(), object);
+  if (index < list->getCount() && list->get(index) == object) return;
+  list->insert(index, object);
 }
 
 void removeByIdentity(qenZoneObjectList* list, const qenZoneObject* object) {
-  if (list == nullptr) return;
-  const int32_t index = list->sortedFind(object, &compareIdentity);
-  if (index != igDataList::kNotFound) list->remove(index);
+  if (list == nullptr || object == nullptr) return;
+  const int32_t index = lowerBoundByIdentity(list, object);
+  if (index < list->getCount() && list->get(index) == object) list->remove(index);
 }
 
 int compareSortInfo(const void* a, const void* b, void*) {
@@ -305,15 +317,16 @@ void qenZoneObject::updateNearbyObjects(bool wholeMap, bool throttled) {
   if (map == nullptr) return;
 
   // The candidates are held for the whole sweep: callbacks may move or remove any of them.
-  igSmartPointer<qenZoneObjectList> candidates = qenZoneObjectList::_instantiateRef();
+  std::vector<igSmartPointer<qenZoneObject>> candidates;
+  candidates.reserve(64);
   {
     WorldMapRadiusQuery query = wholeMap ? WorldMapRadiusQuery(map) : WorldMapRadiusQuery(map, p, radius);
-    while (qenZoneObject* candidate = query.getNext()) candidates->append(candidate);
+    while (qenZoneObject* candidate = query.getNext()) candidates.emplace_back(candidate);
   }
 
-  igSmartPointer<qenSortedZoneObjectList> sorted = qenSortedZoneObjectList::_instantiateRef();
-  for (int i = 0; i < candidates->getCount(); ++i) {
-    qenZoneObject* candidate = candidates->get(i);
+  igSmartPointer<qenSortedZoneObjectList> sorted;
+  for (const igSmartPointer<qenZoneObject>& held : candidates) {
+    qenZoneObject* candidate = held.get();
     if (candidate == this) continue;
     if (_room == nullptr) break;
     const float distance2 = getDistanceToPosition2(candidate->getPosition());
@@ -342,12 +355,13 @@ void qenZoneObject::updateNearbyObjects(bool wholeMap, bool throttled) {
       info.distance2 = distance2;
       info.notYetDetected = detectedBefore ? 0 : 1;
       info.enterPending = enterPending ? 1 : 0;
+      if (!sorted) sorted = qenSortedZoneObjectList::_instantiateRef();
       sorted->insertSorted(info);
     }
   }
 
   int throttledCount = 0;
-  for (int i = 0; i < sorted->getCount(); ++i) {
+  for (int i = 0; sorted && i < sorted->getCount(); ++i) {
     const ZoneObjectSortInfo info = sorted->get(i);
     qenZoneObject* candidate = info.object;
     const int contribution = candidate->isThrottlable() ? 1 : 0;
