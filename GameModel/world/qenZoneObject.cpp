@@ -6,6 +6,7 @@
 
 #include "BaseKit/frame/qenPulseManager.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
+#include "GameModel/missions/qenSOMadlibParameters.h"
 #include "GameModel/rooms/qenRoom.h"
 #include "GameModel/world/qenWorldMap.h"
 #include "ModelBase/shared/qenSharedMeta.h"
@@ -637,6 +638,20 @@ void qenZoneObject::populateNameDesc(qenStringKeyDesc* desc) {
 igSmartPointer<qenStringKeyDesc> qenZoneObject::buildNameDesc() {
   igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::_instantiateRef();
   populateNameDesc(desc.get());
+  return desc;
+}
+
+void qenZoneObject::populateParameterDesc(qenStringKeyDesc* desc, const char* parameter) {
+  if (desc == nullptr) return;
+  populateNameDesc(desc);
+  igSmartPointer<qenSOMadlibParameters> parameters = qenSOMadlibParameters::_instantiateRef();
+  parameters->calculateParameters(this);
+  desc->addMadlib(parameter, parameters.get());
+}
+
+igSmartPointer<qenStringKeyDesc> qenZoneObject::buildParameterDesc(const char* parameter) {
+  igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::_instantiateRef();
+  populateParameterDesc(desc.get(), parameter);
   return desc;
 }
 

@@ -219,6 +219,9 @@ class qenZoneObject : public qenPositionedObject {
 
   // --- names and kinds --------------------------------------------------------------------------------
   igSmartPointer<qenStringKeyDesc> buildNameDesc();
+  // The name, and this object's madlib parameters under `parameter`.
+  void populateParameterDesc(qenStringKeyDesc* desc, const char* parameter);
+  igSmartPointer<qenStringKeyDesc> buildParameterDesc(const char* parameter);
   bool isPlayer() const { return getInteractionType() == qenEnums::INTERACTION_PLAYER; }
   void setInteractionType(qenEnums::INTERACTION_TYPE type);
 };

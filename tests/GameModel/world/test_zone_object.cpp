@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BaseKit/frame/qenPulseManager.h"
+#include "BaseKit/text/qenStringKeyDesc.h"
 #include "WorldTestSupport.h"
 #include "platform/engine/math/igVolume.h"
 
@@ -476,4 +477,25 @@ TEST_F(WorldTest, TheUpdatePulseRunsTheSweep) {
   room->map->getCell(0, 0)->removeObject(late.get());
   watcher->exitRoom();
   late->setRoom(nullptr);
+}
+
+TEST_F(WorldTest, NameDescriptorsCarryTheNameAsAKeyAndTheParameters) {
+  auto named = makeObject("SHIP_NAME", igVec3f{});
+  igSmartPointer<qenStringKeyDesc> desc = named->buildNameDesc();
+  EXPECT_STREQ(desc->_format.c_str(), "SHIP_NAME");
+  EXPECT_TRUE(desc->_isKey);
+  EXPECT_FALSE(desc->_isFinal);
+  EXPECT_STREQ(named->getDisplayName(), "SHIP_NAME");
+
+  auto unnamed = makeObject("", igVec3f{});
+  igSmartPointer<qenStringKeyDesc> empty = unnamed->buildNameDesc();
+  EXPECT_TRUE(empty->_format.c_str() == nullptr || *empty->_format.c_str() == '\0');
+
+  igSmartPointer<qenStringKeyDesc> withParameters = named->buildParameterDesc("target");
+  EXPECT_STREQ(withParameters->_format.c_str(), "SHIP_NAME");
+  ASSERT_NE(withParameters->getMadlibList(), nullptr);
+  qenMadlibParameters* parameters = withParameters->getMadlibList()->findMadlib("target");
+  ASSERT_NE(parameters, nullptr);
+  ASSERT_NE(parameters->getStringDesc(), nullptr);
+  EXPECT_STREQ(parameters->getStringDesc()->_format.c_str(), "SHIP_NAME");
 }
