@@ -52,7 +52,9 @@ TEST_F(CallRegistryTest, EveryPrototypeHasAnIdAndANameOfItsOwn) {
   CRpcMgr::Cleanup();
   LogCapture::lines().clear();
   CRpcMgr* mgr = CRpcMgr::GetInstance();
-  for (const auto& l : LogCapture::lines()) EXPECT_EQ(l.text.find("Refusing RPC"), std::string::npos) << l.text;
+  for (const auto& l : LogCapture::lines()) {
+    EXPECT_EQ(l.text.find("Refusing RPC"), std::string::npos) << l.text;
+  }
   ASSERT_GE(mgr->getRpcTypeCount(), 118);
   std::set<uint32_t> ids;
   std::set<std::string> names;
@@ -62,7 +64,9 @@ TEST_F(CallRegistryTest, EveryPrototypeHasAnIdAndANameOfItsOwn) {
     ASSERT_NE(rpc, nullptr);
     EXPECT_TRUE(ids.insert(rpc->GetFid()).second) << rpc->GetName();
     EXPECT_TRUE(names.insert(rpc->GetName()).second) << rpc->GetName();
-    if (i > 0) EXPECT_GT(rpc->GetFid(), previous) << "ascending as unsigned numbers";
+    if (i > 0) {
+      EXPECT_GT(rpc->GetFid(), previous) << "ascending as unsigned numbers";
+    }
     previous = rpc->GetFid();
   }
 }
