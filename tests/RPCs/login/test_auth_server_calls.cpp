@@ -152,3 +152,20 @@ TEST_F(AuthServerCallsTest, AClientRunsNoneOfThem) {
   fptr_AuthUserLookup = nullptr;
   EXPECT_EQ(rpctest::SlotRecorder<AuthUserLookup>::calls, 0);
 }
+
+TEST_F(AuthServerCallsTest, ABodyWithTypeTagsIsReadTagByTag) {
+  // Header byte 01 asks for tags: b before the kind, e before the id and each int, i before a text.
+  const auto tagged = [](const std::string& hex) {
+    std::string bytes;
+    for (size_t i = 0; i + 1 < hex.size(); i += 3) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
+  };
+  const auto loggedOut = rpctest::receiveCall<AuthUserLoggedOut>(tagged("01 62 01 65 C7 E1 FE 05 65 05 00 00 00 "));
+  ASSERT_TRUE(loggedOut.has_value());
+  EXPECT_EQ(*loggedOut, std::vector<std::string>{"5"});
+  const auto lookup = rpctest::receiveCall<AuthUserLookup>(tagged("01 62 01 65 24 A8 3F BC 69 03 00 61 62 63 "));
+  ASSERT_TRUE(lookup.has_value());
+  EXPECT_EQ(*lookup, std::vector<std::string>{"\"abc\""});
+  // The wrong tag in front of the value: the call is not run.
+  EXPECT_FALSE(rpctest::receiveCall<AuthUserLoggedOut>(tagged("01 62 01 65 C7 E1 FE 05 66 05 00 00 00 ")).has_value());
+}
