@@ -104,7 +104,7 @@ std::vector<std::string> WorldTest::labels(const qenZoneObjectList* list) {
 }
 
 namespace {
-std::vector<std::string> sortedNames(std::vector<std::string> names) {
+std::vector<std::string> sortedWorldNames(std::vector<std::string> names) {
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -113,11 +113,11 @@ std::vector<std::string> sortedNames(std::vector<std::string> names) {
 std::vector<std::string> WorldTest::detectedLabels(const qenZoneObject* object) {
   std::vector<std::string> out;
   for (int i = 0; i < object->getDetectedCount(); ++i) out.emplace_back(object->getDetected(i)->getName());
-  return sortedNames(out);
+  return sortedWorldNames(out);
 }
 
 std::vector<std::string> WorldTest::enteredLabels(const qenZoneObject* object) {
   std::vector<std::string> out;
   for (int i = 0; i < object->getEnteredCount(); ++i) out.emplace_back(object->getEntered(i)->getName());
-  return sortedNames(out);
+  return sortedWorldNames(out);
 }

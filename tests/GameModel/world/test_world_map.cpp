@@ -94,7 +94,7 @@ namespace {
 
 // One observer and one static filed in every cell of the map, labelled "o<col><row>" and
 // "s<col><row>".
-std::vector<igSmartPointer<qenTestZoneObject>> fillEveryCell(qenWorldMap* map, int width, int height, float size) {
+std::vector<igSmartPointer<qenTestZoneObject>> fillEveryWorldCell(qenWorldMap* map, int width, int height, float size) {
   std::vector<igSmartPointer<qenTestZoneObject>> objects;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -111,7 +111,7 @@ std::vector<igSmartPointer<qenTestZoneObject>> fillEveryCell(qenWorldMap* map, i
   return objects;
 }
 
-std::vector<std::string> drain(WorldMapRadiusQuery& query) {
+std::vector<std::string> drainWorldQuery(WorldMapRadiusQuery& query) {
   std::vector<std::string> out;
   while (qenZoneObject* object = query.getNext()) out.emplace_back(object->getName());
   return out;
@@ -121,22 +121,22 @@ std::vector<std::string> drain(WorldMapRadiusQuery& query) {
 
 TEST_F(WorldTest, RadiusQueryVisitsTheMarginCellsRowByRowObserversFirst) {
   igSmartPointer<qenWorldMap> map = makeMap(5, 4, 100.0f);
-  auto objects = fillEveryCell(map.get(), 5, 4, 100.0f);
+  auto objects = fillEveryWorldCell(map.get(), 5, 4, 100.0f);
 
   // Cell (3, 2), radius 50: one cell of margin each way, columns 2..4 and rows 1..3.
   WorldMapRadiusQuery inner(map.get(), igVec3f{350, 0, 250}, 50.0f);
   EXPECT_EQ(inner.firstColumn, 2);
   EXPECT_EQ(inner.lastColumn, 4);
-  EXPECT_EQ(drain(inner), (std::vector<std::string>{"o21", "s21", "o31", "s31", "o41", "s41", "o22", "s22", "o32",
+  EXPECT_EQ(drainWorldQuery(inner), (std::vector<std::string>{"o21", "s21", "o31", "s31", "o41", "s41", "o22", "s22", "o32",
                                                     "s32", "o42", "s42", "o23", "s23", "o33", "s33", "o43", "s43"}));
 
   // Cell (0, 0), radius 150: trunc(1.5) + 1 = 2 cells of margin, clamped at the border.
   WorldMapRadiusQuery corner(map.get(), igVec3f{10, 0, 10}, 150.0f);
-  EXPECT_EQ(drain(corner), (std::vector<std::string>{"o00", "s00", "o10", "s10", "o20", "s20", "o01", "s01", "o11",
+  EXPECT_EQ(drainWorldQuery(corner), (std::vector<std::string>{"o00", "s00", "o10", "s10", "o20", "s20", "o01", "s01", "o11",
                                                      "s11", "o21", "s21", "o02", "s02", "o12", "s12", "o22", "s22"}));
 
   WorldMapRadiusQuery whole(map.get());
-  EXPECT_EQ(drain(whole).size(), 40u);
+  EXPECT_EQ(drainWorldQuery(whole).size(), 40u);
 
   // A copy carries on from where the original stood.
   WorldMapRadiusQuery started(map.get(), igVec3f{350, 0, 250}, 50.0f);
@@ -160,7 +160,7 @@ TEST_F(WorldTest, ACellGivesItsObserversThenItsStatics) {
   EXPECT_EQ(map->getCell(0, 0)->getObserverCount(), 2);
   EXPECT_EQ(map->getCell(0, 0)->getStaticCount(), 3);
   WorldMapRadiusQuery query(map.get(), igVec3f{10, 0, 10}, 10.0f);
-  EXPECT_EQ(drain(query), (std::vector<std::string>{"o1", "o2", "s1", "s2", "s3", "o9"}));
+  EXPECT_EQ(drainWorldQuery(query), (std::vector<std::string>{"o1", "o2", "s1", "s2", "s3", "o9"}));
 
   map->getCell(0, 0)->removeObject(held[1].get());
   map->getCell(0, 0)->removeObject(held[0].get());

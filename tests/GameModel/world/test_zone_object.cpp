@@ -12,7 +12,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-using Names = std::vector<std::string>;
+using WorldNames = std::vector<std::string>;
 
 TEST_F(WorldTest, AFreshZoneObjectIsOffTheMapWithItsDefaults) {
   auto object = makeObject("fresh", igVec3f{});
@@ -52,7 +52,7 @@ TEST_F(WorldTest, PlayersAndNPCsFollowTheInteractionType) {
 
 namespace {
 
-struct CountingListener : qenObjectListener {
+struct WorldCountingListener : qenObjectListener {
   int events = 0;
   std::vector<qenSharedObject*> sent;
   void event(qenSharedObject*, Event) override { ++events; }
@@ -63,7 +63,7 @@ struct CountingListener : qenObjectListener {
 
 TEST_F(WorldTest, ChangingTheInteractionTypeTellsTheListenersOnce) {
   auto object = makeObject("kind", igVec3f{});
-  igSmartPointer<CountingListener> listener(new CountingListener);
+  igSmartPointer<WorldCountingListener> listener(new WorldCountingListener);
   object->addListener(igSmartPointer<qenObjectListener>(listener.get()));
   object->setInteractionType(qenEnums::INTERACTION_AI);
   object->setInteractionType(qenEnums::INTERACTION_AI);
@@ -109,14 +109,14 @@ TEST_F(WorldTest, AnObjectExactlyAtItsRangeIsTakenByTheSweepButNotOnDemand) {
   inside->enterRange = 100.0f;
   enter(edge.get(), room.get());
   enter(inside.get(), room.get());
-  EXPECT_EQ(detectedLabels(watcher.get()), (Names{"inside"}));
-  EXPECT_EQ(enteredLabels(watcher.get()), (Names{"inside"}));
+  EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"inside"}));
+  EXPECT_EQ(enteredLabels(watcher.get()), (WorldNames{"inside"}));
   EXPECT_TRUE(LogCapture::contains("qenTestZoneObject -1 evaluating qenTestZoneObject -1 at range 100 on demand"));
 
   // The watcher's own sweep reaches 50 plus a cell of margin, and takes the one at the edge.
   watcher->updateNearbyObjects(false, true);
-  EXPECT_EQ(detectedLabels(watcher.get()), (Names{"edge", "inside"}));
-  EXPECT_EQ(enteredLabels(watcher.get()), (Names{"edge", "inside"}));
+  EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"edge", "inside"}));
+  EXPECT_EQ(enteredLabels(watcher.get()), (WorldNames{"edge", "inside"}));
   EXPECT_EQ(edge->getTrackingCount(), 1);
   EXPECT_EQ(edge->getTracking(0), watcher.get());
   EXPECT_TRUE(watcher->hasDetected(edge.get()));
@@ -130,8 +130,8 @@ TEST_F(WorldTest, AnObjectExactlyAtItsRangeIsTakenByTheSweepButNotOnDemand) {
   edge->position = igVec3f{201, 0, 100};
   edge->detectRange = 100.0f;
   watcher->updateNearbyObjects(false, true);
-  EXPECT_EQ(detectedLabels(watcher.get()), (Names{"inside"}));
-  EXPECT_EQ(enteredLabels(watcher.get()), (Names{"inside"}));
+  EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"inside"}));
+  EXPECT_EQ(enteredLabels(watcher.get()), (WorldNames{"inside"}));
   EXPECT_EQ(edge->getTrackingCount(), 0);
 }
 
@@ -148,10 +148,10 @@ TEST_F(WorldTest, RelationsAreTrackedFromBothSidesAndLeaveWithTheRoom) {
   b->onEvent = record;
   enter(a.get(), room.get());
   enter(b.get(), room.get());
-  EXPECT_EQ(detectedLabels(a.get()), (Names{"b"}));
-  EXPECT_EQ(detectedLabels(b.get()), (Names{"a"}));
-  EXPECT_EQ(enteredLabels(a.get()), (Names{"b"}));
-  EXPECT_EQ(enteredLabels(b.get()), (Names{"a"}));
+  EXPECT_EQ(detectedLabels(a.get()), (WorldNames{"b"}));
+  EXPECT_EQ(detectedLabels(b.get()), (WorldNames{"a"}));
+  EXPECT_EQ(enteredLabels(a.get()), (WorldNames{"b"}));
+  EXPECT_EQ(enteredLabels(b.get()), (WorldNames{"a"}));
   EXPECT_EQ(a->getTrackingCount(), 1);
   EXPECT_EQ(b->getTrackingCount(), 1);
 
@@ -164,7 +164,7 @@ TEST_F(WorldTest, RelationsAreTrackedFromBothSidesAndLeaveWithTheRoom) {
   EXPECT_EQ(b->getTrackingCount(), 0);
   EXPECT_EQ(b->getRoomId(), 0u);
   EXPECT_FALSE(b->isOnMap());
-  EXPECT_EQ(events, (Names{"b exit a", "b disregard a", "a exit b", "a disregard b"}));
+  EXPECT_EQ(events, (WorldNames{"b exit a", "b disregard a", "a exit b", "a disregard b"}));
   EXPECT_TRUE(LogCapture::contains("qenTestZoneObject:-1 is exiting room 7"));
 }
 
@@ -209,7 +209,7 @@ TEST_F(WorldTest, ACallbackThatRemovesCandidatesDuringTheSweepIsSafe) {
   auto watcher = makeObject("watcher", igVec3f{100, 0, 100}, 300.0f, true);
   enter(watcher.get(), room.get());
   EXPECT_EQ(far, nullptr);
-  EXPECT_EQ(detectedLabels(watcher.get()), (Names{"near"}));
+  EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"near"}));
   EXPECT_TRUE(LogCapture::contains("can't detect object with a NULL room. [qenTestZoneObject,-1 in ] detecting "
                                    "[qenTestZoneObject,-1]"))
       << LogCapture::dump();
@@ -248,17 +248,17 @@ TEST_F(WorldTest, TheDetectionLimitTakesLowerPriorityNumbersThenNearerOnes) {
   watcher->maxDetected = 2;
   enter(watcher.get(), room.get());
   // Its entry sweep took the two first in order; a second sweep from a clean slate agrees.
-  EXPECT_EQ(detectedLabels(watcher.get()), (Names{"close", "vip"}));
+  EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"close", "vip"}));
   for (int i = watcher->getDetectedCount() - 1; i >= 0; --i) watcher->disregardObject(watcher->getDetected(i));
   watcher->updateNearbyObjects(false, true);
-  EXPECT_EQ(detectedLabels(watcher.get()), (Names{"close", "vip"}));
+  EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"close", "vip"}));
 
   // Above the buffered limit, detected objects of priority 1 or more are dropped; the priority
   // 0 one stays whatever the count.
   watcher->maxDetected = 0;
   watcher->maxDetectedWithBuffer = 0;
   watcher->updateNearbyObjects(false, true);
-  EXPECT_EQ(detectedLabels(watcher.get()), (Names{"vip"}));
+  EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"vip"}));
   EXPECT_TRUE(LogCapture::contains("qenTestZoneObject -1 has detected 1 out of 0 objects"));
 
   // Throttled sweeps ask canDetectThisFrame; an enter that was pending happens anyway.
@@ -267,10 +267,10 @@ TEST_F(WorldTest, TheDetectionLimitTakesLowerPriorityNumbersThenNearerOnes) {
   watcher->detectsThisFrame = false;
   close->enterRange = 50.0f;
   watcher->updateNearbyObjects(false, true);
-  EXPECT_EQ(detectedLabels(watcher.get()), (Names{"vip"}));
-  EXPECT_EQ(enteredLabels(watcher.get()), (Names{"close"}));
+  EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"vip"}));
+  EXPECT_EQ(enteredLabels(watcher.get()), (WorldNames{"close"}));
   watcher->updateNearbyObjects(false, false);
-  EXPECT_EQ(detectedLabels(watcher.get()), (Names{"close", "middle", "remote", "vip"}));
+  EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"close", "middle", "remote", "vip"}));
   EXPECT_EQ(watcher->getDetectedObjectsThisFrame(), 3);
 }
 
@@ -335,15 +335,15 @@ TEST_F(WorldTest, OnDemandEvaluationAtTheLimitMakesRoomOrRefuses) {
   auto second = makeObject("second", igVec3f{5, 0, 0}, 100.0f);
   second->priority = 1;
   enter(second.get(), room.get());  // full, and the newcomer is the nearer: room is made
-  EXPECT_EQ(detectedLabels(watcher.get()), (Names{"second"}));
+  EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"second"}));
   auto third = makeObject("third", igVec3f{50, 0, 0}, 100.0f);
   third->priority = 1;
   enter(third.get(), room.get());  // the newcomer is the worst: refused
-  EXPECT_EQ(detectedLabels(watcher.get()), (Names{"second"}));
+  EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"second"}));
   auto vip = makeObject("vip", igVec3f{60, 0, 0}, 100.0f);
   vip->priority = 0;
   enter(vip.get(), room.get());  // priority below 1 always gets in
-  EXPECT_EQ(detectedLabels(watcher.get()), (Names{"second", "vip"}));
+  EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"second", "vip"}));
   auto blocked = makeObject("blocked", igVec3f{1, 0, 0}, 100.0f);
   blocked->priority = 0;
   watcher->detectsThisFrame = false;
@@ -368,12 +368,12 @@ TEST_F(WorldTest, ABoundingVolumeDecidesTheSweepsExitOnly) {
   EXPECT_EQ(visitor->getEnteredCount(), 0);  // within the enter range but outside the volume
   visitor->position = igVec3f{10, 0, 0};
   visitor->updateNearbyObjects(false, true);
-  EXPECT_EQ(enteredLabels(visitor.get()), (Names{"zone"}));
+  EXPECT_EQ(enteredLabels(visitor.get()), (WorldNames{"zone"}));
 
   // On demand, only the exit range counts: still inside it.
   visitor->position = igVec3f{60, 0, 0};
   zone->updateNearbyObject(visitor.get());
-  EXPECT_EQ(enteredLabels(visitor.get()), (Names{"zone"}));
+  EXPECT_EQ(enteredLabels(visitor.get()), (WorldNames{"zone"}));
   // The sweep leaves as soon as the volume does not hold the observer.
   visitor->updateNearbyObjects(false, true);
   EXPECT_EQ(visitor->getEnteredCount(), 0);
@@ -383,7 +383,7 @@ TEST_F(WorldTest, ObserverListenersFollowWhatIsDetected) {
   auto room = makeRoom(2, 2, 100.0f);
   auto watcher = makeObject("watcher", igVec3f{10, 0, 10}, 0.0f, true);
   auto seen = makeObject("seen", igVec3f{20, 0, 10}, 50.0f);
-  igSmartPointer<CountingListener> listener(new CountingListener);
+  igSmartPointer<WorldCountingListener> listener(new WorldCountingListener);
   watcher->addObserver(listener.get());
   EXPECT_EQ(watcher->_listeners.get(), nullptr);  // not in a room yet
   enter(seen.get(), room.get());
@@ -455,7 +455,7 @@ TEST_F(WorldTest, AreaQueriesListValidatedObserversInHorizontalRange) {
                       qenEnums::TARGET_EVERYONE}) {
     out->removeAll();
     centre->getObjectsInRange(target, 50.0f, out.get(), false, held[1].get(), false, 0, 77, 0, 0, false);
-    EXPECT_EQ(labels(out.get()), (Names{"ok-near"})) << target;
+    EXPECT_EQ(labels(out.get()), (WorldNames{"ok-near"})) << target;
   }
   EXPECT_EQ(held[0]->lastSource, held[1].get());
   EXPECT_EQ(held[0]->lastCentre, centre.get());
@@ -473,7 +473,7 @@ TEST_F(WorldTest, TheUpdatePulseRunsTheSweep) {
   watcher->pulse(1.0f, 4);
   EXPECT_EQ(watcher->getDetectedCount(), 0);
   watcher->pulse(1.0f, 3);
-  EXPECT_EQ(detectedLabels(watcher.get()), (Names{"late"}));
+  EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"late"}));
   room->map->getCell(0, 0)->removeObject(late.get());
   watcher->exitRoom();
   late->setRoom(nullptr);
