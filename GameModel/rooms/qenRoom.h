@@ -1,5 +1,5 @@
 #pragma once
-// A room of a zone: the piece of the world its zone objects stand in. A room kind that tracks
+// A room of a zone: one connected area its zone objects stand in. A room kind that tracks
 // neighbours owns a world map and answers it from getWorldMap; this base keeps none.
 #include <cstdint>
 
