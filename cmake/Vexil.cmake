@@ -39,6 +39,11 @@ function(vexil_compile_settings target role)
   if(VEXIL_UNITY)
     set_target_properties(${target} PROPERTIES
       UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${VEXIL_UNITY_BATCH})
+    # g++ takes a source inside a unity file for a header and warns of every test fixture in
+    # an anonymous namespace; the warning means nothing for a source file.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
   if(NOT VEXIL_PCH OR role STREQUAL "single")
     return()

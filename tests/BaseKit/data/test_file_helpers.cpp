@@ -349,7 +349,9 @@ TEST(ObjectHelpers, MemoryReportsLogPoolsAndClassesLargestFirst) {
   for (const auto& l : LogCapture::lines()) {
     ASSERT_EQ(l.severity, LogSevWarning);
     const long k = std::stol(l.text);
-    if (last >= 0) EXPECT_LE(k, last) << l.text;
+    if (last >= 0) {
+      EXPECT_LE(k, last) << l.text;
+    }
     last = k;
     sawChart |= l.text.find("is being used by qenTestChart ") != std::string::npos;
   }

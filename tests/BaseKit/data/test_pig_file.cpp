@@ -120,7 +120,9 @@ TEST_F(PigFileTest, DamagedArchivesFailWithTheirMessage) {
   for (const Case& c : cases) {
     LogCapture::lines().clear();
     EXPECT_FALSE(open(c.bytes)) << c.message;
-    if (!c.message.empty()) EXPECT_TRUE(LogCapture::contains(c.message)) << c.message << "\n" << LogCapture::dump();
+    if (!c.message.empty()) {
+      EXPECT_TRUE(LogCapture::contains(c.message)) << c.message << "\n" << LogCapture::dump();
+    }
   }
 }
 

@@ -117,7 +117,9 @@ TEST_F(PigManagerTest, MountsArchivesAndSkipsOtherFiles) {
     qenPigFileInterface* archive = nullptr;
     unsigned index = 99;
     EXPECT_EQ(manager->findFile(c.path.c_str(), &archive, &index), c.found) << c.path;
-    if (c.found) EXPECT_TRUE(archive && index < archive->getFileCount()) << c.path;
+    if (c.found) {
+      EXPECT_TRUE(archive && index < archive->getFileCount()) << c.path;
+    }
   }
 }
 

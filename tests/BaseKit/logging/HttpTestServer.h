@@ -23,6 +23,7 @@ class HttpTestServer {
     std::string statusLine;  // "HTTP/1.1 200 OK"
     std::string body;
   };
+  using Replies = std::vector<Reply>;
   struct Received {
     std::string requestLine;
     std::string headers;  // header lines after the request line, CRLF-separated

@@ -149,7 +149,7 @@ TEST(HttpReplyHeader, AcceptsOnlyAStatusLineWith200OkAtOffsetNine) {
 
 TEST_F(HttpClientTest, PostsTheExactBodyAndDeliversTheReplyOnAFrame) {
   LogCapture capture;
-  HttpTestServer server({{"HTTP/1.1 200 OK", "sail,1,gold\n"}});
+  HttpTestServer server(HttpTestServer::Replies{{"HTTP/1.1 200 OK", "sail,1,gold\n"}});
   qenHttpConnection* connection = start(server.port());
   HttpDelivery got;
   auto request = qenHttpRequestStringData::createRequest(&onHttpText, &got);
@@ -196,7 +196,7 @@ TEST_F(HttpClientTest, FailingRepliesAreRetriedThenDeliveredAsErrors) {
   } cases[] = {{0, 1}, {1, 2}, {3, 4}};
   for (const Case& c : cases) {
     LogCapture capture;
-    HttpTestServer server({{"HTTP/1.1 404 Not Found", "gone"}});
+    HttpTestServer server(HttpTestServer::Replies{{"HTTP/1.1 404 Not Found", "gone"}});
     qenHttpConnection* connection = start(server.port(), c.retryCount);
     HttpDelivery got;
     auto request = qenHttpRequestStringData::createRequest(&onHttpText, &got);
@@ -220,7 +220,7 @@ TEST_F(HttpClientTest, FailingRepliesAreRetriedThenDeliveredAsErrors) {
 }
 
 TEST_F(HttpClientTest, AFailureIsRetriedUntilTheServerAnswers) {
-  HttpTestServer server({{"HTTP/1.1 500 Internal Server Error", ""},
+  HttpTestServer server(HttpTestServer::Replies{{"HTTP/1.1 500 Internal Server Error", ""},
                          {"HTTP/1.1 200 OK", "late but fine"}});
   qenHttpConnection* connection = start(server.port(), 5);
   HttpDelivery got;
@@ -235,7 +235,7 @@ TEST_F(HttpClientTest, TransportFailuresAndUnopenableConnectionsEndAsErrors) {
   // A port nobody listens on: take one from a server that is gone again.
   uint16_t deadPort = 0;
   {
-    HttpTestServer gone({{"HTTP/1.1 200 OK", ""}});
+    HttpTestServer gone(HttpTestServer::Replies{{"HTTP/1.1 200 OK", ""}});
     deadPort = gone.port();
   }
   struct Case {
@@ -268,7 +268,7 @@ TEST_F(HttpClientTest, TransportFailuresAndUnopenableConnectionsEndAsErrors) {
 }
 
 TEST_F(HttpClientTest, CancelledRequestsNeverCallBack) {
-  HttpTestServer server({{"HTTP/1.1 200 OK", "ok"}});
+  HttpTestServer server(HttpTestServer::Replies{{"HTTP/1.1 200 OK", "ok"}});
   qenHttpConnection* connection = start(server.port());
   HttpDelivery cancelled, kept;
   connection->request(qenHttpRequestStringData::createRequest(&onHttpText, &cancelled), "a", "1");
@@ -282,7 +282,7 @@ TEST_F(HttpClientTest, CancelledRequestsNeverCallBack) {
 }
 
 TEST_F(HttpClientTest, RequestsWaitingForARetryAreDroppedWhenCancelled) {
-  HttpTestServer server({{"HTTP/1.1 503 Service Unavailable", ""}});
+  HttpTestServer server(HttpTestServer::Replies{{"HTTP/1.1 503 Service Unavailable", ""}});
   qenHttpConnection* connection = start(server.port(), 100);
   HttpDelivery got;
   connection->request(qenHttpRequestStringData::createRequest(&onHttpText, &got), "a", "1");
@@ -296,7 +296,7 @@ TEST_F(HttpClientTest, RequestsWaitingForARetryAreDroppedWhenCancelled) {
 }
 
 TEST_F(HttpClientTest, GetRequestsJoinPrefixPageAndParameters) {
-  HttpTestServer server({{"HTTP/1.1 200 OK", ""}});
+  HttpTestServer server(HttpTestServer::Replies{{"HTTP/1.1 200 OK", ""}});
   auto* connection = start<qenSimpleHttpConnection>(server.port());
   HttpDelivery a, b, c, d;
   connection->request("sail.png", &onHttpRaw, &a);

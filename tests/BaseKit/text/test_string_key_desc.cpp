@@ -196,7 +196,9 @@ TEST(StringKeyDesc, MadlibTokensSplitIntoNameArgumentAndRest) {
     token.set(c.token);
     EXPECT_EQ(qenMadlibParameterList::parseMadlib(token, &name, &argument, &rest), c.ok) << c.token;
     EXPECT_STREQ(name.get(), c.name);
-    if (c.ok) EXPECT_STREQ(argument.get(), c.argument);
+    if (c.ok) {
+      EXPECT_STREQ(argument.get(), c.argument);
+    }
     EXPECT_STREQ(rest.get(), c.rest);
   }
 }

@@ -150,7 +150,9 @@ TEST_F(StampedTest, ReceiverTakesOnlyNewerUpdatesAndCountsIdenticalOnes) {
     EXPECT_EQ(pool->preParsePacket(&reader, step.type), step.taken);
     EXPECT_EQ(pool->getLastUpdateTime(), step.lastAfter);
     EXPECT_EQ(pool->getIdenticalTimestampCount(), step.countAfter);
-    if (step.line) EXPECT_TRUE(LogCapture::contains(step.line)) << LogCapture::dump();
+    if (step.line) {
+      EXPECT_TRUE(LogCapture::contains(step.line)) << LogCapture::dump();
+    }
   }
 }
 

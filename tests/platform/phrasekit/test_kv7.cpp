@@ -196,7 +196,9 @@ TEST(Kv7Markup, MarksUpNamesWithTheirDeclinedForms) {
                                              c.gender, 1, 1, 0, 33),
               c.grade)
         << c.name << " " << c.declension;
-    if (c.text) EXPECT_STREQ(out, c.text);
+    if (c.text) {
+      EXPECT_STREQ(out, c.text);
+    }
   }
   char tiny[4];
   EXPECT_EQ(Kv7Markup::nounPlayerCharacter(tiny, sizeof tiny, "Иван", Kv7Defs::LOCALE_RU_RU, 0,
