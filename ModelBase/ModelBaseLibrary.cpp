@@ -9,4 +9,7 @@ namespace Zez::Qen {
 
 IG_LIBRARY(ModelBase)
 
+void Event_construct_(void*) {}
+void Event_destruct_(void*) {}
+
 }  // namespace Zez::Qen

@@ -1,0 +1,88 @@
+#include "ModelBase/purse/qenPurse.h"
+
+#include "BaseKit/logging/qenFlogger.h"
+#include "NetBase/logger/Logger.h"
+#include "platform/engine/core/igClassBuilder.h"
+
+namespace Zez::Qen {
+
+IG_IMPLEMENT_CLASS(qenPurse, ModelBase, IG_ABSTRACT)
+void qenPurse::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(balance).def(0.0);
+  IG_F(reserved).def(0.0);
+}
+
+namespace qenPurseDetail {
+
+// Negative amounts, and values that are not numbers at all, are refused.
+bool refused(double amount, const char* format) {
+  if (amount >= 0.0) return false;
+  NETBASE_LOG(LogSevError, Log::Purse, format, amount);
+  return true;
+}
+
+}  // namespace qenPurseDetail
+
+double qenPurse::getBalance() const {
+  const double spendable = _balance - _reserved;
+  return spendable > 0.0 ? spendable : 0.0;
+}
+
+bool qenPurse::deposit(double amount, const char* type, const char* text, int objectId) {
+  if (qenPurseDetail::refused(amount, "deposit: can't deposit a negative amount: %f")) return false;
+  _balance += amount;
+  markDirty();
+  record(type, text, objectId);
+  return true;
+}
+
+bool qenPurse::withdraw(double amount, const char* type, const char* text, int objectId) {
+  if (qenPurseDetail::refused(amount, "withdraw: can't withdraw a negative amount: %f")) return false;
+  if (getBalance() - amount < 0.0) return false;
+  _balance -= amount;
+  markDirty();
+  record(type, text, objectId);
+  return true;
+}
+
+bool qenPurse::reserve(double amount, const char* type, const char* text, int objectId) {
+  if (qenPurseDetail::refused(amount, "reserve: can't reserve a negative amount: %f")) return false;
+  if (_reserved + amount > _balance) return false;
+  _reserved += amount;
+  markDirty();
+  record(type, text, objectId);
+  return true;
+}
+
+bool qenPurse::unReserve(double amount, const char* type, const char* text, int objectId) {
+  if (qenPurseDetail::refused(amount, "unReserve: can't unreserve a negative amount: %f")) return false;
+  if (amount > _reserved) return false;
+  _reserved -= amount;
+  markDirty();
+  record(type, text, objectId);
+  return true;
+}
+
+bool qenPurse::withdrawReserved(double amount, const char* type, const char* text, int objectId) {
+  if (qenPurseDetail::refused(amount, "withdrawReserved: can't withdraw a negative amount: %f")) return false;
+  if (amount > _reserved || amount > _balance) return false;
+  _reserved -= amount;
+  _balance -= amount;
+  markDirty();
+  record(type, text, objectId);
+  return true;
+}
+
+void qenPurse::postReadFromDatabase() { unReserve(_reserved, "", "", -1); }
+
+void qenPurse::record(const char* type, const char* text, int objectId) const {
+  if (type == nullptr || type[0] == '\0') return;
+  if (objectId != -1) {
+    qenFlogger::flog(type, objectId, text);
+  } else {
+    qenFlogger::flog(type, text);
+  }
+}
+
+}  // namespace Zez::Qen
