@@ -1,0 +1,123 @@
+// The game-model frame's records read from outside input. The first byte chooses the reader:
+// 0 a shared-object create message, 1 an update message (both the body after the message kind)
+// to a receiver that holds one object of each replicated class, 2 a packed record chosen by the
+// second byte. The manager is torn down after each input, so anything left behind shows as a leak.
+#include <cstddef>
+#include <cstdint>
+
+#include "BaseKit/frame/qenMetaMap.h"
+#include "GameModel/GameModelLibrary.h"
+#include "GameModel/character/qenSharedPref.h"
+#include "GameModel/frame/qenPendingCharRename.h"
+#include "GameModel/frame/qenSharedContainer.h"
+#include "GameModel/frame/qenSurvey.h"
+#include "GameModel/frame/qenTimestampedSharedObject.h"
+#include "GameModel/frame/qenValidateConnectionInfo.h"
+#include "GameModel/frame/qenWhoInfo.h"
+#include "GameModel/missions/qenEndlessQuest.h"
+#include "ModelBase/shared/SharedObjectManager.h"
+#include "ModelBase/shared/qenSharedMeta.h"
+#include "NetBase/transport/PackedData.h"
+#include "platform/engine/core/igClassBuilder.h"
+
+namespace Zez::Qen {
+
+// A concrete time-stamped class: a pool value after the stamp.
+class qenFuzzStampedPool : public qenTimestampedSharedObject {
+  IG_DECLARE_CLASS(qenFuzzStampedPool, qenTimestampedSharedObject)
+ public:
+  IG_FIELD(float, energy);
+};
+IG_IMPLEMENT_CLASS(qenFuzzStampedPool, GameModel, IG_CONCRETE)
+void qenFuzzStampedPool::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(energy).def(0.0f);
+}
+
+}  // namespace Zez::Qen
+
+namespace {
+
+using namespace Zez;
+using namespace Zez::Qen;
+
+struct FuzzRecordClass {
+  int dbId;
+  igMetaGetterFn meta;
+};
+
+const FuzzRecordClass kFuzzRecordClasses[] = {
+    {1, &qenFuzzStampedPool::getClassMetaSafe},  {2, &qenPendingCharRename::getClassMetaSafe},
+    {3, &qenPendingCharRenameList::getClassMetaSafe}, {4, &qenSharedPref::getClassMetaSafe},
+    {5, &qenSharedPrefList::getClassMetaSafe},    {6, &qenEndlessQuest::getClassMetaSafe},
+    {7, &qenChatServerReceiver::getClassMetaSafe}, {8, &qenSharedContainer::getClassMetaSafe},
+};
+
+void registerFuzzRecordClassesOnce() {
+  static const bool done = [] {
+    libGameModel_arkRegister();
+    qenMetaMap::init();
+    for (const FuzzRecordClass& c : kFuzzRecordClasses) {
+      qenSharedObject::registerClass(c.dbId, c.meta(), qenEnums::Unknown_Server, qenEnums::Unknown_Server);
+    }
+    return true;
+  }();
+  (void)done;
+}
+
+template <class T>
+void readRecord(CPackedData* packet) {
+  igSmartPointer<T> record = T::_instantiateRef();
+  record->unpack(packet);
+  // Whatever was read must pack again.
+  CPackedData out;
+  record->pack(&out);
+}
+
+void readPackedRecord(uint8_t which, CPackedData* packet) {
+  switch (which % 7) {
+    case 0: readRecord<qenSurvey>(packet); break;
+    case 1: readRecord<qenSurveyResponse>(packet); break;
+    case 2: readRecord<qenWhoInfoList>(packet); break;
+    case 3: readRecord<qenLFGWhoInfoList>(packet); break;
+    case 4: readRecord<qenValidateConnectionInfoList>(packet); break;
+    case 5: readRecord<qenPendingResultList>(packet); break;
+    default: readRecord<qenPendingResult>(packet); break;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  registerFuzzRecordClassesOnce();
+  const uint8_t mode = data[0] % 3;
+  if (mode == 2) {
+    CPackedData packet(data + 2, static_cast<int>(size - 2));
+    readPackedRecord(data[1], &packet);
+    return 0;
+  }
+  SharedObjectManager manager;
+  g_pObjectManager = &manager;
+  for (const FuzzRecordClass& c : kFuzzRecordClasses) {
+    igObject* made = c.meta()->createInstance();
+    if (auto* object = qenSharedObject::dynamicCast(made)) {
+      object->setLocalId(1);
+      object->addToManager(true);  // the network's reference is the one the creation gave
+    } else if (made) {
+      made->release();
+    }
+  }
+  {
+    CPackedData packet(data + 1, static_cast<int>(size - 1));
+    if (mode == 0) {
+      qenSharedObject::createFromPacket(&packet);
+    } else {
+      qenSharedObject::updateFromPacket(&packet);
+    }
+  }
+  manager.cleanUpdates();
+  manager.forceDestroyAll();
+  g_pObjectManager = nullptr;
+  return 0;
+}

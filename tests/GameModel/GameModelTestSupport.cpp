@@ -1,0 +1,47 @@
+#include "GameModelTestSupport.h"
+
+#include "BaseKit/data/qenTimeAndMath.h"
+#include "BaseKit/frame/qenLongTimer.h"
+#include "BaseKit/frame/qenMetaMap.h"
+#include "GameModel/GameModelLibrary.h"
+#include "ModelBase/shared/qenObjectListener.h"
+
+using namespace Zez;
+using namespace Zez::Qen;
+
+void GameModelTest::SetUp() {
+  libGameModel_arkRegister();
+  qenMetaMap::init();
+  initTools(1);
+  setClock(0);
+  previousManager = g_pObjectManager;
+  g_pObjectManager = &manager;
+}
+
+void GameModelTest::TearDown() {
+  manager.forceDestroyAll();
+  g_pObjectManager = previousManager;
+  qenGlobalListener::cleanup();
+  qenSharedObject::clearClasses();
+  qenMetaMap::cleanup();
+  cleanupTools();
+}
+
+qenSharedMeta* GameModelTest::addClass(int dbId, igMetaObject* meta, bool topLevel) {
+  return qenSharedObject::registerClass(dbId, meta, topLevel ? qenEnums::Login : qenEnums::Unknown_Server,
+                                        qenEnums::Unknown_Server);
+}
+
+void GameModelTest::setClock(int64_t milliseconds, int64_t extraNanoseconds) {
+  qenLongTimer* clock = getClock();
+  ASSERT_NE(clock, nullptr);
+  clock->setResetTime(milliseconds * 1000000 + extraNanoseconds);
+  clock->reset();
+}
+
+std::unique_ptr<CPackedData> GameModelTest::receive(const CPackedData& packet, std::vector<char>& storage) {
+  storage.assign(packet.data(), packet.data() + packet.size());
+  auto received = std::make_unique<CPackedData>(storage.data(), static_cast<int>(storage.size()));
+  received->GetUint8();
+  return received;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A fixture for game-model tests that replicate: it installs its own object manager, a frozen
+// global clock and a log capture, registers the game-model classes and the meta map, and puts
+// classes into the class table on request. Everything is undone afterwards.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BaseKit/config/qenEnums.h"
+#include "ModelBase/shared/SharedObjectManager.h"
+#include "ModelBase/shared/qenSharedMeta.h"
+#include "ModelBase/shared/qenSharedObject.h"
+#include "NetBase/transport/PackedData.h"
+#include "tests/BaseKit/LogCapture.h"
+
+class GameModelTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Enters the class in the class table under `dbId`; a top-level database class when `topLevel`.
+  static Zez::Qen::qenSharedMeta* addClass(int dbId, Zez::igMetaObject* meta, bool topLevel = false);
+  // Stops the global clock at `milliseconds` (plus `extraNanoseconds`).
+  static void setClock(int64_t milliseconds, int64_t extraNanoseconds = 0);
+  // The bytes of `packet` as a received message, its kind byte already read.
+  static std::unique_ptr<CPackedData> receive(const CPackedData& packet, std::vector<char>& storage);
+  // The packet's bytes as text, for byte-exact comparisons.
+  static std::string bytesOf(const CPackedData& packet) { return std::string(packet.data(), packet.size()); }
+
+  LogCapture log;
+  Zez::Qen::SharedObjectManager manager;
+  Zez::Qen::SharedObjectManager* previousManager = nullptr;
+};

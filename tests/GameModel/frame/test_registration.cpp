@@ -1,0 +1,252 @@
+// Every class of the game-model frame: its base, abstract flag, declared fields in order with
+// their kinds, and for replicated classes the flags of each replicated field.
+#include <dlfcn.h>
+
+#include <string>
+#include <vector>
+
+#include "GameModel/GameModelLibrary.h"
+#include "GameModel/character/qenSharedPref.h"
+#include "GameModel/frame/qenPendingCharRename.h"
+#include "GameModel/frame/qenSharedContainer.h"
+#include "GameModel/frame/qenSurvey.h"
+#include "GameModel/frame/qenTimestampedSharedObject.h"
+#include "GameModel/frame/qenValidateConnectionInfo.h"
+#include "GameModel/frame/qenWhoInfo.h"
+#include "GameModel/items/qenGameFeatureDesc.h"
+#include "GameModel/missions/qenEndlessQuest.h"
+#include "GameModelTestSupport.h"
+#include "platform/engine/core/igLibrary.h"
+
+using namespace Zez;
+using namespace Zez::Qen;
+
+namespace {
+
+struct ClassShape {
+  igMetaGetterFn meta;
+  const char* name;
+  const char* base;
+  bool abstract;
+  // Own fields as "name:kind".
+  std::vector<std::string> fields;
+};
+
+std::vector<std::string> ownFieldsOf(const igMetaObject* meta) {
+  std::vector<std::string> out;
+  for (int32_t i = meta->getInheritedFieldCount(); i < meta->getMetaFieldCount(); ++i) {
+    const igMetaField* field = meta->getIndexedMetaField(i);
+    out.push_back(std::string(field->getName()) + ":" + field->getMeta()->getName());
+  }
+  return out;
+}
+
+const std::vector<ClassShape>& frameClassShapes() {
+  static const std::vector<ClassShape> shapes = {
+      {&qenUserBenefitDesc::getClassMetaSafe, "qenUserBenefitDesc", "igObject", true, {}},
+      {&qenIgnoredGameFeatureDesc::getClassMetaSafe, "qenIgnoredGameFeatureDesc", "qenUserBenefitDesc", false, {}},
+      {&qenRegionGameFeatureDesc::getClassMetaSafe, "qenRegionGameFeatureDesc", "qenUserBenefitDesc", false,
+       {"_regionString:igStringMetaField"}},
+      {&qenSpecialAccessGameFeatureDesc::getClassMetaSafe, "qenSpecialAccessGameFeatureDesc", "qenUserBenefitDesc",
+       false, {"_accessString:igStringMetaField"}},
+      {&qenTimestampedSharedObject::getClassMetaSafe, "qenTimestampedSharedObject", "qenSharedObject", true,
+       {"_lastUpdateTime:igUnsignedIntMetaField", "_identicalTimestampCount:igUnsignedCharMetaField"}},
+      {&qenPendingCharRename::getClassMetaSafe, "qenPendingCharRename", "qenSharedObject", false,
+       {"_charID:igIntMetaField", "_accountID:igIntMetaField", "_accountName:igStringMetaField",
+        "_renamerID:igIntMetaField", "_firstName:igStringMetaField", "_lastName:igStringMetaField",
+        "_declensionID:igIntMetaField", "_nameHash:igIntMetaField", "_requestDate:igLongMetaField"}},
+      {&qenPendingCharRenameList::getClassMetaSafe, "qenPendingCharRenameList", "qenSharedStupidObjectList", false, {}},
+      {&qenPendingCharRenameSortedList::getClassMetaSafe, "qenPendingCharRenameSortedList", "igObjectList", false, {}},
+      {&qenPendingResult::getClassMetaSafe, "qenPendingResult", "qenCustomPackObject", false,
+       {"_resultList:igObjectRefMetaField"}},
+      {&qenPendingResultList::getClassMetaSafe, "qenPendingResultList", "qenCustomPackObjectList", false, {}},
+      {&qenValidateConnectionInfo::getClassMetaSafe, "qenValidateConnectionInfo", "qenCustomPackObject", false,
+       {"_connState:igIntMetaField", "_socket:igIntMetaField", "_remoteIPAddr:igStringMetaField",
+        "_remotePort:igIntMetaField", "_localPort:igIntMetaField", "_creationDate:igLongMetaField",
+        "_clientStatus:igIntMetaField", "_remove:igBoolMetaField", "_zombie:igBoolMetaField",
+        "_clientID:igIntMetaField", "_contextPtr:igUnsignedIntMetaField", "_playerID:igIntMetaField",
+        "_characterID:igIntMetaField", "_puid:igLongMetaField", "_knownByLoginServer:igBoolMetaField"}},
+      {&qenValidateConnectionInfoList::getClassMetaSafe, "qenValidateConnectionInfoList", "qenCustomPackObjectList",
+       false, {}},
+      {&qenWhoInfo::getClassMetaSafe, "qenWhoInfo", "igObject", false,
+       {"_fullName:igStringMetaField", "_locationKey:igStringMetaField", "_nation:igEnumMetaField"}},
+      {&qenWhoInfoList::getClassMetaSafe, "qenWhoInfoList", "qenPacketObjectList", false,
+       {"_system:igBoolMetaField", "_total:igIntMetaField", "_nation:igEnumMetaField",
+        "_nationTally:igIntArrayMetaField"}},
+      {&qenLFGWhoInfo::getClassMetaSafe, "qenLFGWhoInfo", "qenCustomPackObject", false,
+       {"_name:igStringMetaField", "_level:igIntMetaField", "_career:igEnumMetaField",
+        "_locationKey:igStringMetaField", "_comment:igStringMetaField"}},
+      {&qenLFGWhoInfoList::getClassMetaSafe, "qenLFGWhoInfoList", "qenPacketObjectList", false, {}},
+      {&qenSharedContainer::getClassMetaSafe, "qenSharedContainer", "qenContainer", false,
+       {"_lock:igStructMetaField"}},
+      {&qenSharedContainerDescription::getClassMetaSafe, "qenSharedContainerDescription", "qenContainerDescription",
+       false, {}},
+      {&qenChatServerReceiver::getClassMetaSafe, "qenChatServerReceiver", "qenSharedObject", false, {}},
+      {&qenSharedPref::getClassMetaSafe, "qenSharedPref", "qenSharedObject", false,
+       {"_name:igStringMetaField", "_value:igStringMetaField"}},
+      {&qenSharedPrefList::getClassMetaSafe, "qenSharedPrefList", "qenSharedStupidObjectList", false, {}},
+      {&qenEndlessQuest::getClassMetaSafe, "qenEndlessQuest", "qenSharedObject", false, {"_name:igStringMetaField"}},
+      {&qenSurvey::getClassMetaSafe, "qenSurvey", "qenCustomPackObject", false,
+       {"_name:igStringMetaField", "_id:igIntMetaField", "_descKey:igStringMetaField", "_titleKey:igStringMetaField",
+        "_questionList:igObjectRefMetaField", "_context:igStringMetaField"}},
+      {&qenSurveyQuestion::getClassMetaSafe, "qenSurveyQuestion", "qenCustomPackObject", true,
+       {"_id:igIntMetaField", "_promptKey:igStringMetaField"}},
+      {&qenSurveyChoicesQuestion::getClassMetaSafe, "qenSurveyChoicesQuestion", "qenSurveyQuestion", true,
+       {"_choiceList:igObjectRefMetaField", "_packUI:igBoolMetaField"}},
+      {&qenSurveyRadioQuestion::getClassMetaSafe, "qenSurveyRadioQuestion", "qenSurveyChoicesQuestion", false, {}},
+      {&qenSurveyListQuestion::getClassMetaSafe, "qenSurveyListQuestion", "qenSurveyChoicesQuestion", false, {}},
+      {&qenSurveyTextQuestion::getClassMetaSafe, "qenSurveyTextQuestion", "qenSurveyQuestion", false,
+       {"_maxLength:igIntMetaField", "_defaultTextKey:igStringMetaField"}},
+      {&qenSurveyChoice::getClassMetaSafe, "qenSurveyChoice", "qenCustomPackObject", false,
+       {"_descKey:igStringMetaField", "_id:igIntMetaField", "_selected:igBoolMetaField"}},
+      {&qenSurveyResponse::getClassMetaSafe, "qenSurveyResponse", "qenCustomPackObject", false,
+       {"_name:igStringMetaField", "_elapsedTime:igIntMetaField", "_answerList:igObjectRefMetaField"}},
+      {&qenSurveyAnswer::getClassMetaSafe, "qenSurveyAnswer", "qenCustomPackObject", true,
+       {"_questionId:igIntMetaField"}},
+      {&qenSurveyRadioAnswer::getClassMetaSafe, "qenSurveyRadioAnswer", "qenSurveyAnswer", false,
+       {"_choiceId:igIntMetaField"}},
+      {&qenSurveyListAnswer::getClassMetaSafe, "qenSurveyListAnswer", "qenSurveyAnswer", false,
+       {"_choiceIdList:igObjectRefMetaField"}},
+      {&qenSurveyTextAnswer::getClassMetaSafe, "qenSurveyTextAnswer", "qenSurveyAnswer", false,
+       {"_result:igStringMetaField"}},
+      {&qenSurveyQuestionList::getClassMetaSafe, "qenSurveyQuestionList", "qenPolyPackObjectList", false, {}},
+      {&qenSurveyChoiceList::getClassMetaSafe, "qenSurveyChoiceList", "qenCustomPackObjectList", false, {}},
+      {&qenSurveyAnswerList::getClassMetaSafe, "qenSurveyAnswerList", "qenPolyPackObjectList", false, {}},
+      {&qenSurveyList::getClassMetaSafe, "qenSurveyList", "igObjectList", false, {}},
+  };
+  return shapes;
+}
+
+}  // namespace
+
+TEST(GameModelRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
+  libGameModel_arkRegister();
+  for (const ClassShape& shape : frameClassShapes()) {
+    SCOPED_TRACE(shape.name);
+    igMetaObject* meta = shape.meta();
+    ASSERT_NE(meta, nullptr);
+    EXPECT_TRUE(meta->isRegistered());
+    EXPECT_STREQ(meta->getName(), shape.name);
+    ASSERT_NE(meta->getParent(), nullptr);
+    EXPECT_STREQ(meta->getParent()->getName(), shape.base);
+    EXPECT_EQ(meta->isAbstract(), shape.abstract);
+    EXPECT_EQ(ownFieldsOf(meta), shape.fields);
+    // Fields are appended after the base's, which keep their places.
+    EXPECT_EQ(meta->getInheritedFieldCount(), meta->getParent()->getMetaFieldCount());
+  }
+}
+
+TEST(GameModelRegistration, SecondLibraryCallChangesNoMetaObject) {
+  libGameModel_arkRegister();
+  std::vector<std::pair<igMetaObject*, int32_t>> before;
+  for (const ClassShape& shape : frameClassShapes()) before.emplace_back(shape.meta(), shape.meta()->getMetaFieldCount());
+  libGameModel_arkRegister();
+  for (size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(frameClassShapes()[i].meta(), before[i].first);
+    EXPECT_EQ(before[i].first->getMetaFieldCount(), before[i].second);
+  }
+}
+
+TEST(GameModelRegistration, DependenciesAndElementsRegisterWithTheirUser) {
+  // Asking for a list's safe meta object registers its element classes, which the mixed lists
+  // need to find by class id.
+  EXPECT_TRUE(qenSurveyAnswerList::getClassTypeSafe()->isRegistered());
+  for (igMetaObject* meta : {qenSurveyRadioAnswer::getClassMeta(), qenSurveyListAnswer::getClassMeta(),
+                             qenSurveyTextAnswer::getClassMeta()}) {
+    ASSERT_NE(meta, nullptr);
+    EXPECT_TRUE(meta->isRegistered());
+  }
+  EXPECT_TRUE(qenPendingResult::getClassTypeSafe()->isRegistered());
+  EXPECT_TRUE(qenResultList::getClassMeta()->isRegistered());
+  EXPECT_EQ(qenPendingResultList().getObjectMeta(), qenPendingResult::getClassMeta());
+  EXPECT_EQ(qenValidateConnectionInfoList().getObjectMeta(), qenValidateConnectionInfo::getClassMeta());
+}
+
+TEST(GameModelRegistration, LibraryObjectHoldsTheRegistrationFunction) {
+  void* handle = dlopen("libGameModel.so", RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(handle, nullptr) << dlerror();
+  using CreateFn = void (*)(igObject**);
+  auto create = reinterpret_cast<CreateFn>(dlsym(handle, "createLibraryObject"));
+  ASSERT_NE(create, nullptr);
+
+  igObject* previous = igNamedObject::_instantiate();  // one reference, handed to *out
+  previous->addRef();                                   // and one kept to watch it
+  igObject* out = previous;
+  create(&out);
+  ASSERT_NE(out, nullptr);
+  EXPECT_NE(out, previous);
+  EXPECT_EQ(previous->getRefCount(), 1);
+  previous->release();
+  igLibrary* library = igLibrary::dynamicCast(out);
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(library->getRegistrationFunction(), &libGameModel_arkRegister);
+  out->release();
+  dlclose(handle);
+}
+
+// --- replicated classes -----------------------------------------------------------------------------
+
+namespace {
+
+struct ReplicatedShape {
+  igMetaGetterFn meta;
+  const char* name;
+  // Replicated fields after the core's id and source server: "name send update store".
+  std::vector<std::string> fields;
+  bool udpUpdates;
+};
+
+}  // namespace
+
+namespace Zez::Qen {
+// A concrete time-stamped class with no fields of its own, for the field list of the base.
+class qenTestBareStamped : public qenTimestampedSharedObject {
+  IG_DECLARE_CLASS(qenTestBareStamped, qenTimestampedSharedObject)
+};
+IG_IMPLEMENT_CLASS(qenTestBareStamped, GameModel, IG_CONCRETE)
+IG_NO_FIELDS(qenTestBareStamped)
+}  // namespace Zez::Qen
+
+TEST_F(GameModelTest, ReplicatedFieldListsAndFlags) {
+  const std::vector<ReplicatedShape> shapes = {
+      {&qenTestBareStamped::getClassMetaSafe, "qenTestBareStamped", {}, true},
+      {&qenPendingCharRename::getClassMetaSafe,
+       "qenPendingCharRename",
+       {"_charID 1 1 1", "_accountID 1 1 1", "_accountName 1 1 1", "_renamerID 1 1 1", "_firstName 1 1 1",
+        "_lastName 1 1 1", "_declensionID 1 1 1", "_nameHash 1 1 1", "_requestDate 1 1 1"},
+       false},
+      {&qenChatServerReceiver::getClassMetaSafe, "qenChatServerReceiver", {}, false},
+      {&qenSharedPref::getClassMetaSafe, "qenSharedPref", {"_name 1 1 1", "_value 1 1 1"}, false},
+      {&qenEndlessQuest::getClassMetaSafe, "qenEndlessQuest", {"_name 1 1 1"}, false},
+      {&qenSharedContainer::getClassMetaSafe, "qenSharedContainer", {}, false},
+  };
+  int dbId = 40;
+  for (const ReplicatedShape& shape : shapes) {
+    SCOPED_TRACE(shape.name);
+    qenSharedMeta* classData = addClass(dbId++, shape.meta());
+    ASSERT_NE(classData, nullptr);
+    std::vector<std::string> fields;
+    for (int i = 0; i < classData->getFieldCount(); ++i) {
+      const qenSharedMetaField* d = classData->getField(i);
+      const std::string name = d->getField()->getName();
+      if (name == "_id" || name == "_sourceServer") continue;
+      fields.push_back(name + " " + std::to_string(d->_sendInPackets) + " " + std::to_string(d->_sendOnUpdate) + " " +
+                       std::to_string(d->_storeInDb));
+    }
+    EXPECT_EQ(fields, shape.fields);
+    EXPECT_EQ(classData->getUdpUpdates(), shape.udpUpdates);
+  }
+}
+
+TEST_F(GameModelTest, ReplicatedListsCarryOnlyTheListFields) {
+  // The two lists add nothing to the generic list's replicated fields.
+  qenSharedMeta* prefs = addClass(50, qenSharedPrefList::getClassMetaSafe());
+  qenSharedMeta* renames = addClass(51, qenPendingCharRenameList::getClassMetaSafe());
+  ASSERT_NE(prefs, nullptr);
+  ASSERT_NE(renames, nullptr);
+  ASSERT_EQ(prefs->getFieldCount(), renames->getFieldCount());
+  for (int i = 0; i < prefs->getFieldCount(); ++i) {
+    EXPECT_STREQ(prefs->getField(i)->getField()->getName(), renames->getField(i)->getField()->getName());
+    EXPECT_EQ(qenSharedStupidObjectList::getClassMeta()->getMetaFieldIndex(prefs->getField(i)->getField()) >= 0, true);
+  }
+}
