@@ -26,6 +26,7 @@
 #include "platform/os/CodePage.h"
 #include "platform/os/CrashHook.h"
 #include "platform/os/MessageBox.h"
+#include "platform/os/Path.h"
 
 namespace Zez::Qen {
 
@@ -246,6 +247,15 @@ void crashWriteStream(int fd, uint32_t type, const void* data, uint32_t size) {
   crashWriteAll(fd, data, size);
 }
 
+// The output folder as a real path (the game's paths are case-folded).
+std::string vexilOutputFolder() {
+  const char* folder = GetGameOutputPath();
+  std::string real = qplat::resolvePath(folder && *folder ? folder : ".", true);
+  if (real.empty()) real = ".";
+  while (real.size() > 1 && real.back() == '/') real.pop_back();
+  return real;
+}
+
 constexpr char kVexilDumpMagic[8] = {'V', 'X', 'D', 'U', 'M', 'P', '0', '1'};
 
 extern "C" void vexilCrashWriter(int signal, void* faultAddress) {
@@ -298,8 +308,8 @@ bool writeMiniDump(int signal, void* faultAddress) {
 
 void installCrashHandling() {
   VexilCrashState& state = g_vexilCrash;
-  const char* folder = GetGameOutputPath();
-  std::snprintf(state.folder, sizeof state.folder, "%s", folder && *folder ? folder : ".");
+  const std::string folder = vexilOutputFolder();
+  std::snprintf(state.folder, sizeof state.folder, "%s", folder.c_str());
   size_t length = std::strlen(state.folder);
   while (length > 1 && state.folder[length - 1] == '/') state.folder[--length] = 0;
   std::snprintf(state.debug, sizeof state.debug, "%s", Version::getDebug());
@@ -381,9 +391,7 @@ const FoundDump* pickNewestDump(const std::vector<FoundDump>& dumps) {
 }
 
 void sendOldCrashDumps(igRegistry* registry) {
-  std::string folder = GetGameOutputPath() ? GetGameOutputPath() : ".";
-  if (folder.empty()) folder = ".";
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  const std::string folder = vexilOutputFolder();
   std::vector<FoundDump> dumps;
   if (DIR* dir = ::opendir(folder.c_str())) {
     while (dirent* entry = ::readdir(dir)) {

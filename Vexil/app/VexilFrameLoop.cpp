@@ -31,8 +31,12 @@ FrameStep FramePacer::step(int64_t nowNs, bool visible) {
   m_accumulated += nowNs - m_previous;
   m_previous = nowNs;
   FrameStep result;
+  const bool first = m_first;
+  m_first = false;
   if (visible) {
-    if (m_accumulated < m_period) result.sleepMs = (m_period - m_accumulated) / 1000000;
+    // The engine clock starts with the process, so the first iteration is kept from sleeping
+    // explicitly rather than by a large clock value.
+    if (m_accumulated < m_period && !first) result.sleepMs = (m_period - m_accumulated) / 1000000;
     m_accumulated = 0;
     result.render = true;
   } else {

@@ -38,6 +38,7 @@ class FramePacer {
   int64_t m_period;
   int64_t m_previous = 0;
   int64_t m_accumulated = 1;
+  bool m_first = true;
 };
 
 // One pulse of the pulse manager with the local time.
