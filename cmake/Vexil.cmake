@@ -27,12 +27,15 @@ set(VEXIL_PCH_ENGINE
   \"platform/engine/core/igObjectList.h\")
 set(VEXIL_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
 
-# vexil_compile_settings(<target> <role> [ENGINE <bool>]): unity batches and the precompiled
-# header. role: product (libraries, program), tests (GoogleTest programs) or single (one-file
-# programs: no header is worth precompiling for one file). ENGINE ON adds the engine's core
-# headers, for targets that use the engine layer, which the transport and text libraries never do.
+# vexil_compile_settings(<target> <role> [ENGINE <bool>] [OWN_PCH]): unity batches and the
+# precompiled header. role: product (libraries), program, tests (GoogleTest programs) or single
+# (one-file programs: no header is worth precompiling for one file). ENGINE ON adds the engine's
+# core headers, for products that use the engine layer, which the transport and text libraries
+# never do; test programs always get them. Targets of one kind share one precompiled header: the
+# first target of the kind builds it and the others reuse it, so the compile flags of a kind stay
+# identical (no per-target definitions; OWN_PCH for a target that adds its own).
 function(vexil_compile_settings target role)
-  cmake_parse_arguments(A "" "ENGINE" "" ${ARGN})
+  cmake_parse_arguments(A "OWN_PCH" "ENGINE" "" ${ARGN})
   if(VEXIL_UNITY)
     set_target_properties(${target} PROPERTIES
       UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${VEXIL_UNITY_BATCH})
@@ -40,17 +43,26 @@ function(vexil_compile_settings target role)
   if(NOT VEXIL_PCH OR role STREQUAL "single")
     return()
   endif()
-  set(headers ${VEXIL_PCH_STD})
-  if(A_ENGINE)
-    list(APPEND headers ${VEXIL_PCH_ENGINE})
-  endif()
-  if(role STREQUAL "tests")
-    list(APPEND headers ${VEXIL_PCH_TEST})
-  endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     # Without the time stamp in the precompiled header, ccache can cache the files that use it.
     target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+  set(headers ${VEXIL_PCH_STD})
+  set(kind ${role})
+  if(role STREQUAL "tests")
+    list(APPEND headers ${VEXIL_PCH_ENGINE} ${VEXIL_PCH_TEST})
+  elseif(A_ENGINE)
+    list(APPEND headers ${VEXIL_PCH_ENGINE})
+    set(kind ${role}_engine)
+  endif()
+  get_property(owner GLOBAL PROPERTY VEXIL_PCH_OWNER_${kind})
+  if(A_OWN_PCH)
+    target_precompile_headers(${target} PRIVATE ${headers})
+  elseif(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${headers})
+    set_property(GLOBAL PROPERTY VEXIL_PCH_OWNER_${kind} ${target})
   endif()
 endfunction()
 
@@ -91,6 +103,9 @@ function(vexil_library name)
   vexil_uses_engine(engine ${name} ${A_DEPS} ${A_PRIVATE_DEPS})
   if(srcs)
     add_library(${name} SHARED ${srcs})
+    # No <name>_EXPORTS definition: every symbol is exported anyway, and equal flags let the
+    # libraries share one precompiled header.
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${A_DEPS} PRIVATE ${A_PRIVATE_DEPS})
     vexil_compile_settings(${name} product ENGINE ${engine})
@@ -138,7 +153,7 @@ function(vexil_program name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PRIVATE ${A_DEPS})
     vexil_uses_engine(engine ${A_DEPS})
-    vexil_compile_settings(${name} product ENGINE ${engine})
+    vexil_compile_settings(${name} program ENGINE ${engine})
     set_target_properties(${name} PROPERTIES VEXIL_USES_ENGINE ${engine})
   else()
     add_library(${name} INTERFACE)
@@ -166,15 +181,21 @@ function(vexil_tests target dir)
   set(TEST_DIR ${dir})
   add_executable(${TEST_TARGET} ${srcs})
   target_link_libraries(${TEST_TARGET} PRIVATE ${target} GTest::gtest GTest::gmock GTest::gtest_main)
-  vexil_uses_engine(engine ${target})
-  vexil_compile_settings(${TEST_TARGET} tests ENGINE ${engine})
   target_include_directories(${TEST_TARGET} PRIVATE ${PROJECT_SOURCE_DIR} ${dir})
   target_compile_definitions(${TEST_TARGET} PRIVATE
     VEXIL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     VEXIL_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  get_target_property(common_definitions ${TEST_TARGET} COMPILE_DEFINITIONS)
   if(EXISTS ${dir}/extra.cmake)
     include(${dir}/extra.cmake)
   endif()
+  # Definitions of a folder's own (from extra.cmake) need a precompiled header of their own.
+  get_target_property(definitions ${TEST_TARGET} COMPILE_DEFINITIONS)
+  set(own_pch)
+  if(NOT definitions STREQUAL common_definitions)
+    set(own_pch OWN_PCH)
+  endif()
+  vexil_compile_settings(${TEST_TARGET} tests ${own_pch})
   math(EXPR last "${VEXIL_TEST_SHARDS} - 1")
   foreach(i RANGE ${last})
     add_test(NAME ${TEST_TARGET}.${i} COMMAND ${TEST_TARGET} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})

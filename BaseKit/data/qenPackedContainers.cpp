@@ -258,13 +258,15 @@ void qenPacketObjectList::pack(CPackedData* data) const {
   for (int32_t i = 0; i < count; ++i) packOdlObject(getUntyped(i), data, element);
 }
 
+// The element readers below stop where the body ends: a peer's count is not trusted to size
+// the work, and an element read from nothing would only be zeros.
 void qenPacketObjectList::unpack(CPackedData* data) {
   if (!data) return;
   removeAll();
   parseOdlObject(this, data, getMeta());
   const int32_t count = data->GetUint16();
   igMetaObject* element = getObjectMeta();
-  for (int32_t i = 0; i < count && element; ++i) {
+  for (int32_t i = 0; i < count && element && data->GetGetIndex() < data->size(); ++i) {
     igObject* instance = element->createInstance();
     if (!instance) return;
     parseOdlObject(instance, data, element);
@@ -288,7 +290,7 @@ void qenCustomPackObjectList::unpack(CPackedData* data) {
   parseOdlObject(this, data, getMeta());
   const int32_t count = data->GetUint16();
   igMetaObject* element = getObjectMeta();
-  for (int32_t i = 0; i < count && element; ++i) {
+  for (int32_t i = 0; i < count && element && data->GetGetIndex() < data->size(); ++i) {
     igObject* instance = element->createInstance();
     auto* packed = qenCustomPackObject::dynamicCast(instance);
     if (!packed) {
@@ -324,7 +326,7 @@ void qenPolyPackObjectList::unpack(CPackedData* data) {
   parseOdlObject(this, data, getMeta());
   const int32_t count = data->GetUint16();
   igMetaObject* element = getObjectMeta();
-  for (int32_t i = 0; i < count; ++i) {
+  for (int32_t i = 0; i < count && data->GetGetIndex() < data->size(); ++i) {
     const int32_t id = data->GetInt32();
     igMetaObject* meta = qenMetaMap::findMetaByID(static_cast<unsigned int>(id));
     // An element body of a class we cannot build cannot be skipped (its length is not on the

@@ -191,7 +191,8 @@ void packOdlStringRefList(const igStringRefList* list, CPackedData* data) {
 void parseOdlStringRefList(igStringRefList* list, CPackedData* data) {
   if (!list || !data) return;
   const int32_t count = data->GetUint16();
-  for (int32_t i = 0; i < count; ++i) {
+  // A count larger than the body holds ends where the body does.
+  for (int32_t i = 0; i < count && data->GetGetIndex() < data->size(); ++i) {
     const std::string text = data->GetString();
     list->append(igStringRef(text.c_str()));
   }

@@ -841,14 +841,14 @@ const char* const gError_Description[kErrorCount] = {
     "The name is already in use.",  // 219 NameInUse
     "The name was not found.",  // 220 NameNotFound
     "The name is not allowed.",  // 221 NameNotAllowed
-    "The first name is too short.",  // 222 FirstNameTooShort
-    "The last name is too short.",  // 223 LastNameTooShort
+    "First name did not meet the minimum length",  // 222 FirstNameTooShort
+    "Last name did not meet the minimum length",  // 223 LastNameTooShort
     "The name is too short.",  // 224 NameTooShort
-    "The name is too long.",  // 225 NameTooLong
-    "The name contains profanity.",  // 226 NameHasProfanity
-    "The name contains an illegal character.",  // 227 NameIllegalChar
-    "The name ends in punctuation.",  // 228 NamePunctOnEnd
-    "The name has adjacent punctuation.",  // 229 NamePunctAdjacent
+    "Name exceeded the maximum length",  // 225 NameTooLong
+    "Name contains profanity",  // 226 NameHasProfanity
+    "Name contains illegal characters",  // 227 NameIllegalChar
+    "Name has a punctuation character at the start or end",  // 228 NamePunctOnEnd
+    "Name has adjacent punctuation characters",  // 229 NamePunctAdjacent
     "The declension of the name is not valid.",  // 230 NameDeclensionInvalid
     "Probably a NULL as an RPC call argument where NULL is not allowed",  // 231 InvalidArguments
     "The cargo is not owned.",  // 232 CargoNotOwned

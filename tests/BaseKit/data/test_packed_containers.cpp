@@ -273,6 +273,39 @@ TEST(PackedContainers, PolymorphicBodiesNamingAnUnknownOrForeignClassStopThatLis
   }
 }
 
+TEST(PackedContainers, ACountLargerThanTheBodyStopsWhereTheBodyEnds) {
+  MetaMapScope map;
+  // Each body claims 65,535 elements but holds one; nothing is built past the end.
+  CPackedData exact;
+  exact.PutUint16(65535);
+  exact.PutInt32(4);
+  CPackedData custom;
+  custom.PutUint16(0);  // page
+  custom.PutUint16(65535);
+  custom.PutInt32(4);
+  CPackedData poly;
+  poly.PutUint16(0);  // page
+  poly.PutUint16(65535);
+  poly.PutInt32(static_cast<int32_t>(makeStringID("qenTestPcItem")));
+  poly.PutInt32(4);
+
+  igSmartPointer<qenTestPcList> a = qenTestPcList::_instantiateRef();
+  igSmartPointer<qenTestPcCustomList> b = qenTestPcCustomList::_instantiateRef();
+  igSmartPointer<qenTestPcPolyList> c = qenTestPcPolyList::_instantiateRef();
+  CPackedData ra = readerOf(bytesOf(exact)), rb = readerOf(bytesOf(custom)), rc = readerOf(bytesOf(poly));
+  a->unpack(&ra);
+  b->unpack(&rb);
+  c->unpack(&rc);
+  // The element whose read ran past the end may be kept (zero-filled), never more.
+  for (qenPacketObjectList* list : {static_cast<qenPacketObjectList*>(a.get()),
+                                    static_cast<qenPacketObjectList*>(b.get()),
+                                    static_cast<qenPacketObjectList*>(c.get())}) {
+    EXPECT_GE(list->getCount(), 1);
+    EXPECT_LE(list->getCount(), 2);
+  }
+  EXPECT_EQ(a->get(0)->_value, 4);
+}
+
 TEST(PackedContainers, ListsOfMoreThan65535ElementsAreRefused) {
   igSmartPointer<qenTestPcItem> shared = pcItem<qenTestPcItem>(1);
   struct Case {

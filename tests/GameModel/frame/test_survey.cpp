@@ -233,3 +233,19 @@ TEST_F(GameModelTest, TaggedSurveyStartsWithTheStringTag) {
   EXPECT_STREQ(back->getName(), "abc");
   EXPECT_FALSE(reader.getReadErrorFlag());
 }
+
+TEST_F(GameModelTest, CopiedRecordsShareTheirLists) {
+  auto survey = makeRecord<qenSurvey>();
+  survey->setName("copied");
+  qenSurvey copy(*survey);
+  EXPECT_STREQ(copy.getName(), "copied");
+  EXPECT_EQ(copy.getQuestionList(), survey->getQuestionList());
+  auto answer = makeRecord<qenSurveyListAnswer>();
+  qenSurveyListAnswer answerCopy(*answer);
+  EXPECT_EQ(answerCopy.getChoiceIdList(), answer->getChoiceIdList());
+  // A setter takes the new list before it lets the old one go: setting the held list keeps it.
+  auto response = makeRecord<qenSurveyResponse>();
+  response->setAnswerList(response->getAnswerList());
+  ASSERT_NE(response->getAnswerList(), nullptr);
+  EXPECT_EQ(response->getAnswerList()->getCount(), 0);
+}

@@ -11,7 +11,7 @@ using namespace Zez::Qen;
 
 namespace {
 
-igSmartPointer<qenAccount> newAccount() {
+igSmartPointer<qenAccount> accountTestNewAccount() {
   igSmartPointer<qenAccount> account = qenAccount::_instantiateRef();
   account->setLocalId(7);
   account->addToManager(false);
@@ -21,7 +21,7 @@ igSmartPointer<qenAccount> newAccount() {
 }  // namespace
 
 TEST_F(AccountTest, NationCanBeSwitchedUntilANationIsChosenAndACharacterExists) {
-  igSmartPointer<qenAccount> account = newAccount();
+  igSmartPointer<qenAccount> account = accountTestNewAccount();
   ASSERT_NE(account->getLoginStats(), nullptr);
   ASSERT_NE(account->getCharList(), nullptr);
   EXPECT_EQ(account->getCharacterCount(), 0);
@@ -37,7 +37,7 @@ TEST_F(AccountTest, NationCanBeSwitchedUntilANationIsChosenAndACharacterExists) 
 }
 
 TEST_F(AccountTest, CharactersAreFoundByTheLowHalfOfTheirIdAndDeletedOnce) {
-  igSmartPointer<qenAccount> account = newAccount();
+  igSmartPointer<qenAccount> account = accountTestNewAccount();
   account->addCharacter(qenSharedObject::makeId(9, 501), "Anne", "{Anne Bonny}");
   account->addCharacter(qenSharedObject::makeId(9, 502), "Mary", "{Mary Read}");
   ASSERT_EQ(account->getCharacterCount(), 2);
@@ -64,7 +64,7 @@ TEST_F(AccountTest, CharactersAreFoundByTheLowHalfOfTheirIdAndDeletedOnce) {
 }
 
 TEST_F(AccountTest, BadCharacterArgumentsAreLoggedButTheEntryIsAdded) {
-  igSmartPointer<qenAccount> account = newAccount();
+  igSmartPointer<qenAccount> account = accountTestNewAccount();
   account->addCharacter(-5, "Ghost", "");
   account->addCharacter(600, "", "");
   EXPECT_EQ(account->getCharacterCount(), 2);
@@ -74,7 +74,7 @@ TEST_F(AccountTest, BadCharacterArgumentsAreLoggedButTheEntryIsAdded) {
 }
 
 TEST_F(AccountTest, PointsBalanceKeepsAllSixtyFourBitsAndMarksTheAccount) {
-  igSmartPointer<qenAccount> account = newAccount();
+  igSmartPointer<qenAccount> account = accountTestNewAccount();
   account->setFlag(SO_DBDirty, false);
   const int64_t large = (int64_t{3} << 32) + 17;
   account->setRmtPoints(large);
@@ -84,7 +84,7 @@ TEST_F(AccountTest, PointsBalanceKeepsAllSixtyFourBitsAndMarksTheAccount) {
 }
 
 TEST_F(AccountTest, CharacterListFindsEntriesByTheIdOfTheirName) {
-  igSmartPointer<qenAccount> account = newAccount();
+  igSmartPointer<qenAccount> account = accountTestNewAccount();
   EXPECT_EQ(account->getCharList()->findByNameID(getCharacterLocalIdFromName("Anne")), nullptr);
   account->addCharacter(501, "Anne", "");
   account->addCharacter(502, "Mary", "");
@@ -96,7 +96,7 @@ TEST_F(AccountTest, CharacterListFindsEntriesByTheIdOfTheirName) {
 }
 
 TEST_F(AccountTest, SessionsCountAndAddUpTheirTime) {
-  igSmartPointer<qenAccount> account = newAccount();
+  igSmartPointer<qenAccount> account = accountTestNewAccount();
   qenLoginStats* stats = account->getLoginStats();
   const int64_t starts[] = {1000, 5000, 9000};
   const int64_t lengths[] = {60, 0, 3600};
@@ -136,7 +136,7 @@ TEST_F(AccountTest, EndingWithoutASessionOrAgainstABackwardClock) {
 }
 
 TEST_F(AccountTest, CharacterSessionsGoToThatCharactersStatistics) {
-  igSmartPointer<qenAccount> account = newAccount();
+  igSmartPointer<qenAccount> account = accountTestNewAccount();
   account->addCharacter(501, "Anne", "");
   clockNow() = 4000;
   account->startCharacterSession(qenSharedObject::makeId(5, 501));

@@ -28,6 +28,8 @@ igSmartPointer<igRegistry> sharedConfigRegistry(const TempDir& dir, const std::s
   return registry;
 }
 
+}  // namespace
+
 // Each test starts and ends with no configuration installed.
 class SharedConfigTest : public ::testing::Test {
  protected:
@@ -41,8 +43,6 @@ class SharedConfigTest : public ::testing::Test {
   LogCapture log;
   TempDir dir;
 };
-
-}  // namespace
 
 TEST_F(SharedConfigTest, EconomyTaxRatesByPortAndPayer) {
   igSmartPointer<qenEconomyConfig> config = qenEconomyConfig::_instantiateRef();

@@ -73,6 +73,21 @@ TEST_F(NameChecks, DefaultsAreThoseOfTheSharedConfiguration) {
   EXPECT_FALSE(config->getUseCyrillicSocietyReservedNameFilter());
 }
 
+TEST_F(NameChecks, EachCodeCarriesItsText) {
+  const std::pair<Error, const char*> texts[] = {
+      {ErrorCode::FirstNameTooShort, "First name did not meet the minimum length"},
+      {ErrorCode::LastNameTooShort, "Last name did not meet the minimum length"},
+      {ErrorCode::NameTooLong, "Name exceeded the maximum length"},
+      {ErrorCode::NameHasProfanity, "Name contains profanity"},
+      {ErrorCode::NameIllegalChar, "Name contains illegal characters"},
+      {ErrorCode::NamePunctOnEnd, "Name has a punctuation character at the start or end"},
+      {ErrorCode::NamePunctAdjacent, "Name has adjacent punctuation characters"},
+  };
+  for (const auto& [code, text] : texts) EXPECT_STREQ(Error_ValueToDescription(code), text) << Error_ValueToName(code);
+  EXPECT_EQ(static_cast<int>(ErrorCode::FirstNameTooShort), 222);
+  EXPECT_EQ(static_cast<int>(ErrorCode::NamePunctAdjacent), 229);
+}
+
 TEST_F(NameChecks, CharacterNamesAgainstTheLimitsAndTheCharacterRules) {
   struct Case {
     const char* first;
