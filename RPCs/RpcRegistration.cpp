@@ -1,16 +1,68 @@
 // The prototypes of every call of this library, registered while the library loads, in the
 // order the tables are listed here and the calls within each table: one line per table in
-// each of the two lists below (its header, then its definitions).
+// each of the three lists below (its header, its definitions, its ids).
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "ModelBase/calls/TGeneratedRpc.h"
 
 // Table headers:
+#include "RPCs/login/AuthServerCalls.h"
+#include "RPCs/login/CacheServerCalls.h"
+#include "RPCs/login/LagAndTimeCalls.h"
+#include "RPCs/login/ConnectionLoginCalls.h"
+#include "RPCs/login/ConnectionZoneCalls.h"
+#include "RPCs/login/LoginServerCalls.h"
+#include "RPCs/login/AccountAdminCalls.h"
+#include "RPCs/login/CharacterRenameCalls.h"
 
 namespace Zez::Qen {
 
 #define RPC QEN_RPC_DEFINE
 #define RPC_OBJ QEN_RPC_OBJ_DEFINE
 // Table definitions:
+#include "RPCs/login/AuthServerCalls.def"
+#include "RPCs/login/CacheServerCalls.def"
+#include "RPCs/login/LagAndTimeCalls.def"
+#include "RPCs/login/ConnectionLoginCalls.def"
+#include "RPCs/login/ConnectionZoneCalls.def"
+#include "RPCs/login/LoginServerCalls.def"
+#include "RPCs/login/AccountAdminCalls.def"
+#include "RPCs/login/CharacterRenameCalls.def"
 #undef RPC
 #undef RPC_OBJ
+
+namespace RpcRegistration {
+
+#define RPC QEN_RPC_ID
+#define RPC_OBJ QEN_RPC_ID
+// Table ids, so that two tables cannot share an id either:
+inline constexpr uint32_t kLibraryCallIds[] = {
+#include "RPCs/login/AuthServerCalls.def"
+#include "RPCs/login/CacheServerCalls.def"
+#include "RPCs/login/LagAndTimeCalls.def"
+#include "RPCs/login/ConnectionLoginCalls.def"
+#include "RPCs/login/ConnectionZoneCalls.def"
+#include "RPCs/login/LoginServerCalls.def"
+#include "RPCs/login/AccountAdminCalls.def"
+#include "RPCs/login/CharacterRenameCalls.def"
+};
+#undef RPC
+#undef RPC_OBJ
+
+// Sorted first: the library holds close to a thousand ids, too many to compare pairwise while
+// compiling.
+template <size_t N>
+constexpr bool idsDistinct(const uint32_t (&ids)[N]) {
+  std::array<uint32_t, N> sorted{};
+  std::copy(ids, ids + N, sorted.begin());
+  std::sort(sorted.begin(), sorted.end());
+  return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
+}
+static_assert(idsDistinct(kLibraryCallIds), "two calls of the library share a function id");
+
+}  // namespace RpcRegistration
 
 }  // namespace Zez::Qen

@@ -3,7 +3,11 @@
 #include "BaseKit/config/qenPreferences.h"
 #include "BaseKit/data/qenPackedContainers.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
+#include "ModelBase/accounts/qenAccount.h"
+#include "ModelBase/accounts/qenAccountMgrBase.h"
 #include "ModelBase/accounts/qenCharacterNameInfo.h"
+#include "ModelBase/accounts/qenLoginState.h"
+#include "ModelBase/accounts/qenPrivilegeTracking.h"
 #include "ModelBase/calls/RpcWords.h"
 
 namespace Zez::Qen {
@@ -16,5 +20,9 @@ using w_qenPackedIntListRef = qenRpcByContents<qenPackedIntList, "qenPackedIntLi
 using w_qenPackedLongListRef = qenRpcByContents<qenPackedLongList, "qenPackedLongListRef">;
 using w_qenStringRefListRef = qenRpcByContents<qenStringRefList, "qenStringRefListRef">;
 using w_qenCharacterNameInfoRef = qenRpcByContents<qenCharacterNameInfo, "qenCharacterNameInfoRef">;
+using w_qenPrivilegeListRef = qenRpcByContents<qenPrivilegeList, "qenPrivilegeListRef">;
+using w_qenAccountIdListRef = qenRpcByContents<qenAccountIdList, "qenAccountIdListRef">;
+using w_qenLoginStateRef = qenRpcByContents<qenLoginState, "qenLoginStateRef">;
+using w_qenAccountMgrBaseRef = qenRpcByContents<qenAccountMgrBase, "qenAccountMgrBaseRef">;
 
 }  // namespace Zez::Qen

@@ -1,0 +1,24 @@
+#pragma once
+// The calls among servers about a client's log-in: one class per line of
+// LoginServerCalls.def, with its handler slot fptr_<Call> and its shared-object sender <Call>SO.
+#include "ModelBase/calls/RpcRecordWords.h"
+#include "ModelBase/calls/TGeneratedRpc.h"
+
+namespace Zez::Qen {
+
+#define RPC QEN_RPC_DECLARE
+#define RPC_OBJ QEN_RPC_OBJ_DECLARE
+#include "RPCs/login/LoginServerCalls.def"
+#undef RPC
+#undef RPC_OBJ
+
+#define RPC QEN_RPC_ID
+#define RPC_OBJ QEN_RPC_ID
+inline constexpr uint32_t kLoginServerCallIds[] = {
+#include "RPCs/login/LoginServerCalls.def"
+};
+#undef RPC
+#undef RPC_OBJ
+static_assert(qenRpcIdsDistinct(kLoginServerCallIds), "two calls of LoginServerCalls.def share a function id");
+
+}  // namespace Zez::Qen

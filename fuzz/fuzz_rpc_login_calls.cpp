@@ -1,0 +1,94 @@
+// Call messages for the log-in, account, cache, lag and rename calls of the RPCs library. The
+// first byte chooses the kind of process that receives (a client, or one of the servers these
+// calls go to); the rest is the message as it arrives: the header byte, the message kind, the
+// function id and the arguments. Every call's handler is bound and packs each record it gets.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "RPCs/login/AccountAdminCalls.h"
+#include "RPCs/login/AuthServerCalls.h"
+#include "RPCs/login/CacheServerCalls.h"
+#include "RPCs/login/CharacterRenameCalls.h"
+#include "RPCs/login/ConnectionLoginCalls.h"
+#include "RPCs/login/ConnectionZoneCalls.h"
+#include "RPCs/login/LagAndTimeCalls.h"
+#include "RPCs/login/LoginServerCalls.h"
+#include "platform/engine/core/igClassBuilder.h"
+
+namespace Zez::Qen {
+
+// A trusted server peer that passes every privilege.
+class qenFuzzLoginPeer : public qenContextObj {
+  IG_DECLARE_CLASS(qenFuzzLoginPeer, qenContextObj)
+ public:
+  bool isAuthenticatedServer() const override { return true; }
+  bool checkClientRPC(const CRpc*) const override { return true; }
+};
+IG_IMPLEMENT_CLASS(qenFuzzLoginPeer, ModelBase, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_NO_FIELDS(qenFuzzLoginPeer)
+
+}  // namespace Zez::Qen
+
+namespace {
+
+using namespace Zez;
+using namespace Zez::Qen;
+
+volatile size_t g_fuzzLoginSink = 0;
+
+void fuzzLoginTouch(const std::string& text) { g_fuzzLoginSink = g_fuzzLoginSink + text.size(); }
+template <class T>
+void fuzzLoginTouch(const igSmartPointer<T>& record) {
+  if (!record) return;
+  CPackedData again(64);
+  record->pack(&again);
+  g_fuzzLoginSink = g_fuzzLoginSink + again.size();
+}
+template <class T>
+  requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+void fuzzLoginTouch(T value) {
+  g_fuzzLoginSink = g_fuzzLoginSink + static_cast<size_t>(value == value);
+}
+
+template <class X, class H = typename X::Handler>
+struct FuzzLoginHandler;
+template <class X, class... P>
+struct FuzzLoginHandler<X, void (*)(qenContextObj*, P...)> {
+  static void handle(qenContextObj*, P... values) { (fuzzLoginTouch(values), ...); }
+};
+
+void fuzzLoginBindOnce() {
+  static const bool done = [] {
+#define RPC(Name, ...) Name::slot() = &FuzzLoginHandler<Name>::handle;
+#include "RPCs/login/AccountAdminCalls.def"
+#include "RPCs/login/AuthServerCalls.def"
+#include "RPCs/login/CacheServerCalls.def"
+#include "RPCs/login/CharacterRenameCalls.def"
+#include "RPCs/login/ConnectionLoginCalls.def"
+#include "RPCs/login/ConnectionZoneCalls.def"
+#include "RPCs/login/LagAndTimeCalls.def"
+#include "RPCs/login/LoginServerCalls.def"
+#undef RPC
+    CRpcMgr::GetInstance();
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  fuzzLoginBindOnce();
+  static const qenEnums::ProcessType kProcesses[] = {qenEnums::Client, qenEnums::Connection, qenEnums::Login,
+                                                     qenEnums::Zone,   qenEnums::Auth,       qenEnums::Cache,
+                                                     qenEnums::Transfer};
+  CGeneratedRpc::setLocalProcessType(kProcesses[data[0] % std::size(kProcesses)]);
+  CPackedData in(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1));
+  in.GetUint8();
+  igSmartPointer<qenFuzzLoginPeer> peer = qenFuzzLoginPeer::_instantiateRef();
+  peer->callRpc(nullptr, in);
+  return 0;
+}
