@@ -15,6 +15,7 @@
 #include "GameModel/frame/qenValidateConnectionInfo.h"
 #include "GameModel/frame/qenWhoInfo.h"
 #include "GameModel/missions/qenEndlessQuest.h"
+#include "GameModel/world/qenControlledZoneObject.h"
 #include "ModelBase/shared/SharedObjectManager.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/transport/PackedData.h"
@@ -34,6 +35,17 @@ void qenFuzzStampedPool::arkRegisterInitialize() {
   IG_F(energy).def(0.0f);
 }
 
+// A concrete controlled zone object: everything it replicates is the base classes'.
+class qenFuzzControlledObject : public qenControlledZoneObject {
+  IG_DECLARE_CLASS(qenFuzzControlledObject, qenControlledZoneObject)
+ public:
+  igVec3f getPosition() const override { return {}; }
+  float getDirectionRadians() const override { return 0.0f; }
+  float getDetectRange(qenZoneObject*) override { return 0.0f; }
+};
+IG_IMPLEMENT_CLASS(qenFuzzControlledObject, GameModel, IG_CONCRETE)
+IG_NO_FIELDS(qenFuzzControlledObject)
+
 }  // namespace Zez::Qen
 
 namespace {
@@ -51,6 +63,9 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {3, &qenPendingCharRenameList::getClassMetaSafe}, {4, &qenSharedPref::getClassMetaSafe},
     {5, &qenSharedPrefList::getClassMetaSafe},    {6, &qenEndlessQuest::getClassMetaSafe},
     {7, &qenChatServerReceiver::getClassMetaSafe}, {8, &qenSharedContainer::getClassMetaSafe},
+    {9, &qenFuzzControlledObject::getClassMetaSafe}, {10, &qenControlledMotion::getClassMetaSafe},
+    {11, &qenCaptainInfo::getClassMetaSafe},       {12, &qenCombatPoolSummary::getClassMetaSafe},
+    {13, &qenGameEffectContainer::getClassMetaSafe}, {14, &qenMyCombatantConstants::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

@@ -1,0 +1,131 @@
+#pragma once
+// The world map of a room that tracks neighbours: a regular grid of cells over the ground plane
+// (world X and Z). Each cell keeps its zone objects apart as observers and statics, so neighbour
+// searches look only at the cells around a point and sweeps never touch the statics.
+#include <cstdint>
+
+#include "BaseKit/config/qenCommandLine.h"
+#include "GameModel/world/qenZoneObject.h"
+#include "platform/engine/core/igObjectList.h"
+#include "platform/engine/math/igMath.h"
+#include "platform/os/Win32Types.h"
+
+namespace Zez::Qen {
+
+class qenWorldMapConfig : public qenConfiguration {
+  IG_DECLARE_CLASS(qenWorldMapConfig, qenConfiguration)
+
+ public:
+  IG_FIELD(int32_t, width);
+  IG_FIELD(int32_t, height);
+  IG_FIELD(igVec2f, cellSize);
+  IG_FIELD(igVec2f, origin);
+  IG_FIELD(int32_t, maxDetectsPerFrame);
+  IG_FIELD(float, zoneObjectUpdateInterval);
+
+  IG_GETSET(width, Width)
+  IG_GETSET(height, Height)
+  IG_GETSET(cellSize, CellSize)
+  IG_GETSET(origin, Origin)
+  IG_GETSET(maxDetectsPerFrame, MaxDetectsPerFrame)
+  IG_GETSET(zoneObjectUpdateInterval, ZoneObjectUpdateInterval)
+};
+
+class qenWorldMap;
+
+class qenWorldMapCell : public igObject {
+  IG_DECLARE_CLASS(qenWorldMapCell, igObject)
+
+ public:
+  IG_FIELD(int32_t, x);
+  IG_FIELD(int32_t, y);
+  IG_FIELD(igVec4f, bounds);
+  IG_FIELD(igSmartPointer<qenZoneObjectList>, observers);
+  IG_FIELD(igSmartPointer<qenZoneObjectList>, statics);
+  IG_FIELD(igSmartPointer<qenZoneObjectList>, iterationList);
+
+  IG_GET(x, X)
+  IG_GET(y, Y)
+  IG_GET(bounds, Bounds)
+
+  virtual void init(int x, int y, const igVec4f& bounds);
+
+  // Files the object as an observer or a static, once.
+  void addObject(qenZoneObject* object);
+  // Removes every occurrence from the list the object belongs to.
+  void removeObject(qenZoneObject* object);
+  void buildObjectList(qenZoneObjectList* list) const;
+  void buildObjectList(const qplat::RECT& rect, qenZoneObjectList* list) const;
+  void buildObjectListInRadius(const igVec2f& point, float radius2, qenZoneObjectList* list) const;
+  void checkOutTheNewObject(qenZoneObject* object);
+  void updateNearbyObjects();
+  int getObserverCount() const { return _observers ? _observers->getCount() : 0; }
+  int getStaticCount() const { return _statics ? _statics->getCount() : 0; }
+  qenZoneObject* getObserver(int index) const { return _observers ? _observers->get(index) : nullptr; }
+  qenZoneObject* getStatic(int index) const { return _statics ? _statics->get(index) : nullptr; }
+  bool validatePositions(qenWorldMap* map) const;
+};
+
+class qenWorldMapCellList : public igTObjectList<qenWorldMapCell> {
+  IG_DECLARE_CLASS(qenWorldMapCellList, igTObjectList<qenWorldMapCell>)
+};
+
+class qenWorldMap : public igObject {
+  IG_DECLARE_CLASS(qenWorldMap, igObject)
+
+ public:
+  IG_FIELD(igSmartPointer<qenWorldMapCellList>, cells);
+  IG_FIELD(igSmartPointer<qenWorldMapConfig>, config);
+  IG_FIELD(float, maxRange);
+
+  // The process-wide pulse interval of the zone objects' sweeps, made by the first map built.
+  static inline uint8_t s_zoneObjectUpdate = qenPulseObject::InvalidInterval;
+
+  qenWorldMapConfig* getConfig() const { return _config.get(); }
+  qenWorldMapCellList* getCells() const { return _cells.get(); }
+  float getMaxRange() const { return _maxRange; }
+  // True when a search of that range reaches every cell.
+  bool biggerThanMap(float range) const { return _maxRange <= range; }
+
+  bool initWithConfig(qenWorldMapConfig* config);
+  // Clamped cell coordinates of a ground-plane point; false without a configuration.
+  bool getCellCoords(const igVec2f& position, int& column, int& row) const;
+  bool getCellCoords(const igVec3f& position, int& column, int& row) const;
+  int getCellIndex(int column, int row) const;
+  igVec4f getCellBounds(int column, int row) const;
+  qenWorldMapCell* getCell(int column, int row) const;
+  qenWorldMapCell* getCell(const igVec2f& position) const;
+  qenWorldMapCell* getCell(float x, float z) const;
+
+  void addObject(qenZoneObject* object);
+  void removeObject(qenZoneObject* object);
+  void updatePosition(qenZoneObject* object);
+  void checkOutTheNewObject(qenZoneObject* object);
+  void buildObjectList(qenZoneObjectList* list) const;
+  void buildObjectList(const qplat::RECT& rect, qenZoneObjectList* list) const;
+  void buildObjectListInRadius(const igVec2f& point, float radius, qenZoneObjectList* list) const;
+
+  // Cells reached by a search of `range` around a cell: one cell of margin beyond the range.
+  int cellSpanX(float range) const;
+  int cellSpanZ(float range) const;
+};
+
+// Walks the objects of a rectangle of cells: each cell's observers, then its statics, cells row
+// by row. It holds no references: objects must not leave the map while it runs.
+class WorldMapRadiusQuery {
+ public:
+  WorldMapRadiusQuery(const qenWorldMap* map, const igVec3f& position, float radius);
+  explicit WorldMapRadiusQuery(const qenWorldMap* map);
+  qenZoneObject* getNext();
+
+  int firstColumn = 0;
+  int firstRow = 0;
+  int lastColumn = -1;
+  int lastRow = -1;
+  int column = 0;
+  int row = 0;
+  int position = 0;
+  const qenWorldMap* map = nullptr;
+};
+
+}  // namespace Zez::Qen
