@@ -1,0 +1,39 @@
+#pragma once
+// The room manager's base, with the process's room-manager instance; and physics start-up.
+#include <cstdint>
+
+#include "BaseKit/frame/qenMsgInfoManager.h"
+
+namespace Zez::Qen {
+
+class qenRoomMgrBase : public qenMsgInfoManager {
+  IG_DECLARE_CLASS(qenRoomMgrBase, qenMsgInfoManager)
+
+ public:
+  // Sets or (with null) clears the instance; no reference is held.
+  static void setInstance(qenRoomMgrBase* roomManager) { s_instance = roomManager; }
+  static qenRoomMgrBase* getInstance() { return s_instance; }
+
+ private:
+  static qenRoomMgrBase* s_instance;
+};
+
+class qenNxPhysics {
+ public:
+  // Creates the physics engine once; 0 on success (also when it already exists), otherwise
+  // the creation error code, never negative.
+  static int32_t init();
+  static bool isInitialized();
+};
+
+// The colour palettes of avatars and ships.
+class qenColorPaletteManager : public igObject {
+  IG_DECLARE_CLASS(qenColorPaletteManager, igObject)
+
+ public:
+  static bool init();
+  static void cleanup();
+  static bool isLoaded();
+};
+
+}  // namespace Zez::Qen

@@ -1,0 +1,13 @@
+#include "RenderKit/render/qenRenderer.h"
+
+#include "BaseKit/logging/qenPerfRecorder.h"
+
+namespace Zez::Qen {
+
+IG_IMPLEMENT_CLASS(qenRenderer, RenderKit, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_NO_FIELDS(qenRenderer)
+
+void qenRenderer::traverseProfile() { traverse(); }
+void qenRenderer::drawProfile() { draw(); }
+
+}  // namespace Zez::Qen

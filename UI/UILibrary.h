@@ -1,0 +1,9 @@
+#pragma once
+// Registration entry point of the UI toolkit.
+
+namespace Zez::Qen {
+
+void uilib_arkRegister();
+void _libUI_Init();
+
+}  // namespace Zez::Qen

@@ -1,0 +1,36 @@
+#pragma once
+// Graphics start-up: the window class, the preferences' detail level, the full-screen
+// question, the size and minimum-requirement checks, and the main window with its fallbacks,
+// title and position.
+#include <cstdint>
+
+#include "RenderKit/context/qenVisualContext.h"
+#include "RenderKit/context/qenWindow.h"
+
+namespace Zez {
+inline namespace Core {
+class igRegistry;
+}
+namespace Qen {
+
+class qenUberManager;
+
+inline constexpr int32_t kFallbackWidth = 1024;
+inline constexpr int32_t kFallbackHeight = 768;
+inline constexpr int32_t kFallbackPosition = 10;
+inline constexpr double kLowDetailVideoMemory = 170000000.0;
+
+void registerWindowClass();
+void startPreferences(qenUberManager* app, qenVisualContext* context);
+
+struct GraphicsStart {
+  igSmartPointer<qenWindow> window;
+  int32_t exitCode = 0;  // -1 requirements not met, -2 no window
+};
+GraphicsStart startGraphics(qenUberManager* app, qenVisualContext* context);
+
+// The title text: "GameWindowTitle" with the version parts.
+std::u16string makeWindowTitle();
+
+}  // namespace Qen
+}  // namespace Zez

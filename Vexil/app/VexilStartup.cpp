@@ -1,0 +1,167 @@
+#include "Vexil/app/VexilStartup.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <ctime>
+#include <string>
+
+#include "BaseKit/config/qenCommandLine.h"
+#include "BaseKit/config/qenIniRegistry.h"
+#include "BaseKit/data/qenObjectHelpers.h"
+#include "BaseKit/data/qenPigManager.h"
+#include "ModelBase/shared/SharedObjectManager.h"
+#include "NetBase/logger/Logger.h"
+#include "NetBase/util/GamePaths.h"
+#include "RenderKit/context/qenVisualContext.h"
+#include "Vexil/app/VexilFailures.h"
+#include "Vexil/app/VexilFrameLoop.h"
+#include "Vexil/app/VexilGraphics.h"
+#include "Vexil/app/qenUberManager.h"
+#include "client/shell/qenClientInfoManager.h"
+#include "libOrv/OrvLibrary.h"
+#include "platform/engine/core/igMemoryPool.h"
+#include "platform/engine/io/igRegistry.h"
+#include "platform/engine/system/igArkCore.h"
+#include "platform/engine/system/igOutput.h"
+#include "platform/os/MessageBox.h"
+#include "platform/window/Window.h"
+
+namespace Zez::Qen {
+
+namespace {
+// Offset of local time from GMT in whole hours.
+int vexilGmtOffsetHours() {
+  const time_t now = std::time(nullptr);
+  struct tm utc {};
+  gmtime_r(&now, &utc);
+  utc.tm_isdst = -1;
+  return static_cast<int>(std::floor(std::difftime(now, std::mktime(&utc)) / 3600.0));
+}
+}  // namespace
+
+int32_t runApplication(qenClientCommandLine* commandLine, igRegistry* registry) {
+  igSmartPointer<qenClientCommandLine> heldCommandLine = commandLine;
+  igSmartPointer<igRegistry> heldRegistry = registry;
+  int32_t exitCode = -1;
+
+  qenPigManager::setErrorHandler(showPigErrorBox);
+  igSmartPointer<qenUberManager> app = qenUberManager::_instantiateRef();
+  app->getRenderer()->_windowsMessageBoxCallback = showMessageBox;
+  app->initApplication(registry, commandLine);
+  dumpMemoryStats(false);
+
+  bool runCleanup = true;
+  if (!app->loadStaticData()) {
+    if (app->getCacheInfo()) {
+      exitCode = 0;
+    } else {
+      exitCode = 1;
+      showInitializationErrorBox();
+    }
+  } else if (!g_pObjectManager->resolveObjectReplacements()) {
+    NETBASE_LOG(LogSevFatal, Log::SharedObject, "gameModelReplacement returned false");
+    exitCode = kExitObjectInitFailed;
+  } else if (!g_pObjectManager->callPostObjectsInit()) {
+    NETBASE_LOG(LogSevFatal, Log::SharedObject, "gameModelPostInit returned false");
+    exitCode = kExitObjectInitFailed;
+  } else {
+    igSmartPointer<qenVisualContext> context = qenVisualContext::_instantiateRef();
+    qenSetVisualContext(context.get());
+    startPreferences(app.get(), context.get());
+    GraphicsStart graphics = startGraphics(app.get(), context.get());
+    if (graphics.exitCode == -1) {
+      runCleanup = true;
+    } else {
+      if (graphics.exitCode == -2) {
+        exitCode = -2;
+      } else if (const int32_t physics = qenNxPhysics::init(); physics != 0) {
+        showPhysicsErrorBox(physics);
+        exitCode = -1;
+      } else {
+        exitCode = mainLoop(app.get(), graphics.window.get(), commandLine, registry);
+      }
+      graphics.window = nullptr;
+      app->savePreferences();
+    }
+    qenSetVisualContext(nullptr);
+  }
+
+  if (runCleanup) {
+    app->cleanupCacheInfo();
+    app->releaseGlobals();
+    app->finalCleanup();
+  }
+  return exitCode;
+}
+
+int32_t vexilMain(int argc, const char* const* argv) {
+  {
+    std::string cwd(static_cast<size_t>(4096), '\0');
+    if (::getcwd(cwd.data(), cwd.size())) igArkCore::setAlchemyPath(cwd.c_str());
+  }
+  igRefAlchemy(4000);
+
+  igSmartPointer<qenClientCommandLine> commandLine = qenClientCommandLine::_instantiateRef();
+  igSmartPointer<igRegistry> registry = readRegistryWithLocal(kMainIniFile);
+  if (!registry) {
+    commandLine = nullptr;
+    igReleaseAlchemy();
+    return -1;
+  }
+
+  initMemoryContext(registry.get());
+  igMemoryPool::setAllocationFailureCallback(onAllocationFailure);
+  libOrv_arkRegister();
+  registerWindowClass();
+
+  commandLine->readFromRegistry(registry.get(), "CommandLine", true, true);
+  InitGamePath(commandLine->getUseMyDocuments(), commandLine->getOutputSubdir());
+  if (const char* remote = commandLine->getRemoteXMLDir(); remote && *remote) InitRemotePath(remote);
+
+  theLogger = new Logger("Vexil", "log");
+  configureLoggerFromRegistry(theLogger, registry.get());
+  NETBASE_LOG(LogSevInfo, Log::Generic, "Reporting from GMT%+d", vexilGmtOffsetHours());
+
+  if (!commandLine->parse(argc, argv)) {
+    NETBASE_LOG(LogSevFatal, Log::Generic, "Error parsing command line. See \"%s\" for details.",
+                theLogger->getFileName().c_str());
+  }
+  if (commandLine->getNoDialogs()) {
+    igOutput::setUseDialogBoxForStandardError(false);
+    theLogger->setUseDialogs(false);
+    qplat::setDialogsEnabled(false);
+  }
+
+  const int32_t loginMode = qenClientInfoManager::translateLoginMode(commandLine->getLoginMode());
+  if (loginMode < 0 || loginMode > 2) {
+    NETBASE_LOG(LogSevAssert, Log::Login, "Unknown login mode. Client will exit.");
+    delete theLogger;
+    theLogger = nullptr;
+    registry = nullptr;
+    commandLine = nullptr;
+    igReleaseAlchemy();
+    return -1;
+  }
+
+  // SIGINT and SIGTERM close the window, so the frame loop ends and shuts down in order.
+  qplat::installCloseSignals();
+  if (commandLine->getHandleCrash()) installCrashHandling();
+  const int32_t exitCode = runApplication(commandLine.get(), registry.get());
+  uninstallCrashHandling();
+  qplat::uninstallCloseSignals();
+
+  NETBASE_LOG(LogSevError, Log::Memory, "systemMemIsFull() returned true %d times.",
+              g_systemMem_full);
+  NETBASE_LOG(LogSevError, Log::Memory, "systemMemIsFull() returned false %d times.",
+              g_systemMem_notFull);
+
+  delete theLogger;
+  theLogger = nullptr;
+  commandLine = nullptr;
+  registry = nullptr;
+  igReleaseAlchemy();
+  return exitCode;
+}
+
+}  // namespace Zez::Qen

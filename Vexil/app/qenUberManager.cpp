@@ -1,0 +1,413 @@
+#include "Vexil/app/qenUberManager.h"
+
+#include <cstring>
+
+#include "BaseKit/BaseKitLibrary.h"
+#include "BaseKit/frame/qenMessages.h"
+#include "BaseKit/frame/qenMetaMap.h"
+#include "BaseKit/frame/qenPulseManager.h"
+#include "BaseKit/text/qenStringKeyManager.h"
+#include "GameModel/GameModelLibrary.h"
+#include "ModelBase/ModelBaseLibrary.h"
+#include "ModelBase/resolvers/qenSharedObjectResolver.h"
+#include "ModelBase/shared/SharedObjectManager.h"
+#include "ModelBase/shared/qenClassRegistrar.h"
+#include "ModelBase/shared/qenSharedMeta.h"
+#include "ModelBase/shared/qenSharedObject.h"
+#include "NetBase/logger/Logger.h"
+#include "RenderKit/RenderKitLibrary.h"
+#include "UI/UILibrary.h"
+#include "Vexil/app/VexilLibrary.h"
+#include "client/ClientLibrary.h"
+#include "client/presentation/qenGraphicsPreferences.h"
+#include "libOrv/modules/FeatureModules.h"
+#include "platform/engine/core/igMetaObject.h"
+#include "platform/engine/system/igArkCore.h"
+
+namespace Zez::Qen {
+
+const char* const kUberExtraManagers[9] = {
+    "qenZoneObjectManager",    "qenMadlibManager",         "qenPropManager",
+    "qenSupportManager",       "qenMiscManager",           "qenGameClientShutdownManager",
+    "qenDelayedMessageManager", "qenMetricManager",        "qenClientSharedTimerMgr"};
+
+namespace {
+qenUberTraceFn g_uberTrace = nullptr;
+
+const char* uberClassName(const igObject* object) {
+  return object && object->getMeta() ? object->getMeta()->getName() : "";
+}
+
+// One cycle operation on one manager, observed first.
+template <class Op>
+void uberCycle(const char* step, qenMsgInfoManager* manager, Op op) {
+  if (!manager) return;
+  uberTrace(step, uberClassName(manager));
+  op(manager);
+}
+}  // namespace
+
+void setUberTrace(qenUberTraceFn trace) { g_uberTrace = trace; }
+
+void uberTrace(const char* step, const char* target) {
+  if (g_uberTrace) g_uberTrace(step, target ? target : "");
+}
+
+// --- message handler --------------------------------------------------------------------------
+
+IG_IMPLEMENT_CLASS(qenUberMsgHandler, Vexil, IG_CONCRETE | IG_NOT_PERSISTABLE)
+void qenUberMsgHandler::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(plugin);
+  IG_F(filter).construct();
+}
+
+void qenUberMsgHandler::messageHandler(qenMessage* message) {
+  igSmartPointer<qenUberManager> plugin = _plugin;
+  if (!plugin || !message) return;
+  if (message->isOfType(qenMsgSplashOver::getClassTypeSafe())) plugin->initGameManagers();
+  if (plugin->getRenderer()) plugin->getRenderer()->handleMessage(message);
+}
+
+// --- application object -----------------------------------------------------------------------
+
+IG_IMPLEMENT_CLASS(qenUberManager, Vexil, IG_CONCRETE | IG_NOT_PERSISTABLE)
+void qenUberManager::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(clientInfoManager).construct();
+  IG_F(preferencesManager).construct();
+  IG_F(dayNightManager).construct();
+  IG_F(oceanManager).construct();
+  IG_F(shipManager).construct();
+  IG_F(UIManager).construct();
+  IG_F(splashScreen).construct();
+  IG_F(msgHandler).construct();
+  IG_F(messenger).construct();
+  IG_F(volleyManager).construct();
+  IG_F(soundManager).construct();
+  IG_F(musicManager).construct();
+  IG_F(particleManager).construct();
+  IG_F(networkManager).construct();
+  IG_F(textureManager).construct();
+  IG_F(roomManager).construct();
+  IG_F(renderer).construct();
+  IG_F(navMeshRendererManager).construct();
+  IG_F(commandLine);
+  IG_F(avatarManager).construct();
+  IG_F(avatarAppearanceManager).construct();
+  IG_F(paletteManager).construct();
+  IG_F(viewportManager).construct();
+  IG_F(instanceManager).construct();
+  IG_F(registry);
+  IG_F(extraManagers).construct();
+  IG_F(cacheInfo);
+}
+
+void qenUberManager::fixedManagers(Order order, qenMsgInfoManager* out[15]) const {
+  qenMsgInfoManager* const ci = _clientInfoManager.get();
+  qenMsgInfoManager* const dn = _dayNightManager.get();
+  qenMsgInfoManager* const sh = _shipManager.get();
+  qenMsgInfoManager* const oc = _oceanManager.get();
+  qenMsgInfoManager* const vo = _volleyManager.get();
+  qenMsgInfoManager* const ui = _UIManager.get();
+  qenMsgInfoManager* const so = _soundManager.get();
+  qenMsgInfoManager* const mu = _musicManager.get();
+  qenMsgInfoManager* const pa = _particleManager.get();
+  qenMsgInfoManager* const nw = _networkManager.get();
+  qenMsgInfoManager* const tx = _textureManager.get();
+  qenMsgInfoManager* const aa = _avatarAppearanceManager.get();
+  qenMsgInfoManager* const av = _avatarManager.get();
+  qenMsgInfoManager* const ro = _roomManager.get();
+  qenMsgInfoManager* const vp = _viewportManager.get();
+  qenMsgInfoManager* const registerOrder[15] = {ci, dn, sh, oc, vo, ui, so, mu,
+                                                pa, nw, tx, aa, av, ro, vp};
+  qenMsgInfoManager* const beginOrder[15] = {ci, tx, ui, dn, sh, oc, vo, so,
+                                             mu, pa, nw, aa, av, ro, vp};
+  qenMsgInfoManager* const initOrder[15] = {ci, ui, dn, sh, oc, vo, so, mu,
+                                            pa, nw, tx, av, aa, ro, vp};
+  // The client information manager cleans up last, outside this list.
+  qenMsgInfoManager* const cleanupOrder[15] = {dn, sh, oc, vo, mu, so, nw, ui,
+                                               tx, aa, av, ro, pa, vp, nullptr};
+  qenMsgInfoManager* const endOrder[15] = {vp, ro, pa, mu, so, vo, oc, sh,
+                                           aa, av, dn, ci, ui, nw, tx};
+  qenMsgInfoManager* const* chosen = registerOrder;
+  switch (order) {
+    case Order::RegisterToInsight: chosen = registerOrder; break;
+    case Order::Begin: chosen = beginOrder; break;
+    case Order::InitProfile: chosen = initOrder; break;
+    case Order::CleanupProfile: chosen = cleanupOrder; break;
+    case Order::End:
+    case Order::Unregister: chosen = endOrder; break;
+  }
+  for (int i = 0; i < 15; ++i) out[i] = chosen[i];
+}
+
+void qenUberManager::initApplication(igRegistry* registry, qenClientCommandLine* commandLine) {
+  // The libraries of this build, in registration order (Parley, QuestDefs and AreaDefs have
+  // no classes yet and so no registration).
+  uberTrace("registerLibraries");
+  libRenderKit_arkRegister();
+  libVexil_arkRegister();
+  libBaseKit_arkRegister();
+  libModelBase_arkRegister();
+  libGameModel_arkRegister();
+  libClient_arkRegister();
+  uilib_arkRegister();
+
+  qenMetaMap::init();
+  igArkRegisterForIGBFiles();
+
+  if (!g_pObjectManager) g_pObjectManager = new SharedObjectManager();
+  uberTrace("readClassTable");
+  qenClassRegistrarList::readAndRegister();
+  qenSharedObjectResolver::init();
+  qenSharedObject::getClassTypeSafe();
+  if (auto* field = qenSharedObject::getk_sourceServer()) field->setDefault(qenEnums::Client);
+  qenSharedMeta::_idOffset = kClientIdOffset;
+
+  _registry = registry;
+  _commandLine = commandLine;
+
+  uberTrace("pulseInit");
+  qenPulseManager::init();
+
+  qenSoundManager::sm_instance = _soundManager.get();
+  qenRoomMgrBase::setInstance(_roomManager.get());
+
+  if (commandLine) {
+    const char* lang = commandLine->getLang();
+    if (lang && *lang)
+      qenStringKeyManager::useLanguage(qenStringKeyManager::convertStringToLanguage(lang));
+  }
+}
+
+bool qenUberManager::loadStaticData() {
+  qenClientCommandLine* cl = _commandLine.get();
+  const StartupType type = cl ? cl->getLoadOptions() : StartupXML;
+  _cacheInfo = qenCacheInfo::initialize(type, _registry.get(), cl ? cl->getCacheFile() : "",
+                                        cl ? cl->getNuggetList() : "",
+                                        cl ? cl->getNuggetForceXMLList() : "");
+  if (!_cacheInfo) {
+    NETBASE_LOG(LogSevFatal, Log::Nuggets, "Failed to initialize nuggets");
+    return false;
+  }
+  return type < StartupBuildStuff;
+}
+
+void qenUberManager::startApplication(igRegistry* registry, qenClientCommandLine* commandLine) {
+  (void)commandLine;
+  qenRegisterMessenger(_messenger.get());
+  qenInitBoxMaker();
+  initShaders();
+  _msgHandler->setPlugin(this);
+  _messenger->registerReceiver(_msgHandler.get(), _msgHandler->getFilter());
+
+  for (const char* name : kUberExtraManagers) addExtraManager(name);
+
+  qenMsgInfoManager* fixed[15];
+  fixedManagers(Order::RegisterToInsight, fixed);
+  for (qenMsgInfoManager* m : fixed)
+    uberCycle("registerToInsight", m, [](qenMsgInfoManager* x) { x->registerToInsight(); });
+  uberCycle("registerToInsight", _navMeshRendererManager.get(),
+            [](qenMsgInfoManager* x) { x->registerToInsight(); });
+  for (int i = 0; i < _extraManagers->getCount(); ++i)
+    uberCycle("registerToInsight", _extraManagers->get(i),
+              [](qenMsgInfoManager* x) { x->registerToInsight(); });
+
+  uberTrace("setupRenderers");
+  _renderer->setupRenderers(_UIManager.get());
+  (void)registry;
+}
+
+void qenUberManager::addExtraManager(const char* className) {
+  igMetaObject* meta = qenMetaMap::findMeta(className);
+  if (!meta) {
+    NETBASE_LOG(LogSevError, Log::Startup, "Unable to find manager %s to register it", className);
+    return;
+  }
+  igSmartPointer<igObject> instance =
+      igSmartPointer<igObject>::adopt(igMetaObject::instantiateAs(meta, nullptr));
+  if (!instance) {
+    NETBASE_LOG(LogSevError, Log::Startup, "Could not create instance of manager %s",
+                meta->getName());
+    return;
+  }
+  auto* manager = qenMsgInfoManager::dynamicCast(instance.get());
+  if (!manager) {
+    NETBASE_LOG(LogSevError, Log::Startup, "Manager of type %s was not qenMsgInfoManager",
+                meta->getName());
+    return;
+  }
+  _extraManagers->append(manager);
+}
+
+void qenUberManager::beginManagers() {
+  igRegistry* registry = _registry.get();
+  qenClientCommandLine* commandLine = _commandLine.get();
+  uberTrace("instanceManagerInit");
+  _instanceManager->init(kInstanceFile);
+
+  qenMsgInfoManager* fixed[15];
+  fixedManagers(Order::Begin, fixed);
+  for (qenMsgInfoManager* m : fixed) uberCycle("begin", m, [](qenMsgInfoManager* x) { x->begin(); });
+  for (int i = 0; i < _extraManagers->getCount(); ++i)
+    uberCycle("begin", _extraManagers->get(i), [](qenMsgInfoManager* x) { x->begin(); });
+
+  auto start = [&](qenMsgInfoManager* x) { x->startupProfile(registry, commandLine, true); };
+  for (qenMsgInfoManager* m : fixed) {
+    uberCycle("startupProfile", m, start);
+    if (m == _UIManager.get()) {
+      uberTrace("splashInit");
+      _splashScreen->init();
+    }
+  }
+  for (int i = 0; i < _extraManagers->getCount(); ++i)
+    uberCycle("startupProfile", _extraManagers->get(i), start);
+
+  uberTrace("rendererConfigure");
+  _renderer->configure(registry, true);
+  uberTrace("splashCleanup");
+  _splashScreen->cleanup();
+}
+
+void qenUberManager::initGameManagers() {
+  igRegistry* registry = _registry.get();
+  qenClientCommandLine* commandLine = _commandLine.get();
+  qenMsgInfoManager* fixed[15];
+  fixedManagers(Order::InitProfile, fixed);
+  auto init = [&](qenMsgInfoManager* x) { x->initProfile(registry, commandLine, true); };
+  for (qenMsgInfoManager* m : fixed) uberCycle("initProfile", m, init);
+  for (int i = 0; i < _extraManagers->getCount(); ++i)
+    uberCycle("initProfile", _extraManagers->get(i), init);
+
+  uberTrace("paletteInit");
+  qenColorPaletteManager::init();
+
+  uberTrace("initRvR");
+  initRvR(registry);
+  uberTrace("initChat");
+  initChat(registry);
+  uberTrace("initTrading");
+  initTrading(registry);
+  uberTrace("initEncounter");
+  initEncounter(registry);
+  uberTrace("initRoom");
+  initRoom(registry);
+  uberTrace("initInventory");
+  initInventory(registry);
+  uberTrace("initUtils");
+  initUtils(registry);
+  uberTrace("initPregame");
+  initPregame(registry);
+
+  uberTrace("chatWindowsInit");
+  qenChatWindowManager::init();
+
+  _UIManager->loadAllFromDirectory("data\\UI\\XML\\autoload", _UIManager->getGameRoot());
+  _UIManager->loadAllFromDirectory("data\\UI\\XML\\autoload_pregame",
+                                   _UIManager->getPregameRoot());
+
+  uberTrace("cacheFinalInit");
+  if (_cacheInfo) _cacheInfo->finalInit(registry);
+}
+
+void qenUberManager::shutdownManagers() {
+  uberTrace("chatWindowsCleanup");
+  qenChatWindowManager::cleanup();
+  uberTrace("forceDestroyAllServers");
+  if (g_pObjectManager) g_pObjectManager->forceDestroyAllServers();
+  uberTrace("hideAllPopups");
+  qenMessageBoxHandler::hideAllPopups();
+
+  uberTrace("interactCleanup");
+  interactCleanup();
+  uberTrace("chatCleanup");
+  chatCleanup();
+  uberTrace("cleanupRvR");
+  cleanupRvR();
+  uberTrace("tradingCleanup");
+  tradingCleanup();
+  uberTrace("encounterCleanup");
+  encounterCleanup();
+  uberTrace("roomCleanup");
+  roomCleanup();
+  uberTrace("inventoryCleanup");
+  inventoryCleanup();
+  uberTrace("pregameCleanup");
+  pregameCleanup();
+
+  qenMsgInfoManager* fixed[15];
+  fixedManagers(Order::CleanupProfile, fixed);
+  auto clean = [](qenMsgInfoManager* x) { x->cleanupProfile(); };
+  for (qenMsgInfoManager* m : fixed) uberCycle("cleanupProfile", m, clean);
+  for (int i = _extraManagers->getCount() - 1; i >= 0; --i)
+    uberCycle("cleanupProfile", _extraManagers->get(i), clean);
+
+  uberTrace("instanceManagerCleanup");
+  _instanceManager->cleanup();
+  uberTrace("paletteCleanup");
+  qenColorPaletteManager::cleanup();
+  uberCycle("cleanupProfile", _clientInfoManager.get(), clean);
+  uberTrace("terminateDrawing");
+  _renderer->terminateDrawing();
+}
+
+void qenUberManager::stopApplication() {
+  qenMsgInfoManager* fixed[15];
+  fixedManagers(Order::End, fixed);
+  for (qenMsgInfoManager* m : fixed) uberCycle("end", m, [](qenMsgInfoManager* x) { x->end(); });
+  for (int i = _extraManagers->getCount() - 1; i >= 0; --i)
+    uberCycle("end", _extraManagers->get(i), [](qenMsgInfoManager* x) { x->end(); });
+
+  _UIManager->unschedule();
+
+  auto unregister = [](qenMsgInfoManager* x) { x->unRegisterFromInsight(); };
+  fixedManagers(Order::Unregister, fixed);
+  for (qenMsgInfoManager* m : fixed) uberCycle("unRegisterFromInsight", m, unregister);
+  uberCycle("unRegisterFromInsight", _navMeshRendererManager.get(), unregister);
+  for (int i = _extraManagers->getCount() - 1; i >= 0; --i)
+    uberCycle("unRegisterFromInsight", _extraManagers->get(i), unregister);
+
+  if (qenMessenger* messenger = qenGetMessenger())
+    messenger->unregisterReceiver(_msgHandler.get(), _msgHandler->getFilter());
+  qenRegisterRenderer(nullptr);
+  qenRegisterMessenger(nullptr);
+  qenCleanupBoxMaker();
+  // The handler no longer holds the application object.
+  _msgHandler->setPlugin(nullptr);
+  cleanupShaders();
+  uberTrace("stopped");
+}
+
+void qenUberManager::savePreferences() {
+  uberTrace("savePreferences");
+  qenGraphicsPreferences::cleanup();
+  _preferencesManager->savePrefsToXML();
+  _preferencesManager->cleanupProfile();
+}
+
+void qenUberManager::cleanupCacheInfo() {
+  uberTrace("cleanupCacheInfo");
+  if (_cacheInfo) _cacheInfo->cleanup();
+}
+
+void qenUberManager::releaseGlobals() {
+  uberTrace("releaseGlobals");
+  qenRoomMgrBase::setInstance(nullptr);
+  qenPulseManager::cleanup();
+  _cacheInfo = nullptr;
+  qenClassRegistrarList::cleanup();
+  qenMetaMap::cleanup();
+}
+
+int32_t qenUberManager::finalCleanup() {
+  uberTrace("finalCleanup");
+  delete g_pObjectManager;
+  g_pObjectManager = nullptr;
+  qenSharedObject::clearClasses();
+  qenSharedObjectResolver::cleanup();
+  if (qenSoundManager::sm_instance == _soundManager.get()) qenSoundManager::sm_instance = nullptr;
+  return 0;
+}
+
+}  // namespace Zez::Qen

@@ -1,0 +1,13 @@
+#pragma once
+// The client's avatars.
+#include "BaseKit/frame/qenMsgInfoManager.h"
+
+namespace Zez::Qen {
+
+class qenAvatarManager : public qenMsgInfoManager {
+  IG_DECLARE_CLASS(qenAvatarManager, qenMsgInfoManager)
+
+ public:
+};
+
+}  // namespace Zez::Qen

@@ -1,0 +1,13 @@
+#pragma once
+// Music.
+#include "BaseKit/frame/qenMsgInfoManager.h"
+
+namespace Zez::Qen {
+
+class qenMusicManager : public qenMsgInfoManager {
+  IG_DECLARE_CLASS(qenMusicManager, qenMsgInfoManager)
+
+ public:
+};
+
+}  // namespace Zez::Qen

@@ -1,0 +1,13 @@
+#pragma once
+// Particle effects.
+#include "BaseKit/frame/qenMsgInfoManager.h"
+
+namespace Zez::Qen {
+
+class qenParticleManager : public qenMsgInfoManager {
+  IG_DECLARE_CLASS(qenParticleManager, qenMsgInfoManager)
+
+ public:
+};
+
+}  // namespace Zez::Qen

@@ -1,0 +1,13 @@
+#include "client/presentation/qenSoundManager.h"
+
+namespace Zez::Qen {
+
+IG_IMPLEMENT_CLASS(qenSoundManager, Client, IG_CONCRETE | IG_NOT_PERSISTABLE)
+void qenSoundManager::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(enableUpdates).def(true);
+}
+
+qenSoundManager* qenSoundManager::sm_instance = nullptr;
+
+}  // namespace Zez::Qen

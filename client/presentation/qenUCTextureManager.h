@@ -1,0 +1,13 @@
+#pragma once
+// The client's texture cache.
+#include "BaseKit/frame/qenMsgInfoManager.h"
+
+namespace Zez::Qen {
+
+class qenUCTextureManager : public qenMsgInfoManager {
+  IG_DECLARE_CLASS(qenUCTextureManager, qenMsgInfoManager)
+
+ public:
+};
+
+}  // namespace Zez::Qen

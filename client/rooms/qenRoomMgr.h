@@ -1,0 +1,11 @@
+#pragma once
+// The client's room manager.
+#include "GameModel/world/qenRoomMgrBase.h"
+
+namespace Zez::Qen {
+
+class qenRoomMgr : public qenRoomMgrBase {
+  IG_DECLARE_CLASS(qenRoomMgr, qenRoomMgrBase)
+};
+
+}  // namespace Zez::Qen

@@ -1,0 +1,13 @@
+#pragma once
+// Cannon volleys in flight.
+#include "BaseKit/frame/qenMsgInfoManager.h"
+
+namespace Zez::Qen {
+
+class qenVolleyManager : public qenMsgInfoManager {
+  IG_DECLARE_CLASS(qenVolleyManager, qenMsgInfoManager)
+
+ public:
+};
+
+}  // namespace Zez::Qen

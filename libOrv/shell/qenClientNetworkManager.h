@@ -1,0 +1,13 @@
+#pragma once
+// The connection manager.
+#include "BaseKit/frame/qenMsgInfoManager.h"
+
+namespace Zez::Qen {
+
+class qenClientNetworkManager : public qenMsgInfoManager {
+  IG_DECLARE_CLASS(qenClientNetworkManager, qenMsgInfoManager)
+
+ public:
+};
+
+}  // namespace Zez::Qen

@@ -1,0 +1,28 @@
+#pragma once
+// LinkHub's instance manager: the program initialises it from its instance file before the
+// managers begin and cleans it up after their clean-up.
+#include <string>
+
+#include "platform/engine/core/igClassMacros.h"
+#include "platform/engine/core/igObject.h"
+
+namespace Zez::Qen {
+
+class qenInstanceManager : public igObject {
+  IG_DECLARE_CLASS(qenInstanceManager, igObject)
+
+ public:
+  // Reads the instance file; false when it cannot be read (the manager stays usable, empty).
+  bool init(const char* path);
+  void cleanup();
+  bool isInitialized() const { return m_initialized; }
+  const std::string& getPath() const { return m_path; }
+
+ private:
+  std::string m_path;
+  bool m_initialized = false;
+};
+
+void libLinkHub_arkRegister();
+
+}  // namespace Zez::Qen

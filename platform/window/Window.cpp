@@ -1,0 +1,80 @@
+#include "platform/window/Window.h"
+
+#include <atomic>
+#include <csignal>
+#include <string>
+
+namespace qplat {
+
+namespace {
+std::atomic<bool> g_windowCloseSignal{false};
+std::atomic<bool> g_windowFullScreenAllowed{false};
+std::string g_windowClassName;
+struct sigaction g_windowOldInt {};
+struct sigaction g_windowOldTerm {};
+bool g_windowSignalsInstalled = false;
+
+extern "C" void windowOnCloseSignal(int) { g_windowCloseSignal.store(true); }
+}  // namespace
+
+Window::~Window() { close(); }
+
+bool Window::open(const WindowPlacement& placement) {
+  if (placement.width <= 0 || placement.height <= 0) return false;
+  if (placement.fullScreen && !fullScreenAllowed()) return false;
+  m_placement = placement;
+  m_open = true;
+  m_closePosted = false;
+  return true;
+}
+
+void Window::pumpEvents() {
+  if (!m_open) return;
+  if (m_closePosted || g_windowCloseSignal.load()) close();
+}
+
+void Window::close() {
+  m_open = false;
+  m_closePosted = false;
+}
+
+void Window::setPosition(int32_t x, int32_t y) {
+  m_placement.x = x;
+  m_placement.y = y;
+}
+
+void Window::setVideoMode(bool fullScreen, int32_t width, int32_t height) {
+  m_placement.fullScreen = fullScreen && fullScreenAllowed();
+  if (width > 0) m_placement.width = width;
+  if (height > 0) m_placement.height = height;
+}
+
+void Window::setFullScreenAllowed(bool allowed) { g_windowFullScreenAllowed.store(allowed); }
+bool Window::fullScreenAllowed() { return g_windowFullScreenAllowed.load(); }
+
+void registerWindowClass(const char* name) { g_windowClassName = name ? name : ""; }
+const char* registeredWindowClass() { return g_windowClassName.c_str(); }
+
+void installCloseSignals() {
+  if (g_windowSignalsInstalled) return;
+  struct sigaction action {};
+  action.sa_handler = windowOnCloseSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, &g_windowOldInt);
+  sigaction(SIGTERM, &action, &g_windowOldTerm);
+  g_windowSignalsInstalled = true;
+}
+
+void uninstallCloseSignals() {
+  if (!g_windowSignalsInstalled) return;
+  sigaction(SIGINT, &g_windowOldInt, nullptr);
+  sigaction(SIGTERM, &g_windowOldTerm, nullptr);
+  g_windowSignalsInstalled = false;
+}
+
+bool closeSignalPending() { return g_windowCloseSignal.load(); }
+void resetCloseSignal() { g_windowCloseSignal.store(false); }
+void raiseCloseSignal() { g_windowCloseSignal.store(true); }
+
+
+}  // namespace qplat

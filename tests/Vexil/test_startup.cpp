@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Vexil/app/VexilStartup.h"
+
+namespace {
+
+// A fresh folder whose name is all lower case: the program folds its game path to lower
+// case, as its players' file systems ignore case.
+class LowerCaseDir {
+ public:
+  LowerCaseDir() {
+    static int s_counter = 0;
+    m_path = (std::filesystem::temp_directory_path() /
+              ("vexiltest-" + std::to_string(getpid()) + "-" + std::to_string(++s_counter)))
+                 .string();
+    std::filesystem::remove_all(m_path);
+    std::filesystem::create_directories(m_path);
+  }
+  ~LowerCaseDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_path, ec);
+  }
+  const std::string& path() const { return m_path; }
+  std::string file(const std::string& name) const { return m_path + "/" + name; }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(file(name), std::ios::binary) << text;
+  }
+
+ private:
+  std::string m_path;
+};
+
+const char* const kStartupBaseIni =
+    "[CommandLine]\n"
+    "loginMode=LOGIN_MODE_INTERNAL\n"
+    "loadOptions=StartupXML\n"
+    "cacheFile=cache.igb\n"
+    "nuggetList=\n"
+    "noDialogs=1\n"
+    "useMyDocuments=0\n"
+    "[Logger]\n"
+    "Generic=info\n"
+    "Startup=info\n"
+    "Login=info\n"
+    "Memory=info\n"
+    "Prefs=info\n"
+    "Nuggets=info\n"
+    "flushOnWrite=1\n"
+    "[ClientConfig]\n"
+    "maxFrameRate=50\n";
+
+// Runs the whole program in a child process inside the folder; answers its pid.
+pid_t startProgram(const std::string& folder, std::vector<std::string> args) {
+  const pid_t child = fork();
+  if (child != 0) return child;
+  if (chdir(folder.c_str()) != 0) _exit(100);
+  args.insert(args.begin(), "Vexil");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  _exit(Zez::Qen::vexilMain(static_cast<int>(argv.size()), argv.data()) & 0xff);
+}
+
+int waitExit(pid_t child) {
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1000;
+  return WEXITSTATUS(status);
+}
+
+std::string readLog(const std::string& folder) {
+  std::string all;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec)) {
+    if (entry.path().filename().string().rfind("Vexil", 0) != 0) continue;
+    if (entry.path().extension() != ".txt") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    all += text.str();
+  }
+  return all;
+}
+
+size_t countOf(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+TEST(ProgramStart, WithoutTheMainIniFileExitsMinusOneAndWritesNothing) {
+  LowerCaseDir dir;
+  EXPECT_EQ(waitExit(startProgram(dir.path(), {})), 255);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+TEST(ProgramStart, AnUnknownLoginModeExitsMinusOneAfterOneLine) {
+  LowerCaseDir dir;
+  std::string ini = kStartupBaseIni;
+  ini.replace(ini.find("LOGIN_MODE_INTERNAL"), 19, "LOGIN_MODE_NOWHERE");
+  dir.write("corsa.ini", ini);
+  EXPECT_EQ(waitExit(startProgram(dir.path(), {})), 255);
+  const std::string log = readLog(dir.path());
+  EXPECT_EQ(countOf(log, "Unknown login mode. Client will exit."), 1u) << log;
+  EXPECT_EQ(countOf(log, "Prefs video card"), 0u);
+}
+
+TEST(ProgramStart, BuildingTheDataCacheExitsZeroBeforeAnyWindow) {
+  LowerCaseDir dir;
+  dir.write("corsa.ini", kStartupBaseIni);
+  EXPECT_EQ(waitExit(startProgram(dir.path(), {"-loadOptions", "3"})), 0);
+  EXPECT_TRUE(std::filesystem::exists(dir.file("cache.igb")));
+  EXPECT_EQ(countOf(readLog(dir.path()), "Prefs video card"), 0u);
+}
+
+TEST(ProgramStart, StaticDataThatFailsExitsOne) {
+  LowerCaseDir dir;
+  std::string ini = kStartupBaseIni;
+  ini.replace(ini.find("nuggetList="), 11, "nuggetList=qenNoSuchNugget");
+  dir.write("corsa.ini", ini);
+  EXPECT_EQ(waitExit(startProgram(dir.path(), {})), 1);
+  EXPECT_EQ(countOf(readLog(dir.path()), "Failed to initialize nuggets"), 1u);
+}
+
+TEST(ProgramStart, HeadlessRunStopsInOrderOnSigterm) {
+  LowerCaseDir dir;
+  dir.write("corsa.ini", kStartupBaseIni);
+  const pid_t child = startProgram(dir.path(), {});
+  ASSERT_GT(child, 0);
+  // The frame loop runs once the window is open; wait for its start-up line, bounded.
+  bool started = false;
+  for (int i = 0; i < 400 && !started; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    started = countOf(readLog(dir.path()), "Prefs video card") > 0;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  kill(child, SIGTERM);
+  EXPECT_TRUE(started);
+  EXPECT_EQ(waitExit(child), 0);
+  const std::string log = readLog(dir.path());
+  const std::vector<std::string> order = {"Reporting from GMT", "Prefs video card: mem=0, detail=low",
+                                          "Unable to find manager qenZoneObjectManager",
+                                          "savePrefsToXML", "systemMemIsFull() returned true 0 times."};
+  size_t at = 0;
+  for (const std::string& line : order) {
+    const size_t found = log.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << log;
+    at = found;
+  }
+}
