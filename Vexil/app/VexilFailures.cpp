@@ -49,13 +49,18 @@ const char* const kVexilInitErrorHead =
 
 // String resource 111.
 std::string vexilInitErrorTail() {
-  return std::string("\n\n") +
-         "Please contact Vexil Support for help.\n"
-         "Por favor, contacte con el soporte de Vexil para obtener ayuda.\n"
-         "Veuillez contacter l'assistance de Vexil pour obtenir de l'aide.\n"
-         "Bitte wenden Sie sich an den Vexil-Support, um Hilfe zu erhalten.\n"
-         "Пожалуйста, обратитесь в службу поддержки Vexil за помощью.\n"
-         "\n(" + kSupportAddress + ")";
+  // Appended rather than concatenated: g++ 12 misreports the temporaries of a + chain.
+  std::string text =
+      "\n\n"
+      "Please contact Vexil Support for help.\n"
+      "Por favor, contacte con el soporte de Vexil para obtener ayuda.\n"
+      "Veuillez contacter l'assistance de Vexil pour obtenir de l'aide.\n"
+      "Bitte wenden Sie sich an den Vexil-Support, um Hilfe zu erhalten.\n"
+      "Пожалуйста, обратитесь в службу поддержки Vexil за помощью.\n"
+      "\n(";
+  text += kSupportAddress;
+  text += ")";
+  return text;
 }
 
 std::u16string vexilCutKeyText(const char* text) {
@@ -74,10 +79,12 @@ int showMessageBoxW(const std::u16string& text, const std::u16string& title, uin
 }
 
 std::string builtInBoxText() {
-  return std::string(
-             "An error occurred loading the correct message for this dialog. Please run a full "
-             "scan of your game client or visit ") +
-         kSupportAddress + " to file a support ticket.";
+  std::string text =
+      "An error occurred loading the correct message for this dialog. Please run a full "
+      "scan of your game client or visit ";
+  text += kSupportAddress;
+  text += " to file a support ticket.";
+  return text;
 }
 
 int showMessageBox(const char* textKey, const char* titleKey, uint32_t type) {
