@@ -45,3 +45,24 @@ std::unique_ptr<CPackedData> GameModelTest::receive(const CPackedData& packet, s
   received->GetUint8();
   return received;
 }
+
+std::vector<std::string> ownFieldsOf(const Zez::igMetaObject* meta) {
+  std::vector<std::string> out;
+  for (int32_t i = meta->getInheritedFieldCount(); i < meta->getMetaFieldCount(); ++i) {
+    const Zez::igMetaField* field = meta->getIndexedMetaField(i);
+    out.push_back(std::string(field->getName()) + ":" + field->getMeta()->getName());
+  }
+  return out;
+}
+
+void expectClassShape(const ClassShape& shape) {
+  SCOPED_TRACE(shape.name);
+  Zez::igMetaObject* meta = shape.meta();
+  ASSERT_NE(meta, nullptr);
+  EXPECT_TRUE(meta->isRegistered());
+  EXPECT_STREQ(meta->getName(), shape.name);
+  ASSERT_NE(meta->getParent(), nullptr);
+  EXPECT_STREQ(meta->getParent()->getName(), shape.base);
+  EXPECT_EQ(meta->isAbstract(), shape.abstract);
+  EXPECT_EQ(ownFieldsOf(meta), shape.fields);
+}

@@ -15,6 +15,21 @@
 #include "NetBase/transport/PackedData.h"
 #include "tests/BaseKit/LogCapture.h"
 
+// One class's registered shape, as the tables of a subsystem list it.
+struct ClassShape {
+  Zez::igMetaGetterFn meta;
+  const char* name;
+  const char* base;
+  bool abstract;
+  std::vector<std::string> fields;  // own fields as "name:kind", in order
+};
+
+// The fields a class declares itself (after its base's), as "name:kind".
+std::vector<std::string> ownFieldsOf(const Zez::igMetaObject* meta);
+
+// Checks that the class is registered under its name with its base, abstract flag and own fields.
+void expectClassShape(const ClassShape& shape);
+
 class GameModelTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -23,24 +23,6 @@ using namespace Zez::Qen;
 
 namespace {
 
-struct ClassShape {
-  igMetaGetterFn meta;
-  const char* name;
-  const char* base;
-  bool abstract;
-  // Own fields as "name:kind".
-  std::vector<std::string> fields;
-};
-
-std::vector<std::string> ownFieldsOf(const igMetaObject* meta) {
-  std::vector<std::string> out;
-  for (int32_t i = meta->getInheritedFieldCount(); i < meta->getMetaFieldCount(); ++i) {
-    const igMetaField* field = meta->getIndexedMetaField(i);
-    out.push_back(std::string(field->getName()) + ":" + field->getMeta()->getName());
-  }
-  return out;
-}
-
 const std::vector<ClassShape>& frameClassShapes() {
   static const std::vector<ClassShape> shapes = {
       {&qenUserBenefitDesc::getClassMetaSafe, "qenUserBenefitDesc", "igObject", true, {}},
@@ -122,17 +104,12 @@ const std::vector<ClassShape>& frameClassShapes() {
 TEST(GameModelRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
   libGameModel_arkRegister();
   for (const ClassShape& shape : frameClassShapes()) {
-    SCOPED_TRACE(shape.name);
+    expectClassShape(shape);
+    // Fields are appended after the base's, which keep their places.
     igMetaObject* meta = shape.meta();
     ASSERT_NE(meta, nullptr);
-    EXPECT_TRUE(meta->isRegistered());
-    EXPECT_STREQ(meta->getName(), shape.name);
     ASSERT_NE(meta->getParent(), nullptr);
-    EXPECT_STREQ(meta->getParent()->getName(), shape.base);
-    EXPECT_EQ(meta->isAbstract(), shape.abstract);
-    EXPECT_EQ(ownFieldsOf(meta), shape.fields);
-    // Fields are appended after the base's, which keep their places.
-    EXPECT_EQ(meta->getInheritedFieldCount(), meta->getParent()->getMetaFieldCount());
+    EXPECT_EQ(meta->getInheritedFieldCount(), meta->getParent()->getMetaFieldCount()) << shape.name;
   }
 }
 

@@ -11,30 +11,9 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
-
-struct WorldClassShape {
-  igMetaGetterFn meta;
-  const char* name;
-  const char* base;
-  bool abstract;
-  std::vector<std::string> fields;  // own fields as "name:kind"
-};
-
-std::vector<std::string> worldOwnFields(const igMetaObject* meta) {
-  std::vector<std::string> out;
-  for (int32_t i = meta->getInheritedFieldCount(); i < meta->getMetaFieldCount(); ++i) {
-    const igMetaField* field = meta->getIndexedMetaField(i);
-    out.push_back(std::string(field->getName()) + ":" + field->getMeta()->getName());
-  }
-  return out;
-}
-
-}  // namespace
-
 TEST(WorldRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
   libGameModel_arkRegister();
-  const std::vector<WorldClassShape> shapes = {
+  const std::vector<ClassShape> shapes = {
       {&qenZoneObject::getClassMetaSafe, "qenZoneObject", "qenPositionedObject", true,
        {"_detectedObjects:igObjectRefMetaField", "_enteredObjects:igObjectRefMetaField",
         "_trackingObjects:igObjectRefMetaField", "_observers:igObjectRefMetaField", "_cellX:igShortMetaField",
@@ -73,17 +52,7 @@ TEST(WorldRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
       {&qenWorldMap::getClassMetaSafe, "qenWorldMap", "igObject", false,
        {"_cells:igObjectRefMetaField", "_config:igObjectRefMetaField", "_maxRange:igFloatMetaField"}},
   };
-  for (const WorldClassShape& shape : shapes) {
-    SCOPED_TRACE(shape.name);
-    igMetaObject* meta = shape.meta();
-    ASSERT_NE(meta, nullptr);
-    EXPECT_TRUE(meta->isRegistered());
-    EXPECT_STREQ(meta->getName(), shape.name);
-    ASSERT_NE(meta->getParent(), nullptr);
-    EXPECT_STREQ(meta->getParent()->getName(), shape.base);
-    EXPECT_EQ(meta->isAbstract(), shape.abstract);
-    EXPECT_EQ(worldOwnFields(meta), shape.fields);
-  }
+  for (const ClassShape& shape : shapes) expectClassShape(shape);
 }
 
 TEST(WorldRegistration, FieldFlagsAndDefaults) {
