@@ -28,10 +28,10 @@ set(VEXIL_PCH_ENGINE
 set(VEXIL_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
 
 # vexil_compile_settings(<target> <role> [ENGINE <bool>] [OWN_PCH]): unity batches and the
-# precompiled header. role: product (libraries), program, tests (GoogleTest programs) or single
-# (one-file programs: no header is worth precompiling for one file). ENGINE ON adds the engine's
-# core headers, for products that use the engine layer, which the transport and text libraries
-# never do; test programs always get them. Targets of one kind share one precompiled header: the
+# precompiled header. role: product (libraries), program, tests (GoogleTest programs), fuzz
+# (libFuzzer targets) or single (benchmarks: no header is worth precompiling for one file).
+# ENGINE ON adds the engine's core headers, for products that use the engine layer, which the
+# transport and text libraries never do; test programs and fuzz targets always get them. Targets of one kind share one precompiled header: the
 # first target of the kind builds it and the others reuse it, so the compile flags of a kind stay
 # identical (no per-target definitions; OWN_PCH for a target that adds its own).
 function(vexil_compile_settings target role)
@@ -56,6 +56,8 @@ function(vexil_compile_settings target role)
   set(kind ${role})
   if(role STREQUAL "tests")
     list(APPEND headers ${VEXIL_PCH_ENGINE} ${VEXIL_PCH_TEST})
+  elseif(role STREQUAL "fuzz")
+    list(APPEND headers ${VEXIL_PCH_ENGINE})
   elseif(A_ENGINE)
     list(APPEND headers ${VEXIL_PCH_ENGINE})
     set(kind ${role}_engine)
@@ -217,7 +219,7 @@ function(vexil_fuzz name)
   add_executable(fuzz_${name} ${A_SOURCES})
   target_include_directories(fuzz_${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(fuzz_${name} PRIVATE ${A_DEPS})
-  vexil_compile_settings(fuzz_${name} single)
+  vexil_compile_settings(fuzz_${name} fuzz)
   target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
   set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/fuzz)
 endfunction()

@@ -7,6 +7,7 @@
 #include "BaseKit/text/qenString.h"
 #include "BaseKit/text/qenUnicodeMapping.h"
 #include "NetBase/logger/Logger.h"
+#include "NetBase/util/SharedTools.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/os/Crt.h"
 
@@ -48,8 +49,6 @@ std::u16string unitsOf(const char* name) {
   for (const uint16_t* u = shared; u && *u; ++u) units.push_back(static_cast<char16_t>(*u));
   return units;
 }
-
-bool isSet(const char* text) { return text != nullptr && text[0] != '\0'; }
 
 const char* shown(const char* text) { return text ? text : "(null)"; }
 
