@@ -9,6 +9,7 @@
 #include "GameModel/rooms/qenRoom.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "GameModel/world/qenWorldMap.h"
+#include "platform/engine/math/igVolume.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 
 namespace Zez::Qen {
