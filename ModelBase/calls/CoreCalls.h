@@ -6,19 +6,8 @@
 
 namespace Zez::Qen {
 
-#define RPC QEN_RPC_DECLARE
-#define RPC_OBJ QEN_RPC_OBJ_DECLARE
-#include "ModelBase/calls/CoreCalls.def"
-#undef RPC
-#undef RPC_OBJ
-
-#define RPC QEN_RPC_ID
-#define RPC_OBJ QEN_RPC_ID
-inline constexpr uint32_t kCoreCallIds[] = {
-#include "ModelBase/calls/CoreCalls.def"
-};
-#undef RPC
-#undef RPC_OBJ
-static_assert(qenRpcIdsDistinct(kCoreCallIds), "two core calls share a function id");
+#define QEN_RPC_TABLE "ModelBase/calls/CoreCalls.def"
+#define QEN_RPC_TABLE_IDS kCoreCallIds
+#include "ModelBase/calls/RpcTableDeclare.inc"
 
 }  // namespace Zez::Qen

@@ -9,11 +9,11 @@
 // privilege text, then the argument words in order. RPC_OBJ declares a call addressed to one
 // shared object (process Object, internal, no privilege) with its expiration.
 //
-// The table's header includes the table in namespace Zez::Qen with
-//   #define RPC QEN_RPC_DECLARE / #define RPC_OBJ QEN_RPC_OBJ_DECLARE
-// and exactly one source file of the library includes it again with QEN_RPC_DEFINE /
-// QEN_RPC_OBJ_DEFINE (slots, senders, prototypes in table order). The header also expands the
-// table with QEN_RPC_ID into an array of ids that qenRpcIdsDistinct checks at compile time.
+// The table's header declares its calls through RpcTableDeclare.inc (the table in namespace
+// Zez::Qen with QEN_RPC_DECLARE / QEN_RPC_OBJ_DECLARE, then with QEN_RPC_ID into an array of ids
+// that qenRpcIdsDistinct checks at compile time), and exactly one source file of the library
+// includes the table again with QEN_RPC_DEFINE / QEN_RPC_OBJ_DEFINE (slots, senders,
+// prototypes in table order).
 #include <cstddef>
 #include <cstdint>
 #include <tuple>

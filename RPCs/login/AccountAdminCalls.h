@@ -6,19 +6,8 @@
 
 namespace Zez::Qen {
 
-#define RPC QEN_RPC_DECLARE
-#define RPC_OBJ QEN_RPC_OBJ_DECLARE
-#include "RPCs/login/AccountAdminCalls.def"
-#undef RPC
-#undef RPC_OBJ
-
-#define RPC QEN_RPC_ID
-#define RPC_OBJ QEN_RPC_ID
-inline constexpr uint32_t kAccountAdminCallIds[] = {
-#include "RPCs/login/AccountAdminCalls.def"
-};
-#undef RPC
-#undef RPC_OBJ
-static_assert(qenRpcIdsDistinct(kAccountAdminCallIds), "two calls of AccountAdminCalls.def share a function id");
+#define QEN_RPC_TABLE "RPCs/login/AccountAdminCalls.def"
+#define QEN_RPC_TABLE_IDS kAccountAdminCallIds
+#include "ModelBase/calls/RpcTableDeclare.inc"
 
 }  // namespace Zez::Qen

@@ -6,19 +6,8 @@
 
 namespace Zez::Qen {
 
-#define RPC QEN_RPC_DECLARE
-#define RPC_OBJ QEN_RPC_OBJ_DECLARE
-#include "RPCs/login/CacheServerCalls.def"
-#undef RPC
-#undef RPC_OBJ
-
-#define RPC QEN_RPC_ID
-#define RPC_OBJ QEN_RPC_ID
-inline constexpr uint32_t kCacheServerCallIds[] = {
-#include "RPCs/login/CacheServerCalls.def"
-};
-#undef RPC
-#undef RPC_OBJ
-static_assert(qenRpcIdsDistinct(kCacheServerCallIds), "two calls of CacheServerCalls.def share a function id");
+#define QEN_RPC_TABLE "RPCs/login/CacheServerCalls.def"
+#define QEN_RPC_TABLE_IDS kCacheServerCallIds
+#include "ModelBase/calls/RpcTableDeclare.inc"
 
 }  // namespace Zez::Qen

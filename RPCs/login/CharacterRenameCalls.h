@@ -6,19 +6,8 @@
 
 namespace Zez::Qen {
 
-#define RPC QEN_RPC_DECLARE
-#define RPC_OBJ QEN_RPC_OBJ_DECLARE
-#include "RPCs/login/CharacterRenameCalls.def"
-#undef RPC
-#undef RPC_OBJ
-
-#define RPC QEN_RPC_ID
-#define RPC_OBJ QEN_RPC_ID
-inline constexpr uint32_t kCharacterRenameCallIds[] = {
-#include "RPCs/login/CharacterRenameCalls.def"
-};
-#undef RPC
-#undef RPC_OBJ
-static_assert(qenRpcIdsDistinct(kCharacterRenameCallIds), "two calls of CharacterRenameCalls.def share a function id");
+#define QEN_RPC_TABLE "RPCs/login/CharacterRenameCalls.def"
+#define QEN_RPC_TABLE_IDS kCharacterRenameCallIds
+#include "ModelBase/calls/RpcTableDeclare.inc"
 
 }  // namespace Zez::Qen

@@ -6,19 +6,8 @@
 
 namespace Zez::Qen {
 
-#define RPC QEN_RPC_DECLARE
-#define RPC_OBJ QEN_RPC_OBJ_DECLARE
-#include "RPCs/login/ConnectionZoneCalls.def"
-#undef RPC
-#undef RPC_OBJ
-
-#define RPC QEN_RPC_ID
-#define RPC_OBJ QEN_RPC_ID
-inline constexpr uint32_t kConnectionZoneCallIds[] = {
-#include "RPCs/login/ConnectionZoneCalls.def"
-};
-#undef RPC
-#undef RPC_OBJ
-static_assert(qenRpcIdsDistinct(kConnectionZoneCallIds), "two calls of ConnectionZoneCalls.def share a function id");
+#define QEN_RPC_TABLE "RPCs/login/ConnectionZoneCalls.def"
+#define QEN_RPC_TABLE_IDS kConnectionZoneCallIds
+#include "ModelBase/calls/RpcTableDeclare.inc"
 
 }  // namespace Zez::Qen

@@ -6,19 +6,8 @@
 
 namespace Zez::Qen {
 
-#define RPC QEN_RPC_DECLARE
-#define RPC_OBJ QEN_RPC_OBJ_DECLARE
-#include "RPCs/login/LagAndTimeCalls.def"
-#undef RPC
-#undef RPC_OBJ
-
-#define RPC QEN_RPC_ID
-#define RPC_OBJ QEN_RPC_ID
-inline constexpr uint32_t kLagAndTimeCallIds[] = {
-#include "RPCs/login/LagAndTimeCalls.def"
-};
-#undef RPC
-#undef RPC_OBJ
-static_assert(qenRpcIdsDistinct(kLagAndTimeCallIds), "two calls of LagAndTimeCalls.def share a function id");
+#define QEN_RPC_TABLE "RPCs/login/LagAndTimeCalls.def"
+#define QEN_RPC_TABLE_IDS kLagAndTimeCallIds
+#include "ModelBase/calls/RpcTableDeclare.inc"
 
 }  // namespace Zez::Qen
