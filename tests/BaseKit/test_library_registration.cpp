@@ -1,4 +1,3 @@
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "BaseKit/BaseKitLibrary.h"
@@ -6,6 +5,7 @@
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igLibrary.h"
 #include "platform/engine/core/igNamedObject.h"
+#include "tests/LibraryTestSupport.h"
 
 namespace Zez::Qen {
 
@@ -77,10 +77,7 @@ TEST(LibraryRegistration, DynamicCastFollowsTheClassTree) {
 }
 
 TEST(LibraryRegistration, LibraryObjectHoldsTheRegistrationFunction) {
-  void* handle = dlopen("libBaseKit.so", RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(handle, nullptr) << dlerror();
-  using CreateFn = void (*)(igObject**);
-  auto create = reinterpret_cast<CreateFn>(dlsym(handle, "createLibraryObject"));
+  const CreateLibraryObjectFn create = libraryObjectFactory("libBaseKit.so");
   ASSERT_NE(create, nullptr);
 
   igObject* previous = igNamedObject::_instantiate();  // one reference, handed to *out
@@ -99,5 +96,4 @@ TEST(LibraryRegistration, LibraryObjectHoldsTheRegistrationFunction) {
   library->arkRegisterLibrary();
   EXPECT_TRUE(qenClientCommandLine::getClassMeta()->isRegistered());
   out->release();
-  dlclose(handle);
 }

@@ -1,5 +1,4 @@
 // The library's one registration function and its library object.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "ModelBase/ModelBaseLibrary.h"
@@ -7,6 +6,7 @@
 #include "platform/engine/core/igLibrary.h"
 #include "platform/engine/core/igMetaObject.h"
 #include "platform/engine/core/igNamedObject.h"
+#include "tests/LibraryTestSupport.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -69,10 +69,7 @@ TEST(ModelBaseRegistration, RegistersEveryClassOnce) {
 }
 
 TEST(ModelBaseRegistration, LibraryObjectReplacesWhatTheCallerHeld) {
-  void* handle = dlopen("libModelBase.so", RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(handle, nullptr) << dlerror();
-  using CreateFn = void (*)(igObject**);
-  auto create = reinterpret_cast<CreateFn>(dlsym(handle, "createLibraryObject"));
+  const CreateLibraryObjectFn create = libraryObjectFactory("libModelBase.so");
   ASSERT_NE(create, nullptr);
 
   igObject* first = nullptr;
@@ -92,5 +89,4 @@ TEST(ModelBaseRegistration, LibraryObjectReplacesWhatTheCallerHeld) {
   EXPECT_TRUE(igMetaObject::findByName("qenKeyring")->isRegistered());
   first->release();
   out->release();
-  dlclose(handle);
 }

@@ -1,6 +1,5 @@
 // Every class of the game-model frame: its base, abstract flag, declared fields in order with
 // their kinds, and for replicated classes the flags of each replicated field.
-#include <dlfcn.h>
 
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "GameModel/missions/qenEndlessQuest.h"
 #include "GameModelTestSupport.h"
 #include "platform/engine/core/igLibrary.h"
+#include "tests/LibraryTestSupport.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -140,10 +140,7 @@ TEST(GameModelRegistration, DependenciesAndElementsRegisterWithTheirUser) {
 }
 
 TEST(GameModelRegistration, LibraryObjectHoldsTheRegistrationFunction) {
-  void* handle = dlopen("libGameModel.so", RTLD_NOW | RTLD_NOLOAD);
-  ASSERT_NE(handle, nullptr) << dlerror();
-  using CreateFn = void (*)(igObject**);
-  auto create = reinterpret_cast<CreateFn>(dlsym(handle, "createLibraryObject"));
+  const CreateLibraryObjectFn create = libraryObjectFactory("libGameModel.so");
   ASSERT_NE(create, nullptr);
 
   igObject* previous = igNamedObject::_instantiate();  // one reference, handed to *out
@@ -158,7 +155,6 @@ TEST(GameModelRegistration, LibraryObjectHoldsTheRegistrationFunction) {
   ASSERT_NE(library, nullptr);
   EXPECT_EQ(library->getRegistrationFunction(), &libGameModel_arkRegister);
   out->release();
-  dlclose(handle);
 }
 
 // --- replicated classes -----------------------------------------------------------------------------
