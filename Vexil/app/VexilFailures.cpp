@@ -21,11 +21,13 @@
 #include "NetBase/util/GamePaths.h"
 #include "NetBase/util/Version.h"
 #include "RenderKit/context/qenWindow.h"
+#include "Vexil/app/VexilResources.h"
 #include "libOrv/shell/qenSplashScreen.h"
 #include "libOrv/shell/qenTextEscapes.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/CrashHook.h"
 #include "platform/os/MessageBox.h"
+#include "platform/os/ModuleResources.h"
 #include "platform/os/Path.h"
 
 namespace Zez::Qen {
@@ -37,31 +39,6 @@ const char* const kVexilPhysicsKeys[9] = {
     "NxPhysicsLoaded",       "NxPhysicsNotFound",         "NxPhysicsBadVersion",
     "NxPhysicsBadDescriptor", "NxPhysicsCardConnectionError", "NxPhysicsCardResetError",
     "NxPhysicsCardInUse",    "NxPhysicsCardFirmware",     "NxPhysicsCardUnknown"};
-
-// String resource 110.
-const char* const kVexilInitErrorHead =
-    "The game failed to initialize. Further details can be found in the log:\n"
-    "El juego ha fallado al ser iniciado. Se podrán conocer más detalles en el log:\n"
-    "Le jeu n’a pas démarré. Vous trouverez plus de détails dans le journal:\n"
-    "Das Spiel konnte nicht initialisiert werden. Weitere Details sind im Log zu finden:\n"
-    "Ошибка инициализации игры. Детали вы найдете в лог-файле:\n"
-    "\n";
-
-// String resource 111.
-std::string vexilInitErrorTail() {
-  // Appended rather than concatenated: g++ 12 misreports the temporaries of a + chain.
-  std::string text =
-      "\n\n"
-      "Please contact Vexil Support for help.\n"
-      "Por favor, contacte con el soporte de Vexil para obtener ayuda.\n"
-      "Veuillez contacter l'assistance de Vexil pour obtenir de l'aide.\n"
-      "Bitte wenden Sie sich an den Vexil-Support, um Hilfe zu erhalten.\n"
-      "Пожалуйста, обратитесь в службу поддержки Vexil за помощью.\n"
-      "\n(";
-  text += kSupportAddress;
-  text += ")";
-  return text;
-}
 
 std::u16string vexilCutKeyText(const char* text) {
   std::string value = text ? text : "";
@@ -116,8 +93,9 @@ std::u16string initializationErrorText(const std::string& logFileName) {
   std::u16string text;
   const size_t room = kBoxTextSize - 1;
   for (const std::u16string& part :
-       {qplat::utf8ToUtf16(kVexilInitErrorHead), qplat::utf8ToUtf16(logFileName),
-        qplat::utf8ToUtf16(vexilInitErrorTail())}) {
+       {qplat::utf8ToUtf16(qplat::loadStringResource(kResourceInitErrorHead).value_or("")),
+        qplat::utf8ToUtf16(logFileName),
+        qplat::utf8ToUtf16(qplat::loadStringResource(kResourceInitErrorTail).value_or(""))}) {
     text.append(part, 0, room - text.size());
   }
   return text;

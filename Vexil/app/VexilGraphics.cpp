@@ -5,6 +5,7 @@
 #include "NetBase/util/NetUtil.h"
 #include "NetBase/util/Version.h"
 #include "Vexil/app/VexilFailures.h"
+#include "Vexil/app/VexilResources.h"
 #include "Vexil/app/qenUberManager.h"
 #include "client/presentation/qenGraphicsPreferences.h"
 #include "platform/os/CodePage.h"
@@ -15,7 +16,9 @@ namespace Zez::Qen {
 
 void registerWindowClass() {
   qenWindow::getClassMetaSafe();
-  qplat::registerWindowClass("igWin32WindowClass");
+  qplat::unregisterWindowClass(kWindowClassName);
+  // Own device context and double clicks, as the engine's window expects.
+  qplat::registerWindowClass({kWindowClassName, 0x28, qplat::loadIconResource(kResourceWindowIcon)});
 }
 
 void startPreferences(qenUberManager* app, qenVisualContext* context) {

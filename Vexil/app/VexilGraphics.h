@@ -19,6 +19,7 @@ inline constexpr int32_t kFallbackWidth = 1024;
 inline constexpr int32_t kFallbackHeight = 768;
 inline constexpr int32_t kFallbackPosition = 10;
 inline constexpr double kLowDetailVideoMemory = 170000000.0;
+inline constexpr const char* kWindowClassName = "igWin32WindowClass";
 
 void registerWindowClass();
 void startPreferences(qenUberManager* app, qenVisualContext* context);

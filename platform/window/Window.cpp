@@ -9,7 +9,8 @@ namespace qplat {
 namespace {
 std::atomic<bool> g_windowCloseSignal{false};
 std::atomic<bool> g_windowFullScreenAllowed{false};
-std::string g_windowClassName;
+WindowClass g_windowClass;
+bool g_windowClassRegistered = false;
 struct sigaction g_windowOldInt {};
 struct sigaction g_windowOldTerm {};
 bool g_windowSignalsInstalled = false;
@@ -23,6 +24,7 @@ bool Window::open(const WindowPlacement& placement) {
   if (placement.width <= 0 || placement.height <= 0) return false;
   if (placement.fullScreen && !fullScreenAllowed()) return false;
   m_placement = placement;
+  m_icon = g_windowClassRegistered ? g_windowClass.icon : std::nullopt;
   m_open = true;
   m_closePosted = false;
   return true;
@@ -52,8 +54,19 @@ void Window::setVideoMode(bool fullScreen, int32_t width, int32_t height) {
 void Window::setFullScreenAllowed(bool allowed) { g_windowFullScreenAllowed.store(allowed); }
 bool Window::fullScreenAllowed() { return g_windowFullScreenAllowed.load(); }
 
-void registerWindowClass(const char* name) { g_windowClassName = name ? name : ""; }
-const char* registeredWindowClass() { return g_windowClassName.c_str(); }
+void registerWindowClass(const WindowClass& windowClass) {
+  g_windowClass = windowClass;
+  g_windowClassRegistered = true;
+}
+
+void unregisterWindowClass(const char* name) {
+  if (g_windowClassRegistered && name && g_windowClass.name == name) {
+    g_windowClass = WindowClass();
+    g_windowClassRegistered = false;
+  }
+}
+
+const WindowClass* registeredWindowClass() { return g_windowClassRegistered ? &g_windowClass : nullptr; }
 
 void installCloseSignals() {
   if (g_windowSignalsInstalled) return;

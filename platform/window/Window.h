@@ -4,7 +4,10 @@
 // through postClose (the window-close message) or by SIGINT or SIGTERM once the signal
 // watch is installed.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/os/ModuleResources.h"
 
 namespace qplat {
 
@@ -40,6 +43,8 @@ class Window {
   void setPosition(int32_t x, int32_t y);
   void setVideoMode(bool fullScreen, int32_t width, int32_t height);
   const WindowPlacement& getPlacement() const { return m_placement; }
+  // The icon of the window class the window was opened with; kept for when the window is shown.
+  const std::optional<ResourceImage>& getIcon() const { return m_icon; }
   // An opaque handle, stable for the window's life.
   void* getNativeHandle() { return this; }
 
@@ -50,13 +55,23 @@ class Window {
  private:
   WindowPlacement m_placement;
   std::u16string m_title;
+  std::optional<ResourceImage> m_icon;
   bool m_open = false;
   bool m_closePosted = false;
 };
 
-// Records the window class name the program registers; registering again replaces it.
-void registerWindowClass(const char* name);
-const char* registeredWindowClass();
+// The class windows are opened with: its name, class styles and icon.
+struct WindowClass {
+  std::string name;
+  uint32_t styles = 0;
+  std::optional<ResourceImage> icon;
+};
+// Records the class the program registers (one per program); registering again replaces it.
+void registerWindowClass(const WindowClass& windowClass);
+// Forgets the registered class when it has this name.
+void unregisterWindowClass(const char* name);
+// The registered class, or nullptr.
+const WindowClass* registeredWindowClass();
 
 // From now on SIGINT and SIGTERM ask every window to close (the program ends its frame loop
 // and shuts down in order). uninstall restores the previous actions.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 
 #include "platform/window/Window.h"
 
@@ -37,4 +38,30 @@ TEST(PlatformWindow, APostedCloseOrACloseSignalClosesItAtTheNextPump) {
   EXPECT_FALSE(window.isOpen());
   qplat::uninstallCloseSignals();
   qplat::resetCloseSignal();
+}
+
+TEST(PlatformWindow, AWindowKeepsTheIconOfTheClassRegisteredWhenItOpened) {
+  const qplat::WindowClass* before = qplat::registeredWindowClass();
+  const std::optional<qplat::WindowClass> saved =
+      before ? std::optional<qplat::WindowClass>(*before) : std::nullopt;
+
+  qplat::ResourceImage icon;
+  icon.width = icon.height = 1;
+  icon.rgba = {1, 2, 3, 255};
+  qplat::registerWindowClass({"TestWindowClass", 0x28, icon});
+  qplat::Window withIcon;
+  ASSERT_TRUE(withIcon.open({0, 0, 320, 200, false}));
+  ASSERT_TRUE(withIcon.getIcon().has_value());
+  EXPECT_EQ(withIcon.getIcon()->rgba, icon.rgba);
+
+  qplat::unregisterWindowClass("OtherClass");  // another name leaves it registered
+  ASSERT_NE(qplat::registeredWindowClass(), nullptr);
+  qplat::unregisterWindowClass("TestWindowClass");
+  EXPECT_EQ(qplat::registeredWindowClass(), nullptr);
+  qplat::Window without;
+  ASSERT_TRUE(without.open({0, 0, 320, 200, false}));
+  EXPECT_FALSE(without.getIcon().has_value());
+  EXPECT_TRUE(withIcon.getIcon().has_value());  // kept from its class
+
+  if (saved) qplat::registerWindowClass(*saved);
 }

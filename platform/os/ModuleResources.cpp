@@ -1,0 +1,144 @@
+#include "platform/os/ModuleResources.h"
+
+#include <mutex>
+
+namespace qplat {
+
+namespace {
+
+struct ModuleResourceEntry {
+  ResourceKind kind;
+  ResourceName name;
+  std::string text;                   // strings
+  std::vector<std::string> rows;      // pictures, as drawn
+  std::vector<PixelColour> palette;
+  int32_t hotX = 0;
+  int32_t hotY = 0;
+};
+
+struct ModuleResourceTable {
+  std::mutex lock;
+  std::vector<ModuleResourceEntry> entries;
+};
+
+// Built on first use, so that programs may add their resources from static initialisers.
+ModuleResourceTable& moduleResourceTable() {
+  static ModuleResourceTable table;
+  return table;
+}
+
+char moduleResourceFold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+ModuleResourceEntry* moduleResourceFind(ModuleResourceTable& table, ResourceKind kind,
+                                        const ResourceName& name) {
+  for (ModuleResourceEntry& entry : table.entries)
+    if (entry.kind == kind && entry.name.matches(name)) return &entry;
+  return nullptr;
+}
+
+const PixelColour* moduleResourceColour(const std::vector<PixelColour>& palette, char key) {
+  for (const PixelColour& colour : palette)
+    if (colour.key == key) return &colour;
+  return nullptr;
+}
+
+void moduleResourcePut(ModuleResourceTable& table, ModuleResourceEntry entry) {
+  if (ModuleResourceEntry* old = moduleResourceFind(table, entry.kind, entry.name)) {
+    *old = std::move(entry);
+  } else {
+    table.entries.push_back(std::move(entry));
+  }
+}
+
+}  // namespace
+
+bool ResourceName::matches(const ResourceName& other) const {
+  if (m_isNumber != other.m_isNumber) return false;
+  if (m_isNumber) return m_number == other.m_number;
+  if (m_name.size() != other.m_name.size()) return false;
+  for (size_t i = 0; i < m_name.size(); ++i)
+    if (moduleResourceFold(m_name[i]) != moduleResourceFold(other.m_name[i])) return false;
+  return true;
+}
+
+uint32_t ResourceImage::pixel(int32_t x, int32_t y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+  const size_t at = (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+  return (uint32_t{rgba[at]} << 24) | (uint32_t{rgba[at + 1]} << 16) | (uint32_t{rgba[at + 2]} << 8) |
+         uint32_t{rgba[at + 3]};
+}
+
+void addStringResource(uint32_t id, std::string_view text) {
+  ModuleResourceEntry entry{ResourceKind::String, ResourceName(id), std::string(text), {}, {}, 0, 0};
+  ModuleResourceTable& table = moduleResourceTable();
+  std::lock_guard<std::mutex> hold(table.lock);
+  moduleResourcePut(table, std::move(entry));
+}
+
+bool addImageResource(ResourceKind kind, const ResourceName& name, const PixelDrawing& drawing) {
+  if (kind == ResourceKind::String || drawing.rows.empty()) return false;
+  ModuleResourceEntry entry{kind, name, {}, {}, {drawing.palette.begin(), drawing.palette.end()},
+                            drawing.hotX, drawing.hotY};
+  const size_t width = drawing.rows.front() ? std::string_view(drawing.rows.front()).size() : 0;
+  for (const char* row : drawing.rows) {
+    const std::string_view text = row ? std::string_view(row) : std::string_view();
+    if (text.empty() || text.size() != width) return false;
+    for (char c : text)
+      if (!moduleResourceColour(entry.palette, c)) return false;
+    entry.rows.emplace_back(text);
+  }
+  const int32_t height = static_cast<int32_t>(entry.rows.size());
+  if (drawing.hotX < 0 || drawing.hotY < 0 || drawing.hotX >= static_cast<int32_t>(width) ||
+      drawing.hotY >= height)
+    return false;
+  ModuleResourceTable& table = moduleResourceTable();
+  std::lock_guard<std::mutex> hold(table.lock);
+  moduleResourcePut(table, std::move(entry));
+  return true;
+}
+
+bool removeResource(ResourceKind kind, const ResourceName& name) {
+  ModuleResourceTable& table = moduleResourceTable();
+  std::lock_guard<std::mutex> hold(table.lock);
+  for (auto it = table.entries.begin(); it != table.entries.end(); ++it) {
+    if (it->kind == kind && it->name.matches(name)) {
+      table.entries.erase(it);
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<std::string> loadStringResource(uint32_t id) {
+  ModuleResourceTable& table = moduleResourceTable();
+  std::lock_guard<std::mutex> hold(table.lock);
+  const ModuleResourceEntry* entry = moduleResourceFind(table, ResourceKind::String, ResourceName(id));
+  if (!entry) return std::nullopt;
+  return entry->text;
+}
+
+std::optional<ResourceImage> loadImageResource(ResourceKind kind, const ResourceName& name) {
+  if (kind == ResourceKind::String) return std::nullopt;
+  ModuleResourceTable& table = moduleResourceTable();
+  std::lock_guard<std::mutex> hold(table.lock);
+  const ModuleResourceEntry* entry = moduleResourceFind(table, kind, name);
+  if (!entry) return std::nullopt;
+  ResourceImage image;
+  image.width = static_cast<int32_t>(entry->rows.front().size());
+  image.height = static_cast<int32_t>(entry->rows.size());
+  image.hotX = entry->hotX;
+  image.hotY = entry->hotY;
+  image.rgba.reserve(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
+  for (const std::string& row : entry->rows) {
+    for (char c : row) {
+      const uint32_t rgba = moduleResourceColour(entry->palette, c)->rgba;
+      image.rgba.push_back(static_cast<uint8_t>(rgba >> 24));
+      image.rgba.push_back(static_cast<uint8_t>(rgba >> 16));
+      image.rgba.push_back(static_cast<uint8_t>(rgba >> 8));
+      image.rgba.push_back(static_cast<uint8_t>(rgba));
+    }
+  }
+  return image;
+}
+
+}  // namespace qplat
