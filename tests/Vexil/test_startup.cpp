@@ -11,7 +11,28 @@
 #include <thread>
 #include <vector>
 
+#include "ModelBase/shared/SharedObjectManager.h"
+#include "ModelBase/shared/qenSharedMeta.h"
+#include "ModelBase/shared/qenSharedObject.h"
 #include "Vexil/app/VexilStartup.h"
+#include "Vexil/app/qenUberManager.h"
+
+namespace Zez::Qen {
+
+// A shared object that refuses one of the two start-up checks of the loaded objects.
+class qenVexilTestRefusingObject : public qenSharedObject {
+  IG_DECLARE_CLASS(qenVexilTestRefusingObject, qenSharedObject)
+ public:
+  static inline bool s_refuseReplacement = false;
+  igSmartPointer<qenSharedObject> getReplacementObject() override {
+    return s_refuseReplacement ? nullptr : qenSharedObject::getReplacementObject();
+  }
+  bool postObjectsInit() override { return s_refuseReplacement; }
+};
+IG_IMPLEMENT_CLASS(qenVexilTestRefusingObject, VexilTests, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_NO_FIELDS(qenVexilTestRefusingObject)
+
+}  // namespace Zez::Qen
 
 namespace {
 
@@ -69,6 +90,34 @@ pid_t startProgram(const std::string& folder, std::vector<std::string> args) {
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());
   _exit(Zez::Qen::vexilMain(static_cast<int>(argv.size()), argv.data()) & 0xff);
+}
+
+// The application object's steps of a child run, one "step target" line each.
+std::string g_startupTracePath;
+
+void traceStartupStep(const char* step, const char* target) {
+  std::ofstream(g_startupTracePath, std::ios::app) << step << " " << target << "\n";
+}
+
+// Runs the program in a child whose object manager already holds one refusing object, as
+// if the static data had loaded it.
+pid_t startProgramWithRefusingObject(const std::string& folder, bool refuseReplacement) {
+  const pid_t child = fork();
+  if (child != 0) return child;
+  using namespace Zez::Qen;
+  g_startupTracePath = folder + "/trace.txt";
+  setUberTrace(traceStartupStep);
+  qenVexilTestRefusingObject::s_refuseReplacement = refuseReplacement;
+  if (!qenSharedObject::registerClass(900, qenVexilTestRefusingObject::getClassMetaSafe(),
+                                      qenEnums::Unknown_Server, qenEnums::Unknown_Server))
+    _exit(101);
+  g_pObjectManager = new SharedObjectManager();
+  // Held by the child until it exits: the manager keeps no reference.
+  static Zez::igSmartPointer<qenVexilTestRefusingObject> s_object = qenVexilTestRefusingObject::_instantiateRef();
+  if (s_object->addToDatabase(-1) != ErrorCode::None) _exit(102);
+  if (chdir(folder.c_str()) != 0) _exit(100);
+  const char* const argv[] = {"Vexil"};
+  _exit(vexilMain(1, argv) & 0xff);
 }
 
 int waitExit(pid_t child) {
@@ -157,5 +206,42 @@ TEST(ProgramStart, HeadlessRunStopsInOrderOnSigterm) {
     const size_t found = log.find(line, at);
     ASSERT_NE(found, std::string::npos) << line << "\n" << log;
     at = found;
+  }
+}
+
+TEST(ProgramStart, RefusedLoadedObjectsExitTwoAfterTheNormalCleanUp) {
+  const struct {
+    bool refuseReplacement;
+    const char* line;
+    const char* otherLine;
+  } cases[] = {
+      {true, "gameModelReplacement returned false", "gameModelPostInit returned false"},
+      {false, "gameModelPostInit returned false", "gameModelReplacement returned false"},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.line);
+    LowerCaseDir dir;
+    dir.write("corsa.ini", kStartupBaseIni);
+    EXPECT_EQ(waitExit(startProgramWithRefusingObject(dir.path(), entry.refuseReplacement)),
+              Zez::Qen::kExitObjectInitFailed);
+    const std::string log = readLog(dir.path());
+    EXPECT_EQ(countOf(log, entry.line), 1u) << log;
+    EXPECT_EQ(countOf(log, entry.otherLine), 0u);
+    EXPECT_EQ(countOf(log, "Prefs video card"), 0u);  // no window was attempted
+    EXPECT_EQ(countOf(log, "systemMemIsFull() returned false"), 1u);
+
+    std::ifstream in(dir.file("trace.txt"));
+    std::stringstream trace;
+    trace << in.rdbuf();
+    const std::string steps = trace.str();
+    const size_t cache = steps.find("cleanupCacheInfo");
+    const size_t globals = steps.find("releaseGlobals");
+    const size_t last = steps.find("finalCleanup");
+    ASSERT_NE(cache, std::string::npos) << steps;
+    ASSERT_NE(globals, std::string::npos) << steps;
+    ASSERT_NE(last, std::string::npos) << steps;
+    EXPECT_LT(cache, globals);
+    EXPECT_LT(globals, last);
+    EXPECT_EQ(countOf(steps, "registerToInsight"), 0u);
   }
 }
