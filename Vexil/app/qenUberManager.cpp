@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "AreaDefs/AreaDefsLibrary.h"
 #include "BaseKit/BaseKitLibrary.h"
 #include "BaseKit/frame/qenMessages.h"
 #include "BaseKit/frame/qenMetaMap.h"
 #include "BaseKit/frame/qenPulseManager.h"
 #include "BaseKit/text/qenStringKeyManager.h"
-#include "AreaDefs/AreaDefsLibrary.h"
 #include "GameModel/GameModelLibrary.h"
 #include "ModelBase/ModelBaseLibrary.h"
 #include "ModelBase/resolvers/qenSharedObjectResolver.h"
