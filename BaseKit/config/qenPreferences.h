@@ -123,6 +123,7 @@ class qenPreferencesManager : public qenMsgInfoManager {
   IG_FIELD(igStringRef, prefFilename);
   IG_FIELD(bool, loadLowDetailPrefs);
   IG_GET(config, Config)
+  IG_GET(preferenceSets, PreferenceSets)
   IG_GET(uiPrefSetList, UiPrefSetList)
   IG_GET(prefFilename, PrefFilename)
   IG_GETSET(loadLowDetailPrefs, LoadLowDetailPrefs)

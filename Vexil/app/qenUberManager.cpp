@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "AreaDefs/AreaDefsLibrary.h"
 #include "BaseKit/BaseKitLibrary.h"
 #include "BaseKit/frame/qenMessages.h"
 #include "BaseKit/frame/qenMetaMap.h"
@@ -15,11 +16,15 @@
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "ModelBase/shared/qenSharedObject.h"
 #include "NetBase/logger/Logger.h"
+#include "Parley/ParleyLibrary.h"
+#include "QuestDefs/QuestDefsLibrary.h"
 #include "RenderKit/RenderKitLibrary.h"
 #include "UI/UILibrary.h"
 #include "Vexil/app/VexilLibrary.h"
+#include "Vexil/app/qenSetSleepTime.h"
 #include "client/ClientLibrary.h"
 #include "client/presentation/qenGraphicsPreferences.h"
+#include "libOrv/metrics/qenDiagnosticsMetrics.h"
 #include "libOrv/modules/FeatureModules.h"
 #include "platform/engine/core/igMetaObject.h"
 #include "platform/engine/system/igArkCore.h"
@@ -130,6 +135,9 @@ void qenUberManager::fixedManagers(Order order, qenMsgInfoManager* out[15]) cons
                                                tx, aa, av, ro, pa, vp, nullptr};
   qenMsgInfoManager* const endOrder[15] = {vp, ro, pa, mu, so, vo, oc, sh,
                                            aa, av, dn, ci, ui, nw, tx};
+  // The managers whose metrics the game initialisation registers.
+  qenMsgInfoManager* const metricsOrder[15] = {ci, ui, dn, sh, oc, vo, so, pa,
+                                               nw, tx, av, ro, nullptr, nullptr, nullptr};
   qenMsgInfoManager* const* chosen = registerOrder;
   switch (order) {
     case Order::RegisterToInsight: chosen = registerOrder; break;
@@ -138,21 +146,30 @@ void qenUberManager::fixedManagers(Order order, qenMsgInfoManager* out[15]) cons
     case Order::CleanupProfile: chosen = cleanupOrder; break;
     case Order::End:
     case Order::Unregister: chosen = endOrder; break;
+    case Order::Metrics: chosen = metricsOrder; break;
   }
   for (int i = 0; i < 15; ++i) out[i] = chosen[i];
 }
 
 void qenUberManager::initApplication(igRegistry* registry, qenClientCommandLine* commandLine) {
-  // The libraries of this build, in registration order (Parley, QuestDefs and AreaDefs have
-  // no classes yet and so no registration).
-  uberTrace("registerLibraries");
-  libRenderKit_arkRegister();
-  libVexil_arkRegister();
-  libBaseKit_arkRegister();
-  libModelBase_arkRegister();
-  libGameModel_arkRegister();
-  libClient_arkRegister();
-  uilib_arkRegister();
+  // The libraries in registration order (libOrv registered earlier, at start-up).
+  static const struct {
+    const char* name;
+    void (*arkRegister)();
+  } libraries[] = {{"RenderKit", &libRenderKit_arkRegister},
+                   {"Vexil", &libVexil_arkRegister},
+                   {"BaseKit", &libBaseKit_arkRegister},
+                   {"ModelBase", &libModelBase_arkRegister},
+                   {"GameModel", &libGameModel_arkRegister},
+                   {"Parley", &libParley_arkRegister},
+                   {"QuestDefs", &libQuestDefs_arkRegister},
+                   {"AreaDefs", &libAreaDefs_arkRegister},
+                   {"client", &libClient_arkRegister},
+                   {"UI", &uilib_arkRegister}};
+  for (const auto& library : libraries) {
+    uberTrace("registerLibrary", library.name);
+    library.arkRegister();
+  }
 
   qenMetaMap::init();
   igArkRegisterForIGBFiles();
@@ -289,6 +306,9 @@ void qenUberManager::initGameManagers() {
   initChat(registry);
   uberTrace("initTrading");
   initTrading(registry);
+  // The program's own command that is not bound automatically.
+  uberTrace("createCommandBinding", "qenSetSleepTime");
+  qenUIObjectManager::createCommandBinding(qenSetSleepTime::getClassTypeSafe());
   uberTrace("initEncounter");
   initEncounter(registry);
   uberTrace("initRoom");
@@ -306,6 +326,19 @@ void qenUberManager::initGameManagers() {
   _UIManager->loadAllFromDirectory("data\\UI\\XML\\autoload", _UIManager->getGameRoot());
   _UIManager->loadAllFromDirectory("data\\UI\\XML\\autoload_pregame",
                                    _UIManager->getPregameRoot());
+
+  if (_UIManager->getConfig() && _UIManager->getConfig()->getSdc()) {
+    igSmartPointer<qenMsgInfoManagerList> managers = qenMsgInfoManagerList::_instantiateRef();
+    fixedManagers(Order::Metrics, fixed);
+    for (qenMsgInfoManager* m : fixed)
+      uberCycle("metricsList", m, [&](qenMsgInfoManager* x) { managers->append(x); });
+    uberTrace("registerAllManagerMetrics");
+    qenMManagerMetric::registerAllManagerMetrics(managers.get());
+    uberTrace("registerAllSharedObjectMetrics");
+    qenMSharedObject::registerAllSharedObjectMetrics();
+    uberTrace("registerAllRpcMetrics");
+    qenMRpc::registerAllRpcMetrics();
+  }
 
   uberTrace("cacheFinalInit");
   if (_cacheInfo) _cacheInfo->finalInit(registry);

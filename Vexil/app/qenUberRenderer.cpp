@@ -1,7 +1,16 @@
 #include "Vexil/app/qenUberRenderer.h"
 
+#include "BaseKit/config/qenPreferences.h"
 #include "BaseKit/frame/qenMessages.h"
+#include "NetBase/logger/Logger.h"
+#include "Vexil/app/VexilFailures.h"
 #include "client/presentation/qenGraphicsPreferences.h"
+#include "client/presentation/qenOceanManager.h"
+#include "client/shell/qenCamera.h"
+#include "client/shell/qenClientMessages.h"
+#include "platform/engine/system/igTimer.h"
+#include "platform/os/Crt.h"
+#include "platform/os/MessageBox.h"
 
 namespace Zez::Qen {
 
@@ -25,8 +34,18 @@ void qenUberRenderer::arkRegisterInitialize() {
 }
 
 namespace {
+constexpr const char* kUberCameraPrefs = "PrefCamera";
+
 void uberRendererSetContext(qenRenderer* renderer, qenVisualContext* context) {
   if (renderer) renderer->setVisualContext(context);
+}
+
+igTraversal* uberTextureTraversal(qenTextureRenderer* renderer) {
+  return renderer ? renderer->getSceneTraversal() : nullptr;
+}
+
+igTraversal* uberMainLayerTraversal(qenGameRenderer* renderer) {
+  return renderer ? renderer->getSceneTraversal(qenRenderLayer::Main) : nullptr;
 }
 }  // namespace
 
@@ -50,7 +69,45 @@ void qenUberRenderer::setupRenderers(qenUIObjectManager* uiManager) {
   for (qenRenderer* renderer : order) uberRendererSetContext(renderer, context);
 }
 
+qenCameraConfig* qenUberRenderer::fetchCameraPreferences() {
+  qenPreferencesManager* manager = qenPreferencesManager::getInstance();
+  qenClientPreferenceSetList* sets = manager ? manager->getPreferenceSets() : nullptr;
+  if (!sets) return nullptr;
+  // The first set of the name decides: a set of another class under it is left alone.
+  for (int32_t i = 0; i < sets->getCount(); ++i) {
+    qenClientPreferenceSet* set = sets->get(i);
+    if (!set || qplat::_stricmp(set->getName() ? set->getName() : "", kUberCameraPrefs) != 0)
+      continue;
+    if (auto* camera = qenCameraConfig::dynamicCast(set)) return camera;
+    break;
+  }
+  igSmartPointer<qenCameraConfig> fresh = qenCameraConfig::_instantiateRef();
+  fresh->setName(kUberCameraPrefs);
+  sets->append(fresh.get());
+  return fresh.get();
+}
+
+void qenUberRenderer::collectTimedTraversals(igTraversal* (&out)[6]) const {
+  out[0] = uberTextureTraversal(_avatarPortraitRenderer.get());
+  out[1] = uberTextureTraversal(_avatarBackgroundRenderer.get());
+  out[2] = uberTextureTraversal(_navMeshRenderer.get());
+  out[3] = uberTextureTraversal(_shadowRenderer.get());
+  out[4] = uberMainLayerTraversal(_reflectionRenderer.get());
+  out[5] = uberMainLayerTraversal(_gameRenderer.get());
+}
+
 void qenUberRenderer::configure(igRegistry* registry, bool /*flag*/) {
+  qenCamera* camera = _gameRenderer ? _gameRenderer->getCamera() : nullptr;
+  if (qenCameraConfig* prefs = camera ? fetchCameraPreferences() : nullptr) {
+    qenCameraConfig* current = camera->getConfig();
+    if (current && current != prefs) {
+      prefs->setCurrentConstraints(current->getCurrentConstraints());
+      for (int32_t i = 0; i < qenCameraConfig::CONSTRAINTS_LAST; ++i)
+        prefs->setConstraints(i, current->getConstraints(i));
+    }
+    camera->setConfig(prefs);
+  }
+
   if (_avatarPortraitRenderer) _avatarPortraitRenderer->configure(registry, true);
   if (_avatarBackgroundRenderer) {
     _avatarBackgroundRenderer->setName("figure");
@@ -59,13 +116,22 @@ void qenUberRenderer::configure(igRegistry* registry, bool /*flag*/) {
   if (_shadowRenderer) _shadowRenderer->configure(registry, true);
   if (_gameRenderer) _gameRenderer->configure(registry, true);
   if (_navMeshRenderer) _navMeshRenderer->configure(registry, true);
+
+  igTraversal* traversals[6];
+  collectTimedTraversals(traversals);
+  for (igTraversal* traversal : traversals)
+    if (traversal) traversal->setUseExternalTime(true);
 }
 
 void qenUberRenderer::renderFrame() {
   if (!m_visualContext || m_visualContext->getLastError() != 0) return;
+  pushMemoryPoolContext();
   traverse();
+  popMemoryPoolContext();
   if (m_visualContext->beginDraw()) {
+    pushMemoryPoolContext();
     draw();
+    popMemoryPoolContext();
     m_visualContext->endDraw();
     ++m_renderedFrames;
   }
@@ -73,6 +139,21 @@ void qenUberRenderer::renderFrame() {
 
 void qenUberRenderer::traverse() {
   if (!g_traverseEnabled) return;
+  if (_screenshotRenderer && _gameRenderer &&
+      _screenshotRenderer->isTakingHighResolutionScreenshot() &&
+      _screenshotRenderer->getBandCount() == 1) {
+    int32_t width = 0;
+    int32_t height = 0;
+    _screenshotRenderer->getSize(width, height);
+    _gameRenderer->viewportResized(width, height);
+  }
+  // One reading for all, so every traversal of the frame sees the same instant.
+  const int64_t now = igTimer::getGlobalTimeAsLong();
+  igTraversal* traversals[6];
+  collectTimedTraversals(traversals);
+  for (igTraversal* traversal : traversals)
+    if (traversal) traversal->setTimeAsLong(now);
+
   qenRenderer* const order[] = {_avatarPortraitRenderer.get(), _avatarBackgroundRenderer.get(),
                                 _navMeshRenderer.get(),        _shadowRenderer.get(),
                                 _reflectionRenderer.get(),     _gameRenderer.get(),
@@ -88,7 +169,25 @@ void qenUberRenderer::draw() {
                                  _reflectionRenderer.get()};
   for (qenRenderer* renderer : passes)
     if (renderer) renderer->drawProfile();
-  qenRenderer* const last[] = {_gameRenderer.get(), _uiRenderer.get(), _screenshotRenderer.get()};
+
+  qenScreenshotRenderer* shot = _screenshotRenderer.get();
+  if (shot && shot->isTakingHighResolutionScreenshot()) {
+    if (shot->getCubeMap()) {
+      shot->takeCubeMapScreenShot(_gameRenderer.get(), _reflectionRenderer.get());
+    } else if (shot->getBandCount() > 1) {
+      shot->takeBandedHighResolutionScreenShot(_gameRenderer.get());
+    } else {
+      shot->drawProfile();
+      if (_gameRenderer) _gameRenderer->drawProfile();
+      shot->drawProfile();
+      int32_t width = 0;
+      int32_t height = 0;
+      shot->getOriginalSize(width, height);
+      if (_gameRenderer) _gameRenderer->viewportResized(width, height);
+    }
+    return;
+  }
+  qenRenderer* const last[] = {_gameRenderer.get(), _uiRenderer.get(), shot};
   for (qenRenderer* renderer : last)
     if (renderer) renderer->drawProfile();
 }
@@ -107,14 +206,55 @@ void qenUberRenderer::handleMessage(qenMessage* message) {
   qenGraphicsPreferences* prefs = qenGraphicsPreferences::getPrefsStatic();
   if (auto* startup = qenMsgStartup::dynamicCast(message)) {
     configure(startup->getRegistry(), startup->getGameMode());
+  } else if (auto* append = qenMsgAppendScene::dynamicCast(message)) {
+    igNode* scene = append->getScene();
+    if (!scene) return;
+    const int32_t layer = append->getLayer();
+    if (_gameRenderer) _gameRenderer->appendScene(scene, layer);
+    if (_shadowRenderer && !scene->hasFlags(kNodeFlagNoShadow))
+      _shadowRenderer->appendScene(scene, layer);
+    if (_reflectionRenderer && !scene->hasFlags(kNodeFlagNoReflection))
+      _reflectionRenderer->appendScene(scene, layer);
+  } else if (auto* remove = qenMsgRemoveScene::dynamicCast(message)) {
+    igNode* scene = remove->getScene();
+    if (!scene) return;
+    const int32_t layer = remove->getLayer();
+    if (_gameRenderer) _gameRenderer->removeScene(scene, layer);
+    if (_shadowRenderer) _shadowRenderer->removeScene(scene, layer);
+    if (_reflectionRenderer) _reflectionRenderer->removeScene(scene, layer);
+  } else if (auto* resized = qenViewportResizedMessage::dynamicCast(message)) {
+    const igVec2f size = resized->getSize();
+    if (_gameRenderer)
+      _gameRenderer->viewportResized(static_cast<int32_t>(size.x), static_cast<int32_t>(size.y));
   } else if (qenMsgSplashOver::dynamicCast(message)) {
     if (_gameRenderer) _gameRenderer->setVisible(true);
+  } else if (auto* ocean = qenMsgShowOcean::dynamicCast(message)) {
+    if (_reflectionRenderer)
+      _reflectionRenderer->setVisible(prefs->_showReflections ? ocean->getShow() : false);
   } else if (auto* move = qenMsgWMMove::dynamicCast(message)) {
     prefs->onWMMove(move->getLeft(), move->getTop());
   } else if (auto* resize = qenMsgWMResize::dynamicCast(message)) {
     prefs->onWMResize(resize->getWidth(), resize->getHeight());
   } else if (auto* change = qenMsgWMDisplayChange::dynamicCast(message)) {
     prefs->onWMDisplayChange(change->getWidth(), change->getHeight());
+  } else if (qenMsgWindowResetFailed::dynamicCast(message)) {
+    if (_windowsMessageBoxCallback)
+      _windowsMessageBoxCallback("DisplayResetErrorDescription", "DisplayResetErrorTitle",
+                                 qplat::kMB_OK);
+    NETBASE_LOG(LogSevError, Log::Prefs, "Display device window reset failed. VEXIL will now exit.");
+    raiseProgramException(kExceptionDisplayReset);
+  } else if (auto* avatar = qenMsgRenderAvatar::dynamicCast(message)) {
+    if (!avatar->getAvatar() && !avatar->getAvatarDesc()) return;
+    qenAvatarRenderer* target = avatar->getPortrait() ? _avatarPortraitRenderer.get()
+                                                      : _avatarBackgroundRenderer.get();
+    if (!target) return;
+    target->setFilename(avatar->getFilename());
+    if (avatar->getAvatar()) {
+      target->setAvatarAppearance(avatar->getAvatar());
+      target->setAvatarInstance(avatar->getAvatarInstance());
+    } else {
+      target->setAvatarDesc(avatar->getAvatarDesc());
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include "BaseKit/frame/qenMessenger.h"
 #include "UI/core/qenUIObjectManager.h"
 #include "client/presentation/qenGameRenderer.h"
+#include "client/shell/qenCameraConfig.h"
 #include "libOrv/map/qenNavMeshRenderer.h"
 #include "platform/engine/render/igRenderer.h"
 
@@ -50,7 +51,15 @@ class qenUberRenderer : public igRenderer {
   void handleMessage(qenMessage* message);
   int32_t getRenderedFrames() const { return m_renderedFrames; }
 
+  // The preference set "PrefCamera" of the preferences manager, added when missing; null
+  // before the manager has its list.
+  static qenCameraConfig* fetchCameraPreferences();
+
  private:
+  // The scene traversals handed the frame's time: avatar portrait and background,
+  // navigation mesh, shadow, and the main layer of the reflection and game renderers.
+  void collectTimedTraversals(igTraversal* (&out)[6]) const;
+
   qenVisualContext* m_visualContext = nullptr;  // borrowed from the program
   int32_t m_renderedFrames = 0;
 };

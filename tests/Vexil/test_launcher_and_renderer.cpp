@@ -82,6 +82,6 @@ TEST(UberRenderer, MessagesReachTheRenderersAndPreferences) {
 
   igSmartPointer<qenMsgStartup> startup = qenMsgStartup::_instantiateRef();
   renderer->handleMessage(startup.get());
-  EXPECT_EQ(renderer->_avatarBackgroundRenderer->getRendererName(), "figure");
+  EXPECT_STREQ(renderer->_avatarBackgroundRenderer->getName(), "figure");
   qenGraphicsPreferences::setPrefsStatic(nullptr);
 }

@@ -13,6 +13,7 @@
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "ModelBase/shared/qenSharedObject.h"
 #include "RenderKit/context/qenVisualContext.h"
+#include "Vexil/app/qenSetSleepTime.h"
 #include "Vexil/app/qenUberManager.h"
 #include "tests/BaseKit/LogCapture.h"
 
@@ -139,12 +140,21 @@ TEST_F(ApplicationObject, StartUpOrdersFollowTheTables) {
   EXPECT_GT(indexOf("initProfile", CI), indexOf("splashCleanup"));
   const V modules{"initRvR", "initChat", "initTrading", "initEncounter",
                   "initRoom", "initInventory", "initUtils", "initPregame"};
+  // The program's own command is bound between the trading and the encounter modules.
+  EXPECT_GT(indexOf("createCommandBinding", "qenSetSleepTime"), indexOf("initTrading"));
+  EXPECT_LT(indexOf("createCommandBinding", "qenSetSleepTime"), indexOf("initEncounter"));
   for (size_t i = 1; i < modules.size(); ++i)
     EXPECT_LT(indexOf(modules[i - 1]), indexOf(modules[i])) << modules[i];
   EXPECT_LT(indexOf("initProfile", XB), indexOf("paletteInit"));
   EXPECT_LT(indexOf("initPregame"), indexOf("chatWindowsInit"));
   EXPECT_LT(indexOf("chatWindowsInit"), indexOf("cacheFinalInit"));
   EXPECT_TRUE(app->getRenderer()->getGameRenderer()->getVisible());
+
+  // The UI configuration's _sdc is off: no metrics, and the debug command is refused.
+  for (const char* step : {"metricsList", "registerAllManagerMetrics",
+                           "registerAllSharedObjectMetrics", "registerAllRpcMetrics"})
+    EXPECT_TRUE(targetsOf(step).empty()) << step;
+  EXPECT_EQ(app->_UIManager->findCommandBinding("setSleepTime"), nullptr);
 
   // Managers the application object never begins, starts or initialises.
   for (const char* step : {"begin", "startupProfile", "initProfile"})
@@ -158,6 +168,25 @@ TEST_F(ApplicationObject, StartUpOrdersFollowTheTables) {
     EXPECT_TRUE(LogCapture::contains(std::string("Unable to find manager ") + name +
                                      " to register it"))
         << name;
+  stopAll();
+}
+
+TEST_F(ApplicationObject, DebugSwitchRegistersMetricsAndBindsTheSleepCommand) {
+  app->_UIManager->getConfig()->setSdc(true);
+  startAll();
+  using V = std::vector<std::string>;
+  EXPECT_EQ(targetsOf("metricsList"), (V{CI, UI, DN, SH, OC, VO, SO, PA, NW, TX, AV, RO}));
+  // After the layouts, then the three families in order, before the static data finishes.
+  EXPECT_LT(indexOf("metricsList", RO), indexOf("registerAllManagerMetrics"));
+  EXPECT_LT(indexOf("registerAllManagerMetrics"), indexOf("registerAllSharedObjectMetrics"));
+  EXPECT_LT(indexOf("registerAllSharedObjectMetrics"), indexOf("registerAllRpcMetrics"));
+  EXPECT_LT(indexOf("registerAllRpcMetrics"), indexOf("cacheFinalInit"));
+  EXPECT_LT(indexOf("chatWindowsInit"), indexOf("metricsList", CI));
+
+  qenCommandLineBinding* sleep = app->_UIManager->findCommandBinding("setSleepTime");
+  ASSERT_NE(sleep, nullptr);
+  EXPECT_TRUE(qenSetSleepTime::dynamicCast(sleep));
+  EXPECT_TRUE(sleep->isDebug());
   stopAll();
 }
 
@@ -223,6 +252,13 @@ TEST_F(ApplicationObject, WrongExtraManagersAreLoggedAndSkipped) {
     EXPECT_EQ(LogCapture::count(LogSevError), 1) << c.name;
   }
   EXPECT_EQ(app->getExtraManagers()->getCount(), 0);
+}
+
+TEST_F(ApplicationObject, LibrariesRegisterInOrder) {
+  EXPECT_EQ(targetsOf("registerLibrary"),
+            (std::vector<std::string>{"RenderKit", "Vexil", "BaseKit", "ModelBase", "GameModel",
+                                      "Parley", "QuestDefs", "AreaDefs", "client", "UI"}));
+  EXPECT_LT(indexOf("registerLibrary", "UI"), indexOf("readClassTable"));
 }
 
 TEST_F(ApplicationObject, InitialisationSetsTheSharedObjectDefaultsAndSingletons) {

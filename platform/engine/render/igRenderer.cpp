@@ -1,10 +1,30 @@
 #include "platform/engine/render/igRenderer.h"
 
+#include "platform/engine/core/igMemoryPool.h"
+
 namespace Zez {
 inline namespace Core {
 
 IG_IMPLEMENT_CLASS(igRenderer, igCore, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(igRenderer)
+
+igRenderer::~igRenderer() {
+  if (m_memoryPoolContext) m_memoryPoolContext->release();
+}
+
+igMemoryPoolContext* igRenderer::getMemoryPoolContext() {
+  if (!m_memoryPoolContext) {
+    m_memoryPoolContext = new igMemoryPoolContext();
+    m_memoryPoolContext->addRef();
+  }
+  return m_memoryPoolContext;
+}
+
+void igRenderer::pushMemoryPoolContext() {
+  igMemoryPoolContext::pushMemoryPoolContext(getMemoryPoolContext());
+}
+
+void igRenderer::popMemoryPoolContext() { igMemoryPoolContext::popMemoryPoolContext(); }
 
 }  // namespace Core
 }  // namespace Zez

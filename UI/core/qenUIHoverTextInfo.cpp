@@ -1,0 +1,36 @@
+#include "UI/core/qenUIHoverTextInfo.h"
+
+#include "NetBase/logger/Logger.h"
+
+namespace Zez::Qen {
+
+IG_IMPLEMENT_CLASS(qenUIHoverTextInfo, UI, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_NO_FIELDS(qenUIHoverTextInfo)
+
+void qenUIHoverTextInfo::reset() {
+  for (auto& line : m_text) line = nullptr;
+}
+
+void qenUIHoverTextInfo::setHoverText(int32_t type, qenStringKeyDesc* text) {
+  if (type < 0 || type >= HOVER_TEXT_MAX) {
+    NETBASE_LOG(LogSevAssert, Log::UI, "setHoverText: type out of range: %d", type);
+    return;
+  }
+  m_text[type] = text;
+}
+
+void qenUIHoverTextInfo::setHoverText(int32_t type, const char* stringKey, bool isKey) {
+  setHoverText(type, qenStringKeyDesc::create(stringKey, isKey, false).get());
+}
+
+qenStringKeyDesc* qenUIHoverTextInfo::getHoverText(int32_t type) const {
+  return type >= 0 && type < HOVER_TEXT_MAX ? m_text[type].get() : nullptr;
+}
+
+bool qenUIHoverTextInfo::hasHoverText() const {
+  for (const auto& line : m_text)
+    if (line) return true;
+  return false;
+}
+
+}  // namespace Zez::Qen
