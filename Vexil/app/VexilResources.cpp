@@ -50,6 +50,7 @@ struct VexilCursorArt {
 
 // Arrow cursors point with the arrow's tip; the badge beside it says what a click does.
 // Cursors for moving, resizing, looking and waiting take the picture's centre.
+
 // CURSOR_ACTION_OFF: hot spot (0, 0).
 const char* const kVexilArtCursorActionOff[] = {
     "##......................",
