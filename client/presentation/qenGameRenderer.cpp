@@ -62,7 +62,7 @@ void qenGameRenderer::viewportResized(int32_t width, int32_t height) {
 IG_IMPLEMENT_CLASS(qenReflectionRenderer, Client, IG_CONCRETE | IG_NOT_PERSISTABLE)
 void qenReflectionRenderer::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
-  IG_F(showBlur).def(false);
+  IG_F(showBlur).def(true);
 }
 
 qenReflectionRenderer* qenReflectionRenderer::s_pInstance = nullptr;
