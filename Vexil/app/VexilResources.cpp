@@ -1,6 +1,9 @@
 #include "Vexil/app/VexilResources.h"
 
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Vexil/app/VexilFailures.h"
 #include "platform/os/ModuleResources.h"
@@ -50,118 +53,6 @@ struct VexilCursorArt {
 
 // Arrow cursors point with the arrow's tip; the badge beside it says what a click does.
 // Cursors for moving, resizing, looking and waiting take the picture's centre.
-
-// CURSOR_ACTION_OFF: hot spot (0, 0).
-const char* const kVexilArtCursorActionOff[] = {
-    "##......................",
-    "#o##....................",
-    "#ooo##..................",
-    "#ooooo##................",
-    "#ooooooo##..............",
-    "#ooooooooo#.............",
-    "#ooooooo##..............",
-    "#oooooo#................",
-    "#ooooooo#...............",
-    "#ooo#oooo#..............",
-    "#oo#.#oooo#...#..#......",
-    "#o#...#oooo#.#-##-#.....",
-    "##.....#ooo##------##...",
-    "........#o#----------#..",
-    ".........#.#---##---#...",
-    "..........#---#..#---#..",
-    "..........#---#..#---#..",
-    "...........#---##---#...",
-    "..........#----------#..",
-    "...........##------##...",
-    ".............#-##-#.....",
-    "..............#..#......",
-    "........................",
-    "........................",
-};
-
-// CURSOR_ACTION_ON: hot spot (0, 0).
-const char* const kVexilArtCursorActionOn[] = {
-    "##......................",
-    "#o##....................",
-    "#ooo##..................",
-    "#ooooo##................",
-    "#ooooooo##..............",
-    "#ooooooooo#.............",
-    "#ooooooo##..............",
-    "#oooooo#................",
-    "#ooooooo#...............",
-    "#ooo#oooo#..............",
-    "#oo#.#oooo#...#..#......",
-    "#o#...#oooo#.#y##y#.....",
-    "##.....#ooo##yyyyyy##...",
-    "........#o#yyyyyyyyyy#..",
-    ".........#.#yyy##yyy#...",
-    "..........#yyy#..#yyy#..",
-    "..........#yyy#..#yyy#..",
-    "...........#yyy##yyy#...",
-    "..........#yyyyyyyyyy#..",
-    "...........##yyyyyy##...",
-    ".............#y##y#.....",
-    "..............#..#......",
-    "........................",
-    "........................",
-};
-
-// CURSOR_EXIT_OFF: hot spot (0, 0).
-const char* const kVexilArtCursorExitOff[] = {
-    "##......................",
-    "#o##....................",
-    "#ooo##..................",
-    "#ooooo##................",
-    "#ooooooo##..............",
-    "#ooooooooo#.............",
-    "#ooooooo##..............",
-    "#oooooo#................",
-    "#ooooooo#...............",
-    "#ooo#oooo#..............",
-    "#oo#.#oooo##########....",
-    "#o#...#oooo#-------#....",
-    "##.....#ooo#-#####-#....",
-    "........#o##-#---#-#....",
-    ".........#.#-#---#-#....",
-    "...........#-#####-#....",
-    "...........#-----=-#....",
-    "...........#-#####-#....",
-    "...........#-#---#-#....",
-    "...........#-#---#-#....",
-    "...........#-#####-#....",
-    "...........#-------#....",
-    "...........#########....",
-    "........................",
-};
-
-// CURSOR_EXIT_ON: hot spot (0, 0).
-const char* const kVexilArtCursorExitOn[] = {
-    "##......................",
-    "#o##....................",
-    "#ooo##..................",
-    "#ooooo##................",
-    "#ooooooo##..............",
-    "#ooooooooo#.............",
-    "#ooooooo##..............",
-    "#oooooo#................",
-    "#ooooooo#...............",
-    "#ooo#oooo#..............",
-    "#oo#.#oooo#########.....",
-    "#o#...#ooo#wwwwwww#.....",
-    "##.....#oo#w#####w#.....",
-    "........#o#w#www#w##....",
-    ".........##w#www#w###...",
-    "..........#w########g#..",
-    "..........#wwww#ggggggg#",
-    "..........#w########g#..",
-    "..........#w#www#w###...",
-    "..........#w#www#w##....",
-    "..........#w#####w#.....",
-    "..........#wwwwwww#.....",
-    "..........#########.....",
-    "........................",
-};
 
 // CURSOR_JOYSTICK: hot spot (5, 3).
 const char* const kVexilArtCursorJoystick[] = {
@@ -215,8 +106,9 @@ const char* const kVexilArtCursorMouselook2[] = {
     "..........#######..........",
 };
 
-// CURSOR_NORMAL: hot spot (0, 0).
-const char* const kVexilArtCursorNormal[] = {
+// The arrow of every pointing cursor (CURSOR_NORMAL on its own): tip at (0, 0), where the
+// hot spot is. Its white fill is the letter 'o'.
+const char* const kVexilArtArrow[] = {
     "##..........",
     "#o##........",
     "#ooo##......",
@@ -234,23 +126,108 @@ const char* const kVexilArtCursorNormal[] = {
     ".........#..",
 };
 
-// CURSOR_NORMAL_DEBUG: hot spot (0, 0).
-const char* const kVexilArtCursorNormalDebug[] = {
-    "##..........",
-    "#r##........",
-    "#rrr##......",
-    "#rrrrr##....",
-    "#rrrrrrr##..",
-    "#rrrrrrrrr#.",
-    "#rrrrrrr##..",
-    "#rrrrrr#....",
-    "#rrrrrrr#...",
-    "#rrr#rrrr#..",
-    "#rr#.#rrrr#.",
-    "#r#...#rrrr#",
-    "##.....#rrr#",
-    "........#r#.",
-    ".........#..",
+// Badges laid over the arrow, beside its tip, by the pointing cursors: what a click does there.
+// The arrow stays visible wherever a badge has '.'.
+
+// Gear: a click acts on what is under the pointer (grey while it cannot, gold while it can).
+const char* const kVexilArtBadgeActionOff[] = {
+    "....#..#....",
+    "...#-##-#...",
+    "..#------##.",
+    "#----------#",
+    ".#---##---#.",
+    "#---#..#---#",
+    "#---#..#---#",
+    ".#---##---#.",
+    "#----------#",
+    ".##------##.",
+    "...#-##-#...",
+    "....#..#....",
+};
+const char* const kVexilArtBadgeActionOn[] = {
+    "....#..#....",
+    "...#y##y#...",
+    "..#yyyyyy##.",
+    "#yyyyyyyyyy#",
+    ".#yyy##yyy#.",
+    "#yyy#..#yyy#",
+    "#yyy#..#yyy#",
+    ".#yyy##yyy#.",
+    "#yyyyyyyyyy#",
+    ".##yyyyyy##.",
+    "...#y##y#...",
+    "....#..#....",
+};
+
+// Door: a click leaves through it (closed and grey, or open with the way out).
+const char* const kVexilArtBadgeExitOff[] = {
+    "#########",
+    "#-------#",
+    "#-#####-#",
+    "#-#---#-#",
+    "#-#---#-#",
+    "#-#####-#",
+    "#-----=-#",
+    "#-#####-#",
+    "#-#---#-#",
+    "#-#---#-#",
+    "#-#####-#",
+    "#-------#",
+    "#########",
+};
+const char* const kVexilArtBadgeExitOn[] = {
+    "#########.....",
+    "#wwwwwww#.....",
+    "#w#####w#.....",
+    "#w#www#w##....",
+    "#w#www#w###...",
+    "#w########g#..",
+    "#wwww#ggggggg#",
+    "#w########g#..",
+    "#w#www#w###...",
+    "#w#www#w##....",
+    "#w#####w#.....",
+    "#wwwwwww#.....",
+    "#########.....",
+};
+
+// Speech bubble: a click talks to whom is under the pointer (empty, or with words in it).
+const char* const kVexilArtBadgeTalkOff[] = {
+    ".##########..",
+    ".#---------#.",
+    "#-----------#",
+    "#-----------#",
+    "#-----------#",
+    "#-----------#",
+    ".#---------#.",
+    "..###--####..",
+    "....#-#......",
+    "....##.......",
+    "....#........",
+};
+const char* const kVexilArtBadgeTalkOn[] = {
+    ".##########..",
+    ".#ooooooooo#.",
+    "#ooooooooooo#",
+    "#oobbobbobbo#",
+    "#oobbobbobbo#",
+    "#ooooooooooo#",
+    ".#ooooooooo#.",
+    "..###oo####..",
+    "....#o#......",
+    "....##.......",
+    "....#........",
+};
+
+// A pointing cursor: the arrow with its fill colour, on a canvas of the given size, with an
+// optional badge whose top left corner sits at (badgeX, badgeY).
+struct VexilArrowCursor {
+  const char* name;
+  char fill;
+  int32_t size;  // square canvas; 0 keeps the arrow's own size
+  std::span<const char* const> badge;
+  int32_t badgeX;
+  int32_t badgeY;
 };
 
 // CURSOR_RESIZE_LL_UR: hot spot (7, 7).
@@ -338,62 +315,6 @@ const char* const kVexilArtCursorScrollArrows[] = {
     ".........#.........",
 };
 
-// CURSOR_TALK_OFF: hot spot (0, 0).
-const char* const kVexilArtCursorTalkOff[] = {
-    "##......................",
-    "#o##....................",
-    "#ooo##..................",
-    "#ooooo##................",
-    "#ooooooo##..............",
-    "#ooooooooo#.............",
-    "#ooooooo##..............",
-    "#oooooo#................",
-    "#ooooooo#...............",
-    "#ooo#oooo#..............",
-    "#oo#.#oooo#.............",
-    "#o#...#oooo##########...",
-    "##.....#ooo#---------#..",
-    "........#o#-----------#.",
-    ".........##-----------#.",
-    "..........#-----------#.",
-    "..........#-----------#.",
-    "...........#---------#..",
-    "............###--####...",
-    "..............#-#.......",
-    "..............##........",
-    "..............#.........",
-    "........................",
-    "........................",
-};
-
-// CURSOR_TALK_ON: hot spot (0, 0).
-const char* const kVexilArtCursorTalkOn[] = {
-    "##......................",
-    "#o##....................",
-    "#ooo##..................",
-    "#ooooo##................",
-    "#ooooooo##..............",
-    "#ooooooooo#.............",
-    "#ooooooo##..............",
-    "#oooooo#................",
-    "#ooooooo#...............",
-    "#ooo#oooo#..............",
-    "#oo#.#oooo#.............",
-    "#o#...#oooo##########...",
-    "##.....#ooo#ooooooooo#..",
-    "........#o#ooooooooooo#.",
-    ".........##oobbobbobbo#.",
-    "..........#oobbobbobbo#.",
-    "..........#ooooooooooo#.",
-    "...........#ooooooooo#..",
-    "............###oo####...",
-    "..............#o#.......",
-    "..............##........",
-    "..............#.........",
-    "........................",
-    "........................",
-};
-
 // CURSOR_WAIT: hot spot (6, 9).
 const char* const kVexilArtCursorWait[] = {
     "##############",
@@ -454,23 +375,49 @@ const char* const kVexilArtIcon[] = {
 };
 
 const VexilCursorArt kVexilCursorArt[] = {
-    {"CURSOR_ACTION_OFF", kVexilArtCursorActionOff, 0, 0},
-    {"CURSOR_ACTION_ON", kVexilArtCursorActionOn, 0, 0},
-    {"CURSOR_EXIT_OFF", kVexilArtCursorExitOff, 0, 0},
-    {"CURSOR_EXIT_ON", kVexilArtCursorExitOn, 0, 0},
     {"CURSOR_JOYSTICK", kVexilArtCursorJoystick, 5, 3},
     {"CURSOR_MOUSELOOK", kVexilArtCursorMouselook, 9, 5},
     {"CURSOR_MOUSELOOK2", kVexilArtCursorMouselook2, 13, 5},
-    {"CURSOR_NORMAL", kVexilArtCursorNormal, 0, 0},
-    {"CURSOR_NORMAL_DEBUG", kVexilArtCursorNormalDebug, 0, 0},
     {"CURSOR_RESIZE_LL_UR", kVexilArtCursorResizeLlUr, 7, 7},
     {"CURSOR_RESIZE_UL_LR", kVexilArtCursorResizeUlLr, 6, 7},
     {"CURSOR_ROLLOVER", kVexilArtCursorRollover, 4, 0},
     {"CURSOR_SCROLL_ARROWS", kVexilArtCursorScrollArrows, 9, 10},
-    {"CURSOR_TALK_OFF", kVexilArtCursorTalkOff, 0, 0},
-    {"CURSOR_TALK_ON", kVexilArtCursorTalkOn, 0, 0},
     {"CURSOR_WAIT", kVexilArtCursorWait, 6, 9},
 };
+
+const VexilArrowCursor kVexilArrowCursors[] = {
+    {"CURSOR_ACTION_OFF", 'o', 24, kVexilArtBadgeActionOff, 10, 10},
+    {"CURSOR_ACTION_ON", 'o', 24, kVexilArtBadgeActionOn, 10, 10},
+    {"CURSOR_EXIT_OFF", 'o', 24, kVexilArtBadgeExitOff, 11, 10},
+    {"CURSOR_EXIT_ON", 'o', 24, kVexilArtBadgeExitOn, 10, 10},
+    {"CURSOR_NORMAL", 'o', 0, {}, 0, 0},
+    {"CURSOR_NORMAL_DEBUG", 'r', 0, {}, 0, 0},
+    {"CURSOR_TALK_OFF", 'o', 24, kVexilArtBadgeTalkOff, 10, 11},
+    {"CURSOR_TALK_ON", 'o', 24, kVexilArtBadgeTalkOn, 10, 11},
+};
+
+// The rows of a pointing cursor: the arrow first, then the badge's drawn pixels over it.
+std::vector<std::string> vexilDrawArrowCursor(const VexilArrowCursor& cursor) {
+  const std::span<const char* const> arrow = kVexilArtArrow;
+  const size_t arrowWidth = std::string_view(arrow.front()).size();
+  const size_t width = cursor.size > 0 ? static_cast<size_t>(cursor.size) : arrowWidth;
+  const size_t height = cursor.size > 0 ? static_cast<size_t>(cursor.size) : arrow.size();
+  std::vector<std::string> rows(height, std::string(width, '.'));
+  for (size_t y = 0; y < arrow.size() && y < height; ++y) {
+    const std::string_view line = arrow[y];
+    for (size_t x = 0; x < line.size() && x < width; ++x)
+      rows[y][x] = line[x] == 'o' ? cursor.fill : line[x];
+  }
+  for (size_t y = 0; y < cursor.badge.size(); ++y) {
+    const std::string_view line = cursor.badge[y];
+    for (size_t x = 0; x < line.size(); ++x) {
+      const size_t cx = static_cast<size_t>(cursor.badgeX) + x;
+      const size_t cy = static_cast<size_t>(cursor.badgeY) + y;
+      if (line[x] != '.' && cy < height && cx < width) rows[cy][cx] = line[x];
+    }
+  }
+  return rows;
+}
 
 const char* const kVexilCursorNames[] = {
     "CURSOR_ACTION_OFF",   "CURSOR_ACTION_ON",    "CURSOR_EXIT_OFF",      "CURSOR_EXIT_ON",
@@ -496,6 +443,13 @@ void registerProgramResources() {
   for (const VexilCursorArt& art : kVexilCursorArt)
     qplat::addImageResource(qplat::ResourceKind::Cursor, art.name,
                             {art.rows, kVexilArtPalette, art.hotX, art.hotY});
+  for (const VexilArrowCursor& cursor : kVexilArrowCursors) {
+    const std::vector<std::string> rows = vexilDrawArrowCursor(cursor);
+    std::vector<const char*> lines;
+    for (const std::string& row : rows) lines.push_back(row.c_str());
+    qplat::addImageResource(qplat::ResourceKind::Cursor, cursor.name,
+                            {lines, kVexilArtPalette, 0, 0});
+  }
 }
 
 }  // namespace Zez::Qen
