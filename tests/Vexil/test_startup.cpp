@@ -16,6 +16,7 @@
 #include "ModelBase/shared/qenSharedObject.h"
 #include "Vexil/app/VexilStartup.h"
 #include "Vexil/app/qenUberManager.h"
+#include "tests/Vexil/ProgramRun.h"
 
 namespace Zez::Qen {
 
@@ -36,31 +37,11 @@ IG_NO_FIELDS(qenVexilTestRefusingObject)
 
 namespace {
 
-// A fresh folder whose name is all lower case: the program folds its game path to lower
-// case, as its players' file systems ignore case.
-class LowerCaseDir {
- public:
-  LowerCaseDir() {
-    static int s_counter = 0;
-    m_path = (std::filesystem::temp_directory_path() /
-              ("vexiltest-" + std::to_string(getpid()) + "-" + std::to_string(++s_counter)))
-                 .string();
-    std::filesystem::remove_all(m_path);
-    std::filesystem::create_directories(m_path);
-  }
-  ~LowerCaseDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
-  }
-  const std::string& path() const { return m_path; }
-  std::string file(const std::string& name) const { return m_path + "/" + name; }
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(file(name), std::ios::binary) << text;
-  }
-
- private:
-  std::string m_path;
-};
+using vexil_program_run::LowerCaseDir;
+using vexil_program_run::countOf;
+using vexil_program_run::readLog;
+using vexil_program_run::startProgram;
+using vexil_program_run::waitExit;
 
 const char* const kStartupBaseIni =
     "[CommandLine]\n"
@@ -80,17 +61,6 @@ const char* const kStartupBaseIni =
     "flushOnWrite=1\n"
     "[ClientConfig]\n"
     "maxFrameRate=50\n";
-
-// Runs the whole program in a child process inside the folder; answers its pid.
-pid_t startProgram(const std::string& folder, std::vector<std::string> args) {
-  const pid_t child = fork();
-  if (child != 0) return child;
-  if (chdir(folder.c_str()) != 0) _exit(100);
-  args.insert(args.begin(), "Vexil");
-  std::vector<const char*> argv;
-  for (const std::string& a : args) argv.push_back(a.c_str());
-  _exit(Zez::Qen::vexilMain(static_cast<int>(argv.size()), argv.data()) & 0xff);
-}
 
 // The application object's steps of a child run, one "step target" line each.
 std::string g_startupTracePath;
@@ -118,32 +88,6 @@ pid_t startProgramWithRefusingObject(const std::string& folder, bool refuseRepla
   if (chdir(folder.c_str()) != 0) _exit(100);
   const char* const argv[] = {"Vexil"};
   _exit(vexilMain(1, argv) & 0xff);
-}
-
-int waitExit(pid_t child) {
-  int status = 0;
-  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1000;
-  return WEXITSTATUS(status);
-}
-
-std::string readLog(const std::string& folder) {
-  std::string all;
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec)) {
-    if (entry.path().filename().string().rfind("Vexil", 0) != 0) continue;
-    if (entry.path().extension() != ".txt") continue;
-    std::ifstream in(entry.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    all += text.str();
-  }
-  return all;
-}
-
-size_t countOf(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
 }
 
 }  // namespace
