@@ -147,7 +147,7 @@ void qenHttpConnection::pulse(float, unsigned char intervalId) {
   if (intervalId == 0) {
     for (int32_t i = 0; i < _requests->getCount(); ++i) {
       igSmartPointer<qenHttpRequest> request = _requests->get(i);
-      if (!request->getCompleted()) continue;
+      if (!request || !request->getCompleted()) continue;
       if (!request->getCancelled()) {
         if (request->getError() &&
             request->getResendCount() < _config->getFailedRequestRetryCount()) {

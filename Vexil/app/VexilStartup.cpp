@@ -22,6 +22,7 @@
 #include "libOrv/OrvLibrary.h"
 #include "platform/engine/core/igMemoryPool.h"
 #include "platform/engine/io/igRegistry.h"
+#include "platform/engine/render/igAttr.h"
 #include "platform/engine/system/igArkCore.h"
 #include "platform/engine/system/igOutput.h"
 #include "platform/os/MessageBox.h"
@@ -112,6 +113,10 @@ int32_t vexilMain(int argc, const char* const* argv) {
 
   initMemoryContext(registry.get());
   igMemoryPool::setAllocationFailureCallback(onAllocationFailure);
+  // The engine's shader and pipeline attributes, before any scene file can name them.
+  igPixelPipelineModeAttr::arkRegister();
+  igPixelShaderBindAttr::arkRegister();
+  igVertexShaderBindAttr::arkRegister();
   libOrv_arkRegister();
   registerWindowClass();
 

@@ -1,0 +1,27 @@
+#pragma once
+// Render-state attributes. The program registers the shader and pipeline attributes up front
+// so that scene files naming them can be read; they carry no state until drawing exists.
+#include "platform/engine/core/igClassMacros.h"
+#include "platform/engine/core/igObject.h"
+
+namespace Zez {
+inline namespace Core {
+
+class igAttr : public igObject {
+  IG_DECLARE_CLASS(igAttr, igObject)
+};
+
+class igPixelPipelineModeAttr : public igAttr {
+  IG_DECLARE_CLASS(igPixelPipelineModeAttr, igAttr)
+};
+
+class igPixelShaderBindAttr : public igAttr {
+  IG_DECLARE_CLASS(igPixelShaderBindAttr, igAttr)
+};
+
+class igVertexShaderBindAttr : public igAttr {
+  IG_DECLARE_CLASS(igVertexShaderBindAttr, igAttr)
+};
+
+}  // namespace Core
+}  // namespace Zez
