@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "BaseKit/BaseKitLibrary.h"
-#include "BaseKit/frame/qenMetaMap.h"
 #include "NetBase/transport/PackedData.h"
 #include "NetBase/logger/Logger.h"
+#include "fuzz/FuzzBaseKitSupport.h"
 #include "fuzz/FuzzPackSupport.h"
 
 using namespace Zez;
@@ -17,13 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // No logger: a hostile count makes one tag-error line per missing entry, and formatting
   // them would leave little time for the reader itself.
   theLogger = nullptr;
-  // Class ids are looked up in the meta map, built once over every class of the library.
-  static const bool s_mapped = [] {
-    libBaseKit_arkRegister();
-    qenMetaMap::init();
-    return true;
-  }();
-  (void)s_mapped;
+  // Class ids are looked up in the meta map.
+  fuzzMapBaseKitClassesOnce();
   CPackedData in(data, static_cast<int>(size));
   igSmartPointer<qenFuzzPolyList> list = qenFuzzPolyList::_instantiateRef();
   list->unpack(&in);

@@ -10,10 +10,9 @@
 
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "NetBase/logger/Logger.h"
-#include "BaseKit/BaseKitLibrary.h"
-#include "BaseKit/frame/qenMetaMap.h"
 #include "platform/engine/core/igMetaObject.h"
 #include "NetBase/transport/PackedData.h"
+#include "fuzz/FuzzBaseKitSupport.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -42,13 +41,8 @@ size_t stringKeyDescTreeSize(qenStringKeyDesc* top) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // No logger: a hostile count makes one tag-error line per missing entry.
   theLogger = nullptr;
-  // Class ids are looked up in the meta map, built once over every class of the library.
-  static const bool s_mapped = [] {
-    libBaseKit_arkRegister();
-    qenMetaMap::init();
-    return true;
-  }();
-  (void)s_mapped;
+  // Class ids are looked up in the meta map.
+  fuzzMapBaseKitClassesOnce();
   CPackedData in(data, static_cast<int>(size));
   igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::_instantiateRef();
   desc->unpack(&in);
