@@ -8,10 +8,10 @@
 #include <cstdint>
 
 #include "BaseKit/frame/qenMetaMap.h"
+#include "FuzzReceiverSupport.h"
 #include "ModelBase/collections/qenSharedObjectList.h"
 #include "ModelBase/collections/qenSharedPrimitiveList.h"
 #include "ModelBase/resolvers/qenSharedObjectIdMap.h"
-#include "ModelBase/shared/SharedObjectManager.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/transport/Msg.h"
 #include "NetBase/transport/PackedData.h"
@@ -72,34 +72,23 @@ inline void registerClassesOnce() {
   (void)done;
 }
 
-// An object as the network makes it: its only reference is the network's.
-inline qenSharedObject* networkObject(igMetaObject* meta, int localId) {
-  auto* object = static_cast<qenSharedObject*>(meta->createInstance());
-  object->setLocalId(localId);
-  object->addToManager(true);
-  return object;
-}
-
 // Runs `read` over the input in a fresh manager, then tears it down. Network messages meet the
 // fixed objects; database records (whose elements enter the manager under their stored ids,
 // as the database is trusted to keep ids apart) meet an empty manager.
 template <class F>
 void withReceiver(const uint8_t* data, size_t size, F&& read) {
+  using FuzzReceiver::networkObject;
   registerClassesOnce();
-  SharedObjectManager manager;
-  g_pObjectManager = &manager;
+  FuzzReceiver::ManagerScope scope;
   const bool databaseRecord = size >= 2 && data[1] % 4 >= 2;
   if (databaseRecord) {
-    {
-      CPackedData packet(data, static_cast<int>(size));
-      read(&packet);
-    }
-    manager.forceDestroyAll();
-    g_pObjectManager = nullptr;
+    CPackedData packet(data, static_cast<int>(size));
+    read(&packet);
     return;
   }
-  auto* first = static_cast<qenFuzzHold*>(networkObject(qenFuzzHold::getClassMeta(), 1));
-  networkObject(qenFuzzHold::getClassMeta(), 2);
+  SharedObjectManager& manager = scope.manager();
+  auto* first = networkObject<qenFuzzHold>(1);
+  networkObject<qenFuzzHold>(2);
   for (int i = 0; i < kCollectionClasses; ++i) networkObject(collectionClass(i), 1);
   if (auto* list = qenFuzzHoldList::dynamicCast(manager.find(qenSharedObject::makeId(16, 1)).get()))
     list->append(first, true);
@@ -110,8 +99,6 @@ void withReceiver(const uint8_t* data, size_t size, F&& read) {
   // Lists let go of their elements before the manager drops the network's references.
   if (auto* list = qenFuzzHoldList::dynamicCast(manager.find(qenSharedObject::makeId(16, 1)).get()))
     list->clearRows();
-  manager.forceDestroyAll();
-  g_pObjectManager = nullptr;
 }
 
 // The first byte picks the kind of message the rest is read as: a create, an update, or a

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "BaseKit/frame/qenMetaMap.h"
-#include "ModelBase/shared/SharedObjectManager.h"
+#include "FuzzReceiverSupport.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "ModelBase/shared/qenSharedObject.h"
 #include "NetBase/transport/PackedData.h"
@@ -86,21 +86,12 @@ inline void registerClassesOnce() {
   (void)done;
 }
 
-// An object as the network makes it: its only reference is the network's.
-template <class T>
-T* networkObject(int localId) {
-  T* object = T::_instantiate();
-  object->setLocalId(localId);
-  object->addToManager(true);
-  return object;
-}
-
 // Runs `read` over the input with the fixed objects in a fresh manager, then tears it down.
 template <class F>
 void withReceiver(const uint8_t* data, size_t size, F&& read) {
+  using FuzzReceiver::networkObject;
   registerClassesOnce();
-  SharedObjectManager manager;
-  g_pObjectManager = &manager;
+  FuzzReceiver::ManagerScope scope;
   qenFuzzShip* first = networkObject<qenFuzzShip>(1);
   qenFuzzCargo* cargo = networkObject<qenFuzzCargo>(1);
   first->_hold = cargo;
@@ -111,9 +102,7 @@ void withReceiver(const uint8_t* data, size_t size, F&& read) {
     CPackedData packet(data, static_cast<int>(size));
     read(&packet);
   }
-  manager.cleanUpdates();
-  manager.forceDestroyAll();
-  g_pObjectManager = nullptr;
+  scope.manager().cleanUpdates();
 }
 
 }  // namespace FuzzShared

@@ -16,10 +16,10 @@
 #include "GameModel/frame/qenWhoInfo.h"
 #include "GameModel/missions/qenEndlessQuest.h"
 #include "GameModel/world/qenControlledZoneObject.h"
-#include "ModelBase/shared/SharedObjectManager.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/transport/PackedData.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "FuzzReceiverSupport.h"
 
 namespace Zez::Qen {
 
@@ -112,8 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readPackedRecord(data[1], &packet);
     return 0;
   }
-  SharedObjectManager manager;
-  g_pObjectManager = &manager;
+  FuzzReceiver::ManagerScope scope;
   for (const FuzzRecordClass& c : kFuzzRecordClasses) {
     igObject* made = c.meta()->createInstance();
     if (auto* object = qenSharedObject::dynamicCast(made)) {
@@ -131,8 +130,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       qenSharedObject::updateFromPacket(&packet);
     }
   }
-  manager.cleanUpdates();
-  manager.forceDestroyAll();
-  g_pObjectManager = nullptr;
+  scope.manager().cleanUpdates();
   return 0;
 }
