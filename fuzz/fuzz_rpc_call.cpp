@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "FuzzCallSupport.h"
 #include "FuzzSharedSupport.h"
 #include "ModelBase/calls/CoreCalls.h"
 #include "ModelBase/calls/RpcRecordWords.h"
@@ -46,51 +47,41 @@ namespace {
 using namespace Zez;
 using namespace Zez::Qen;
 
-volatile size_t g_fuzzRpcSink = 0;
-
-template <class T>
-void fuzzRpcTouch(const igSmartPointer<T>& record) {
-  if (!record) return;
-  CPackedData again(64);
-  record->pack(&again);
-  g_fuzzRpcSink = g_fuzzRpcSink + again.size();
-}
-
 void fuzzRpcBindOnce() {
   static const bool done = [] {
     fptr_FuzzEveryScalar = [](qenContextObj*, bool b, char c, unsigned char uc, int16_t s, uint16_t us, int32_t i,
                               int32_t j, uint32_t u, int64_t l, float f, double d, const std::string& text, Error e,
                               int32_t en, qenEnums::Nation n, qenEnums::Nation bn) {
-      g_fuzzRpcSink = g_fuzzRpcSink + b + c + uc + s + us + i + j + u + static_cast<size_t>(l) +
-                      static_cast<size_t>(f == f) + static_cast<size_t>(d == d) + text.size() + e + en + n + bn;
+      FuzzCalls::sink = FuzzCalls::sink + b + c + uc + s + us + i + j + u + static_cast<size_t>(l) +
+                        static_cast<size_t>(f == f) + static_cast<size_t>(d == d) + text.size() + e + en + n + bn;
     };
     fptr_FuzzObjects = [](qenContextObj*, igSmartPointer<qenFuzzShip> a, igSmartPointer<qenFuzzCargo> b,
                           igSmartPointer<qenFuzzShip> c, igSmartPointer<qenFuzzCargo> d) {
-      g_fuzzRpcSink = g_fuzzRpcSink + a->getLocalId() + b->getLocalId() + c->getLocalId() + (d ? 1 : 0);
+      FuzzCalls::sink = FuzzCalls::sink + a->getLocalId() + b->getLocalId() + c->getLocalId() + (d ? 1 : 0);
     };
     fptr_FuzzRecords = [](qenContextObj*, igSmartPointer<qenStringKeyDesc> a,
                           igSmartPointer<qenClientNotificationOverride> b, igSmartPointer<qenBuffer> c,
                           igSmartPointer<qenPackedIntList> d, igSmartPointer<qenPackedLongList> e,
                           igSmartPointer<qenStringRefList> f, igSmartPointer<qenCharacterNameInfo> g) {
-      fuzzRpcTouch(a);
-      fuzzRpcTouch(b);
-      fuzzRpcTouch(c);
-      fuzzRpcTouch(d);
-      fuzzRpcTouch(e);
-      fuzzRpcTouch(f);
-      fuzzRpcTouch(g);
+      FuzzCalls::touch(a);
+      FuzzCalls::touch(b);
+      FuzzCalls::touch(c);
+      FuzzCalls::touch(d);
+      FuzzCalls::touch(e);
+      FuzzCalls::touch(f);
+      FuzzCalls::touch(g);
     };
     fptr_FuzzServerOnly = [](qenContextObj*, int64_t v, const std::string& text) {
-      g_fuzzRpcSink = g_fuzzRpcSink + static_cast<size_t>(v) + text.size();
+      FuzzCalls::sink = FuzzCalls::sink + static_cast<size_t>(v) + text.size();
     };
     fptr_ShowSimpleClientNotificationOverride = [](qenContextObj*, const std::string& event,
                                                    igSmartPointer<qenStringKeyDesc> a,
                                                    igSmartPointer<qenClientNotificationOverride> b,
                                                    igSmartPointer<qenCharacterNameInfo> c) {
-      g_fuzzRpcSink = g_fuzzRpcSink + event.size();
-      fuzzRpcTouch(a);
-      fuzzRpcTouch(b);
-      fuzzRpcTouch(c);
+      FuzzCalls::sink = FuzzCalls::sink + event.size();
+      FuzzCalls::touch(a);
+      FuzzCalls::touch(b);
+      FuzzCalls::touch(c);
     };
     CGeneratedRpc::setLocalProcessType(qenEnums::Zone);
     CRpcMgr::GetInstance();

@@ -4,9 +4,8 @@
 // function id and the arguments. Every call's handler is bound and packs each record it gets.
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <type_traits>
 
+#include "FuzzCallSupport.h"
 #include "RPCs/login/AccountAdminCalls.h"
 #include "RPCs/login/AuthServerCalls.h"
 #include "RPCs/login/CacheServerCalls.h"
@@ -36,27 +35,11 @@ namespace {
 using namespace Zez;
 using namespace Zez::Qen;
 
-volatile size_t g_fuzzLoginSink = 0;
-
-void fuzzLoginTouch(const std::string& text) { g_fuzzLoginSink = g_fuzzLoginSink + text.size(); }
-template <class T>
-void fuzzLoginTouch(const igSmartPointer<T>& record) {
-  if (!record) return;
-  CPackedData again(64);
-  record->pack(&again);
-  g_fuzzLoginSink = g_fuzzLoginSink + again.size();
-}
-template <class T>
-  requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-void fuzzLoginTouch(T value) {
-  g_fuzzLoginSink = g_fuzzLoginSink + static_cast<size_t>(value == value);
-}
-
 template <class X, class H = typename X::Handler>
 struct FuzzLoginHandler;
 template <class X, class... P>
 struct FuzzLoginHandler<X, void (*)(qenContextObj*, P...)> {
-  static void handle(qenContextObj*, P... values) { (fuzzLoginTouch(values), ...); }
+  static void handle(qenContextObj*, P... values) { (FuzzCalls::touch(values), ...); }
 };
 
 void fuzzLoginBindOnce() {

@@ -1,0 +1,32 @@
+#pragma once
+// For the remote-call fuzz targets: handlers pass what they are given to `touch`, which reads
+// every value and packs every record again, and keeps a sum in `sink` so that none of it is
+// optimised away.
+#include <cstddef>
+#include <string>
+#include <type_traits>
+
+#include "NetBase/transport/PackedData.h"
+#include "platform/engine/core/igSmartPointer.h"
+
+namespace FuzzCalls {
+
+inline volatile size_t sink = 0;
+
+inline void touch(const std::string& text) { sink = sink + text.size(); }
+
+template <class T>
+void touch(const Zez::igSmartPointer<T>& record) {
+  if (!record) return;
+  CPackedData again(64);
+  record->pack(&again);
+  sink = sink + again.size();
+}
+
+template <class T>
+  requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+void touch(T value) {
+  sink = sink + static_cast<size_t>(value == value);
+}
+
+}  // namespace FuzzCalls
