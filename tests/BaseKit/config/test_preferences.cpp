@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "BaseKit/config/qenPreferences.h"
@@ -67,13 +65,6 @@ igSmartPointer<T> prefsTestSet(const char* name) {
   igSmartPointer<T> set = T::_instantiateRef();
   set->setName(name);
   return set;
-}
-
-std::string prefsFileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // Preference files in a temporary folder that is also the output folder; the manager is the
@@ -143,7 +134,7 @@ TEST_F(Preferences, AFirstStartCopiesTheDefaultsAndSavesOnlyWhatDiffers) {
   EXPECT_TRUE(LogCapture::contains("Didn't find preferences XML file " + GetOutputPath("prefs.xml")));
 
   ASSERT_TRUE(manager->savePrefsToXML());
-  const std::string saved = prefsFileText(dir.file("prefs.xml"));
+  const std::string saved = readFileText(dir.file("prefs.xml"));
   EXPECT_NE(saved.find("PrefSound"), std::string::npos) << saved;
   EXPECT_NE(saved.find("PrefScreen"), std::string::npos);
   EXPECT_NE(saved.find("<volume>"), std::string::npos);
@@ -176,7 +167,7 @@ TEST_F(Preferences, DefaultsMergeIntoTheUsersSets) {
   // A set the defaults no longer hold is kept and saved again.
   EXPECT_NE(manager->findPreferenceSetByName("PrefRetired"), nullptr);
   ASSERT_TRUE(manager->savePrefsToXML());
-  EXPECT_NE(prefsFileText(dir.file("prefs.xml")).find("PrefRetired"), std::string::npos);
+  EXPECT_NE(readFileText(dir.file("prefs.xml")).find("PrefRetired"), std::string::npos);
 
   manager->resetPreferences();
   EXPECT_EQ(sound->_volume, 0.5f);

@@ -2,8 +2,6 @@
 // Shared set-up of the server-side log tests: an output folder of the test's own, an ini file
 // read into a registry, and a pulse manager driven with an injected clock.
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,12 +21,7 @@ class LoggingOutputFolder {
   const TempDir& dir() const { return _dir; }
   std::string file(const std::string& relative) const { return _dir.file(relative); }
 
-  static std::string read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  static std::string read(const std::string& path) { return readFileText(path); }
   // File names of a folder, sorted.
   std::vector<std::string> list(const std::string& relative) const {
     std::vector<std::string> names;
