@@ -22,16 +22,6 @@ namespace rpctest {
 
 using namespace Zez::Qen;
 
-std::string hexBytes(const char* data, size_t length) {
-  std::string out;
-  char b[4];
-  for (size_t i = 0; i < length; ++i) {
-    std::snprintf(b, sizeof b, i ? " %02X" : "%02X", static_cast<unsigned char>(data[i]));
-    out += b;
-  }
-  return out;
-}
-
 std::string callHeader(uint32_t fid) {
   char b[32];
   std::snprintf(b, sizeof b, "00 01 %02X %02X %02X %02X", fid & 0xFF, (fid >> 8) & 0xFF, (fid >> 16) & 0xFF,

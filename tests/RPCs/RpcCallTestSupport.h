@@ -15,6 +15,7 @@
 #include "ModelBase/calls/qenContextObj.h"
 #include "NetBase/rpc/Rpc.h"
 #include "NetBase/transport/PackedData.h"
+#include "tests/BaseKit/data/PackedBytes.h"
 #include "tests/BaseKit/LogCapture.h"
 
 namespace Zez::Qen {
@@ -40,7 +41,7 @@ class qenRpcTestServerPeer : public qenContextObj {
 namespace rpctest {
 
 // "00 01 D6 42" for the bytes of a message.
-std::string hexBytes(const char* data, size_t length);
+inline std::string hexBytes(const char* data, size_t length) { return hexOf(data, length); }
 inline std::string hexBytes(const std::string& s) { return hexBytes(s.data(), s.size()); }
 // The message kind of a call and its function id, as hexBytes writes them.
 std::string callHeader(uint32_t fid);

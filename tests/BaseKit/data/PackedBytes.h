@@ -1,5 +1,6 @@
 #pragma once
 // Byte images of packed bodies, for tests that compare exact wire forms.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,13 +21,17 @@ inline CPackedData readerOf(const PackedBytes& bytes) {
   return data;
 }
 
-inline std::string hexOf(const PackedBytes& bytes) {
+// "00 01 D6 42": each byte as two upper-case hex digits, blank-separated.
+inline std::string hexOf(const void* data, size_t length) {
   static const char* digits = "0123456789ABCDEF";
+  const auto* bytes = static_cast<const uint8_t*>(data);
   std::string out;
-  for (uint8_t b : bytes) {
-    if (!out.empty()) out += ' ';
-    out += digits[b >> 4];
-    out += digits[b & 15];
+  for (size_t i = 0; i < length; ++i) {
+    if (i) out += ' ';
+    out += digits[bytes[i] >> 4];
+    out += digits[bytes[i] & 15];
   }
   return out;
 }
+
+inline std::string hexOf(const PackedBytes& bytes) { return hexOf(bytes.data(), bytes.size()); }

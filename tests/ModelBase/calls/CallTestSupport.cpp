@@ -1,20 +1,8 @@
 #include "CallTestSupport.h"
 
-#include <cstdio>
-
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace calltest {
-
-std::string hexBytes(const char* data, size_t length) {
-  std::string out;
-  char b[4];
-  for (size_t i = 0; i < length; ++i) {
-    std::snprintf(b, sizeof b, i ? " %02X" : "%02X", static_cast<unsigned char>(data[i]));
-    out += b;
-  }
-  return out;
-}
 
 namespace {
 void callTestCaptureSent(CConnection*, CPackedData& data) {

@@ -11,11 +11,12 @@
 #include "ModelBase/calls/qenContextObj.h"
 #include "NetBase/rpc/Rpc.h"
 #include "NetBase/transport/PackedData.h"
+#include "tests/BaseKit/data/PackedBytes.h"
 
 namespace calltest {
 
 // "00 01 D6 42" for the bytes of a message.
-std::string hexBytes(const char* data, size_t length);
+inline std::string hexBytes(const char* data, size_t length) { return hexOf(data, length); }
 inline std::string hexBytes(const CPackedData& p) { return hexBytes(p.data(), p.size()); }
 inline std::string hexBytes(const std::string& s) { return hexBytes(s.data(), s.size()); }
 
