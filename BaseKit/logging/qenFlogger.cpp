@@ -433,11 +433,7 @@ void qenFlogger::vflogf(const char* type, bool withObjectId, int objectId, const
   qenFlogger* logger = getInstance();
   if (logger == nullptr || logger->_output == nullptr) return;
   const std::string params = format != nullptr ? qenFloggerDetail::vformat(format, args) : std::string();
-  if (withObjectId) {
-    logger->flogInternal(type, objectId, params.c_str());
-  } else {
-    logger->flogInternal(type, params.c_str());
-  }
+  logger->flogChecked(type, withObjectId, withObjectId ? objectId : -1, params.c_str());
 }
 
 void qenFlogger::flogf(const char* type, const char* format, ...) {
@@ -475,25 +471,15 @@ int qenFlogger::escapeString(char* out, const char* text, int length) {
 }
 
 void qenFlogger::flogInternal(const char* typeName, int objectId, const char* params) {
-  if (_output == nullptr) {
-    NETBASE_LOG(LogSevError, Log::Flog, "Attempting to flog %s but _output is NULL",
-                typeName ? typeName : "");
-    return;
-  }
-  qenFlogType* type = _types->findByName(typeName);
-  if (type == nullptr) {
-    NETBASE_LOG(LogSevWarning, Log::Flog, "Skipping unknown flog type %s", typeName ? typeName : "");
-    return;
-  }
-  if (!type->getUsesObjectId()) {
-    NETBASE_LOG(LogSevWarning, Log::Flog, "Flogged %s with an object ID when none was expected",
-                typeName);
-    return;
-  }
-  runFlogQuery(type, objectId, params);
+  flogChecked(typeName, true, objectId, params);
 }
 
 void qenFlogger::flogInternal(const char* typeName, const char* params) {
+  flogChecked(typeName, false, -1, params);
+}
+
+void qenFlogger::flogChecked(const char* typeName, bool withObjectId, int objectId,
+                             const char* params) {
   if (_output == nullptr) {
     NETBASE_LOG(LogSevError, Log::Flog, "Attempting to flog %s but _output is NULL",
                 typeName ? typeName : "");
@@ -504,12 +490,17 @@ void qenFlogger::flogInternal(const char* typeName, const char* params) {
     NETBASE_LOG(LogSevWarning, Log::Flog, "Skipping unknown flog type %s", typeName ? typeName : "");
     return;
   }
-  if (type->getUsesObjectId()) {
-    NETBASE_LOG(LogSevWarning, Log::Flog, "Flogged %s with no object ID when one was expected",
-                typeName);
+  if (type->getUsesObjectId() != withObjectId) {
+    if (withObjectId) {
+      NETBASE_LOG(LogSevWarning, Log::Flog, "Flogged %s with an object ID when none was expected",
+                  typeName);
+    } else {
+      NETBASE_LOG(LogSevWarning, Log::Flog, "Flogged %s with no object ID when one was expected",
+                  typeName);
+    }
     return;
   }
-  runFlogQuery(type, -1, params);
+  runFlogQuery(type, objectId, params);
 }
 
 const char* qenFlogger::getTypeCommand(qenFlogType* type) {
