@@ -457,13 +457,7 @@ igSmartPointer<igObjectList> igIGBFile::readFromMemory(const void* data, size_t 
 igSmartPointer<igObjectList> igIGBFile::read(const char* path) {
   auto file = igSmartPointer<igFile>::adopt(igFile::_instantiate());
   if (!file || path == nullptr || file->fopen(path, "rb") == nullptr) return nullptr;
-  std::string bytes;
-  char chunk[16384];
-  for (;;) {
-    const int n = file->fread(chunk, 1, sizeof chunk);
-    if (n <= 0) break;
-    bytes.append(chunk, static_cast<size_t>(n));
-  }
+  const std::string bytes = file->readToEnd();
   file->fclose();
   return readFromMemory(bytes.data(), bytes.size());
 }
