@@ -203,7 +203,6 @@ void qenUberRenderer::terminateDrawing() {
 
 void qenUberRenderer::handleMessage(qenMessage* message) {
   if (!message) return;
-  qenGraphicsPreferences* prefs = qenGraphicsPreferences::getPrefsStatic();
   if (auto* startup = qenMsgStartup::dynamicCast(message)) {
     configure(startup->getRegistry(), startup->getGameMode());
   } else if (auto* append = qenMsgAppendScene::dynamicCast(message)) {
@@ -229,14 +228,17 @@ void qenUberRenderer::handleMessage(qenMessage* message) {
   } else if (qenMsgSplashOver::dynamicCast(message)) {
     if (_gameRenderer) _gameRenderer->setVisible(true);
   } else if (auto* ocean = qenMsgShowOcean::dynamicCast(message)) {
-    if (_reflectionRenderer)
-      _reflectionRenderer->setVisible(prefs->_showReflections ? ocean->getShow() : false);
+    if (_reflectionRenderer) {
+      const bool reflections = qenGraphicsPreferences::getPrefsStatic()->_showReflections;
+      _reflectionRenderer->setVisible(reflections ? ocean->getShow() : false);
+    }
   } else if (auto* move = qenMsgWMMove::dynamicCast(message)) {
-    prefs->onWMMove(move->getLeft(), move->getTop());
+    qenGraphicsPreferences::getPrefsStatic()->onWMMove(move->getLeft(), move->getTop());
   } else if (auto* resize = qenMsgWMResize::dynamicCast(message)) {
-    prefs->onWMResize(resize->getWidth(), resize->getHeight());
+    qenGraphicsPreferences::getPrefsStatic()->onWMResize(resize->getWidth(), resize->getHeight());
   } else if (auto* change = qenMsgWMDisplayChange::dynamicCast(message)) {
-    prefs->onWMDisplayChange(change->getWidth(), change->getHeight());
+    qenGraphicsPreferences::getPrefsStatic()->onWMDisplayChange(change->getWidth(),
+                                                               change->getHeight());
   } else if (qenMsgWindowResetFailed::dynamicCast(message)) {
     if (_windowsMessageBoxCallback)
       _windowsMessageBoxCallback("DisplayResetErrorDescription", "DisplayResetErrorTitle",
