@@ -140,21 +140,9 @@ TEST(GameModelRegistration, DependenciesAndElementsRegisterWithTheirUser) {
 }
 
 TEST(GameModelRegistration, LibraryObjectHoldsTheRegistrationFunction) {
-  const CreateLibraryObjectFn create = libraryObjectFactory("libGameModel.so");
-  ASSERT_NE(create, nullptr);
-
-  igObject* previous = igNamedObject::_instantiate();  // one reference, handed to *out
-  previous->addRef();                                   // and one kept to watch it
-  igObject* out = previous;
-  create(&out);
-  ASSERT_NE(out, nullptr);
-  EXPECT_NE(out, previous);
-  EXPECT_EQ(previous->getRefCount(), 1);
-  previous->release();
-  igLibrary* library = igLibrary::dynamicCast(out);
+  igLibrary* library = createLibraryObjectOver("libGameModel.so", &libGameModel_arkRegister);
   ASSERT_NE(library, nullptr);
-  EXPECT_EQ(library->getRegistrationFunction(), &libGameModel_arkRegister);
-  out->release();
+  library->release();
 }
 
 // --- replicated classes -----------------------------------------------------------------------------
