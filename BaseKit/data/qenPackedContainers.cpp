@@ -166,13 +166,9 @@ void qenBuffer::unpack(CPackedData* data) {
     return;
   }
   if (n < 0) return;
-  if (data->GetGetIndex() == 0) data->ReadHeader();
-  if (data->isDebug()) {
-    const int tag = static_cast<uint8_t>(data->GetType());
-    if (tag != CPackedData::kTagData) data->logReadError(tag, CPackedData::kTagData);
-    data->setGetIndex(data->GetGetIndex() + 4);
-  }
-  // The size comes from outside: only bytes that are really there are taken.
+  // The block's tag and length only; the size comes from outside, so only bytes that are
+  // really there are taken.
+  data->SkipData(0);
   empty();
   if (!data->checkBounds(n)) return;
   unsigned char* to = getBufferToAppend(n);

@@ -14,17 +14,6 @@ namespace Zez::Qen {
 
 namespace qenPackedObjectDetail {
 
-// Reads the tag of a data block (debug bodies) and skips its 32-bit length, which the reader
-// never trusts: the meta data says how many bytes follow.
-void beginDataBlock(CPackedData* data) {
-  if (data->GetGetIndex() == 0) data->ReadHeader();
-  if (data->isDebug()) {
-    const int tag = static_cast<uint8_t>(data->GetType());
-    if (tag != CPackedData::kTagData) data->logReadError(tag, CPackedData::kTagData);
-    data->setGetIndex(data->GetGetIndex() + 4);
-  }
-}
-
 // How a field travels. Decided from the field's kind, which every field class fixes in its
 // constructor: a per-field class test would cost more than the packing itself.
 enum class FieldForm { Skip, String, StringArray, StringList, Value };
@@ -150,7 +139,9 @@ void parseOdlField(igObject* obj, igMetaField* field, int size, CPackedData* dat
   if (!data) return;
   NETBASE_LOG(LogSevDetail, Log::Database, "\tParsing field %s.  Size %d.",
               field ? field->getName() : "NULL", size);
-  qenPackedObjectDetail::beginDataBlock(data);
+  // Only the block's tag and length (debug bodies), which is never trusted: the meta data says
+  // how many bytes follow, and they are taken below once they are known to fit.
+  data->SkipData(0);
   // The writer's scratch holds at most this much; a larger field went out as an empty block.
   if (size <= 0 || size > kIgRawScratchSize || !data->checkBounds(size)) return;
   unsigned char scratch[kIgRawScratchSize];
