@@ -236,12 +236,7 @@ void qenPacketObjectList::bubbleSort(qenPacketCompareFn compare, void* user) {
 }
 
 bool qenPacketObjectList::packHead(CPackedData* data, const char* listName) const {
-  const int32_t count = getCount();
-  if (count > kQenMaxPackedListCount) {
-    NETBASE_LOG(LogSevAssert, Log::Generic, "Too many items in %s (have %d, max %d)", listName,
-                count, kQenMaxPackedListCount);
-    return false;
-  }
+  if (!packedCountFits(getCount(), listName)) return false;
   packOdlObject(this, data, getMeta());
   return true;
 }
@@ -303,12 +298,7 @@ void qenPolyPackObjectList::pack(CPackedData* data) const {
   if (!data) return;
   packOdlObject(this, data, getMeta());
   const int32_t count = getCount();
-  if (count > kQenMaxPackedListCount) {
-    NETBASE_LOG(LogSevAssert, Log::Generic,
-                "Too many items in qenPolyPackObjectList (have %d, max %d)", count,
-                kQenMaxPackedListCount);
-    return;
-  }
+  if (!packedCountFits(count, "qenPolyPackObjectList")) return;
   data->PutUint16(static_cast<uint16_t>(count));
   for (int32_t i = 0; i < count; ++i) {
     igObject* element = getUntyped(i);

@@ -59,6 +59,13 @@ void parseStringArray(igObject* obj, const igStringArrayMetaField* field, CPacke
 
 }  // namespace qenPackedObjectDetail
 
+bool packedCountFits(int32_t count, const char* what) {
+  if (count <= kQenMaxPackedListCount) return true;
+  NETBASE_LOG(LogSevAssert, Log::Generic, "Too many items in %s (have %d, max %d)", what, count,
+              kQenMaxPackedListCount);
+  return false;
+}
+
 void packOdlObject(const igObject* obj, CPackedData* data, igMetaObject* meta) {
   if (!obj || !data) return;
   if (!meta) meta = obj->getMeta();
@@ -170,11 +177,7 @@ void parseOdlStringField(igObject* obj, igStringMetaField* field, CPackedData* d
 void packOdlStringRefList(const igStringRefList* list, CPackedData* data) {
   if (!list || !data) return;
   const int32_t count = list->getCount();
-  if (count > kQenMaxPackedListCount) {
-    NETBASE_LOG(LogSevAssert, Log::Generic, "Too many items in igStringRefList (have %d, max %d)",
-                count, kQenMaxPackedListCount);
-    return;
-  }
+  if (!packedCountFits(count, "igStringRefList")) return;
   data->PutUint16(static_cast<uint16_t>(count));
   for (int32_t i = 0; i < count; ++i) data->PutString(list->get(i));
 }
@@ -192,11 +195,7 @@ void parseOdlStringRefList(igStringRefList* list, CPackedData* data) {
 void packDataList(const igDataList* list, CPackedData* data) {
   if (!list || !data) return;
   const int32_t count = list->getCount();
-  if (count > kQenMaxPackedListCount) {
-    NETBASE_LOG(LogSevAssert, Log::Generic, "Too many items in igDataList (have %d, max %d)",
-                count, kQenMaxPackedListCount);
-    return;
-  }
+  if (!packedCountFits(count, "igDataList")) return;
   // References have no meaning in another process: such lists travel empty.
   if (!list->isRawElements()) {
     NETBASE_LOG(LogSevAssert, Log::Generic, "Cannot pack the references of %s as raw data",
