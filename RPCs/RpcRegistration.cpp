@@ -1,9 +1,6 @@
 // The prototypes of every call of this library, registered while the library loads, in the
 // order the tables are listed here and the calls within each table: one line per table in
 // each of the three lists below (its header, its definitions, its ids).
-#include <algorithm>
-#include <array>
-#include <cstddef>
 #include <cstdint>
 
 #include "ModelBase/calls/TGeneratedRpc.h"
@@ -52,16 +49,7 @@ inline constexpr uint32_t kLibraryCallIds[] = {
 #undef RPC
 #undef RPC_OBJ
 
-// Sorted first: the library holds close to a thousand ids, too many to compare pairwise while
-// compiling.
-template <size_t N>
-constexpr bool idsDistinct(const uint32_t (&ids)[N]) {
-  std::array<uint32_t, N> sorted{};
-  std::copy(ids, ids + N, sorted.begin());
-  std::sort(sorted.begin(), sorted.end());
-  return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
-}
-static_assert(idsDistinct(kLibraryCallIds), "two calls of the library share a function id");
+static_assert(qenRpcIdsDistinct(kLibraryCallIds), "two calls of the library share a function id");
 
 }  // namespace RpcRegistration
 

@@ -257,11 +257,7 @@ int compareNamedObjectsNoCase(const void* a, const void* b, void*) {
 
 // --- meta objects ---------------------------------------------------------------------------------
 
-bool isDerivedFromClass(igMetaObject* meta, igMetaObject* base) {
-  for (igMetaObject* m = meta; m != nullptr; m = m->getParent())
-    if (m == base) return true;
-  return false;
-}
+bool isDerivedFromClass(igMetaObject* meta, igMetaObject* base) { return meta && meta->isOfType(base); }
 
 igMetaField* findMetaObjectMetaFieldNoCase(igMetaObject* meta, const char* name) {
   if (meta == nullptr || name == nullptr) return nullptr;

@@ -60,6 +60,27 @@ std::string lowered(const char* prefix, const char* s) {
   return out;
 }
 
+// The list object's own fields, then the count and the elements, each read by readOne until
+// it returns false. A peer's count is not trusted to size the work: reading stops where the
+// body ends, as an element read from nothing would only be zeros.
+template <class ReadOne>
+void unpackListBody(qenPacketObjectList* list, CPackedData* data, ReadOne&& readOne) {
+  parseOdlObject(list, data, list->getMeta());
+  const int32_t count = data->GetUint16();
+  for (int32_t i = 0; i < count && data->GetGetIndex() < data->size(); ++i)
+    if (!readOne()) return;
+}
+
+// A new T made from `meta` (the caller owns its reference), or null when `meta` does not
+// make one.
+template <class T>
+T* createElementAs(igMetaObject* meta) {
+  igObject* instance = meta ? meta->createInstance() : nullptr;
+  T* typed = T::dynamicCast(instance);
+  if (!typed && instance) instance->release();
+  return typed;
+}
+
 }  // namespace qenPackedContainersDetail
 
 // --- string and number lists -------------------------------------------------------------------------
@@ -166,13 +187,9 @@ void qenBuffer::unpack(CPackedData* data) {
     return;
   }
   if (n < 0) return;
-  if (data->GetGetIndex() == 0) data->ReadHeader();
-  if (data->isDebug()) {
-    const int tag = static_cast<uint8_t>(data->GetType());
-    if (tag != CPackedData::kTagData) data->logReadError(tag, CPackedData::kTagData);
-    data->setGetIndex(data->GetGetIndex() + 4);
-  }
-  // The size comes from outside: only bytes that are really there are taken.
+  // The block's tag and length only; the size comes from outside, so only bytes that are
+  // really there are taken.
+  data->SkipData(0);
   empty();
   if (!data->checkBounds(n)) return;
   unsigned char* to = getBufferToAppend(n);
@@ -240,12 +257,7 @@ void qenPacketObjectList::bubbleSort(qenPacketCompareFn compare, void* user) {
 }
 
 bool qenPacketObjectList::packHead(CPackedData* data, const char* listName) const {
-  const int32_t count = getCount();
-  if (count > kQenMaxPackedListCount) {
-    NETBASE_LOG(LogSevAssert, Log::Generic, "Too many items in %s (have %d, max %d)", listName,
-                count, kQenMaxPackedListCount);
-    return false;
-  }
+  if (!packedCountFits(getCount(), listName)) return false;
   packOdlObject(this, data, getMeta());
   return true;
 }
@@ -258,21 +270,18 @@ void qenPacketObjectList::pack(CPackedData* data) const {
   for (int32_t i = 0; i < count; ++i) packOdlObject(getUntyped(i), data, element);
 }
 
-// The element readers below stop where the body ends: a peer's count is not trusted to size
-// the work, and an element read from nothing would only be zeros.
 void qenPacketObjectList::unpack(CPackedData* data) {
   if (!data) return;
   removeAll();
-  parseOdlObject(this, data, getMeta());
-  const int32_t count = data->GetUint16();
   igMetaObject* element = getObjectMeta();
-  for (int32_t i = 0; i < count && element && data->GetGetIndex() < data->size(); ++i) {
-    igObject* instance = element->createInstance();
-    if (!instance) return;
+  qenPackedContainersDetail::unpackListBody(this, data, [&] {
+    igObject* instance = element ? element->createInstance() : nullptr;
+    if (!instance) return false;
     parseOdlObject(instance, data, element);
     append(instance);
     instance->release();
-  }
+    return true;
+  });
 }
 
 void qenCustomPackObjectList::pack(CPackedData* data) const {
@@ -287,32 +296,22 @@ void qenCustomPackObjectList::pack(CPackedData* data) const {
 void qenCustomPackObjectList::unpack(CPackedData* data) {
   if (!data) return;
   removeAll();
-  parseOdlObject(this, data, getMeta());
-  const int32_t count = data->GetUint16();
   igMetaObject* element = getObjectMeta();
-  for (int32_t i = 0; i < count && element && data->GetGetIndex() < data->size(); ++i) {
-    igObject* instance = element->createInstance();
-    auto* packed = qenCustomPackObject::dynamicCast(instance);
-    if (!packed) {
-      if (instance) instance->release();
-      return;
-    }
+  qenPackedContainersDetail::unpackListBody(this, data, [&] {
+    auto* packed = qenPackedContainersDetail::createElementAs<qenCustomPackObject>(element);
+    if (!packed) return false;
     packed->unpack(data);
     append(packed);
     packed->release();
-  }
+    return true;
+  });
 }
 
 void qenPolyPackObjectList::pack(CPackedData* data) const {
   if (!data) return;
   packOdlObject(this, data, getMeta());
   const int32_t count = getCount();
-  if (count > kQenMaxPackedListCount) {
-    NETBASE_LOG(LogSevAssert, Log::Generic,
-                "Too many items in qenPolyPackObjectList (have %d, max %d)", count,
-                kQenMaxPackedListCount);
-    return;
-  }
+  if (!packedCountFits(count, "qenPolyPackObjectList")) return;
   data->PutUint16(static_cast<uint16_t>(count));
   for (int32_t i = 0; i < count; ++i) {
     igObject* element = getUntyped(i);
@@ -323,10 +322,8 @@ void qenPolyPackObjectList::pack(CPackedData* data) const {
 
 void qenPolyPackObjectList::unpack(CPackedData* data) {
   if (!data) return;
-  parseOdlObject(this, data, getMeta());
-  const int32_t count = data->GetUint16();
   igMetaObject* element = getObjectMeta();
-  for (int32_t i = 0; i < count && data->GetGetIndex() < data->size(); ++i) {
+  qenPackedContainersDetail::unpackListBody(this, data, [&] {
     const int32_t id = data->GetInt32();
     igMetaObject* meta = qenMetaMap::findMetaByID(static_cast<unsigned int>(id));
     // An element body of a class we cannot build cannot be skipped (its length is not on the
@@ -336,21 +333,20 @@ void qenPolyPackObjectList::unpack(CPackedData* data) {
       NETBASE_LOG(LogSevError, Log::Generic,
                   "qenPolyPackObjectList: class id %d is not a %s; the rest of the list is dropped",
                   id, element ? element->getName() : "NULL");
-      return;
+      return false;
     }
-    igObject* instance = meta->createInstance();
-    auto* packed = qenCustomPackObject::dynamicCast(instance);
+    auto* packed = qenPackedContainersDetail::createElementAs<qenCustomPackObject>(meta);
     if (!packed) {
-      if (instance) instance->release();
       NETBASE_LOG(LogSevError, Log::Generic,
                   "qenPolyPackObjectList: cannot create %s; the rest of the list is dropped",
                   meta->getName());
-      return;
+      return false;
     }
     packed->unpack(data);
     appendUnchecked(packed);
     packed->release();
-  }
+    return true;
+  });
 }
 
 }  // namespace Zez::Qen

@@ -14,17 +14,6 @@ namespace Zez::Qen {
 
 namespace qenPackedObjectDetail {
 
-// Reads the tag of a data block (debug bodies) and skips its 32-bit length, which the reader
-// never trusts: the meta data says how many bytes follow.
-void beginDataBlock(CPackedData* data) {
-  if (data->GetGetIndex() == 0) data->ReadHeader();
-  if (data->isDebug()) {
-    const int tag = static_cast<uint8_t>(data->GetType());
-    if (tag != CPackedData::kTagData) data->logReadError(tag, CPackedData::kTagData);
-    data->setGetIndex(data->GetGetIndex() + 4);
-  }
-}
-
 // How a field travels. Decided from the field's kind, which every field class fixes in its
 // constructor: a per-field class test would cost more than the packing itself.
 enum class FieldForm { Skip, String, StringArray, StringList, Value };
@@ -69,6 +58,13 @@ void parseStringArray(igObject* obj, const igStringArrayMetaField* field, CPacke
 }
 
 }  // namespace qenPackedObjectDetail
+
+bool packedCountFits(int32_t count, const char* what) {
+  if (count <= kQenMaxPackedListCount) return true;
+  NETBASE_LOG(LogSevAssert, Log::Generic, "Too many items in %s (have %d, max %d)", what, count,
+              kQenMaxPackedListCount);
+  return false;
+}
 
 void packOdlObject(const igObject* obj, CPackedData* data, igMetaObject* meta) {
   if (!obj || !data) return;
@@ -150,7 +146,9 @@ void parseOdlField(igObject* obj, igMetaField* field, int size, CPackedData* dat
   if (!data) return;
   NETBASE_LOG(LogSevDetail, Log::Database, "\tParsing field %s.  Size %d.",
               field ? field->getName() : "NULL", size);
-  qenPackedObjectDetail::beginDataBlock(data);
+  // Only the block's tag and length (debug bodies), which is never trusted: the meta data says
+  // how many bytes follow, and they are taken below once they are known to fit.
+  data->SkipData(0);
   // The writer's scratch holds at most this much; a larger field went out as an empty block.
   if (size <= 0 || size > kIgRawScratchSize || !data->checkBounds(size)) return;
   unsigned char scratch[kIgRawScratchSize];
@@ -179,11 +177,7 @@ void parseOdlStringField(igObject* obj, igStringMetaField* field, CPackedData* d
 void packOdlStringRefList(const igStringRefList* list, CPackedData* data) {
   if (!list || !data) return;
   const int32_t count = list->getCount();
-  if (count > kQenMaxPackedListCount) {
-    NETBASE_LOG(LogSevAssert, Log::Generic, "Too many items in igStringRefList (have %d, max %d)",
-                count, kQenMaxPackedListCount);
-    return;
-  }
+  if (!packedCountFits(count, "igStringRefList")) return;
   data->PutUint16(static_cast<uint16_t>(count));
   for (int32_t i = 0; i < count; ++i) data->PutString(list->get(i));
 }
@@ -201,11 +195,7 @@ void parseOdlStringRefList(igStringRefList* list, CPackedData* data) {
 void packDataList(const igDataList* list, CPackedData* data) {
   if (!list || !data) return;
   const int32_t count = list->getCount();
-  if (count > kQenMaxPackedListCount) {
-    NETBASE_LOG(LogSevAssert, Log::Generic, "Too many items in igDataList (have %d, max %d)",
-                count, kQenMaxPackedListCount);
-    return;
-  }
+  if (!packedCountFits(count, "igDataList")) return;
   // References have no meaning in another process: such lists travel empty.
   if (!list->isRawElements()) {
     NETBASE_LOG(LogSevAssert, Log::Generic, "Cannot pack the references of %s as raw data",

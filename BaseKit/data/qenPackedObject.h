@@ -25,6 +25,8 @@ namespace Qen {
 
 // Most entries a packed list can carry: counts travel as unsigned 16-bit values.
 constexpr int32_t kQenMaxPackedListCount = 65535;
+// False, with an assert in the log naming `what`, when `count` entries cannot travel.
+bool packedCountFits(int32_t count, const char* what);
 
 // `meta` null: the object's own meta object; a base class's meta object writes its fields only.
 void packOdlObject(const igObject* obj, CPackedData* data, igMetaObject* meta);

@@ -36,6 +36,17 @@ bool readExactly(igFile* file, void* destination, unsigned size) {
   return file->fread(destination, 1, size) == static_cast<int>(size);
 }
 
+// Record i of a pool or list: its bytes and length, or null and 0 past the end.
+const unsigned char* recordAt(const void* records, uint32_t count, unsigned i, unsigned* length) {
+  if (i >= count || !records) {
+    if (length) *length = 0;
+    return nullptr;
+  }
+  const qenDataRecord& r = static_cast<const qenDataRecord*>(records)[i];
+  if (length) *length = r.length;
+  return r.data;
+}
+
 }  // namespace qenPigFileLE
 
 #define QEN_PIG_LOG(severity, ...) NETBASE_LOG(severity, Log::Pig, __VA_ARGS__)
@@ -229,13 +240,7 @@ void qenDataPool::userRelease() {
 }
 
 const unsigned char* qenDataPool::getData(unsigned i, unsigned* length) const {
-  if (i >= _count || !_records) {
-    if (length) *length = 0;
-    return nullptr;
-  }
-  const qenDataRecord& r = static_cast<const qenDataRecord*>(_records)[i];
-  if (length) *length = r.length;
-  return r.data;
+  return qenPigFileLE::recordAt(_records, _count, i, length);
 }
 
 bool qenDataPool::readFromFile(igFile* file, unsigned marker, int64_t available) {
@@ -335,13 +340,7 @@ bool qenDataList::expandRecords(unsigned n) {
 }
 
 const unsigned char* qenDataList::getData(unsigned i, unsigned* length) const {
-  if (i >= _count || !_records) {
-    if (length) *length = 0;
-    return nullptr;
-  }
-  const qenDataRecord& r = recordArray()[i];
-  if (length) *length = r.length;
-  return r.data;
+  return qenPigFileLE::recordAt(_records, _count, i, length);
 }
 
 bool qenDataList::readFromFile(igSmartPointer<qenFileBuffer> buffer) {

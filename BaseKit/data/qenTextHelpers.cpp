@@ -57,6 +57,11 @@ bool urlEscaped(unsigned char c) {
 }
 
 int escapeWith(char* out, const char* text, int len, const char* (*rule)(unsigned char)) {
+  if (out == nullptr) return 0;
+  if (text == nullptr || len <= 0) {
+    out[0] = '\0';
+    return 0;
+  }
   int n = 0;
   for (int i = 0; i < len; ++i) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -125,20 +130,10 @@ inline void mix(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d, uint32_t& e,
 }  // namespace qenTextHelpers
 
 int escapeDbString(char* out, const char* text, int len) {
-  if (out == nullptr) return 0;
-  if (text == nullptr || len <= 0) {
-    out[0] = '\0';
-    return 0;
-  }
   return qenTextHelpers::escapeWith(out, text, len, &qenTextHelpers::dbReplacement);
 }
 
 int escapeXMLString(char* out, const char* text, int len) {
-  if (out == nullptr) return 0;
-  if (text == nullptr || len <= 0) {
-    out[0] = '\0';
-    return 0;
-  }
   return qenTextHelpers::escapeWith(out, text, len, &qenTextHelpers::xmlReplacement);
 }
 

@@ -55,6 +55,16 @@ igMatrix44f rotation(const igVec3f& axis, float angle) {
   return m;
 }
 
+// The angle between unit vectors a and b, positive when b lies on the far side of `side`.
+template <class Vec>
+float signedAngle(const Vec& a, const Vec& b, const Vec& side) {
+  const float c = a.dot(b);
+  if (c <= -1.0f) return qenPi;
+  if (c >= 1.0f) return 0.0f;
+  const float angle = std::acos(c);
+  return side.dot(b) < 0.0f ? angle : -angle;
+}
+
 }  // namespace qenTimeAndMathImpl
 
 namespace tmi = qenTimeAndMathImpl;
@@ -153,19 +163,11 @@ float clampSignedToUnsignedLimit(float x, float limit) {
 }
 
 float computeSignedAngle(const igVec3f& a, const igVec3f& b, const igVec3f& side) {
-  const float c = a.dot(b);
-  if (c <= -1.0f) return qenPi;
-  if (c >= 1.0f) return 0.0f;
-  const float angle = std::acos(c);
-  return side.dot(b) < 0.0f ? angle : -angle;
+  return tmi::signedAngle(a, b, side);
 }
 
 float computeSignedAngle(const igVec2f& a, const igVec2f& b, const igVec2f& side) {
-  const float c = a.dot(b);
-  if (c <= -1.0f) return qenPi;
-  if (c >= 1.0f) return 0.0f;
-  const float angle = std::acos(c);
-  return side.dot(b) < 0.0f ? angle : -angle;
+  return tmi::signedAngle(a, b, side);
 }
 
 float computeSignedAngle(const igVec3f& a, const igVec3f& b) {

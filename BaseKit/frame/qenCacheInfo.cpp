@@ -3,7 +3,6 @@
 #include <strings.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 #include "BaseKit/data/qenFileHelpers.h"
@@ -61,12 +60,6 @@ igSmartPointer<igStringRefList> splitList(const char* text) {
     start = end + 1;
   }
   return entries;
-}
-
-bool contains(const igStringRefList* list, const char* name) {
-  for (int32_t i = 0; list != nullptr && i < list->getCount(); ++i)
-    if (std::strcmp(list->get(i), name) == 0) return true;
-  return false;
 }
 
 igSmartPointer<qenNugget> createNugget(const char* className) {
@@ -203,7 +196,7 @@ bool qenCacheInfo::initFromInfo(igRegistry* registry, const char* nuggetForceXML
     // Pulse registrations of the run that wrote the cache mean nothing in this one.
     cached->_pulseIntervals = 0;
     NETBASE_LOG(LogSevInfo, Log::Startup, "Initializing nugget name %s from initFromInfo()", name);
-    if (!qenCacheInfoWalk::contains(force, name)) {
+    if (force->find(name) == igStringRefList::kNotFound) {
       if (!cached->initProfile(registry)) {
         NETBASE_LOG(LogSevError, Log::Startup, "Failed to init nugget name %s", name);
         result = false;

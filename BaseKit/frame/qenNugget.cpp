@@ -40,6 +40,15 @@ namespace qenNuggetSection {
 constexpr const char* kServerInstance = "ServerInstance";
 
 int section(igRegistry* registry) { return registry ? registry->findSection(kServerInstance) : -1; }
+
+// The key's value in the section, or the default without the section.
+template <class T>
+T instanceValue(igRegistry* registry, const char* key, T defaultValue) {
+  T value = defaultValue;
+  const int s = section(registry);
+  if (s >= 0) registry->getValue(s, key, value, defaultValue);
+  return value;
+}
 }  // namespace qenNuggetSection
 
 bool qenNugget::postBuildInitFromNugget(igRegistry* registry) { return initFromNugget(registry); }
@@ -51,38 +60,24 @@ void qenNugget::cleanup() {}
 bool qenNugget::isOptional() { return false; }
 
 bool qenNugget::getInstanceBool(igRegistry* registry, const char* key, bool defaultValue) {
-  bool value = defaultValue;
-  const int s = qenNuggetSection::section(registry);
-  if (s >= 0) registry->getValue(s, key, value, defaultValue);
-  return value;
+  return qenNuggetSection::instanceValue(registry, key, defaultValue);
 }
 
 int qenNugget::getInstanceInt(igRegistry* registry, const char* key, int defaultValue) {
-  int32_t value = defaultValue;
-  const int s = qenNuggetSection::section(registry);
-  if (s >= 0) registry->getValue(s, key, value, defaultValue);
-  return value;
+  return qenNuggetSection::instanceValue<int32_t>(registry, key, defaultValue);
 }
 
 float qenNugget::getInstanceFloat(igRegistry* registry, const char* key, float defaultValue) {
-  float value = defaultValue;
-  const int s = qenNuggetSection::section(registry);
-  if (s >= 0) registry->getValue(s, key, value, defaultValue);
-  return value;
+  return qenNuggetSection::instanceValue(registry, key, defaultValue);
 }
 
 igStringRef qenNugget::getInstanceString(igRegistry* registry, const char* key, const char* defaultValue) {
-  const char* value = defaultValue;
-  const int s = qenNuggetSection::section(registry);
-  if (s >= 0) registry->getValue(s, key, value, defaultValue);
-  return igStringRef(value);
+  return igStringRef(qenNuggetSection::instanceValue(registry, key, defaultValue));
 }
 
 int64_t qenNugget::getInstanceLong(igRegistry* registry, const char* key, int64_t defaultValue) {
-  const char* text = nullptr;
-  const int s = qenNuggetSection::section(registry);
-  if (s < 0 || !registry->getValue(s, key, text, nullptr) || text == nullptr) return defaultValue;
-  return std::strtoll(text, nullptr, 10);
+  const char* text = qenNuggetSection::instanceValue<const char*>(registry, key, nullptr);
+  return text ? std::strtoll(text, nullptr, 10) : defaultValue;
 }
 
 bool qenNugget::buildProfile(igRegistry* registry) {

@@ -24,6 +24,17 @@ void qenStateMachine::arkRegisterInitialize() {
 IG_IMPLEMENT_CLASS(qenDummyIgenObjectCriticalSection, BaseKit, IG_ABSTRACT)
 IG_NO_FIELDS(qenDummyIgenObjectCriticalSection)
 
+namespace qenStateMachineImpl {
+
+// Ends the state on top of the stack and takes it off; the state lives until its end() returns.
+void endTopState(qenStateList* stack) {
+  igSmartPointer<qenState> top(stack->get(0));
+  top->end();
+  stack->remove(0);
+}
+
+}  // namespace qenStateMachineImpl
+
 void qenStateMachine::pushState(qenState* state) {
   if (state == nullptr) return;
   _stateStack->insert(0, state);
@@ -41,18 +52,12 @@ void qenStateMachine::popState() {
     NETBASE_LOG(LogSevWarning, Log::Generic, "Tried to pop the base state from a state machine.");
     return;
   }
-  igSmartPointer<qenState> top(_stateStack->get(0));
-  top->end();
-  _stateStack->remove(0);
+  qenStateMachineImpl::endTopState(_stateStack);
   if (qenState* below = _stateStack->get(0)) below->resume();
 }
 
 igSmartPointer<qenState> qenStateMachine::setStateCommon(int id) {
-  if (_stateStack->getCount() > 0) {
-    igSmartPointer<qenState> top(_stateStack->get(0));
-    top->end();
-    _stateStack->remove(0);
-  }
+  if (_stateStack->getCount() > 0) qenStateMachineImpl::endTopState(_stateStack);
   igSmartPointer<qenState> state = createState(id);
   if (state) _stateStack->insert(0, state.get());
   return state;
@@ -67,11 +72,7 @@ void qenStateMachine::setStateResume(int id) {
 }
 
 void qenStateMachine::flushStates() {
-  while (_stateStack->getCount() > 0) {
-    igSmartPointer<qenState> top(_stateStack->get(0));
-    top->end();
-    _stateStack->remove(0);
-  }
+  while (_stateStack->getCount() > 0) qenStateMachineImpl::endTopState(_stateStack);
 }
 
 void qenStateMachine::update(float elapsedSeconds) {

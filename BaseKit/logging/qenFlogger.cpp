@@ -98,27 +98,6 @@ igSmartPointer<qenFlogger>& instance() {
   return logger;
 }
 
-// printf into a text that grows as needed, so no statement or event line is ever cut.
-std::string vformat(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
-std::string vformat(const char* format, va_list args) {
-  va_list again;
-  va_copy(again, args);
-  const int length = std::vsnprintf(nullptr, 0, format, args);
-  std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-  if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
-  va_end(again);
-  return text;
-}
-
-std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::string text = vformat(format, args);
-  va_end(args);
-  return text;
-}
-
 const char* text(const igStringRef& value) { return value.isNull() ? "" : value.c_str(); }
 
 bool run(qenFlogOutputHandler* output, const std::string& sql) {
@@ -153,13 +132,13 @@ std::string flaggedFieldText(const qenFlogFieldType* field) {
   } else if (startsWithNoCase(sqlType, "TEXT")) {
     cast = "1000";
   } else if (startsWithNoCase(sqlType, "CHAR") || startsWithNoCase(sqlType, "VARCHAR")) {
-    return format("'%s='+@%s_param", name, name);
+    return qplat::formatString("'%s='+@%s_param", name, name);
   } else {
     NETBASE_LOG(LogSevAssert, Log::Flog, "Unknown SQL type %s in flog field type %s", sqlType,
                 name);
-    return format("'%s=<ERROR>'", name);
+    return qplat::formatString("'%s=<ERROR>'", name);
   }
-  return format("'%s='+CAST(@%s_param AS VARCHAR(%s))", name, name, cast);
+  return qplat::formatString("'%s='+CAST(@%s_param AS VARCHAR(%s))", name, name, cast);
 }
 
 }  // namespace qenFloggerDetail
@@ -170,13 +149,13 @@ std::string flaggedFieldText(const qenFlogFieldType* field) {
 bool qenFlogFieldType::convert(qenFlogOutputHandler* output) {
   const char* name = getName();
   if (!qenFloggerDetail::run(
-          output, qenFloggerDetail::format("IF OBJECT_ID('flog_%s') IS NULL CREATE TABLE flog_%s (id BIGINT NOT NULL "
+          output, qplat::formatString("IF OBJECT_ID('flog_%s') IS NULL CREATE TABLE flog_%s (id BIGINT NOT NULL "
                          "PRIMARY KEY,value %s NOT NULL)",
                          name, name, qenFloggerDetail::text(_sqlType)))) {
     return false;
   }
   return qenFloggerDetail::run(
-      output, qenFloggerDetail::format("INSERT INTO flog_field_type (id, name, sqltype, extra_view_fields, "
+      output, qplat::formatString("INSERT INTO flog_field_type (id, name, sqltype, extra_view_fields, "
                      "extra_view_joins) VALUES (%d, '%s', '%s', '%s', '%s')",
                      _id, name, qenFloggerDetail::text(_sqlType), qenFloggerDetail::text(_extraViewFields), qenFloggerDetail::text(_extraViewJoins)));
 }
@@ -212,15 +191,15 @@ bool qenFlogType::init(qenFlogFieldTypeList* fieldTypes) {
 
 bool qenFlogType::convert(qenFlogOutputHandler* output) {
   const char* name = getName();
-  qenFloggerDetail::run(output, qenFloggerDetail::format("INSERT INTO flog_type (flog_type, name, hideByDefault) "
+  qenFloggerDetail::run(output, qplat::formatString("INSERT INTO flog_type (flog_type, name, hideByDefault) "
                                        "VALUES (%d, '%s', %d)",
                                        _id, name, _hideByDefault ? 1 : 0));
   qenFloggerDetail::run(
-      output, qenFloggerDetail::format("IF NOT EXISTS (SELECT * FROM flog_type_age_table WHERE flog_type = %d) "
+      output, qplat::formatString("IF NOT EXISTS (SELECT * FROM flog_type_age_table WHERE flog_type = %d) "
                      "INSERT INTO flog_type_age_table (flog_type, max_age_days) VALUES (%d, %d)",
                      _id, _id, _maxAgeDays));
   for (int32_t i = 0; i < _fields->getCount(); ++i) {
-    qenFloggerDetail::run(output, qenFloggerDetail::format("INSERT INTO flog_field_type_map (flog_type_id, "
+    qenFloggerDetail::run(output, qplat::formatString("INSERT INTO flog_field_type_map (flog_type_id, "
                                          "flog_field_type_id) VALUES (%d, %d)",
                                          _id, _fields->get(i)->getId()));
   }
@@ -229,20 +208,20 @@ bool qenFlogType::convert(qenFlogOutputHandler* output) {
 
 bool qenFlogType::createFlogProc(qenFlogOutputHandler* output) {
   const std::string procedure = std::string("Flog_") + getName();
-  qenFloggerDetail::run(output, qenFloggerDetail::format(qenFloggerDetail::kDropProcedure, procedure.c_str(),
+  qenFloggerDetail::run(output, qplat::formatString(qenFloggerDetail::kDropProcedure, procedure.c_str(),
                                        procedure.c_str()));
   std::string params = "@pid BIGINT, @cid INT, @uTime BIGINT";
   if (_usesObjectId) params += ", @iObjectId INT";
   for (int32_t i = 0; i < _fields->getCount(); ++i) {
     const qenFlogFieldType* field = _fields->get(i);
-    params += qenFloggerDetail::format(", @%s_param %s", field->getName(), qenFloggerDetail::text(field->_sqlType));
+    params += qplat::formatString(", @%s_param %s", field->getName(), qenFloggerDetail::text(field->_sqlType));
   }
   std::string body =
       _usesObjectId
-          ? qenFloggerDetail::format("INSERT INTO flog (puid, cluster_id, flog_type, flog_time, object_id) VALUES "
+          ? qplat::formatString("INSERT INTO flog (puid, cluster_id, flog_type, flog_time, object_id) VALUES "
                    "(@pid, @cid, %d, dbo.unix_to_datetime(@uTime), @iObjectId);\n",
                    _id)
-          : qenFloggerDetail::format("INSERT INTO flog (puid, cluster_id, flog_type, flog_time) VALUES (@pid, @cid, "
+          : qplat::formatString("INSERT INTO flog (puid, cluster_id, flog_type, flog_time) VALUES (@pid, @cid, "
                    "%d, dbo.unix_to_datetime(@uTime));\n",
                    _id);
   if (_fields->getCount() > 0) {
@@ -250,7 +229,7 @@ bool qenFlogType::createFlogProc(qenFlogOutputHandler* output) {
     body += "SET @lastid = SCOPE_IDENTITY();\n";
     for (int32_t i = 0; i < _fields->getCount(); ++i) {
       const char* field = _fields->get(i)->getName();
-      body += qenFloggerDetail::format("INSERT INTO flog_%s (id, value) VALUES (@lastid, @%s_param);\n", field, field);
+      body += qplat::formatString("INSERT INTO flog_%s (id, value) VALUES (@lastid, @%s_param);\n", field, field);
     }
   }
   if (_flaggedFlog) {
@@ -263,51 +242,51 @@ bool qenFlogType::createFlogProc(qenFlogOutputHandler* output) {
     }
     body += ";\n";
     body += _usesObjectId
-                ? qenFloggerDetail::format("INSERT INTO flagged_flog_table (puid, cluster_id, flog_type, flog_time, "
+                ? qplat::formatString("INSERT INTO flagged_flog_table (puid, cluster_id, flog_type, flog_time, "
                          "object_id, params) VALUES (@pid, @cid, %d, dbo.unix_to_datetime(@uTime), "
                          "@iObjectId, @paramString);\n",
                          _id)
-                : qenFloggerDetail::format("INSERT INTO flagged_flog_table (puid, cluster_id, flog_type, flog_time, "
+                : qplat::formatString("INSERT INTO flagged_flog_table (puid, cluster_id, flog_type, flog_time, "
                          "params) VALUES (@pid, @cid, %d, dbo.unix_to_datetime(@uTime), "
                          "@paramString);\n",
                          _id);
   }
   const std::string statement =
-      qenFloggerDetail::format("CREATE PROCEDURE Flog_%s %s\nAS\nBEGIN\n%sEND", getName(), params.c_str(), body.c_str());
+      qplat::formatString("CREATE PROCEDURE Flog_%s %s\nAS\nBEGIN\n%sEND", getName(), params.c_str(), body.c_str());
   return qenFloggerDetail::run(output, qenFloggerDetail::normalized(statement));
 }
 
 bool qenFlogType::createAgeProc(qenFlogOutputHandler* output) {
   const std::string procedure = std::string("Flog_Age_") + getName();
-  qenFloggerDetail::run(output, qenFloggerDetail::format(qenFloggerDetail::kDropProcedure, procedure.c_str(),
+  qenFloggerDetail::run(output, qplat::formatString(qenFloggerDetail::kDropProcedure, procedure.c_str(),
                                        procedure.c_str()));
   std::string statement =
-      qenFloggerDetail::format("CREATE PROCEDURE Flog_Age_%s AS DECLARE @flogAge SMALLINT; SELECT @flogAge = "
+      qplat::formatString("CREATE PROCEDURE Flog_Age_%s AS DECLARE @flogAge SMALLINT; SELECT @flogAge = "
              "max_age_days FROM flog_type_age_table WHERE flog_type = %d; IF (@flogAge <= 0) "
              "RETURN;",
              getName(), _id);
   for (int32_t i = 0; i < _fields->getCount(); ++i) {
     const char* field = _fields->get(i)->getName();
-    statement += qenFloggerDetail::format("DELETE flog_%s FROM flog, flog_%s WHERE (flog.flog_type = %d) AND "
+    statement += qplat::formatString("DELETE flog_%s FROM flog, flog_%s WHERE (flog.flog_type = %d) AND "
                         "(flog_%s.id = flog.id) AND %s; ",
                         field, field, _id, field, qenFloggerDetail::kAgeTest);
   }
-  statement += qenFloggerDetail::format("DELETE FROM flog WHERE (flog_type = %d) AND %s", _id,
+  statement += qplat::formatString("DELETE FROM flog WHERE (flog_type = %d) AND %s", _id,
                       qenFloggerDetail::kAgeTest);
   return qenFloggerDetail::run(output, qenFloggerDetail::normalized(statement));
 }
 
 bool qenFlogType::createFlogView(qenFlogOutputHandler* output) {
   const std::string view = std::string("Flog_Data_") + getName();
-  qenFloggerDetail::run(output, qenFloggerDetail::format("IF OBJECT_ID('%s') IS NOT NULL DROP VIEW %s", view.c_str(),
+  qenFloggerDetail::run(output, qplat::formatString("IF OBJECT_ID('%s') IS NOT NULL DROP VIEW %s", view.c_str(),
                                        view.c_str()));
   std::string columns;
   std::string joins;
   for (int32_t i = 0; i < _fields->getCount(); ++i) {
     const qenFlogFieldType* field = _fields->get(i);
     const char* name = field->getName();
-    columns += qenFloggerDetail::format(", flog_%s.value as [%s]", name, name);
-    joins += qenFloggerDetail::format(" INNER JOIN flog_%s ON flog.id=flog_%s.id", name, name);
+    columns += qplat::formatString(", flog_%s.value as [%s]", name, name);
+    joins += qplat::formatString(" INNER JOIN flog_%s ON flog.id=flog_%s.id", name, name);
     if (!field->_extraViewFields.isEmpty() && !field->_extraViewJoins.isEmpty()) {
       columns += ", ";
       columns += field->getExtraViewFields();
@@ -315,7 +294,7 @@ bool qenFlogType::createFlogView(qenFlogOutputHandler* output) {
       joins += field->getExtraViewJoins();
     }
   }
-  return qenFloggerDetail::run(output, qenFloggerDetail::format("CREATE VIEW %s AS SELECT flog.id%s FROM flog %s "
+  return qenFloggerDetail::run(output, qplat::formatString("CREATE VIEW %s AS SELECT flog.id%s FROM flog %s "
                                               "WHERE flog.flog_type=%d",
                                               view.c_str(), columns.c_str(), joins.c_str(), _id));
 }
@@ -432,12 +411,8 @@ void qenFlogger::vflogf(const char* type, bool withObjectId, int objectId, const
                         va_list args) {
   qenFlogger* logger = getInstance();
   if (logger == nullptr || logger->_output == nullptr) return;
-  const std::string params = format != nullptr ? qenFloggerDetail::vformat(format, args) : std::string();
-  if (withObjectId) {
-    logger->flogInternal(type, objectId, params.c_str());
-  } else {
-    logger->flogInternal(type, params.c_str());
-  }
+  const std::string params = format != nullptr ? qplat::vformatString(format, args) : std::string();
+  logger->flogChecked(type, withObjectId, withObjectId ? objectId : -1, params.c_str());
 }
 
 void qenFlogger::flogf(const char* type, const char* format, ...) {
@@ -475,6 +450,15 @@ int qenFlogger::escapeString(char* out, const char* text, int length) {
 }
 
 void qenFlogger::flogInternal(const char* typeName, int objectId, const char* params) {
+  flogChecked(typeName, true, objectId, params);
+}
+
+void qenFlogger::flogInternal(const char* typeName, const char* params) {
+  flogChecked(typeName, false, -1, params);
+}
+
+void qenFlogger::flogChecked(const char* typeName, bool withObjectId, int objectId,
+                             const char* params) {
   if (_output == nullptr) {
     NETBASE_LOG(LogSevError, Log::Flog, "Attempting to flog %s but _output is NULL",
                 typeName ? typeName : "");
@@ -485,36 +469,22 @@ void qenFlogger::flogInternal(const char* typeName, int objectId, const char* pa
     NETBASE_LOG(LogSevWarning, Log::Flog, "Skipping unknown flog type %s", typeName ? typeName : "");
     return;
   }
-  if (!type->getUsesObjectId()) {
-    NETBASE_LOG(LogSevWarning, Log::Flog, "Flogged %s with an object ID when none was expected",
-                typeName);
+  if (type->getUsesObjectId() != withObjectId) {
+    if (withObjectId) {
+      NETBASE_LOG(LogSevWarning, Log::Flog, "Flogged %s with an object ID when none was expected",
+                  typeName);
+    } else {
+      NETBASE_LOG(LogSevWarning, Log::Flog, "Flogged %s with no object ID when one was expected",
+                  typeName);
+    }
     return;
   }
   runFlogQuery(type, objectId, params);
 }
 
-void qenFlogger::flogInternal(const char* typeName, const char* params) {
-  if (_output == nullptr) {
-    NETBASE_LOG(LogSevError, Log::Flog, "Attempting to flog %s but _output is NULL",
-                typeName ? typeName : "");
-    return;
-  }
-  qenFlogType* type = _types->findByName(typeName);
-  if (type == nullptr) {
-    NETBASE_LOG(LogSevWarning, Log::Flog, "Skipping unknown flog type %s", typeName ? typeName : "");
-    return;
-  }
-  if (type->getUsesObjectId()) {
-    NETBASE_LOG(LogSevWarning, Log::Flog, "Flogged %s with no object ID when one was expected",
-                typeName);
-    return;
-  }
-  runFlogQuery(type, -1, params);
-}
-
 const char* qenFlogger::getTypeCommand(qenFlogType* type) {
   if (type->_command.isEmpty()) {
-    type->setCommand(qenFloggerDetail::format("EXEC Flog_%s %" PRId64 ", %d", type->getName(), _puid, _clusterId).c_str());
+    type->setCommand(qplat::formatString("EXEC Flog_%s %" PRId64 ", %d", type->getName(), _puid, _clusterId).c_str());
   }
   return type->getCommand();
 }
@@ -525,8 +495,8 @@ void qenFlogger::runFlogQuery(qenFlogType* type, int objectId, const char* param
     return;
   }
   std::string line = getTypeCommand(type);
-  line += qenFloggerDetail::format(", %" PRId64, GetSecondsSinceEpoch());
-  if (type->getUsesObjectId()) line += qenFloggerDetail::format(", %d", objectId);
+  line += qplat::formatString(", %" PRId64, GetSecondsSinceEpoch());
+  if (type->getUsesObjectId()) line += qplat::formatString(", %d", objectId);
   if (params != nullptr && params[0] != '\0') {
     line += ", ";
     line += params;
@@ -584,7 +554,7 @@ bool qenFlogger::convert() {
     NETBASE_LOG(LogSevError, Log::Flog, "Unable to create create flog stored procedures");
     return false;
   }
-  qenFloggerDetail::run(_output, qenFloggerDetail::format(qenFloggerDetail::kDropProcedure, "Flog_Maintenance",
+  qenFloggerDetail::run(_output, qplat::formatString(qenFloggerDetail::kDropProcedure, "Flog_Maintenance",
                                         "Flog_Maintenance"));
   std::string maintenance = "CREATE PROCEDURE Flog_Maintenance AS BEGIN ";
   for (int32_t i = 0; i < _types->getCount(); ++i) {

@@ -187,6 +187,8 @@ class qenFlogger : public qenNugget {
   void runFlogQuery(qenFlogType* type, int objectId, const char* params);
 
  private:
+  // Both flogInternal forms: the type must exist and take an object ID exactly when one is given.
+  void flogChecked(const char* typeName, bool withObjectId, int objectId, const char* params);
   static void vflogf(const char* type, bool withObjectId, int objectId, const char* format,
                      va_list args) __attribute__((format(printf, 4, 0)));
 };

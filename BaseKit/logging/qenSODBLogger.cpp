@@ -13,6 +13,7 @@
 #include "NetBase/util/SharedTools.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaEnum.h"
+#include "platform/os/Crt.h"
 
 namespace Zez::Qen {
 
@@ -54,20 +55,6 @@ namespace qenSODBLoggerDetail {
 igSmartPointer<qenSODBLogger>& instance() {
   static igSmartPointer<qenSODBLogger> logger;
   return logger;
-}
-
-std::string format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string format(const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  va_list again;
-  va_copy(again, args);
-  const int length = std::vsnprintf(nullptr, 0, format, args);
-  va_end(args);
-  std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
-  if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, again);
-  va_end(again);
-  return text;
 }
 
 struct Group {
@@ -216,7 +203,7 @@ void qenSODBLogger::logSOEvent(TransactionType type, TransactionStatus status, l
     std::snprintf(sum + 2 + i * 2, 3, "%02X",
                   static_cast<unsigned>(static_cast<unsigned char>(checksum ? checksum[i] : 0)));
   }
-  const std::string line = qenSODBLoggerDetail::format(
+  const std::string line = qplat::formatString(
       "EXEC SODBLog_Event %d, %d, %" PRId64 ", %" PRId64 ", %d, %d, %d, %d, %s",
       logger->_clusterId, static_cast<int>(logger->_serverType), logger->_puid,
       GetSecondsSinceEpoch(), static_cast<int>(type), static_cast<int>(status), classNumber,
@@ -258,8 +245,8 @@ bool qenSODBLogger::fillEnumTable(const char* table, igMetaEnum* enumeration) {
     const int32_t value = enumeration->getIndexedEnumValue(i);
     if (value < 0) continue;
     const char* name = enumeration->getIndexedEnumName(i);
-    const std::string sql = qenSODBLoggerDetail::format("INSERT INTO %s (id, name) VALUES (%d, '%s')",
-                                                        table, value, name);
+    const std::string sql = qplat::formatString("INSERT INTO %s (id, name) VALUES (%d, '%s')",
+                                                table, value, name);
     if (!_output->runQuery(sql.c_str())) {
       NETBASE_LOG(LogSevError, Log::Flog, "fillEnumTable - Error filling in table %s, (%d, %s)",
                   table, value, name);

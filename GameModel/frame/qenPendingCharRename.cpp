@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GameModel/frame/qenPackedListField.h"
 #include "ModelBase/names/qenNameMapping.h"
 #include "NetBase/util/SharedTools.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -107,18 +108,8 @@ qenPendingCharRename* qenPendingCharRenameList::findPendingRename(const char* fi
 
 // --- pending results --------------------------------------------------------------------------------
 
-void qenPendingResult::pack(CPackedData* data) const {
-  if (_resultList) {
-    _resultList->pack(data);
-  } else {
-    igSmartPointer<qenResultList> empty = qenResultList::_instantiateRef();
-    empty->pack(data);
-  }
-}
+void qenPendingResult::pack(CPackedData* data) const { listToPack(_resultList)->pack(data); }
 
-void qenPendingResult::unpack(CPackedData* data) {
-  if (!_resultList) _resultList = qenResultList::_instantiateRef();
-  _resultList->unpack(data);
-}
+void qenPendingResult::unpack(CPackedData* data) { listToUnpack(_resultList)->unpack(data); }
 
 }  // namespace Zez::Qen

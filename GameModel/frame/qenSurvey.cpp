@@ -1,6 +1,7 @@
 #include "GameModel/frame/qenSurvey.h"
 
 #include "BaseKit/data/qenPackedObject.h"
+#include "GameModel/frame/qenPackedListField.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
@@ -97,59 +98,46 @@ void qenSurveyResponse::arkRegisterInitialize() {
   IG_F(answerList).construct();
 }
 
-// The plain field packing skips the list references; each record then adds its list. A record
-// made without the engine (so without its list) reads into a new list and packs an empty one.
+// The plain field packing skips the list references; each record then adds its list.
 
 void qenSurveyChoicesQuestion::pack(CPackedData* data) const {
   qenCustomPackObject::pack(data);
-  igSmartPointer<qenSurveyChoiceList> list = _choiceList;
-  if (!list) list = qenSurveyChoiceList::_instantiateRef();
-  list->pack(data);
+  listToPack(_choiceList)->pack(data);
 }
 
 void qenSurveyChoicesQuestion::unpack(CPackedData* data) {
   qenCustomPackObject::unpack(data);
-  if (!_choiceList) _choiceList = qenSurveyChoiceList::_instantiateRef();
-  _choiceList->unpack(data);
+  listToUnpack(_choiceList)->unpack(data);
 }
 
 void qenSurvey::pack(CPackedData* data) const {
   qenCustomPackObject::pack(data);
-  igSmartPointer<qenSurveyQuestionList> list = _questionList;
-  if (!list) list = qenSurveyQuestionList::_instantiateRef();
-  list->pack(data);
+  listToPack(_questionList)->pack(data);
 }
 
 void qenSurvey::unpack(CPackedData* data) {
   qenCustomPackObject::unpack(data);
-  if (!_questionList) _questionList = qenSurveyQuestionList::_instantiateRef();
-  _questionList->unpack(data);
+  listToUnpack(_questionList)->unpack(data);
 }
 
 void qenSurveyListAnswer::pack(CPackedData* data) const {
   qenCustomPackObject::pack(data);
-  igSmartPointer<igIntList> ids = _choiceIdList;
-  if (!ids) ids = igIntList::_instantiateRef();
-  packDataList(ids.get(), data);
+  packDataList(listToPack(_choiceIdList).get(), data);
 }
 
 void qenSurveyListAnswer::unpack(CPackedData* data) {
   qenCustomPackObject::unpack(data);
-  if (!_choiceIdList) _choiceIdList = igIntList::_instantiateRef();
-  parseDataList(_choiceIdList.get(), data);
+  parseDataList(listToUnpack(_choiceIdList), data);
 }
 
 void qenSurveyResponse::pack(CPackedData* data) const {
   qenCustomPackObject::pack(data);
-  igSmartPointer<qenSurveyAnswerList> list = _answerList;
-  if (!list) list = qenSurveyAnswerList::_instantiateRef();
-  list->pack(data);
+  listToPack(_answerList)->pack(data);
 }
 
 void qenSurveyResponse::unpack(CPackedData* data) {
   qenCustomPackObject::unpack(data);
-  if (!_answerList) _answerList = qenSurveyAnswerList::_instantiateRef();
-  _answerList->unpack(data);
+  listToUnpack(_answerList)->unpack(data);
 }
 
 }  // namespace Zez::Qen

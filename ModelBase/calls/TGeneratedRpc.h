@@ -14,6 +14,8 @@
 // that qenRpcIdsDistinct checks at compile time), and exactly one source file of the library
 // includes the table again with QEN_RPC_DEFINE / QEN_RPC_OBJ_DEFINE (slots, senders,
 // prototypes in table order).
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <tuple>
@@ -66,13 +68,14 @@ struct qenRpcHandlerOf<true, P...> {
   using type = void (*)(qenContextObj*, int64_t, P...);
 };
 
-// The table's function ids, to be tested for duplicates at compile time.
+// The table's function ids, to be tested for duplicates at compile time. Sorted first: a
+// library holds close to a thousand ids, too many to compare pairwise while compiling.
 template <size_t N>
 constexpr bool qenRpcIdsDistinct(const uint32_t (&ids)[N]) {
-  for (size_t i = 0; i < N; ++i)
-    for (size_t j = i + 1; j < N; ++j)
-      if (ids[i] == ids[j]) return false;
-  return true;
+  std::array<uint32_t, N> sorted{};
+  std::copy(ids, ids + N, sorted.begin());
+  std::sort(sorted.begin(), sorted.end());
+  return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
 }
 
 template <class Self, class Decl, class... W>

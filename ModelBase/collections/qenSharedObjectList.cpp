@@ -298,15 +298,17 @@ void qenSharedStupidObjectList::makeClean(bool force) {
 // --- packets -----------------------------------------------------------------------------------------------------
 
 void qenSharedStupidObjectList::sendAllChildren(qenObjectListener* listener) {
-  for (auto& e : qenSharedObjectListDetail::snapshot(_rValues.get())) {
-    if (!e || listener == nullptr) continue;
-    if (!listenToChildren()) {
-      listener->send(e.get());
-    } else if (!e->hasListener(listener)) {
-      e->addListener(listener);
-    }
-  }
+  for (auto& e : qenSharedObjectListDetail::snapshot(_rValues.get()))
+    if (e && listener != nullptr) sendChild(e.get(), listener);
   qenSpecialDbSharedObject::sendAllChildren(listener);
+}
+
+void qenSharedStupidObjectList::sendChild(qenSharedObject* child, qenObjectListener* listener) {
+  if (!listenToChildren()) {
+    listener->send(child);
+  } else if (!child->hasListener(listener)) {
+    child->addListener(listener);
+  }
 }
 
 void qenSharedStupidObjectList::preDestroyPacket(qenObjectListener* listener) {
@@ -342,12 +344,7 @@ void qenSharedStupidObjectList::preBuildPacket(CPackedData* data, qenEnums::Pack
       continue;
     }
     data->PutInt64(e ? e->getId() : -1);
-    if (type != qenEnums::PACKET_CREATE || e == nullptr || listener == nullptr) continue;
-    if (!listenToChildren()) {
-      listener->send(e);
-    } else if (!e->hasListener(listener)) {
-      e->addListener(listener);
-    }
+    if (type == qenEnums::PACKET_CREATE && e != nullptr && listener != nullptr) sendChild(e, listener);
   }
 }
 

@@ -87,6 +87,9 @@ class qenSharedStupidObjectList : public qenSpecialDbSharedObject {
   void orphanElements();
   // Whether `object` is this list or one of its ancestors.
   bool isSelfOrAncestor(const qenSharedObject* object) const;
+  // A listener that is sent the list meets `child`: sent it too, or, when the list's listeners
+  // follow its children, listening to it.
+  void sendChild(qenSharedObject* child, qenObjectListener* listener);
 };
 
 // The typed list over an element class T derived from qenSharedObject. Each use registers a

@@ -75,13 +75,7 @@ void qenParseSharedStringList(igStringRefList* list, CPackedData* data) {
     return;
   }
   list->removeAll();
-  const int32_t count = data->GetUint16();
-  for (int32_t i = 0; i < count; ++i) {
-    // A body that ends early ends the list rather than filling it with empty strings.
-    if (data->GetGetIndex() >= data->size()) break;
-    const std::string text = data->GetString();
-    list->append(igStringRef(text.c_str()));
-  }
+  parseOdlStringRefList(list, data);
 }
 
 // --- string list ------------------------------------------------------------------------------------

@@ -5,12 +5,6 @@
 
 #include "BaseKit/config/qenCommandLine.h"
 
-namespace Zez {
-inline namespace Core {
-class igRegistry;
-}  // namespace Core
-}  // namespace Zez
-
 namespace Zez::Qen {
 
 class qenChatConfig : public qenConfiguration {

@@ -6,12 +6,6 @@
 #include "BaseKit/config/qenCommandLine.h"
 #include "BaseKit/config/qenEnums.h"
 
-namespace Zez {
-inline namespace Core {
-class igRegistry;
-}  // namespace Core
-}  // namespace Zez
-
 namespace Zez::Qen {
 
 class qenNationalFactionSharedConfig : public qenConfiguration {

@@ -11,9 +11,6 @@
 #include "NetBase/logger/Errors.h"
 
 namespace Zez {
-inline namespace Core {
-class igRegistry;
-}
 namespace Qen {
 
 class qenStringKeyDesc;

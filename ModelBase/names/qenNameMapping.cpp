@@ -42,11 +42,12 @@ void ensureFoldingTable() {
   (void)s_built;
 }
 
-// The UTF-16 form of `name`, copied out of the conversion's shared buffer.
-std::u16string unitsOf(const char* name) {
+// The UTF-16 form of `name`, each unit folded, copied out of the conversion's shared buffer.
+std::u16string foldedUnitsOf(const char* name) {
+  ensureFoldingTable();
   const uint16_t* shared = qenMBCSToUnicode(name ? name : "");
   std::u16string units;
-  for (const uint16_t* u = shared; u && *u; ++u) units.push_back(static_cast<char16_t>(*u));
+  for (const uint16_t* u = shared; u && *u; ++u) units.push_back(static_cast<char16_t>(mapUnicodeValue(*u)));
   return units;
 }
 
@@ -56,13 +57,11 @@ const char* shown(const char* text) { return text ? text : "(null)"; }
 
 int qenNameMapping::getLocalIdFromName(const char* name) {
   using namespace qenNameMappingDetail;
-  ensureFoldingTable();
-  std::u16string units = unitsOf(name);
+  std::u16string units = foldedUnitsOf(name);
   if (units.size() > kMaxUnits) units.resize(kMaxUnits);
   std::string bytes;
   bytes.reserve(units.size() * 2);
-  for (char16_t unit : units) {
-    const uint16_t folded = mapUnicodeValue(static_cast<uint16_t>(unit));
+  for (char16_t folded : units) {
     if (folded >= 256) bytes.push_back(static_cast<char>(folded >> 8));
     if ((folded & 0xFF) != 0) bytes.push_back(static_cast<char>(folded & 0xFF));
   }
@@ -77,11 +76,8 @@ int qenNameMapping::getSuggestedLocalId() const {
 bool qenNameMapping::isSameMappedName(const char* name) const {
   using namespace qenNameMappingDetail;
   if (getName() == nullptr) return false;
-  ensureFoldingTable();
-  std::u16string mine = unitsOf(getName());
-  std::u16string theirs = unitsOf(name);
-  for (char16_t& u : mine) u = static_cast<char16_t>(mapUnicodeValue(static_cast<uint16_t>(u)));
-  for (char16_t& u : theirs) u = static_cast<char16_t>(mapUnicodeValue(static_cast<uint16_t>(u)));
+  const std::u16string mine = foldedUnitsOf(getName());
+  const std::u16string theirs = foldedUnitsOf(name);
   return qplat::_wcsicmp16(mine.c_str(), theirs.c_str()) == 0;
 }
 

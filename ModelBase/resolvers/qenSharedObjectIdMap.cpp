@@ -45,14 +45,8 @@ void requestFromManager(int64_t id, qenObjectListener* listener) {
 // A new instance of `meta` added to the database with `localId`; null when it is not a shared
 // object or cannot be added.
 igSmartPointer<qenSharedObject> createInDatabase(igMetaObject* meta, int localId) {
-  igObject* instance = meta ? meta->createInstance() : nullptr;
-  auto* created = qenSharedObject::dynamicCast(instance);
-  if (created == nullptr) {
-    if (instance) instance->release();
-    return nullptr;
-  }
-  auto object = igSmartPointer<qenSharedObject>::adopt(created);
-  if (object->addToDatabase(localId) != ErrorCode::None) return nullptr;
+  igSmartPointer<qenSharedObject> object = qenSharedObject::instantiate(meta);
+  if (!object || object->addToDatabase(localId) != ErrorCode::None) return nullptr;
   return object;
 }
 

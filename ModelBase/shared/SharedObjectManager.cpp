@@ -339,6 +339,22 @@ void SharedObjectManager::objectReport() {
 
 // --- database requests --------------------------------------------------------------------------------------
 
+igSmartPointer<qenSharedObject> SharedObjectManager::loadedForRequest(int64_t id, const char* caller, bool reload) {
+  using namespace SharedObjectManagerDetail;
+  const int32_t classId = classOf(id);
+  if (static_cast<size_t>(classId) >= m_classes.size()) setMaxDbid(classId);
+  const ClassMap& map = m_classes[static_cast<size_t>(classId)];
+  auto it = map.find(localOf(id));
+  igSmartPointer<qenSharedObject> found;
+  if (it != map.end()) found = it->second;
+  if (found) {
+    NETBASE_LOG(reload ? LogSevError : LogSevInfo, Log::Database,
+                "SharedObjectManager::%s had already loaded object @%s:%d.  Dirty = %s.", caller,
+                found->getClassName(), found->getLocalId(), found->getFlag(SO_DBDirty) ? "true" : "false");
+  }
+  return found;
+}
+
 igSmartPointer<qenSharedObject> SharedObjectManager::syncRequest(int64_t id, bool reload, bool callPostRead) {
   using namespace SharedObjectManagerDetail;
   if (!m_server) return nullptr;
@@ -347,16 +363,8 @@ igSmartPointer<qenSharedObject> SharedObjectManager::syncRequest(int64_t id, boo
     NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Got an invalid class id %d in SharedObjectManager::load", classId);
     return nullptr;
   }
-  if (static_cast<size_t>(classId) >= m_classes.size()) setMaxDbid(classId);
-  igSmartPointer<qenSharedObject> found;
-  auto it = m_classes[static_cast<size_t>(classId)].find(localOf(id));
-  if (it != m_classes[static_cast<size_t>(classId)].end()) found = it->second;
-  if (found) {
-    NETBASE_LOG(reload ? LogSevError : LogSevInfo, Log::Database,
-                "SharedObjectManager::syncRequest had already loaded object @%s:%d.  Dirty = %s.", found->getClassName(),
-                found->getLocalId(), found->getFlag(SO_DBDirty) ? "true" : "false");
-    if (!reload) return found;
-  }
+  igSmartPointer<qenSharedObject> found = loadedForRequest(id, "syncRequest", reload);
+  if (found && !reload) return found;
   qenSharedMeta* classData = qenSharedObject::getClassByDbId(classId);
   igMetaObject* engineClass = classData ? classData->getIGMetaObject() : nullptr;
   if (engineClass == nullptr || !engineClass->getPersistable()) return found;
@@ -384,14 +392,8 @@ void SharedObjectManager::request(int64_t id, qenObjectListener* listener, bool 
                 classId);
     return;
   }
-  if (static_cast<size_t>(classId) >= m_classes.size()) setMaxDbid(classId);
-  igSmartPointer<qenSharedObject> found;
-  auto it = m_classes[static_cast<size_t>(classId)].find(localOf(id));
-  if (it != m_classes[static_cast<size_t>(classId)].end()) found = it->second;
+  igSmartPointer<qenSharedObject> found = loadedForRequest(id, "request", reload);
   if (found) {
-    NETBASE_LOG(reload ? LogSevError : LogSevInfo, Log::Database,
-                "SharedObjectManager::request had already loaded object @%s:%d.  Dirty = %s.", found->getClassName(),
-                found->getLocalId(), found->getFlag(SO_DBDirty) ? "true" : "false");
     if (!reload) {
       igSmartPointer<qenDeferredPersistorRequest> deferred = qenDeferredPersistorRequest::_instantiateRef();
       deferred->setDbid(id);

@@ -79,6 +79,9 @@ class SharedObjectManager {
   // Every object of the table with a reference each, in walk order.
   std::vector<igSmartPointer<qenSharedObject>> collectAll() const;
   void copyFrom(const SharedObjectManager& other);
+  // A request's look-up: the table grown to take the id's class, then the object already loaded
+  // under the id (logged, naming the caller), or null.
+  igSmartPointer<qenSharedObject> loadedForRequest(int64_t id, const char* caller, bool reload);
 
   std::vector<ClassMap> m_classes;
   bool m_converting = false;

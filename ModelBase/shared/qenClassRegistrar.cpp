@@ -165,16 +165,14 @@ qenSharedMeta* qenSharedObject::registerClass(int dbId, igMetaObject* engineClas
   classData->setIGMetaObject(engineClass);
   classData->setDbId(dbId);
 
-  igObject* instance = engineClass->createInstance();
-  qenSharedObject* shared = qenSharedObject::dynamicCast(instance);
-  if (shared == nullptr) {
-    if (instance) instance->release();
+  igSmartPointer<qenSharedObject> shared = qenSharedObject::instantiate(engineClass);
+  if (!shared) {
     NETBASE_LOG(LogSevAssert, Log::SharedObject, "qenSharedObject::registerClass: %s is not of type qenSharedObject",
                 engineClass->getName());
     return nullptr;
   }
   shared->fillFieldList(classData);
-  instance->release();
+  shared = nullptr;  // the sample instance goes before its class joins the table
 
   igObjectList* constructFields = classData->_constructFields.get();
   for (int32_t i = 0; i < fieldCount; ++i) {
@@ -213,16 +211,13 @@ Error qenSharedObject::registerProxyClass(qenSharedMeta* classData, igMetaObject
   classData->setAbstractProxy(abstractProxy);
   proxyClass->setIndexSlot(base->getIndexSlot());
   qenSharedMetaTable::noteProxyClass(proxyClass);
-  igObject* instance = proxyClass->createInstance();
-  qenSharedObject* shared = qenSharedObject::dynamicCast(instance);
-  if (shared == nullptr) {
-    if (instance) instance->release();
+  igSmartPointer<qenSharedObject> shared = qenSharedObject::instantiate(proxyClass);
+  if (!shared) {
     NETBASE_LOG(LogSevAssert, Log::SharedObject, "qenSharedObject::registerClass: %s is not of type qenSharedObject",
                 proxyClass->getName());
     return ErrorCode::SORegisterClassFailed;
   }
   shared->fillFieldList(classData);
-  instance->release();
   return ErrorCode::None;
 }
 

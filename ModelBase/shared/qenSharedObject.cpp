@@ -137,6 +137,16 @@ igSmartPointer<qenSharedObject> qenSharedObject::findObject(int64_t id) {
   return g_pObjectManager->find(id);
 }
 
+igSmartPointer<qenSharedObject> qenSharedObject::instantiate(igMetaObject* engineClass) {
+  igObject* instance = engineClass ? engineClass->createInstance() : nullptr;
+  qenSharedObject* created = dynamicCast(instance);
+  if (created == nullptr) {
+    if (instance) instance->release();
+    return nullptr;
+  }
+  return igSmartPointer<qenSharedObject>::adopt(created);
+}
+
 igIntMetaField* qenSharedObject::getIdMetaField() {
   getClassTypeSafe();
   return k_id;

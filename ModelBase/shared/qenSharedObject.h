@@ -63,6 +63,9 @@ class qenSharedObject : public qenPulseObject {
   static qenSharedObject* getObjectFromKey(const char* text);
   static qenSharedObject* getObjectFromId(int dbId, int localId);
   static igSmartPointer<qenSharedObject> findObject(int64_t id);
+  // A new instance of `engineClass`; null (nothing left behind) for no class or one that is not
+  // a shared object.
+  static igSmartPointer<qenSharedObject> instantiate(igMetaObject* engineClass);
   static igIntMetaField* getIdMetaField();
   static int64_t makeId(int dbId, int localId) {
     return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(dbId)) << 32) |

@@ -77,16 +77,12 @@ igSmartPointer<qenSharedObject> qenSharedObject::createFromDatabase(CPackedData*
     return object;
   }
 
-  igMetaObject* engineClass = readMeta->getIGMetaObject();
-  igObject* instance = engineClass ? engineClass->createInstance() : nullptr;
-  qenSharedObject* created = qenSharedObject::dynamicCast(instance);
-  if (created == nullptr) {
-    if (instance) instance->release();
+  igSmartPointer<qenSharedObject> object = instantiate(readMeta->getIGMetaObject());
+  if (!object) {
     packet->setGetIndex(bodyStart);
     skipRecord(packet, length);
     return nullptr;
   }
-  igSmartPointer<qenSharedObject> object = igSmartPointer<qenSharedObject>::adopt(created);
   NETBASE_LOG(LogSevDetail, Log::Database, "Creating object %s from database", meta->getName());
   object->preParsePacket(packet, qenEnums::PACKET_DATABASE);
   readMeta->parseObjectPacket(object.get(), packet, qenEnums::PACKET_DATABASE, true);

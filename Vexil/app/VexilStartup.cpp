@@ -52,7 +52,6 @@ int32_t runApplication(qenClientCommandLine* commandLine, igRegistry* registry) 
   app->initApplication(registry, commandLine);
   dumpMemoryStats(false);
 
-  bool runCleanup = true;
   if (!app->loadStaticData()) {
     if (app->getCacheInfo()) {
       exitCode = 0;
@@ -71,9 +70,8 @@ int32_t runApplication(qenClientCommandLine* commandLine, igRegistry* registry) 
     qenSetVisualContext(context.get());
     startPreferences(app.get(), context.get());
     GraphicsStart graphics = startGraphics(app.get(), context.get());
-    if (graphics.exitCode == -1) {
-      runCleanup = true;
-    } else {
+    // -1: the minimum requirements were not met and the preferences are saved already.
+    if (graphics.exitCode != -1) {
       if (graphics.exitCode == -2) {
         exitCode = -2;
       } else if (const int32_t physics = qenNxPhysics::init(); physics != 0) {
@@ -88,11 +86,9 @@ int32_t runApplication(qenClientCommandLine* commandLine, igRegistry* registry) 
     qenSetVisualContext(nullptr);
   }
 
-  if (runCleanup) {
-    app->cleanupCacheInfo();
-    app->releaseGlobals();
-    app->finalCleanup();
-  }
+  app->cleanupCacheInfo();
+  app->releaseGlobals();
+  app->finalCleanup();
   return exitCode;
 }
 

@@ -1,6 +1,7 @@
 #include "Vexil/app/qenUberManager.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "AreaDefs/AreaDefsLibrary.h"
 #include "BaseKit/BaseKitLibrary.h"
@@ -109,46 +110,29 @@ void qenUberManager::arkRegisterInitialize() {
 }
 
 void qenUberManager::fixedManagers(Order order, qenMsgInfoManager* out[15]) const {
-  qenMsgInfoManager* const ci = _clientInfoManager.get();
-  qenMsgInfoManager* const dn = _dayNightManager.get();
-  qenMsgInfoManager* const sh = _shipManager.get();
-  qenMsgInfoManager* const oc = _oceanManager.get();
-  qenMsgInfoManager* const vo = _volleyManager.get();
-  qenMsgInfoManager* const ui = _UIManager.get();
-  qenMsgInfoManager* const so = _soundManager.get();
-  qenMsgInfoManager* const mu = _musicManager.get();
-  qenMsgInfoManager* const pa = _particleManager.get();
-  qenMsgInfoManager* const nw = _networkManager.get();
-  qenMsgInfoManager* const tx = _textureManager.get();
-  qenMsgInfoManager* const aa = _avatarAppearanceManager.get();
-  qenMsgInfoManager* const av = _avatarManager.get();
-  qenMsgInfoManager* const ro = _roomManager.get();
-  qenMsgInfoManager* const vp = _viewportManager.get();
-  qenMsgInfoManager* const registerOrder[15] = {ci, dn, sh, oc, vo, ui, so, mu,
-                                                pa, nw, tx, aa, av, ro, vp};
-  qenMsgInfoManager* const beginOrder[15] = {ci, tx, ui, dn, sh, oc, vo, so,
-                                             mu, pa, nw, aa, av, ro, vp};
-  qenMsgInfoManager* const initOrder[15] = {ci, ui, dn, sh, oc, vo, so, mu,
-                                            pa, nw, tx, av, aa, ro, vp};
-  // The client information manager cleans up last, outside this list.
-  qenMsgInfoManager* const cleanupOrder[15] = {dn, sh, oc, vo, mu, so, nw, ui,
-                                               tx, aa, av, ro, pa, vp, nullptr};
-  qenMsgInfoManager* const endOrder[15] = {vp, ro, pa, mu, so, vo, oc, sh,
-                                           aa, av, dn, ci, ui, nw, tx};
-  // The managers whose metrics the game initialisation registers.
-  qenMsgInfoManager* const metricsOrder[15] = {ci, ui, dn, sh, oc, vo, so, pa,
-                                               nw, tx, av, ro, nullptr, nullptr, nullptr};
-  qenMsgInfoManager* const* chosen = registerOrder;
-  switch (order) {
-    case Order::RegisterToInsight: chosen = registerOrder; break;
-    case Order::Begin: chosen = beginOrder; break;
-    case Order::InitProfile: chosen = initOrder; break;
-    case Order::CleanupProfile: chosen = cleanupOrder; break;
-    case Order::End:
-    case Order::Unregister: chosen = endOrder; break;
-    case Order::Metrics: chosen = metricsOrder; break;
-  }
-  for (int i = 0; i < 15; ++i) out[i] = chosen[i];
+  // Positions in `fields` below; None leaves the slot empty.
+  enum : int8_t { CI, DN, SH, OC, VO, UI, SO, MU, PA, NW, TX, AA, AV, RO, VP, None };
+  // One row per Order, in its declaration order.
+  static constexpr int8_t kOrders[][15] = {
+      /* RegisterToInsight */ {CI, DN, SH, OC, VO, UI, SO, MU, PA, NW, TX, AA, AV, RO, VP},
+      /* Begin */ {CI, TX, UI, DN, SH, OC, VO, SO, MU, PA, NW, AA, AV, RO, VP},
+      /* InitProfile */ {CI, UI, DN, SH, OC, VO, SO, MU, PA, NW, TX, AV, AA, RO, VP},
+      // The client information manager cleans up last, outside this list.
+      /* CleanupProfile */ {DN, SH, OC, VO, MU, SO, NW, UI, TX, AA, AV, RO, PA, VP, None},
+      /* End */ {VP, RO, PA, MU, SO, VO, OC, SH, AA, AV, DN, CI, UI, NW, TX},
+      /* Unregister */ {VP, RO, PA, MU, SO, VO, OC, SH, AA, AV, DN, CI, UI, NW, TX},
+      // The managers whose metrics the game initialisation registers.
+      /* Metrics */ {CI, UI, DN, SH, OC, VO, SO, PA, NW, TX, AV, RO, None, None, None},
+  };
+  static_assert(std::size(kOrders) == static_cast<size_t>(Order::Metrics) + 1);
+  qenMsgInfoManager* const fields[15] = {
+      _clientInfoManager.get(), _dayNightManager.get(),  _shipManager.get(),
+      _oceanManager.get(),      _volleyManager.get(),    _UIManager.get(),
+      _soundManager.get(),      _musicManager.get(),     _particleManager.get(),
+      _networkManager.get(),    _textureManager.get(),   _avatarAppearanceManager.get(),
+      _avatarManager.get(),     _roomManager.get(),      _viewportManager.get()};
+  const int8_t* chosen = kOrders[static_cast<size_t>(order)];
+  for (int i = 0; i < 15; ++i) out[i] = chosen[i] == None ? nullptr : fields[chosen[i]];
 }
 
 void qenUberManager::initApplication(igRegistry* registry, qenClientCommandLine* commandLine) {

@@ -1,5 +1,8 @@
 #include "Vexil/app/qenUberRenderer.h"
 
+#include <array>
+#include <span>
+
 #include "BaseKit/config/qenPreferences.h"
 #include "BaseKit/frame/qenMessages.h"
 #include "NetBase/logger/Logger.h"
@@ -47,6 +50,16 @@ igTraversal* uberTextureTraversal(qenTextureRenderer* renderer) {
 igTraversal* uberMainLayerTraversal(qenGameRenderer* renderer) {
   return renderer ? renderer->getSceneTraversal(qenRenderLayer::Main) : nullptr;
 }
+
+// The order of the set-up, the traverse pass and the draw pass: the off-screen renderers first,
+// then the game, UI and screenshot renderers, which the draw pass takes last.
+constexpr size_t kUberOffscreenPasses = 5;
+std::array<qenRenderer*, 8> uberPassOrder(const qenUberRenderer& r) {
+  return {r._avatarPortraitRenderer.get(), r._avatarBackgroundRenderer.get(),
+          r._navMeshRenderer.get(),        r._shadowRenderer.get(),
+          r._reflectionRenderer.get(),     r._gameRenderer.get(),
+          r._uiRenderer.get(),             r._screenshotRenderer.get()};
+}
 }  // namespace
 
 void qenUberRenderer::initializeDrawing() {
@@ -62,11 +75,7 @@ void qenUberRenderer::setupRenderers(qenUIObjectManager* uiManager) {
   _uiRenderer = uiManager ? uiManager->getRenderer() : nullptr;
   qenRegisterRenderer(_gameRenderer.get());
   qenVisualContext* context = qenGetVisualContext();
-  qenRenderer* const order[] = {_avatarPortraitRenderer.get(), _avatarBackgroundRenderer.get(),
-                                _navMeshRenderer.get(),        _shadowRenderer.get(),
-                                _reflectionRenderer.get(),     _gameRenderer.get(),
-                                _uiRenderer.get(),             _screenshotRenderer.get()};
-  for (qenRenderer* renderer : order) uberRendererSetContext(renderer, context);
+  for (qenRenderer* renderer : uberPassOrder(*this)) uberRendererSetContext(renderer, context);
 }
 
 qenCameraConfig* qenUberRenderer::fetchCameraPreferences() {
@@ -154,20 +163,15 @@ void qenUberRenderer::traverse() {
   for (igTraversal* traversal : traversals)
     if (traversal) traversal->setTimeAsLong(now);
 
-  qenRenderer* const order[] = {_avatarPortraitRenderer.get(), _avatarBackgroundRenderer.get(),
-                                _navMeshRenderer.get(),        _shadowRenderer.get(),
-                                _reflectionRenderer.get(),     _gameRenderer.get(),
-                                _uiRenderer.get(),             _screenshotRenderer.get()};
-  for (qenRenderer* renderer : order)
+  for (qenRenderer* renderer : uberPassOrder(*this))
     if (renderer) renderer->traverseProfile();
 }
 
 void qenUberRenderer::draw() {
   if (!g_drawEnabled) return;
-  qenRenderer* const passes[] = {_avatarPortraitRenderer.get(), _avatarBackgroundRenderer.get(),
-                                 _navMeshRenderer.get(), _shadowRenderer.get(),
-                                 _reflectionRenderer.get()};
-  for (qenRenderer* renderer : passes)
+  const std::array<qenRenderer*, 8> order = uberPassOrder(*this);
+  const std::span<qenRenderer* const> all(order);
+  for (qenRenderer* renderer : all.first(kUberOffscreenPasses))
     if (renderer) renderer->drawProfile();
 
   qenScreenshotRenderer* shot = _screenshotRenderer.get();
@@ -187,8 +191,7 @@ void qenUberRenderer::draw() {
     }
     return;
   }
-  qenRenderer* const last[] = {_gameRenderer.get(), _uiRenderer.get(), shot};
-  for (qenRenderer* renderer : last)
+  for (qenRenderer* renderer : all.subspan(kUberOffscreenPasses))
     if (renderer) renderer->drawProfile();
 }
 
@@ -203,7 +206,6 @@ void qenUberRenderer::terminateDrawing() {
 
 void qenUberRenderer::handleMessage(qenMessage* message) {
   if (!message) return;
-  qenGraphicsPreferences* prefs = qenGraphicsPreferences::getPrefsStatic();
   if (auto* startup = qenMsgStartup::dynamicCast(message)) {
     configure(startup->getRegistry(), startup->getGameMode());
   } else if (auto* append = qenMsgAppendScene::dynamicCast(message)) {
@@ -229,14 +231,17 @@ void qenUberRenderer::handleMessage(qenMessage* message) {
   } else if (qenMsgSplashOver::dynamicCast(message)) {
     if (_gameRenderer) _gameRenderer->setVisible(true);
   } else if (auto* ocean = qenMsgShowOcean::dynamicCast(message)) {
-    if (_reflectionRenderer)
-      _reflectionRenderer->setVisible(prefs->_showReflections ? ocean->getShow() : false);
+    if (_reflectionRenderer) {
+      const bool reflections = qenGraphicsPreferences::getPrefsStatic()->_showReflections;
+      _reflectionRenderer->setVisible(reflections ? ocean->getShow() : false);
+    }
   } else if (auto* move = qenMsgWMMove::dynamicCast(message)) {
-    prefs->onWMMove(move->getLeft(), move->getTop());
+    qenGraphicsPreferences::getPrefsStatic()->onWMMove(move->getLeft(), move->getTop());
   } else if (auto* resize = qenMsgWMResize::dynamicCast(message)) {
-    prefs->onWMResize(resize->getWidth(), resize->getHeight());
+    qenGraphicsPreferences::getPrefsStatic()->onWMResize(resize->getWidth(), resize->getHeight());
   } else if (auto* change = qenMsgWMDisplayChange::dynamicCast(message)) {
-    prefs->onWMDisplayChange(change->getWidth(), change->getHeight());
+    qenGraphicsPreferences::getPrefsStatic()->onWMDisplayChange(change->getWidth(),
+                                                               change->getHeight());
   } else if (qenMsgWindowResetFailed::dynamicCast(message)) {
     if (_windowsMessageBoxCallback)
       _windowsMessageBoxCallback("DisplayResetErrorDescription", "DisplayResetErrorTitle",

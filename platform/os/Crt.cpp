@@ -113,4 +113,25 @@ int _snprintf(char* buffer, size_t count, const char* format, ...)
     return result;
 }
 
+std::string vformatString(const char* format, va_list args)
+{
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(nullptr, 0, format, args);
+    std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+    if (length > 0)
+        std::vsnprintf(text.data(), text.size() + 1, format, again);
+    va_end(again);
+    return text;
+}
+
+std::string formatString(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string text = vformatString(format, args);
+    va_end(args);
+    return text;
+}
+
 }  // namespace qplat

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace qplat {
 
@@ -32,5 +33,9 @@ int _snprintf(char* buffer, size_t count, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 int _vsnprintf(char* buffer, size_t count, const char* format, va_list args)
     __attribute__((format(printf, 3, 0)));
+
+// printf into a text as long as the output needs, so nothing is ever cut; "" on a format error.
+std::string formatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string vformatString(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 
 }  // namespace qplat

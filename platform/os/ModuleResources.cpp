@@ -1,5 +1,6 @@
 #include "platform/os/ModuleResources.h"
 
+#include <algorithm>
 #include <mutex>
 
 namespace qplat {
@@ -29,11 +30,11 @@ ModuleResourceTable& moduleResourceTable() {
 
 char moduleResourceFold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-ModuleResourceEntry* moduleResourceFind(ModuleResourceTable& table, ResourceKind kind,
-                                        const ResourceName& name) {
-  for (ModuleResourceEntry& entry : table.entries)
-    if (entry.kind == kind && entry.name.matches(name)) return &entry;
-  return nullptr;
+// The entry of that kind and name, or the table's end.
+auto moduleResourceFind(ModuleResourceTable& table, ResourceKind kind, const ResourceName& name) {
+  return std::find_if(table.entries.begin(), table.entries.end(), [&](const ModuleResourceEntry& entry) {
+    return entry.kind == kind && entry.name.matches(name);
+  });
 }
 
 const PixelColour* moduleResourceColour(const std::vector<PixelColour>& palette, char key) {
@@ -43,7 +44,8 @@ const PixelColour* moduleResourceColour(const std::vector<PixelColour>& palette,
 }
 
 void moduleResourcePut(ModuleResourceTable& table, ModuleResourceEntry entry) {
-  if (ModuleResourceEntry* old = moduleResourceFind(table, entry.kind, entry.name)) {
+  const auto old = moduleResourceFind(table, entry.kind, entry.name);
+  if (old != table.entries.end()) {
     *old = std::move(entry);
   } else {
     table.entries.push_back(std::move(entry));
@@ -100,20 +102,17 @@ bool addImageResource(ResourceKind kind, const ResourceName& name, const PixelDr
 bool removeResource(ResourceKind kind, const ResourceName& name) {
   ModuleResourceTable& table = moduleResourceTable();
   std::lock_guard<std::mutex> hold(table.lock);
-  for (auto it = table.entries.begin(); it != table.entries.end(); ++it) {
-    if (it->kind == kind && it->name.matches(name)) {
-      table.entries.erase(it);
-      return true;
-    }
-  }
-  return false;
+  const auto found = moduleResourceFind(table, kind, name);
+  if (found == table.entries.end()) return false;
+  table.entries.erase(found);
+  return true;
 }
 
 std::optional<std::string> loadStringResource(uint32_t id) {
   ModuleResourceTable& table = moduleResourceTable();
   std::lock_guard<std::mutex> hold(table.lock);
-  const ModuleResourceEntry* entry = moduleResourceFind(table, ResourceKind::String, ResourceName(id));
-  if (!entry) return std::nullopt;
+  const auto entry = moduleResourceFind(table, ResourceKind::String, ResourceName(id));
+  if (entry == table.entries.end()) return std::nullopt;
   return entry->text;
 }
 
@@ -121,8 +120,8 @@ std::optional<ResourceImage> loadImageResource(ResourceKind kind, const Resource
   if (kind == ResourceKind::String) return std::nullopt;
   ModuleResourceTable& table = moduleResourceTable();
   std::lock_guard<std::mutex> hold(table.lock);
-  const ModuleResourceEntry* entry = moduleResourceFind(table, kind, name);
-  if (!entry) return std::nullopt;
+  const auto entry = moduleResourceFind(table, kind, name);
+  if (entry == table.entries.end()) return std::nullopt;
   ResourceImage image;
   image.width = static_cast<int32_t>(entry->rows.front().size());
   image.height = static_cast<int32_t>(entry->rows.size());

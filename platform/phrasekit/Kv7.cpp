@@ -29,6 +29,9 @@ namespace kv7_slot {
 namespace kv7Detail {
 
 constexpr int kMaxDepth = 8;
+// Forms one expansion may expand. Texts that each name the next many times would otherwise take
+// time exponential in the depth, even when they add nothing to the output.
+constexpr int kMaxForms = 4096;
 constexpr char kVirtualSlots[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 std::string& dataFolder() {
@@ -204,6 +207,7 @@ int Kv7::expand(HvxString* out, float) {
   if (!_hasPattern) return Kv7Defs::RESULT_NO_PATTERN;
   _error = Kv7Defs::RESULT_OK;
   _nextVirtual = 0;
+  _formsLeft = kv7Detail::kMaxForms;
   std::string text;
   const int r = expandText(_pattern, text, 0);
   const int w = writeOut(out, text);
@@ -293,6 +297,7 @@ char Kv7::resolveHead(const std::string& head) {
 }
 
 int Kv7::format(HvxString* out, char slot) {
+  _formsLeft = kv7Detail::kMaxForms;
   std::string text;
   const int r = slotText(slot, text, 0);
   writeOut(out, text);
@@ -326,6 +331,7 @@ int Kv7::expandText(const std::string& pattern, std::string& out, int depth) {
     }
     const int r = expandForm(pattern.substr(open + 2, close - open - 2), out, depth);
     if (r != Kv7Defs::RESULT_OK && result == Kv7Defs::RESULT_OK) result = r;
+    if (_formsLeft < 0) break;
     at = close + 2;
     // Long texts stop growing early; the caller cuts them to the limit.
     if (out.size() > limit) break;
@@ -334,6 +340,7 @@ int Kv7::expandText(const std::string& pattern, std::string& out, int depth) {
 }
 
 int Kv7::expandForm(const std::string& form, std::string& out, int depth) {
+  if (--_formsLeft < 0) return Kv7Defs::RESULT_TOO_LONG;
   if (form.size() > 4 && kv7Detail::lower(form.substr(0, 4)) == "key.") {
     const std::string key = form.substr(4);
     const size_t caret = key.find('^');

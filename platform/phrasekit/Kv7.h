@@ -103,6 +103,7 @@ class Kv7 {
   char _player = 0;
   int _nextVirtual = 0;
   int _error = 0;
+  int _formsLeft = 0;  // of the expansion under way
 };
 
 }  // namespace kv7_slot

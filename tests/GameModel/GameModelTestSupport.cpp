@@ -66,3 +66,15 @@ void expectClassShape(const ClassShape& shape) {
   EXPECT_EQ(meta->isAbstract(), shape.abstract);
   EXPECT_EQ(ownFieldsOf(meta), shape.fields);
 }
+
+std::vector<std::string> replicatedFieldsOf(const qenSharedMeta* classData) {
+  std::vector<std::string> out;
+  for (int i = 0; i < classData->getFieldCount(); ++i) {
+    const qenSharedMetaField* d = classData->getField(i);
+    const std::string name = d->getField()->getName();
+    if (name == "_id" || name == "_sourceServer") continue;
+    out.push_back(name + " " + std::to_string(d->_sendInPackets) + " " + std::to_string(d->_sendOnUpdate) + " " +
+                  std::to_string(d->_storeInDb));
+  }
+  return out;
+}

@@ -30,6 +30,10 @@ std::vector<std::string> ownFieldsOf(const Zez::igMetaObject* meta);
 // Checks that the class is registered under its name with its base, abstract flag and own fields.
 void expectClassShape(const ClassShape& shape);
 
+// A class table entry's replicated fields after the core's id and source server, as
+// "name send update store" with each flag 0 or 1.
+std::vector<std::string> replicatedFieldsOf(const Zez::Qen::qenSharedMeta* classData);
+
 class GameModelTest : public ::testing::Test {
  protected:
   void SetUp() override;

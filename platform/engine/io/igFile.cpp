@@ -126,6 +126,17 @@ int igFile::fread(void* destination, size_t elementSize, size_t count) {
   return static_cast<int>(got / elementSize);
 }
 
+std::string igFile::readToEnd() {
+  std::string bytes;
+  char chunk[16384];
+  for (;;) {
+    const int n = fread(chunk, 1, sizeof chunk);
+    if (n <= 0) break;
+    bytes.append(chunk, static_cast<size_t>(n));
+  }
+  return bytes;
+}
+
 int igFile::fwrite(const void* source, size_t elementSize, size_t count) {
   if (!_stream) return -1;
   _pushback = -1;

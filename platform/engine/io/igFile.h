@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "platform/engine/core/igObject.h"
 
@@ -57,6 +58,8 @@ class igFile : public igObject {
   // Whole elements read or written; -1 when not open.
   virtual int fread(void* destination, size_t elementSize, size_t count);
   virtual int fwrite(const void* source, size_t elementSize, size_t count);
+  // Everything from the current position to the end, through fread (so subclasses serve it too).
+  std::string readToEnd();
   virtual int fprintf(const char* format, ...) __attribute__((format(printf, 2, 3)));
   virtual int fscanf(const char* format, ...) __attribute__((format(scanf, 2, 3)));
   virtual int fflush();

@@ -22,6 +22,11 @@ namespace igIGBFileFormat {
 constexpr char kMagic[4] = {'Q', 'I', 'G', 'B'};
 enum ListContents : uint8_t { kNoList = 0, kRawList = 1, kStringList = 2, kObjectList = 3 };
 
+uint32_t le32(const unsigned char* p) {
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
+}
+
 bool isStringArray(const igMetaField* f) {
   return f->getKind() == igFieldKind::Array &&
          static_cast<const igArrayMetaField*>(f)->getElementKind() == igFieldKind::String;
@@ -222,8 +227,7 @@ class Reader {
   }
   bool u32(uint32_t& v) {
     if (left() < 4) return false;
-    v = static_cast<uint32_t>(_p[0]) | static_cast<uint32_t>(_p[1]) << 8 |
-        static_cast<uint32_t>(_p[2]) << 16 | static_cast<uint32_t>(_p[3]) << 24;
+    v = le32(_p);
     _p += 4;
     return true;
   }
@@ -338,10 +342,7 @@ class Reader {
                o->getMeta()->getName());
       return;
     }
-    const auto index = [&](uint32_t at) {
-      return static_cast<uint32_t>(payload[at]) | static_cast<uint32_t>(payload[at + 1]) << 8 |
-             static_cast<uint32_t>(payload[at + 2]) << 16 | static_cast<uint32_t>(payload[at + 3]) << 24;
-    };
+    const auto index = [&](uint32_t at) { return le32(payload + at); };
     if (f->getKind() == igFieldKind::String) {
       if (length == 4) static_cast<igStringMetaField*>(f)->set(o, string(index(0)));
     } else if (isStringArray(f)) {
@@ -457,13 +458,7 @@ igSmartPointer<igObjectList> igIGBFile::readFromMemory(const void* data, size_t 
 igSmartPointer<igObjectList> igIGBFile::read(const char* path) {
   auto file = igSmartPointer<igFile>::adopt(igFile::_instantiate());
   if (!file || path == nullptr || file->fopen(path, "rb") == nullptr) return nullptr;
-  std::string bytes;
-  char chunk[16384];
-  for (;;) {
-    const int n = file->fread(chunk, 1, sizeof chunk);
-    if (n <= 0) break;
-    bytes.append(chunk, static_cast<size_t>(n));
-  }
+  const std::string bytes = file->readToEnd();
   file->fclose();
   return readFromMemory(bytes.data(), bytes.size());
 }

@@ -30,13 +30,7 @@ bool igRegistry::readFile(const char* path, igIniTable& into, igSmartPointer<igF
   auto file = igSmartPointer<igFile>::adopt(igFile::_instantiate());
   if (!file || !file->fopen(path, "rb")) return false;
 
-  std::string text;
-  char chunk[16384];
-  for (;;) {
-    const int n = file->fread(chunk, 1, sizeof chunk);
-    if (n <= 0) break;
-    text.append(chunk, static_cast<size_t>(n));
-  }
+  const std::string text = file->readToEnd();
   file->fclose();
 
   into.setCaseInsensitive(_table.isCaseInsensitive());

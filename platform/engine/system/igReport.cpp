@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/system/igOutput.h"
+#include "platform/os/Crt.h"
 
 namespace Zez {
 inline namespace Core {
@@ -52,12 +53,7 @@ igReportHandler::Fn igReportHandler::getDefaultHandler() { return &defaultHandle
 int igReport(int type, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  va_list copy;
-  va_copy(copy, args);
-  const int n = std::vsnprintf(nullptr, 0, format, copy);
-  va_end(copy);
-  std::string text(n > 0 ? static_cast<size_t>(n) : 0, '\0');
-  if (n > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
+  const std::string text = qplat::vformatString(format, args);
   va_end(args);
   return g_handler.load()(type, text.c_str());
 }

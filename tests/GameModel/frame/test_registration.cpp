@@ -140,21 +140,9 @@ TEST(GameModelRegistration, DependenciesAndElementsRegisterWithTheirUser) {
 }
 
 TEST(GameModelRegistration, LibraryObjectHoldsTheRegistrationFunction) {
-  const CreateLibraryObjectFn create = libraryObjectFactory("libGameModel.so");
-  ASSERT_NE(create, nullptr);
-
-  igObject* previous = igNamedObject::_instantiate();  // one reference, handed to *out
-  previous->addRef();                                   // and one kept to watch it
-  igObject* out = previous;
-  create(&out);
-  ASSERT_NE(out, nullptr);
-  EXPECT_NE(out, previous);
-  EXPECT_EQ(previous->getRefCount(), 1);
-  previous->release();
-  igLibrary* library = igLibrary::dynamicCast(out);
+  igLibrary* library = createLibraryObjectOver("libGameModel.so", &libGameModel_arkRegister);
   ASSERT_NE(library, nullptr);
-  EXPECT_EQ(library->getRegistrationFunction(), &libGameModel_arkRegister);
-  out->release();
+  library->release();
 }
 
 // --- replicated classes -----------------------------------------------------------------------------
@@ -198,15 +186,7 @@ TEST_F(GameModelTest, ReplicatedFieldListsAndFlags) {
     SCOPED_TRACE(shape.name);
     qenSharedMeta* classData = addClass(dbId++, shape.meta());
     ASSERT_NE(classData, nullptr);
-    std::vector<std::string> fields;
-    for (int i = 0; i < classData->getFieldCount(); ++i) {
-      const qenSharedMetaField* d = classData->getField(i);
-      const std::string name = d->getField()->getName();
-      if (name == "_id" || name == "_sourceServer") continue;
-      fields.push_back(name + " " + std::to_string(d->_sendInPackets) + " " + std::to_string(d->_sendOnUpdate) + " " +
-                       std::to_string(d->_storeInDb));
-    }
-    EXPECT_EQ(fields, shape.fields);
+    EXPECT_EQ(replicatedFieldsOf(classData), shape.fields);
     EXPECT_EQ(classData->getUdpUpdates(), shape.udpUpdates);
   }
 }

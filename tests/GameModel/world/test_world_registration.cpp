@@ -118,15 +118,7 @@ TEST_F(WorldTest, ReplicatedFieldListsAndFlags) {
     qenSharedMeta* classData = addClass(dbId++, shape.meta());
     ASSERT_NE(classData, nullptr);
     if (shape.meta == &qenTestControlledObject::getClassMetaSafe) controlled = classData;
-    std::vector<std::string> fields;
-    for (int i = 0; i < classData->getFieldCount(); ++i) {
-      const qenSharedMetaField* d = classData->getField(i);
-      const std::string name = d->getField()->getName();
-      if (name == "_id" || name == "_sourceServer") continue;
-      fields.push_back(name + " " + std::to_string(d->_sendInPackets) + " " + std::to_string(d->_sendOnUpdate) + " " +
-                       std::to_string(d->_storeInDb));
-    }
-    EXPECT_EQ(fields, shape.fields);
+    EXPECT_EQ(replicatedFieldsOf(classData), shape.fields);
   }
   ASSERT_NE(controlled, nullptr);
   auto* target = qenSharedObjectRefField::dynamicCast(controlled->getField(qenControlledZoneObject::k_target));

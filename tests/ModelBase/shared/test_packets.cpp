@@ -36,6 +36,12 @@ class Replication : public SharedObjectTest {
     ship->_flagColour = 9;
     return ship;
   }
+  // The receiver's copy of `sent`, from its create message built on the sender's side.
+  qenTestShip* receivedCopy(qenTestShip* sent) {
+    CPackedData* create = nullptr;
+    asSender([&] { create = sent->buildCreatePacket(nullptr); });
+    return qenTestShip::dynamicCast(apply(*create));
+  }
   // Applies one message (kind byte first) to the receiver.
   qenSharedObject* apply(const CPackedData& message) {
     std::vector<char> storage(message.data(), message.data() + message.size());
@@ -149,9 +155,7 @@ TEST_F(Replication, TaggedMessagesAreReadToo) {
 
 TEST_F(Replication, UpdatesApplyAtOnceOrAtTheFramesCleaningForUdpClasses) {
   igSmartPointer<qenTestShip> sent = makeSentShip();
-  CPackedData* create = nullptr;
-  asSender([&] { create = sent->buildCreatePacket(nullptr); });
-  auto* got = qenTestShip::dynamicCast(apply(*create));
+  qenTestShip* got = receivedCopy(sent.get());
   ASSERT_NE(got, nullptr);
   auto watcher = qenTestJournalListener::make("w");
   got->addListener(watcher);
@@ -180,9 +184,7 @@ TEST_F(Replication, UpdatesApplyAtOnceOrAtTheFramesCleaningForUdpClasses) {
 
 TEST_F(Replication, ARefusedUpdateIsConsumedButStillCountsItsSize) {
   igSmartPointer<qenTestShip> sent = makeSentShip();
-  CPackedData* create = nullptr;
-  asSender([&] { create = sent->buildCreatePacket(nullptr); });
-  auto* got = qenTestShip::dynamicCast(apply(*create));
+  qenTestShip* got = receivedCopy(sent.get());
   ASSERT_NE(got, nullptr);
   auto watcher = qenTestJournalListener::make("w");
   got->addListener(watcher);
@@ -202,9 +204,7 @@ TEST_F(Replication, ARefusedUpdateIsConsumedButStillCountsItsSize) {
 
 TEST_F(Replication, DestroyAndEventMessagesReachTheObject) {
   igSmartPointer<qenTestShip> sent = makeSentShip();
-  CPackedData* create = nullptr;
-  asSender([&] { create = sent->buildCreatePacket(nullptr); });
-  qenSharedObject* got = apply(*create);
+  qenTestShip* got = receivedCopy(sent.get());
   ASSERT_NE(got, nullptr);
   auto watcher = qenTestJournalListener::make("w");
   got->addListener(watcher);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -89,6 +90,13 @@ TEST(Crt, SnprintfTerminatesAndReportsTruncation)
     buffer[0] = 'x';
     EXPECT_EQ(qplat::_snprintf(buffer, 0, "%d", 1), -1);
     EXPECT_EQ(buffer[0], 'x');   // nothing written without room
+}
+
+TEST(Crt, FormatStringIsNeverCut)
+{
+    const std::string longText(100000, 'q');
+    EXPECT_EQ(qplat::formatString("<%s>%d", longText.c_str(), 42), "<" + longText + ">42");
+    EXPECT_EQ(qplat::formatString("%s", ""), "");
 }
 
 }  // namespace

@@ -118,6 +118,32 @@ TEST_F(Kv7Test, ReportsWhatItCannotExpand) {
   EXPECT_EQ(fresh.setSpeaker('s'), Kv7Defs::RESULT_BAD_SLOT);
 }
 
+// Slot texts come from the server: texts that name themselves, or each the next, many times
+// must end in an error, not run for hours.
+TEST_F(Kv7Test, TextsThatMultiplyTheirFormsStopWithAnError) {
+  std::string twenty;
+  for (int i = 0; i < 20; ++i) twenty += "[!a!]";
+  Kv7 self(Kv7Defs::LOCALE_EN_US, 100, 6000);
+  load(self, 'a', twenty.c_str());
+  HvxString pattern("[!a!]");
+  HvxString out(9000, nullptr, false);
+  self.usePattern(&pattern);
+  EXPECT_EQ(self.expand(&out, 0.5f), Kv7Defs::RESULT_TOO_DEEP);
+
+  // Slots a to h, each naming the next twenty times; h is empty, so nothing grows the output.
+  Kv7 chain(Kv7Defs::LOCALE_EN_US, 100, 6000);
+  for (char slot = 'a'; slot < 'h'; ++slot) {
+    std::string next;
+    for (int i = 0; i < 20; ++i) next += std::string("[!") + static_cast<char>(slot + 1) + "!]";
+    load(chain, slot, next.c_str());
+  }
+  load(chain, 'h', "");
+  chain.usePattern(&pattern);
+  EXPECT_EQ(chain.expand(&out, 0.5f), Kv7Defs::RESULT_TOO_LONG);
+  EXPECT_EQ(text(out), "");
+  EXPECT_EQ(chain.format(&out, 'a'), Kv7Defs::RESULT_TOO_LONG);
+}
+
 TEST_F(Kv7Test, AMissingKeyInASlotLeavesAnErrorUntilCleared) {
   Kv7 k(Kv7Defs::LOCALE_EN_US, 100, 6000);
   HvxString missing("ui.Text.missing");
