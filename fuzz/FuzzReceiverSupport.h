@@ -23,9 +23,11 @@ class ManagerScope {
   Zez::Qen::SharedObjectManager _manager;
 };
 
-// An object as the network makes it: its only reference is the network's.
+// An object as the network makes it: its only reference is the network's. Null for a class
+// that is not a shared object.
 inline Zez::Qen::qenSharedObject* networkObject(Zez::igMetaObject* meta, int localId) {
-  auto* object = static_cast<Zez::Qen::qenSharedObject*>(meta->createInstance());
+  Zez::Qen::qenSharedObject* object = Zez::Qen::qenSharedObject::instantiate(meta).detach();
+  if (object == nullptr) return nullptr;
   object->setLocalId(localId);
   object->addToManager(true);
   return object;

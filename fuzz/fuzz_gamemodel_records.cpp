@@ -113,15 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   FuzzReceiver::ManagerScope scope;
-  for (const FuzzRecordClass& c : kFuzzRecordClasses) {
-    igObject* made = c.meta()->createInstance();
-    if (auto* object = qenSharedObject::dynamicCast(made)) {
-      object->setLocalId(1);
-      object->addToManager(true);  // the network's reference is the one the creation gave
-    } else if (made) {
-      made->release();
-    }
-  }
+  for (const FuzzRecordClass& c : kFuzzRecordClasses) FuzzReceiver::networkObject(c.meta(), 1);
   {
     CPackedData packet(data + 1, static_cast<int>(size - 1));
     if (mode == 0) {
