@@ -1,6 +1,5 @@
 #include "GameModel/rooms/qenSharedTimer.h"
 
-#include <cstring>
 #include <string>
 
 #include "BaseKit/config/qenStringID.h"
@@ -14,6 +13,7 @@
 #include "NetBase/util/GamePaths.h"
 #include "NetBase/util/PerfCounter.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "platform/os/Crt.h"
 
 namespace Zez::Qen {
 
@@ -24,6 +24,10 @@ namespace sharedTimer {
 constexpr float kShortestCycle = 0.001f;
 
 const char* textOf(const igStringRef& text) { return text.c_str() ? text.c_str() : ""; }
+
+// String ids ignore letter case, so names that differ only in case are one timer; any other
+// difference behind one id is a collision of two timers.
+bool sameName(const char* a, const char* b) { return qplat::_stricmp(a ? a : "", b ? b : "") == 0; }
 
 }  // namespace sharedTimer
 
@@ -159,7 +163,7 @@ qenSharedTimer* qenSharedTimerMgr::findNamedTimer(const char* name) const {
   qenSharedTimer* held = findTimer(makeStringID(wanted));
   if (held == nullptr) return nullptr;
   const char* heldName = sharedTimer::textOf(held->_timerName);
-  if (std::strcmp(heldName, wanted) == 0) return held;
+  if (sharedTimer::sameName(heldName, wanted)) return held;
   NETBASE_LOG(LogSevError, Log::Encounter, "Shared timer name %s has the string id 0x%08x of the timer %s", wanted,
               held->getTimerStringID(), heldName);
   return nullptr;
@@ -170,7 +174,7 @@ qenSharedTimer* qenSharedTimerMgr::findTimer(const char* name) const { return fi
 bool qenSharedTimerMgr::addTimer(qenSharedTimer* timer) {
   if (timer == nullptr || !_timerMap) return false;
   if (qenSharedTimer* held = findTimer(timer->getTimerStringID())) {
-    if (held != timer && std::strcmp(sharedTimer::textOf(held->_timerName), sharedTimer::textOf(timer->_timerName)) != 0) {
+    if (held != timer && !sharedTimer::sameName(held->getTimerName(), timer->getTimerName())) {
       NETBASE_LOG(LogSevError, Log::Encounter, "Shared timer name %s has the string id 0x%08x of the timer %s",
                   sharedTimer::textOf(timer->_timerName), timer->getTimerStringID(),
                   sharedTimer::textOf(held->_timerName));
