@@ -27,9 +27,15 @@ class qenTestProximityRequirement : public qenRequirement {
   IG_DECLARE_CLASS(qenTestProximityRequirement, qenRequirement)
  public:
   Error verdict = ErrorCode::None;
-  REQUIREMENT_TYPE getRequirementType() const override { return REQ_ZONE; }
-  Error validate(const qenRuleParameters*) override { return ErrorCode::None; }
-  Error testInternal(const qenRuleParameters*) override { return verdict; }
+  Error validity = ErrorCode::None;
+  REQUIREMENT_TYPE type = REQ_ZONE;
+  int tests = 0;
+  REQUIREMENT_TYPE getRequirementType() const override { return type; }
+  Error validate(const qenRuleParameters*) override { return validity; }
+  Error testInternal(const qenRuleParameters*) override {
+    ++tests;
+    return verdict;
+  }
 };
 
 // Writes its label into the journal each time it is applied.
@@ -39,7 +45,8 @@ class qenTestProximityResult : public qenResult {
   static std::vector<std::string>& journal();
   std::string label;
   Error validity = ErrorCode::None;
-  RESULT_TYPE getResultType() const override { return RES_ZONE; }
+  RESULT_TYPE type = RES_ZONE;
+  RESULT_TYPE getResultType() const override { return type; }
   Error validate(const qenRuleParameters*) override { return validity; }
   Error apply(qenRuleParameters*) override {
     journal().push_back(label);
