@@ -107,7 +107,8 @@ void qenEncounterTimer::timerExpired(float elapsedSeconds) {
   if (_createdById != -1) {
     igSmartPointer<qenSharedObject> creator = qenSharedObject::findObject(_createdById);
     if (creator) {
-      if (encounter != nullptr) parameters = encounter->buildRuleParam(qenControlledZoneObject::dynamicCast(creator.get()));
+      if (encounter != nullptr)
+        parameters = encounter->buildRuleParam(qenControlledZoneObject::dynamicCast(creator.get()));
     } else {
       _createdById = -1;
     }
@@ -156,7 +157,9 @@ void qenSharedTimerMgr::setInstance(qenSharedTimerMgr* manager) {
   if (manager == nullptr) s_DisplayCategories = nullptr;
 }
 
-qenSharedTimer* qenSharedTimerMgr::findTimer(uint32_t id) const { return _timerMap ? _timerMap->findByKey(id) : nullptr; }
+qenSharedTimer* qenSharedTimerMgr::findTimer(uint32_t id) const {
+  return _timerMap ? _timerMap->findByKey(id) : nullptr;
+}
 
 qenSharedTimer* qenSharedTimerMgr::findNamedTimer(const char* name) const {
   const char* wanted = name ? name : "";

@@ -175,7 +175,9 @@ float qenRangedProximityZoneObject::getDisregardRange(qenZoneObject* observer) {
   return filterRange(_disregardRange, observer);
 }
 
-float qenRangedProximityZoneObject::getEnterRange(qenZoneObject* observer) { return filterRange(_enterRange, observer); }
+float qenRangedProximityZoneObject::getEnterRange(qenZoneObject* observer) {
+  return filterRange(_enterRange, observer);
+}
 
 float qenRangedProximityZoneObject::getExitRange(qenZoneObject* observer) { return filterRange(_exitRange, observer); }
 
