@@ -325,12 +325,10 @@ void SharedObjectManager::forceDestroyAll() {
   m_shuttingDown = true;
   std::vector<igSmartPointer<qenSharedObject>> all = collectAll();
   for (auto& object : all) object->forceDestroy();
+  // Those still held elsewhere are no longer indexed.
+  for (auto& object : all) object->m_indexId = -1;
   all.clear();
-  for (ClassMap& map : m_classes) {
-    for (auto& entry : map)
-      if (entry.second) entry.second->m_indexId = -1;
-    map.clear();
-  }
+  for (ClassMap& map : m_classes) map.clear();
   m_classes.clear();
 }
 
