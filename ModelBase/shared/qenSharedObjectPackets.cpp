@@ -178,14 +178,15 @@ qenSharedObject* qenSharedObject::createFromPacket(CPackedData* packet) {
   meta->parseObjectPacket(object, packet, qenEnums::PACKET_CREATE, apply);
   meta->countCreate();
 
-  // A message that ended before its fields, or an object that cannot be indexed, is dropped
-  // rather than entered half-built or left alive with nobody to destroy it.
-  // Children it claimed let go of it; it was never announced, so nobody is told it is gone.
+  // A dropped object: children it claimed let go of it; it was never announced, so nobody is
+  // told it is gone.
   auto drop = [&] {
     object->preRelease();
     object->setLocalId(-1);
     object->release();
   };
+  // A message that ended before its fields, or an object that cannot be indexed, is dropped
+  // rather than entered half-built or left alive with nobody to destroy it.
   if (packet->GetGetIndex() > packet->size() || object->getLocalId() < 0 || g_pObjectManager == nullptr ||
       g_pObjectManager->isShuttingDown()) {
     NETBASE_LOG(LogSevError, Log::SharedObject, "createFromPacket: dropping a malformed %s message (%d bytes)",
