@@ -23,12 +23,13 @@ class ManagerScope {
   Zez::Qen::SharedObjectManager _manager;
 };
 
-// An object as the network makes it: its only reference is the network's. Null for a class
-// that is not a shared object.
+// An object as the network makes it: its only reference is the network's, which its destroy
+// drops. Null for a class that is not a shared object.
 inline Zez::Qen::qenSharedObject* networkObject(Zez::igMetaObject* meta, int localId) {
   Zez::Qen::qenSharedObject* object = Zez::Qen::qenSharedObject::instantiate(meta).detach();
   if (object == nullptr) return nullptr;
   object->setLocalId(localId);
+  object->setNetworkReference(true);
   object->addToManager(true);
   return object;
 }

@@ -1,6 +1,8 @@
-// Call messages (the function id and the arguments, after the header byte) run through a peer
-// context, with calls registered for every kind of argument word and every null policy; the
-// handlers read every argument they are given.
+// Sequences of call messages (each the function id and the arguments, after the header byte)
+// run through one peer context, with calls registered for every kind of argument word and every
+// null policy, and shared-object messages among them (destroys of the objects that calls name,
+// among others); the handlers read every argument they are given. An operation byte whose low
+// bit is clear runs a call; otherwise the rest of it chooses the replication step.
 #include <cstring>
 #include <string>
 
@@ -94,9 +96,13 @@ void fuzzRpcBindOnce() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzRpcBindOnce();
-  FuzzShared::withReceiver(data, size, [](CPackedData* packet) {
-    igSmartPointer<qenFuzzServerContext> context = qenFuzzServerContext::_instantiateRef();
-    context->callRpc(nullptr, *packet);
+  igSmartPointer<qenFuzzServerContext> context = qenFuzzServerContext::_instantiateRef();
+  FuzzShared::withReceiverSequence(data, size, [&](uint8_t operation, CPackedData* packet) {
+    if ((operation & 1) == 0) {
+      context->callRpc(nullptr, *packet);
+    } else {
+      FuzzShared::replicationStep(static_cast<uint8_t>(operation >> 1), packet);
+    }
   });
   return 0;
 }

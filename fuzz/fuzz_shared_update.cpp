@@ -1,8 +1,8 @@
-// Shared-object update messages (the body after the message kind) applied to a receiver
-// holding a few objects.
+// Sequences of shared-object messages, mostly updates, with destroys, creates, events, the
+// objects' own pulses and frame ends among them, applied to a receiver holding a few objects.
 #include "FuzzSharedSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzShared::withReceiver(data, size, [](CPackedData* packet) { Zez::Qen::qenSharedObject::updateFromPacket(packet); });
+  FuzzShared::withReceiverSequence(data, size, FuzzShared::replicationStep);
   return 0;
 }

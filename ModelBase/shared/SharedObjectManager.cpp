@@ -93,7 +93,28 @@ void SharedObjectManager::add(qenSharedObject* object) {
   NETBASE_LOG(LogSevDetail, Log::SharedObjectManager, "Adding %s (%d) to the object manager.", object->getClassName(),
               object->getLocalId());
   if (static_cast<size_t>(classId) >= m_classes.size()) setMaxDbid(classId);
-  m_classes[static_cast<size_t>(classId)][SharedObjectManagerDetail::localOf(id)] = object;
+  putEntry(id, object);
+}
+
+void SharedObjectManager::putEntry(int64_t id, qenSharedObject* object) {
+  // An object sits in one entry only: re-entered under a new id, it leaves its old one.
+  if (object->m_indexId != id) eraseEntry(object->m_indexId, object);
+  qenSharedObject*& entry =
+      m_classes[static_cast<size_t>(SharedObjectManagerDetail::classOf(id))][SharedObjectManagerDetail::localOf(id)];
+  if (entry != nullptr && entry != object) entry->m_indexId = -1;
+  entry = object;
+  object->m_indexId = id;
+}
+
+bool SharedObjectManager::eraseEntry(int64_t id, const qenSharedObject* object) {
+  if (id == -1 || object == nullptr) return false;
+  const int32_t classId = SharedObjectManagerDetail::classOf(id);
+  if (classId < 0 || static_cast<size_t>(classId) >= m_classes.size()) return false;
+  ClassMap& map = m_classes[static_cast<size_t>(classId)];
+  auto it = map.find(SharedObjectManagerDetail::localOf(id));
+  if (it == map.end() || it->second != object) return false;
+  map.erase(it);
+  return true;
 }
 
 igSmartPointer<qenSharedObject> SharedObjectManager::find(int64_t id) {
@@ -128,8 +149,20 @@ void SharedObjectManager::remove(int64_t id) {
     NETBASE_LOG(LogSevDetail, Log::SharedObjectManager, "Removing %s (%d) from the object manager.",
                 object->getClassName(), object->getLocalId());
     removeFromUpdateList(object);
+    object->m_indexId = -1;
   }
   map.erase(it);
+}
+
+void SharedObjectManager::remove(int64_t id, qenSharedObject* object) {
+  if (object == nullptr) return;
+  // The entry the object was entered under, should its id have changed since.
+  if (eraseEntry(object->m_indexId != -1 ? object->m_indexId : id, object)) {
+    NETBASE_LOG(LogSevDetail, Log::SharedObjectManager, "Removing %s (%d) from the object manager.",
+                object->getClassName(), object->getLocalId());
+    object->m_indexId = -1;
+  }
+  removeFromUpdateList(object);
 }
 
 void SharedObjectManager::replace(int64_t id, qenSharedObject* replacement) {
@@ -154,27 +187,28 @@ void SharedObjectManager::replace(int64_t id, qenSharedObject* replacement) {
     NETBASE_LOG(LogSevWarning, Log::SharedObjectManager,
                 "Replacing unmanaged object %lld with replacement object of type '%s' in SharedObjectManager::replace.",
                 static_cast<long long>(id), replacement->getObjectFriendlyKey());
-    map[localId] = replacement;
-  } else {
-    if (qenSharedObject* old = it->second) {
-      NETBASE_LOG(LogSevDetail, Log::SharedObjectManager,
-                  "Replacing '%s' (%d) in the object manager, with object '%s' (%d).", old->getClassName(),
-                  old->getLocalId(), replacement->getClassName(), replacement->getLocalId());
-      removeFromUpdateList(old);
-    }
-    it->second = replacement;
+  } else if (qenSharedObject* old = it->second; old != nullptr && old != replacement) {
+    NETBASE_LOG(LogSevDetail, Log::SharedObjectManager,
+                "Replacing '%s' (%d) in the object manager, with object '%s' (%d).", old->getClassName(),
+                old->getLocalId(), replacement->getClassName(), replacement->getLocalId());
+    removeFromUpdateList(old);
   }
+  // The replacement leaves the entry it held under its former id, and is managed from now on,
+  // so that its release takes its entry out.
+  if (replacement->m_indexId == -1) eraseEntry(replacement->getId(), replacement);
+  putEntry(id, replacement);
   replacement->setLocalId(localId);
+  replacement->setFlag(SO_Managed, true);
 }
 
 Error SharedObjectManager::findSubObject(int64_t id, qenSharedObject* owner, igObjectRefMetaField* field) {
   if (owner == nullptr || field == nullptr) return ErrorCode::Generic;
   if (id == -1) {
-    field->set(owner, nullptr);
+    qenSharedObject::storeReference(owner, field, nullptr);
     return ErrorCode::None;
   }
   if (igSmartPointer<qenSharedObject> found = find(id)) {
-    field->set(owner, found.get());
+    qenSharedObject::storeReference(owner, field, found.get());
     return ErrorCode::None;
   }
   const qenSharedMeta* classData = qenSharedObject::getClassByDbId(SharedObjectManagerDetail::classOf(id));
@@ -213,7 +247,9 @@ void SharedObjectManager::addToUpdateList(qenSharedObject* object) {
 }
 
 void SharedObjectManager::removeFromUpdateList(qenSharedObject* object) {
-  if (object == nullptr || !object->getFlag(SO_UpdateReceived)) return;
+  // Whatever the object's flags say: a listener may have been told already this frame, which
+  // clears SO_UpdateReceived but leaves the entry in the list.
+  if (object == nullptr) return;
   for (int32_t i = 0; i < m_updateCount; ++i) {
     if (m_updateList[i] != object) continue;
     NETBASE_LOG(LogSevInfo, Log::SharedObjectManager, "Removing %s (%d) to the update list from %d.",
@@ -289,6 +325,8 @@ void SharedObjectManager::forceDestroyAll() {
   m_shuttingDown = true;
   std::vector<igSmartPointer<qenSharedObject>> all = collectAll();
   for (auto& object : all) object->forceDestroy();
+  // Those still held elsewhere are no longer indexed.
+  for (auto& object : all) object->m_indexId = -1;
   all.clear();
   for (ClassMap& map : m_classes) map.clear();
   m_classes.clear();

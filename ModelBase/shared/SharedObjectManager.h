@@ -50,6 +50,9 @@ class SharedObjectManager {
   void add(qenSharedObject* object);
   igSmartPointer<qenSharedObject> find(int64_t id);
   void remove(int64_t id);
+  // Takes `object` out: off the update list, and out of the table only where an entry under
+  // `id` holds that very object (an entry that another object took over stays).
+  void remove(int64_t id, qenSharedObject* object);
   void replace(int64_t id, qenSharedObject* replacement);
   Error findSubObject(int64_t id, qenSharedObject* owner, igObjectRefMetaField* field);
   // Number of entries in the table (null entries included).
@@ -57,6 +60,7 @@ class SharedObjectManager {
 
   // --- the per-frame update list --------------------------------------------------------------------
   void addToUpdateList(qenSharedObject* object);
+  // Blanks every entry of the update list that holds `object`, whatever its flags.
   void removeFromUpdateList(qenSharedObject* object);
   void cleanUpdates();
   int getUpdateCount() const { return m_updateCount; }
@@ -78,6 +82,11 @@ class SharedObjectManager {
   using ClassMap = std::map<int32_t, qenSharedObject*>;
   // Every object of the table with a reference each, in walk order.
   std::vector<igSmartPointer<qenSharedObject>> collectAll() const;
+  // Enters `object` under `id`, leaving any other entry it held; the entry's previous object
+  // is no longer indexed.
+  void putEntry(int64_t id, qenSharedObject* object);
+  // Erases the entry under `id` when it holds `object`; true when it did.
+  bool eraseEntry(int64_t id, const qenSharedObject* object);
   void copyFrom(const SharedObjectManager& other);
   // A request's look-up: the table grown to take the id's class, then the object already loaded
   // under the id (logged, naming the caller), or null.

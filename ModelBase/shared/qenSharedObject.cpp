@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "BaseKit/config/qenStringID.h"
 #include "BaseKit/frame/qenMetaMap.h"
@@ -48,9 +49,29 @@ void qenSharedObject::arkRegisterInitialize() {
   IG_F(updatePacket);
 }
 
+// Plain references remembered at both ends: at the target (who names it, through which field)
+// and at the holder (whom it names, through which field). A link lives while both ends do.
+struct qenSharedObject::PlainLinks {
+  struct Link {
+    qenSharedObject* other;
+    igObjectRefMetaField* field;
+  };
+  std::vector<Link> heldBy;
+  std::vector<Link> holds;
+
+  static void erase(std::vector<Link>& links, const qenSharedObject* other, const igObjectRefMetaField* field) {
+    std::erase_if(links, [&](const Link& l) { return l.other == other && l.field == field; });
+  }
+};
+
 qenSharedObject::qenSharedObject() = default;
 
-qenSharedObject::~qenSharedObject() { releasePacketCaches(); }
+qenSharedObject::~qenSharedObject() {
+  clearPlainReferencesToThis();
+  forgetPlainReferencesOfThis();
+  delete m_plainLinks;
+  releasePacketCaches();
+}
 
 void qenSharedObject::releasePacketCaches() {
   delete _updatePacket;
@@ -394,6 +415,51 @@ void qenSharedObject::sendToListeners(CPackedData* packet) {
   }
 }
 
+// --- plain references -----------------------------------------------------------------------------------------
+
+bool qenSharedObject::storeReference(qenSharedObject* holder, igObjectRefMetaField* field, qenSharedObject* target) {
+  if (holder == nullptr || field == nullptr) return false;
+  if (field->getRefCounted()) return field->set(holder, target);
+  if (!field->set(holder, target)) return false;
+  holder->forgetPlainLink(field);
+  if (target != nullptr) {
+    if (holder->m_plainLinks == nullptr) holder->m_plainLinks = new PlainLinks();
+    if (target->m_plainLinks == nullptr) target->m_plainLinks = new PlainLinks();
+    holder->m_plainLinks->holds.push_back({target, field});
+    target->m_plainLinks->heldBy.push_back({holder, field});
+  }
+  return true;
+}
+
+void qenSharedObject::forgetPlainLink(igObjectRefMetaField* field) {
+  if (m_plainLinks == nullptr) return;
+  for (auto it = m_plainLinks->holds.begin(); it != m_plainLinks->holds.end(); ++it) {
+    if (it->field != field) continue;
+    if (it->other->m_plainLinks) PlainLinks::erase(it->other->m_plainLinks->heldBy, this, field);
+    m_plainLinks->holds.erase(it);
+    return;
+  }
+}
+
+void qenSharedObject::clearPlainReferencesToThis() {
+  if (m_plainLinks == nullptr || m_plainLinks->heldBy.empty()) return;
+  std::vector<PlainLinks::Link> heldBy;
+  heldBy.swap(m_plainLinks->heldBy);
+  for (const PlainLinks::Link& l : heldBy) {
+    if (l.other->m_plainLinks) PlainLinks::erase(l.other->m_plainLinks->holds, this, l.field);
+    // A field that code has pointed elsewhere since is left alone.
+    if (l.field->get(l.other) == this) l.field->set(l.other, nullptr);
+  }
+}
+
+void qenSharedObject::forgetPlainReferencesOfThis() {
+  if (m_plainLinks == nullptr || m_plainLinks->holds.empty()) return;
+  std::vector<PlainLinks::Link> holds;
+  holds.swap(m_plainLinks->holds);
+  for (const PlainLinks::Link& l : holds)
+    if (l.other->m_plainLinks) PlainLinks::erase(l.other->m_plainLinks->heldBy, this, l.field);
+}
+
 // --- life cycle ---------------------------------------------------------------------------------------------
 
 void qenSharedObject::addToManager(bool announce) {
@@ -413,7 +479,8 @@ void qenSharedObject::removeFromManager() {
   if (g_pObjectManager == nullptr || _id == -1 || !getFlag(SO_Managed)) return;
   NETBASE_LOG(LogSevDetail, Log::SharedObjectManager, "removeFromManager %s (%s)", getObjectFriendlyKey(),
               getObjectKey());
-  g_pObjectManager->remove(getId());
+  // Only the entry that holds this very object goes: a successor under the same id stays.
+  g_pObjectManager->remove(getId(), this);
   setFlag(SO_Managed, false);
 }
 
@@ -432,15 +499,23 @@ void qenSharedObject::doNetworkDestroy() {
   qenGlobalListener::preDestroy(this);
   if (meta) meta->addDestroyTime(qenSharedObjectWalk::elapsedSince(start));
   removeFromManager();
+  // A destroyed object is told of no more updates, whatever its flags say.
+  if (g_pObjectManager) g_pObjectManager->removeFromUpdateList(this);
   _parent = nullptr;
+  clearPlainReferencesToThis();
   if (meta) meta->countDestroy();
-  // The network's reference taken at creation; the caller's own keeps the object alive.
-  if (getRefCount() > 2) release();
+  // Only the reference the network took at creation is dropped; an object this process made
+  // keeps every reference its holders took. The caller's own keeps the object alive until here.
+  if (m_networkReference) {
+    m_networkReference = false;
+    release();
+  }
 }
 
 void qenSharedObject::forceDestroy() {
   preRelease();
   _parent = nullptr;
+  m_networkReference = false;
   release();
 }
 
@@ -455,6 +530,14 @@ void qenSharedObject::userRelease() {
     removeFromManager();
     _parent = nullptr;
   }
+  // Nothing may keep the address of a freed object: neither the index (under whatever id it was
+  // entered), nor the frame's update list, nor a plain reference.
+  if (g_pObjectManager) {
+    if (m_indexId != -1) g_pObjectManager->remove(m_indexId, this);
+    g_pObjectManager->removeFromUpdateList(this);
+  }
+  clearPlainReferencesToThis();
+  forgetPlainReferencesOfThis();
   sharedRelease();
   releasePacketCaches();
   qenPulseObject::userRelease();

@@ -109,6 +109,19 @@ class qenSharedObject : public qenPulseObject {
   void removeFromManager();
   void doNetworkDestroy();
   void forceDestroy();
+  // Whether the object holds the network's reference: true for an object made from a create
+  // message, until its destroy. A destroy drops that reference and no other; an object this
+  // process made itself never has it. Receivers that place objects as the network would set it
+  // on the reference they hand over.
+  bool hasNetworkReference() const { return m_networkReference; }
+  void setNetworkReference(bool value) { m_networkReference = value; }
+
+  // --- plain references ----------------------------------------------------------------------------
+  // Stores `target` in the reference field `field` of `holder` (false, and no change, when
+  // `target` is not of the field's class). A plain (uncounted) reference stored here is
+  // remembered with its target, and reads as none once the target is destroyed over the network
+  // or freed; a plain reference written directly into the member is not.
+  static bool storeReference(qenSharedObject* holder, igObjectRefMetaField* field, qenSharedObject* target);
 
   // --- virtual operations, in slot order -----------------------------------------------------------
   void pulse(float elapsedSeconds, unsigned char intervalId) override;
@@ -214,6 +227,18 @@ class qenSharedObject : public qenPulseObject {
   bool resolvePacketSubject(qenEnums::PacketType type, qenObjectListener* listener,
                             const char* builder, igSmartPointer<qenSharedObject>& subject);
   void releasePacketCaches();
+  // Plain references that name this object read as none; links of both kinds are forgotten.
+  void clearPlainReferencesToThis();
+  void forgetPlainReferencesOfThis();
+  void forgetPlainLink(igObjectRefMetaField* field);
+
+  friend class SharedObjectManager;
+  struct PlainLinks;
+  // Not registered fields: the bookkeeping of plain references, the id under which the manager
+  // indexes the object (-1: not indexed), and the network's reference.
+  PlainLinks* m_plainLinks = nullptr;
+  int64_t m_indexId = -1;
+  bool m_networkReference = false;
 };
 
 }  // namespace Zez::Qen

@@ -178,16 +178,20 @@ qenSharedObject* qenSharedObject::createFromPacket(CPackedData* packet) {
   meta->parseObjectPacket(object, packet, qenEnums::PACKET_CREATE, apply);
   meta->countCreate();
 
+  // A dropped object: children it claimed let go of it; it was never announced, so nobody is
+  // told it is gone.
+  auto drop = [&] {
+    object->preRelease();
+    object->setLocalId(-1);
+    object->release();
+  };
   // A message that ended before its fields, or an object that cannot be indexed, is dropped
   // rather than entered half-built or left alive with nobody to destroy it.
   if (packet->GetGetIndex() > packet->size() || object->getLocalId() < 0 || g_pObjectManager == nullptr ||
       g_pObjectManager->isShuttingDown()) {
     NETBASE_LOG(LogSevError, Log::SharedObject, "createFromPacket: dropping a malformed %s message (%d bytes)",
                 meta->getName(), static_cast<int>(packet->size()));
-    // Children it claimed let go of it; it was never announced, so nobody is told it is gone.
-    object->preRelease();
-    object->setLocalId(-1);
-    object->release();
+    drop();
     return nullptr;
   }
   NETBASE_LOG(LogSevInfo, Log::SharedObject, "Creating %s (%s) from packet (%d bytes)", object->getObjectFriendlyKey(),
@@ -195,6 +199,15 @@ qenSharedObject* qenSharedObject::createFromPacket(CPackedData* packet) {
 
   const int64_t id = object->getId();
   if (igSmartPointer<qenSharedObject> existing = g_pObjectManager->find(id)) {
+    // Only what the network made may the network replace: an object this process made holds
+    // no reference of the network's, and its holders keep it.
+    if (!existing->hasNetworkReference()) {
+      NETBASE_LOG(LogSevError, Log::SharedObject,
+                  "createFromPacket: ignoring a create of %s: this process made the object under that id itself",
+                  existing->getObjectKey());
+      drop();
+      return nullptr;
+    }
     if (theLogger && theLogger->CheckConditional(Log::SharedObject, LogSevAssert)) {
       std::string newKey = object->getObjectFriendlyKey();
       std::string newParent = parentKey(object);
@@ -216,6 +229,7 @@ qenSharedObject* qenSharedObject::createFromPacket(CPackedData* packet) {
     }
   }
   object->postCreate();
+  object->m_networkReference = true;
   object->addToManager(true);
   return object;
 }
@@ -251,6 +265,11 @@ void qenSharedObject::destroyFromPacket(CPackedData* packet) {
   if (!object) {
     NETBASE_LOG(LogSevAssert, Log::SharedObject, "Object not found on destroy packet.  Id: %d:%d",
                 static_cast<int>(id >> 32), static_cast<int>(static_cast<uint32_t>(id)));
+    return;
+  }
+  if (!object->hasNetworkReference()) {
+    NETBASE_LOG(LogSevError, Log::SharedObject, "Ignoring destroy packet for %s: this process made the object itself.",
+                object->getObjectKey());
     return;
   }
   if (qenSharedMeta* meta = object->getSharedMeta()) meta->addDestroySize(packet->size());

@@ -181,7 +181,7 @@ void qenSharedObjectPersistor::writeObjectWithConfirmation(qenSharedObject* obje
 void qenSharedObjectPersistor::loadSubObject(int64_t id, qenSharedObject* owner, igObjectRefMetaField* field) {
   igSmartPointer<qenSharedObject> object = readObjectByDbid(id);
   if (object && owner && field) {
-    field->set(owner, object.get());
+    qenSharedObject::storeReference(owner, field, object.get());
     return;
   }
   NETBASE_LOG(LogSevError, Log::SharedObject, "Tried to read object %lld for field %s on @%s:%d",

@@ -153,13 +153,20 @@ void qenSharedObjectRefField::parsePacket(igSmartPointer<igObject> object, CPack
       }
     }
   }
+  if (!_isChild && found && found.get() == holder && ref->getRefCounted()) {
+    // A counted reference of an object to itself would keep it alive after its destroy.
+    NETBASE_LOG(LogSevError, Log::SharedObject, "Refusing reference %s of field %s on class %s: it is its holder",
+                found->getObjectKey(), ref->getName(), object->getMeta()->getName());
+    found = nullptr;
+  }
   if (_isChild) {
     // A child the field lets go of no longer names the holder as its parent.
     qenSharedObject* previous = referenced(object.get());
     if (previous && previous != found.get() && previous->getParent() == object.get()) previous->setParent(nullptr);
   }
   // An object of another class than the field's is not stored, and then gets no parent either.
-  const bool stored = ref->set(object.get(), found.get());
+  // A plain reference is remembered, so that it reads as none once its object is destroyed.
+  const bool stored = holder ? qenSharedObject::storeReference(holder, ref, found.get()) : ref->set(object.get(), found.get());
   if (_isChild && found && holder && stored) found->setParent(holder);
 }
 
@@ -236,7 +243,7 @@ void qenSharedObjectRefField::setByString(qenSharedObject* holder, const char* t
   } else {
     _parsedIds->byHolder[holder] = id;
   }
-  if (id != -2 && ref && !constructed) ref->set(holder, nullptr);
+  if (id != -2 && ref && !constructed) qenSharedObject::storeReference(holder, ref, nullptr);
 }
 
 igStringRef qenSharedObjectRefField::getByString(qenSharedObject* holder) {

@@ -157,7 +157,13 @@ void CPackedData::ReadHeader() const {
 
 std::string CPackedData::GetStringNoDebug() const {
     const int16_t length = readValue<int16_t>();
-    if (length <= 0 || !checkBounds(length)) return std::string();
+    if (length <= 0) return std::string();
+    if (!checkBounds(length)) {
+        // A text cut by the end of the body is a failed read, as a fixed-width value cut by
+        // the end is: the get index moves past the end, which every short-read check tests.
+        m_getIndex += static_cast<uint32_t>(length);
+        return std::string();
+    }
     const char* text = m_data + m_getIndex;
     m_getIndex += static_cast<uint32_t>(length);
     // Built as a C string would be: the text ends at its first zero byte.

@@ -170,6 +170,8 @@ public:
         if (length <= 0 || !checkBounds(length)) return;
         m_getIndex += static_cast<uint32_t>(length);
     }
+    // A count of 0 or less reads as the empty text. A count that runs past the end also reads
+    // as the empty text and moves the get index past the end, so the body reads as cut short.
     std::string GetStringNoDebug() const;
 
     // Reads n bytes into another packet's storage and sets its length to n.

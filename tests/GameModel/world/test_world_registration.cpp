@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameModel/GameModelLibrary.h"
+#include "NetBase/transport/Msg.h"
 #include "WorldTestSupport.h"
 
 using namespace Zez;
@@ -155,6 +156,39 @@ TEST_F(WorldTest, AControlledObjectComesWithItsRecordsAndBorrowsItsTarget) {
   EXPECT_EQ(object->getTarget(), target.get());
   object = nullptr;
   EXPECT_EQ(target->getRefCount(), before);
+}
+
+TEST_F(WorldTest, AReplicatedTargetReadsAsNoneOnceTheTargetIsDestroyed) {
+  addClass(70, qenTestZoneObject::getClassMetaSafe());
+  addClass(71, qenTestControlledObject::getClassMetaSafe());
+  // The target as the network made it: indexed, holding only the network's reference.
+  qenTestZoneObject* target = qenTestZoneObject::_instantiate();
+  target->setLocalId(3);
+  target->setNetworkReference(true);
+  target->addToManager(false);
+  // A create message of a controlled object that names it.
+  igSmartPointer<qenTestControlledObject> sent = qenTestControlledObject::_instantiateRef();
+  sent->setLocalId(4);
+  sent->_target = target;
+  const CPackedData* create = sent->buildCreatePacket(nullptr);
+  sent->_target = nullptr;
+  ASSERT_NE(create, nullptr);
+  std::vector<char> bytes(create->data(), create->data() + create->size());
+  CPackedData received(bytes.data(), static_cast<int>(bytes.size()));
+  received.GetUint8();
+  igSmartPointer<qenControlledZoneObject> holder =
+      qenControlledZoneObject::dynamicCast(qenSharedObject::createFromPacket(&received));
+  ASSERT_TRUE(holder);
+  ASSERT_EQ(holder->getTarget(), target);
+
+  CPackedData destroy(64);
+  destroy.PutUint8(MsgKind::DestroyObject);
+  target->buildDestroyPacket(&destroy, nullptr);
+  std::vector<char> destroyBytes(destroy.data(), destroy.data() + destroy.size());
+  CPackedData destroyReceived(destroyBytes.data(), static_cast<int>(destroyBytes.size()));
+  destroyReceived.GetUint8();
+  qenSharedObject::destroyFromPacket(&destroyReceived);
+  EXPECT_EQ(holder->getTarget(), nullptr);
 }
 
 TEST(WorldRecords, FutureCourseHeadingIsMeasuredFromPlusZ) {

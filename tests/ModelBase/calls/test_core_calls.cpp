@@ -236,3 +236,22 @@ TEST_F(CoreCallsTest, AnUnboundCallIsReadAndDropped) {
   EXPECT_EQ(in.GetGetIndex(), bytes.size());
   EXPECT_EQ(LogCapture::count(LogSevError) + LogCapture::count(LogSevAssert), 0) << log.dump();
 }
+
+TEST_F(CoreCallsTest, ACallWhoseLastRecordIsCutInsideATextIsDropped) {
+  coreBindSlots();
+  ShowSimpleClientNotificationOverride{}("PortTaken", text.get(), presentation.get(), who.get());
+  ASSERT_EQ(HookCapture::sent().size(), 1u);
+  const std::string whole = HookCapture::sent()[0];
+  // The body ends in the marked-up name "<n>Anne Bonny</n>" (16 bytes); each cut leaves its count.
+  for (size_t cut : {1u, 3u, 15u}) {
+    SCOPED_TRACE(cut);
+    g_coreSeen.clear();
+    LogCapture::lines().clear();
+    calltest::receive(context.get(), whole.substr(0, whole.size() - cut));
+    EXPECT_TRUE(g_coreSeen.empty());
+    EXPECT_TRUE(LogCapture::contains("Malformed arguments in RPC ShowSimpleClientNotificationOverride; the call is dropped."))
+        << LogCapture::dump();
+  }
+  calltest::receive(context.get(), whole);
+  EXPECT_EQ(g_coreSeen.size(), 5u);
+}

@@ -31,6 +31,13 @@ void qenTestShip::fillFieldList(qenSharedMeta* classData) {
   classData->setFieldAsChild(k_escort, false);
 }
 
+IG_IMPLEMENT_CLASS(qenTestTender, ModelBase, IG_CONCRETE, IG_DEPENDS(qenTestShip))
+void qenTestTender::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(consort);
+  IG_F(motto).def(nullptr);
+}
+
 IG_IMPLEMENT_CLASS(qenTestBattery, ModelBase, IG_CONCRETE)
 IG_NO_FIELDS(qenTestBattery)
 
@@ -80,6 +87,7 @@ void SharedObjectTest::SetUp() {
   qenTestShip::getClassTypeSafe();
   qenTestBattery::getClassTypeSafe();
   qenTestLantern::getClassTypeSafe();
+  qenTestTender::getClassTypeSafe();
   qenTestPlainRecord::getClassTypeSafe();
   qenMetaMap::init();
   qenTestJournalListener::journal().clear();
@@ -110,4 +118,45 @@ std::unique_ptr<CPackedData> SharedObjectTest::receive(const CPackedData& packet
   auto received = std::make_unique<CPackedData>(storage.data(), static_cast<int>(storage.size()));
   received->GetUint8();
   return received;
+}
+
+igSmartPointer<qenTestShip> Replication::makeSentShip() {
+  igSmartPointer<qenTestShip> ship = qenTestShip::_instantiateRef();
+  ship->setLocalId(5);
+  ship->setSourceServer(qenEnums::Zone);
+  ship->_crew = 120;
+  ship->_speed = 7.5f;
+  ship->_sunk = true;
+  ship->_captain = "Ysolde";
+  ship->_nation = qenEnums::FRANCE;
+  ship->_cargoValue = 0x123456789LL;
+  ship->_heading = 271.25;
+  ship->_flagColour = 9;
+  return ship;
+}
+
+qenTestShip* Replication::receivedCopy(qenTestShip* sent) {
+  CPackedData* create = nullptr;
+  asSender([&] { create = sent->buildCreatePacket(nullptr); });
+  return qenTestShip::dynamicCast(apply(*create));
+}
+
+qenSharedObject* Replication::apply(const CPackedData& message) {
+  std::vector<char> storage(message.data(), message.data() + message.size());
+  auto received = std::make_unique<CPackedData>(storage.data(), static_cast<int>(storage.size()));
+  const uint8_t kind = received->GetUint8();
+  switch (kind) {
+    case MsgKind::CreateObject: return qenSharedObject::createFromPacket(received.get());
+    case MsgKind::UpdateObject: return qenSharedObject::updateFromPacket(received.get());
+    case MsgKind::DestroyObject: qenSharedObject::destroyFromPacket(received.get()); return nullptr;
+    case MsgKind::EventObject: qenSharedObject::eventFromPacket(received.get()); return nullptr;
+    default: return nullptr;
+  }
+}
+
+std::unique_ptr<CPackedData> Replication::destroyMessage(qenSharedObject* object) {
+  auto message = std::make_unique<CPackedData>(128);
+  message->PutUint8(MsgKind::DestroyObject);
+  object->buildDestroyPacket(message.get(), nullptr);
+  return message;
 }

@@ -13,6 +13,7 @@
 #include "ModelBase/shared/qenCombatPoolHandler.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "ModelBase/shared/qenSharedObject.h"
+#include "NetBase/transport/Msg.h"
 #include "NetBase/transport/PackedData.h"
 #include "tests/BaseKit/LogCapture.h"
 
@@ -51,6 +52,14 @@ class qenTestShip : public qenSharedObject {
   }
   void postCreate() override { ++postCreates; }
   void postUpdate() override { ++postUpdates; }
+};
+
+// A plain (uncounted) reference to a ship, and a text as its last replicated field.
+class qenTestTender : public qenSharedObject {
+  IG_DECLARE_CLASS(qenTestTender, qenSharedObject)
+ public:
+  IG_FIELD(qenTestShip*, consort);
+  IG_FIELD(igStringRef, motto);
 };
 
 // A pool holder with no fields of its own.
@@ -118,4 +127,32 @@ class SharedObjectTest : public ::testing::Test {
   Zez::Qen::qenSharedMeta* shipMeta = nullptr;
   Zez::Qen::qenSharedMeta* cargoMeta = nullptr;
   Zez::Qen::qenSharedMeta* batteryMeta = nullptr;
+};
+
+// One process as sender and receiver: two managers over one class table. Objects are built on
+// the sender's side, their messages applied on the receiver's (the fixture's manager).
+class Replication : public SharedObjectTest {
+ protected:
+  void SetUp() override {
+    SharedObjectTest::SetUp();
+    receiver = Zez::Qen::g_pObjectManager;
+  }
+  // Runs `fn` with the sender's manager active.
+  template <class F>
+  void asSender(F&& fn) {
+    Zez::Qen::g_pObjectManager = &sender;
+    fn();
+    Zez::Qen::g_pObjectManager = receiver;
+  }
+  // The sender's ship 5, filled (no references).
+  Zez::igSmartPointer<Zez::Qen::qenTestShip> makeSentShip();
+  // The receiver's copy of `sent`, from its create message built on the sender's side.
+  Zez::Qen::qenTestShip* receivedCopy(Zez::Qen::qenTestShip* sent);
+  // Applies one message (kind byte first) to the receiver, as the network layer hands it over.
+  Zez::Qen::qenSharedObject* apply(const CPackedData& message);
+  // The destroy message of `object`, built on the sender's side.
+  static std::unique_ptr<CPackedData> destroyMessage(Zez::Qen::qenSharedObject* object);
+
+  Zez::Qen::SharedObjectManager sender;
+  Zez::Qen::SharedObjectManager* receiver = nullptr;
 };

@@ -269,6 +269,23 @@ TEST_F(DatabaseRecords, TheServerStoresChecksummedRecordsAndReadsThemBack) {
   EXPECT_TRUE(persistor->records.empty());
 }
 
+TEST_F(DatabaseRecords, AReloadedObjectKeepsItsEntryWhenTheObjectItReplacedIsReleased) {
+  becomeServer();
+  igSmartPointer<qenTestCargo> cargo = qenTestCargo::_instantiateRef();
+  cargo->_weight = 12;
+  ASSERT_EQ(cargo->addToDatabase(-1), ErrorCode::None);
+  const int64_t id = cargo->getId();
+  igSmartPointer<qenSharedObject> reloaded = manager.syncRequest(id, true, true);
+  ASSERT_TRUE(reloaded);
+  ASSERT_NE(reloaded.get(), cargo.get());
+  EXPECT_TRUE(cargo->getFlag(SO_NoDBWrite));
+  EXPECT_EQ(manager.find(id).get(), reloaded.get());
+  cargo = nullptr;
+  EXPECT_EQ(manager.find(id).get(), reloaded.get());
+  reloaded = nullptr;
+  EXPECT_EQ(manager.getObjectCount(), 0);
+}
+
 TEST_F(DatabaseRecords, DeferredRequestsAreAnsweredOnTheNextPulse) {
   becomeServer();
   auto inMemory = makeManaged<qenTestCargo>(5);

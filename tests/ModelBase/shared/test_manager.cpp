@@ -90,6 +90,7 @@ TEST_F(ObjectManager, ALostServerTakesItsObjectsParentsLastAndLeavesOrphanedLoop
   for (auto* o : std::initializer_list<qenSharedObject*>{lone, parent, child}) {
     o->setSourceServer(qenEnums::Zone);
     o->addRef();  // the network's reference, which the destruction drops
+    o->setNetworkReference(true);
   }
   child->setParent(parent);
   parent->_hold = child;

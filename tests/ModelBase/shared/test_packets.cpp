@@ -1,5 +1,4 @@
-// One process as sender and receiver: two managers over one class table. Objects are built on
-// the sender's side, their messages applied on the receiver's.
+// Create, update, destroy and event messages between two managers over one class table.
 #include <cstring>
 
 #include "NetBase/transport/Msg.h"
@@ -7,58 +6,6 @@
 
 using namespace Zez;
 using namespace Zez::Qen;
-
-class Replication : public SharedObjectTest {
- protected:
-  void SetUp() override {
-    SharedObjectTest::SetUp();
-    receiver = g_pObjectManager;
-  }
-  // Runs `fn` with the sender's manager active.
-  template <class F>
-  void asSender(F&& fn) {
-    g_pObjectManager = &sender;
-    fn();
-    g_pObjectManager = receiver;
-  }
-  // The sender's ship 5, filled, with a cargo child 6 and a plain reference to ship 8.
-  igSmartPointer<qenTestShip> makeSentShip() {
-    igSmartPointer<qenTestShip> ship = qenTestShip::_instantiateRef();
-    ship->setLocalId(5);
-    ship->setSourceServer(qenEnums::Zone);
-    ship->_crew = 120;
-    ship->_speed = 7.5f;
-    ship->_sunk = true;
-    ship->_captain = "Ysolde";
-    ship->_nation = qenEnums::FRANCE;
-    ship->_cargoValue = 0x123456789LL;
-    ship->_heading = 271.25;
-    ship->_flagColour = 9;
-    return ship;
-  }
-  // The receiver's copy of `sent`, from its create message built on the sender's side.
-  qenTestShip* receivedCopy(qenTestShip* sent) {
-    CPackedData* create = nullptr;
-    asSender([&] { create = sent->buildCreatePacket(nullptr); });
-    return qenTestShip::dynamicCast(apply(*create));
-  }
-  // Applies one message (kind byte first) to the receiver.
-  qenSharedObject* apply(const CPackedData& message) {
-    std::vector<char> storage(message.data(), message.data() + message.size());
-    auto received = std::make_unique<CPackedData>(storage.data(), static_cast<int>(storage.size()));
-    const uint8_t kind = received->GetUint8();
-    switch (kind) {
-      case MsgKind::CreateObject: return qenSharedObject::createFromPacket(received.get());
-      case MsgKind::UpdateObject: return qenSharedObject::updateFromPacket(received.get());
-      case MsgKind::DestroyObject: qenSharedObject::destroyFromPacket(received.get()); return nullptr;
-      case MsgKind::EventObject: qenSharedObject::eventFromPacket(received.get()); return nullptr;
-      default: return nullptr;
-    }
-  }
-
-  SharedObjectManager sender;
-  SharedObjectManager* receiver = nullptr;
-};
 
 namespace {
 

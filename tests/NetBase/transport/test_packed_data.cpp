@@ -163,11 +163,15 @@ TEST(PackedData, ReadPastTheEndYieldsZeroAndStillAdvances) {
     EXPECT_EQ(shortBody.GetUint8(), 0);
 }
 
-TEST(PackedData, StringOrBlockLongerThanWhatRemainsReadsEmptyAndStopsAfterItsLength) {
+TEST(PackedData, CutTextsReadEmptyAndRunPastTheEndWhileCutBlocksStopAfterTheirLength) {
+    // A text cut by the end counts as read past the end, as a cut fixed-width value does, so
+    // readers that test the get index against the size see a short body.
     const Bytes body = {0x00, 10, 0, 'a', 'b', 'c', 'd'};
     CPackedData in = wrap(body);
     EXPECT_EQ(in.GetString(), "");
-    EXPECT_EQ(in.GetGetIndex(), 3u);
+    EXPECT_EQ(in.GetGetIndex(), 13u);
+    EXPECT_GT(in.GetGetIndex(), in.size());
+    EXPECT_EQ(in.GetUint8(), 0);   // nothing of the cut text is read as the next value
 
     const Bytes negative = {0x00, 0xFF, 0xFF, 'x'};
     CPackedData in2 = wrap(negative);
