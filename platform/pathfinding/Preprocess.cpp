@@ -12,6 +12,7 @@ constexpr char kCollisionMagic[4] = {'Q', 'P', 'C', 'P'};
 constexpr char kPathfindMagic[4] = {'Q', 'P', 'P', 'F'};
 constexpr uint32_t kVersion = 1;
 constexpr uint32_t kMaxPolygonPoints = 1024;
+constexpr int64_t kMaxPointCoordinate = int64_t{Ground::kMaxCoordinate} * 2;
 
 void putU32(std::string& out, uint32_t v) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
@@ -46,6 +47,8 @@ struct Reader {
       u32(x);
       u32(y);
       p = Point{static_cast<int32_t>(x), static_cast<int32_t>(y)};
+      // Keeps every product of coordinate differences inside 64 bits.
+      if (std::llabs(p.x) > kMaxPointCoordinate || std::llabs(p.y) > kMaxPointCoordinate) return false;
     }
     return true;
   }
