@@ -293,6 +293,13 @@ void qenNavMesh::userRelease() {
   igObject::userRelease();
 }
 
+void qenNavMesh::userCopyFrom(const igObject* source, igCopyMap* map) {
+  igObject::userCopyFrom(source, map);
+  _mesh = nullptr;
+  _collisionContext = nullptr;
+  _cameraCollisionContext = nullptr;
+}
+
 // --- files ------------------------------------------------------------------------------------------------
 
 bool qenNavMesh::readXML(const char* path) {

@@ -120,6 +120,9 @@ class qenNavMesh : public igObject {
   void releaseShapeData();
 
   void userRelease() override;
+  // A copy shares the byte lists and the scale but not the library's mesh and contexts, which
+  // only their first owner destroys.
+  void userCopyFrom(const igObject* source, igCopyMap* map) override;
 
   // --- queries ----------------------------------------------------------------------------------
   iAgent* placeAgent(iShape* shape, const cNavPosition& position);

@@ -157,6 +157,21 @@ TEST_F(NavMeshTest, ReleaseDestroysTheContextsAndTheLibraryMesh) {
   EXPECT_EQ(engine.log.calls, (std::vector<std::string>{"context1.destroy", "context2.destroy", "mesh.destroy"}));
 }
 
+TEST_F(NavMeshTest, ACopySharesTheCachesButNotTheLibraryObjects) {
+  {
+    igSmartPointer<qenNavMesh> mesh = initialisedMesh(0.5f);
+    igSmartPointer<igObject> copied = mesh->copyShallow();
+    qenNavMesh* copy = qenNavMesh::dynamicCast(copied.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getCollisionShapeData(), mesh->getCollisionShapeData());
+    EXPECT_FLOAT_EQ(copy->getScale(), 0.5f);
+    EXPECT_FALSE(copy->getInitialized());
+    EXPECT_EQ(copy->getCollisionContext(), nullptr);
+  }
+  // Released once, by the mesh that made them.
+  EXPECT_EQ(engine.log.calls, (std::vector<std::string>{"context1.destroy", "context2.destroy", "mesh.destroy"}));
+}
+
 TEST_F(NavMeshTest, TextFilesReadBecomeTokensAndWriteBackAsText) {
   namespace fs = std::filesystem;
   const fs::path folder = fs::temp_directory_path() / ("navmesh_xml_" + std::to_string(getpid()));
