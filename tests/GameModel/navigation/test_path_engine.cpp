@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "NavigationTestSupport.h"
+#include "tests/platform/pathfinding/GridMesh.h"
 #include "platform/os/MessageBox.h"
 
 using namespace Zez;
@@ -256,5 +257,45 @@ TEST_F(PathEngineLoading, AMissingLibraryOrEntryShowsItsBoxAndFails) {
   EXPECT_EQ(boxes()[1].second, "loadpathengine: GetProcAddress() failed");
   EXPECT_EQ(boxes()[1].first, "GetLastError() returned 127");
   EXPECT_EQ(qenPathEngine::getInterface(), &engine);
+  fs::remove_all(folder);
+}
+
+TEST_F(PathEngineLoading, AMeshGoesFromTextThroughTheCacheFileToPathsWithTheRealLibrary) {
+  ASSERT_TRUE(qenPathEngine::init());
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("pathengine_mesh_" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const fs::path text = folder / "rooms.navMesh", cache = folder / "rooms_navmesh.igb";
+  {
+    FILE* out = std::fopen(text.c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    std::fputs(gridMesh::twoRooms().c_str(), out);
+    std::fclose(out);
+  }
+  igSmartPointer<qenNavMesh> read = qenNavMesh::_instantiateRef();
+  ASSERT_TRUE(read->readXML(text.c_str()));
+  // Reading the text loads the library mesh; the preprocess comes with init on a fresh mesh of
+  // the same tokens (the client's room drops the loaded one first).
+  igSmartPointer<qenNavMesh> built = qenNavMesh::_instantiateRef();
+  built->setMeshData(read->getMeshData());
+  ASSERT_TRUE(built->init(true));
+  EXPECT_GT(built->getCollisionShapeData()->getCount(), 0);
+  EXPECT_GT(built->getPathingShapeData()->getCount(), 0);
+  ASSERT_TRUE(built->writeToFile(cache.c_str()));
+
+  igSmartPointer<qenNavMesh> mesh = qenNavMesh::readFromFile(cache.c_str());
+  ASSERT_NE(mesh, nullptr);
+  iShape* pathing = qenPathEngine::getPathingShape(qenEnums::ACTOR_AVATAR);
+  EXPECT_TRUE(mesh->shapeCanPathfind(pathing));
+  const cNavPosition from = mesh->positionFor3DPoint(igVec3f{250.0f, 25.0f, 150.0f});
+  const cNavPosition to = mesh->positionFor3DPoint(igVec3f{850.0f, 85.0f, 150.0f});
+  ASSERT_TRUE(from.isValid());
+  EXPECT_NEAR(mesh->heightAtPositionF(from), 25.0f, 1e-3f);
+  iPath* path = mesh->findShortestPath(pathing, from, to);
+  ASSERT_NE(path, nullptr);
+  EXPECT_GE(path->size(), 4);  // round the door
+  path->destroy();
+  iPath* none = mesh->findShortestPath(pathing, from, mesh->positionFor3DPoint(igVec3f{550.0f, 55.0f, 50.0f}));
+  EXPECT_EQ(none, nullptr);  // inside the wall
   fs::remove_all(folder);
 }
