@@ -28,10 +28,13 @@ State& state() {
   return s;
 }
 
-void forgetShapes() {
+// The shapes belong to the library that made them: released when it goes.
+void releaseShapes() {
   for (int i = 0; i < qenEnums::ACTOR_TYPE_MAX; ++i) {
-    state().collisionShapes[i] = nullptr;
-    state().pathingShapes[i] = nullptr;
+    for (iShape** slot : {&state().collisionShapes[i], &state().pathingShapes[i]}) {
+      if (*slot != nullptr) (*slot)->destroy();
+      *slot = nullptr;
+    }
   }
 }
 
@@ -105,6 +108,7 @@ bool qenPathEngine::init() {
 
 iPathEngine* qenPathEngine::installInterface(iPathEngine* pathEngine) {
   iPathEngine* previous = pathEngine::state().interface;
+  pathEngine::releaseShapes();
   pathEngine::state().interface = pathEngine;
   if (pathEngine != nullptr) {
     NETBASE_LOG(LogSevInfo, Log::NavMesh, "Path Engine loaded:");
@@ -113,12 +117,12 @@ iPathEngine* qenPathEngine::installInterface(iPathEngine* pathEngine) {
       NETBASE_LOG(LogSevInfo, Log::NavMesh, "  %s = %s", a[0], a[1] ? a[1] : "");
     qenNavMeshInfo::arkRegister();
   }
-  pathEngine::forgetShapes();
   return previous;
 }
 
 void qenPathEngine::cleanup() {
   if (iPathEngine* engine = pathEngine::state().interface) {
+    pathEngine::releaseShapes();
     engine->deleteAllObjects();
     pathEngine::state().interface = nullptr;
   }

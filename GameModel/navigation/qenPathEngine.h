@@ -32,11 +32,11 @@ class qenPathEngine : public igObject {
   // Loads the library from the program's own folder. False, after a message box, when the
   // library or its entry cannot be found; false without a box when it answers no interface.
   static bool init();
-  // Shuts the library down and forgets its interface.
+  // Releases the agent shapes, shuts the library down and forgets its interface.
   static void cleanup();
   static iPathEngine* getInterface();
-  // Makes `pathEngine` the interface as init does (every shape forgotten) and returns the one
-  // it replaces; for hosts that bring their own library, and for tests.
+  // Makes `pathEngine` the interface as init does (the previous interface's shapes released)
+  // and returns the one it replaces; for hosts that bring their own library, and for tests.
   static iPathEngine* installInterface(iPathEngine* pathEngine);
   // The folder the library is loaded from; empty (the default) means the program's own folder.
   static void setLibraryFolder(const std::string& folder);

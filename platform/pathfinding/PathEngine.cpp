@@ -67,12 +67,21 @@ struct MeshState {
   std::map<const iShape*, std::unique_ptr<CollisionPreprocess>> collision;
   std::map<const iShape*, std::unique_ptr<PathfindPreprocess>> pathfind;
 
-  const CollisionPreprocess& collisionFor(const iShape* shape) {
+  // Preprocess is kept by shape handle; a handle that was destroyed and reused for other
+  // vertices does not inherit it.
+  template <class P>
+  static bool heldFor(const std::map<const iShape*, std::unique_ptr<P>>& table, const iShape* shape) {
+    auto it = table.find(shape);
+    return it != table.end() && it->second->shape == verticesOf(shape);
+  }
+
+  const CollisionPreprocess& collisionFor(const iShape* shape) { return collisionFor(shape, verticesOf(shape)); }
+  const CollisionPreprocess& collisionFor(const iShape* shape, const std::vector<Point>& vertices) {
     auto& slot = collision[shape];
-    if (!slot) {
+    if (!slot || slot->shape != vertices) {
       // Asked before it was made: made now, so queries never answer from nothing.
       slot = std::make_unique<CollisionPreprocess>();
-      slot->generate(ground, verticesOf(shape));
+      slot->generate(ground, vertices);
     }
     return *slot;
   }
@@ -129,7 +138,7 @@ class Context final : public iCollisionContext {
   bool includes(const iAgent* agent) const override;
   int32_t getNumberOfAgents() const override { return static_cast<int32_t>(_agents.size()); }
   // The regions the moving shape may not enter because of the context's agents but one.
-  void obstructions(const iShape* moving, const iAgent* except, std::vector<Polygon>& out,
+  void obstructions(const std::vector<Point>& moving, const iAgent* except, std::vector<Polygon>& out,
                     std::vector<Agent*>& owners) const;
   void forget(Agent* agent) { _agents.erase(std::remove(_agents.begin(), _agents.end(), agent), _agents.end()); }
 
@@ -187,9 +196,8 @@ void Context::removeAgent(iAgent* agent) {
   a->left(this);
 }
 
-void Context::obstructions(const iShape* moving, const iAgent* except, std::vector<Polygon>& out,
+void Context::obstructions(const std::vector<Point>& movingVertices, const iAgent* except, std::vector<Polygon>& out,
                            std::vector<Agent*>& owners) const {
-  const std::vector<Point> movingVertices = verticesOf(moving);
   for (Agent* agent : _agents) {
     if (static_cast<const iAgent*>(agent) == except) continue;
     const cPosition p = agent->getPosition();
@@ -199,12 +207,13 @@ void Context::obstructions(const iShape* moving, const iAgent* except, std::vect
 }
 
 // The first obstruction of a move, with the line and the agent that was hit.
-iCollisionInfo* firstCollisionOf(MeshState& state, const iShape* shape, iCollisionContext* context,
-                                 const iAgent* except, const cPosition& from, int32_t x, int32_t y) {
+iCollisionInfo* firstCollisionOf(MeshState& state, const iShape* shape, const std::vector<Point>& vertices,
+                                 iCollisionContext* context, const iAgent* except, const cPosition& from, int32_t x,
+                                 int32_t y) {
   std::vector<Polygon> extra;
   std::vector<Agent*> owners;
-  if (context != nullptr) static_cast<const Context*>(context)->obstructions(shape, except, extra, owners);
-  const CollisionPreprocess& collision = state.collisionFor(shape);
+  if (context != nullptr) static_cast<const Context*>(context)->obstructions(vertices, except, extra, owners);
+  const CollisionPreprocess& collision = state.collisionFor(shape, vertices);
   Hit hit;
   if (!collision.firstHit(Point{from.x, from.y}, Point{x, y}, extra, hit)) return nullptr;
   const size_t walls = collision.walls.size();
@@ -215,7 +224,7 @@ iCollisionInfo* firstCollisionOf(MeshState& state, const iShape* shape, iCollisi
 
 iCollisionInfo* Agent::firstCollisionTo(iCollisionContext* context, int32_t x, int32_t y, int32_t& cell) const {
   cell = _state->ground.cellForEndOfLine(_position.cell, _position.x, _position.y, x, y);
-  return firstCollisionOf(*_state, _shape, context, this, _position, x, y);
+  return firstCollisionOf(*_state, _shape, _shapeVertices, context, this, _position, x, y);
 }
 
 class Mesh final : public iMesh {
@@ -261,8 +270,8 @@ class Mesh final : public iMesh {
     return ground().cellForEndOfLine(start.cell, start.x, start.y, endX, endY);
   }
 
-  bool shapeCanCollide(const iShape* shape) const override { return _state->collision.count(shape) != 0; }
-  bool shapeCanPathfind(const iShape* shape) const override { return _state->pathfind.count(shape) != 0; }
+  bool shapeCanCollide(const iShape* shape) const override { return MeshState::heldFor(_state->collision, shape); }
+  bool shapeCanPathfind(const iShape* shape) const override { return MeshState::heldFor(_state->pathfind, shape); }
   void generateCollisionPreprocessFor(iShape* shape, const char* const*) override {
     if (shape == nullptr) return;
     auto preprocess = std::make_unique<CollisionPreprocess>();
@@ -324,12 +333,12 @@ class Mesh final : public iMesh {
     if (!positionIsValid(position)) return true;
     std::vector<Polygon> extra;
     std::vector<Agent*> owners;
-    if (context != nullptr) static_cast<const Context*>(context)->obstructions(shape, nullptr, extra, owners);
+    if (context != nullptr) static_cast<const Context*>(context)->obstructions(verticesOf(shape), nullptr, extra, owners);
     return _state->collisionFor(shape).pointCollides(Point{position.x, position.y}, extra);
   }
   bool testLineCollision(iShape* shape, iCollisionContext* context, const cPosition& from,
                          const cPosition& to) const override {
-    iCollisionInfo* info = firstCollisionOf(*_state, shape, context, nullptr, from, to.x, to.y);
+    iCollisionInfo* info = firstCollisionOf(*_state, shape, verticesOf(shape), context, nullptr, from, to.x, to.y);
     if (info == nullptr) return false;
     info->destroy();
     return true;
@@ -337,7 +346,7 @@ class Mesh final : public iMesh {
   iCollisionInfo* firstCollision(iShape* shape, iCollisionContext* context, const cPosition& from, int32_t x,
                                  int32_t y, int32_t& cell) const override {
     cell = getCellForEndOfLine(from, x, y);
-    return firstCollisionOf(*_state, shape, context, nullptr, from, x, y);
+    return firstCollisionOf(*_state, shape, verticesOf(shape), context, nullptr, from, x, y);
   }
   iPath* findShortestPath(iShape* shape, iCollisionContext* context, const cPosition& from,
                           const cPosition& to) const override;
@@ -405,7 +414,7 @@ iPath* Mesh::findShortestPath(iShape* shape, iCollisionContext* context, const c
   if (shape == nullptr || !positionIsValid(from) || !positionIsValid(to)) return nullptr;
   std::vector<Polygon> extra;
   std::vector<Agent*> owners;
-  if (context != nullptr) static_cast<const Context*>(context)->obstructions(shape, nullptr, extra, owners);
+  if (context != nullptr) static_cast<const Context*>(context)->obstructions(verticesOf(shape), nullptr, extra, owners);
   const CollisionPreprocess& collision = _state->collisionFor(shape);
   const Point start{from.x, from.y}, goal{to.x, to.y};
   if (collision.pointCollides(start, extra) || collision.pointCollides(goal, extra)) return nullptr;
@@ -414,7 +423,7 @@ iPath* Mesh::findShortestPath(iShape* shape, iCollisionContext* context, const c
     return new Path({from, cPosition{to.x, to.y, ground().cellForEndOfLine(from.cell, from.x, from.y, to.x, to.y)}}, {});
 
   auto& slot = _state->pathfind[shape];
-  if (!slot) {
+  if (!slot || slot->shape != collision.shape) {
     slot = std::make_unique<PathfindPreprocess>();
     slot->generate(ground(), collision);
   }

@@ -89,7 +89,8 @@ bool CollisionPreprocess::load(const char* data, size_t size, const std::vector<
     return false;
   std::vector<Polygon> loaded(count);
   for (Polygon& wall : loaded) {
-    if (!r.points(wall.points, preprocess::kMaxPolygonPoints)) return false;
+    // A wall grown by a shape always has an area.
+    if (!r.points(wall.points, preprocess::kMaxPolygonPoints) || wall.points.size() < 3) return false;
     wall.updateBounds();
   }
   if (r.left() != 0) return false;
@@ -105,10 +106,11 @@ void CollisionPreprocess::buildGrid() {
   _cellItems.clear();
   _stamp.assign(walls.size(), 0);
   _query = 0;
-  if (walls.empty()) return;
+  if (std::none_of(walls.begin(), walls.end(), [](const Polygon& w) { return !w.points.empty(); })) return;
   int64_t minX = std::numeric_limits<int64_t>::max(), minY = minX;
   int64_t maxX = std::numeric_limits<int64_t>::min(), maxY = maxX;
   for (const Polygon& wall : walls) {
+    if (wall.points.empty()) continue;
     minX = std::min(minX, wall.minX);
     minY = std::min(minY, wall.minY);
     maxX = std::max(maxX, wall.maxX);
@@ -123,6 +125,7 @@ void CollisionPreprocess::buildGrid() {
   _gridH = static_cast<int32_t>((maxY - minY) / _cellSize + 1);
   std::vector<int32_t> counts(static_cast<size_t>(_gridW) * _gridH + 1, 0);
   auto each = [&](const Polygon& wall, auto&& f) {
+    if (wall.points.empty()) return;
     for (int64_t gy = (wall.minY - _originY) / _cellSize; gy <= (wall.maxY - _originY) / _cellSize; ++gy)
       for (int64_t gx = (wall.minX - _originX) / _cellSize; gx <= (wall.maxX - _originX) / _cellSize; ++gx)
         f(static_cast<int32_t>(gy * _gridW + gx));
