@@ -143,8 +143,8 @@ class qenZoneObject : public qenPositionedObject {
   virtual bool isThrottlable() const { return false; }
   virtual void enterRoom(const NavPosition& position);
   virtual void exitRoom();
-  virtual void* getCollisionShape(qenNavMesh*) { return nullptr; }
-  virtual void* getPathingShape(qenNavMesh*) { return nullptr; }
+  virtual iShape* getCollisionShape(qenNavMesh*) { return nullptr; }
+  virtual iShape* getPathingShape(qenNavMesh*) { return nullptr; }
   virtual igVolume* getBounds() { return nullptr; }
   virtual float getPower() const { return 0.0f; }
   virtual bool validateAOETarget(qenZoneObject* source, const qenZoneObject* centre, qenEnums::SKILL_TARGET target,

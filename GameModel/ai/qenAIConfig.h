@@ -1,0 +1,23 @@
+#pragma once
+// The tuning values of the non-player AI, one set for the process.
+#include "BaseKit/config/qenCommandLine.h"
+#include "BaseKit/config/qenEnumsCombat.h"
+#include "platform/engine/core/igSmartPointer.h"
+
+namespace Zez::Qen {
+
+class qenAIConfig : public qenConfiguration {
+  IG_DECLARE_CLASS(qenAIConfig, qenConfiguration)
+
+ public:
+  IG_FIELD_ARRAY(float, pathfindShapeRadius, 4);
+
+  // The path-finding shape radius of an actor type; an index outside the table is logged and
+  // answers 0.
+  float getPathfindShapeRadius(qenEnums::ACTOR_TYPE type) const;
+};
+
+// None until the configuration is read.
+extern igSmartPointer<qenAIConfig> g_pAIConfig;
+
+}  // namespace Zez::Qen
