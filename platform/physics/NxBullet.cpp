@@ -78,6 +78,46 @@ NxMat34 nx(const btTransform& t) {
 
 bool isIdentity(const NxMat34& p) { return p == NxMat34{}; }
 
+// Values the solver can work with: finite and within a world far larger than any room.
+constexpr NxReal kLargestValue = 1.0e9f;
+bool sane(NxReal v) { return std::isfinite(v) && std::fabs(v) <= kLargestValue; }
+bool sane(const NxVec3& v) { return sane(v.x) && sane(v.y) && sane(v.z); }
+bool sane(const NxMat34& p) {
+  for (const auto& row : p.M.m)
+    for (NxReal v : row)
+      if (!sane(v)) return false;
+  return sane(p.t);
+}
+bool positive(NxReal v) { return sane(v) && v > 0; }
+
+// A description the solver can be given; meshes were checked when they were read.
+bool usable(const NxShapeDesc& d) {
+  if (!sane(d.localPose) || !sane(d.density) || !sane(d.mass)) return false;
+  switch (d.type) {
+    case NX_SHAPE_PLANE: {
+      const auto& p = static_cast<const NxPlaneShapeDesc&>(d);
+      return sane(p.normal) && !p.normal.isZero() && sane(p.d);
+    }
+    case NX_SHAPE_SPHERE: return positive(static_cast<const NxSphereShapeDesc&>(d).radius);
+    case NX_SHAPE_BOX: {
+      const NxVec3 e = static_cast<const NxBoxShapeDesc&>(d).dimensions;
+      return sane(e) && e.x >= 0 && e.y >= 0 && e.z >= 0;
+    }
+    case NX_SHAPE_CAPSULE: {
+      const auto& c = static_cast<const NxCapsuleShapeDesc&>(d);
+      return positive(c.radius) && sane(c.height) && c.height >= 0;
+    }
+    default: return true;
+  }
+}
+
+bool usable(const NxBodyDesc& b) {
+  return sane(b.massLocalPose) && sane(b.massSpaceInertia) && sane(b.mass) && sane(b.linearVelocity) &&
+         sane(b.angularVelocity) && sane(b.linearDamping) && sane(b.angularDamping) && sane(b.maxAngularVelocity) &&
+         sane(b.sleepLinearVelocity) && sane(b.sleepAngularVelocity) && b.massSpaceInertia.x >= 0 &&
+         b.massSpaceInertia.y >= 0 && b.massSpaceInertia.z >= 0;
+}
+
 class Scene;
 class Actor;
 
@@ -551,9 +591,10 @@ void Shape::saveToDesc(NxShapeDesc& desc) const {
 
 Actor::Actor(Scene& scene, const NxActorDesc& desc, bool& ok) : _scene(scene) {
   ok = false;
-  if (desc.shapes.empty()) return;
+  if (desc.shapes.empty() || !sane(desc.globalPose) || !sane(desc.density)) return;
+  if (desc.body && !usable(*desc.body)) return;
   for (const NxShapeDesc* d : desc.shapes) {
-    if (!d) return;
+    if (!d || !usable(*d)) return;
     auto shape = std::make_unique<Shape>(*this, *d);
     if (!shape->collisionShape()) return;
     // Planes and triangle meshes only stand still.
@@ -587,12 +628,12 @@ Actor::Actor(Scene& scene, const NxActorDesc& desc, bool& ok) : _scene(scene) {
     if (_bodyDesc.mass <= 0) {
       NxReal mass = 0;
       for (auto& s : _shapes) mass += (desc.density > 0 ? desc.density : s->density()) * s->volume();
-      _bodyDesc.mass = mass > 0 && std::isfinite(mass) ? mass : 1;
+      _bodyDesc.mass = mass > 0 && sane(mass) ? mass : 1;
     }
     if (_bodyDesc.massSpaceInertia.isZero()) {
       btVector3 inertia;
       collision->calculateLocalInertia(_bodyDesc.mass, inertia);
-      _bodyDesc.massSpaceInertia = nx(inertia);
+      _bodyDesc.massSpaceInertia = sane(nx(inertia)) ? nx(inertia) : NxVec3{1, 1, 1};
     }
     applyMass();
     _body->setLinearVelocity(bt(_bodyDesc.linearVelocity));
@@ -760,7 +801,12 @@ Shape* Actor::shapeFromHit(int shapePart, int index) const {
 // --- scenes --------------------------------------------------------------------------------------
 
 Scene::Scene(SDK& sdk, const NxSceneDesc& desc) : _sdk(sdk) {
-  _configuration = std::make_unique<btDefaultCollisionConfiguration>();
+  // Small pools: a room makes two scenes, most of them hold few moving actors; pools grow on
+  // demand beyond these.
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  _configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
   _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
   _broadphase = std::make_unique<btDbvtBroadphase>();
   _solver = std::make_unique<btSequentialImpulseConstraintSolver>();

@@ -44,7 +44,11 @@ NxU32 indexAt(const NxSimpleTriangleMeshDesc& d, NxU32 triangle, int corner, boo
   return v;
 }
 
-bool finite(const NxVec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// Finite and within a world far larger than any room.
+bool finite(const NxVec3& v) {
+  auto ok = [](float f) { return std::isfinite(f) && std::fabs(f) <= 1.0e9f; };
+  return ok(v.x) && ok(v.y) && ok(v.z);
+}
 
 // Vertices and triangles of the description, checked; false when unusable.
 bool takeMesh(const NxSimpleTriangleMeshDesc& d, bool sixteen, NxMeshData& mesh) {
