@@ -14,6 +14,7 @@ namespace fake {
 namespace {
 SDK* g_current = nullptr;
 NxSDKCreateError g_nextError = NXCE_NO_ERROR;
+NxUserOutputStream* g_output = nullptr;
 
 std::string text(const char* format, double a = 0, double b = 0, double c = 0) {
   char buffer[256];
@@ -260,8 +261,11 @@ SDK* current() { return g_current; }
 
 void failNextCreation(NxSDKCreateError error) { g_nextError = error; }
 
-NxPhysicsSDK* create(NxUserAllocator*, NxUserOutputStream*, NxSDKCreateError* error) {
+NxUserOutputStream* outputStream() { return g_output; }
+
+NxPhysicsSDK* create(NxUserAllocator*, NxUserOutputStream* output, NxSDKCreateError* error) {
   calls().push_back("NxCreatePhysicsSDK");
+  g_output = output;
   *error = g_nextError;
   if (g_nextError != NXCE_NO_ERROR) {
     g_nextError = NXCE_NO_ERROR;

@@ -119,8 +119,10 @@ class Scene : public NxScene {
                           NxU32 groups) override;
   NxU32 overlapSphereShapes(const NxSphere& sphere, NxShapesType kinds, NxU32 capacity, NxShape** shapes,
                             NxU32 groups) override;
+  const NxDebugRenderable* getDebugRenderable() override { return &renderable; }
 
   std::vector<NxActor*> actors;
+  NxDebugRenderable renderable;
   NxUserContactReport* contactReport = nullptr;
   NxUserTriggerReport* triggerReport = nullptr;
   NxMaterial material;
@@ -158,6 +160,8 @@ class SDK : public NxPhysicsSDK {
 // The SDK the hook made last (null after release), and the error the next creation reports
 // (0: it succeeds).
 SDK* current();
+// The message sink the program handed to the last creation.
+NxUserOutputStream* outputStream();
 void failNextCreation(NxSDKCreateError error);
 NxPhysicsSDK* create(NxUserAllocator*, NxUserOutputStream*, NxSDKCreateError* error);
 

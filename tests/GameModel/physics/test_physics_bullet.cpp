@@ -294,3 +294,15 @@ TEST_F(PhysicsOnTheLibrary, TwoShipHullsThatTouchReachBothZoneActors) {
   EXPECT_LT(ships[0]->getPosition().x, ships[1]->getPosition().x);  // they did not pass through
   EXPECT_EQ(ships[0]->getPosition().y, 0.0f);
 }
+
+TEST_F(PhysicsOnTheLibrary, TheAllocatorCountsWhatTheLibraryHoldsUntilItStops) {
+  const int64_t before = qenNxPhysics::getTotalMemoryAllocated();
+  {
+    igSmartPointer<qenNxScene> room = qenNxPhysics::loadScene();
+    ASSERT_TRUE(room);
+    fillRoom(*room->getScene());
+    EXPECT_GT(qenNxPhysics::getTotalMemoryAllocated(), before);
+  }
+  qenNxPhysics::cleanup();
+  EXPECT_EQ(qenNxPhysics::getTotalMemoryAllocated(), 0);
+}

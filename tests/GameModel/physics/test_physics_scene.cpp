@@ -394,3 +394,47 @@ TEST_F(PhysicsManager, HullsByIdRefuseTheBoxIdSilentlyAndUnknownIdsWithAnError) 
   EXPECT_TRUE(LogCapture::contains("add clickable hull given an invalid handle for Fort"));
   EXPECT_EQ(scene->getClickCount(), 0);
 }
+
+TEST_F(PhysicsManager, TheMessageSinkLogsErrorsAndPlainMessagesAndLetsAssertionsContinue) {
+  ASSERT_EQ(qenNxPhysics::init(), 0);
+  NxUserOutputStream* sink = fake::outputStream();
+  ASSERT_NE(sink, nullptr);
+  sink->reportError(NXE_INVALID_OPERATION, "bad pose", "scene.cpp", 42);
+  EXPECT_TRUE(LogCapture::contains("bad pose, in file scene.cpp, line 42, code 2, "));
+  sink->print("cooking took long");
+  EXPECT_TRUE(LogCapture::contains("cooking took long"));
+  const size_t lines = LogCapture::lines().size();
+  EXPECT_EQ(sink->reportAssertViolation("x", "y", 1), NX_AR_CONTINUE);
+  EXPECT_EQ(LogCapture::lines().size(), lines);
+  EXPECT_EQ(LogCapture::count(LogSevError), 2);
+}
+
+TEST_F(PhysicsManager, AVisualisedSceneHandsItsDrawingToTheRenderer) {
+  struct Renderer : NxUserDebugRenderer {
+    mutable int frames = 0;
+    mutable size_t lines = 0;
+    void renderData(const NxDebugRenderable& data) const override {
+      ++frames;
+      lines = data.lines.size();
+    }
+  } renderer;
+  igSmartPointer<qenNxScene> scene = newScene();
+  fakeOf(scene.get()).renderable.lines.resize(3);
+  scene->setVisualize(true);
+  scene->pulse(0.1f, 0);  // no renderer yet
+  qenNxPhysics::setRenderer(&renderer);
+  scene->pulse(0.1f, 0);
+  EXPECT_EQ(renderer.frames, 1);
+  EXPECT_EQ(renderer.lines, 3u);
+  scene->setVisualize(false);
+  scene->pulse(0.1f, 0);
+  EXPECT_EQ(renderer.frames, 1);
+  qenNxPhysics::setRenderer(nullptr);
+
+  fake::calls().clear();
+  qenNxPhysics::startVisualization();
+  qenNxPhysics::stopVisualization();
+  qenNxPhysics::setVisualizationParam(NX_VISUALIZATION_SCALE, 0.5f);
+  EXPECT_EQ(fake::calls(), (std::vector<std::string>{"setParameter 9 1", "setParameter 39 1", "setParameter 9 0",
+                                                     "setParameter 39 0", "setParameter 9 0.5"}));
+}
