@@ -1,5 +1,6 @@
 #include "GameModel/physics/qenNxPhysics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +37,8 @@ struct MeshBounds {
   igVec3f min, max;
 };
 std::vector<NxConvexMesh*>* g_meshes = nullptr;
+// Scenes made by loadScene and not yet released (not counted).
+std::vector<qenNxScene*> g_liveScenes;
 std::vector<MeshBounds>* g_meshBounds = nullptr;
 
 bool validId(uint64_t id) {
@@ -147,6 +150,21 @@ int32_t qenNxPhysics::init() {
 }
 
 void qenNxPhysics::cleanup() {
+  // Stopping the library frees every scene, actor and mesh it made: the program's handles on
+  // them are cut first, so none is used or released again afterwards.
+  for (qenNxScene* scene : nxPhysics::g_liveScenes) {
+    if (NxScene* library = scene->_scene) {
+      for (NxU32 i = 0; i < library->getNbActors(); ++i) {
+        NxActor* actor = library->getActors()[i];
+        if (auto* owner = static_cast<qenNxActor*>(actor->userData)) owner->setPhysicsActor(nullptr);
+        actor->userData = nullptr;
+      }
+    }
+    scene->_scene = nullptr;
+    scene->_hulls->removeAll();
+    scene->_meshes->removeAll();
+  }
+  nxPhysics::g_liveScenes.clear();
   if (s_sdk) s_sdk->release();
   s_sdk = nullptr;
   delete s_sceneLock;
@@ -198,6 +216,7 @@ igSmartPointer<qenNxScene> qenNxPhysics::loadScene() {
   }
   igSmartPointer<qenNxScene> scene = qenNxScene::_instantiateRef();
   scene->_scene = library;
+  nxPhysics::g_liveScenes.push_back(scene.get());
   if (g_pShipConfig) {
     if (NxMaterial* material = library->getMaterialFromIndex(0)) {
       NxMaterialDesc m;
@@ -221,6 +240,11 @@ void qenNxPhysics::unloadScene(qenNxScene* scene) {
   if (!scene || !scene->_scene) return;
   if (s_sdk) s_sdk->releaseScene(*scene->_scene);
   scene->_scene = nullptr;
+}
+
+void qenNxPhysics::forgetScene(qenNxScene* scene) {
+  auto& live = nxPhysics::g_liveScenes;
+  live.erase(std::remove(live.begin(), live.end(), scene), live.end());
 }
 
 void qenNxPhysics::visualize(qenNxScene* scene) {

@@ -67,6 +67,8 @@ class qenNxPhysics : public igObject {
 
   static igSmartPointer<qenNxScene> loadScene();
   static void unloadScene(qenNxScene* scene);
+  // A scene being released leaves the list that cleanup detaches.
+  static void forgetScene(qenNxScene* scene);
 
   static void setRenderer(NxUserDebugRenderer* renderer) { s_renderer = renderer; }
   static void visualize(qenNxScene* scene);

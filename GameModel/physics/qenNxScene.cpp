@@ -622,6 +622,7 @@ bool qenNxScene::addObjectFromPacket(CPackedData* packet) {
 
 void qenNxScene::userRelease() {
   deactivate();
+  qenNxPhysics::forgetScene(this);
   if (_scene) {
     for (NxU32 i = _scene->getNbActors(); i-- > 0;) {
       NxActor* actor = _scene->getActors()[i];

@@ -30,6 +30,7 @@ class PhysicsActor : public PhysicsTest {
   igSmartPointer<qenCollisionTestObject> object;
   igSmartPointer<qenNxZoneActor> actor;
   fake::Actor* library = nullptr;
+  igVec3f hitSlot;
 };
 
 TEST_F(PhysicsActor, WithoutALibraryActorEveryOperationIsANoOpAndGettersAreZero) {
@@ -232,4 +233,14 @@ TEST_F(PhysicsActor, ReleasingTheSceneDetachesItsActorsAndFreesItsMeshes) {
   EXPECT_TRUE(fake::called("releaseScene"));
   EXPECT_TRUE(LogCapture::contains("Deactivating physics scene (gone)"));
   actor->setAngularVelocity({0, 1, 0});  // nothing left to reach
+}
+
+TEST_F(PhysicsActor, StoppingTheLibraryCutsEveryHandleSoLaterReleasesAreSafe) {
+  qenNxPhysics::cleanup();
+  EXPECT_EQ(actor->getPhysicsActor(), nullptr);
+  EXPECT_EQ(scene->getScene(), nullptr);
+  actor->setAngularVelocity({0, 1, 0});
+  EXPECT_FALSE(scene->findCollision({0, 0, 0}, {1, 0, 0}, hitSlot, false));
+  actor = nullptr;
+  scene = nullptr;
 }

@@ -222,3 +222,17 @@ TEST_F(PackedDataStream, StoringIntoAReceivedPacketWritesNothing) {
   EXPECT_EQ(packet.size(), 2u);
   EXPECT_FALSE(LogCapture::lines().empty());
 }
+
+TEST_F(PhysicsMeshes, AFileThatReadsShorterThanItsSizeIsNoHullAndIsNotCooked) {
+  // Kernel attribute files report a size of a page and read back only their text.
+  const char* path = "/sys/devices/system/cpu/online";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no kernel attribute files here";
+  EXPECT_EQ(qenNxPhysics::initMesh(path), qenNxPhysics::kNoHull);
+  const bool reported = std::any_of(LogCapture::lines().begin(), LogCapture::lines().end(), [&](const CapturedLine& l) {
+    return l.severity == LogSevAssert &&
+           l.text.rfind(std::string("qenNxPhysics::initMesh could not read 4096 bytes from ") + path + ": read ", 0) == 0;
+  });
+  EXPECT_TRUE(reported) << LogCapture::dump();
+  EXPECT_FALSE(LogCapture::contains(std::string("qenNxPhysics::initMesh got something bogus from file ") + path));
+  EXPECT_EQ(qenNxPhysics::getMeshCount(), 0);
+}
