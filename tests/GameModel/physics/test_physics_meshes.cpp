@@ -236,3 +236,44 @@ TEST_F(PhysicsMeshes, AFileThatReadsShorterThanItsSizeIsNoHullAndIsNotCooked) {
   EXPECT_FALSE(LogCapture::contains(std::string("qenNxPhysics::initMesh got something bogus from file ") + path));
   EXPECT_EQ(qenNxPhysics::getMeshCount(), 0);
 }
+
+TEST_F(PhysicsMeshes, HullActorsTakeTheirMeshFromAPacketOrTheTableAndOwnOnlyThePacketsOne) {
+  igSmartPointer<qenNxScene> scene = newScene();
+  CPackedData packet(128);
+  std::vector<igVec3f> points = boxPoints();
+  ASSERT_NE(qenNxPhysics::createConvexMesh(&packet, points.data(), 9, sizeof(igVec3f)), nullptr);
+  igSmartPointer<qenNxZoneActor> barrel = qenNxZoneActor::_instantiateRef();
+  barrel->setDebugName("Barrel");
+  ASSERT_TRUE(scene->addClickableHull(barrel, &packet));
+  ASSERT_NE(barrel->getMeshShape(), nullptr);
+  auto* clickable = static_cast<fake::Actor*>(barrel->getPhysicsActor());
+  EXPECT_EQ(clickable->group, 8);
+  EXPECT_EQ(clickable->shapes[0]->desc->type, NX_SHAPE_CONVEX);
+  EXPECT_EQ(clickable->shapes[0]->desc->group, 8);
+  EXPECT_EQ(clickable->body.flags, 128u);
+  EXPECT_TRUE(LogCapture::contains("Created physics mesh for Barrel"));
+
+  const std::string path = writeHull("fort.pys");
+  const uint64_t id = qenNxPhysics::initMesh(path.c_str());
+  igSmartPointer<qenNxZoneActor> fort = qenNxZoneActor::_instantiateRef();
+  ASSERT_TRUE(scene->addCollideableHull(fort, id));
+  auto* wall = static_cast<fake::Actor*>(fort->getPhysicsActor());
+  EXPECT_EQ(wall->group, 0);
+  EXPECT_EQ(wall->shapes[0]->desc->group, 0);
+  EXPECT_EQ(static_cast<NxConvexShapeDesc&>(*wall->shapes[0]->desc).meshData, qenNxPhysics::getMesh(id));
+  EXPECT_EQ(fort->getMeshShape(), nullptr);
+  EXPECT_EQ(scene->getClickCount(), 2);
+
+  fake::calls().clear();
+  fort = nullptr;
+  EXPECT_EQ(fake::countOf("releaseConvexMesh"), 0);  // the table keeps its hull
+  barrel = nullptr;
+  EXPECT_EQ(fake::countOf("releaseConvexMesh"), 1);
+
+  CPackedData junk(16);
+  junk.PutInt32(3);
+  igSmartPointer<qenNxZoneActor> broken = qenNxZoneActor::_instantiateRef();
+  broken->setDebugName("Crate");
+  EXPECT_FALSE(scene->addClickableHull(broken, &junk));
+  EXPECT_TRUE(LogCapture::contains("invalid mesh in add clickable hull for Crate"));
+}
