@@ -52,8 +52,6 @@ NxTriangleMesh* makeCoast() {
   return qenNxPhysics::getSDK()->createTriangleMesh(reader);
 }
 
-class qenBenchShip : public qenNxZoneActor {};
-
 void BM_ShipSceneStep(benchmark::State& state) {
   libGameModel_arkRegister();
   qenNxPhysics::init();

@@ -22,7 +22,7 @@ std::vector<igVec3f> hullPoints() {
   return points;
 }
 
-NxMat34 at(const NxVec3& t) { return NxMat34{NxMat33{}, t}; }
+NxMat34 poseAt(const NxVec3& t) { return NxMat34{NxMat33{}, t}; }
 
 // Walks a scene packet written with tags on: tags until the first cooked mesh, none after.
 // Answers the number of actors walked, or -1 where the layout differs.
@@ -133,7 +133,7 @@ class PhysicsOnTheLibrary : public RealPhysicsTest {
     capsule.shapeFlags = NX_TRIGGER_ON_ENTER;
     NxActorDesc rocks;
     rocks.name = "Rocks";
-    rocks.globalPose = at({20, 0, 20});
+    rocks.globalPose = poseAt({20, 0, 20});
     rocks.shapes = {&box, &sphere, &capsule};
     ASSERT_TRUE(library.createActor(rocks));
 
@@ -155,7 +155,7 @@ class PhysicsOnTheLibrary : public RealPhysicsTest {
     NxActorDesc hulk;
     hulk.name = "Hulk";
     hulk.body = &body;
-    hulk.globalPose = at({-30, 0, 7});
+    hulk.globalPose = poseAt({-30, 0, 7});
     hulk.shapes.push_back(&shape);
     ASSERT_TRUE(library.createActor(hulk));
   }

@@ -32,8 +32,6 @@ igSmartPointer<igAABox> makeBox(const igVec3f& min, const igVec3f& max) {
   return box;
 }
 
-class TestActor : public qenNxZoneActor {};
-
 }  // namespace
 
 class PhysicsManager : public PhysicsTest {};

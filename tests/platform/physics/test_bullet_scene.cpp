@@ -269,3 +269,13 @@ TEST(BulletSDK, TheCreationHookStandsInForTheLibrary) {
   EXPECT_EQ(seen, marker);
   NxSetCreateSDKHook(previous);
 }
+
+TEST_F(BulletScene, TheDebugRenderableDrawsShapesOnlyWhileVisualisationIsOn) {
+  staticBox({0, 0, 0}, {1, 1, 1}, 0);
+  EXPECT_EQ(scene->getDebugRenderable()->getNbLines(), 0u);
+  sdk->setParameter(NX_VISUALIZATION_SCALE, 1);
+  sdk->setParameter(NX_VISUALIZE_COLLISION_SHAPES, 1);
+  EXPECT_GE(scene->getDebugRenderable()->getNbLines(), 12u);  // at least the box's edges
+  sdk->setParameter(NX_VISUALIZATION_SCALE, 0);
+  EXPECT_EQ(scene->getDebugRenderable()->getNbLines(), 0u);
+}
