@@ -342,6 +342,10 @@ class Scene : public NxScene, public btOverlapFilterCallback {
   const NxDebugRenderable* getDebugRenderable() override;
 
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
+  // Whether two actors meet now: asked every step, so flags and groups changed at any time count
+  // from the next step on.
+  bool pairWanted(const Actor& a, const Actor& b) const;
+  static void nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
 
   btDiscreteDynamicsWorld& world() { return *_world; }
   SDK& sdk() { return _sdk; }
@@ -679,15 +683,9 @@ void Actor::setGlobalPose(const NxMat34& pose) {
   _body->activate();
 }
 
-void Actor::raiseActorFlag(NxActorFlag f) {
-  _actorFlags |= f;
-  if (f & NX_AF_DISABLE_COLLISION) _scene.world().updateSingleAabb(_body.get());
-}
+void Actor::raiseActorFlag(NxActorFlag f) { _actorFlags |= f; }
 
-void Actor::clearActorFlag(NxActorFlag f) {
-  _actorFlags &= ~static_cast<NxU32>(f);
-  if (f & NX_AF_DISABLE_COLLISION) _scene.world().updateSingleAabb(_body.get());
-}
+void Actor::clearActorFlag(NxActorFlag f) { _actorFlags &= ~static_cast<NxU32>(f); }
 
 void Actor::applyMass() {
   const NxVec3 i = _bodyDesc.massSpaceInertia;
@@ -808,6 +806,7 @@ Scene::Scene(SDK& sdk, const NxSceneDesc& desc) : _sdk(sdk) {
   pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
   _configuration = std::make_unique<btDefaultCollisionConfiguration>(pools);
   _dispatcher = std::make_unique<btCollisionDispatcher>(_configuration.get());
+  _dispatcher->setNearCallback(&Scene::nearCallback);
   _broadphase = std::make_unique<btDbvtBroadphase>();
   _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
@@ -880,19 +879,41 @@ bool Scene::shapesCollide(const Actor& a, const Actor& b) const {
   return false;
 }
 
+// The broadphase keeps every pair that could ever meet (only two static actors never can); the
+// near callback decides each step.
 bool Scene::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
   const auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
   const auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
   const auto* a = static_cast<const Actor*>(o0->getUserPointer());
   const auto* b = static_cast<const Actor*>(o1->getUserPointer());
-  if (!a || !b || a == b) return false;
-  if (a->readActorFlag(NX_AF_DISABLE_COLLISION) || b->readActorFlag(NX_AF_DISABLE_COLLISION)) return false;
+  return a && b && a != b && (a->isDynamic() || b->isDynamic());
+}
+
+bool Scene::pairWanted(const Actor& a, const Actor& b) const {
+  if (a.readActorFlag(NX_AF_DISABLE_COLLISION) || b.readActorFlag(NX_AF_DISABLE_COLLISION)) return false;
   // Something must move for a contact, or a trigger must watch something that can move.
-  const bool contact = a->isMoving() || b->isMoving();
-  const bool watched = (a->isTrigger() && b->isDynamic()) || (b->isTrigger() && a->isDynamic());
+  const bool contact = a.isMoving() || b.isMoving();
+  const bool watched = (a.isTrigger() && b.isDynamic()) || (b.isTrigger() && a.isDynamic());
   if (!contact && !watched) return false;
-  if (a->isTrigger() && b->isTrigger()) return false;
-  return shapesCollide(*a, *b);
+  if (a.isTrigger() && b.isTrigger()) return false;
+  return shapesCollide(a, b);
+}
+
+void Scene::nearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  const auto* o0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* o1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  const auto* a = static_cast<const Actor*>(o0->getUserPointer());
+  const auto* b = static_cast<const Actor*>(o1->getUserPointer());
+  if (a && b && static_cast<const Scene&>(a->getScene()).pairWanted(*a, *b)) {
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    return;
+  }
+  // A pair switched apart keeps no old contact points: they would still push and still report.
+  if (pair.m_algorithm) {
+    btManifoldArray manifolds;
+    pair.m_algorithm->getAllContactManifolds(manifolds);
+    for (int i = 0; i < manifolds.size(); ++i) manifolds[i]->clearManifold();
+  }
 }
 
 NxU32 Scene::pairFlags(Actor& a, Actor& b) const {

@@ -2,6 +2,7 @@
 // overlaps, frozen axes, kinematic moves and the SDK's creation rules.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -278,4 +279,38 @@ TEST_F(BulletScene, TheDebugRenderableDrawsShapesOnlyWhileVisualisationIsOn) {
   EXPECT_GE(scene->getDebugRenderable()->getNbLines(), 12u);  // at least the box's edges
   sdk->setParameter(NX_VISUALIZATION_SCALE, 0);
   EXPECT_EQ(scene->getDebugRenderable()->getNbLines(), 0u);
+}
+
+TEST_F(BulletScene, SwitchingGroupsOrCollisionsWhileTouchingEndsTheTouchAtTheNextStep) {
+  scene->setActorGroupPairFlags(1, 0, NX_NOTIFY_ON_START_TOUCH | NX_NOTIFY_ON_END_TOUCH);
+  struct Case {
+    const char* what;
+    std::function<void(NxActor& ship, NxActor& rock)> apart;
+  };
+  const Case cases[] = {
+      {"collisions off", [](NxActor& ship, NxActor&) { ship.raiseActorFlag(NX_AF_DISABLE_COLLISION); }},
+      {"groups apart", [this](NxActor&, NxActor&) { scene->setGroupCollisionFlag(1, 0, false); }},
+      {"rock moved to group 3",
+       [this](NxActor&, NxActor& rock) {
+         scene->setGroupCollisionFlag(3, 1, false);
+         rock.getShapes()[0]->setGroup(3);
+       }},
+  };
+  for (const Case& c : cases) {
+    scene->setGroupCollisionFlag(1, 0, true);
+    NxActor* rock = staticBox({3, 0, 0}, {1, 1, 1}, 0);
+    NxActor* ship = sphere({0, 0, 0}, 1, 1, 1, {5, 0, 0});
+    report.events.clear();
+    run(30);
+    ASSERT_EQ(report.count(NX_NOTIFY_ON_START_TOUCH), 1) << c.what;
+    const float stopped = ship->getGlobalPosition().x;
+    EXPECT_LT(stopped, 1.5f) << c.what;
+    c.apart(*ship, *rock);
+    ship->setLinearVelocity({5, 0, 0});
+    run(60);
+    EXPECT_EQ(report.count(NX_NOTIFY_ON_END_TOUCH), 1) << c.what;
+    EXPECT_GT(ship->getGlobalPosition().x, 5) << c.what << ": it passes through now";
+    scene->releaseActor(*ship);
+    scene->releaseActor(*rock);
+  }
 }
