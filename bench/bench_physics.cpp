@@ -104,6 +104,10 @@ void BM_ShipSceneStep(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
+  // Shows that the ships do meet: ship pairs touching at the end.
+  int touching = 0;
+  for (auto& ship : ships) touching += ship->getCollidees()->getCount();
+  state.counters["touching_pairs"] = touching / 2;
   ships.clear();
   bay = nullptr;
   qenNxPhysics::cleanup();
