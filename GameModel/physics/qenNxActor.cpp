@@ -47,7 +47,7 @@ void qenNxActor::init(const igMatrix44f& pose, const igVec3f& velocity, float an
   qenScopedLock lock(qenNxPhysics::getSceneLock());
   _physicsActor->setGlobalPose(toNxPose(pose));
   const bool dynamic = _physicsActor->isDynamic();
-  const bool kinematic = _physicsActor->readBodyFlag(NX_BF_KINEMATIC);
+  const bool kinematic = _physicsActor->readBodyFlag(kNxBodyKinematic);
   if (dynamic && !kinematic) {
     _physicsActor->setLinearVelocity(toNx(velocity));
     // The library turns the other way round.
@@ -67,13 +67,13 @@ void qenNxActor::updateMotion(const igMatrix44f& pose) {
 void qenNxActor::disableCollisions() {
   if (!_physicsActor) return;
   qenScopedLock lock(qenNxPhysics::getSceneLock());
-  _physicsActor->raiseActorFlag(NX_AF_DISABLE_COLLISION);
+  _physicsActor->raiseActorFlag(kNxActorNoCollision);
 }
 
 void qenNxActor::enableCollisions() {
   if (!_physicsActor) return;
   qenScopedLock lock(qenNxPhysics::getSceneLock());
-  _physicsActor->clearActorFlag(NX_AF_DISABLE_COLLISION);
+  _physicsActor->clearActorFlag(kNxActorNoCollision);
 }
 
 igVec3f qenNxActor::getPosition() const {
@@ -109,25 +109,25 @@ igVec3f qenNxActor::getPerpendicular() const {
 void qenNxActor::addForce(const igVec3f& v) {
   if (!_physicsActor) return;
   qenScopedLock lock(qenNxPhysics::getSceneLock());
-  _physicsActor->addForce(toNx(v), NX_FORCE, true);
+  _physicsActor->addForce(toNx(v), kNxForce, true);
 }
 
 void qenNxActor::addTorque(const igVec3f& v) {
   if (!_physicsActor) return;
   qenScopedLock lock(qenNxPhysics::getSceneLock());
-  _physicsActor->addTorque(toNx(v), NX_FORCE, true);
+  _physicsActor->addTorque(toNx(v), kNxForce, true);
 }
 
 void qenNxActor::addLinearAcceleration(const igVec3f& v) {
   if (!_physicsActor) return;
   qenScopedLock lock(qenNxPhysics::getSceneLock());
-  _physicsActor->addForce(toNx(v), NX_ACCELERATION, true);
+  _physicsActor->addForce(toNx(v), kNxAcceleration, true);
 }
 
 void qenNxActor::addAngularAcceleration(const igVec3f& v) {
   if (!_physicsActor) return;
   qenScopedLock lock(qenNxPhysics::getSceneLock());
-  _physicsActor->addTorque(toNx(v), NX_ACCELERATION, true);
+  _physicsActor->addTorque(toNx(v), kNxAcceleration, true);
 }
 
 void qenNxActor::setLinearVelocity(const igVec3f& v) {
@@ -164,14 +164,14 @@ void qenNxActor::freezeActor() {
   if (!_physicsActor) return;
   qenScopedLock lock(qenNxPhysics::getSceneLock());
   NETBASE_LOG(LogSevInfo, Log::Physics, "Freezing physics actor for %s", getDebugName());
-  _physicsActor->raiseBodyFlag(NX_BF_FROZEN);
+  _physicsActor->raiseBodyFlag(kNxBodyFixedAll);
 }
 
 void qenNxActor::unFreezeActor() {
   if (!_physicsActor) return;
   qenScopedLock lock(qenNxPhysics::getSceneLock());
   NETBASE_LOG(LogSevInfo, Log::Physics, "Unfreezing physics actor for %s", getDebugName());
-  _physicsActor->clearBodyFlag(NX_BF_FROZEN);
+  _physicsActor->clearBodyFlag(kNxBodyFixedAll);
 }
 
 void qenNxActor::beginDetecting(qenNxActor* other) {
@@ -179,7 +179,7 @@ void qenNxActor::beginDetecting(qenNxActor* other) {
   qenScopedLock lock(qenNxPhysics::getSceneLock());
   _physicsActor->getScene().setActorPairFlags(
       *_physicsActor, *other->_physicsActor,
-      NX_NOTIFY_ON_START_TOUCH | NX_NOTIFY_ON_END_TOUCH | NX_NOTIFY_ON_TOUCH | NX_NOTIFY_ON_IMPACT);
+      kNxTouchStarts | kNxTouchEnds | kNxTouching | kNxImpact);
 }
 
 void qenNxActor::endDetecting(qenNxActor* other) {
@@ -199,8 +199,8 @@ void qenNxActor::setClickable(bool on) {
 bool qenNxActor::canMoveHere(const igMatrix44f& pose) {
   if (!_physicsActor) return false;
   qenScopedLock lock(qenNxPhysics::getSceneLock());
-  const bool wasDisabled = _physicsActor->readActorFlag(NX_AF_DISABLE_COLLISION);
-  _physicsActor->raiseActorFlag(NX_AF_DISABLE_COLLISION);
+  const bool wasDisabled = _physicsActor->readActorFlag(kNxActorNoCollision);
+  _physicsActor->raiseActorFlag(kNxActorNoCollision);
 
   const NxU32 count = _physicsActor->getNbShapes();
   NxShape* const* shapes = _physicsActor->getShapes();
@@ -209,16 +209,16 @@ bool qenNxActor::canMoveHere(const igMatrix44f& pose) {
   NxBounds3 box;
   if (count > 0) {
     shapes[0]->getWorldBounds(box);
-    if (shapes[0]->getType() == NX_SHAPE_SPHERE) {
+    if (shapes[0]->getType() == kNxShapeSphere) {
       sphereTest = true;
       radius = (box.max.x - box.min.x) * 0.5f;
     }
   }
   for (NxU32 i = 1; i < count; ++i) {
-    if (shapes[i]->getFlags() & NX_TRIGGER_ENABLE) continue;
+    if (shapes[i]->getFlags() & kNxTriggerAny) continue;
     NxBounds3 bounds;
     shapes[i]->getWorldBounds(bounds);
-    if (shapes[i]->getType() == NX_SHAPE_SPHERE) {
+    if (shapes[i]->getType() == kNxShapeSphere) {
       sphereTest = true;
       radius = (bounds.max.x - bounds.min.x) * 0.5f;
     } else {
@@ -250,7 +250,7 @@ bool qenNxActor::canMoveHere(const igMatrix44f& pose) {
     free = qenNxScene::isFreeBox(scene, moved);
   }
 
-  if (!wasDisabled) _physicsActor->clearActorFlag(NX_AF_DISABLE_COLLISION);
+  if (!wasDisabled) _physicsActor->clearActorFlag(kNxActorNoCollision);
   return free;
 }
 
@@ -293,14 +293,14 @@ void qenNxZoneActor::handleCollision(const igVec3f& force, const igVec3f&, const
   if (!other) return;
   const int32_t id = static_cast<int32_t>(other->getIdentity());
   const int32_t index = _collidees->find(id);
-  if (events & NX_NOTIFY_ON_START_TOUCH) {
+  if (events & kNxTouchStarts) {
     if (index < 0) {
       _collidees->append(id);
       _collisionStartTimes->append(getGlobalTimeAsLong());
     } else {
       NETBASE_LOG(LogSevWarning, Log::Physics, "qenNxZoneActor %s got a begin contact before an end", getDebugName());
     }
-  } else if (events & NX_NOTIFY_ON_END_TOUCH) {
+  } else if (events & kNxTouchEnds) {
     if (index >= 0) {
       _collidees->remove(index);
       _collisionStartTimes->remove(index);

@@ -117,8 +117,8 @@ void qenPhysicsContactReport::onContactNotify(NxContactPair& pair, NxU32 events)
 void qenPhysicsTriggerReport::onTrigger(NxShape& triggerShape, NxShape&, NxShapeFlag status) {
   auto* actor = static_cast<qenNxActor*>(triggerShape.getActor().userData);
   if (!actor) return;
-  if (status & NX_TRIGGER_ON_ENTER) actor->fireTrigger();
-  if (status & NX_TRIGGER_ON_LEAVE) actor->exitTrigger();
+  if (status & kNxTriggerOnEnter) actor->fireTrigger();
+  if (status & kNxTriggerOnLeave) actor->exitTrigger();
 }
 
 // --- start and stop ------------------------------------------------------------------------------
@@ -132,8 +132,8 @@ int32_t qenNxPhysics::init() {
   desc.hwPageMax = 256;
   desc.hwConvexMax = 2048;
   desc.flags = 0;
-  NxSDKCreateError error = NXCE_NO_ERROR;
-  s_sdk = NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, &s_allocator, s_outputStream, desc, &error);
+  NxSDKCreateError error = kNxSdkLoaded;
+  s_sdk = NxCreatePhysicsSDK(kNxSdkVersion, &s_allocator, s_outputStream, desc, &error);
   if (!s_sdk) {
     NETBASE_LOG(LogSevError, Log::Physics, "couldn't initialize novodex.  Returned with error %d",
                 static_cast<int>(error));
@@ -141,7 +141,7 @@ int32_t qenNxPhysics::init() {
     delete s_contactReport;
     s_outputStream = nullptr;
     s_contactReport = nullptr;
-    return error != NXCE_NO_ERROR ? error : NXCE_UNKNOWN_ERROR;
+    return error != kNxSdkLoaded ? error : kNxSdkUnknown;
   }
   s_sceneLock = new qenCriticalSection;
   nxPhysics::g_meshes = new std::vector<NxConvexMesh*>;
@@ -187,7 +187,7 @@ igSmartPointer<qenNxScene> qenNxPhysics::loadScene() {
   desc.gravity = {0, 0, 0};
   desc.maxTimestep = 1.0f / 60.0f;
   desc.maxIter = 8;
-  desc.timeStepMethod = NX_TIMESTEP_FIXED;
+  desc.timeStepMethod = kNxFixedStep;
   desc.flags = 68;
   desc.hwMask1 = 0x55555554;
   desc.hwMask2 = 0x55555554;
@@ -204,8 +204,8 @@ igSmartPointer<qenNxScene> qenNxPhysics::loadScene() {
   library->setUserContactReport(s_contactReport);
   library->setUserTriggerReport(&s_triggerReport);
   if (g_pShipConfig && g_pShipConfig->_physicsFrameRate > 0)
-    library->setTiming(1.0f / g_pShipConfig->_physicsFrameRate, 8, NX_TIMESTEP_FIXED);
-  library->setActorGroupPairFlags(1, 0, NX_NOTIFY_ON_START_TOUCH | NX_NOTIFY_ON_END_TOUCH | NX_NOTIFY_ON_IMPACT);
+    library->setTiming(1.0f / g_pShipConfig->_physicsFrameRate, 8, kNxFixedStep);
+  library->setActorGroupPairFlags(1, 0, kNxTouchStarts | kNxTouchEnds | kNxImpact);
   library->setActorGroupPairFlags(1, 1, 0);
   if (qenPulseManager* pulses = qenPulseManager::getInstance()) {
     // One interval per pulse manager, made by the first scene it sees.
@@ -253,13 +253,13 @@ void qenNxPhysics::visualize(qenNxScene* scene) {
 }
 
 void qenNxPhysics::startVisualization() {
-  setVisualizationParam(NX_VISUALIZATION_SCALE, 1.0f);
-  setVisualizationParam(NX_VISUALIZE_COLLISION_SHAPES, 1.0f);
+  setVisualizationParam(kNxDrawScale, 1.0f);
+  setVisualizationParam(kNxDrawShapes, 1.0f);
 }
 
 void qenNxPhysics::stopVisualization() {
-  setVisualizationParam(NX_VISUALIZATION_SCALE, 0.0f);
-  setVisualizationParam(NX_VISUALIZE_COLLISION_SHAPES, 0.0f);
+  setVisualizationParam(kNxDrawScale, 0.0f);
+  setVisualizationParam(kNxDrawShapes, 0.0f);
 }
 
 void qenNxPhysics::setVisualizationParam(NxParameter parameter, float value) {
@@ -336,13 +336,13 @@ void qenNxPhysics::getMeshDims(const NxConvexMesh* mesh, igVec3f& min, igVec3f& 
   min = {M, M, M};
   max = {-M, -M, -M};
   for (NxU32 sub = 0; sub < mesh->getSubmeshCount(); ++sub) {
-    if (mesh->getFormat(sub, NX_ARRAY_VERTICES) != NX_FORMAT_FLOAT) {
+    if (mesh->getFormat(sub, kNxVertexArray) != kNxFloats) {
       NETBASE_LOG(LogSevAssert, Log::Physics, "found a mesh with no floating point verts");
       continue;
     }
     NxVec3 lo, hi;
-    NxGetUtilLib()->NxComputeBounds(lo, hi, mesh->getCount(sub, NX_ARRAY_VERTICES),
-                                    static_cast<const NxVec3*>(mesh->getBase(sub, NX_ARRAY_VERTICES)));
+    NxGetUtilLib()->NxComputeBounds(lo, hi, mesh->getCount(sub, kNxVertexArray),
+                                    static_cast<const NxVec3*>(mesh->getBase(sub, kNxVertexArray)));
     min = {std::fmin(min.x, lo.x), std::fmin(min.y, lo.y), std::fmin(min.z, lo.z)};
     max = {std::fmax(max.x, hi.x), std::fmax(max.y, hi.y), std::fmax(max.z, hi.z)};
   }
@@ -357,7 +357,7 @@ NxConvexMesh* qenNxPhysics::createConvexMesh(CPackedData* packet, const igVec3f*
   desc.pointStrideBytes = strideBytes;
   desc.points = points;
   desc.numTriangles = 0;
-  desc.flags = NX_CF_COMPUTE_CONVEX;
+  desc.flags = kNxConvexFromPoints;
   bool cooked = false;
   {
     qenPackedDataStream stream(packet);
@@ -423,11 +423,11 @@ bool qenNxPhysics::meshRayIntersectPoint(const igVec3f& from, const igVec3f& to,
   distance = d.length();
   const NxVec3 dir = toNx(d / distance);
   const NxVec3 origin = toNx(from);
-  const auto* vertices = static_cast<const NxVec3*>(mesh->getBase(0, NX_ARRAY_VERTICES));
-  const auto* triangles = static_cast<const NxU32*>(mesh->getBase(0, NX_ARRAY_TRIANGLES));
-  const NxU32 vertexCount = mesh->getCount(0, NX_ARRAY_VERTICES);
+  const auto* vertices = static_cast<const NxVec3*>(mesh->getBase(0, kNxVertexArray));
+  const auto* triangles = static_cast<const NxU32*>(mesh->getBase(0, kNxTriangleArray));
+  const NxU32 vertexCount = mesh->getCount(0, kNxVertexArray);
   bool found = false;
-  for (NxU32 t = 0; t < mesh->getCount(0, NX_ARRAY_TRIANGLES); ++t) {
+  for (NxU32 t = 0; t < mesh->getCount(0, kNxTriangleArray); ++t) {
     const NxU32* tri = triangles + static_cast<size_t>(t) * 3;
     if (tri[0] >= vertexCount || tri[1] >= vertexCount || tri[2] >= vertexCount) continue;
     NxReal along, u, v;

@@ -19,12 +19,12 @@ class qenNxScene;
 // Every block carries its 32-bit size in front; the running total is what the library holds.
 class qenPhysicsAllocator : public NxUserAllocator {
  public:
-  void* mallocDEBUG(size_t size, const char*, int) override { return malloc(size); }
+  void* mallocDebug(size_t size, const char*, int) override { return malloc(size); }
   void* malloc(size_t size) override;
-  void* reallocDEBUG(void* memory, size_t size, const char*, int) override { return realloc(memory, size); }
+  void* reallocDebug(void* memory, size_t size, const char*, int) override { return realloc(memory, size); }
   void* realloc(void* memory, size_t size) override;
   void free(void* memory) override;
-  void checkDEBUG() override {}
+  void checkDebug() override {}
   int64_t getTotal() const { return _total; }
 
  private:
@@ -34,7 +34,7 @@ class qenPhysicsAllocator : public NxUserAllocator {
 class qenPhysicsOutputStream : public NxUserOutputStream {
  public:
   void reportError(NxErrorCode code, const char* message, const char* file, int line) override;
-  NxAssertResponse reportAssertViolation(const char*, const char*, int) override { return NX_AR_CONTINUE; }
+  NxAssertResponse reportAssertViolation(const char*, const char*, int) override { return kNxAssertContinue; }
   void print(const char* message) override;
 };
 

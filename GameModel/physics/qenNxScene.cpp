@@ -52,7 +52,7 @@ bool isFree(NxShape* const* found, NxU32 count, Overlaps overlaps) {
     NxActor& actor = found[i]->getActor();
     for (NxU32 s = 0; s < actor.getNbShapes(); ++s) {
       NxShape* shape = actor.getShapes()[s];
-      if (!(shape->getFlags() & NX_TRIGGER_ENABLE) && overlaps(*shape)) return false;
+      if (!(shape->getFlags() & kNxTriggerAny) && overlaps(*shape)) return false;
     }
   }
   return true;
@@ -135,7 +135,7 @@ void qenNxScene::setAllShipsDetect() {
   if (!_scene) return;
   qenScopedLock lock(qenNxPhysics::getSceneLock());
   _scene->setActorGroupPairFlags(kShipGroup, kShipGroup,
-                                 NX_NOTIFY_ON_START_TOUCH | NX_NOTIFY_ON_END_TOUCH | NX_NOTIFY_ON_IMPACT);
+                                 kNxTouchStarts | kNxTouchEnds | kNxImpact);
 }
 
 void qenNxScene::activateActor(int32_t index, bool on) {
@@ -200,7 +200,7 @@ bool qenNxScene::findCollision(const igVec3f& from, const igVec3f& to, igVec3f& 
   float length;
   if (!_scene || !nxScene::makeRay(from, to, ray, length)) return false;
   NxRaycastHit result;
-  if (!_scene->raycastClosestShape(ray, staticOnly ? NX_STATIC_SHAPES : NX_ALL_SHAPES, result, nxScene::kRayGroups,
+  if (!_scene->raycastClosestShape(ray, staticOnly ? kNxStaticShapes : kNxAllShapes, result, nxScene::kRayGroups,
                                    length))
     return false;
   hit = toIg(result.worldImpact);
@@ -213,7 +213,7 @@ qenNxActor* qenNxScene::findClosestActor(const igVec3f& from, const igVec3f& to,
   float length;
   if (!_scene || !nxScene::makeRay(from, to, ray, length)) return nullptr;
   NxRaycastHit result;
-  NxShape* shape = _scene->raycastClosestShape(ray, dynamicOnly ? NX_DYNAMIC_SHAPES : NX_ALL_SHAPES, result,
+  NxShape* shape = _scene->raycastClosestShape(ray, dynamicOnly ? kNxDynamicShapes : kNxAllShapes, result,
                                                nxScene::kRayGroups, length);
   if (!shape) return nullptr;
   NxActor& actor = shape->getActor();
@@ -223,13 +223,13 @@ qenNxActor* qenNxScene::findClosestActor(const igVec3f& from, const igVec3f& to,
 
 bool qenNxScene::isFreeBox(NxScene& scene, const NxBounds3& box) {
   std::vector<NxShape*> found = nxScene::shapeRoom(scene);
-  const NxU32 n = scene.overlapAABBShapes(box, NX_ALL_SHAPES, static_cast<NxU32>(found.size()), found.data());
+  const NxU32 n = scene.overlapAABBShapes(box, kNxAllShapes, static_cast<NxU32>(found.size()), found.data());
   return nxScene::isFree(found.data(), n, [&](const NxShape& s) { return s.checkOverlapAABB(box); });
 }
 
 bool qenNxScene::isFreeSphere(NxScene& scene, const NxSphere& sphere) {
   std::vector<NxShape*> found = nxScene::shapeRoom(scene);
-  const NxU32 n = scene.overlapSphereShapes(sphere, NX_ALL_SHAPES, static_cast<NxU32>(found.size()), found.data());
+  const NxU32 n = scene.overlapSphereShapes(sphere, kNxAllShapes, static_cast<NxU32>(found.size()), found.data());
   return nxScene::isFree(found.data(), n, [&](const NxShape& s) { return s.checkOverlapSphere(sphere); });
 }
 
@@ -296,7 +296,7 @@ bool qenNxScene::addActor(igSmartPointer<qenNxActor> actor, const igAABox* box, 
   if (!std::isfinite(density)) density = 1.0f;
 
   NxBodyDesc body;
-  body.flags = NX_BF_FROZEN_POS_Y | NX_BF_FROZEN_ROT_X | NX_BF_FROZEN_ROT_Z | NX_BF_VISUALIZATION;
+  body.flags = kNxBodyFixedY | kNxBodyNoTurnX | kNxBodyNoTurnZ | kNxBodyDrawn;
   NxActorDesc desc;
   desc.body = &body;
   desc.density = density;
@@ -310,7 +310,7 @@ bool qenNxScene::addActor(igSmartPointer<qenNxActor> actor, const igAABox* box, 
     desc.shapes.push_back(&boxShape);
   } else {
     hullShape.meshData = qenNxPhysics::getMesh(meshId);
-    hullShape.shapeFlags = NX_SF_VISUALIZATION;
+    hullShape.shapeFlags = kNxShapeDrawn;
     hullShape.group = kShipGroup;
     desc.shapes.push_back(&hullShape);
   }
@@ -339,11 +339,11 @@ bool qenNxScene::addActorSphere(igSmartPointer<qenNxActor> actor, float radius, 
   if (!_scene || !actor) return false;
   const float density = mass / (3.1415927f * radius * radius * radius);
   NxBodyDesc body;
-  body.flags = NX_BF_FROZEN_POS_Y | NX_BF_FROZEN_ROT_X | NX_BF_FROZEN_ROT_Z | NX_BF_VISUALIZATION;
+  body.flags = kNxBodyFixedY | kNxBodyNoTurnX | kNxBodyNoTurnZ | kNxBodyDrawn;
   NxSphereShapeDesc sphere;
   sphere.radius = radius;
   sphere.group = kSphereGroup;
-  sphere.shapeFlags = NX_SF_VISUALIZATION;
+  sphere.shapeFlags = kNxShapeDrawn;
   sphere.density = density;
   NxActorDesc desc;
   desc.body = &body;
@@ -370,7 +370,7 @@ namespace nxScene {
 
 NxBodyDesc kinematicBody() {
   NxBodyDesc body;
-  body.flags = NX_BF_KINEMATIC;
+  body.flags = kNxBodyKinematic;
   return body;
 }
 
@@ -407,7 +407,7 @@ bool qenNxScene::addClickableCapsule(igSmartPointer<qenNxActor> actor, const igV
   shape.radius = size.x;
   shape.height = size.y;
   shape.localPose.t = {0, size.y / 2, 0};
-  shape.shapeFlags = NX_SF_VISUALIZATION;
+  shape.shapeFlags = kNxShapeDrawn;
   shape.group = kClickableGroup;
   NxActorDesc desc;
   desc.body = &body;
@@ -430,7 +430,7 @@ bool qenNxScene::addHull(qenNxActor* actor, NxConvexMesh* mesh, bool clickable) 
   NxBodyDesc body = nxScene::kinematicBody();
   NxConvexShapeDesc shape;
   shape.meshData = mesh;
-  shape.shapeFlags = NX_SF_VISUALIZATION;
+  shape.shapeFlags = kNxShapeDrawn;
   shape.group = clickable ? kClickableGroup : kStaticGroup;
   shape.density = 1;
   NxActorDesc desc;
@@ -524,12 +524,12 @@ void qenNxScene::saveSceneToPacket(CPackedData* packet) {
       NxWriteShapeRecord(*shapeDesc, shapeRecord);
       nxScene::writeRecord(packet, shapeRecord, NxShapeRecordSize(kind));
       bool cooked = true;
-      if (kind == NX_SHAPE_CONVEX) {
+      if (kind == kNxShapeConvex) {
         NxConvexMeshDesc meshDesc;
         NxConvexMesh* mesh = shape->getConvexMesh();
         qenPackedDataStream stream(packet);
         cooked = mesh && mesh->saveToDesc(meshDesc) && NxCookConvexMesh(meshDesc, stream);
-      } else if (kind == NX_SHAPE_MESH) {
+      } else if (kind == kNxShapeMesh) {
         NxTriangleMeshDesc meshDesc;
         meshDesc.setToDefault();
         NxTriangleMesh* mesh = shape->getTriangleMesh();
@@ -587,7 +587,7 @@ bool qenNxScene::addObjectFromPacket(CPackedData* packet) {
         return false;
       }
       NxReadShapeRecord(shapeRecord, *shape);
-      if (kind == NX_SHAPE_CONVEX) {
+      if (kind == kNxShapeConvex) {
         NxConvexMesh* mesh = nullptr;
         {
           qenPackedDataStream stream(packet);
@@ -597,7 +597,7 @@ bool qenNxScene::addObjectFromPacket(CPackedData* packet) {
         if (!mesh) return false;
         _hulls->append(mesh);
         static_cast<NxConvexShapeDesc&>(*shape).meshData = mesh;
-      } else if (kind == NX_SHAPE_MESH) {
+      } else if (kind == kNxShapeMesh) {
         NxTriangleMesh* mesh = nullptr;
         {
           qenPackedDataStream stream(packet);
@@ -611,7 +611,7 @@ bool qenNxScene::addObjectFromPacket(CPackedData* packet) {
       build.shapes.push_back(std::move(shape));
     }
     build.attach();
-    build.actor.flags = NX_AF_STATIC_FROM_STREAM;
+    build.actor.flags = kNxActorFromPacket;
     NxActor* actor = _scene->createActor(build.actor);
     NETBASE_LOG(LogSevDetail, Log::Physics, "created 0x%x actor", nxScene::hexOf(actor));
   }

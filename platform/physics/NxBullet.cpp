@@ -94,16 +94,16 @@ bool positive(NxReal v) { return sane(v) && v > 0; }
 bool usable(const NxShapeDesc& d) {
   if (!sane(d.localPose) || !sane(d.density) || !sane(d.mass)) return false;
   switch (d.type) {
-    case NX_SHAPE_PLANE: {
+    case kNxShapePlane: {
       const auto& p = static_cast<const NxPlaneShapeDesc&>(d);
       return sane(p.normal) && !p.normal.isZero() && sane(p.d);
     }
-    case NX_SHAPE_SPHERE: return positive(static_cast<const NxSphereShapeDesc&>(d).radius);
-    case NX_SHAPE_BOX: {
+    case kNxShapeSphere: return positive(static_cast<const NxSphereShapeDesc&>(d).radius);
+    case kNxShapeBox: {
       const NxVec3 e = static_cast<const NxBoxShapeDesc&>(d).dimensions;
       return sane(e) && e.x >= 0 && e.y >= 0 && e.z >= 0;
     }
-    case NX_SHAPE_CAPSULE: {
+    case kNxShapeCapsule: {
       const auto& c = static_cast<const NxCapsuleShapeDesc&>(d);
       return positive(c.radius) && sane(c.height) && c.height >= 0;
     }
@@ -173,16 +173,16 @@ class Shape : public NxShape {
   }
   bool getFlag(NxShapeFlag f) const override { return (_desc->shapeFlags & f) != 0; }
   NxU32 getFlags() const override { return _desc->shapeFlags; }
-  bool isTrigger() const { return (_desc->shapeFlags & NX_TRIGGER_ENABLE) != 0; }
+  bool isTrigger() const { return (_desc->shapeFlags & kNxTriggerAny) != 0; }
   void getWorldBounds(NxBounds3& bounds) const override;
   bool checkOverlapAABB(const NxBounds3& box) const override;
   bool checkOverlapSphere(const NxSphere& sphere) const override;
   void saveToDesc(NxShapeDesc& desc) const override;
   NxConvexMesh* getConvexMesh() const override {
-    return _desc->type == NX_SHAPE_CONVEX ? static_cast<NxConvexShapeDesc&>(*_desc).meshData : nullptr;
+    return _desc->type == kNxShapeConvex ? static_cast<NxConvexShapeDesc&>(*_desc).meshData : nullptr;
   }
   NxTriangleMesh* getTriangleMesh() const override {
-    return _desc->type == NX_SHAPE_MESH ? static_cast<NxTriangleMeshShapeDesc&>(*_desc).meshData : nullptr;
+    return _desc->type == kNxShapeMesh ? static_cast<NxTriangleMeshShapeDesc&>(*_desc).meshData : nullptr;
   }
 
   btCollisionShape* collisionShape() const { return _shape; }
@@ -243,7 +243,7 @@ class Actor : public NxActor {
   NxReal getSleepAngularVelocity() const override { return _bodyDesc.sleepAngularVelocity; }
 
   btRigidBody* body() const { return _body.get(); }
-  bool isKinematic() const { return _dynamic && (_bodyDesc.flags & NX_BF_KINEMATIC) != 0; }
+  bool isKinematic() const { return _dynamic && (_bodyDesc.flags & kNxBodyKinematic) != 0; }
   bool isMoving() const { return _dynamic && !isKinematic(); }
   bool isTrigger() const { return _trigger; }
   Shape* shape(NxU32 i) const { return static_cast<Shape*>(_shapePointers[i]); }
@@ -351,7 +351,7 @@ class Scene : public NxScene, public btOverlapFilterCallback {
   SDK& sdk() { return _sdk; }
   void setMaterialOn(btRigidBody& body) const;
   static bool kindMatches(const Actor& actor, NxShapesType kinds) {
-    return ((kinds & NX_STATIC_SHAPES) && !actor.isDynamic()) || ((kinds & NX_DYNAMIC_SHAPES) && actor.isDynamic());
+    return ((kinds & kNxStaticShapes) && !actor.isDynamic()) || ((kinds & kNxDynamicShapes) && actor.isDynamic());
   }
 
  private:
@@ -374,7 +374,7 @@ class Scene : public NxScene, public btOverlapFilterCallback {
   NxUserTriggerReport* _triggerReport = nullptr;
   NxReal _maxTimestep = 1.0f / 60.0f;
   NxU32 _maxIter = 8;
-  NxTimeStepMethod _method = NX_TIMESTEP_FIXED;
+  NxTimeStepMethod _method = kNxFixedStep;
   bool _collide[32][32];
   std::map<std::pair<NxActorGroup, NxActorGroup>, NxU32> _groupPairFlags;
   std::map<PairKey, NxU32> _actorPairFlags;
@@ -431,11 +431,11 @@ class SDK : public NxPhysicsSDK {
   }
   void releaseTriangleMesh(NxTriangleMesh& mesh) override { _triangle.erase(&mesh); }
   bool setParameter(NxParameter p, NxReal v) override {
-    if (p >= NX_PARAMS_NUM_VALUES) return false;
+    if (p >= kNxParameterCount) return false;
     _parameters[p] = v;
     return true;
   }
-  NxReal getParameter(NxParameter p) const override { return p < NX_PARAMS_NUM_VALUES ? _parameters[p] : 0; }
+  NxReal getParameter(NxParameter p) const override { return p < kNxParameterCount ? _parameters[p] : 0; }
   Foundation& foundation() { return _foundation; }
 
  private:
@@ -445,7 +445,7 @@ class SDK : public NxPhysicsSDK {
   // Meshes are released with the SDK at the latest; scenes using them are gone by then.
   std::map<NxConvexMesh*, std::unique_ptr<NxConvexMesh>> _convex;
   std::map<NxTriangleMesh*, std::unique_ptr<NxTriangleMesh>> _triangle;
-  NxReal _parameters[NX_PARAMS_NUM_VALUES] = {};
+  NxReal _parameters[kNxParameterCount] = {};
 };
 
 SDK* g_sdk = nullptr;
@@ -461,37 +461,37 @@ void SDK::release() {
 Shape::Shape(Actor& actor, const NxShapeDesc& desc) : _actor(actor) {
   _desc = NxCreateShapeDesc(desc.type);
   switch (desc.type) {
-    case NX_SHAPE_PLANE: {
+    case kNxShapePlane: {
       const auto& d = static_cast<const NxPlaneShapeDesc&>(desc);
       static_cast<NxPlaneShapeDesc&>(*_desc) = d;
       _owned = std::make_unique<btStaticPlaneShape>(bt(d.normal), d.d);
       break;
     }
-    case NX_SHAPE_SPHERE: {
+    case kNxShapeSphere: {
       const auto& d = static_cast<const NxSphereShapeDesc&>(desc);
       static_cast<NxSphereShapeDesc&>(*_desc) = d;
       _owned = std::make_unique<btSphereShape>(d.radius);
       break;
     }
-    case NX_SHAPE_BOX: {
+    case kNxShapeBox: {
       const auto& d = static_cast<const NxBoxShapeDesc&>(desc);
       static_cast<NxBoxShapeDesc&>(*_desc) = d;
       _owned = std::make_unique<btBoxShape>(bt(d.dimensions));
       break;
     }
-    case NX_SHAPE_CAPSULE: {
+    case kNxShapeCapsule: {
       const auto& d = static_cast<const NxCapsuleShapeDesc&>(desc);
       static_cast<NxCapsuleShapeDesc&>(*_desc) = d;
       _owned = std::make_unique<btCapsuleShape>(d.radius, d.height);
       break;
     }
-    case NX_SHAPE_CONVEX: {
+    case kNxShapeConvex: {
       const auto& d = static_cast<const NxConvexShapeDesc&>(desc);
       static_cast<NxConvexShapeDesc&>(*_desc) = d;
       if (d.meshData) _shape = meshShape(d.meshData);
       break;
     }
-    case NX_SHAPE_MESH: {
+    case kNxShapeMesh: {
       const auto& d = static_cast<const NxTriangleMeshShapeDesc&>(desc);
       static_cast<NxTriangleMeshShapeDesc&>(*_desc) = d;
       if (d.meshData) _shape = meshShape(d.meshData);
@@ -517,19 +517,19 @@ void Shape::getWorldBounds(NxBounds3& bounds) const {
 
 NxReal Shape::volume() const {
   switch (_desc->type) {
-    case NX_SHAPE_SPHERE: {
+    case kNxShapeSphere: {
       const NxReal r = static_cast<NxSphereShapeDesc&>(*_desc).radius;
       return 4.18879f * r * r * r;
     }
-    case NX_SHAPE_BOX: {
+    case kNxShapeBox: {
       const NxVec3 e = static_cast<NxBoxShapeDesc&>(*_desc).dimensions;
       return 8 * e.x * e.y * e.z;
     }
-    case NX_SHAPE_CAPSULE: {
+    case kNxShapeCapsule: {
       const auto& c = static_cast<NxCapsuleShapeDesc&>(*_desc);
       return 3.14159265f * c.radius * c.radius * (c.height + 1.33333333f * c.radius);
     }
-    case NX_SHAPE_CONVEX: {
+    case kNxShapeConvex: {
       btVector3 lo, hi;
       _shape->getAabb(btTransform::getIdentity(), lo, hi);
       const btVector3 s = hi - lo;
@@ -579,12 +579,12 @@ bool Shape::checkOverlapSphere(const NxSphere& sphere) const {
 void Shape::saveToDesc(NxShapeDesc& desc) const {
   if (desc.type != _desc->type) return;
   switch (desc.type) {
-    case NX_SHAPE_PLANE: static_cast<NxPlaneShapeDesc&>(desc) = static_cast<NxPlaneShapeDesc&>(*_desc); break;
-    case NX_SHAPE_SPHERE: static_cast<NxSphereShapeDesc&>(desc) = static_cast<NxSphereShapeDesc&>(*_desc); break;
-    case NX_SHAPE_BOX: static_cast<NxBoxShapeDesc&>(desc) = static_cast<NxBoxShapeDesc&>(*_desc); break;
-    case NX_SHAPE_CAPSULE: static_cast<NxCapsuleShapeDesc&>(desc) = static_cast<NxCapsuleShapeDesc&>(*_desc); break;
-    case NX_SHAPE_CONVEX: static_cast<NxConvexShapeDesc&>(desc) = static_cast<NxConvexShapeDesc&>(*_desc); break;
-    case NX_SHAPE_MESH:
+    case kNxShapePlane: static_cast<NxPlaneShapeDesc&>(desc) = static_cast<NxPlaneShapeDesc&>(*_desc); break;
+    case kNxShapeSphere: static_cast<NxSphereShapeDesc&>(desc) = static_cast<NxSphereShapeDesc&>(*_desc); break;
+    case kNxShapeBox: static_cast<NxBoxShapeDesc&>(desc) = static_cast<NxBoxShapeDesc&>(*_desc); break;
+    case kNxShapeCapsule: static_cast<NxCapsuleShapeDesc&>(desc) = static_cast<NxCapsuleShapeDesc&>(*_desc); break;
+    case kNxShapeConvex: static_cast<NxConvexShapeDesc&>(desc) = static_cast<NxConvexShapeDesc&>(*_desc); break;
+    case kNxShapeMesh:
       static_cast<NxTriangleMeshShapeDesc&>(desc) = static_cast<NxTriangleMeshShapeDesc&>(*_desc);
       break;
     default: break;
@@ -602,7 +602,7 @@ Actor::Actor(Scene& scene, const NxActorDesc& desc, bool& ok) : _scene(scene) {
     auto shape = std::make_unique<Shape>(*this, *d);
     if (!shape->collisionShape()) return;
     // Planes and triangle meshes only stand still.
-    if (desc.body && (d->type == NX_SHAPE_PLANE || d->type == NX_SHAPE_MESH)) return;
+    if (desc.body && (d->type == kNxShapePlane || d->type == kNxShapeMesh)) return;
     if (shape->isTrigger()) _trigger = true;
     _shapePointers.push_back(shape.get());
     _shapes.push_back(std::move(shape));
@@ -689,7 +689,7 @@ void Actor::clearActorFlag(NxActorFlag f) { _actorFlags &= ~static_cast<NxU32>(f
 
 void Actor::applyMass() {
   const NxVec3 i = _bodyDesc.massSpaceInertia;
-  const bool kinematic = (_bodyDesc.flags & NX_BF_KINEMATIC) != 0;
+  const bool kinematic = (_bodyDesc.flags & kNxBodyKinematic) != 0;
   _body->setMassProps(kinematic ? 0 : _bodyDesc.mass, kinematic ? btVector3(0, 0, 0) : bt(i));
   _body->updateInertiaTensor();
 }
@@ -698,10 +698,10 @@ void Actor::setBodyFlags(NxU32 flags) {
   if (!_dynamic) return;
   _bodyDesc.flags = flags;
   auto free = [&](NxU32 bit) { return (flags & bit) ? 0.0f : 1.0f; };
-  _body->setLinearFactor({free(NX_BF_FROZEN_POS_X), free(NX_BF_FROZEN_POS_Y), free(NX_BF_FROZEN_POS_Z)});
-  _body->setAngularFactor({free(NX_BF_FROZEN_ROT_X), free(NX_BF_FROZEN_ROT_Y), free(NX_BF_FROZEN_ROT_Z)});
+  _body->setLinearFactor({free(kNxBodyFixedX), free(kNxBodyFixedY), free(kNxBodyFixedZ)});
+  _body->setAngularFactor({free(kNxBodyNoTurnX), free(kNxBodyNoTurnY), free(kNxBodyNoTurnZ)});
   int cf = _body->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
-  if (flags & NX_BF_KINEMATIC) {
+  if (flags & kNxBodyKinematic) {
     cf |= btCollisionObject::CF_KINEMATIC_OBJECT;
     _body->setActivationState(DISABLE_DEACTIVATION);
   } else if (_body->getActivationState() == DISABLE_DEACTIVATION) {
@@ -744,9 +744,9 @@ void Actor::setAngularVelocity(const NxVec3& v) {
 void Actor::addForce(const NxVec3& f, NxForceMode mode, bool wake) {
   if (!isMoving()) return;
   btVector3 force = bt(f);
-  if (mode == NX_ACCELERATION) force *= _bodyDesc.mass;
-  if (mode == NX_IMPULSE || mode == NX_VELOCITY_CHANGE)
-    _body->applyCentralImpulse(mode == NX_VELOCITY_CHANGE ? force * _bodyDesc.mass : force);
+  if (mode == kNxAcceleration) force *= _bodyDesc.mass;
+  if (mode == kNxImpulse || mode == kNxVelocityChange)
+    _body->applyCentralImpulse(mode == kNxVelocityChange ? force * _bodyDesc.mass : force);
   else
     _body->applyCentralForce(force);
   if (wake) _body->activate();
@@ -755,7 +755,7 @@ void Actor::addForce(const NxVec3& f, NxForceMode mode, bool wake) {
 void Actor::addTorque(const NxVec3& t, NxForceMode mode, bool wake) {
   if (!isMoving()) return;
   btVector3 torque = bt(t);
-  if (mode == NX_ACCELERATION) {
+  if (mode == kNxAcceleration) {
     const btVector3 i = bt(_bodyDesc.massSpaceInertia);
     const btMatrix3x3& r = _body->getWorldTransform().getBasis();
     const btVector3 local = r.transpose() * torque;
@@ -792,7 +792,7 @@ Shape* Actor::shapeFromHit(int shapePart, int index) const {
   if (_shapes.size() == 1 || !_compound) return _shapes[0].get();
   if (shapePart == -1 && index >= 0 && static_cast<size_t>(index) < _shapes.size()) return _shapes[index].get();
   for (auto& s : _shapes)
-    if (s->getType() == NX_SHAPE_MESH) return s.get();
+    if (s->getType() == kNxShapeMesh) return s.get();
   return _shapes[0].get();
 }
 
@@ -890,7 +890,7 @@ bool Scene::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1
 }
 
 bool Scene::pairWanted(const Actor& a, const Actor& b) const {
-  if (a.readActorFlag(NX_AF_DISABLE_COLLISION) || b.readActorFlag(NX_AF_DISABLE_COLLISION)) return false;
+  if (a.readActorFlag(kNxActorNoCollision) || b.readActorFlag(kNxActorNoCollision)) return false;
   // Something must move for a contact, or a trigger must watch something that can move.
   const bool contact = a.isMoving() || b.isMoving();
   const bool watched = (a.isTrigger() && b.isDynamic()) || (b.isTrigger() && a.isDynamic());
@@ -922,8 +922,8 @@ NxU32 Scene::pairFlags(Actor& a, Actor& b) const {
 
 void Scene::simulate(NxReal elapsed) {
   if (!(elapsed > 0)) return;
-  const int maxSubSteps = _method == NX_TIMESTEP_FIXED ? static_cast<int>(_maxIter) : 1;
-  const btScalar fixedStep = _method == NX_TIMESTEP_FIXED ? _maxTimestep : elapsed;
+  const int maxSubSteps = _method == kNxFixedStep ? static_cast<int>(_maxIter) : 1;
+  const btScalar fixedStep = _method == kNxFixedStep ? _maxTimestep : elapsed;
   // A fixed-step world keeps the rest of the time for the next call.
   const int steps = _world->stepSimulation(elapsed, maxSubSteps, fixedStep);
   for (NxActor* actor : _actors) static_cast<Actor*>(actor)->clampAngularVelocity();
@@ -965,8 +965,8 @@ void Scene::reportTouches() {
       auto* a = const_cast<Actor*>(static_cast<const Actor*>(pair.first));
       auto* b = const_cast<Actor*>(static_cast<const Actor*>(pair.second));
       const bool started = !_touching.count(pair);
-      NxU32 events = started ? (NX_NOTIFY_ON_START_TOUCH | NX_NOTIFY_ON_IMPACT | NX_NOTIFY_ON_TOUCH)
-                             : NX_NOTIFY_ON_TOUCH;
+      NxU32 events = started ? (kNxTouchStarts | kNxImpact | kNxTouching)
+                             : kNxTouching;
       events &= pairFlags(*a, *b);
       if (!events) continue;
       NxContactPair report;
@@ -979,11 +979,11 @@ void Scene::reportTouches() {
       if (touching.count(pair)) continue;
       auto* a = const_cast<Actor*>(static_cast<const Actor*>(pair.first));
       auto* b = const_cast<Actor*>(static_cast<const Actor*>(pair.second));
-      if (!(pairFlags(*a, *b) & NX_NOTIFY_ON_END_TOUCH)) continue;
+      if (!(pairFlags(*a, *b) & kNxTouchEnds)) continue;
       NxContactPair report;
       report.actors[0] = a;
       report.actors[1] = b;
-      _contactReport->onContactNotify(report, NX_NOTIFY_ON_END_TOUCH);
+      _contactReport->onContactNotify(report, kNxTouchEnds);
     }
   }
   if (_triggerReport) {
@@ -993,9 +993,9 @@ void Scene::reportTouches() {
       Shape* shape = trigger->firstTriggerShape();
       if (shape && shape->getFlag(status)) _triggerReport->onTrigger(*shape, *other->shape(0), status);
     };
-    for (const PairKey& pair : overlaps) notify(pair, _triggerOverlaps.count(pair) ? NX_TRIGGER_ON_STAY : NX_TRIGGER_ON_ENTER);
+    for (const PairKey& pair : overlaps) notify(pair, _triggerOverlaps.count(pair) ? kNxTriggerOnStay : kNxTriggerOnEnter);
     for (const PairKey& pair : _triggerOverlaps)
-      if (!overlaps.count(pair)) notify(pair, NX_TRIGGER_ON_LEAVE);
+      if (!overlaps.count(pair)) notify(pair, kNxTriggerOnLeave);
   }
   _touching.swap(touching);
   _triggerOverlaps.swap(overlaps);
@@ -1010,7 +1010,7 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     const auto* actor = static_cast<const Actor*>(object->getUserPointer());
-    return actor && !actor->readActorFlag(NX_AF_DISABLE_COLLISION) && Scene::kindMatches(*actor, kinds);
+    return actor && !actor->readActorFlag(kNxActorNoCollision) && Scene::kindMatches(*actor, kinds);
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     const auto* actor = static_cast<const Actor*>(r.m_collisionObject->getUserPointer());
@@ -1062,13 +1062,13 @@ NxU32 Scene::queryShapes(const NxBounds3& box, NxShapesType kinds, NxU32 capacit
   for (NxActor* actor : _actors)
     if (std::find(collector.actors.begin(), collector.actors.end(), actor) == collector.actors.end())
       for (NxU32 i = 0; i < actor->getNbShapes(); ++i)
-        if (actor->getShapes()[i]->getType() == NX_SHAPE_PLANE) {
+        if (actor->getShapes()[i]->getType() == kNxShapePlane) {
           collector.actors.push_back(static_cast<Actor*>(actor));
           break;
         }
   NxU32 n = 0;
   for (Actor* actor : collector.actors) {
-    if (actor->readActorFlag(NX_AF_DISABLE_COLLISION) || !kindMatches(*actor, kinds)) continue;
+    if (actor->readActorFlag(kNxActorNoCollision) || !kindMatches(*actor, kinds)) continue;
     for (NxU32 i = 0; i < actor->getNbShapes() && n < capacity; ++i) {
       Shape* shape = actor->shape(i);
       if (!(groups & (1u << shape->getGroup()))) continue;
@@ -1096,7 +1096,7 @@ NxU32 Scene::overlapAABBShapes(const NxBounds3& box, NxShapesType kinds, NxU32 c
 
 const NxDebugRenderable* Scene::getDebugRenderable() {
   _drawer.renderable = NxDebugRenderable{};
-  if (_sdk.getParameter(NX_VISUALIZATION_SCALE) > 0 && _sdk.getParameter(NX_VISUALIZE_COLLISION_SHAPES) > 0)
+  if (_sdk.getParameter(kNxDrawScale) > 0 && _sdk.getParameter(kNxDrawShapes) > 0)
     _world->debugDrawWorld();
   return &_drawer.renderable;
 }
@@ -1108,17 +1108,17 @@ NxPhysicsSDK* NxCreatePhysicsSDK(NxU32 sdkVersion, NxUserAllocator* allocator, N
   NxSDKCreateError ignored;
   NxSDKCreateError& error = errorCode ? *errorCode : ignored;
   if (nxBullet::g_createHook) return nxBullet::g_createHook(allocator, outputStream, &error);
-  error = NXCE_NO_ERROR;
-  if (sdkVersion != NX_PHYSICS_SDK_VERSION) {
-    error = NXCE_WRONG_VERSION;
+  error = kNxSdkLoaded;
+  if (sdkVersion != kNxSdkVersion) {
+    error = kNxSdkBadVersion;
     return nullptr;
   }
   if (desc.hwPageSize == 0) {
-    error = NXCE_DESCRIPTOR_INVALID;
+    error = kNxSdkBadDescriptor;
     return nullptr;
   }
   if (nxBullet::g_sdk) {
-    error = NXCE_IN_USE_ERROR;
+    error = kNxSdkInUse;
     return nullptr;
   }
   nxBullet::g_sdk = new nxBullet::SDK(allocator, outputStream);

@@ -21,7 +21,7 @@ int g_cookingOpen = 0;
 NxUserOutputStream* g_cookingErrors = nullptr;
 
 void report(const char* message) {
-  if (g_cookingErrors) g_cookingErrors->reportError(NXE_INVALID_PARAMETER, message, __FILE__, __LINE__);
+  if (g_cookingErrors) g_cookingErrors->reportError(kNxErrorBadValue, message, __FILE__, __LINE__);
 }
 
 NxVec3 pointAt(const NxSimpleTriangleMeshDesc& d, NxU32 i) {
@@ -153,9 +153,9 @@ void NxCloseCooking() {
 bool NxCookConvexMesh(const NxConvexMeshDesc& desc, NxStream& stream) {
   if (nxCooking::g_cookingOpen == 0) return false;
   NxConvexMesh mesh;
-  const bool ok = (desc.flags & NX_CF_COMPUTE_CONVEX)
+  const bool ok = (desc.flags & kNxConvexFromPoints)
                       ? nxCooking::computeHull(desc, mesh)
-                      : nxCooking::takeMesh(desc, (desc.flags & NX_CF_16_BIT_INDICES) != 0, mesh);
+                      : nxCooking::takeMesh(desc, (desc.flags & kNxConvexShortIndices) != 0, mesh);
   if (!ok || mesh._vertices.size() > nxCooking::kMaxConvexVertices) {
     nxCooking::report("cooking a convex mesh failed: unusable points or triangles");
     return false;
@@ -167,7 +167,7 @@ bool NxCookConvexMesh(const NxConvexMeshDesc& desc, NxStream& stream) {
 bool NxCookTriangleMesh(const NxTriangleMeshDesc& desc, NxStream& stream) {
   if (nxCooking::g_cookingOpen == 0) return false;
   NxTriangleMesh mesh;
-  if (!nxCooking::takeMesh(desc, (desc.flags & NX_MF_16_BIT_INDICES) != 0, mesh) || mesh._triangles.empty() ||
+  if (!nxCooking::takeMesh(desc, (desc.flags & kNxMeshShortIndices) != 0, mesh) || mesh._triangles.empty() ||
       mesh._vertices.size() > nxCooking::kMaxMeshVertices) {
     nxCooking::report("cooking a triangle mesh failed: unusable points or triangles");
     return false;
@@ -196,18 +196,18 @@ std::unique_ptr<NxTriangleMesh> NxReadCookedTriangleMesh(const NxStream& stream)
 
 NxU32 NxMeshData::getCount(NxU32 submesh, NxInternalArray array) const {
   if (submesh != 0) return 0;
-  return array == NX_ARRAY_VERTICES ? static_cast<NxU32>(_vertices.size())
+  return array == kNxVertexArray ? static_cast<NxU32>(_vertices.size())
                                     : static_cast<NxU32>(_triangles.size() / 3);
 }
 
 NxInternalFormat NxMeshData::getFormat(NxU32 submesh, NxInternalArray array) const {
-  if (submesh != 0) return NX_FORMAT_NODATA;
-  return array == NX_ARRAY_VERTICES ? NX_FORMAT_FLOAT : NX_FORMAT_INT;
+  if (submesh != 0) return kNxNoData;
+  return array == kNxVertexArray ? kNxFloats : kNxInts;
 }
 
 const void* NxMeshData::getBase(NxU32 submesh, NxInternalArray array) const {
   if (submesh != 0) return nullptr;
-  return array == NX_ARRAY_VERTICES ? static_cast<const void*>(_vertices.data())
+  return array == kNxVertexArray ? static_cast<const void*>(_vertices.data())
                                     : static_cast<const void*>(_triangles.data());
 }
 
@@ -279,7 +279,7 @@ bool NxUtilLib::NxTriBoxIntersect(const NxVec3& a, const NxVec3& b, const NxVec3
   const NxVec3 v[3] = {a - center, b - center, c - center};
   auto separated = [&](const NxVec3& axis) {
     if (axis.isZero()) return false;
-    NxReal lo = NX_MAX_REAL, hi = -NX_MAX_REAL;
+    NxReal lo = kNxMaxReal, hi = -kNxMaxReal;
     for (const NxVec3& p : v) {
       const NxReal d = p.dot(axis);
       lo = std::min(lo, d);

@@ -15,8 +15,8 @@ using NxCollisionGroup = NxU16;  // 0..31
 using NxActorGroup = NxU16;
 using NxMaterialIndex = NxU16;
 
-constexpr NxU32 NX_PHYSICS_SDK_VERSION = 0x02070000;
-constexpr NxReal NX_MAX_REAL = 3.4028235e38f;
+constexpr NxU32 kNxSdkVersion = 0x02070000;
+constexpr NxReal kNxMaxReal = 3.4028235e38f;
 
 struct NxVec3 {
   NxReal x = 0, y = 0, z = 0;
@@ -58,8 +58,8 @@ struct NxMat34 {
 };
 
 struct NxBounds3 {
-  NxVec3 min{NX_MAX_REAL, NX_MAX_REAL, NX_MAX_REAL};
-  NxVec3 max{-NX_MAX_REAL, -NX_MAX_REAL, -NX_MAX_REAL};
+  NxVec3 min{kNxMaxReal, kNxMaxReal, kNxMaxReal};
+  NxVec3 max{-kNxMaxReal, -kNxMaxReal, -kNxMaxReal};
   void include(const NxVec3& p);
   void combine(const NxBounds3& b);
   bool isEmpty() const { return min.x > max.x || min.y > max.y || min.z > max.z; }
@@ -81,79 +81,79 @@ struct NxRay {
 // --- numbered values ---------------------------------------------------------------------------
 
 enum NxShapeType : NxU32 {
-  NX_SHAPE_PLANE = 0,
-  NX_SHAPE_SPHERE = 1,
-  NX_SHAPE_BOX = 2,
-  NX_SHAPE_CAPSULE = 3,
-  NX_SHAPE_WHEEL = 4,
-  NX_SHAPE_CONVEX = 5,
-  NX_SHAPE_MESH = 6,
+  kNxShapePlane = 0,
+  kNxShapeSphere = 1,
+  kNxShapeBox = 2,
+  kNxShapeCapsule = 3,
+  kNxShapeWheel = 4,
+  kNxShapeConvex = 5,
+  kNxShapeMesh = 6,
 };
 
-enum NxShapesType : NxU32 { NX_STATIC_SHAPES = 1, NX_DYNAMIC_SHAPES = 2, NX_ALL_SHAPES = 3 };
+enum NxShapesType : NxU32 { kNxStaticShapes = 1, kNxDynamicShapes = 2, kNxAllShapes = 3 };
 
 // Shape flags: the three trigger bits and drawing.
 enum NxShapeFlag : NxU32 {
-  NX_TRIGGER_ON_ENTER = 1,
-  NX_TRIGGER_ON_LEAVE = 2,
-  NX_TRIGGER_ON_STAY = 4,
-  NX_TRIGGER_ENABLE = 7,
-  NX_SF_VISUALIZATION = 8,
+  kNxTriggerOnEnter = 1,
+  kNxTriggerOnLeave = 2,
+  kNxTriggerOnStay = 4,
+  kNxTriggerAny = 7,
+  kNxShapeDrawn = 8,
 };
 
 enum NxActorFlag : NxU32 {
-  NX_AF_DISABLE_COLLISION = 1,
-  NX_AF_DISABLE_RESPONSE = 2,
-  NX_AF_LOCK_COM = 4,
-  NX_AF_STATIC_FROM_STREAM = 8,  // marks actors the program rebuilt from stored data
+  kNxActorNoCollision = 1,
+  kNxActorNoResponse = 2,
+  kNxActorFixedCentre = 4,
+  kNxActorFromPacket = 8,  // marks actors the program rebuilt from stored data
 };
 
 enum NxBodyFlag : NxU32 {
-  NX_BF_DISABLE_GRAVITY = 1,
-  NX_BF_FROZEN_POS_X = 2,
-  NX_BF_FROZEN_POS_Y = 4,
-  NX_BF_FROZEN_POS_Z = 8,
-  NX_BF_FROZEN_ROT_X = 16,
-  NX_BF_FROZEN_ROT_Y = 32,
-  NX_BF_FROZEN_ROT_Z = 64,
-  NX_BF_FROZEN = 126,
-  NX_BF_KINEMATIC = 128,
-  NX_BF_VISUALIZATION = 256,
+  kNxBodyNoGravity = 1,
+  kNxBodyFixedX = 2,
+  kNxBodyFixedY = 4,
+  kNxBodyFixedZ = 8,
+  kNxBodyNoTurnX = 16,
+  kNxBodyNoTurnY = 32,
+  kNxBodyNoTurnZ = 64,
+  kNxBodyFixedAll = 126,
+  kNxBodyKinematic = 128,
+  kNxBodyDrawn = 256,
 };
 
 // Contact-report bits of actor pairs and of the events handed to the contact sink.
 enum NxContactPairFlag : NxU32 {
-  NX_NOTIFY_ON_START_TOUCH = 2,
-  NX_NOTIFY_ON_END_TOUCH = 4,
-  NX_NOTIFY_ON_TOUCH = 8,
-  NX_NOTIFY_ON_IMPACT = 16,
+  kNxTouchStarts = 2,
+  kNxTouchEnds = 4,
+  kNxTouching = 8,
+  kNxImpact = 16,
 };
 
-enum NxForceMode : NxU32 { NX_FORCE = 0, NX_IMPULSE = 1, NX_VELOCITY_CHANGE = 2, NX_ACCELERATION = 5 };
+enum NxForceMode : NxU32 { kNxForce = 0, kNxImpulse = 1, kNxVelocityChange = 2, kNxAcceleration = 5 };
 
-enum NxTimeStepMethod : NxU32 { NX_TIMESTEP_FIXED = 0, NX_TIMESTEP_VARIABLE = 1 };
+enum NxTimeStepMethod : NxU32 { kNxFixedStep = 0, kNxVariableStep = 1 };
 
 enum NxParameter : NxU32 {
-  NX_VISUALIZATION_SCALE = 9,
-  NX_VISUALIZE_COLLISION_SHAPES = 39,
-  NX_PARAMS_NUM_VALUES = 100,
+  kNxDrawScale = 9,
+  kNxDrawShapes = 39,
+  kNxParameterCount = 100,
 };
 
-enum NxErrorCode : NxI32 { NXE_NO_ERROR = 0, NXE_INVALID_PARAMETER = 1, NXE_INVALID_OPERATION = 2,
-                           NXE_OUT_OF_MEMORY = 3, NXE_INTERNAL_ERROR = 4 };
-enum NxAssertResponse : NxI32 { NX_AR_CONTINUE = 0, NX_AR_IGNORE = 1, NX_AR_BREAKPOINT = 2 };
+enum NxErrorCode : NxI32 { kNxErrorNone = 0, kNxErrorBadValue = 1, kNxErrorBadCall = 2,
+                           kNxErrorNoMemory = 3, kNxErrorInternal = 4 };
+enum NxAssertResponse : NxI32 { kNxAssertContinue = 0, kNxAssertIgnore = 1, kNxAssertStop = 2 };
 
 // Why creating the SDK failed; 0 on success.
 enum NxSDKCreateError : NxI32 {
-  NXCE_NO_ERROR = 0,
-  NXCE_PHYSX_NOT_FOUND = 1,
-  NXCE_WRONG_VERSION = 2,
-  NXCE_DESCRIPTOR_INVALID = 3,
-  NXCE_CONNECTION_ERROR = 4,
-  NXCE_RESET_ERROR = 5,
-  NXCE_IN_USE_ERROR = 6,
-  NXCE_BUNDLE_ERROR = 7,
-  NXCE_UNKNOWN_ERROR = 8,
+  kNxSdkLoaded = 0,
+  kNxSdkNotFound = 1,
+  kNxSdkBadVersion = 2,
+  kNxSdkBadDescriptor = 3,
+  kNxSdkConnectionError = 4,
+  kNxSdkResetError = 5,
+  kNxSdkInUse = 6,
+  kNxSdkFirmware = 7,
+  kNxSdkUnknown = 8,
 };
 
 // --- interfaces the program implements -----------------------------------------------------------
@@ -161,12 +161,12 @@ enum NxSDKCreateError : NxI32 {
 class NxUserAllocator {
  public:
   virtual ~NxUserAllocator() = default;
-  virtual void* mallocDEBUG(size_t size, const char* fileName, int line) = 0;
+  virtual void* mallocDebug(size_t size, const char* fileName, int line) = 0;
   virtual void* malloc(size_t size) = 0;
-  virtual void* reallocDEBUG(void* memory, size_t size, const char* fileName, int line) = 0;
+  virtual void* reallocDebug(void* memory, size_t size, const char* fileName, int line) = 0;
   virtual void* realloc(void* memory, size_t size) = 0;
   virtual void free(void* memory) = 0;
-  virtual void checkDEBUG() {}
+  virtual void checkDebug() {}
 };
 
 class NxUserOutputStream {

@@ -6,12 +6,12 @@
 
 #include "platform/physics/NxFoundation.h"
 
-enum NxMeshFlag : NxU32 { NX_MF_FLIPNORMALS = 1, NX_MF_16_BIT_INDICES = 2 };
-enum NxConvexFlag : NxU32 { NX_CF_FLIPNORMALS = 1, NX_CF_16_BIT_INDICES = 2, NX_CF_COMPUTE_CONVEX = 4 };
+enum NxMeshFlag : NxU32 { kNxMeshFlipped = 1, kNxMeshShortIndices = 2 };
+enum NxConvexFlag : NxU32 { kNxConvexFlipped = 1, kNxConvexShortIndices = 2, kNxConvexFromPoints = 4 };
 
-enum NxInternalArray : NxU32 { NX_ARRAY_TRIANGLES = 0, NX_ARRAY_VERTICES = 1 };
-enum NxInternalFormat : NxU32 { NX_FORMAT_NODATA = 0, NX_FORMAT_FLOAT = 1, NX_FORMAT_BYTE = 2, NX_FORMAT_SHORT = 3,
-                                NX_FORMAT_INT = 4 };
+enum NxInternalArray : NxU32 { kNxTriangleArray = 0, kNxVertexArray = 1 };
+enum NxInternalFormat : NxU32 { kNxNoData = 0, kNxFloats = 1, kNxBytes = 2, kNxShorts = 3,
+                                kNxInts = 4 };
 
 struct NxSimpleTriangleMeshDesc {
   NxU32 numVertices = 0;

@@ -27,7 +27,7 @@ struct NxBodyDesc {
   NxReal angularDamping = 0.05f;
   NxReal maxAngularVelocity = -1;
   NxReal CCDMotionThreshold = 0;
-  NxU32 flags = NX_BF_VISUALIZATION;
+  NxU32 flags = kNxBodyDrawn;
   NxReal sleepLinearVelocity = -1;
   NxReal sleepAngularVelocity = -1;
   NxU32 solverIterationCount = 4;
@@ -44,7 +44,7 @@ struct NxShapeDesc {
 
   NxShapeType type;
   NxMat34 localPose;
-  NxU32 shapeFlags = NX_SF_VISUALIZATION;
+  NxU32 shapeFlags = kNxShapeDrawn;
   NxCollisionGroup group = 0;
   NxMaterialIndex materialIndex = 0;
   NxReal density = 1;
@@ -56,32 +56,32 @@ struct NxShapeDesc {
 };
 
 struct NxPlaneShapeDesc : NxShapeDesc {
-  NxPlaneShapeDesc() : NxShapeDesc(NX_SHAPE_PLANE) {}
+  NxPlaneShapeDesc() : NxShapeDesc(kNxShapePlane) {}
   NxVec3 normal{0, 1, 0};
   NxReal d = 0;
 };
 struct NxSphereShapeDesc : NxShapeDesc {
-  NxSphereShapeDesc() : NxShapeDesc(NX_SHAPE_SPHERE) {}
+  NxSphereShapeDesc() : NxShapeDesc(kNxShapeSphere) {}
   NxReal radius = 1;
 };
 struct NxBoxShapeDesc : NxShapeDesc {
-  NxBoxShapeDesc() : NxShapeDesc(NX_SHAPE_BOX) {}
+  NxBoxShapeDesc() : NxShapeDesc(kNxShapeBox) {}
   NxVec3 dimensions{1, 1, 1};  // half extents
 };
 // Upright along the local Y axis: height between the two hemisphere centres.
 struct NxCapsuleShapeDesc : NxShapeDesc {
-  NxCapsuleShapeDesc() : NxShapeDesc(NX_SHAPE_CAPSULE) {}
+  NxCapsuleShapeDesc() : NxShapeDesc(kNxShapeCapsule) {}
   NxReal radius = 1;
   NxReal height = 1;
   NxU32 flags = 0;
 };
 struct NxConvexShapeDesc : NxShapeDesc {
-  NxConvexShapeDesc() : NxShapeDesc(NX_SHAPE_CONVEX) {}
+  NxConvexShapeDesc() : NxShapeDesc(kNxShapeConvex) {}
   NxConvexMesh* meshData = nullptr;
   NxU32 meshFlags = 0;
 };
 struct NxTriangleMeshShapeDesc : NxShapeDesc {
-  NxTriangleMeshShapeDesc() : NxShapeDesc(NX_SHAPE_MESH) {}
+  NxTriangleMeshShapeDesc() : NxShapeDesc(kNxShapeMesh) {}
   NxTriangleMesh* meshData = nullptr;
   NxU32 meshFlags = 0;
 };
@@ -138,7 +138,7 @@ struct NxSceneDesc {
   NxUserContactReport* userContactReport = nullptr;
   NxReal maxTimestep = 1.0f / 60.0f;
   NxU32 maxIter = 8;
-  NxTimeStepMethod timeStepMethod = NX_TIMESTEP_FIXED;
+  NxTimeStepMethod timeStepMethod = kNxFixedStep;
   void* maxBounds = nullptr;
   void* limits = nullptr;
   NxU32 simType = 0;
@@ -186,7 +186,7 @@ class NxUserContactReport {
 class NxUserTriggerReport {
  public:
   virtual ~NxUserTriggerReport() = default;
-  // status: NX_TRIGGER_ON_ENTER, NX_TRIGGER_ON_LEAVE or NX_TRIGGER_ON_STAY.
+  // status: kNxTriggerOnEnter, kNxTriggerOnLeave or kNxTriggerOnStay.
   virtual void onTrigger(NxShape& triggerShape, NxShape& otherShape, NxShapeFlag status) = 0;
 };
 
@@ -287,8 +287,8 @@ class NxActor {
   virtual NxVec3 getLinearVelocity() const { return {}; }
   virtual NxVec3 getAngularVelocity() const { return {}; }
   virtual void setMaxAngularVelocity(NxReal) {}
-  virtual void addForce(const NxVec3&, NxForceMode = NX_FORCE, bool = true) {}
-  virtual void addTorque(const NxVec3&, NxForceMode = NX_FORCE, bool = true) {}
+  virtual void addForce(const NxVec3&, NxForceMode = kNxForce, bool = true) {}
+  virtual void addTorque(const NxVec3&, NxForceMode = kNxForce, bool = true) {}
   virtual void setSleepLinearVelocity(NxReal) {}
   virtual void setSleepAngularVelocity(NxReal) {}
   virtual NxReal getSleepLinearVelocity() const { return -1; }
@@ -322,7 +322,7 @@ class NxScene {
   virtual bool fetchResults(bool /*block*/) { return true; }
   // Closest shape of the kinds asked whose collision group is in `groups`, within maxDist.
   virtual NxShape* raycastClosestShape(const NxRay&, NxShapesType, NxRaycastHit&, NxU32 /*groups*/ = 0xFFFFFFFF,
-                                       NxReal /*maxDist*/ = NX_MAX_REAL) {
+                                       NxReal /*maxDist*/ = kNxMaxReal) {
     return nullptr;
   }
   // Shapes whose bounds meet the volume (not an exact test), at most `capacity` of them.

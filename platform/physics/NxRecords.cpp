@@ -41,12 +41,12 @@ constexpr uint32_t kShapeCommonSize = 80;
 
 uint32_t NxShapeRecordSize(uint32_t type) {
   switch (type) {
-    case NX_SHAPE_PLANE: return 116;
-    case NX_SHAPE_SPHERE: return 104;
-    case NX_SHAPE_BOX: return 112;
-    case NX_SHAPE_CAPSULE: return 112;
-    case NX_SHAPE_CONVEX: return 108;
-    case NX_SHAPE_MESH: return 112;
+    case kNxShapePlane: return 116;
+    case kNxShapeSphere: return 104;
+    case kNxShapeBox: return 112;
+    case kNxShapeCapsule: return 112;
+    case kNxShapeConvex: return 108;
+    case kNxShapeMesh: return 112;
     default: return 0;
   }
 }
@@ -133,28 +133,28 @@ void NxWriteShapeRecord(const NxShapeDesc& d, uint8_t* out) {
   w.u32(0);  // name: not stored
   w.u32(0);  // user data: not stored
   switch (d.type) {
-    case NX_SHAPE_PLANE: {
+    case kNxShapePlane: {
       const auto& s = static_cast<const NxPlaneShapeDesc&>(d);
       w.vec(s.normal);
       w.f(s.d);
       break;
     }
-    case NX_SHAPE_SPHERE: w.f(static_cast<const NxSphereShapeDesc&>(d).radius); break;
-    case NX_SHAPE_BOX: w.vec(static_cast<const NxBoxShapeDesc&>(d).dimensions); break;
-    case NX_SHAPE_CAPSULE: {
+    case kNxShapeSphere: w.f(static_cast<const NxSphereShapeDesc&>(d).radius); break;
+    case kNxShapeBox: w.vec(static_cast<const NxBoxShapeDesc&>(d).dimensions); break;
+    case kNxShapeCapsule: {
       const auto& s = static_cast<const NxCapsuleShapeDesc&>(d);
       w.f(s.radius);
       w.f(s.height);
       w.u32(s.flags);
       break;
     }
-    case NX_SHAPE_CONVEX: {
+    case kNxShapeConvex: {
       const auto& s = static_cast<const NxConvexShapeDesc&>(d);
       w.u32(s.meshData ? 1 : 0);
       w.u32(s.meshFlags);
       break;
     }
-    case NX_SHAPE_MESH: {
+    case kNxShapeMesh: {
       const auto& s = static_cast<const NxTriangleMeshShapeDesc&>(d);
       w.u32(s.meshData ? 1 : 0);
       w.u32(s.meshFlags);
@@ -175,26 +175,26 @@ void NxReadShapeRecord(const uint8_t* in, NxShapeDesc& d) {
   d.skinWidth = r.f();
   r.at = nxRecords::kShapeCommonSize;  // references are never taken from stored bytes
   switch (d.type) {
-    case NX_SHAPE_PLANE: {
+    case kNxShapePlane: {
       auto& s = static_cast<NxPlaneShapeDesc&>(d);
       s.normal = r.vec();
       s.d = r.f();
       break;
     }
-    case NX_SHAPE_SPHERE: static_cast<NxSphereShapeDesc&>(d).radius = r.f(); break;
-    case NX_SHAPE_BOX: static_cast<NxBoxShapeDesc&>(d).dimensions = r.vec(); break;
-    case NX_SHAPE_CAPSULE: {
+    case kNxShapeSphere: static_cast<NxSphereShapeDesc&>(d).radius = r.f(); break;
+    case kNxShapeBox: static_cast<NxBoxShapeDesc&>(d).dimensions = r.vec(); break;
+    case kNxShapeCapsule: {
       auto& s = static_cast<NxCapsuleShapeDesc&>(d);
       s.radius = r.f();
       s.height = r.f();
       s.flags = r.u32();
       break;
     }
-    case NX_SHAPE_CONVEX:
+    case kNxShapeConvex:
       r.u32();
       static_cast<NxConvexShapeDesc&>(d).meshFlags = r.u32();
       break;
-    case NX_SHAPE_MESH:
+    case kNxShapeMesh:
       r.u32();
       static_cast<NxTriangleMeshShapeDesc&>(d).meshFlags = r.u32();
       break;
@@ -204,12 +204,12 @@ void NxReadShapeRecord(const uint8_t* in, NxShapeDesc& d) {
 
 std::unique_ptr<NxShapeDesc> NxCreateShapeDesc(NxU32 type) {
   switch (type) {
-    case NX_SHAPE_PLANE: return std::make_unique<NxPlaneShapeDesc>();
-    case NX_SHAPE_SPHERE: return std::make_unique<NxSphereShapeDesc>();
-    case NX_SHAPE_BOX: return std::make_unique<NxBoxShapeDesc>();
-    case NX_SHAPE_CAPSULE: return std::make_unique<NxCapsuleShapeDesc>();
-    case NX_SHAPE_CONVEX: return std::make_unique<NxConvexShapeDesc>();
-    case NX_SHAPE_MESH: return std::make_unique<NxTriangleMeshShapeDesc>();
+    case kNxShapePlane: return std::make_unique<NxPlaneShapeDesc>();
+    case kNxShapeSphere: return std::make_unique<NxSphereShapeDesc>();
+    case kNxShapeBox: return std::make_unique<NxBoxShapeDesc>();
+    case kNxShapeCapsule: return std::make_unique<NxCapsuleShapeDesc>();
+    case kNxShapeConvex: return std::make_unique<NxConvexShapeDesc>();
+    case kNxShapeMesh: return std::make_unique<NxTriangleMeshShapeDesc>();
     default: return nullptr;
   }
 }

@@ -13,7 +13,7 @@ namespace fake {
 
 namespace {
 SDK* g_current = nullptr;
-NxSDKCreateError g_nextError = NXCE_NO_ERROR;
+NxSDKCreateError g_nextError = kNxSdkLoaded;
 NxUserOutputStream* g_output = nullptr;
 
 std::string text(const char* format, double a = 0, double b = 0, double c = 0) {
@@ -40,12 +40,12 @@ int countOf(const std::string& prefix) {
 Shape::Shape(Actor& a, const NxShapeDesc& d) : actor(a) {
   desc = NxCreateShapeDesc(d.type);
   switch (d.type) {
-    case NX_SHAPE_PLANE: static_cast<NxPlaneShapeDesc&>(*desc) = static_cast<const NxPlaneShapeDesc&>(d); break;
-    case NX_SHAPE_SPHERE: static_cast<NxSphereShapeDesc&>(*desc) = static_cast<const NxSphereShapeDesc&>(d); break;
-    case NX_SHAPE_BOX: static_cast<NxBoxShapeDesc&>(*desc) = static_cast<const NxBoxShapeDesc&>(d); break;
-    case NX_SHAPE_CAPSULE: static_cast<NxCapsuleShapeDesc&>(*desc) = static_cast<const NxCapsuleShapeDesc&>(d); break;
-    case NX_SHAPE_CONVEX: static_cast<NxConvexShapeDesc&>(*desc) = static_cast<const NxConvexShapeDesc&>(d); break;
-    case NX_SHAPE_MESH:
+    case kNxShapePlane: static_cast<NxPlaneShapeDesc&>(*desc) = static_cast<const NxPlaneShapeDesc&>(d); break;
+    case kNxShapeSphere: static_cast<NxSphereShapeDesc&>(*desc) = static_cast<const NxSphereShapeDesc&>(d); break;
+    case kNxShapeBox: static_cast<NxBoxShapeDesc&>(*desc) = static_cast<const NxBoxShapeDesc&>(d); break;
+    case kNxShapeCapsule: static_cast<NxCapsuleShapeDesc&>(*desc) = static_cast<const NxCapsuleShapeDesc&>(d); break;
+    case kNxShapeConvex: static_cast<NxConvexShapeDesc&>(*desc) = static_cast<const NxConvexShapeDesc&>(d); break;
+    case kNxShapeMesh:
       static_cast<NxTriangleMeshShapeDesc&>(*desc) = static_cast<const NxTriangleMeshShapeDesc&>(d);
       break;
     default: break;
@@ -126,8 +126,8 @@ NxActor* Scene::createActor(const NxActorDesc& desc) {
   calls().push_back(text("createActor shapes %g", static_cast<double>(desc.shapes.size())));
   if (failCreate || desc.shapes.empty()) return nullptr;
   for (const NxShapeDesc* s : desc.shapes)
-    if ((s->type == NX_SHAPE_CONVEX && !static_cast<const NxConvexShapeDesc*>(s)->meshData) ||
-        (s->type == NX_SHAPE_MESH && !static_cast<const NxTriangleMeshShapeDesc*>(s)->meshData))
+    if ((s->type == kNxShapeConvex && !static_cast<const NxConvexShapeDesc*>(s)->meshData) ||
+        (s->type == kNxShapeMesh && !static_cast<const NxTriangleMeshShapeDesc*>(s)->meshData))
       return nullptr;
   actors.push_back(new Actor(*this, desc));
   return actors.back();
@@ -267,8 +267,8 @@ NxPhysicsSDK* create(NxUserAllocator*, NxUserOutputStream* output, NxSDKCreateEr
   calls().push_back("NxCreatePhysicsSDK");
   g_output = output;
   *error = g_nextError;
-  if (g_nextError != NXCE_NO_ERROR) {
-    g_nextError = NXCE_NO_ERROR;
+  if (g_nextError != kNxSdkLoaded) {
+    g_nextError = kNxSdkLoaded;
     return nullptr;
   }
   g_current = new SDK;
@@ -286,7 +286,7 @@ void PhysicsTest::SetUp() {
   GameModelTest::SetUp();
   qenNxPhysics::cleanup();
   fake::calls().clear();
-  fake::failNextCreation(NXCE_NO_ERROR);
+  fake::failNextCreation(kNxSdkLoaded);
   _previousHook = NxSetCreateSDKHook(_real ? nullptr : &fake::create);
 }
 

@@ -99,9 +99,9 @@ TEST_F(PhysicsActor, FreezingCollisionsClickabilityAndDetectionSetTheirFlags) {
   EXPECT_TRUE(LogCapture::contains("Unfreezing physics actor for Brig"));
 
   actor->disableCollisions();
-  EXPECT_TRUE(library->readActorFlag(NX_AF_DISABLE_COLLISION));
+  EXPECT_TRUE(library->readActorFlag(kNxActorNoCollision));
   actor->enableCollisions();
-  EXPECT_FALSE(library->readActorFlag(NX_AF_DISABLE_COLLISION));
+  EXPECT_FALSE(library->readActorFlag(kNxActorNoCollision));
 
   actor->setClickable(true);
   EXPECT_EQ(library->group, 8);
@@ -121,10 +121,10 @@ TEST_F(PhysicsActor, FreezingCollisionsClickabilityAndDetectionSetTheirFlags) {
 TEST_F(PhysicsActor, RepeatedTouchStartsFromOnePartnerKeepOneEntryAndWarnOnce) {
   igSmartPointer<qenNxZoneActor> rock = qenNxZoneActor::_instantiateRef();
   setClock(1000);
-  actor->handleCollision({1, 0, 0}, {}, {0, 0, 1}, {2, 0, 0}, 0.5f, rock.get(), NX_NOTIFY_ON_START_TOUCH);
+  actor->handleCollision({1, 0, 0}, {}, {0, 0, 1}, {2, 0, 0}, 0.5f, rock.get(), kNxTouchStarts);
   setClock(1500);
   actor->handleCollision({1, 0, 0}, {}, {0, 0, 1}, {2, 0, 0}, 0.5f, rock.get(),
-                         NX_NOTIFY_ON_START_TOUCH | NX_NOTIFY_ON_IMPACT);
+                         kNxTouchStarts | kNxImpact);
   ASSERT_EQ(actor->getCollidees()->getCount(), 1);
   EXPECT_EQ(actor->getCollidees()->get(0), static_cast<int32_t>(rock->getIdentity()));
   EXPECT_EQ(actor->getCollisionStartTimes()->get(0), 1000 * 1000000LL);
@@ -136,12 +136,12 @@ TEST_F(PhysicsActor, RepeatedTouchStartsFromOnePartnerKeepOneEntryAndWarnOnce) {
   EXPECT_EQ(object->hits[0].forward, (igVec3f{0, 0, 1}));
   EXPECT_EQ(object->hits[0].angularSpeed, 0.5f);
 
-  actor->handleCollision({}, {}, {}, {}, 0, rock.get(), NX_NOTIFY_ON_END_TOUCH);
+  actor->handleCollision({}, {}, {}, {}, 0, rock.get(), kNxTouchEnds);
   EXPECT_EQ(actor->getCollidees()->getCount(), 0);
   EXPECT_EQ(actor->getCollisionStartTimes()->getCount(), 0);
-  actor->handleCollision({}, {}, {}, {}, 0, rock.get(), NX_NOTIFY_ON_END_TOUCH);
+  actor->handleCollision({}, {}, {}, {}, 0, rock.get(), kNxTouchEnds);
   EXPECT_TRUE(LogCapture::contains("qenNxZoneActor Brig got an end contact before a begin"));
-  actor->handleCollision({}, {}, {}, {}, 0, nullptr, NX_NOTIFY_ON_START_TOUCH);
+  actor->handleCollision({}, {}, {}, {}, 0, nullptr, kNxTouchStarts);
   EXPECT_EQ(actor->getCollidees()->getCount(), 0);
   EXPECT_EQ(object->hits.size(), 5u);
 }
@@ -150,12 +150,12 @@ TEST_F(PhysicsActor, IsStuckCountsFromTheTouchesStartOnTheGlobalClock) {
   igSmartPointer<qenNxZoneActor> rock = qenNxZoneActor::_instantiateRef();
   EXPECT_FALSE(actor->isStuck(0));
   setClock(10000);
-  actor->handleCollision({}, {}, {}, {}, 0, rock.get(), NX_NOTIFY_ON_START_TOUCH);
+  actor->handleCollision({}, {}, {}, {}, 0, rock.get(), kNxTouchStarts);
   setClock(11999, 999999);
   EXPECT_FALSE(actor->isStuck(2.0f));
   setClock(12000);
   EXPECT_TRUE(actor->isStuck(2.0f));
-  actor->handleCollision({}, {}, {}, {}, 0, rock.get(), NX_NOTIFY_ON_END_TOUCH);
+  actor->handleCollision({}, {}, {}, {}, 0, rock.get(), kNxTouchEnds);
   EXPECT_FALSE(actor->isStuck(2.0f));
 }
 
@@ -171,7 +171,7 @@ TEST_F(PhysicsActor, TheContactSinkHandsEachSideItsMotionAndPartner) {
   pair.actors[0] = library;
   pair.actors[1] = other->getPhysicsActor();
   pair.sumNormalForce = {0, 0, 9};
-  qenNxPhysics::getContactReport()->onContactNotify(pair, NX_NOTIFY_ON_START_TOUCH);
+  qenNxPhysics::getContactReport()->onContactNotify(pair, kNxTouchStarts);
   ASSERT_EQ(object->hits.size(), 1u);
   EXPECT_EQ(object->hits[0].force, (igVec3f{0, 0, 9}));
   EXPECT_EQ(object->hits[0].velocity, (igVec3f{3, 0, 0}));
@@ -183,16 +183,16 @@ TEST_F(PhysicsActor, TheContactSinkHandsEachSideItsMotionAndPartner) {
 
   // A partner without a program actor is nobody; the touch is not remembered.
   pair.actors[1]->userData = nullptr;
-  qenNxPhysics::getContactReport()->onContactNotify(pair, NX_NOTIFY_ON_START_TOUCH);
+  qenNxPhysics::getContactReport()->onContactNotify(pair, kNxTouchStarts);
   EXPECT_TRUE(LogCapture::contains("handling a collision between Brig and NOBODY with event 2"));
   EXPECT_EQ(actor->getCollidees()->getCount(), 1);
 }
 
 TEST_F(PhysicsActor, TriggersFireAndExitOnTheirZoneObject) {
   NxShape& shape = *library->shapePointers[0];
-  qenNxPhysics::getTriggerReport()->onTrigger(shape, shape, NX_TRIGGER_ON_ENTER);
-  qenNxPhysics::getTriggerReport()->onTrigger(shape, shape, NX_TRIGGER_ON_STAY);
-  qenNxPhysics::getTriggerReport()->onTrigger(shape, shape, NX_TRIGGER_ON_LEAVE);
+  qenNxPhysics::getTriggerReport()->onTrigger(shape, shape, kNxTriggerOnEnter);
+  qenNxPhysics::getTriggerReport()->onTrigger(shape, shape, kNxTriggerOnStay);
+  qenNxPhysics::getTriggerReport()->onTrigger(shape, shape, kNxTriggerOnLeave);
   EXPECT_EQ(object->triggerFlags, (std::vector<bool>{true, false}));
 }
 
@@ -208,13 +208,13 @@ TEST_F(PhysicsActor, CanMoveHereIgnoresItselfAndTestsTheMovedBounds) {
   EXPECT_TRUE(actor->canMoveHere(there));
   EXPECT_TRUE(fake::called("raiseActorFlag 1"));
   EXPECT_TRUE(fake::called("clearActorFlag 1"));
-  EXPECT_FALSE(library->readActorFlag(NX_AF_DISABLE_COLLISION));
+  EXPECT_FALSE(library->readActorFlag(kNxActorNoCollision));
   EXPECT_NEAR(library_.lastBox.min.x, 49, 1e-5);
   EXPECT_NEAR(library_.lastBox.max.x, 51, 1e-5);
   library_.overlapShapes = {wall.shapePointers[0]};
   actor->disableCollisions();
   EXPECT_FALSE(actor->canMoveHere(there));
-  EXPECT_TRUE(library->readActorFlag(NX_AF_DISABLE_COLLISION));  // left as it was
+  EXPECT_TRUE(library->readActorFlag(kNxActorNoCollision));  // left as it was
 }
 
 TEST_F(PhysicsActor, ReleasingTheActorReleasesItsLibraryActor) {

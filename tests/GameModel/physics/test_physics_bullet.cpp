@@ -68,7 +68,7 @@ int walkTaggedScenePacket(const CPackedData& packet) {
       tag('e');
       const uint32_t kind = dword();
       block(NxShapeRecordSize(kind));
-      if (kind == NX_SHAPE_CONVEX || kind == NX_SHAPE_MESH) cookedMesh();
+      if (kind == kNxShapeConvex || kind == kNxShapeMesh) cookedMesh();
     }
   }
   return ok && pos == packet.size() ? actors : -1;
@@ -130,7 +130,7 @@ class PhysicsOnTheLibrary : public RealPhysicsTest {
     capsule.radius = 1;
     capsule.height = 6;
     capsule.localPose.t = {5, 0, 0};
-    capsule.shapeFlags = NX_TRIGGER_ON_ENTER;
+    capsule.shapeFlags = kNxTriggerOnEnter;
     NxActorDesc rocks;
     rocks.name = "Rocks";
     rocks.globalPose = poseAt({20, 0, 20});
@@ -181,34 +181,34 @@ TEST_F(PhysicsOnTheLibrary, AScenePacketWithEveryShapeKindAndBothMeshKindsRoundT
 
   const char* names[] = {"Sea", "Rocks", "Coast", "Hulk"};
   const std::vector<std::vector<NxShapeType>> kinds = {
-      {NX_SHAPE_PLANE}, {NX_SHAPE_BOX, NX_SHAPE_SPHERE, NX_SHAPE_CAPSULE}, {NX_SHAPE_MESH}, {NX_SHAPE_CONVEX}};
+      {kNxShapePlane}, {kNxShapeBox, kNxShapeSphere, kNxShapeCapsule}, {kNxShapeMesh}, {kNxShapeConvex}};
   for (int i = 0; i < 4; ++i) {
     ASSERT_EQ(copy->findActorByName(names[i]), i);
     NxActor* actor = library.getActors()[i];
     NxActor* original = room->getScene()->getActors()[i];
     EXPECT_EQ(actor->getGlobalPose(), original->getGlobalPose()) << names[i];
-    EXPECT_TRUE(actor->readActorFlag(NX_AF_STATIC_FROM_STREAM));
+    EXPECT_TRUE(actor->readActorFlag(kNxActorFromPacket));
     EXPECT_EQ(actor->userData, nullptr);
     ASSERT_EQ(actor->getNbShapes(), kinds[i].size()) << names[i];
     for (size_t s = 0; s < kinds[i].size(); ++s) EXPECT_EQ(actor->getShapes()[s]->getType(), kinds[i][s]);
   }
   NxActor* rocks = library.getActors()[1];
   EXPECT_EQ(rocks->getShapes()[0]->getGroup(), 3);
-  EXPECT_TRUE(rocks->getShapes()[2]->getFlag(NX_TRIGGER_ON_ENTER));
+  EXPECT_TRUE(rocks->getShapes()[2]->getFlag(kNxTriggerOnEnter));
   NxSphereShapeDesc sphere;
   rocks->getShapes()[1]->saveToDesc(sphere);
   EXPECT_EQ(sphere.radius, 2.0f);
   EXPECT_EQ(sphere.localPose.t, (NxVec3{0, 4, 0}));
   NxActor* hulk = library.getActors()[3];
   EXPECT_TRUE(hulk->isDynamic());
-  EXPECT_TRUE(hulk->readBodyFlag(NX_BF_FROZEN_POS_Y));
+  EXPECT_TRUE(hulk->readBodyFlag(kNxBodyFixedY));
   EXPECT_FLOAT_EQ(hulk->getMass(), 40.0f);
   EXPECT_EQ(hulk->getShapes()[0]->getConvexMesh()->vertices(),
             room->getScene()->getActors()[3]->getShapes()[0]->getConvexMesh()->vertices());
 
   // What was read writes the same bytes again, but for the flag every actor read from a packet
   // carries.
-  for (NxU32 i = 0; i < 4; ++i) room->getScene()->getActors()[i]->raiseActorFlag(NX_AF_STATIC_FROM_STREAM);
+  for (NxU32 i = 0; i < 4; ++i) room->getScene()->getActors()[i]->raiseActorFlag(kNxActorFromPacket);
   packet.empty();
   packet.setDebug(true);
   room->saveSceneToPacket(&packet);
@@ -235,7 +235,7 @@ TEST_F(PhysicsOnTheLibrary, AnEmptyPacketMakesNothingAndABadOneStopsWhereItBreak
     wheel.PutData(record.data(), static_cast<int>(record.size()));
     wheel.PutBool(false);
     wheel.PutInt32(1);
-    wheel.PutInt32(a == 0 ? NX_SHAPE_WHEEL : NX_SHAPE_SPHERE);
+    wheel.PutInt32(a == 0 ? kNxShapeWheel : kNxShapeSphere);
     std::vector<uint8_t> shape(128, 0);
     wheel.PutData(shape.data(), 104);
   }

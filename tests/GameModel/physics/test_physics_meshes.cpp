@@ -63,7 +63,7 @@ TEST_F(PhysicsMeshes, EveryLoadOfAFileAppendsANewMeshWithItsBounds) {
   qenNxPhysics::getMeshDims(1, min, max);
   EXPECT_EQ(min, (igVec3f{-1, -2, -3}));
   EXPECT_EQ(max, (igVec3f{1, 2, 3}));
-  EXPECT_EQ(qenNxPhysics::getMesh(0)->getCount(0, NX_ARRAY_VERTICES), 8u);  // the centre is no corner
+  EXPECT_EQ(qenNxPhysics::getMesh(0)->getCount(0, kNxVertexArray), 8u);  // the centre is no corner
 }
 
 TEST_F(PhysicsMeshes, MissingBrokenAndEmptyFilesGiveTheBoxId) {
@@ -118,7 +118,7 @@ TEST_F(PhysicsMeshes, ACookedPacketMakesTheSameHullAgain) {
   std::vector<igVec3f> points = boxPoints();
   NxConvexMesh* mesh = qenNxPhysics::createConvexMesh(&packet, points.data(), 9, sizeof(igVec3f));
   ASSERT_NE(mesh, nullptr);
-  EXPECT_EQ(mesh->getCount(0, NX_ARRAY_TRIANGLES), 12u);
+  EXPECT_EQ(mesh->getCount(0, kNxTriangleArray), 12u);
   NxConvexMesh* again = qenNxPhysics::createMeshFromPacket(&packet);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->vertices(), mesh->vertices());
@@ -248,7 +248,7 @@ TEST_F(PhysicsMeshes, HullActorsTakeTheirMeshFromAPacketOrTheTableAndOwnOnlyTheP
   ASSERT_NE(barrel->getMeshShape(), nullptr);
   auto* clickable = static_cast<fake::Actor*>(barrel->getPhysicsActor());
   EXPECT_EQ(clickable->group, 8);
-  EXPECT_EQ(clickable->shapes[0]->desc->type, NX_SHAPE_CONVEX);
+  EXPECT_EQ(clickable->shapes[0]->desc->type, kNxShapeConvex);
   EXPECT_EQ(clickable->shapes[0]->desc->group, 8);
   EXPECT_EQ(clickable->body.flags, 128u);
   EXPECT_TRUE(LogCapture::contains("Created physics mesh for Barrel"));

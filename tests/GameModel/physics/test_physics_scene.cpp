@@ -39,8 +39,8 @@ class PhysicsManager : public PhysicsTest {};
 TEST_F(PhysicsManager, StartsTheLibraryOnceWithItsVersionAndReportsACreationError) {
   qenNxPhysics::cleanup();
   fake::calls().clear();
-  fake::failNextCreation(NXCE_BUNDLE_ERROR);
-  EXPECT_EQ(qenNxPhysics::init(), NXCE_BUNDLE_ERROR);
+  fake::failNextCreation(kNxSdkFirmware);
+  EXPECT_EQ(qenNxPhysics::init(), kNxSdkFirmware);
   EXPECT_FALSE(qenNxPhysics::isInitialized());
   EXPECT_EQ(qenNxPhysics::getSceneLock(), nullptr);
   EXPECT_TRUE(LogCapture::contains("couldn't initialize novodex.  Returned with error 7"));
@@ -293,7 +293,7 @@ TEST_F(PhysicsManager, APlaceIsFreeUnlessASolidShapeOfAnActorFoundThereOverlapsI
   EXPECT_TRUE(scene->canAdd(box.get(), turn));  // found, but nothing overlaps exactly
   pier.shapes[1]->overlaps = true;              // the actor's other shape does
   EXPECT_FALSE(scene->canAdd(box.get(), turn));
-  pier.shapes[1]->desc->shapeFlags = NX_TRIGGER_ON_ENTER;  // a trigger never blocks
+  pier.shapes[1]->desc->shapeFlags = kNxTriggerOnEnter;  // a trigger never blocks
   EXPECT_TRUE(scene->canAddSphere(5, turn));
   EXPECT_EQ(library.lastSphere.center, (NxVec3{10, 0, 20}));
   EXPECT_EQ(library.lastSphere.radius, 5.0f);
@@ -313,7 +313,7 @@ TEST_F(PhysicsManager, AShipFromAMissingHullIsABoxInTheClickableGroupWithDensity
   EXPECT_EQ(library->body.flags, 340u);
   ASSERT_EQ(library->shapes.size(), 1u);
   const auto& shape = static_cast<const NxBoxShapeDesc&>(*library->shapes[0]->desc);
-  EXPECT_EQ(shape.type, NX_SHAPE_BOX);
+  EXPECT_EQ(shape.type, kNxShapeBox);
   EXPECT_EQ(shape.group, 8);
   EXPECT_EQ(shape.dimensions, (NxVec3{1, 2, 2}));
   EXPECT_EQ(shape.localPose.t, (NxVec3{0, 2, 0}));
@@ -342,7 +342,7 @@ TEST_F(PhysicsManager, ActorKindsGetTheirShapesGroupsBodiesAndCounters) {
   igSmartPointer<qenNxZoneActor> ball = qenNxZoneActor::_instantiateRef();
   ASSERT_TRUE(scene->addActorSphere(ball, 2, 8 * 3.1415927f));
   auto* sphere = static_cast<fake::Actor*>(ball->getPhysicsActor());
-  EXPECT_EQ(sphere->shapes[0]->desc->type, NX_SHAPE_SPHERE);
+  EXPECT_EQ(sphere->shapes[0]->desc->type, kNxShapeSphere);
   EXPECT_EQ(sphere->shapes[0]->desc->group, 4);
   EXPECT_FLOAT_EQ(sphere->shapes[0]->desc->density, 1.0f);
   EXPECT_EQ(sphere->body.flags, 340u);
@@ -397,12 +397,12 @@ TEST_F(PhysicsManager, TheMessageSinkLogsErrorsAndPlainMessagesAndLetsAssertions
   ASSERT_EQ(qenNxPhysics::init(), 0);
   NxUserOutputStream* sink = fake::outputStream();
   ASSERT_NE(sink, nullptr);
-  sink->reportError(NXE_INVALID_OPERATION, "bad pose", "scene.cpp", 42);
+  sink->reportError(kNxErrorBadCall, "bad pose", "scene.cpp", 42);
   EXPECT_TRUE(LogCapture::contains("bad pose, in file scene.cpp, line 42, code 2, "));
   sink->print("cooking took long");
   EXPECT_TRUE(LogCapture::contains("cooking took long"));
   const size_t lines = LogCapture::lines().size();
-  EXPECT_EQ(sink->reportAssertViolation("x", "y", 1), NX_AR_CONTINUE);
+  EXPECT_EQ(sink->reportAssertViolation("x", "y", 1), kNxAssertContinue);
   EXPECT_EQ(LogCapture::lines().size(), lines);
   EXPECT_EQ(LogCapture::count(LogSevError), 2);
 }
@@ -432,7 +432,7 @@ TEST_F(PhysicsManager, AVisualisedSceneHandsItsDrawingToTheRenderer) {
   fake::calls().clear();
   qenNxPhysics::startVisualization();
   qenNxPhysics::stopVisualization();
-  qenNxPhysics::setVisualizationParam(NX_VISUALIZATION_SCALE, 0.5f);
+  qenNxPhysics::setVisualizationParam(kNxDrawScale, 0.5f);
   EXPECT_EQ(fake::calls(), (std::vector<std::string>{"setParameter 9 1", "setParameter 39 1", "setParameter 9 0",
                                                      "setParameter 39 0", "setParameter 9 0.5"}));
 }

@@ -37,7 +37,7 @@ class BulletScene : public ::testing::Test {
  protected:
   void SetUp() override {
     NxSDKCreateError error;
-    sdk = NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, nullptr, nullptr, NxPhysicsSDKDesc{}, &error);
+    sdk = NxCreatePhysicsSDK(kNxSdkVersion, nullptr, nullptr, NxPhysicsSDKDesc{}, &error);
     ASSERT_NE(sdk, nullptr);
     NxSceneDesc desc;
     desc.maxTimestep = 1.0f / 60.0f;
@@ -48,7 +48,7 @@ class BulletScene : public ::testing::Test {
   void TearDown() override { sdk->release(); }
 
   NxActor* sphere(const NxVec3& at, NxReal radius, NxCollisionGroup group, NxActorGroup actorGroup,
-                  const NxVec3& velocity = {}, NxU32 bodyFlags = NX_BF_VISUALIZATION) {
+                  const NxVec3& velocity = {}, NxU32 bodyFlags = kNxBodyDrawn) {
     NxSphereShapeDesc shape;
     shape.radius = radius;
     shape.group = group;
@@ -90,25 +90,25 @@ class BulletScene : public ::testing::Test {
 }  // namespace
 
 TEST_F(BulletScene, AShipMeetingTheStaticWorldReportsStartAndEndAsItsGroupPairAsks) {
-  scene->setActorGroupPairFlags(1, 0, NX_NOTIFY_ON_START_TOUCH | NX_NOTIFY_ON_END_TOUCH | NX_NOTIFY_ON_IMPACT);
+  scene->setActorGroupPairFlags(1, 0, kNxTouchStarts | kNxTouchEnds | kNxImpact);
   NxActor* wall = staticBox({10, 0, 0}, {1, 5, 5}, 0);
   NxActor* ship = sphere({0, 0, 0}, 1, 1, 1, {30, 0, 0});
   ASSERT_TRUE(wall && ship);
   run(30);
-  ASSERT_GE(report.count(NX_NOTIFY_ON_START_TOUCH), 1);
-  EXPECT_EQ(report.count(NX_NOTIFY_ON_START_TOUCH), 1);
-  EXPECT_EQ(report.count(NX_NOTIFY_ON_TOUCH), 0);  // not asked for
+  ASSERT_GE(report.count(kNxTouchStarts), 1);
+  EXPECT_EQ(report.count(kNxTouchStarts), 1);
+  EXPECT_EQ(report.count(kNxTouching), 0);  // not asked for
   EXPECT_LT(ship->getGlobalPosition().x, 9.5f);     // it did not pass through
   const Report::Event first = report.events[0];
   EXPECT_TRUE((first.a == wall && first.b == ship) || (first.a == ship && first.b == wall));
   EXPECT_NE(first.force, (NxVec3{}));
   ship->setLinearVelocity({-30, 0, 0});
   run(30);
-  EXPECT_EQ(report.count(NX_NOTIFY_ON_END_TOUCH), 1);
+  EXPECT_EQ(report.count(kNxTouchEnds), 1);
 }
 
 TEST_F(BulletScene, GroupsSwitchedApartPassThroughAndReportNothing) {
-  scene->setActorGroupPairFlags(1, 0, NX_NOTIFY_ON_START_TOUCH);
+  scene->setActorGroupPairFlags(1, 0, kNxTouchStarts);
   scene->setGroupCollisionFlag(8, 0, false);
   staticBox({10, 0, 0}, {1, 5, 5}, 0);
   NxActor* ghost = sphere({0, 0, 0}, 1, 8, 1, {30, 0, 0});
@@ -122,7 +122,7 @@ TEST_F(BulletScene, PerActorPairFlagsReportShipsThatTheGroupsKeepQuiet) {
   NxActor* b = sphere({5, 0, 0}, 1, 1, 1, {-10, 0, 0});
   scene->setActorPairFlags(*a, *b, 30);
   run(30);
-  EXPECT_EQ(report.count(NX_NOTIFY_ON_START_TOUCH), 1);
+  EXPECT_EQ(report.count(kNxTouchStarts), 1);
   scene->setActorPairFlags(*a, *b, 0);
   report.events.clear();
   a->setGlobalPose(NxMat34{});
@@ -134,10 +134,10 @@ TEST_F(BulletScene, PerActorPairFlagsReportShipsThatTheGroupsKeepQuiet) {
 }
 
 TEST_F(BulletScene, ATriggerReportsEnterAndLeaveOnceEach) {
-  staticBox({0, 0, 0}, {2, 2, 2}, 0, NX_TRIGGER_ON_ENTER | NX_TRIGGER_ON_LEAVE);
+  staticBox({0, 0, 0}, {2, 2, 2}, 0, kNxTriggerOnEnter | kNxTriggerOnLeave);
   NxActor* ship = sphere({-10, 0, 0}, 0.5f, 1, 1, {20, 0, 0});
   run(60);
-  EXPECT_EQ(triggers.statuses, (std::vector<NxShapeFlag>{NX_TRIGGER_ON_ENTER, NX_TRIGGER_ON_LEAVE}));
+  EXPECT_EQ(triggers.statuses, (std::vector<NxShapeFlag>{kNxTriggerOnEnter, kNxTriggerOnLeave}));
   EXPECT_GT(ship->getGlobalPosition().x, 5);  // a trigger does not stop it
 }
 
@@ -148,14 +148,14 @@ TEST_F(BulletScene, RaysFindTheClosestShapeOfTheKindsAndGroupsAsked) {
   ASSERT_TRUE(near && far && moving);
   NxRaycastHit hit;
   const NxRay ray{{0, 0, 0}, {1, 0, 0}};
-  EXPECT_EQ(scene->raycastClosestShape(ray, NX_ALL_SHAPES, hit, 0xFFFFFFFF, 100), near->getShapes()[0]);
+  EXPECT_EQ(scene->raycastClosestShape(ray, kNxAllShapes, hit, 0xFFFFFFFF, 100), near->getShapes()[0]);
   EXPECT_NEAR(hit.worldImpact.x, 4, 0.05);
-  EXPECT_EQ(scene->raycastClosestShape(ray, NX_ALL_SHAPES, hit, 0xFFFFFFF7, 100), far->getShapes()[0]);
+  EXPECT_EQ(scene->raycastClosestShape(ray, kNxAllShapes, hit, 0xFFFFFFF7, 100), far->getShapes()[0]);
   EXPECT_NEAR(hit.distance, 9, 0.05);
-  EXPECT_EQ(scene->raycastClosestShape(ray, NX_DYNAMIC_SHAPES, hit, 0xFFFFFFFF, 100), moving->getShapes()[0]);
-  EXPECT_EQ(scene->raycastClosestShape(ray, NX_ALL_SHAPES, hit, 0xFFFFFFF7, 8), nullptr);
-  far->raiseActorFlag(NX_AF_DISABLE_COLLISION);
-  EXPECT_EQ(scene->raycastClosestShape(ray, NX_STATIC_SHAPES, hit, 0xFFFFFFF7, 100), nullptr);
+  EXPECT_EQ(scene->raycastClosestShape(ray, kNxDynamicShapes, hit, 0xFFFFFFFF, 100), moving->getShapes()[0]);
+  EXPECT_EQ(scene->raycastClosestShape(ray, kNxAllShapes, hit, 0xFFFFFFF7, 8), nullptr);
+  far->raiseActorFlag(kNxActorNoCollision);
+  EXPECT_EQ(scene->raycastClosestShape(ray, kNxStaticShapes, hit, 0xFFFFFFF7, 100), nullptr);
 }
 
 TEST_F(BulletScene, OverlapsFindShapesByBoundsAndTheExactTestDecides) {
@@ -165,22 +165,22 @@ TEST_F(BulletScene, OverlapsFindShapesByBoundsAndTheExactTestDecides) {
   NxBounds3 corner;  // meets the ball's bounds but not the ball
   corner.min = {0.8f, 0.8f, 0.8f};
   corner.max = {1.5f, 1.5f, 1.5f};
-  ASSERT_EQ(scene->overlapAABBShapes(corner, NX_ALL_SHAPES, 4, found), 1u);
+  ASSERT_EQ(scene->overlapAABBShapes(corner, kNxAllShapes, 4, found), 1u);
   EXPECT_EQ(found[0], ball->getShapes()[0]);
   EXPECT_FALSE(found[0]->checkOverlapAABB(corner));
-  EXPECT_EQ(scene->overlapAABBShapes(corner, NX_STATIC_SHAPES, 4, found), 0u);
+  EXPECT_EQ(scene->overlapAABBShapes(corner, kNxStaticShapes, 4, found), 0u);
   const NxSphere nearBox{{11.5f, 0, 0}, 1};
-  ASSERT_EQ(scene->overlapSphereShapes(nearBox, NX_ALL_SHAPES, 4, found), 1u);
+  ASSERT_EQ(scene->overlapSphereShapes(nearBox, kNxAllShapes, 4, found), 1u);
   EXPECT_EQ(found[0], box->getShapes()[0]);
   EXPECT_TRUE(found[0]->checkOverlapSphere(nearBox));
-  EXPECT_EQ(scene->overlapSphereShapes(nearBox, NX_ALL_SHAPES, 0, found), 0u);
+  EXPECT_EQ(scene->overlapSphereShapes(nearBox, kNxAllShapes, 0, found), 0u);
 }
 
 TEST_F(BulletScene, FrozenAxesHoldAndKinematicActorsOnlyMoveWhenMoved) {
-  NxActor* ship = sphere({0, 0, 0}, 1, 1, 1, {}, NX_BF_FROZEN_POS_Y | NX_BF_FROZEN_ROT_X | NX_BF_FROZEN_ROT_Z);
-  ship->addForce({0, 100, 0}, NX_ACCELERATION, true);
-  ship->addForce({100, 0, 0}, NX_ACCELERATION, true);
-  ship->addTorque({5, 5, 5}, NX_ACCELERATION, true);
+  NxActor* ship = sphere({0, 0, 0}, 1, 1, 1, {}, kNxBodyFixedY | kNxBodyNoTurnX | kNxBodyNoTurnZ);
+  ship->addForce({0, 100, 0}, kNxAcceleration, true);
+  ship->addForce({100, 0, 0}, kNxAcceleration, true);
+  ship->addTorque({5, 5, 5}, kNxAcceleration, true);
   run(1);
   EXPECT_EQ(ship->getGlobalPosition().y, 0.0f);
   EXPECT_GT(ship->getGlobalPosition().x, 0.0f);
@@ -191,14 +191,14 @@ TEST_F(BulletScene, FrozenAxesHoldAndKinematicActorsOnlyMoveWhenMoved) {
   run(1);
   EXPECT_NEAR(ship->getAngularVelocity().magnitude(), 0.5f, 1e-4);
 
-  NxActor* crate = sphere({0, 10, 0}, 1, 8, 8, {}, NX_BF_KINEMATIC);
+  NxActor* crate = sphere({0, 10, 0}, 1, 8, 8, {}, kNxBodyKinematic);
   crate->setLinearVelocity({5, 0, 0});
   crate->addForce({100, 0, 0});
   run(10);
   EXPECT_EQ(crate->getGlobalPosition(), (NxVec3{0, 10, 0}));
   crate->moveGlobalPose(NxMat34{NxMat33{}, {3, 10, 0}});
   EXPECT_EQ(crate->getGlobalPosition(), (NxVec3{3, 10, 0}));
-  EXPECT_TRUE(crate->readBodyFlag(NX_BF_KINEMATIC));
+  EXPECT_TRUE(crate->readBodyFlag(kNxBodyKinematic));
 }
 
 TEST_F(BulletScene, ActorsWithoutShapesOrWithMovingMeshesAreRefused) {
@@ -218,15 +218,15 @@ TEST_F(BulletScene, ActorsWithoutShapesOrWithMovingMeshesAreRefused) {
 }
 
 TEST(BulletSDK, OneSDKAtATimeOfTheRightVersion) {
-  NxSDKCreateError error = NXCE_NO_ERROR;
+  NxSDKCreateError error = kNxSdkLoaded;
   EXPECT_EQ(NxCreatePhysicsSDK(0x02060000, nullptr, nullptr, NxPhysicsSDKDesc{}, &error), nullptr);
-  EXPECT_EQ(error, NXCE_WRONG_VERSION);
-  NxPhysicsSDK* sdk = NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, nullptr, nullptr, NxPhysicsSDKDesc{}, &error);
+  EXPECT_EQ(error, kNxSdkBadVersion);
+  NxPhysicsSDK* sdk = NxCreatePhysicsSDK(kNxSdkVersion, nullptr, nullptr, NxPhysicsSDKDesc{}, &error);
   ASSERT_NE(sdk, nullptr);
-  EXPECT_EQ(error, NXCE_NO_ERROR);
+  EXPECT_EQ(error, kNxSdkLoaded);
   EXPECT_NE(NxGetFoundationSDK(), nullptr);
-  EXPECT_EQ(NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, nullptr, nullptr, NxPhysicsSDKDesc{}, &error), nullptr);
-  EXPECT_EQ(error, NXCE_IN_USE_ERROR);
+  EXPECT_EQ(NxCreatePhysicsSDK(kNxSdkVersion, nullptr, nullptr, NxPhysicsSDKDesc{}, &error), nullptr);
+  EXPECT_EQ(error, kNxSdkInUse);
   sdk->release();
   EXPECT_EQ(NxGetFoundationSDK(), nullptr);
 }
@@ -234,12 +234,12 @@ TEST(BulletSDK, OneSDKAtATimeOfTheRightVersion) {
 TEST(BulletSDK, TheProgramsAllocatorCarriesTheLibrarysBlocksUntilReleased) {
   struct Counting : NxUserAllocator {
     int64_t live = 0;
-    void* mallocDEBUG(size_t s, const char*, int) override { return malloc(s); }
+    void* mallocDebug(size_t s, const char*, int) override { return malloc(s); }
     void* malloc(size_t s) override {
       ++live;
       return std::malloc(s);
     }
-    void* reallocDEBUG(void* p, size_t s, const char*, int) override { return realloc(p, s); }
+    void* reallocDebug(void* p, size_t s, const char*, int) override { return realloc(p, s); }
     void* realloc(void* p, size_t s) override { return std::realloc(p, s); }
     void free(void* p) override {
       --live;
@@ -247,7 +247,7 @@ TEST(BulletSDK, TheProgramsAllocatorCarriesTheLibrarysBlocksUntilReleased) {
     }
   } allocator;
   NxSDKCreateError error;
-  NxPhysicsSDK* sdk = NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, &allocator, nullptr, NxPhysicsSDKDesc{}, &error);
+  NxPhysicsSDK* sdk = NxCreatePhysicsSDK(kNxSdkVersion, &allocator, nullptr, NxPhysicsSDKDesc{}, &error);
   ASSERT_NE(sdk, nullptr);
   NxScene* scene = sdk->createScene(NxSceneDesc{});
   ASSERT_NE(scene, nullptr);
@@ -260,13 +260,13 @@ TEST(BulletSDK, TheCreationHookStandsInForTheLibrary) {
   static NxUserAllocator* seen = nullptr;
   NxCreateSDKHook previous = NxSetCreateSDKHook([](NxUserAllocator* a, NxUserOutputStream*, NxSDKCreateError* e) {
     seen = a;
-    *e = NXCE_CONNECTION_ERROR;
+    *e = kNxSdkConnectionError;
     return static_cast<NxPhysicsSDK*>(nullptr);
   });
-  NxSDKCreateError error = NXCE_NO_ERROR;
+  NxSDKCreateError error = kNxSdkLoaded;
   auto* marker = reinterpret_cast<NxUserAllocator*>(0x10);
-  EXPECT_EQ(NxCreatePhysicsSDK(NX_PHYSICS_SDK_VERSION, marker, nullptr, NxPhysicsSDKDesc{}, &error), nullptr);
-  EXPECT_EQ(error, NXCE_CONNECTION_ERROR);
+  EXPECT_EQ(NxCreatePhysicsSDK(kNxSdkVersion, marker, nullptr, NxPhysicsSDKDesc{}, &error), nullptr);
+  EXPECT_EQ(error, kNxSdkConnectionError);
   EXPECT_EQ(seen, marker);
   NxSetCreateSDKHook(previous);
 }
@@ -274,21 +274,21 @@ TEST(BulletSDK, TheCreationHookStandsInForTheLibrary) {
 TEST_F(BulletScene, TheDebugRenderableDrawsShapesOnlyWhileVisualisationIsOn) {
   staticBox({0, 0, 0}, {1, 1, 1}, 0);
   EXPECT_EQ(scene->getDebugRenderable()->getNbLines(), 0u);
-  sdk->setParameter(NX_VISUALIZATION_SCALE, 1);
-  sdk->setParameter(NX_VISUALIZE_COLLISION_SHAPES, 1);
+  sdk->setParameter(kNxDrawScale, 1);
+  sdk->setParameter(kNxDrawShapes, 1);
   EXPECT_GE(scene->getDebugRenderable()->getNbLines(), 12u);  // at least the box's edges
-  sdk->setParameter(NX_VISUALIZATION_SCALE, 0);
+  sdk->setParameter(kNxDrawScale, 0);
   EXPECT_EQ(scene->getDebugRenderable()->getNbLines(), 0u);
 }
 
 TEST_F(BulletScene, SwitchingGroupsOrCollisionsWhileTouchingEndsTheTouchAtTheNextStep) {
-  scene->setActorGroupPairFlags(1, 0, NX_NOTIFY_ON_START_TOUCH | NX_NOTIFY_ON_END_TOUCH);
+  scene->setActorGroupPairFlags(1, 0, kNxTouchStarts | kNxTouchEnds);
   struct Case {
     const char* what;
     std::function<void(NxActor& ship, NxActor& rock)> apart;
   };
   const Case cases[] = {
-      {"collisions off", [](NxActor& ship, NxActor&) { ship.raiseActorFlag(NX_AF_DISABLE_COLLISION); }},
+      {"collisions off", [](NxActor& ship, NxActor&) { ship.raiseActorFlag(kNxActorNoCollision); }},
       {"groups apart", [this](NxActor&, NxActor&) { scene->setGroupCollisionFlag(1, 0, false); }},
       {"rock moved to group 3",
        [this](NxActor&, NxActor& rock) {
@@ -302,13 +302,13 @@ TEST_F(BulletScene, SwitchingGroupsOrCollisionsWhileTouchingEndsTheTouchAtTheNex
     NxActor* ship = sphere({0, 0, 0}, 1, 1, 1, {5, 0, 0});
     report.events.clear();
     run(30);
-    ASSERT_EQ(report.count(NX_NOTIFY_ON_START_TOUCH), 1) << c.what;
+    ASSERT_EQ(report.count(kNxTouchStarts), 1) << c.what;
     const float stopped = ship->getGlobalPosition().x;
     EXPECT_LT(stopped, 1.5f) << c.what;
     c.apart(*ship, *rock);
     ship->setLinearVelocity({5, 0, 0});
     run(60);
-    EXPECT_EQ(report.count(NX_NOTIFY_ON_END_TOUCH), 1) << c.what;
+    EXPECT_EQ(report.count(kNxTouchEnds), 1) << c.what;
     EXPECT_GT(ship->getGlobalPosition().x, 5) << c.what << ": it passes through now";
     scene->releaseActor(*ship);
     scene->releaseActor(*rock);

@@ -33,7 +33,7 @@ NxConvexMeshDesc pointCloud(const std::vector<NxVec3>& points) {
   desc.numVertices = static_cast<NxU32>(points.size());
   desc.pointStrideBytes = sizeof(NxVec3);
   desc.points = points.data();
-  desc.flags = NX_CF_COMPUTE_CONVEX;
+  desc.flags = kNxConvexFromPoints;
   return desc;
 }
 
@@ -46,10 +46,10 @@ TEST(Cooking, AHullFromPointsKeepsTheCornersWithOutwardFaces) {
   ASSERT_TRUE(NxCookConvexMesh(pointCloud(points), stream));
   std::unique_ptr<NxConvexMesh> mesh = NxReadCookedConvexMesh(stream);
   ASSERT_TRUE(mesh);
-  EXPECT_EQ(mesh->getCount(0, NX_ARRAY_VERTICES), 8u);
-  EXPECT_EQ(mesh->getCount(0, NX_ARRAY_TRIANGLES), 12u);
-  EXPECT_EQ(mesh->getFormat(0, NX_ARRAY_VERTICES), NX_FORMAT_FLOAT);
-  EXPECT_EQ(mesh->getCount(1, NX_ARRAY_VERTICES), 0u);
+  EXPECT_EQ(mesh->getCount(0, kNxVertexArray), 8u);
+  EXPECT_EQ(mesh->getCount(0, kNxTriangleArray), 12u);
+  EXPECT_EQ(mesh->getFormat(0, kNxVertexArray), kNxFloats);
+  EXPECT_EQ(mesh->getCount(1, kNxVertexArray), 0u);
   const auto& v = mesh->vertices();
   const auto& t = mesh->triangles();
   for (size_t i = 0; i < t.size(); i += 3) {
@@ -136,9 +136,9 @@ TEST(Cooking, TheReaderRefusesCutDamagedAndOversizedData) {
 TEST(Records, ActorBodyAndShapeRecordsKeepTheirValuesAndSizes) {
   EXPECT_EQ(kNxActorRecordSize, 96u);
   EXPECT_EQ(kNxBodyRecordSize, 132u);
-  const std::pair<NxU32, uint32_t> sizes[] = {{NX_SHAPE_PLANE, 116}, {NX_SHAPE_SPHERE, 104}, {NX_SHAPE_BOX, 112},
-                                              {NX_SHAPE_CAPSULE, 112}, {NX_SHAPE_CONVEX, 108}, {NX_SHAPE_MESH, 112},
-                                              {NX_SHAPE_WHEEL, 0}, {99, 0}};
+  const std::pair<NxU32, uint32_t> sizes[] = {{kNxShapePlane, 116}, {kNxShapeSphere, 104}, {kNxShapeBox, 112},
+                                              {kNxShapeCapsule, 112}, {kNxShapeConvex, 108}, {kNxShapeMesh, 112},
+                                              {kNxShapeWheel, 0}, {99, 0}};
   for (auto [kind, size] : sizes) EXPECT_EQ(NxShapeRecordSize(kind), size) << kind;
 
   NxBodyDesc body;
