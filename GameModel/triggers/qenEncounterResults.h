@@ -81,6 +81,8 @@ class qenResCreateEncTimer : public qenResult {
   IG_FIELD(igStringRef, timerTextKey);
   IG_FIELD(igSmartPointer<igStringRefList>, events);
 
+  igStringRefList* getEvents() const { return _events.get(); }
+
   RESULT_TYPE getResultType() const override { return RES_ZONE; }
   // Generic, with a log line, when the display type names no category.
   Error validate(const qenRuleParameters*) override;
