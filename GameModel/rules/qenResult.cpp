@@ -167,6 +167,11 @@ qenControlledZoneObject* qenRuleParameters::getControlledObj() const {
   return static_cast<qenControlledZoneObject*>(_controlledObj.get());
 }
 
+qenGameEffectContainer* qenRuleParameters::getEffectContainer() const {
+  qenControlledZoneObject* object = getControlledObj();
+  return object ? object->getEffectContainer() : nullptr;
+}
+
 void qenRuleParameters::setControlledObj(qenControlledZoneObject* object) {
   _controlledObj = object;
   if (object == nullptr || object->getRoom() == nullptr) return;

@@ -5,6 +5,7 @@
 // and the rest of the parameters.
 #include <cstdint>
 
+#include "BaseKit/config/qenEnumsCombat.h"
 #include "NetBase/logger/Errors.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/core/igStringRef.h"
@@ -15,6 +16,7 @@ namespace Zez::Qen {
 
 class qenControlledZoneObject;
 class qenEncounter;
+class qenGameEffectContainer;
 class qenRequirement;
 class qenRuleParameters;
 class qenSpawnTrigger;
@@ -106,6 +108,12 @@ class qenRuleParameters : public igObject {
   void setControlledObj(qenControlledZoneObject* object);
   // The string id of the controlled object's room entry name, or kNoRoom.
   uint32_t getRoomID() const { return _roomID; }
+  // The controlled object's effect container, or none.
+  qenGameEffectContainer* getEffectContainer() const;
+  qenEnums::AIStateType getAiState() const { return _aiState; }
+  void setAiState(qenEnums::AIStateType state) { _aiState = state; }
+  bool getAiArmed() const { return _aiArmed; }
+  void setAiArmed(bool armed) { _aiArmed = armed; }
 
   // Server contexts answer these; here there is no spawn and no room prefix.
   virtual qenSpawnTrigger* getSpawnTrigger() const { return nullptr; }
@@ -114,6 +122,8 @@ class qenRuleParameters : public igObject {
  private:
   igSmartPointer<igObject> _controlledObj;  // always a controlled zone object
   uint32_t _roomID = kNoRoom;
+  qenEnums::AIStateType _aiState = qenEnums::AI_STATE_UNKNOWN;
+  bool _aiArmed = false;
 };
 
 }  // namespace Zez::Qen

@@ -55,22 +55,25 @@ class qenExit : public qenRespawnTrigger {
   IG_FIELD(bool, randomRespawn);
 
   IG_GETSET(exitType, ExitType)
-  IG_GET(exitIsInternal, ExitIsInternal)
-  IG_GET(hideOnReqsFail, HideOnReqsFail)
-  IG_GET(targetPlacerName, TargetPlacerName)
-  IG_GET(targetRoom, TargetRoom)
-  IG_GET(targetRoomInst, TargetRoomInst)
-  IG_GET(targetZone, TargetZone)
-  IG_GET(targetZoneInst, TargetZoneInst)
-  IG_GET(exitDesc, ExitDesc)
-  IG_GET(exitError, ExitError)
+  IG_GETSET(exitIsInternal, ExitIsInternal)
+  IG_GETSET(hideOnReqsFail, HideOnReqsFail)
+  IG_GETSET(targetPlacerName, TargetPlacerName)
+  IG_GETSET(targetRoom, TargetRoom)
+  IG_GETSET(targetRoomInst, TargetRoomInst)
+  IG_GETSET(targetZone, TargetZone)
+  IG_GETSET(targetZoneInst, TargetZoneInst)
+  IG_GETSET(exitDesc, ExitDesc)
+  IG_GETSET(exitError, ExitError)
   qenRoomPlacer* getDestPlacer() const { return _destPlacer.get(); }
   void setDestPlacer(qenRoomPlacer* placer);
   IG_GETSET(landmarkName, LandmarkName)
-  IG_GET(doorPropFile, DoorPropFile)
+  IG_GETSET(doorPropFile, DoorPropFile)
   qenResultList* getPreExitResults() const { return _preExitResults.get(); }
   qenResultList* getPostExitResults() const { return _postExitResults.get(); }
+  void setPreExitResults(qenResultList* list) { _preExitResults = list; }
+  void setPostExitResults(qenResultList* list) { _postExitResults = list; }
   bool isRandomRespawn() const { return _randomRespawn; }
+  IG_GETSET(randomRespawn, RandomRespawn)
 
   bool initTrigger() override;
   MarkerType getMarkerType() const override { return MARKER_EXIT; }

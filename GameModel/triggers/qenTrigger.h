@@ -49,14 +49,14 @@ class qenTriggeredEvent : public igObject {
   IG_FIELD(igStringRef, audioOverride);
   IG_FIELD(igStringRef, musicOverride);
 
-  IG_GET(destination, Destination)
+  IG_GETSET(destination, Destination)
   IG_GETSET(destinationSide, DestinationSide)
-  IG_GET(clientEventName, ClientEventName)
-  IG_GET(hudOverride, HudOverride)
-  IG_GET(chatOverride, ChatOverride)
-  IG_GET(popupOverride, PopupOverride)
-  IG_GET(audioOverride, AudioOverride)
-  IG_GET(musicOverride, MusicOverride)
+  IG_GETSET(clientEventName, ClientEventName)
+  IG_GETSET(hudOverride, HudOverride)
+  IG_GETSET(chatOverride, ChatOverride)
+  IG_GETSET(popupOverride, PopupOverride)
+  IG_GETSET(audioOverride, AudioOverride)
+  IG_GETSET(musicOverride, MusicOverride)
 
   // Each override that is set replaces its entry of the record; the others stay as they were.
   void configureNotifyArgs(qenClientNotificationOverride* notifyOverride) const;
@@ -120,39 +120,49 @@ class qenTrigger : public igObject {
   IG_FIELD(igSmartPointer<igVolume>, overrideBounds);    // run-time state
 
   IG_GETSET(triggerName, TriggerName)
-  IG_GET(displayName, DisplayName)
-  IG_GET(description, Description)
-  IG_GET(comment, Comment)
+  IG_GETSET(displayName, DisplayName)
+  IG_GETSET(description, Description)
+  IG_GETSET(comment, Comment)
   igStringRefList* getActivateEvents() const { return _activateEvents.get(); }
   igStringRefList* getDeactivateEvents() const { return _deactivateEvents.get(); }
   igStringRefList* getFireEvents() const { return _fireEvents.get(); }
   igStringRefList* getSendEvents() const { return _sendEvents.get(); }
-  IG_GET(activationType, ActivationType)
-  IG_GET(maxFireCount, MaxFireCount)
+  void setActivateEvents(igStringRefList* list) { _activateEvents = list; }
+  void setDeactivateEvents(igStringRefList* list) { _deactivateEvents = list; }
+  void setFireEvents(igStringRefList* list) { _fireEvents = list; }
+  void setSendEvents(igStringRefList* list) { _sendEvents = list; }
+  IG_GETSET(activationType, ActivationType)
+  IG_GETSET(maxFireCount, MaxFireCount)
   IG_GETSET(activationRadius, ActivationRadius)
   IG_GETSET(visibleRadius, VisibleRadius)
   const qenRequirementList* getVisibilityRequirements() const { return _visibilityRequirements.get(); }
+  void setVisibilityRequirements(qenRequirementList* list) { _visibilityRequirements = list; }
   IG_GETSET(unVisibleRadius, UnVisibleRadius)
-  IG_GET(failureSTK, FailureSTK)
+  IG_GETSET(failureSTK, FailureSTK)
   IG_GETSET(placerName, PlacerName)
   IG_GETSET(placerRoom, PlacerRoom)
   qenRoomPlacer* getPlacer() const { return _placer.get(); }
   void setPlacer(qenRoomPlacer* placer);
-  IG_GET(mapIcon, MapIcon)
-  IG_GET(nextTarget, NextTarget)
+  IG_GETSET(mapIcon, MapIcon)
+  IG_GETSET(nextTarget, NextTarget)
   IG_GETSET(hasDynamicPlacer, HasDynamicPlacer)
-  IG_GET(inhibitClicks, InhibitClicks)
-  IG_GET(delayMin, DelayMin)
-  IG_GET(delayMax, DelayMax)
-  IG_GET(interactionRange, InteractionRange)
+  IG_GETSET(inhibitClicks, InhibitClicks)
+  IG_GETSET(delayMin, DelayMin)
+  IG_GETSET(delayMax, DelayMax)
+  IG_GETSET(interactionRange, InteractionRange)
   qenResultList* getResults() const { return _results.get(); }
   qenRequirementList* getRequirements() const { return _requirements.get(); }
   const qenRequirementList* getTargetRequirements() const { return _targetRequirements.get(); }
   const qenRequirementList* getActivationRequirements() const { return _activationRequirements.get(); }
   qenTriggeredEvent* getClientNotify() const { return _clientNotify.get(); }
-  IG_GET(cursor, Cursor)
+  void setResults(qenResultList* list) { _results = list; }
+  void setRequirements(qenRequirementList* list) { _requirements = list; }
+  void setTargetRequirements(qenRequirementList* list) { _targetRequirements = list; }
+  void setActivationRequirements(qenRequirementList* list) { _activationRequirements = list; }
+  void setClientNotify(qenTriggeredEvent* notify) { _clientNotify = notify; }
+  IG_GETSET(cursor, Cursor)
   IG_GETSET(state, State)
-  IG_GET(placerRoomID, PlacerRoomID)
+  IG_GETSET(placerRoomID, PlacerRoomID)
   const igVolume* getOverrideBounds() const { return _overrideBounds.get(); }
   void setOverrideBounds(igVolume* bounds) { _overrideBounds = bounds; }
   qenTriggerEventStlMap& getTriggerEventMap() { return _triggerEventMap; }

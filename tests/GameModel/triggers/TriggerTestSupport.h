@@ -31,9 +31,11 @@ class qenTestTriggerResult : public qenResult {
 
   bool initAnswer = true;
   bool loadAnswer = true;
+  RESULT_TYPE type = RES_ZONE;
   int inits = 0;
   int loads = 0;
   int applied = 0;
+  RESULT_TYPE getResultType() const override { return type; }
   bool postObjectsInit() override {
     ++inits;
     return initAnswer;

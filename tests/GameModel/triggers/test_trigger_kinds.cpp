@@ -6,6 +6,7 @@
 
 #include "BaseKit/config/qenStringID.h"
 #include "BaseKit/data/qenTimeAndMath.h"
+#include "GameModel/skills/qenChannelingEffect.h"
 #include "GameModel/triggers/qenExit.h"
 #include "GameModel/triggers/qenSpawnTrigger.h"
 #include "GameModel/triggers/qenTriggerKinds.h"
@@ -196,4 +197,41 @@ TEST_F(TriggerTest, AChannelerLeavingAloneOrEndingTheChannelForEveryone) {
   EXPECT_EQ(twice.participants(), (std::vector<qenControlledZoneObject*>{twice.b.get(), twice.c.get(), twice.a.get()}));
   twice.trigger->addParticipant(nullptr);
   EXPECT_EQ(twice.trigger->getUseCount(), 3);
+}
+
+TEST_F(TriggerTest, AChannelingEffectJoinsItsTriggerAndAppliesItsResultsThroughTheEncounter) {
+  igSmartPointer<qenChannelingTrigger> trigger = qenChannelingTrigger::_instantiateRef();
+  igSmartPointer<qenTestTriggerResult> start = qenTestTriggerResult::_instantiateRef();
+  igSmartPointer<qenTestTriggerResult> interrupt = qenTestTriggerResult::_instantiateRef();
+  igSmartPointer<qenTestTriggerResult> finish = qenTestTriggerResult::_instantiateRef();
+  start->type = RES_MISSION;  // every type applies
+  trigger->getStartResults()->append(start.get());
+  trigger->getInterruptResults()->append(interrupt.get());
+  trigger->getFinishResults()->append(finish.get());
+  igSmartPointer<qenChannelingEffect> effect = qenChannelingEffect::_instantiateRef();
+  effect->setTrigger(trigger.get());
+  igSmartPointer<qenTestControlledObject> monk = qenTestControlledObject::_instantiateRef();
+  igSmartPointer<qenTestControlledObject> nun = qenTestControlledObject::_instantiateRef();
+
+  effect->channelStarted(monk.get());  // no encounter: no parameters, nothing happens
+  EXPECT_EQ(trigger->getUseCount(), 0);
+  EXPECT_EQ(start->applied, 0);
+
+  igSmartPointer<qenTestTriggerEncounter> encounter = qenTestTriggerEncounter::_instantiateRef();
+  qenEncounter::s_encounter = encounter;
+  effect->channelStarted(monk.get());
+  effect->channelStarted(nun.get());
+  EXPECT_EQ(trigger->getUseCount(), 2);
+  EXPECT_EQ(start->applied, 2);
+
+  effect->channelFinished(nun.get(), false);
+  EXPECT_EQ(trigger->getUseCount(), 1);
+  EXPECT_EQ(interrupt->applied, 1);
+  EXPECT_EQ(finish->applied, 0);
+  effect->channelStarted(nun.get());
+  effect->channelFinished(monk.get(), true);  // completing interrupts the others
+  EXPECT_EQ(trigger->getUseCount(), 0);
+  EXPECT_EQ(trigger->getParticipants()->getCount(), 0);
+  EXPECT_EQ(finish->applied, 1);
+  EXPECT_EQ(interrupt->applied, 1);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameModel/GameModelLibrary.h"
+#include "GameModel/skills/qenChannelingEffect.h"
 #include "GameModel/triggers/qenEncounterResults.h"
 #include "GameModel/triggers/qenExit.h"
 #include "GameModel/triggers/qenSpawnTrigger.h"
@@ -127,6 +128,7 @@ TEST(TriggerKindsRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder)
       {&qenResultList::getClassMetaSafe, "qenResultList", "igObjectList", false, {}},
       {&qenRuleParameters::getClassMetaSafe, "qenRuleParameters", "igObject", false, {}},
       {&qenRoomPlacer::getClassMetaSafe, "qenRoomPlacer", "igInfo", false, {}},
+      {&qenChannelingEffect::getClassMetaSafe, "qenChannelingEffect", "qenGameEffect", false, {}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 
