@@ -79,7 +79,9 @@ void qenTriggeredEvent::configureNotifyArgs(qenClientNotificationOverride* notif
   set(_musicOverride, [&](const char* v) { notifyOverride->setMusicOverride(v); });
 }
 
-bool qenTriggeredEvent::notify() const { return _clientEventName.c_str() != nullptr && *_clientEventName.c_str() != '\0'; }
+bool qenTriggeredEvent::notify() const {
+  return _clientEventName.c_str() != nullptr && *_clientEventName.c_str() != '\0';
+}
 
 void qenTriggeredEvent::prefixNames(const char* prefix) {
   if (prefix == nullptr) return;
@@ -90,7 +92,9 @@ void qenTriggeredEvent::prefixNames(const char* prefix) {
 
 void qenTriggerEventStlMap_construct_(void* where) { new (where) qenTriggerEventStlMap(); }
 
-void qenTriggerEventStlMap_destruct_(void* where) { static_cast<qenTriggerEventStlMap*>(where)->~qenTriggerEventStlMap(); }
+void qenTriggerEventStlMap_destruct_(void* where) {
+  static_cast<qenTriggerEventStlMap*>(where)->~qenTriggerEventStlMap();
+}
 
 // --- triggers -----------------------------------------------------------------------------------------
 

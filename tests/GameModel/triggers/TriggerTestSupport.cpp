@@ -48,7 +48,8 @@ igSmartPointer<qenTestTriggerPlacer> TriggerTest::makePlacer(const char* name, u
 
 std::vector<std::string> TriggerTest::namesOf(const igStringRefList* list) {
   std::vector<std::string> names;
-  for (int32_t i = 0; list != nullptr && i < list->getCount(); ++i) names.emplace_back(list->get(i) ? list->get(i) : "");
+  for (int32_t i = 0; list != nullptr && i < list->getCount(); ++i)
+    names.emplace_back(list->get(i) ? list->get(i) : "");
   return names;
 }
 

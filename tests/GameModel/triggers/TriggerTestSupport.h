@@ -19,7 +19,9 @@ class qenTestTriggerPlacer : public qenRoomPlacer {
   std::vector<std::string> calls;
   void addTriggerName(const char* name) override { calls.push_back(std::string("name ") + (name ? name : "")); }
   void addTriggerMarker(qenTrigger::MarkerType marker) override { calls.push_back("marker " + std::to_string(marker)); }
-  void addTriggerRadius(float radius) override { calls.push_back("radius " + std::to_string(static_cast<int>(radius))); }
+  void addTriggerRadius(float radius) override {
+    calls.push_back("radius " + std::to_string(static_cast<int>(radius)));
+  }
 };
 
 class qenTestTriggerResult : public qenResult {
@@ -44,7 +46,9 @@ class qenTestTriggerResult : public qenResult {
     ++loads;
     return loadAnswer;
   }
-  void prefixNames(const char* prefix) override { _tag = (std::string(prefix) + (_tag.c_str() ? _tag.c_str() : "")).c_str(); }
+  void prefixNames(const char* prefix) override {
+    _tag = (std::string(prefix) + (_tag.c_str() ? _tag.c_str() : "")).c_str();
+  }
   Error apply(qenRuleParameters*) override {
     ++applied;
     return ErrorCode::None;
@@ -72,7 +76,9 @@ class qenTestTriggerRequirement : public qenRequirement {
     ++inits;
     return initAnswer;
   }
-  void prefixNames(const char* prefix) override { _tag = (std::string(prefix) + (_tag.c_str() ? _tag.c_str() : "")).c_str(); }
+  void prefixNames(const char* prefix) override {
+    _tag = (std::string(prefix) + (_tag.c_str() ? _tag.c_str() : "")).c_str();
+  }
 };
 
 class qenTestTriggerEncounter : public qenEncounter {

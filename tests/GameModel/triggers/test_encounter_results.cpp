@@ -70,7 +70,8 @@ TEST(EncounterResults, EachDescribesItselfForDesigners) {
     const char* text;
   } cases[] = {
       {notify.get(),
-       "Notify clients [Encounter side Blue] with event Ambush : hud=h, chat=c, bubble=b, popup=p, cancel=x, audio=a, Pri=4"},
+       "Notify clients [Encounter side Blue] with event Ambush : hud=h, chat=c, bubble=b, popup=p, cancel=x, "
+       "audio=a, Pri=4"},
       {subscribeTimer.get(), "Subscribe clients [Everyone in the zone] to encounter timer Siege, Pri 1"},
       {cancelTimer.get(), "Cancel timer Siege, Pri 1"},
       {createTimer.get(), "Create timer Siege, Pri 0"},
@@ -103,10 +104,11 @@ TEST(EncounterResults, EachDescribesItselfForDesigners) {
 
 TEST(EncounterResults, ZoneServerResultsFailHereAndNotificationsTakeTheSidePrefix) {
   std::vector<igSmartPointer<qenResult>> stubs;
-  for (igMetaGetterFn meta : {&qenResTriggeredNotification::getClassMetaSafe, &qenResSubscribeEncTimer::getClassMetaSafe,
-                              &qenResSubscribeEndlessQuest::getClassMetaSafe, &qenResCancelEndlessQuest::getClassMetaSafe,
-                              &qenResCreateEndlessQuest::getClassMetaSafe, &qenResNewEQuestPage::getClassMetaSafe,
-                              &qenResRefreshIndicators::getClassMetaSafe, &qenResAdvanceMission::getClassMetaSafe}) {
+  for (igMetaGetterFn meta :
+       {&qenResTriggeredNotification::getClassMetaSafe, &qenResSubscribeEncTimer::getClassMetaSafe,
+        &qenResSubscribeEndlessQuest::getClassMetaSafe, &qenResCancelEndlessQuest::getClassMetaSafe,
+        &qenResCreateEndlessQuest::getClassMetaSafe, &qenResNewEQuestPage::getClassMetaSafe,
+        &qenResRefreshIndicators::getClassMetaSafe, &qenResAdvanceMission::getClassMetaSafe}) {
     stubs.emplace_back(qenResult::dynamicCast(meta()->createInstance()));
     stubs.back()->release();  // createInstance hands over its reference
   }

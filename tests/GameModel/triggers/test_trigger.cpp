@@ -73,12 +73,10 @@ TEST_F(TriggerTest, EveryKindStartsWithItsDefaultsAndMarker) {
     EXPECT_EQ(t->getActivationRadius(), 0.0f);
     EXPECT_EQ(t->getDelayMin() + t->getDelayMax() + t->getInteractionRange(), 0.0f);
     EXPECT_EQ(t->getPlacerRoomID(), 0u);
-    for (const void* made : {static_cast<const void*>(t->getActivateEvents()), static_cast<const void*>(t->getDeactivateEvents()),
-                             static_cast<const void*>(t->getFireEvents()), static_cast<const void*>(t->getSendEvents()),
-                             static_cast<const void*>(t->getVisibilityRequirements()), static_cast<const void*>(t->getRequirements()),
-                             static_cast<const void*>(t->getTargetRequirements()),
-                             static_cast<const void*>(t->getActivationRequirements()), static_cast<const void*>(t->getResults())})
-      EXPECT_NE(made, nullptr);
+    const void* made[] = {t->getActivateEvents(),        t->getDeactivateEvents(),    t->getFireEvents(),
+                          t->getSendEvents(),            t->getVisibilityRequirements(), t->getRequirements(),
+                          t->getTargetRequirements(),    t->getActivationRequirements(), t->getResults()};
+    for (const void* list : made) EXPECT_NE(list, nullptr);
     ASSERT_NE(t->getClientNotify(), nullptr);
     EXPECT_EQ(t->getClientNotify()->getDestination(), qenTriggeredEvent::EVENT_DEST_PARTICIPANT);
     EXPECT_EQ(t->getPlacer(), nullptr);
