@@ -81,6 +81,11 @@ TEST_F(TriggerTest, ARespawnPointIsValidWhenActiveInTheParticipantsRoomAndItsReq
       EXPECT_FALSE(point->isValidRespawn(nullptr));
     }
   }
+  // An object that left its room leaves the parameters' room id as it was.
+  avatar->setRoom(nullptr);
+  participant->setControlledObj(avatar.get());
+  EXPECT_EQ(participant->getRoomID(), makeStringID("Quarterdeck"));
+  EXPECT_EQ(participant->getControlledObj(), avatar.get());
   // A participant without a room never matches, even a trigger whose room id was forced to it.
   igSmartPointer<qenAvatarRespawnTrigger> forced = qenAvatarRespawnTrigger::_instantiateRef();
   forced->setState(qenTrigger::TRIGGER_ACTIVE);
