@@ -26,4 +26,17 @@ Error qenRequirementList::test(const qenRuleParameters* parameters, REQUIREMENT_
   return ErrorCode::None;
 }
 
+bool qenRequirementList::callPostObjectsInit() {
+  for (int32_t i = 0; i < getCount(); ++i) {
+    qenRequirement* member = get(i);
+    if (member != nullptr && !member->postObjectsInit()) return false;
+  }
+  return true;
+}
+
+void qenRequirementList::prefixNames(const char* prefix) {
+  for (int32_t i = 0; i < getCount(); ++i)
+    if (qenRequirement* member = get(i)) member->prefixNames(prefix);
+}
+
 }  // namespace Zez::Qen

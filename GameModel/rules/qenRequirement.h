@@ -22,6 +22,9 @@ class qenRequirement : public igObject {
   // The test proper: None when the requirement holds.
   virtual Error testInternal(const qenRuleParameters* parameters) = 0;
 
+  virtual bool postObjectsInit() { return true; }
+  virtual void prefixNames(const char*) {}
+
   Error test(const qenRuleParameters* parameters) { return testInternal(parameters); }
   // The validation first; the test only runs when it passed.
   Error validateAndTest(const qenRuleParameters* parameters);
@@ -34,6 +37,9 @@ class qenRequirementList : public igTObjectList<qenRequirement> {
   // The first failure of the members of that type, in order; None when all pass (an empty list
   // passes).
   Error test(const qenRuleParameters* parameters, REQUIREMENT_TYPE type);
+  // Stops at the first requirement that fails.
+  bool callPostObjectsInit();
+  void prefixNames(const char* prefix);
 };
 
 }  // namespace Zez::Qen

@@ -21,6 +21,9 @@ class qenGameEffectContainer : public qenSharedObject {
   bool isBlocked(uint32_t blockType) const;
   // False for a null or empty name.
   bool isBlocked(const char* name) const;
+  // True when an effect of that name was removed. The container holds no effects until the
+  // effects themselves exist, so nothing is removed yet.
+  bool removeEffectsByName(const char*) { return false; }
 
   void fillFieldList(qenSharedMeta* classData) override;
 };

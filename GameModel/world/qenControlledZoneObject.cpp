@@ -61,6 +61,10 @@ void qenControlledZoneObject::arkRegisterInitialize() {
   IG_F(targetProcResults).transient();
 }
 
+bool qenControlledZoneObject::removeEffectsByName(const char* name) {
+  return _effectContainer ? _effectContainer->removeEffectsByName(name) : false;
+}
+
 void qenControlledZoneObject::fillFieldList(qenSharedMeta* classData) {
   if (classData == nullptr) return;
   getClassTypeSafe();

@@ -111,6 +111,8 @@ class qenControlledZoneObject : public qenZoneObject {
   }
   bool isRangeBiggerThanMap(float) const override { return false; }
   qenGameEffectContainer* getEffectContainer() override { return _effectContainer.get(); }
+  // True when an effect of that name was removed.
+  bool removeEffectsByName(const char* name);
   void fillFieldList(qenSharedMeta* classData) override;
 
   // --- operations in slot order -----------------------------------------------------------------
