@@ -92,6 +92,7 @@ class qenAvatarDatabaseManager : public qenNugget {
   IG_FIELD(bool, initColorPalette);
 
   IG_GET(databases, Databases)
+  IG_GET(initColorPalette, InitColorPalette)
   void setInitColorPalette(bool on) { _initColorPalette = on; }
 
   static qenAvatarDatabaseManager* getInstance() { return s_instance; }

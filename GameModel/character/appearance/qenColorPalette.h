@@ -17,6 +17,7 @@ class qenColorPalette : public igNamedObject {
  public:
   // Components 0 to 1, in image order.
   IG_FIELD(igSmartPointer<igVec3fList>, colors);
+  IG_GET(colors, Colors)
 
   // Named after the file without folder and extension; false when the file cannot be read or
   // is not an uncompressed 24- or 32-bit image.
