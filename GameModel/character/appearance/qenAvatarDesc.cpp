@@ -83,10 +83,24 @@ void qenAvatarChoiceList::pack(CPackedData* packet) const {
 void qenAvatarChoiceList::unpack(const CPackedData* packet, bool apply) {
   const int32_t count = packet->GetUint16();
   if (apply) setCount(0);
+  // Four values, each after its tag in a tagged packet.
+  const uint32_t choiceBytes = packet->isDebug() ? 16u : 12u;
+  igSmartPointer<qenAvatarChoice> dropped;
   for (int32_t i = 0; i < count; ++i) {
+    if (!packet->checkBounds(1)) {
+      // The message ended: the rest would read as zeros. Move on as far as reading them would
+      // without making a choice per missing entry (a short message may announce 65535).
+      packet->setGetIndex(packet->GetGetIndex() + static_cast<uint32_t>(count - i) * choiceBytes);
+      break;
+    }
+    if (!apply) {
+      if (!dropped) dropped = qenAvatarChoice::_instantiateRef();
+      dropped->unpack(packet, false);
+      continue;
+    }
     igSmartPointer<qenAvatarChoice> choice = qenAvatarChoice::_instantiateRef();
     choice->unpack(packet, true);
-    if (apply) append(choice.get());
+    append(choice.get());
   }
 }
 

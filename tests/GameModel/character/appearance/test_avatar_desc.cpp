@@ -356,3 +356,28 @@ TEST(AvatarDesc, DefaultFileNamesCorrectTheirArgumentsInPlace) {
   EXPECT_EQ(first, second);
   EXPECT_STREQ(first, "data\\avatar\\appearances\\default\\ENGLAND_FEMALE_CAREER_PRIVATEER.ade");
 }
+
+TEST(AvatarDesc, AShortMessageAnnouncingManyChoicesKeepsOnlyThoseItHolds) {
+  for (const bool tagged : {false, true}) {
+    SCOPED_TRACE(tagged);
+    CPackedData packet;
+    packet.setDebug(tagged);
+    packet.PutUint16(2);
+    packet.PutString("Male");
+    packet.PutUint8(0);
+    packet.PutUint16(60000);
+    packet.PutInt16(5);
+    packet.PutInt16(6);
+    packet.PutUint32(7);
+    packet.PutUint32(8);
+    const uint32_t firstChoice = packet.size();
+    for (const bool apply : {true, false}) {
+      CPackedData reader(packet.data(), static_cast<int>(packet.size()));
+      igSmartPointer<qenAvatarDesc> desc = qenAvatarDesc::_instantiateRef();
+      desc->unpack(&reader, apply);
+      EXPECT_EQ(desc->getChoices()->getCount(), apply ? 1 : 0);
+      // The position is where reading every announced choice would have left it.
+      EXPECT_EQ(reader.GetGetIndex(), firstChoice + 59999u * (tagged ? 16u : 12u));
+    }
+  }
+}
