@@ -75,7 +75,17 @@ IG_NO_FIELDS(qenAvatarMeshListList)
 
 // The engine's colour-space format shared by descriptors, textures and palettes.
 namespace avatarMesh {
+
 constexpr int kColorFormat = 4;
+
+// Front to back, the first element whose id matches; ids need not be unique.
+template <class List>
+int32_t findIndexById(const List& list, int16_t id) {
+  for (int32_t i = 0; i < list.getCount(); ++i)
+    if (list.get(i) != nullptr && list.get(i)->getId() == id) return i;
+  return -1;
+}
+
 }  // namespace avatarMesh
 
 uint32_t qenAvatarTexture::getPackedColor(const igVec3f& colour) {
@@ -98,19 +108,11 @@ Error qenAvatarTexture::test(const qenRuleParameters* parameters) const {
   return testAppearanceRequirements(_requirements.get(), parameters);
 }
 
-int32_t qenAvatarTextureList::findTextureIndex(int16_t id) const {
-  for (int32_t i = 0; i < getCount(); ++i)
-    if (get(i) != nullptr && get(i)->getId() == id) return i;
-  return -1;
-}
+int32_t qenAvatarTextureList::findTextureIndex(int16_t id) const { return avatarMesh::findIndexById(*this, id); }
 
 qenAvatarTexture* qenAvatarTextureList::findTexture(int16_t id) const { return get(findTextureIndex(id)); }
 
-int32_t qenAvatarMeshList::findMeshIndex(int16_t id) const {
-  for (int32_t i = 0; i < getCount(); ++i)
-    if (get(i) != nullptr && get(i)->getId() == id) return i;
-  return -1;
-}
+int32_t qenAvatarMeshList::findMeshIndex(int16_t id) const { return avatarMesh::findIndexById(*this, id); }
 
 qenAvatarMesh* qenAvatarMeshList::findMesh(int16_t id) const { return get(findMeshIndex(id)); }
 
