@@ -19,14 +19,4 @@ class qenRoomMgrBase : public qenMsgInfoManager {
   static qenRoomMgrBase* s_instance;
 };
 
-// The colour palettes of avatars and ships.
-class qenColorPaletteManager : public igObject {
-  IG_DECLARE_CLASS(qenColorPaletteManager, igObject)
-
- public:
-  static bool init();
-  static void cleanup();
-  static bool isLoaded();
-};
-
 }  // namespace Zez::Qen

@@ -196,6 +196,10 @@ igSmartPointer<qenSharedMetaField> qenSharedMetaField::chooseSharedMetaField(con
     case igFieldKind::RawRef:
     case igFieldKind::MemoryRef:
     case igFieldKind::Struct: return nullptr;
+    case igFieldKind::Array:
+      // Strings of an array have no raw form: a class that replicates them sends them itself.
+      if (static_cast<const igArrayMetaField*>(field)->getElementKind() == igFieldKind::String) return nullptr;
+      return igSmartPointer<qenSharedMetaField>(qenSharedMetaField::_instantiateRef());
     default: return igSmartPointer<qenSharedMetaField>(qenSharedMetaField::_instantiateRef());
   }
 }

@@ -8,6 +8,7 @@
 #include "BaseKit/frame/qenCacheInfo.h"
 #include "BaseKit/frame/qenMessenger.h"
 #include "BaseKit/frame/qenMsgInfoManager.h"
+#include "GameModel/character/appearance/qenColorPalette.h"
 #include "GameModel/world/qenRoomMgrBase.h"
 #include "UI/core/qenUIObjectManager.h"
 #include "Vexil/app/qenUberRenderer.h"

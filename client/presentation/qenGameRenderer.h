@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "BaseKit/frame/qenMessenger.h"
-#include "GameModel/character/qenAvatarDesc.h"
+#include "GameModel/character/appearance/qenAvatarDesc.h"
 #include "RenderKit/render/qenRenderer.h"
 #include "client/avatars/qenAvatarAppearance.h"
 #include "client/avatars/qenAvatarInstance.h"

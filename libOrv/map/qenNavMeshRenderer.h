@@ -2,7 +2,7 @@
 // Texture renderers of the front end: the navigation-mesh overlay and the avatar pictures.
 #include "client/avatars/qenAvatarAppearance.h"
 #include "client/avatars/qenAvatarInstance.h"
-#include "GameModel/character/qenAvatarDesc.h"
+#include "GameModel/character/appearance/qenAvatarDesc.h"
 #include "client/presentation/qenTextureRenderer.h"
 
 namespace Zez::Qen {

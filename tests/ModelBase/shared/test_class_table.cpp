@@ -10,7 +10,8 @@ using namespace Zez;
 using namespace Zez::Qen;
 
 namespace Zez::Qen {
-// Fields that never replicate: a struct, a raw pointer, a reference to a non-shared class.
+// Fields that never replicate: a struct, a raw pointer, a reference to a non-shared class, an
+// array of strings (pool pointers have no raw form).
 struct qenTestKeelShape {
   int32_t ribs;
 };
@@ -20,6 +21,7 @@ class qenTestHulk : public qenSharedObject {
   IG_FIELD(qenTestKeelShape, keel);
   IG_FIELD_RAW(void*, scratch);
   IG_FIELD(igSmartPointer<qenTestPlainRecord>, record);
+  IG_FIELD_ARRAY(igStringRef, crewNames, 2);
   IG_FIELD(int16_t, planks);
 };
 IG_IMPLEMENT_CLASS(qenTestHulk, ModelBase, IG_CONCRETE, IG_DEPENDS(qenTestPlainRecord))
@@ -28,6 +30,7 @@ void qenTestHulk::arkRegisterInitialize() {
   IG_F(keel);
   IG_F(scratch);
   IG_F(record);
+  IG_F(crewNames);
   IG_F(planks).def(int16_t{0});
 }
 }  // namespace Zez::Qen

@@ -1,0 +1,33 @@
+#pragma once
+// The governance settings that ports, elections and influence trades read.
+#include <cstdint>
+
+#include "BaseKit/config/qenCommandLine.h"
+
+namespace Zez::Qen {
+
+// Section "Influence".
+class qenInfluenceConfig : public qenCommandLine {
+  IG_DECLARE_CLASS(qenInfluenceConfig, qenCommandLine)
+
+ public:
+  // A captain below this level cannot receive pledged influence.
+  IG_FIELD(int32_t, minLevelForInfluenceFromPledge);
+  IG_GETSET(minLevelForInfluenceFromPledge, MinLevelForInfluenceFromPledge)
+};
+
+class qenGovernanceConfig : public igObject {
+  IG_DECLARE_CLASS(qenGovernanceConfig, igObject)
+
+ public:
+  IG_FIELD(igSmartPointer<qenInfluenceConfig>, influenceConfig);
+
+  // The process's configuration, or null while none is loaded.
+  static qenGovernanceConfig* getInstance() { return s_instance; }
+  const qenInfluenceConfig* getInfluenceConfig() const { return _influenceConfig.get(); }
+
+ private:
+  static qenGovernanceConfig* s_instance;
+};
+
+}  // namespace Zez::Qen
