@@ -16,6 +16,10 @@ void qenShipConfiguration::arkRegisterInitialize() {
   IG_F(draftEndSpeedMult).def(0.1f);
   IG_F(shipWindSpeeds);
   IG_F(turningRateSpeedIndicies);
+  IG_F(staticFriction).def(0.1f);
+  IG_F(dynamicFriction).def(0.1f);
+  IG_F(restitution).def(0.75f);
+  IG_F(physicsFrameRate).def(30.0f);
 }
 
 }  // namespace Zez::Qen

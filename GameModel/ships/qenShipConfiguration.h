@@ -15,6 +15,10 @@ class qenShipConfiguration : public qenConfiguration {
   IG_FIELD(float, draftEndSpeedMult);
   IG_FIELD_ARRAY(float, shipWindSpeeds, 6);
   IG_FIELD_ARRAY(float, turningRateSpeedIndicies, 2);
+  IG_FIELD(float, staticFriction);
+  IG_FIELD(float, dynamicFriction);
+  IG_FIELD(float, restitution);
+  IG_FIELD(float, physicsFrameRate);
 
   IG_GET(speedMult, SpeedMult)
   IG_GET(draftPercentageSlowStart, DraftPercentageSlowStart)

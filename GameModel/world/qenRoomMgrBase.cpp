@@ -8,17 +8,8 @@ IG_NO_FIELDS(qenRoomMgrBase)
 qenRoomMgrBase* qenRoomMgrBase::s_instance = nullptr;
 
 namespace {
-bool g_gameModelPhysicsCreated = false;
 bool g_gameModelPalettesLoaded = false;
 }  // namespace
-
-// The physics engine has no backing yet; creating it always succeeds.
-int32_t qenNxPhysics::init() {
-  g_gameModelPhysicsCreated = true;
-  return 0;
-}
-
-bool qenNxPhysics::isInitialized() { return g_gameModelPhysicsCreated; }
 
 IG_IMPLEMENT_CLASS(qenColorPaletteManager, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenColorPaletteManager)

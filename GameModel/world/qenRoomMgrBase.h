@@ -1,8 +1,9 @@
 #pragma once
-// The room manager's base, with the process's room-manager instance; and physics start-up.
+// The room manager's base, with the process's room-manager instance.
 #include <cstdint>
 
 #include "BaseKit/frame/qenMsgInfoManager.h"
+#include "GameModel/physics/qenNxPhysics.h"
 
 namespace Zez::Qen {
 
@@ -16,14 +17,6 @@ class qenRoomMgrBase : public qenMsgInfoManager {
 
  private:
   static qenRoomMgrBase* s_instance;
-};
-
-class qenNxPhysics {
- public:
-  // Creates the physics engine once; 0 on success (also when it already exists), otherwise
-  // the creation error code, never negative.
-  static int32_t init();
-  static bool isInitialized();
 };
 
 // The colour palettes of avatars and ships.
