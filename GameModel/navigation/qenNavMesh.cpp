@@ -62,7 +62,9 @@ void qenShipShapeData::arkRegisterInitialize() {
 }
 
 IG_IMPLEMENT_CLASS(qenShipShapeDataList, GameModel, IG_CONCRETE | IG_ELEMENT(qenShipShapeData))
+IG_NO_FIELDS(qenShipShapeDataList)
 IG_IMPLEMENT_CLASS(qenNavPositionList, GameModel, IG_CONCRETE)
+IG_NO_FIELDS(qenNavPositionList)
 
 IG_IMPLEMENT_CLASS(qenNavMesh, GameModel, IG_CONCRETE,
                    IG_DEPENDS(igCharList, qenShipShapeDataList, igUnsignedIntList))

@@ -48,6 +48,7 @@ bool qenSurfaceType::checkControlType(qenEnums::ACTOR_TYPE actorType) const {
 }
 
 IG_IMPLEMENT_CLASS(qenSurfaceTypeList, GameModel, IG_CONCRETE | IG_ELEMENT(qenSurfaceType))
+IG_NO_FIELDS(qenSurfaceTypeList)
 
 IG_IMPLEMENT_CLASS(qenSurfaceTypeManager, GameModel, IG_CONCRETE, IG_DEPENDS(qenSurfaceTypeList))
 

@@ -18,6 +18,7 @@ void qenShipTypeConstants::arkRegisterInitialize() {
 }
 
 IG_IMPLEMENT_CLASS(qenShipTypeConstantsList, GameModel, IG_CONCRETE | IG_ELEMENT(qenShipTypeConstants))
+IG_NO_FIELDS(qenShipTypeConstantsList)
 
 int32_t qenStaticCombatantConstants::getPathingShapeRadius(float scale, qenEnums::ACTOR_TYPE actorType) {
   const float configured = g_pAIConfig ? g_pAIConfig->getPathfindShapeRadius(actorType) : 0.0f;

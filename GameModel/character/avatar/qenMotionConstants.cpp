@@ -59,6 +59,7 @@ void qenAvatarMotionConstants::fillFieldList(qenSharedMeta* classData) {
 }
 
 IG_IMPLEMENT_CLASS(qenAvatarMotionConstantsList, GameModel, IG_CONCRETE | IG_ELEMENT(qenAvatarMotionConstants))
+IG_NO_FIELDS(qenAvatarMotionConstantsList)
 IG_IMPLEMENT_CLASS(qenAvatarMotionNugget, GameModel, IG_CONCRETE, IG_DEPENDS(qenAvatarMotionConstants))
 IG_NO_FIELDS(qenAvatarMotionNugget)
 
