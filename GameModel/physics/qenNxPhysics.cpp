@@ -196,7 +196,7 @@ igSmartPointer<qenNxScene> qenNxPhysics::loadScene() {
     if (s_pulseInterval == qenPulseObject::InvalidInterval)
       s_pulseInterval = qenPulseManager::createNewInterval(0, "PhysicsUpdate");
   }
-  igSmartPointer<qenNxScene> scene = qenNxScene::_instantiate();
+  igSmartPointer<qenNxScene> scene = qenNxScene::_instantiateRef();
   scene->_scene = library;
   if (g_pShipConfig) {
     if (NxMaterial* material = library->getMaterialFromIndex(0)) {
@@ -246,7 +246,7 @@ void qenNxPhysics::setVisualizationParam(NxParameter parameter, float value) {
 
 uint64_t qenNxPhysics::initMesh(const char* path) {
   if (!s_sdk) init();
-  igSmartPointer<igFile> file = igFile::_instantiate();
+  igSmartPointer<igFile> file = igFile::_instantiateRef();
   if (!s_sdk || !path || !file->fopen(path, "rb")) {
     NETBASE_LOG(LogSevDetail, Log::Physics, "couldn't open file %s, using a box instead", path ? path : "");
     return kNoHull;
@@ -375,7 +375,7 @@ bool qenNxPhysics::saveMeshToPacket(CPackedData* packet, NxConvexMesh* mesh) {
 }
 
 void qenNxPhysics::saveMeshToFile(NxConvexMesh* mesh, const char* path) {
-  igSmartPointer<igFile> file = igFile::_instantiate();
+  igSmartPointer<igFile> file = igFile::_instantiateRef();
   if (!path || !file->fopen(path, "wb")) {
     NETBASE_LOG(LogSevError, Log::Physics, "couldn't save mesh to file %s", path ? path : "");
     return;
