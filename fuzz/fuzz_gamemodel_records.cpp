@@ -15,6 +15,8 @@
 #include "GameModel/frame/qenValidateConnectionInfo.h"
 #include "GameModel/frame/qenWhoInfo.h"
 #include "GameModel/missions/qenEndlessQuest.h"
+#include "GameModel/rooms/qenSharedTimer.h"
+#include "GameModel/triggers/qenHotspot.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/transport/PackedData.h"
@@ -66,6 +68,7 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {9, &qenFuzzControlledObject::getClassMetaSafe}, {10, &qenControlledMotion::getClassMetaSafe},
     {11, &qenCaptainInfo::getClassMetaSafe},       {12, &qenCombatPoolSummary::getClassMetaSafe},
     {13, &qenGameEffectContainer::getClassMetaSafe}, {14, &qenMyCombatantConstants::getClassMetaSafe},
+    {15, &qenSharedTimer::getClassMetaSafe},       {16, &qenEncounterTimer::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -90,14 +93,16 @@ void readRecord(CPackedData* packet) {
 }
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {
-  switch (which % 7) {
+  switch (which % 9) {
     case 0: readRecord<qenSurvey>(packet); break;
     case 1: readRecord<qenSurveyResponse>(packet); break;
     case 2: readRecord<qenWhoInfoList>(packet); break;
     case 3: readRecord<qenLFGWhoInfoList>(packet); break;
     case 4: readRecord<qenValidateConnectionInfoList>(packet); break;
     case 5: readRecord<qenPendingResultList>(packet); break;
-    default: readRecord<qenPendingResult>(packet); break;
+    case 6: readRecord<qenPendingResult>(packet); break;
+    case 7: readRecord<qenHotspotInfo>(packet); break;
+    default: readRecord<qenHotspotInfoList>(packet); break;
   }
 }
 

@@ -1,0 +1,14 @@
+#include "GameModel/encounters/qenEncounter.h"
+
+#include "platform/engine/core/igClassBuilder.h"
+
+namespace Zez::Qen {
+
+IG_IMPLEMENT_CLASS(qenEncounter, GameModel, IG_CONCRETE)
+IG_NO_FIELDS(qenEncounter)
+
+void qenEncounter::postEventList(igStringRefList*, qenEncounterEvent*, qenRuleParameters*, float) {}
+
+igSmartPointer<qenRuleParameters> qenEncounter::buildRuleParam(qenControlledZoneObject*) { return nullptr; }
+
+}  // namespace Zez::Qen

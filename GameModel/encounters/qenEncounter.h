@@ -1,0 +1,28 @@
+#pragma once
+// The current encounter of the process, as the rest of the game model reaches it: rule parameters
+// for an object and posting encounter events. Running encounter logic belongs to the zone
+// server; in this library both answer nothing.
+#include "GameModel/rules/qenResult.h"
+#include "platform/engine/core/igStringRefList.h"
+
+namespace Zez::Qen {
+
+class qenControlledZoneObject;
+class qenEncounterEvent;
+
+class qenEncounter : public igObject {
+  IG_DECLARE_CLASS(qenEncounter, igObject)
+
+ public:
+  // The current encounter, or none (always none on the client).
+  static qenEncounter* getInstance() { return s_encounter.get(); }
+  static inline igSmartPointer<qenEncounter> s_encounter;
+
+  // Posts the named events with the given parameters after `delay` seconds.
+  virtual void postEventList(igStringRefList* names, qenEncounterEvent* event, qenRuleParameters* parameters,
+                             float delay);
+  // The rule parameters of an object in this encounter.
+  virtual igSmartPointer<qenRuleParameters> buildRuleParam(qenControlledZoneObject* object);
+};
+
+}  // namespace Zez::Qen

@@ -1,0 +1,52 @@
+#pragma once
+// Ports as the world side reads them: the port record with its owner, attacker and contention
+// state, and its static definition with its position and hot-spot ranges. The port subsystem
+// adds the rest of both records.
+#include "BaseKit/config/qenEnums.h"
+#include "ModelBase/statics/qenNamedStatic.h"
+#include "platform/engine/math/igMath.h"
+
+namespace Zez::Qen {
+
+enum LandmarkState : int32_t {
+  LM_UNKNOWN = -1,
+  LM_NORMAL = 0,
+  LM_PIRACY = 1,
+  LM_PVP = 2,
+  LM_CONTENTION = 3,
+  LM_RAIDED = 4,
+  LM_PROTECTED = 5,
+  LM_MAX = 6
+};
+igMetaEnum* getLandmarkStateMetaEnum();
+IG_META_ENUM_OF(LandmarkState, getLandmarkStateMetaEnum)
+
+class qenLandmarkTemplate : public qenNamedStatic {
+  IG_DECLARE_CLASS(qenLandmarkTemplate, qenNamedStatic)
+
+ public:
+  IG_FIELD(igVec3f, position);
+  IG_FIELD(float, innerRangeM);     // inner hot-spot radius, metres
+  IG_FIELD(float, outerRangeMult);  // the outer hot spot's radius over the inner one
+
+  IG_GETSET(position, Position)
+  IG_GETSET(innerRangeM, InnerRangeM)
+  IG_GETSET(outerRangeMult, OuterRangeMult)
+};
+
+class qenLandmark : public qenSharedObject {
+  IG_DECLARE_CLASS(qenLandmark, qenSharedObject)
+
+ public:
+  IG_FIELD(igSmartPointer<qenLandmarkTemplate>, template);
+  IG_FIELD(qenEnums::Nation, owner);
+  IG_FIELD(qenEnums::Nation, attacker);
+  IG_FIELD(LandmarkState, state);
+
+  IG_GETSET(template, Template)
+  IG_GETSET(owner, Owner)
+  IG_GETSET(attacker, Attacker)
+  IG_GETSET(state, State)
+};
+
+}  // namespace Zez::Qen
