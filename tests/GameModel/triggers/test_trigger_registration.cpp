@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseKit/config/qenStringID.h"
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/encounters/qenEncounter.h"
 #include "GameModel/triggers/qenHotspot.h"
