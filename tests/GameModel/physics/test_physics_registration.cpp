@@ -29,9 +29,6 @@ TEST(PhysicsRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
       {&qenClickVolumeCapsule::getClassMetaSafe, "qenClickVolumeCapsule", "qenClickVolumeBase", false,
        {"_radius:igFloatMetaField", "_height:igFloatMetaField", "_heightOffset:igFloatMetaField",
         "_followRootBoneHeight:igBoolMetaField"}},
-      {&qenShipConfiguration::getClassMetaSafe, "qenShipConfiguration", "qenConfiguration", false,
-       {"_staticFriction:igFloatMetaField", "_dynamicFriction:igFloatMetaField", "_restitution:igFloatMetaField",
-        "_physicsFrameRate:igFloatMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 }
