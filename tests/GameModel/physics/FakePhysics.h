@@ -199,7 +199,7 @@ class PhysicsTest : public GameModelTest {
   void TearDown() override;
 
   // A new scene from qenNxPhysics::loadScene, with its fake library scene.
-  igSmartPointer<Zez::Qen::qenNxScene> newScene();
+  Zez::igSmartPointer<Zez::Qen::qenNxScene> newScene();
   fake::Scene& fakeOf(Zez::Qen::qenNxScene* scene) { return *static_cast<fake::Scene*>(scene->getScene()); }
   // An actor of the library scene with the given group and one shape per group entry.
   fake::Actor& addFakeActor(Zez::Qen::qenNxScene* scene, NxActorGroup group, const std::vector<NxU16>& shapeGroups,
