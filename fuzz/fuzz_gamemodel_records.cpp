@@ -8,6 +8,8 @@
 #include "BaseKit/frame/qenMetaMap.h"
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/character/qenSharedPref.h"
+#include "GameModel/encounters/qenRoleMapping.h"
+#include "GameModel/encounters/qenSpawnMapping.h"
 #include "GameModel/frame/qenPendingCharRename.h"
 #include "GameModel/frame/qenSharedContainer.h"
 #include "GameModel/frame/qenSurvey.h"
@@ -15,6 +17,7 @@
 #include "GameModel/frame/qenValidateConnectionInfo.h"
 #include "GameModel/frame/qenWhoInfo.h"
 #include "GameModel/missions/qenEndlessQuest.h"
+#include "GameModel/rooms/qenDynamicPlacer.h"
 #include "GameModel/rooms/qenSharedTimer.h"
 #include "GameModel/triggers/qenHotspot.h"
 #include "GameModel/world/qenControlledZoneObject.h"
@@ -69,6 +72,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {11, &qenCaptainInfo::getClassMetaSafe},       {12, &qenCombatPoolSummary::getClassMetaSafe},
     {13, &qenGameEffectContainer::getClassMetaSafe}, {14, &qenMyCombatantConstants::getClassMetaSafe},
     {15, &qenSharedTimer::getClassMetaSafe},       {16, &qenEncounterTimer::getClassMetaSafe},
+    {17, &qenDynamicPlacer::getClassMetaSafe},     {18, &qenSharedSpawnMappingList::getClassMetaSafe},
+    {19, &qenSharedSpawnMappingBase::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -93,7 +98,7 @@ void readRecord(CPackedData* packet) {
 }
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {
-  switch (which % 9) {
+  switch (which % 13) {
     case 0: readRecord<qenSurvey>(packet); break;
     case 1: readRecord<qenSurveyResponse>(packet); break;
     case 2: readRecord<qenWhoInfoList>(packet); break;
@@ -102,7 +107,11 @@ void readPackedRecord(uint8_t which, CPackedData* packet) {
     case 5: readRecord<qenPendingResultList>(packet); break;
     case 6: readRecord<qenPendingResult>(packet); break;
     case 7: readRecord<qenHotspotInfo>(packet); break;
-    default: readRecord<qenHotspotInfoList>(packet); break;
+    case 8: readRecord<qenHotspotInfoList>(packet); break;
+    case 9: readRecord<qenRoleMappingList>(packet); break;
+    case 10: readRecord<qenPersonaMappingList>(packet); break;
+    case 11: readRecord<qenPersonaToRoleMappingList>(packet); break;
+    default: readRecord<qenSpawnMappingList>(packet); break;
   }
 }
 
