@@ -209,8 +209,10 @@ TEST_F(ZoneAlias, DescriptionsKeepTheirExactSpacing) {
     const char* expected;
   };
   const Case cases[] = {
-      {false, true, "Nm: Harbour;Enc: m_Base;m_Base|fort;Not Persistent,  Public;Trigger Events: bell,fog;Desc: Sail in"},
-      {true, false, "Nm: Harbour;Enc: m_Base;m_Base|fort; Persistent, Not Public;Trigger Events: bell,fog;Desc: Sail in"},
+      {false, true,
+       "Nm: Harbour;Enc: m_Base;m_Base|fort;Not Persistent,  Public;Trigger Events: bell,fog;Desc: Sail in"},
+      {true, false,
+       "Nm: Harbour;Enc: m_Base;m_Base|fort; Persistent, Not Public;Trigger Events: bell,fog;Desc: Sail in"},
   };
   for (const Case& c : cases) {
     criteria->setPersistent(c.persistent);
