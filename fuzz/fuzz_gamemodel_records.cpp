@@ -8,6 +8,8 @@
 #include "BaseKit/frame/qenMetaMap.h"
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/character/qenSharedPref.h"
+#include "GameModel/encounters/qenRoleMapping.h"
+#include "GameModel/encounters/qenSpawnMapping.h"
 #include "GameModel/frame/qenPendingCharRename.h"
 #include "GameModel/frame/qenSharedContainer.h"
 #include "GameModel/frame/qenSurvey.h"
@@ -16,6 +18,7 @@
 #include "GameModel/frame/qenWhoInfo.h"
 #include "GameModel/missions/qenEndlessQuest.h"
 #include "GameModel/rooms/qenRoomInfo.h"
+#include "GameModel/rooms/qenDynamicPlacer.h"
 #include "GameModel/rooms/qenSharedTimer.h"
 #include "GameModel/triggers/qenHotspot.h"
 #include "GameModel/world/qenControlledZoneObject.h"
@@ -70,6 +73,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {11, &qenCaptainInfo::getClassMetaSafe},       {12, &qenCombatPoolSummary::getClassMetaSafe},
     {13, &qenGameEffectContainer::getClassMetaSafe}, {14, &qenMyCombatantConstants::getClassMetaSafe},
     {15, &qenSharedTimer::getClassMetaSafe},       {16, &qenEncounterTimer::getClassMetaSafe},
+    {17, &qenDynamicPlacer::getClassMetaSafe},     {18, &qenSharedSpawnMappingList::getClassMetaSafe},
+    {19, &qenSharedSpawnMappingBase::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -94,7 +99,7 @@ void readRecord(CPackedData* packet) {
 }
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {
-  switch (which % 11) {
+  switch (which % 15) {
     case 0: readRecord<qenSurvey>(packet); break;
     case 1: readRecord<qenSurveyResponse>(packet); break;
     case 2: readRecord<qenWhoInfoList>(packet); break;
@@ -105,7 +110,11 @@ void readPackedRecord(uint8_t which, CPackedData* packet) {
     case 7: readRecord<qenHotspotInfo>(packet); break;
     case 8: readRecord<qenHotspotInfoList>(packet); break;
     case 9: readRecord<qenRoomInfoList>(packet); break;
-    default: readRecord<qenPlacerDeltaList>(packet); break;
+    case 10: readRecord<qenPlacerDeltaList>(packet); break;
+    case 11: readRecord<qenRoleMappingList>(packet); break;
+    case 12: readRecord<qenPersonaMappingList>(packet); break;
+    case 13: readRecord<qenPersonaToRoleMappingList>(packet); break;
+    default: readRecord<qenSpawnMappingList>(packet); break;
   }
 }
 

@@ -24,6 +24,8 @@ class qenGameEffectContainer : public qenSharedObject {
   // True when an effect of that name was removed. The container holds no effects until the
   // effects themselves exist, so nothing is removed yet.
   bool removeEffectsByName(const char*) { return false; }
+  // Whether an effect of that name is on the container; none is until the effects exist.
+  bool hasEffect(const char*) const { return false; }
 
   void fillFieldList(qenSharedMeta* classData) override;
 };
