@@ -4,8 +4,11 @@
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenEncounter, GameModel, IG_CONCRETE)
-IG_NO_FIELDS(qenEncounter)
+IG_IMPLEMENT_CLASS(qenEncounter, GameModel, IG_CONCRETE, IG_DEPENDS(qenRoomEntryList))
+void qenEncounter::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(roomEntries).construct();
+}
 
 void qenEncounter::postEventList(igStringRefList*, qenEncounterEvent*, qenRuleParameters*, float) {}
 

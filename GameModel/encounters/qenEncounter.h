@@ -2,6 +2,7 @@
 // The current encounter of the process, as the rest of the game model reaches it: rule parameters
 // for an object and posting encounter events. Running encounter logic belongs to the zone
 // server; in this library both answer nothing.
+#include "GameModel/rooms/qenRoomEntry.h"
 #include "GameModel/rules/qenResult.h"
 #include "platform/engine/core/igStringRefList.h"
 
@@ -17,6 +18,9 @@ class qenEncounter : public igObject {
   // The current encounter, or none (always none on the client).
   static qenEncounter* getInstance() { return s_encounter.get(); }
   static inline igSmartPointer<qenEncounter> s_encounter;
+
+  IG_FIELD(igSmartPointer<qenRoomEntryList>, roomEntries);  // the rooms of the encounter
+  qenRoomEntryList* getRoomEntries() const { return _roomEntries.get(); }
 
   // Posts the named events with the given parameters after `delay` seconds.
   virtual void postEventList(igStringRefList* names, qenEncounterEvent* event, qenRuleParameters* parameters,

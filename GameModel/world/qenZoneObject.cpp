@@ -553,8 +553,9 @@ float qenZoneObject::getVelocityMagnitude() const {
   return magnitude <= 5e-7f ? 0.0f : magnitude;
 }
 
-void qenZoneObject::getNavPosition(cNavPosition&) const {
-  // Rooms carry no navigation mesh yet: the position is left as it is.
+void qenZoneObject::getNavPosition(cNavPosition& out) const {
+  qenNavMesh* mesh = _room ? _room->getNavMesh() : nullptr;
+  if (mesh != nullptr) mesh->getPosition(getPosition(), out, nullptr, 100, 100);
 }
 
 void qenZoneObject::getFullNavPosition(NavPosition& out) const {

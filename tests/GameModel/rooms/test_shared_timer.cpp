@@ -11,6 +11,7 @@
 #include "BaseKit/frame/qenPulseManager.h"
 #include "GameModel/encounters/qenEncounter.h"
 #include "GameModel/rooms/qenSharedTimer.h"
+#include "ModelBase/statics/qenNamedStatic.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "tests/BaseKit/GamePathScope.h"
 #include "tests/BaseKit/TempDir.h"

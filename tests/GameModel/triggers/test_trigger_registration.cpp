@@ -44,7 +44,7 @@ TEST(TriggerRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
       {&qenLandmark::getClassMetaSafe, "qenLandmark", "qenSharedObject", false,
        {"_template:igObjectRefMetaField", "_owner:igEnumMetaField", "_attacker:igEnumMetaField",
         "_state:igEnumMetaField"}},
-      {&qenEncounter::getClassMetaSafe, "qenEncounter", "igObject", false, {}},
+      {&qenEncounter::getClassMetaSafe, "qenEncounter", "igObject", false, {"_roomEntries:igObjectRefMetaField"}},
       {&qenRequirement::getClassMetaSafe, "qenRequirement", "igObject", true, {}},
       {&qenRequirementList::getClassMetaSafe, "qenRequirementList", "igObjectList", false, {}},
       {&qenGameEffectContainer::getClassMetaSafe, "qenGameEffectContainer", "qenSharedObject", false,
