@@ -44,8 +44,9 @@ void qenStatDayBuckets::adjustBucketsToDate() {
   setCount(kDayBucketCount, 0u);
   // Beyond 31 days every bucket has been folded; the date then jumps to today below.
   for (int step = 0; step < kDayBucketCount && _firstBucketDate < today; ++step) {
-    ++_firstBucketDate;
     const int last = getCount() - 1;
+    if (last < 0) break;
+    ++_firstBucketDate;
     _monthOldPlus = static_cast<int64_t>(static_cast<uint64_t>(_monthOldPlus) + _rValues->get(last));
     _rValues->remove(last);
     _rValues->insert(0, 0u);
