@@ -83,6 +83,14 @@ uint32_t makeStringID(const char* name) {
   return hashData(folded, n);
 }
 
+bool isSameFoldedName(const char* a, const char* b) {
+  if (a == nullptr) a = "";
+  if (b == nullptr) b = "";
+  for (; *a != '\0' && *b != '\0'; ++a, ++b)
+    if (kFold[static_cast<uint8_t>(*a)] != kFold[static_cast<uint8_t>(*b)]) return false;
+  return *a == *b;
+}
+
 uint32_t getTypeHash(const igMetaObject* meta) {
   if (meta == nullptr) return 0;
   return makeStringID(meta->getName());

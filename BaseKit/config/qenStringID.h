@@ -14,6 +14,10 @@ namespace Qen {
 // letters; 0 for a null or empty name. Only the first 63 bytes count.
 uint32_t makeStringID(const char* name);
 
+// Whether two names are the same name under the folding of makeStringID, over their whole
+// length (null reads as empty): names with equal ids that are not are distinct names.
+bool isSameFoldedName(const char* a, const char* b);
+
 // 31-bit hash of a NUL-terminated text. `length` (0: the text's own length) only chooses which
 // of the two mixing steps is used; the loop always runs to the terminator.
 uint32_t hashData(const char* text, uint32_t length);

@@ -1,11 +1,40 @@
 #pragma once
-// Accolades: the item type whose units a captain earns and may choose to display.
+// Accolades: the item type whose units a captain earns and may choose to display, and the
+// earned unit with the time it was earned.
+#include <cstdint>
+
 #include "GameModel/items/qenContainer.h"
 
 namespace Zez::Qen {
 
 class qenAccoladeType : public qenInventoryType {
   IG_DECLARE_CLASS(qenAccoladeType, qenInventoryType)
+
+ public:
+  // Inherited fields with the defaults of an accolade.
+  IG_FIELD_REDECLARE(float, weightPerUnit);
+  IG_FIELD_REDECLARE(int32_t, maxPerStack);
+  IG_FIELD_REDECLARE(igStringRef, displayCategoryKey);
+  IG_FIELD_REDECLARE(bool, tradable);
+  IG_FIELD_REDECLARE(bool, canAuction);
+  IG_FIELD_REDECLARE(bool, autostack);
+  IG_FIELD_REDECLARE(bool, consumedOnUse);
+  IG_FIELD_REDECLARE(bool, canDestroy);
+  IG_FIELD_REDECLARE(igStringRef, keyTable);
+  IG_FIELD_REDECLARE(qenEnums::InventoryCategory, category);
+  IG_FIELD_REDECLARE(bool, helpDoc);
+  IG_FIELD_REDECLARE(igStringRef, icon);
+
+  IG_FIELD(igStringRef, sourceKey);
+  IG_FIELD(int32_t, sortOrder);
+  IG_FIELD(igStringRef, finalSourceKey);
+};
+
+class qenAccoladeUnit : public qenInventoryUnit {
+  IG_DECLARE_CLASS(qenAccoladeUnit, qenInventoryUnit)
+
+ public:
+  IG_FIELD(uint32_t, earnDate);
 };
 
 }  // namespace Zez::Qen

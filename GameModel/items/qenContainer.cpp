@@ -10,7 +10,18 @@ namespace Zez::Qen {
 IG_IMPLEMENT_CLASS(qenInventoryType, GameModel, IG_CONCRETE)
 void qenInventoryType::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
+  IG_F(weightPerUnit).def(0.0f);
+  IG_F(maxPerStack).def(1);
+  IG_F(displayCategoryKey).def("");
   IG_F(tradable).def(true);
+  IG_F(canAuction).def(false);
+  IG_F(autostack).def(false);
+  IG_F(consumedOnUse).def(false);
+  IG_F(canDestroy).def(false);
+  IG_F(keyTable).def("");
+  IG_F(category).def(qenEnums::UNKNOWN_INVENTORY_CATEGORY);
+  IG_F(helpDoc).def(false);
+  IG_F(icon).def("");
 }
 
 IG_IMPLEMENT_CLASS(qenInventoryUnit, GameModel, IG_CONCRETE, IG_DEPENDS(qenInventoryType))
@@ -25,6 +36,9 @@ qenContainer* qenInventoryUnit::findContainer() const {
   }
   return nullptr;
 }
+
+IG_IMPLEMENT_CLASS(qenInventoryUnitList, GameModel, IG_CONCRETE | IG_ELEMENT(qenInventoryUnit))
+IG_NO_FIELDS(qenInventoryUnitList)
 
 IG_IMPLEMENT_CLASS(qenContainer, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenContainer)

@@ -14,7 +14,19 @@ class qenInventoryType : public qenNamedStatic {
   IG_DECLARE_CLASS(qenInventoryType, qenNamedStatic)
 
  public:
+  // The fields item kinds (accolades among them) give defaults of their own, in their order.
+  IG_FIELD(float, weightPerUnit);
+  IG_FIELD(int32_t, maxPerStack);
+  IG_FIELD(igStringRef, displayCategoryKey);
   IG_FIELD(bool, tradable);
+  IG_FIELD(bool, canAuction);
+  IG_FIELD(bool, autostack);
+  IG_FIELD(bool, consumedOnUse);
+  IG_FIELD(bool, canDestroy);
+  IG_FIELD(igStringRef, keyTable);
+  IG_FIELD(qenEnums::InventoryCategory, category);
+  IG_FIELD(bool, helpDoc);
+  IG_FIELD(igStringRef, icon);
 
   bool getTradable() const { return _tradable; }
   void setTradable(bool value) { _tradable = value; }
@@ -33,6 +45,11 @@ class qenInventoryUnit : public qenSharedObject {
   virtual bool getTradable() const { return _cargoType && _cargoType->getTradable(); }
   // The nearest container on the parent chain, or null.
   class qenContainer* findContainer() const;
+};
+
+// Items in order (an engine list, not a shared object).
+class qenInventoryUnitList : public igTObjectList<qenInventoryUnit> {
+  IG_DECLARE_CLASS(qenInventoryUnitList, igTObjectList<qenInventoryUnit>)
 };
 
 class qenContainer : public qenSharedObject {

@@ -77,7 +77,8 @@ TEST(AppearanceRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
       // Services of later subsystems, with only what the appearance and the captain use.
       {&qenRequirement::getClassMetaSafe, "qenRequirement", "igObject", true, {}},
       {&qenRequirementList::getClassMetaSafe, "qenRequirementList", "igObjectList", false, {}},
-      {&qenAccoladeType::getClassMetaSafe, "qenAccoladeType", "qenInventoryType", false, {}},
+      {&qenAccoladeType::getClassMetaSafe, "qenAccoladeType", "qenInventoryType", false,
+       {"_sourceKey:igStringMetaField", "_sortOrder:igIntMetaField", "_finalSourceKey:igStringMetaField"}},
       {&qenPersona::getClassMetaSafe, "qenPersona", "qenNamedStatic", false, {}},
       {&qenFaction::getClassMetaSafe, "qenFaction", "qenNamedStatic", false, {"_shortName" + s}},
       {&qenInfluenceConfig::getClassMetaSafe, "qenInfluenceConfig", "qenCommandLine", false,

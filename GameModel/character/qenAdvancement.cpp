@@ -1,0 +1,75 @@
+#include "GameModel/character/qenAdvancement.h"
+
+#include "platform/engine/core/igClassBuilder.h"
+
+namespace Zez::Qen {
+
+IG_IMPLEMENT_CLASS(qenAdvancementManagerConfig, GameModel, IG_CONCRETE)
+void qenAdvancementManagerConfig::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(PvPReward).def(0.0f);
+  IG_F(groupRewardIncrement).def(0.0f);
+  IG_F(maxRewardDistance).def(0.0f);
+  IG_F(shipSkillPointsStartLevel).def(3);
+  IG_F(shipSkillPointsPerLevel).def(1);
+  IG_F(startingShipSkillPoints).def(1);
+  IG_F(avatarSkillPointsStartLevel).def(4);
+  IG_F(avatarSkillPointsPerLevel).def(1);
+  IG_F(startingAvatarSkillPoints).def(1);
+  IG_F(opposingNationTradePenalty).def(100.0f);
+  IG_F(initialMoneyAmount).def(int64_t{1500});
+  IG_F(standardXPPercent).def(0.2f);
+  IG_F(aboveAverageXPLimit).def(100);
+  IG_F(maxAOERange).def(5000.0f);
+  IG_F(defaultSpawnLocus).def("P_Pi_MaHrbr|Main|Exit_Main_01");
+  IG_F(startingLocusPirate).def("");
+  IG_F(startingLocusEngland).def("");
+  IG_F(startingLocusFrance).def("");
+  IG_F(startingLocusSpain).def("");
+  IG_F(startingReturnLocusPirate).def("");
+  IG_F(startingReturnLocusEngland).def("");
+  IG_F(startingReturnLocusFrance).def("");
+  IG_F(startingReturnLocusSpain).def("");
+  IG_F(startingLandmarkPirate).def("");
+  IG_F(startingLandmarkEngland).def("");
+  IG_F(startingLandmarkFrance).def("");
+  IG_F(startingLandmarkSpain).def("");
+  IG_F(initialGarageShip1).def("");
+  IG_F(initialGarageShip2).def("");
+  IG_F(initialGarageShip3).def("");
+  IG_F(startingPersonalInventoryString_Navy).def("");
+  IG_F(startingPersonalInventoryString_Freetrader).def("");
+  IG_F(startingPersonalInventoryString_Privateer).def("");
+  IG_F(startingPersonalInventoryString_Cutthroat).def("");
+  IG_F(startingPersonalInventoryString_Buccaneer).def("");
+  IG_F(generalXPMult).def(1.0f);
+  IG_F(lootRerollProbMod).def(0.0f);
+  IG_F(groupLootRerollIncrement).def(0.0f);
+}
+
+IG_IMPLEMENT_CLASS(qenAdvancementManager, GameModel, IG_CONCRETE,
+                   IG_DEPENDS(qenAdvancementManagerConfig, qenInventoryUnitList))
+void qenAdvancementManager::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(config).construct();
+  IG_F(minimumDiff).def(0);
+  IG_F(reward);
+  IG_F(levelXP);
+  IG_F(maxDistance2).def(0.0f);
+  IG_F(skills).transient();
+  IG_F(startingPersonalInventory_Navy).construct();
+  IG_F(startingPersonalInventory_Freetrader).construct();
+  IG_F(startingPersonalInventory_Privateer).construct();
+  IG_F(startingPersonalInventory_Cutthroat).construct();
+  IG_F(startingPersonalInventory_Buccaneer).construct();
+}
+
+IG_IMPLEMENT_CLASS(qenAdvancementNugget, GameModel, IG_ABSTRACT)
+void qenAdvancementNugget::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(minimumDiff).def(0);
+  IG_F(reward).construct();
+  IG_F(levelXP).construct();
+}
+
+}  // namespace Zez::Qen

@@ -1,0 +1,103 @@
+#pragma once
+// The records levels and experience rest on: the advancement configuration (the "Advancement"
+// section of "data\advancement\advancement.ini"), the advancement manager's own record and the
+// data set its tables come from. What they do is the advancement subsystem's.
+#include <cstdint>
+
+#include "BaseKit/config/qenCommandLine.h"
+#include "BaseKit/frame/qenNugget.h"
+#include "GameModel/items/qenContainer.h"
+#include "platform/engine/core/igDataList.h"
+#include "platform/engine/core/igStringRefList.h"
+
+namespace Zez::Qen {
+
+class qenAdvancementManagerConfig : public qenCommandLine {
+  IG_DECLARE_CLASS(qenAdvancementManagerConfig, qenCommandLine)
+
+ public:
+  IG_FIELD(float, PvPReward);
+  IG_FIELD(float, groupRewardIncrement);
+  IG_FIELD(float, maxRewardDistance);
+  IG_FIELD(int32_t, shipSkillPointsStartLevel);
+  IG_FIELD(int32_t, shipSkillPointsPerLevel);
+  IG_FIELD(int32_t, startingShipSkillPoints);
+  IG_FIELD(int32_t, avatarSkillPointsStartLevel);
+  IG_FIELD(int32_t, avatarSkillPointsPerLevel);
+  IG_FIELD(int32_t, startingAvatarSkillPoints);
+  IG_FIELD(float, opposingNationTradePenalty);
+  IG_FIELD(int64_t, initialMoneyAmount);
+  IG_FIELD(float, standardXPPercent);
+  IG_FIELD(int32_t, aboveAverageXPLimit);
+  IG_FIELD(float, maxAOERange);
+  // Three parts separated by vertical bars: zone, room and placer.
+  IG_FIELD(igStringRef, defaultSpawnLocus);
+  IG_FIELD(igStringRef, startingLocusPirate);
+  IG_FIELD(igStringRef, startingLocusEngland);
+  IG_FIELD(igStringRef, startingLocusFrance);
+  IG_FIELD(igStringRef, startingLocusSpain);
+  IG_FIELD(igStringRef, startingReturnLocusPirate);
+  IG_FIELD(igStringRef, startingReturnLocusEngland);
+  IG_FIELD(igStringRef, startingReturnLocusFrance);
+  IG_FIELD(igStringRef, startingReturnLocusSpain);
+  IG_FIELD(igStringRef, startingLandmarkPirate);
+  IG_FIELD(igStringRef, startingLandmarkEngland);
+  IG_FIELD(igStringRef, startingLandmarkFrance);
+  IG_FIELD(igStringRef, startingLandmarkSpain);
+  IG_FIELD(igStringRef, initialGarageShip1);
+  IG_FIELD(igStringRef, initialGarageShip2);
+  IG_FIELD(igStringRef, initialGarageShip3);
+  IG_FIELD(igStringRef, startingPersonalInventoryString_Navy);
+  IG_FIELD(igStringRef, startingPersonalInventoryString_Freetrader);
+  IG_FIELD(igStringRef, startingPersonalInventoryString_Privateer);
+  IG_FIELD(igStringRef, startingPersonalInventoryString_Cutthroat);
+  IG_FIELD(igStringRef, startingPersonalInventoryString_Buccaneer);
+  IG_FIELD(float, generalXPMult);
+  IG_FIELD(float, lootRerollProbMod);
+  IG_FIELD(float, groupLootRerollIncrement);
+};
+
+// One string list per player nation, per career.
+inline constexpr int kAdvancementNationLists = 4;
+inline constexpr int kAdvancementCareerLists = 6;
+
+class qenAdvancementManager : public igObject {
+  IG_DECLARE_CLASS(qenAdvancementManager, igObject)
+
+ public:
+  IG_FIELD(igSmartPointer<qenAdvancementManagerConfig>, config);
+  IG_FIELD(int32_t, minimumDiff);
+  IG_FIELD(igSmartPointer<igIntList>, reward);
+  IG_FIELD(igSmartPointer<igIntList>, levelXP);
+  // The square of the reward distance in centimetres, set at initialisation.
+  IG_FIELD(float, maxDistance2);
+  IG_FIELD(igSmartPointer<qenNamedStaticList>, skills);
+  IG_FIELD(igSmartPointer<qenInventoryUnitList>, startingPersonalInventory_Navy);
+  IG_FIELD(igSmartPointer<qenInventoryUnitList>, startingPersonalInventory_Freetrader);
+  IG_FIELD(igSmartPointer<qenInventoryUnitList>, startingPersonalInventory_Privateer);
+  IG_FIELD(igSmartPointer<qenInventoryUnitList>, startingPersonalInventory_Cutthroat);
+  IG_FIELD(igSmartPointer<qenInventoryUnitList>, startingPersonalInventory_Buccaneer);
+
+  // Held outside the registered fields: the engine has no arrays of references. They stand
+  // between _skills and the starting inventories in the record.
+  igSmartPointer<igStringRefList> _invalidCombatantListsNation[kAdvancementNationLists];
+  igSmartPointer<igStringRefList> _invalidCombatantListsCareer[kAdvancementCareerLists];
+  igSmartPointer<igStringRefList> _startingShips[kAdvancementCareerLists];
+};
+
+// The data set the manager's tables come from; loading it is the advancement subsystem's.
+class qenAdvancementNugget : public qenNugget {
+  IG_DECLARE_CLASS(qenAdvancementNugget, qenNugget)
+
+ public:
+  IG_FIELD(int32_t, minimumDiff);
+  IG_FIELD(igSmartPointer<igIntList>, reward);
+  IG_FIELD(igSmartPointer<igIntList>, levelXP);
+
+  // Held outside the registered fields, as in the manager's record.
+  igSmartPointer<igStringRefList> _invalidCombatantListsNation[kAdvancementNationLists];
+  igSmartPointer<igStringRefList> _invalidCombatantListsCareer[kAdvancementCareerLists];
+  igSmartPointer<igStringRefList> _startingShips[kAdvancementCareerLists];
+};
+
+}  // namespace Zez::Qen
