@@ -4,6 +4,7 @@
 // second byte. The manager is torn down after each input, so anything left behind shows as a leak.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "BaseKit/frame/qenMetaMap.h"
 #include "GameModel/GameModelLibrary.h"
@@ -20,6 +21,7 @@
 #include "GameModel/rooms/qenRoomInfo.h"
 #include "GameModel/rooms/qenDynamicPlacer.h"
 #include "GameModel/rooms/qenSharedTimer.h"
+#include "GameModel/ships/config/qenShipConfiguration.h"
 #include "GameModel/triggers/qenHotspot.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "ModelBase/shared/qenSharedMeta.h"
@@ -98,24 +100,30 @@ void readRecord(CPackedData* packet) {
   record->pack(&out);
 }
 
+// The packed records a peer can send, one reader each; new records go at the end so that the
+// seeds keep reaching the readers they were made for.
+constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
+    &readRecord<qenSurvey>,
+    &readRecord<qenSurveyResponse>,
+    &readRecord<qenWhoInfoList>,
+    &readRecord<qenLFGWhoInfoList>,
+    &readRecord<qenValidateConnectionInfoList>,
+    &readRecord<qenPendingResultList>,
+    &readRecord<qenPendingResult>,
+    &readRecord<qenHotspotInfo>,
+    &readRecord<qenHotspotInfoList>,
+    &readRecord<qenRoomInfoList>,
+    &readRecord<qenPlacerDeltaList>,
+    &readRecord<qenRoleMappingList>,
+    &readRecord<qenPersonaMappingList>,
+    &readRecord<qenPersonaToRoleMappingList>,
+    &readRecord<qenSpawnMappingList>,
+    &readRecord<qenShipConfiguration>,
+    &readRecord<qenRepairConfiguration>,
+};
+
 void readPackedRecord(uint8_t which, CPackedData* packet) {
-  switch (which % 15) {
-    case 0: readRecord<qenSurvey>(packet); break;
-    case 1: readRecord<qenSurveyResponse>(packet); break;
-    case 2: readRecord<qenWhoInfoList>(packet); break;
-    case 3: readRecord<qenLFGWhoInfoList>(packet); break;
-    case 4: readRecord<qenValidateConnectionInfoList>(packet); break;
-    case 5: readRecord<qenPendingResultList>(packet); break;
-    case 6: readRecord<qenPendingResult>(packet); break;
-    case 7: readRecord<qenHotspotInfo>(packet); break;
-    case 8: readRecord<qenHotspotInfoList>(packet); break;
-    case 9: readRecord<qenRoomInfoList>(packet); break;
-    case 10: readRecord<qenPlacerDeltaList>(packet); break;
-    case 11: readRecord<qenRoleMappingList>(packet); break;
-    case 12: readRecord<qenPersonaMappingList>(packet); break;
-    case 13: readRecord<qenPersonaToRoleMappingList>(packet); break;
-    default: readRecord<qenSpawnMappingList>(packet); break;
-  }
+  kPackedRecordReaders[which % std::size(kPackedRecordReaders)](packet);
 }
 
 }  // namespace

@@ -3,25 +3,76 @@
 #include <climits>
 
 #include "GameModel/frame/qenSharedContainer.h"
+#include "GameModel/rules/qenRequirement.h"
+#include "ModelBase/shared/qenSharedMeta.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenInventoryType, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenInventoryType, GameModel, IG_CONCRETE, IG_DEPENDS(qenRequirementList, igStringRefList))
 void qenInventoryType::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
-  IG_F(weightPerUnit).def(0.0f);
-  IG_F(maxPerStack).def(1);
-  IG_F(displayCategoryKey).def("");
+  IG_F(description).def("");
+  IG_F(category).def(qenEnums::CARGO);
+  IG_F(displayCategoryKey);
+  IG_F(priceGold).def(1);
+  IG_F(priceAvatarSkill).def(0);
+  IG_F(priceShipSkill).def(1);
+  IG_F(priceFaction).def(1);
   IG_F(tradable).def(true);
-  IG_F(canAuction).def(false);
-  IG_F(autostack).def(false);
-  IG_F(consumedOnUse).def(false);
-  IG_F(canDestroy).def(false);
-  IG_F(keyTable).def("");
-  IG_F(category).def(qenEnums::UNKNOWN_INVENTORY_CATEGORY);
-  IG_F(helpDoc).def(false);
-  IG_F(icon).def("");
+  IG_F(canAuction).def(true);
+  IG_F(maxPerStack).def(500);
+  IG_F(autostack).def(true);
+  IG_F(consumedOnUse).def(true);
+  IG_F(weightPerUnit).def(1.0f);
+  IG_F(canDestroy).def(true);
+  IG_F(secured).def(true);
+  IG_F(addToToolbar).def(qenEnums::ACTOR_NONE);
+  IG_F(activationRequirements);
+  IG_F(purchaseRequirements);
+  IG_F(icon).def("icon_signal_p");
+  IG_F(keyTable);
+  IG_F(useNameKey);
+  IG_F(UIFilter);
+  IG_F(helpDoc).def(true);
+  IG_F(displayBgImage).def("");
+  IG_F(career).def(qenEnums::CAREER_UNKNOWN);
+  IG_F(level).def(1);
+  IG_F(prerequisiteSkills).construct();
+  IG_F(cooldownTime).def("");
+  IG_F(cooldownCategory).def("");
+  IG_F(cooldownTimeSec).def(0.0f);
+  IG_F(cooldownCategoryHash).def(0u);
+  IG_F(cooldownCategoryIndex).def(-1);
+  IG_F(replacementType).transient();
+}
+
+void qenInventoryType::appendActivationRequirement(qenRequirement* requirement) {
+  if (!_activationRequirements) _activationRequirements = qenRequirementList::_instantiateRef();
+  _activationRequirements->append(requirement);
+}
+
+int qenInventoryType::use(const qenInventoryUnit* unit, qenRuleParameters* parameters) {
+  return static_cast<int>(canUse(unit, parameters));
+}
+
+Error qenInventoryType::checkUse(qenRuleParameters* parameters, const qenInventoryUnit* unit,
+                                 qenStringKeyDescList*, igBoolList*) {
+  if (_activationRequirements) {
+    const Error result = _activationRequirements->test(parameters, REQ_UNKNOWN);
+    if (result != ErrorCode::None) return result;
+  }
+  if (unit == nullptr) return ErrorCode::None;
+  if (unit->findContainer() == nullptr) return ErrorCode::ContainerNotOwned;
+  return ErrorCode::None;
+}
+
+void qenInventoryType::fillFieldList(qenSharedMeta* classData) {
+  if (classData == nullptr) return;
+  getClassTypeSafe();
+  qenNamedStatic::fillFieldList(classData);
+  // The replacement is another type of the same static data: a plain reference, never a child.
+  if (classData->getField(k_replacementType) != nullptr) classData->setFieldAsChild(k_replacementType, false);
 }
 
 IG_IMPLEMENT_CLASS(qenInventoryUnit, GameModel, IG_CONCRETE, IG_DEPENDS(qenInventoryType))

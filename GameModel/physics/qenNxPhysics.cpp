@@ -12,7 +12,7 @@
 #include "GameModel/physics/qenNxMath.h"
 #include "GameModel/physics/qenNxScene.h"
 #include "GameModel/physics/qenPackedDataStream.h"
-#include "GameModel/ships/qenShipConfiguration.h"
+#include "GameModel/ships/config/qenShipConfiguration.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/transport/PackedData.h"
 #include "platform/engine/io/igFile.h"

@@ -9,6 +9,7 @@
 #include "BaseKit/frame/qenMetaMap.h"
 #include "GameModel/rooms/qenRoom.h"
 #include "GameModel/rules/qenRequirement.h"
+#include "GameModel/ships/views/qenCombatantView.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/transport/PackedData.h"
@@ -18,6 +19,7 @@ namespace Zez::Qen {
 
 QEN_ENUMS_META_ENUM(RESULT_TYPE, RES_UNKNOWN, RES_MISSION, RES_ZONE)
 QEN_ENUMS_META_ENUM(RESULT_STATUS, STATUS_ANY, STATUS_SUCCESS, STATUS_FAILURE)
+QEN_ENUMS_META_ENUM(REQ_CONTEXT, NORMAL_CONTEXT, SHOP_CONTEXT, HELPDOC_CONTEXT, AUTO_EQUIP_CONTEXT, REQ_CONTEXT_COUNT)
 
 IG_IMPLEMENT_CLASS(qenResult, GameModel, IG_ABSTRACT)
 void qenResult::arkRegisterInitialize() {
@@ -176,6 +178,32 @@ void qenRuleParameters::setControlledObj(qenControlledZoneObject* object) {
   _controlledObj = object;
   if (object == nullptr || object->getRoom() == nullptr) return;
   _roomID = makeStringID(object->getRoom()->getEntryName());
+}
+
+// --- battery selections ---------------------------------------------------------------------------
+
+qenCombatantView* qenRuleParameters::getControlledCombatantView() const {
+  return qenCombatantView::dynamicCast(_controlledObj.get());
+}
+
+bool qenRuleParameters::getBatterySelected(int32_t index) const { return _batterySelection->getSelected(index); }
+
+void qenRuleParameters::setBatterySelected(int32_t index, bool selected) {
+  _batterySelection->setSelected(index, selected);
+}
+
+bool qenRuleParameters::getBatteryUsable(int32_t index) const { return _usableBatteries->getSelected(index); }
+
+void qenRuleParameters::setBatteryUsable(int32_t index, bool usable) { _usableBatteries->setSelected(index, usable); }
+
+void qenRuleParameters::setSelectedBatteries(const qenBatterySelection* selection) {
+  const uint32_t mask = selection ? selection->getSelectedBatteries() : 0u;
+  _batterySelection->setSelectedBatteries(mask);
+  _usableBatteries->setSelectedBatteries(mask);
+}
+
+void qenRuleParameters::resetUsableBatteries() {
+  _usableBatteries->setSelectedBatteries(_batterySelection->getSelectedBatteries());
 }
 
 }  // namespace Zez::Qen

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "BaseKit/config/qenIniRegistry.h"
-#include "GameModel/ships/qenShipConfiguration.h"
+#include "GameModel/ships/config/qenShipConfiguration.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"

@@ -72,7 +72,7 @@ TEST(Accolades, AnAccoladeIsAFixedUntradableSingleItemOfItsOwnCategory) {
   // The redeclared defaults are the accolade's own: a plain item type keeps its own.
   igSmartPointer<qenInventoryType> plain = qenInventoryType::_instantiateRef();
   EXPECT_TRUE(plain->_tradable);
-  EXPECT_EQ(plain->_category, qenEnums::UNKNOWN_INVENTORY_CATEGORY);
+  EXPECT_EQ(plain->_category, qenEnums::CARGO);
 
   igSmartPointer<qenAccoladeUnit> unit = qenAccoladeUnit::_instantiateRef();
   EXPECT_EQ(unit->_earnDate, 0u);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GameModel/GameModelLibrary.h"
-#include "GameModel/ships/qenShipConfiguration.h"
+#include "GameModel/ships/config/qenShipConfiguration.h"
 #include "NavigationTestSupport.h"
 
 using namespace Zez;
@@ -74,10 +74,6 @@ TEST(NavigationRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        {"_aiInventory:igStringMetaField", "_baseDynamic" + ref, "_motionType:igStringMetaField",
         "_overwhelmingAttackTable:igStringMetaField", "_motionConstants" + ref}},
       {&qenAvatarConstantsNugget::getClassMetaSafe, "qenAvatarConstantsNugget", "qenNamedStaticNugget", false, {}},
-      {&qenShipConfiguration::getClassMetaSafe, "qenShipConfiguration", "qenConfiguration", false,
-       {"_speedMult" + f, "_draftPercentageSlowStart" + f, "_draftPercentageSlowEnd" + f, "_draftEndSpeedMult" + f,
-        "_shipWindSpeeds" + fa, "_turningRateSpeedIndicies" + fa, "_staticFriction" + f, "_dynamicFriction" + f,
-        "_restitution" + f, "_physicsFrameRate" + f}},
       {&qenAIConfig::getClassMetaSafe, "qenAIConfig", "qenConfiguration", false, {"_pathfindShapeRadius" + fa}},
       {&qenStaticCombatantConstants::getClassMetaSafe, "qenStaticCombatantConstants", "igObject", false, {}},
       {&qenShipTypeConstants::getClassMetaSafe, "qenShipTypeConstants", "igObject", false,

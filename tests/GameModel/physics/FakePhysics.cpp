@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "GameModel/ships/qenShipConfiguration.h"
+#include "GameModel/ships/config/qenShipConfiguration.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 using namespace Zez;

@@ -3,7 +3,7 @@
 #include "FakePhysics.h"
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/physics/qenClickVolume.h"
-#include "GameModel/ships/qenShipConfiguration.h"
+#include "GameModel/ships/config/qenShipConfiguration.h"
 
 using namespace Zez;
 using namespace Zez::Qen;

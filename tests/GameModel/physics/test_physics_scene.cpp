@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "FakePhysics.h"
-#include "GameModel/ships/qenShipConfiguration.h"
+#include "GameModel/ships/config/qenShipConfiguration.h"
 #include "platform/engine/math/igVolume.h"
 
 using namespace Zez;

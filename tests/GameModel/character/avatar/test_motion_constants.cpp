@@ -4,7 +4,7 @@
 
 #include "BaseKit/config/qenIniRegistry.h"
 #include "GameModel/character/avatar/qenMotionConstants.h"
-#include "GameModel/ships/qenShipConfiguration.h"
+#include "GameModel/ships/config/qenShipConfiguration.h"
 #include "platform/engine/io/igRegistry.h"
 #include "tests/GameModel/navigation/NavigationTestSupport.h"
 

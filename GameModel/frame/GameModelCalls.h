@@ -1,0 +1,13 @@
+#pragma once
+// The calls of the game-model library: one class per line of GameModelCalls.def, with its
+// handler slot fptr_<Call> and its shared-object sender <Call>SO.
+#include "ModelBase/calls/RpcRecordWords.h"
+#include "ModelBase/calls/TGeneratedRpc.h"
+
+namespace Zez::Qen {
+
+#define QEN_RPC_TABLE "GameModel/frame/GameModelCalls.def"
+#define QEN_RPC_TABLE_IDS kGameModelCallIds
+#include "ModelBase/calls/RpcTableDeclare.inc"
+
+}  // namespace Zez::Qen

@@ -1,0 +1,19 @@
+#include "GameModel/ships/views/qenCombatantView.h"
+
+#include "platform/engine/core/igClassBuilder.h"
+
+namespace Zez::Qen {
+
+IG_IMPLEMENT_CLASS(qenCombatantView, GameModel, IG_ABSTRACT, IG_DEPENDS(qenBatteryList))
+
+void qenCombatantView::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(batteries).construct();
+}
+
+qenBattery* qenCombatantView::getBattery(int32_t index) const {
+  if (!_batteries || index < 0 || index >= _batteries->getCount()) return nullptr;
+  return _batteries->get(index);
+}
+
+}  // namespace Zez::Qen
