@@ -7,6 +7,7 @@
 #include "BaseKit/data/qenPackedObject.h"
 #include "BaseKit/data/qenTimeAndMath.h"
 #include "BaseKit/frame/qenMetaMap.h"
+#include "GameModel/character/qenCharacter.h"
 #include "GameModel/rooms/qenRoom.h"
 #include "GameModel/rules/qenRequirement.h"
 #include "GameModel/world/qenControlledZoneObject.h"
@@ -177,5 +178,21 @@ void qenRuleParameters::setControlledObj(qenControlledZoneObject* object) {
   if (object == nullptr || object->getRoom() == nullptr) return;
   _roomID = makeStringID(object->getRoom()->getEntryName());
 }
+
+qenCharacter* qenRuleParameters::getCharacter() const { return static_cast<qenCharacter*>(_character.get()); }
+
+void qenRuleParameters::setCharacter(qenCharacter* character) { _character = character; }
+
+IG_IMPLEMENT_CLASS(qenRuleParametersCache, GameModel, IG_CONCRETE)
+IG_NO_FIELDS(qenRuleParametersCache)
+
+igSmartPointer<qenRuleParametersCache> qenRuleParametersCache::s_pInstance;
+
+qenRuleParametersCache* qenRuleParametersCache::getInstance() {
+  if (!s_pInstance) s_pInstance = _instantiateRef();
+  return s_pInstance.get();
+}
+
+igSmartPointer<qenRuleParameters> qenRuleParametersCache::createObject() { return qenRuleParameters::_instantiateRef(); }
 
 }  // namespace Zez::Qen
