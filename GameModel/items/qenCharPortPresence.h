@@ -76,12 +76,13 @@ class qenLootBox : public qenContainer {
   IG_DECLARE_CLASS(qenLootBox, qenContainer)
 };
 
-// The items of a reward; `validateItems` drops entries that name no item type.
+// The items of a reward; `validateItems` drops empty entries.
 class qenEconResources : public igObject {
   IG_DECLARE_CLASS(qenEconResources, igObject)
 
  public:
   IG_FIELD(igSmartPointer<igObjectList>, items);
+  IG_GET(items, Items)
 
   // The number of entries removed.
   int validateItems();
