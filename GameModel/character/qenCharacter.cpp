@@ -471,7 +471,8 @@ void qenCharacter::postReadFromDatabase() {
   if (_portPresenceList) _portPresenceList->initPermissions(_id);
 }
 
-IG_IMPLEMENT_CLASS(qenNPCCharacter, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE)
+// Persistable like the character: a non-player character is stored as a character is.
+IG_IMPLEMENT_CLASS(qenNPCCharacter, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenNPCCharacter)
 
 IG_IMPLEMENT_CLASS(qenCharacterUnsharedList, GameModel, IG_CONCRETE | IG_ELEMENT(qenCharacter))

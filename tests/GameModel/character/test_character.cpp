@@ -284,3 +284,67 @@ TEST_F(CharacterTest, RuleParametersCarryTheCharacter) {
   ASSERT_NE(parameters, nullptr);
   EXPECT_EQ(parameters->getCharacter(), character.get());
 }
+
+TEST_F(CharacterTest, ANonPlayerCharacterTravelsAndLoadsLikeACharacter) {
+  igSmartPointer<qenNPCCharacter> npc = qenNPCCharacter::_instantiateRef();
+  npc->setLocalId(8);
+  npc->setName("Hector", "Barbossa");
+  npc->setShipMoney(40);
+  npc->getSkillCapabilities()->addString("langspain");
+  EXPECT_EQ(npc->getSuggestedLocalId(), -1);
+
+  std::vector<char> createBytes;
+  auto create = receive(*npc->buildCreatePacket(nullptr), createBytes);
+  qenSharedObject* received = qenSharedObject::createFromPacket(create.get());
+  ASSERT_NE(received, nullptr);
+  EXPECT_TRUE(received->isOfType(qenNPCCharacter::getClassMetaSafe()));
+  EXPECT_EQ(create->GetGetIndex(), createBytes.size());
+  auto* copy = static_cast<qenNPCCharacter*>(received);
+  EXPECT_EQ(copy->getShipMoney(), 40);
+  EXPECT_STREQ(copy->getDbName(), "Hector Barbossa");
+  EXPECT_TRUE(copy->getSkillCapabilities()->contains("langspain"));
+
+  // Loaded from a database image: permissions, ids and the port presences' storage are set up.
+  igSmartPointer<qenCombatant> ship = qenCombatant::_instantiateRef();
+  npc->setCombatant(ship.get());
+  CPackedData image;
+  npc->buildDatabasePacket(&image, true);
+  CPackedData reader(image.data(), static_cast<int>(image.size()));
+  igSmartPointer<qenSharedObject> stored = qenSharedObject::createFromDatabase(&reader, true, false);
+  auto* loaded = qenNPCCharacter::dynamicCast(stored.get());
+  ASSERT_NE(loaded, nullptr);
+  igSmartPointer<qenCharPortPresence> port = qenCharPortPresence::_instantiateRef();
+  port->setPortName("Havana");
+  loaded->getPortPresenceList()->append(port.get(), true);
+  loaded->callPostReadFromDatabase();
+  EXPECT_EQ(loaded->getCaptainInfo()->getParent(), nullptr);
+  EXPECT_EQ(loaded->getMasterEffects()->getParent(), nullptr);
+  ASSERT_NE(loaded->getHiddenContainer()->getContainerPermissions(), nullptr);
+  EXPECT_FALSE(loaded->getHiddenContainer()->getContainerPermissions()->getOnPlayer()) << "not a player";
+  EXPECT_FALSE(loaded->getHiddenContainer()->getContainerPermissions()->getAdd());
+  ASSERT_NE(loaded->getCombatant(), nullptr);
+  EXPECT_EQ(loaded->getCombatant()->getContainerID(), 1000) << "the current ship first";
+  EXPECT_EQ(port->getContainerID(), 1001);
+  ASSERT_NE(port->getPortStorage()->getContainerPermissions(), nullptr);
+  EXPECT_EQ(port->getPortStorage()->getContainerPermissions()->getCharacterLocalID(), loaded->getLocalId());
+}
+
+TEST_F(CharacterTest, WritingRecomputesTheStoredNamesFromTheCaptain) {
+  igSmartPointer<qenCharacter> character = makeCharacter();
+  qenCaptainInfo* captain = character->getCaptainInfo();
+  captain->setFirstName(" Ching");
+  captain->setLastName("Shih ");
+  captain->setNation(qenEnums::PIRATE);
+  setClock(0);
+  character->preWriteToDatabase(false);
+  EXPECT_STREQ(character->getDbName(), "Ching Shih");
+  EXPECT_STREQ(character->getDbFirstName(), " Ching");
+  EXPECT_STREQ(character->getDbLastName(), "Shih ");
+  EXPECT_EQ(character->getDbNation(), qenEnums::PIRATE);
+  EXPECT_NE(character->getLastLogoutTime(), 0);
+
+  character->setPrevSurveyTime(77);
+  EXPECT_EQ(character->getPrevSurveyTime(), 77);
+  character->setPrevSurveyTime(0);
+  EXPECT_NE(character->getPrevSurveyTime(), 0) << "0 stands for now";
+}
