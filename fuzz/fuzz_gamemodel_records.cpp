@@ -7,6 +7,8 @@
 
 #include "BaseKit/frame/qenMetaMap.h"
 #include "GameModel/GameModelLibrary.h"
+#include "GameModel/character/qenCharacter.h"
+#include "GameModel/character/qenCharacterInfo.h"
 #include "GameModel/character/qenSharedPref.h"
 #include "GameModel/frame/qenPendingCharRename.h"
 #include "GameModel/frame/qenSharedContainer.h"
@@ -69,6 +71,17 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {11, &qenCaptainInfo::getClassMetaSafe},       {12, &qenCombatPoolSummary::getClassMetaSafe},
     {13, &qenGameEffectContainer::getClassMetaSafe}, {14, &qenMyCombatantConstants::getClassMetaSafe},
     {15, &qenSharedTimer::getClassMetaSafe},       {16, &qenEncounterTimer::getClassMetaSafe},
+    {17, &qenCharacter::getClassMetaSafe},         {18, &qenNPCCharacter::getClassMetaSafe},
+    {19, &qenCombatant::getClassMetaSafe},         {20, &qenCombatantList::getClassMetaSafe},
+    {21, &qenGarage::getClassMetaSafe},            {22, &qenDrydock::getClassMetaSafe},
+    {23, &qenZonePropertyRegistry::getClassMetaSafe}, {24, &qenFlagSet::getClassMetaSafe},
+    {25, &qenPlayerStats::getClassMetaSafe},       {26, &qenFactionStandingList::getClassMetaSafe},
+    {27, &qenSkillContainer::getClassMetaSafe},    {28, &qenCooldownTracker::getClassMetaSafe},
+    {29, &qenContainer::getClassMetaSafe},         {30, &qenCharPortPresence::getClassMetaSafe},
+    {31, &qenCharPortPresenceList::getClassMetaSafe}, {32, &qenEconStructureList::getClassMetaSafe},
+    {33, &qenLootBox::getClassMetaSafe},           {34, &qenRewardBox::getClassMetaSafe},
+    {35, &qenAuctionPickupList::getClassMetaSafe}, {36, &qenSharedIntList::getClassMetaSafe},
+    {37, &qenRewardPackage::getClassMetaSafe},     {38, &qenAuctionPickup::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -93,7 +106,7 @@ void readRecord(CPackedData* packet) {
 }
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {
-  switch (which % 9) {
+  switch (which % 11) {
     case 0: readRecord<qenSurvey>(packet); break;
     case 1: readRecord<qenSurveyResponse>(packet); break;
     case 2: readRecord<qenWhoInfoList>(packet); break;
@@ -102,7 +115,9 @@ void readPackedRecord(uint8_t which, CPackedData* packet) {
     case 5: readRecord<qenPendingResultList>(packet); break;
     case 6: readRecord<qenPendingResult>(packet); break;
     case 7: readRecord<qenHotspotInfo>(packet); break;
-    default: readRecord<qenHotspotInfoList>(packet); break;
+    case 8: readRecord<qenHotspotInfoList>(packet); break;
+    case 9: readRecord<qenCharacterInfo>(packet); break;
+    default: readRecord<qenCharacterInfoList>(packet); break;
   }
 }
 
