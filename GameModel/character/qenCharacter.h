@@ -307,7 +307,6 @@ class qenCharacter : public qenSharedObject {
   bool preParsePacket(CPackedData* packet, qenEnums::PacketType type) override;
   void fillFieldList(qenSharedMeta* classData) override;
   void postReadFromDatabase() override;
-  const char* getName() const override { return _dbName.c_str(); }
 
   virtual bool hasEncounterCombatant() const { return false; }
   virtual void collectModifiers(qenModifierList* list);
