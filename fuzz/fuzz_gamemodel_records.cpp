@@ -8,6 +8,8 @@
 
 #include "BaseKit/frame/qenMetaMap.h"
 #include "GameModel/GameModelLibrary.h"
+#include "GameModel/character/qenCharacter.h"
+#include "GameModel/character/qenCharacterInfo.h"
 #include "GameModel/character/qenSharedPref.h"
 #include "GameModel/encounters/qenRoleMapping.h"
 #include "GameModel/encounters/qenSpawnMapping.h"
@@ -77,6 +79,17 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {15, &qenSharedTimer::getClassMetaSafe},       {16, &qenEncounterTimer::getClassMetaSafe},
     {17, &qenDynamicPlacer::getClassMetaSafe},     {18, &qenSharedSpawnMappingList::getClassMetaSafe},
     {19, &qenSharedSpawnMappingBase::getClassMetaSafe},
+    {20, &qenCharacter::getClassMetaSafe},         {21, &qenNPCCharacter::getClassMetaSafe},
+    {22, &qenCombatant::getClassMetaSafe},         {23, &qenCombatantList::getClassMetaSafe},
+    {24, &qenGarage::getClassMetaSafe},            {25, &qenDrydock::getClassMetaSafe},
+    {26, &qenZonePropertyRegistry::getClassMetaSafe}, {27, &qenFlagSet::getClassMetaSafe},
+    {28, &qenPlayerStats::getClassMetaSafe},       {29, &qenFactionStandingList::getClassMetaSafe},
+    {30, &qenSkillContainer::getClassMetaSafe},    {31, &qenCooldownTracker::getClassMetaSafe},
+    {32, &qenContainer::getClassMetaSafe},         {33, &qenCharPortPresence::getClassMetaSafe},
+    {34, &qenCharPortPresenceList::getClassMetaSafe}, {35, &qenEconStructureList::getClassMetaSafe},
+    {36, &qenLootBox::getClassMetaSafe},           {37, &qenRewardBox::getClassMetaSafe},
+    {38, &qenAuctionPickupList::getClassMetaSafe}, {39, &qenSharedIntList::getClassMetaSafe},
+    {40, &qenRewardPackage::getClassMetaSafe},     {41, &qenAuctionPickup::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -120,6 +133,8 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenSpawnMappingList>,
     &readRecord<qenShipConfiguration>,
     &readRecord<qenRepairConfiguration>,
+    &readRecord<qenCharacterInfo>,
+    &readRecord<qenCharacterInfoList>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

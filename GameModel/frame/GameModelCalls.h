@@ -1,6 +1,7 @@
 #pragma once
-// The calls of the game-model library: one class per line of GameModelCalls.def, with its
-// handler slot fptr_<Call> and its shared-object sender <Call>SO.
+// The object-addressed calls of the game model: one class per line of GameModelCalls.def, with
+// its handler slot fptr_<Call> and its shared-object sender <Call>SO.
+#include "GameModel/world/qenControlledZoneObject.h"
 #include "ModelBase/calls/RpcRecordWords.h"
 #include "ModelBase/calls/TGeneratedRpc.h"
 

@@ -1,5 +1,6 @@
 #include "GameModel/items/qenContainer.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "GameModel/frame/qenSharedContainer.h"
@@ -75,6 +76,13 @@ void qenInventoryType::fillFieldList(qenSharedMeta* classData) {
   if (classData->getField(k_replacementType) != nullptr) classData->setFieldAsChild(k_replacementType, false);
 }
 
+igSmartPointer<qenInventoryUnit> qenInventoryType::createUnit(int32_t count, int32_t) {
+  igSmartPointer<qenInventoryUnit> unit = qenInventoryUnit::_instantiateRef();
+  unit->setCargoType(this);
+  unit->setCount(count);
+  return unit;
+}
+
 IG_IMPLEMENT_CLASS(qenInventoryUnit, GameModel, IG_CONCRETE, IG_DEPENDS(qenInventoryType))
 void qenInventoryUnit::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
@@ -91,13 +99,92 @@ qenContainer* qenInventoryUnit::findContainer() const {
 IG_IMPLEMENT_CLASS(qenInventoryUnitList, GameModel, IG_CONCRETE | IG_ELEMENT(qenInventoryUnit))
 IG_NO_FIELDS(qenInventoryUnitList)
 
+IG_IMPLEMENT_CLASS(qenContainerPermissions, GameModel, IG_CONCRETE)
+void qenContainerPermissions::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(characterLocalID).def(-1);
+  IG_F(remove).def(true);
+  IG_F(add).def(true);
+  IG_F(use).def(true);
+  IG_F(onPlayer).def(false);
+}
+
+igSmartPointer<qenContainerPermissions> qenContainerPermissions::create(int32_t characterLocalId, bool onPlayer) {
+  igSmartPointer<qenContainerPermissions> permissions = _instantiateRef();
+  permissions->_characterLocalID = characterLocalId;
+  permissions->_onPlayer = onPlayer;
+  return permissions;
+}
+
 IG_IMPLEMENT_CLASS(qenContainer, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenContainer)
 
 Error qenContainer::canAddItem(qenInventoryUnit*, bool) { return ErrorCode::None; }
 Error qenContainer::canMove(const qenRuleParameters*, const qenContainer*) { return ErrorCode::None; }
 int qenContainer::canAddHowMany(const qenInventoryType*) const { return INT_MAX; }
+Error qenContainer::canAddAllItems(const qenContainer*, bool) const { return ErrorCode::None; }
 qenSharedObject* qenContainer::findOwner() const { return findTopLevelDatabaseObject(this); }
+
+qenInventoryUnit* qenContainer::getItem(int index) const {
+  if (index < 0 || index >= getItemCount()) return nullptr;
+  return m_items[static_cast<size_t>(index)].get();
+}
+
+bool qenContainer::addItem(const CContainerFlogHelper&, qenInventoryUnit* unit, int32_t count) {
+  if (unit == nullptr) return false;
+  if (std::find(m_items.begin(), m_items.end(), unit) != m_items.end()) return false;
+  unit->setCount(count);
+  unit->setParent(this);
+  m_items.emplace_back(unit);
+  markDirty();
+  return true;
+}
+
+bool qenContainer::removeItem(const CContainerFlogHelper&, qenInventoryUnit* unit) {
+  auto it = std::find(m_items.begin(), m_items.end(), unit);
+  if (it == m_items.end()) return false;
+  (*it)->setParent(nullptr);
+  m_items.erase(it);
+  markDirty();
+  return true;
+}
+
+qenInventoryUnit* qenContainer::findByType(const qenInventoryType* type) const {
+  if (type == nullptr) return nullptr;
+  for (const auto& unit : m_items)
+    if (unit && unit->getCargoType() == type) return unit.get();
+  return nullptr;
+}
+
+int qenContainer::containsItemCount(const qenInventoryType* type, int) const {
+  int total = 0;
+  for (const auto& unit : m_items)
+    if (unit && type && unit->getCargoType() == type) total += unit->getCount();
+  return total;
+}
+
+void qenContainer::collectModifiers(qenModifierList*) const {}
+
+void qenContainer::setContainerDescription(qenContainerDescription* description) {
+  m_containerDescription = description;
+}
+
+const char* qenContainer::getDisplayNameKey() const {
+  const char* name = m_containerDescription ? m_containerDescription->getName() : nullptr;
+  return name ? name : "";
+}
+
+void qenContainer::userRelease() {
+  for (auto& unit : m_items)
+    if (unit && unit->getParent() == this) unit->setParent(nullptr);
+  m_items.clear();
+  m_permissions = nullptr;
+  m_containerDescription = nullptr;
+  qenSharedObject::userRelease();
+}
+
+IG_IMPLEMENT_CLASS(qenContainerList, GameModel, IG_CONCRETE | IG_ELEMENT(qenContainer))
+IG_NO_FIELDS(qenContainerList)
 
 IG_IMPLEMENT_CLASS(qenContainerDescription, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenContainerDescription)

@@ -7,6 +7,7 @@
 #include "BaseKit/data/qenPackedObject.h"
 #include "BaseKit/data/qenTimeAndMath.h"
 #include "BaseKit/frame/qenMetaMap.h"
+#include "GameModel/character/qenCharacter.h"
 #include "GameModel/rooms/qenRoom.h"
 #include "GameModel/rules/qenRequirement.h"
 #include "GameModel/ships/views/qenCombatantView.h"
@@ -205,5 +206,20 @@ void qenRuleParameters::setSelectedBatteries(const qenBatterySelection* selectio
 void qenRuleParameters::resetUsableBatteries() {
   _usableBatteries->setSelectedBatteries(_batterySelection->getSelectedBatteries());
 }
+qenCharacter* qenRuleParameters::getCharacter() const { return static_cast<qenCharacter*>(_character.get()); }
+
+void qenRuleParameters::setCharacter(qenCharacter* character) { _character = character; }
+
+IG_IMPLEMENT_CLASS(qenRuleParametersCache, GameModel, IG_CONCRETE)
+IG_NO_FIELDS(qenRuleParametersCache)
+
+igSmartPointer<qenRuleParametersCache> qenRuleParametersCache::s_pInstance;
+
+qenRuleParametersCache* qenRuleParametersCache::getInstance() {
+  if (!s_pInstance) s_pInstance = _instantiateRef();
+  return s_pInstance.get();
+}
+
+igSmartPointer<qenRuleParameters> qenRuleParametersCache::createObject() { return qenRuleParameters::_instantiateRef(); }
 
 }  // namespace Zez::Qen

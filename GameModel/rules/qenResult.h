@@ -16,6 +16,7 @@ class CPackedData;
 namespace Zez::Qen {
 
 class qenCombatantView;
+class qenCharacter;
 class qenControlledZoneObject;
 class qenEncounter;
 class qenGameEffectContainer;
@@ -140,18 +141,35 @@ class qenRuleParameters : public igObject {
   bool getAiArmed() const { return _aiArmed; }
   void setAiArmed(bool armed) { _aiArmed = armed; }
 
+  // The character the rule is evaluated for (a counted reference), or none.
+  qenCharacter* getCharacter() const;
+  void setCharacter(qenCharacter* character);
+
   // Server contexts answer these; here there is no spawn and no room prefix.
   virtual qenSpawnTrigger* getSpawnTrigger() const { return nullptr; }
   virtual const char* getRoomPrefix() const { return ""; }
 
  private:
   igSmartPointer<igObject> _controlledObj;  // always a controlled zone object
+  igSmartPointer<igObject> _character;      // always a character
   uint32_t _roomID = kNoRoom;
   qenEnums::AIStateType _aiState = qenEnums::AI_STATE_UNKNOWN;
   bool _aiArmed = false;
   REQ_CONTEXT _reqContext = NORMAL_CONTEXT;
   igSmartPointer<qenBatterySelection> _batterySelection = qenBatterySelection::_instantiateRef();
   igSmartPointer<qenBatterySelection> _usableBatteries = qenBatterySelection::_instantiateRef();
+};
+
+// Hands out fresh evaluation contexts.
+class qenRuleParametersCache : public igObject {
+  IG_DECLARE_CLASS(qenRuleParametersCache, igObject)
+
+ public:
+  // The process's cache, made on first use.
+  static qenRuleParametersCache* getInstance();
+  virtual igSmartPointer<qenRuleParameters> createObject();
+
+  static igSmartPointer<qenRuleParametersCache> s_pInstance;
 };
 
 }  // namespace Zez::Qen

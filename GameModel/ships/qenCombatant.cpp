@@ -11,8 +11,12 @@ igSmartPointer<qenShipTypeConstantsList>& catalogue() {
 }
 }  // namespace combatant
 
-IG_IMPLEMENT_CLASS(qenCombatant, GameModel, IG_CONCRETE, IG_DEPENDS(qenShipTypeConstantsList))
-IG_NO_FIELDS(qenCombatant)
+IG_IMPLEMENT_CLASS(qenCombatant, GameModel, IG_CONCRETE, IG_DEPENDS(qenShipTypeConstantsList, qenContainer))
+void qenCombatant::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(inventory).construct();
+  IG_F(containerID).def(-1);
+}
 
 int32_t qenCombatant::getConstantsCount() {
   const auto& list = combatant::catalogue();

@@ -12,6 +12,7 @@
 #include "GameModel/ships/qenCombatPoolSummary.h"
 #include "GameModel/skills/qenGameEffect.h"
 #include "GameModel/world/qenZoneObject.h"
+#include "ModelBase/calls/RpcWords.h"
 
 namespace Zez::Qen {
 
@@ -148,5 +149,8 @@ class qenControlledZoneObject : public qenZoneObject {
 class qenControlledZoneObjectList : public igTObjectList<qenControlledZoneObject> {
   IG_DECLARE_CLASS(qenControlledZoneObjectList, igTObjectList<qenControlledZoneObject>)
 };
+
+// The call word of a controlled object sent by id.
+using w_qenControlledZoneObjectRef = qenRpcById<qenControlledZoneObject, "qenControlledZoneObjectRef">;
 
 }  // namespace Zez::Qen

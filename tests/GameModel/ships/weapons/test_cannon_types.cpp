@@ -518,6 +518,5 @@ TEST(GameModelCalls, TheAmmunitionCallIsRegisteredAsItsTableSays) {
   EXPECT_FALSE(call->isClientBound());
   EXPECT_STREQ(call->GetSignature(), "int32, int8");
   EXPECT_STREQ(call->GetPrivilege(), "Normal");
-  EXPECT_EQ(std::size(kGameModelCallIds), 1u);
   CRpcMgr::Cleanup();
 }

@@ -1,0 +1,126 @@
+#pragma once
+// What a character keeps in ports and what it is owed: its storage and economic structures per
+// port, loot and rewards waiting to be taken, and goods bought at auction waiting for pick-up.
+#include <cstdint>
+
+#include "GameModel/items/qenContainer.h"
+#include "ModelBase/collections/qenSharedObjectList.h"
+
+namespace Zez::Qen {
+
+// A deed that builds an economic structure; an item type of its own.
+class qenEconStructureDeedType : public qenInventoryType {
+  IG_DECLARE_CLASS(qenEconStructureDeedType, qenInventoryType)
+
+ public:
+  IG_FIELD(igStringRef, structureNameKey);
+  IG_GETSET(structureNameKey, StructureNameKey)
+};
+
+// A building a character owns in a port.
+class qenEconStructure : public qenSharedObject {
+  IG_DECLARE_CLASS(qenEconStructure, qenSharedObject)
+
+ public:
+  IG_FIELD(igSmartPointer<qenEconStructureDeedType>, deedType);
+  IG_FIELD(int64_t, constructionDeadline);
+
+  IG_GETSET(deedType, DeedType)
+  IG_GETSET(constructionDeadline, ConstructionDeadline)
+  // The structure slots it takes; one until the economy gives structures their sizes.
+  virtual int getSlotsUsed() const { return 1; }
+};
+
+class qenEconStructureList : public qenSharedObjectList<qenEconStructure> {
+  IG_DECLARE_CLASS(qenEconStructureList, qenSharedObjectList<qenEconStructure>)
+};
+
+// A character's storage and structures in one port.
+class qenCharPortPresence : public qenSharedObject {
+  IG_DECLARE_CLASS(qenCharPortPresence, qenSharedObject)
+
+ public:
+  IG_FIELD(igStringRef, portName);
+  IG_FIELD(igSmartPointer<qenContainer>, portStorage);
+  IG_FIELD(int32_t, containerID);
+  IG_FIELD(igSmartPointer<qenEconStructureList>, structureList);
+  IG_FIELD(int32_t, nextEconStructureID);
+
+  IG_GETSET(portName, PortName)
+  IG_GETSET(portStorage, PortStorage)
+  IG_GETSET(containerID, ContainerID)
+  IG_GET(structureList, StructureList)
+  IG_GET(nextEconStructureID, NextEconStructureID)
+
+  // Structures whose deed type is named `name` (ASCII case ignored).
+  int getStructureCount(const char* name) const;
+  // Structures carry no ids of their own yet: nothing to hand out.
+  void validateStructureIDs() {}
+  // The storage's permissions for the owning character.
+  void initPermissions(int32_t characterLocalId);
+  void appendStructure(qenEconStructure* structure);
+  // Whether a structure built from the warehouse deed stands here.
+  bool hasWarehouse() const;
+  int32_t postIncrementNextEconStructureID();
+};
+
+class qenCharPortPresenceList : public qenSharedObjectList<qenCharPortPresence> {
+  IG_DECLARE_CLASS(qenCharPortPresenceList, qenSharedObjectList<qenCharPortPresence>)
+
+ public:
+  void initPermissions(int32_t characterLocalId);
+};
+
+// Loot waiting to be taken.
+class qenLootBox : public qenContainer {
+  IG_DECLARE_CLASS(qenLootBox, qenContainer)
+};
+
+// The items of a reward; `validateItems` drops empty entries.
+class qenEconResources : public igObject {
+  IG_DECLARE_CLASS(qenEconResources, igObject)
+
+ public:
+  IG_FIELD(igSmartPointer<igObjectList>, items);
+  IG_GET(items, Items)
+
+  // The number of entries removed.
+  int validateItems();
+};
+
+// One reward waiting to be chosen: any one of `_anyRewards`, and all of `_allRewards`.
+class qenRewardPackage : public qenSharedObject {
+  IG_DECLARE_CLASS(qenRewardPackage, qenSharedObject)
+
+ public:
+  IG_FIELD(igSmartPointer<qenEconResources>, anyRewards);
+  IG_FIELD(igSmartPointer<qenEconResources>, allRewards);
+  IG_GET(anyRewards, AnyRewards)
+  IG_GET(allRewards, AllRewards)
+};
+
+class qenRewardBox : public qenSharedObjectList<qenRewardPackage> {
+  IG_DECLARE_CLASS(qenRewardBox, qenSharedObjectList<qenRewardPackage>)
+};
+
+// Goods bought at auction and not yet picked up.
+class qenAuctionPickup : public qenSharedObject {
+  IG_DECLARE_CLASS(qenAuctionPickup, qenSharedObject)
+
+ public:
+  IG_FIELD(igSmartPointer<qenInventoryType>, cargoType);
+  IG_FIELD(int32_t, count);
+  IG_FIELD(int64_t, creationDate);
+  IG_FIELD(igStringRef, location);
+
+  IG_GETSET(cargoType, CargoType)
+  IG_GETSET(count, Count)
+  IG_GETSET(creationDate, CreationDate)
+  IG_GETSET(location, Location)
+};
+
+class qenAuctionPickupList : public qenSharedObjectList<qenAuctionPickup> {
+  IG_DECLARE_CLASS(qenAuctionPickupList, qenSharedObjectList<qenAuctionPickup>)
+};
+
+}  // namespace Zez::Qen

@@ -1,0 +1,29 @@
+#include "GameModel/ports/factions/qenFactionStanding.h"
+
+#include "platform/engine/core/igClassBuilder.h"
+#include "platform/os/Crt.h"
+
+namespace Zez::Qen {
+
+IG_IMPLEMENT_CLASS(qenFactionStanding, GameModel, IG_CONCRETE, IG_DEPENDS(qenFaction))
+void qenFactionStanding::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(faction);
+  IG_F(points).def(0);
+}
+
+IG_IMPLEMENT_CLASS(qenFactionStandingList, GameModel, IG_CONCRETE, IG_DEPENDS(qenFactionStanding))
+IG_NO_FIELDS(qenFactionStandingList)
+
+qenFactionStanding* qenFactionStandingList::findFactionStanding(const char* name) const {
+  if (name == nullptr) return nullptr;
+  for (int i = 0; i < getCount(); ++i) {
+    qenFactionStanding* standing = get(i);
+    if (standing == nullptr || !standing->getFaction()) continue;
+    const char* factionName = standing->getFaction()->getName();
+    if (factionName != nullptr && qplat::_stricmp(factionName, name) == 0) return standing;
+  }
+  return nullptr;
+}
+
+}  // namespace Zez::Qen

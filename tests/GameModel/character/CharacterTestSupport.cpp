@@ -1,0 +1,53 @@
+#include "CharacterTestSupport.h"
+
+#include "GameModel/character/qenCharacterInfo.h"
+#include "platform/engine/core/igClassBuilder.h"
+
+namespace Zez::Qen {
+
+IG_IMPLEMENT_CLASS(qenTestCharacterListener, GameModel, IG_CONCRETE)
+IG_NO_FIELDS(qenTestCharacterListener)
+
+}  // namespace Zez::Qen
+
+using namespace Zez;
+using namespace Zez::Qen;
+
+void CharacterTest::SetUp() {
+  GameModelTest::SetUp();
+  addCharacterClasses();
+}
+
+void CharacterTest::TearDown() { GameModelTest::TearDown(); }
+
+void CharacterTest::addCharacterClasses() {
+  const igMetaGetterFn classes[] = {
+      &qenCaptainInfo::getClassMetaSafe,        &qenCombatant::getClassMetaSafe,
+      &qenCombatantList::getClassMetaSafe,      &qenGarage::getClassMetaSafe,
+      &qenDrydock::getClassMetaSafe,            &qenSharedPref::getClassMetaSafe,
+      &qenSharedPrefList::getClassMetaSafe,     &qenProperty::getClassMetaSafe,
+      &qenZonePropertyRegistry::getClassMetaSafe, &qenFlagSet::getClassMetaSafe,
+      &qenPlayerStats::getClassMetaSafe,        &qenFactionStanding::getClassMetaSafe,
+      &qenFactionStandingList::getClassMetaSafe, &qenSkillContainer::getClassMetaSafe,
+      &qenCooldownTracker::getClassMetaSafe,    &qenGameEffectContainer::getClassMetaSafe,
+      &qenContainer::getClassMetaSafe,          &qenEconStructure::getClassMetaSafe,
+      &qenEconStructureList::getClassMetaSafe,  &qenCharPortPresence::getClassMetaSafe,
+      &qenCharPortPresenceList::getClassMetaSafe, &qenLootBox::getClassMetaSafe,
+      &qenRewardPackage::getClassMetaSafe,      &qenRewardBox::getClassMetaSafe,
+      &qenAuctionPickup::getClassMetaSafe,      &qenAuctionPickupList::getClassMetaSafe,
+      &qenSharedIntList::getClassMetaSafe,      &qenContainerPermissions::getClassMetaSafe,
+      &qenInventoryUnit::getClassMetaSafe,      &qenCharacter::getClassMetaSafe,
+      &qenNPCCharacter::getClassMetaSafe,       &qenStatDayBuckets::getClassMetaSafe,
+      &qenBroadStats::getClassMetaSafe,         &qenSuccessOnlyStats::getClassMetaSafe,
+      &qenDuelStats::getClassMetaSafe,          &qenPlayerCombatStats::getClassMetaSafe,
+      &qenPlayerDuelStats::getClassMetaSafe,    &qenEnvironmentStats::getClassMetaSafe,
+      &qenEconomyStats::getClassMetaSafe,
+  };
+  int dbId = 300;
+  for (igMetaGetterFn meta : classes) ASSERT_NE(addClass(dbId++, meta()), nullptr);
+}
+
+igSmartPointer<qenCharacter> CharacterTest::makeCharacter() {
+  igSmartPointer<qenCharacter> character = qenCharacter::_instantiateRef();
+  return character;
+}
