@@ -15,6 +15,7 @@
 #include "GameModel/frame/qenValidateConnectionInfo.h"
 #include "GameModel/frame/qenWhoInfo.h"
 #include "GameModel/missions/qenEndlessQuest.h"
+#include "GameModel/rooms/qenRoomInfo.h"
 #include "GameModel/rooms/qenSharedTimer.h"
 #include "GameModel/triggers/qenHotspot.h"
 #include "GameModel/world/qenControlledZoneObject.h"
@@ -93,7 +94,7 @@ void readRecord(CPackedData* packet) {
 }
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {
-  switch (which % 9) {
+  switch (which % 11) {
     case 0: readRecord<qenSurvey>(packet); break;
     case 1: readRecord<qenSurveyResponse>(packet); break;
     case 2: readRecord<qenWhoInfoList>(packet); break;
@@ -102,7 +103,9 @@ void readPackedRecord(uint8_t which, CPackedData* packet) {
     case 5: readRecord<qenPendingResultList>(packet); break;
     case 6: readRecord<qenPendingResult>(packet); break;
     case 7: readRecord<qenHotspotInfo>(packet); break;
-    default: readRecord<qenHotspotInfoList>(packet); break;
+    case 8: readRecord<qenHotspotInfoList>(packet); break;
+    case 9: readRecord<qenRoomInfoList>(packet); break;
+    default: readRecord<qenPlacerDeltaList>(packet); break;
   }
 }
 

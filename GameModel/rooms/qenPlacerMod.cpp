@@ -43,8 +43,8 @@ void qenPlacerBase::arkRegisterInitialize() {
 }
 
 int qenPlacerBase::comparePlacerNames(const void* a, const void* b, void*) {
-  const auto* left = *static_cast<qenPlacerBase* const*>(a);
-  const auto* right = *static_cast<qenPlacerBase* const*>(b);
+  const qenPlacerBase* left = qenPlacerBase::dynamicCast(*static_cast<igObject* const*>(a));
+  const qenPlacerBase* right = qenPlacerBase::dynamicCast(*static_cast<igObject* const*>(b));
   return qplat::_stricmp(placerMod::text(left ? left->getPlacerName() : nullptr),
                          placerMod::text(right ? right->getPlacerName() : nullptr));
 }

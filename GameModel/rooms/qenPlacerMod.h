@@ -94,6 +94,8 @@ class qenParticleMod : public qenPlacerBase {
 template <class T>
 class qenTPlacerBaseList : public igTObjectList<T> {
  public:
+  // None for an empty slot or an entry of another class (a file may hold anything).
+  T* get(int32_t index) const { return T::dynamicCast(igObjectList::get(index)); }
   void sort() { this->bubbleSort(&qenPlacerBase::comparePlacerNames, nullptr); }
   // The entries' descriptions, one per line.
   std::string getDescription() const {

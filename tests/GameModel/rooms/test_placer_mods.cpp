@@ -277,3 +277,21 @@ TEST_F(RoomTest, DeltaListsRefuseOtherClassesAndPackNothingPastTheCountLimit) {
   list->pack(&out);
   EXPECT_GT(out.size(), 0u);
 }
+
+TEST_F(RoomTest, AModListSkipsEntriesOfAnotherClassAFileMayPutInIt) {
+  igSmartPointer<qenTestRoom> room = makeRoom();
+  igSmartPointer<qenRecordingPlacer> gate = addPlacer(room.get(), "gate");
+  igSmartPointer<qenPlacerModList> list = qenPlacerModList::_instantiateRef();
+  igSmartPointer<qenSoundMod> stranger = named<qenSoundMod>("gate");
+  igSmartPointer<qenPlacerMod> mod = named<qenPlacerMod>("Gate");
+  mod->setPlacerActive(true);
+  list->igObjectList::append(stranger.get());
+  list->igObjectList::append(mod.get());
+  list->sort();
+  EXPECT_EQ(list->get(0), nullptr);
+  EXPECT_EQ(list->get(1), mod.get());
+  EXPECT_EQ(list->getDescription(), "Gate Placer Active: true");
+  EXPECT_TRUE(list->modifyPlacers(room.get()));
+  EXPECT_TRUE(gate->getActive());
+  EXPECT_EQ(stranger->getPlacerID(), 0u);
+}
