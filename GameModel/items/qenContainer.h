@@ -7,6 +7,7 @@
 
 #include "BaseKit/config/qenEnums.h"
 #include "ModelBase/shared/qenSharedObject.h"
+#include "ModelBase/calls/RpcWords.h"
 #include "ModelBase/statics/qenNamedStatic.h"
 #include "NetBase/logger/Errors.h"
 #include "platform/engine/core/igObjectList.h"
@@ -54,6 +55,7 @@ class qenInventoryUnit : public qenSharedObject {
  private:
   int32_t m_count = 1;
 };
+using w_qenInventoryUnitRef = qenRpcById<qenInventoryUnit, "qenInventoryUnitRef">;
 
 // Who may change a container: the owning character's local id and the three rights.
 class qenContainerPermissions : public qenSharedObject {
