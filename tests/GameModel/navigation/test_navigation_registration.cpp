@@ -83,7 +83,8 @@ TEST(NavigationRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
       {&qenShipTypeConstants::getClassMetaSafe, "qenShipTypeConstants", "igObject", false,
        {"_name:igStringMetaField"}},
       {&qenShipTypeConstantsList::getClassMetaSafe, "qenShipTypeConstantsList", "igObjectList", false, {}},
-      {&qenCombatant::getClassMetaSafe, "qenCombatant", "qenSharedObject", false, {}},
+      {&qenCombatant::getClassMetaSafe, "qenCombatant", "qenSharedObject", false,
+       {"_inventory:igObjectRefMetaField", "_containerID:igIntMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 }
@@ -156,7 +157,7 @@ TEST_F(NavigationTest, ReplicatedFieldListsAndFlags) {
        "qenAvatarConstants",
        {"_name 1 1 1", "_aiInventory 1 1 1", "_baseDynamic 1 1 1", "_motionType 1 1 1",
         "_overwhelmingAttackTable 1 1 1", "_motionConstants 1 1 1"}},
-      {&qenCombatant::getClassMetaSafe, "qenCombatant", {}},
+      {&qenCombatant::getClassMetaSafe, "qenCombatant", {"_inventory 1 1 1", "_containerID 1 1 1"}},
   };
   int dbId = 80;
   for (const Shape& shape : shapes) {
