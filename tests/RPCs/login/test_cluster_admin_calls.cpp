@@ -122,7 +122,7 @@ TEST_F(ClusterAdminCallsTest, TheSummaryReachesTheClientEvenEmptyAndWithoutAPriv
     s_count = -1;
     const std::string bytes = rpctest::sendCall<ValidateConnectionsSummary>(connectionsOf(sent).get());
     CGeneratedRpc::setLocalProcessType(qenEnums::Client);
-    // A plain context: it would refuse most privileges, but a client-bound call asks none.
+    // On a client every privilege check fails; a client-bound call asks none, whatever its text.
     igSmartPointer<qenContextObj> client = qenContextObj::_instantiateRef();
     rpctest::receiveOn(client.get(), bytes);
     EXPECT_EQ(s_count, sent);
