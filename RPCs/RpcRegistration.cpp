@@ -14,6 +14,12 @@
 #include "RPCs/login/LoginServerCalls.h"
 #include "RPCs/login/AccountAdminCalls.h"
 #include "RPCs/login/CharacterRenameCalls.h"
+#include "RPCs/login/ZoneSessionCalls.h"
+#include "RPCs/login/ClaimCalls.h"
+#include "RPCs/login/ClusterAdminCalls.h"
+#include "RPCs/login/CharacterSelectionCalls.h"
+#include "RPCs/login/PregameCharacterCalls.h"
+#include "RPCs/login/ServiceItemCalls.h"
 
 namespace Zez::Qen {
 
@@ -28,6 +34,12 @@ namespace Zez::Qen {
 #include "RPCs/login/LoginServerCalls.def"
 #include "RPCs/login/AccountAdminCalls.def"
 #include "RPCs/login/CharacterRenameCalls.def"
+#include "RPCs/login/ZoneSessionCalls.def"
+#include "RPCs/login/ClaimCalls.def"
+#include "RPCs/login/ClusterAdminCalls.def"
+#include "RPCs/login/CharacterSelectionCalls.def"
+#include "RPCs/login/PregameCharacterCalls.def"
+#include "RPCs/login/ServiceItemCalls.def"
 #undef RPC
 #undef RPC_OBJ
 
@@ -45,6 +57,12 @@ inline constexpr uint32_t kLibraryCallIds[] = {
 #include "RPCs/login/LoginServerCalls.def"
 #include "RPCs/login/AccountAdminCalls.def"
 #include "RPCs/login/CharacterRenameCalls.def"
+#include "RPCs/login/ZoneSessionCalls.def"
+#include "RPCs/login/ClaimCalls.def"
+#include "RPCs/login/ClusterAdminCalls.def"
+#include "RPCs/login/CharacterSelectionCalls.def"
+#include "RPCs/login/PregameCharacterCalls.def"
+#include "RPCs/login/ServiceItemCalls.def"
 };
 #undef RPC
 #undef RPC_OBJ

@@ -1,7 +1,7 @@
 #pragma once
 // For the remote-call fuzz targets: handlers pass what they are given to `touch`, which reads
-// every value and packs every record again, and keeps a sum in `sink` so that none of it is
-// optimised away.
+// every value and packs every record again (a shared object sent by id gives its id), and keeps
+// a sum in `sink` so that none of it is optimised away.
 #include <cstddef>
 #include <string>
 #include <type_traits>
@@ -16,11 +16,19 @@ inline volatile size_t sink = 0;
 inline void touch(const std::string& text) { sink = sink + text.size(); }
 
 template <class T>
+  requires requires(const T& r, CPackedData* p) { r.pack(p); }
 void touch(const Zez::igSmartPointer<T>& record) {
   if (!record) return;
   CPackedData again(64);
   record->pack(&again);
   sink = sink + again.size();
+}
+
+// A shared object sent by id: its id.
+template <class T>
+  requires(!requires(const T& r, CPackedData* p) { r.pack(p); }) && requires(const T& r) { r.getId(); }
+void touch(const Zez::igSmartPointer<T>& object) {
+  if (object) sink = sink + static_cast<size_t>(object->getId());
 }
 
 template <class T>

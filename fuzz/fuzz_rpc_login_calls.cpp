@@ -1,7 +1,9 @@
-// Call messages for the log-in, account, cache, lag and rename calls of the RPCs library. The
+// Call messages for the log-in, character, account, cache, lag, rename, zone-session, claim,
+// cluster-administration and service-item calls of the RPCs library. The
 // first byte chooses the kind of process that receives (a client, or one of the servers these
 // calls go to); the rest is the message as it arrives: the header byte, the message kind, the
-// function id and the arguments. Every call's handler is bound and packs each record it gets.
+// function id and the arguments. Every call's handler is bound and packs each record it gets;
+// the object-addressed claim answer arrives here as any call does, for object 0.
 #include <cstddef>
 #include <cstdint>
 
@@ -10,10 +12,16 @@
 #include "RPCs/login/AuthServerCalls.h"
 #include "RPCs/login/CacheServerCalls.h"
 #include "RPCs/login/CharacterRenameCalls.h"
+#include "RPCs/login/CharacterSelectionCalls.h"
+#include "RPCs/login/ClaimCalls.h"
+#include "RPCs/login/ClusterAdminCalls.h"
 #include "RPCs/login/ConnectionLoginCalls.h"
 #include "RPCs/login/ConnectionZoneCalls.h"
 #include "RPCs/login/LagAndTimeCalls.h"
 #include "RPCs/login/LoginServerCalls.h"
+#include "RPCs/login/PregameCharacterCalls.h"
+#include "RPCs/login/ServiceItemCalls.h"
+#include "RPCs/login/ZoneSessionCalls.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
@@ -45,15 +53,23 @@ struct FuzzLoginHandler<X, void (*)(qenContextObj*, P...)> {
 void fuzzLoginBindOnce() {
   static const bool done = [] {
 #define RPC(Name, ...) Name::slot() = &FuzzLoginHandler<Name>::handle;
+#define RPC_OBJ RPC
 #include "RPCs/login/AccountAdminCalls.def"
 #include "RPCs/login/AuthServerCalls.def"
 #include "RPCs/login/CacheServerCalls.def"
 #include "RPCs/login/CharacterRenameCalls.def"
+#include "RPCs/login/CharacterSelectionCalls.def"
+#include "RPCs/login/ClaimCalls.def"
+#include "RPCs/login/ClusterAdminCalls.def"
 #include "RPCs/login/ConnectionLoginCalls.def"
 #include "RPCs/login/ConnectionZoneCalls.def"
 #include "RPCs/login/LagAndTimeCalls.def"
 #include "RPCs/login/LoginServerCalls.def"
+#include "RPCs/login/PregameCharacterCalls.def"
+#include "RPCs/login/ServiceItemCalls.def"
+#include "RPCs/login/ZoneSessionCalls.def"
 #undef RPC
+#undef RPC_OBJ
     CRpcMgr::GetInstance();
     return true;
   }();
@@ -65,9 +81,10 @@ void fuzzLoginBindOnce() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   fuzzLoginBindOnce();
-  static const qenEnums::ProcessType kProcesses[] = {qenEnums::Client, qenEnums::Connection, qenEnums::Login,
-                                                     qenEnums::Zone,   qenEnums::Auth,       qenEnums::Cache,
-                                                     qenEnums::Transfer};
+  static const qenEnums::ProcessType kProcesses[] = {
+      qenEnums::Client, qenEnums::Connection, qenEnums::Login,   qenEnums::Zone,     qenEnums::Auth,
+      qenEnums::Cache,  qenEnums::Transfer,   qenEnums::Mission, qenEnums::Chat,     qenEnums::Dispatch,
+      qenEnums::Object};
   CGeneratedRpc::setLocalProcessType(kProcesses[data[0] % std::size(kProcesses)]);
   CPackedData in(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1));
   in.GetUint8();

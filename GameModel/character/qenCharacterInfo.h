@@ -5,6 +5,7 @@
 #include "BaseKit/data/qenPackedContainers.h"
 #include "GameModel/character/appearance/qenAvatarDesc.h"
 #include "ModelBase/accounts/qenServerCharacterInfo.h"
+#include "ModelBase/calls/RpcWords.h"
 
 namespace Zez::Qen {
 
@@ -28,5 +29,6 @@ class qenCharacterInfoList : public qenTCustomPackObjectList<qenCharacterInfo> {
  public:
   virtual int getCharacterCount() const { return getCount(); }
 };
+using w_qenCharacterInfoListRef = qenRpcByContents<qenCharacterInfoList, "qenCharacterInfoListRef">;
 
 }  // namespace Zez::Qen

@@ -1,5 +1,6 @@
 #include "GameModel/encounters/qenTweaker.h"
 
+#include "BaseKit/data/qenPackedObject.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
@@ -17,5 +18,9 @@ void qenTweaker::arkRegisterInitialize() {
   IG_F(nation).def(qenEnums::UNKNOWN_NATION);
   IG_F(persistentEncounter).def(false);
 }
+
+void qenTweaker::pack(CPackedData* data) const { packOdlObject(this, data, nullptr); }
+
+void qenTweaker::unpack(CPackedData* data) { parseOdlObject(this, data, nullptr); }
 
 }  // namespace Zez::Qen

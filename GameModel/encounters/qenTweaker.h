@@ -5,7 +5,10 @@
 #include "BaseKit/config/qenEnums.h"
 #include "GameModel/encounters/qenRoleMapping.h"
 #include "GameModel/encounters/qenSpawnMapping.h"
+#include "ModelBase/calls/RpcWords.h"
 #include "platform/engine/core/igStringRefList.h"
+
+class CPackedData;
 
 namespace Zez::Qen {
 
@@ -28,6 +31,11 @@ class qenTweaker : public igObject {
   IG_GET(spawnMappings, SpawnMappings)
   IG_GETSET(nation, Nation)
   IG_GETSET(persistentEncounter, PersistentEncounter)
+
+  // The fields that carry the packing mark, in declaration order.
+  void pack(CPackedData* data) const;
+  void unpack(CPackedData* data);
 };
+using w_qenTweakerRef = qenRpcByContents<qenTweaker, "qenTweakerRef">;
 
 }  // namespace Zez::Qen

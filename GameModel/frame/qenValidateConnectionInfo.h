@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "BaseKit/data/qenPackedContainers.h"
+#include "ModelBase/calls/RpcWords.h"
 
 namespace Zez::Qen {
 
@@ -50,5 +51,7 @@ class qenValidateConnectionInfo : public qenCustomPackObject {
 class qenValidateConnectionInfoList : public qenTCustomPackObjectList<qenValidateConnectionInfo> {
   IG_DECLARE_CLASS(qenValidateConnectionInfoList, qenTCustomPackObjectList<qenValidateConnectionInfo>)
 };
+using w_qenValidateConnectionInfoListRef =
+    qenRpcByContents<qenValidateConnectionInfoList, "qenValidateConnectionInfoListRef">;
 
 }  // namespace Zez::Qen

@@ -8,6 +8,7 @@
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/config/qenEnumsCombat.h"
 #include "ModelBase/shared/qenSharedObject.h"
+#include "ModelBase/calls/RpcWords.h"
 #include "ModelBase/statics/qenNamedStatic.h"
 #include "NetBase/logger/Errors.h"
 #include "platform/engine/core/igDataList.h"
@@ -111,6 +112,7 @@ class qenInventoryUnit : public qenSharedObject {
  private:
   int32_t m_count = 1;
 };
+using w_qenInventoryUnitRef = qenRpcById<qenInventoryUnit, "qenInventoryUnitRef">;
 
 // Who may change a container: the owning character's local id and the three rights.
 class qenContainerPermissions : public qenSharedObject {

@@ -22,4 +22,13 @@ void qenSpecialAccessGameFeatureDesc::arkRegisterInitialize() {
   IG_F(accessString).def("");
 }
 
+IG_IMPLEMENT_CLASS(qenClaimableItem, GameModel, IG_CONCRETE)
+void qenClaimableItem::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(availableCount).def(-1);
+}
+
+IG_IMPLEMENT_CLASS(qenClaimableItemList, GameModel, IG_CONCRETE, IG_DEPENDS(qenClaimableItem))
+IG_NO_FIELDS(qenClaimableItemList)
+
 }  // namespace Zez::Qen

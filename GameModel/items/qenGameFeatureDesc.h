@@ -1,6 +1,11 @@
 #pragma once
 // Descriptors of the game features an account may hold. The three concrete descriptors carry
-// only the text that names what they grant; the user-benefit manager reads them.
+// only the text that names what they grant; the user-benefit manager reads them. Also the
+// claimable items offered to a character, as the login server lists them.
+#include <cstdint>
+
+#include "BaseKit/data/qenPackedContainers.h"
+#include "ModelBase/calls/RpcWords.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igObject.h"
 
@@ -30,5 +35,22 @@ class qenSpecialAccessGameFeatureDesc : public qenUserBenefitDesc {
   IG_FIELD(igStringRef, accessString);
   IG_GETSET(accessString, AccessString)
 };
+
+// One claimable item offered to a character.
+class qenClaimableItem : public qenCustomPackObject {
+  IG_DECLARE_CLASS(qenClaimableItem, qenCustomPackObject)
+
+ public:
+  // How many more claims are available; -1 without limit.
+  IG_FIELD(int32_t, availableCount);
+
+  IG_GETSET(availableCount, AvailableCount)
+};
+
+// The items offered to a character, as sent.
+class qenClaimableItemList : public qenTCustomPackObjectList<qenClaimableItem> {
+  IG_DECLARE_CLASS(qenClaimableItemList, qenTCustomPackObjectList<qenClaimableItem>)
+};
+using w_qenClaimableItemListRef = qenRpcByContents<qenClaimableItemList, "qenClaimableItemListRef">;
 
 }  // namespace Zez::Qen

@@ -8,6 +8,7 @@
 #include "ModelBase/accounts/qenCharacterNameInfo.h"
 #include "ModelBase/accounts/qenLoginState.h"
 #include "ModelBase/accounts/qenPrivilegeTracking.h"
+#include "ModelBase/accounts/qenServerCharacterInfo.h"
 #include "ModelBase/calls/RpcWords.h"
 
 namespace Zez::Qen {
@@ -24,5 +25,6 @@ using w_qenPrivilegeListRef = qenRpcByContents<qenPrivilegeList, "qenPrivilegeLi
 using w_qenAccountIdListRef = qenRpcByContents<qenAccountIdList, "qenAccountIdListRef">;
 using w_qenLoginStateRef = qenRpcByContents<qenLoginState, "qenLoginStateRef">;
 using w_qenAccountMgrBaseRef = qenRpcByContents<qenAccountMgrBase, "qenAccountMgrBaseRef">;
+using w_qenServerCharacterInfoRef = qenRpcByContents<qenServerCharacterInfo, "qenServerCharacterInfoRef">;
 
 }  // namespace Zez::Qen

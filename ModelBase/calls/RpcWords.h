@@ -9,6 +9,8 @@
 // that names an object word compiles only once its class exists:
 //   using w_qenInventoryUnitRef = qenRpcById<qenInventoryUnit, "qenInventoryUnitRef">;
 //   using w_qenBufferRef        = qenRpcByContents<qenBuffer, "qenBufferRef">;
+//   using w_qenAvatarDescRef    = qenRpcByContents<qenAvatarDesc, "qenAvatarDescRef",
+//                                                  qenRpcApplyingUnpacker<qenAvatarDesc>>;
 // A by-id word's null policy is chosen in the table line: rpcSkip<W>, rpcDisconnect<W>,
 // rpcNullPassed<W>; the default logs.
 #include <cstddef>
@@ -207,8 +209,14 @@ struct qenRpcUnpacker {
   static void unpack(T& object, CPackedData& p) { object.unpack(&p); }
 };
 
-// A record written by its own pack operation and read into a fresh instance.
-template <class T, qenRpcWordText Text>
+// For records whose unpack can read without taking over what it reads: a call takes it over.
+template <class T>
+struct qenRpcApplyingUnpacker {
+  static void unpack(T& object, CPackedData& p) { object.unpack(&p, true); }
+};
+
+// A record written by its own pack operation and read into a fresh instance by Unpacker.
+template <class T, qenRpcWordText Text, class Unpacker = qenRpcUnpacker<T>>
 struct qenRpcByContents : qenRpcPlainWord {
   static constexpr std::string_view text = Text.view();
   using Class = T;
@@ -225,7 +233,7 @@ struct qenRpcByContents : qenRpcPlainWord {
       malformed = true;
       return v;
     }
-    qenRpcUnpacker<T>::unpack(*v, p);
+    Unpacker::unpack(*v, p);
     return v;
   }
 };

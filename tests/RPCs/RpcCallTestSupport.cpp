@@ -87,7 +87,7 @@ void expectTableMatches(const std::vector<CallRow>& rows, const uint32_t* tableI
     EXPECT_EQ(call->isClientBound(), clientBound);
     EXPECT_STREQ(call->GetSignature(), r.signature);
     EXPECT_STREQ(call->GetPrivilege(), r.privilege);
-    EXPECT_EQ(call->GetExpiration(), qenEnums::NoExpiration);
+    EXPECT_EQ(call->GetExpiration(), r.expiration);
     EXPECT_EQ(call->GetMessageType(), 1);
     for (int process : {int(qenEnums::Connection), int(qenEnums::Login), int(qenEnums::Cache), int(qenEnums::Auth),
                         int(qenEnums::Transfer), int(qenEnums::Zone), int(qenEnums::Client)}) {

@@ -69,6 +69,7 @@ struct CallRow {
   bool internal;
   const char* signature;
   const char* privilege;
+  int expiration = Zez::Qen::qenEnums::NoExpiration;
 };
 
 // Compares every registered prototype with its row: found by id and by name, constants equal,
@@ -84,11 +85,19 @@ void expectTableMatches(const std::vector<CallRow>& rows, const uint32_t (&table
 }
 
 // The text a value is compared by: numbers in decimal (floating point in hexadecimal, which is
-// exact), texts in quotes, records as the bytes they pack to ("null" for none).
+// exact), texts in quotes, records as the bytes they pack to, shared objects by id ("null" for
+// none).
 inline std::string valueText(const std::string& v) { return "\"" + v + "\""; }
 inline std::string valueText(const char* v) { return valueText(std::string(v)); }
 inline std::string valueText(bool v) { return v ? "true" : "false"; }
+// A shared object, which travels by id, by its id.
 template <class T>
+  requires std::is_base_of_v<Zez::Qen::qenSharedObject, T>
+std::string valueText(const T* object) {
+  return object == nullptr ? "null" : "object " + std::to_string(object->getId());
+}
+template <class T>
+  requires(!std::is_base_of_v<Zez::Qen::qenSharedObject, T>)
 std::string valueText(const T* record) {
   if (record == nullptr) return "null";
   CPackedData p(64);

@@ -55,7 +55,7 @@ TEST_F(CallRegistryTest, EveryPrototypeHasAnIdAndANameOfItsOwn) {
   for (const auto& l : LogCapture::lines()) {
     EXPECT_EQ(l.text.find("Refusing RPC"), std::string::npos) << l.text;
   }
-  ASSERT_GE(mgr->getRpcTypeCount(), 118);
+  ASSERT_GE(mgr->getRpcTypeCount(), 190);
   std::set<uint32_t> ids;
   std::set<std::string> names;
   uint32_t previous = 0;

@@ -7,6 +7,7 @@
 
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/config/qenEnumsCombat.h"
+#include "ModelBase/calls/RpcWords.h"
 #include "platform/engine/core/igObject.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/math/igMath.h"
@@ -117,6 +118,8 @@ class qenAvatarDesc : public igObject {
  private:
   qenAvatarChoice* choiceAt(int32_t slot) const;
 };
+
+using w_qenAvatarDescRef = qenRpcByContents<qenAvatarDesc, "qenAvatarDescRef", qenRpcApplyingUnpacker<qenAvatarDesc>>;
 
 class qenAvatarDescList : public igTObjectList<qenAvatarDesc> {
   IG_DECLARE_CLASS(qenAvatarDescList, igTObjectList<qenAvatarDesc>)

@@ -14,6 +14,7 @@
 #include "GameModel/frame/qenWhoInfo.h"
 #include "GameModel/items/qenGameFeatureDesc.h"
 #include "GameModel/missions/qenEndlessQuest.h"
+#include "GameModel/ports/qenNationInfo.h"
 #include "GameModelTestSupport.h"
 #include "platform/engine/core/igLibrary.h"
 #include "tests/LibraryTestSupport.h"
@@ -31,6 +32,11 @@ const std::vector<ClassShape>& frameClassShapes() {
        {"_regionString:igStringMetaField"}},
       {&qenSpecialAccessGameFeatureDesc::getClassMetaSafe, "qenSpecialAccessGameFeatureDesc", "qenUserBenefitDesc",
        false, {"_accessString:igStringMetaField"}},
+      {&qenClaimableItem::getClassMetaSafe, "qenClaimableItem", "qenCustomPackObject", false,
+       {"_availableCount:igIntMetaField"}},
+      {&qenClaimableItemList::getClassMetaSafe, "qenClaimableItemList", "qenCustomPackObjectList", false, {}},
+      {&qenNationInfo::getClassMetaSafe, "qenNationInfo", "qenCustomPackObject", false,
+       {"_defaultNation:igEnumMetaField", "_underPopulatedNations:igBoolArrayMetaField"}},
       {&qenTimestampedSharedObject::getClassMetaSafe, "qenTimestampedSharedObject", "qenSharedObject", true,
        {"_lastUpdateTime:igUnsignedIntMetaField", "_identicalTimestampCount:igUnsignedCharMetaField"}},
       {&qenPendingCharRename::getClassMetaSafe, "qenPendingCharRename", "qenSharedObject", false,
