@@ -78,7 +78,7 @@ TEST(NavigationRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        {"_speedMult" + f, "_draftPercentageSlowStart" + f, "_draftPercentageSlowEnd" + f, "_draftEndSpeedMult" + f,
         "_shipWindSpeeds" + fa, "_turningRateSpeedIndicies" + fa, "_staticFriction" + f, "_dynamicFriction" + f,
         "_restitution" + f, "_physicsFrameRate" + f}},
-      {&qenAIConfig::getClassMetaSafe, "qenAIConfig", "qenConfiguration", false, {"_pathfindShapeRadius" + fa}},
+      {&qenAIConfig::getClassMetaSafe, "qenAIConfig", "qenConfiguration", false, {"_maxCachedFuturePositionAge:igFloatMetaField", "_pathfindShapeRadius" + fa}},
       {&qenStaticCombatantConstants::getClassMetaSafe, "qenStaticCombatantConstants", "igObject", false, {}},
       {&qenShipTypeConstants::getClassMetaSafe, "qenShipTypeConstants", "igObject", false,
        {"_name:igStringMetaField"}},
