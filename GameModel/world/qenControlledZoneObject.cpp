@@ -285,21 +285,18 @@ bool qenControlledZoneObject::unpauseNPC() {
 // --- sides and groups -----------------------------------------------------------------------------------
 
 bool qenControlledZoneObject::isOnAttackableSide(const qenControlledZoneObject* other) const {
-  const qenRoomMgrBase* manager = qenRoomMgrBase::getInstance();
-  if (manager == nullptr || other == nullptr) return false;
-  return false;
+  return other != nullptr && sidesAttackable(getSideId(), other->getSideId());
 }
 
 bool qenControlledZoneObject::isAlly(const qenControlledZoneObject* other) const {
-  const qenRoomMgrBase* manager = qenRoomMgrBase::getInstance();
-  if (manager == nullptr || other == nullptr) return false;
-  return false;
+  return other != nullptr && sidesAllied(getSideId(), other->getSideId());
 }
 
 bool qenControlledZoneObject::inSkirmish() {
   const qenRoomMgrBase* manager = qenRoomMgrBase::getInstance();
-  if (manager == nullptr) return false;
-  return false;
+  const qenEncounterInfo* info = manager != nullptr ? manager->getInfo() : nullptr;
+  return info != nullptr &&
+         qenEnums::determineZoneType(controlledZoneObject::text(info->getEncounterName())) == qenEnums::ZONE_SKIRMISH;
 }
 
 bool qenControlledZoneObject::isSameGroup(const qenControlledZoneObject* other) const {
@@ -603,7 +600,7 @@ bool qenControlledZoneObject::passesTargetType(qenZoneObject* selfObject, qenEnu
                                                int64_t groupId, bool includeGroupedNPCAllies) const {
   switch (type) {
     case qenEnums::TARGET_ALL_GROUP: {
-      if (includeGroupedNPCAllies && isNPC() && isGroupedNPCAlly(static_cast<uint32_t>(sideId))) return true;
+      if (includeGroupedNPCAllies && isGroupedNPCAlly(static_cast<uint32_t>(sideId)) && isNPC()) return true;
       if (this == selfObject) return true;
       const int64_t group = getCaptainGroup();
       return group != -1 && group == groupId;
@@ -760,17 +757,17 @@ float qenControlledZoneObject::getFriendlyPotential(const igVec3f& pos, const ig
 
 bool qenControlledZoneObject::sidesAllied(uint32_t side, uint32_t otherSide) {
   const qenRoomMgrBase* manager = qenRoomMgrBase::getInstance();
-  return manager != nullptr && side == otherSide && false;
+  return manager != nullptr && manager->isAlly(side, otherSide);
 }
 
 bool qenControlledZoneObject::sidesAttackable(uint32_t side, uint32_t otherSide) {
   const qenRoomMgrBase* manager = qenRoomMgrBase::getInstance();
-  return manager != nullptr && side != otherSide && false;
+  return manager != nullptr && manager->isAttackable(side, otherSide);
 }
 
 bool qenControlledZoneObject::isGroupedNPCAlly(uint32_t side) const {
   const qenRoomMgrBase* manager = qenRoomMgrBase::getInstance();
-  return manager != nullptr && side != getSideId() && false;
+  return manager != nullptr && manager->isAlly(side, getSideId()) && manager->isGroupedWithPlayer(getSideId());
 }
 
 }  // namespace Zez::Qen
