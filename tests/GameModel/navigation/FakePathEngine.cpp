@@ -51,7 +51,7 @@ float Mesh::heightAtPositionWithPrecision(const cPosition& p, float px, float py
 
 int32_t Mesh::getCellForEndOfLine(const cPosition& s, int32_t x, int32_t y) const {
   constLog->add("endOfLine " + positionText(s) + " to " + std::to_string(x) + "," + std::to_string(y));
-  return endCell;
+  return cellAt ? cellAt(x, y) : endCell;
 }
 
 void Mesh::generateCollisionPreprocessFor(iShape* s, const char* const*) {
@@ -138,7 +138,7 @@ iPath* Mesh::findPathAway(iShape*, iCollisionContext*, const cPosition&, const c
 cPosition Mesh::findClosestUnobstructedPosition(iShape*, iCollisionContext*, const cPosition& p,
                                                 int32_t maximum) const {
   constLog->add("closest " + std::to_string(maximum));
-  return p;
+  return closest ? closest(p) : p;
 }
 
 const char* const* Engine::getVersionAttributes() const {
