@@ -7,6 +7,9 @@
 
 #include "BaseKit/frame/qenMetaMap.h"
 #include "GameModel/GameModelLibrary.h"
+#include "GameModel/character/avatar/qenAvatarAction.h"
+#include "GameModel/character/avatar/qenAvatarMotion.h"
+#include "GameModel/character/avatar/qenSharedAttachments.h"
 #include "GameModel/character/qenSharedPref.h"
 #include "GameModel/frame/qenPendingCharRename.h"
 #include "GameModel/frame/qenSharedContainer.h"
@@ -70,6 +73,7 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {11, &qenCaptainInfo::getClassMetaSafe},       {12, &qenCombatPoolSummary::getClassMetaSafe},
     {13, &qenGameEffectContainer::getClassMetaSafe}, {14, &qenMyCombatantConstants::getClassMetaSafe},
     {15, &qenSharedTimer::getClassMetaSafe},       {16, &qenEncounterTimer::getClassMetaSafe},
+    {17, &qenAvatarMotion::getClassMetaSafe},      {18, &qenSharedAttachments::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -93,8 +97,16 @@ void readRecord(CPackedData* packet) {
   record->pack(&out);
 }
 
+// A motion state read applied or only read past; both must leave a value that packs again.
+void readMotionState(bool apply, CPackedData* packet) {
+  igSmartPointer<qenAvatarMotionData> record = qenAvatarMotionData::_instantiateRef();
+  record->unpack(packet, apply);
+  CPackedData out;
+  record->pack(&out);
+}
+
 void readPackedRecord(uint8_t which, CPackedData* packet) {
-  switch (which % 11) {
+  switch (which % 14) {
     case 0: readRecord<qenSurvey>(packet); break;
     case 1: readRecord<qenSurveyResponse>(packet); break;
     case 2: readRecord<qenWhoInfoList>(packet); break;
@@ -105,7 +117,10 @@ void readPackedRecord(uint8_t which, CPackedData* packet) {
     case 7: readRecord<qenHotspotInfo>(packet); break;
     case 8: readRecord<qenHotspotInfoList>(packet); break;
     case 9: readRecord<qenRoomInfoList>(packet); break;
-    default: readRecord<qenPlacerDeltaList>(packet); break;
+    case 10: readRecord<qenPlacerDeltaList>(packet); break;
+    case 11: readMotionState(true, packet); break;
+    case 12: readMotionState(false, packet); break;
+    default: readRecord<qenAvatarActionList>(packet); break;
   }
 }
 

@@ -132,6 +132,33 @@ float angleBetween(const igVec3f& a, const igVec3f& b) {
   return std::acos(std::clamp(a.dot(b) / lengths, -1.0f, 1.0f));
 }
 
+// The equipped items' proc results, split by whom they run on. Containers, items and item types
+// answer as having no items, none equipped and no proc results until the item subsystem gives
+// them these operations.
+template <class Container>
+void collectProcResults(Container* container, qenResultList* self, qenResultList* target) {
+  if constexpr (requires(Container* c) {
+                  c->getItemCount();
+                  c->getItem(0)->isEquipped();
+                  c->getItem(0)->getCargoType()->getProcResults();
+                }) {
+    if (container == nullptr) return;
+    for (int i = 0; i < container->getItemCount(); ++i) {
+      auto* item = container->getItem(i);
+      if (item == nullptr || !item->isEquipped() || item->getCargoType() == nullptr) continue;
+      const qenResultList* results = item->getCargoType()->getProcResults();
+      for (int r = 0; results != nullptr && r < results->getCount(); ++r) {
+        qenProcResult* proc = qenProcResult::dynamicCast(results->get(r));
+        if (proc != nullptr) (proc->getRunOnSelf() ? self : target)->append(proc);
+      }
+    }
+  } else {
+    (void)container;
+    (void)self;
+    (void)target;
+  }
+}
+
 }  // namespace controlledZoneObject
 
 // --- room membership --------------------------------------------------------------------------------
@@ -499,13 +526,14 @@ void qenControlledZoneObject::collectModifiers(qenModifierList* list) {
   if (_effectContainer) _effectContainer->collectModifiers(list);
 }
 
-void qenControlledZoneObject::compileProcResults(qenContainer*) {
+void qenControlledZoneObject::compileProcResults(qenContainer* container) {
   for (igSmartPointer<qenResultList>* list : {&_selfProcResults, &_targetProcResults}) {
     if (*list)
       (*list)->removeAll();
     else
       *list = qenResultList::_instantiateRef();
   }
+  controlledZoneObject::collectProcResults(container, _selfProcResults.get(), _targetProcResults.get());
 }
 
 // --- other --------------------------------------------------------------------------------------------------
