@@ -304,19 +304,21 @@ void qenZoneObject::updateNearbyObjects(bool wholeMap, bool throttled) {
     if (leaves) {
       igSmartPointer<qenZoneObject> hold = entered;
       exitObject(entered);
+      p = getPosition();
     }
   }
 
   for (int i = getDetectedCount() - 1; i >= 0; --i) {
     if (i >= getDetectedCount()) continue;
     qenZoneObject* detected = getDetected(i);
-    const float distance2 = getDistanceToPosition2(detected->getPosition());
+    const float distance2 = (detected->getPosition() - p).lengthSquared();
     NETBASE_LOG(LogSevDetail, Log::ZoneObject, "%s %d tracking %s %d at range2 %.0f", getClassName(), getLocalId(),
                 detected->getClassName(), detected->getLocalId(), distance2);
     const float disregard = detected->getDisregardRange(this);
     if (disregard * disregard < distance2) {
       igSmartPointer<qenZoneObject> hold = detected;
       disregardObject(detected);
+      p = getPosition();
     }
   }
 
@@ -342,6 +344,7 @@ void qenZoneObject::updateNearbyObjects(bool wholeMap, bool throttled) {
   };
 
   std::vector<ZoneObjectSortInfo> inRange;
+  inRange.reserve(candidates.size());
   bool anyNew = false;
   int throttlable = 0;
   for (qenZoneObject* candidate : candidates) {
