@@ -11,6 +11,8 @@
 #include "GameModel/character/avatar/qenAvatarMotion.h"
 #include "GameModel/character/avatar/qenSharedAttachments.h"
 #include "GameModel/character/qenSharedPref.h"
+#include "GameModel/encounters/qenRoleMapping.h"
+#include "GameModel/encounters/qenSpawnMapping.h"
 #include "GameModel/frame/qenPendingCharRename.h"
 #include "GameModel/frame/qenSharedContainer.h"
 #include "GameModel/frame/qenSurvey.h"
@@ -18,6 +20,7 @@
 #include "GameModel/frame/qenValidateConnectionInfo.h"
 #include "GameModel/frame/qenWhoInfo.h"
 #include "GameModel/missions/qenEndlessQuest.h"
+#include "GameModel/rooms/qenDynamicPlacer.h"
 #include "GameModel/rooms/qenRoomInfo.h"
 #include "GameModel/rooms/qenSharedTimer.h"
 #include "GameModel/triggers/qenHotspot.h"
@@ -73,7 +76,9 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {11, &qenCaptainInfo::getClassMetaSafe},       {12, &qenCombatPoolSummary::getClassMetaSafe},
     {13, &qenGameEffectContainer::getClassMetaSafe}, {14, &qenMyCombatantConstants::getClassMetaSafe},
     {15, &qenSharedTimer::getClassMetaSafe},       {16, &qenEncounterTimer::getClassMetaSafe},
-    {17, &qenAvatarMotion::getClassMetaSafe},      {18, &qenSharedAttachments::getClassMetaSafe},
+    {17, &qenDynamicPlacer::getClassMetaSafe},     {18, &qenSharedSpawnMappingList::getClassMetaSafe},
+    {19, &qenSharedSpawnMappingBase::getClassMetaSafe},
+    {20, &qenAvatarMotion::getClassMetaSafe},      {21, &qenSharedAttachments::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -106,7 +111,7 @@ void readMotionState(bool apply, CPackedData* packet) {
 }
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {
-  switch (which % 14) {
+  switch (which % 18) {
     case 0: readRecord<qenSurvey>(packet); break;
     case 1: readRecord<qenSurveyResponse>(packet); break;
     case 2: readRecord<qenWhoInfoList>(packet); break;
@@ -118,8 +123,12 @@ void readPackedRecord(uint8_t which, CPackedData* packet) {
     case 8: readRecord<qenHotspotInfoList>(packet); break;
     case 9: readRecord<qenRoomInfoList>(packet); break;
     case 10: readRecord<qenPlacerDeltaList>(packet); break;
-    case 11: readMotionState(true, packet); break;
-    case 12: readMotionState(false, packet); break;
+    case 11: readRecord<qenRoleMappingList>(packet); break;
+    case 12: readRecord<qenPersonaMappingList>(packet); break;
+    case 13: readRecord<qenPersonaToRoleMappingList>(packet); break;
+    case 14: readRecord<qenSpawnMappingList>(packet); break;
+    case 15: readMotionState(true, packet); break;
+    case 16: readMotionState(false, packet); break;
     default: readRecord<qenAvatarActionList>(packet); break;
   }
 }

@@ -57,8 +57,8 @@ void qenDynamicPlacer::configure(qenTrigger* trigger, qenRoomPlacer* placer) {
 void qenDynamicPlacer::move(const igMatrix44f& matrix, qenRoom* room) {
   if (_placer) {
     if (_placer->getCollideable())
-      NETBASE_LOG(LogSevAssert, Log::Room, "trying to move collidable placer %s, this is a bad idea, so we're not moving it",
-                  getPlacerName());
+      NETBASE_LOG(LogSevAssert, Log::Room,
+                  "trying to move collidable placer %s, this is a bad idea, so we're not moving it", getPlacerName());
     else
       _placer->setTransform(&matrix, room);
   }
@@ -93,8 +93,8 @@ igVec3f qenDynamicPlacer::getPosition() const {
 void qenDynamicPlacer::logTestInfo() {
   const char* name = getDisplayName();
   NETBASE_LOG(LogSevInfo, Log::TestBuilder,
-              "\n\t<MoveToPlacer>\n\t\t<name>%s</name>\n\t</MoveToPlacer>\n\t<InteractPlacer>\n\t\t<name>%s</name>\n\t</"
-              "InteractPlacer>",
+              "\n\t<MoveToPlacer>\n\t\t<name>%s</name>\n\t</MoveToPlacer>"
+              "\n\t<InteractPlacer>\n\t\t<name>%s</name>\n\t</InteractPlacer>",
               name, name);
 }
 

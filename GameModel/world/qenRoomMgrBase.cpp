@@ -116,8 +116,10 @@ bool qenRoomMgrBase::loadRoom(qenRoomInfo* info) {
       if (!room->addExtraPlacer(adds->get(i), true)) return false;
   }
   if (const qenPlacerDeltaList* deltas = info->getPlacerDeltas()) {
-    for (int32_t i = 0; i < deltas->getCount(); ++i)
-      if (const qenPlacerDelta* delta = deltas->get(i)) togglePlacer(room.get(), delta->getPlacerID(), delta->getActive());
+    for (int32_t i = 0; i < deltas->getCount(); ++i) {
+      if (const qenPlacerDelta* delta = deltas->get(i))
+        togglePlacer(room.get(), delta->getPlacerID(), delta->getActive());
+    }
   }
   if (const qenSoundDeltaList* sounds = info->getSoundDeltas()) {
     for (int32_t i = 0; i < sounds->getCount(); ++i) {

@@ -272,8 +272,8 @@ TEST_F(DynamicPlacer, TheRoomManagerNamesTheExitAndTestInfoNamesThePlacerTwice) 
   EXPECT_STREQ(desc->getFormat(), "exit to gate");
 
   dynamic->logTestInfo();
-  EXPECT_TRUE(log.contains("\n\t<MoveToPlacer>\n\t\t<name>gate</name>\n\t</MoveToPlacer>\n\t<InteractPlacer>\n\t\t<name>"
-                           "gate</name>\n\t</InteractPlacer>"))
+  EXPECT_TRUE(log.contains("\n\t<MoveToPlacer>\n\t\t<name>gate</name>\n\t</MoveToPlacer>"
+                           "\n\t<InteractPlacer>\n\t\t<name>gate</name>\n\t</InteractPlacer>"))
       << log.dump();
 }
 
