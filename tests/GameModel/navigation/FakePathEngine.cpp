@@ -51,7 +51,7 @@ float Mesh::heightAtPositionWithPrecision(const cPosition& p, float px, float py
 
 int32_t Mesh::getCellForEndOfLine(const cPosition& s, int32_t x, int32_t y) const {
   constLog->add("endOfLine " + positionText(s) + " to " + std::to_string(x) + "," + std::to_string(y));
-  return cellAt ? cellAt(x, y) : endCell;
+  return endCell;
 }
 
 void Mesh::generateCollisionPreprocessFor(iShape* s, const char* const*) {

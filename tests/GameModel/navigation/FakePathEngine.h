@@ -146,7 +146,6 @@ class Mesh final : public iMesh {
   std::function<cPosition(const int32_t*, int32_t, int32_t)> near;  // answers positionNear3DPoint
   std::function<cPosition(const int32_t*)> at;                       // answers positionFor3DPoint
   std::function<bool(const cPosition&, const cPosition&)> lineTest;  // answers testLineCollision
-  std::function<int32_t(int32_t, int32_t)> cellAt;                   // answers getCellForEndOfLine
   std::function<cPosition(const cPosition&)> closest;                // answers findClosestUnobstructedPosition
   std::map<int32_t, float> heightOfCell;
   std::map<int32_t, int32_t> surfaceOfCell;
