@@ -66,13 +66,15 @@ bool qenGameEffectContainer::removeEffect(qenGameEffect* effect) {
 bool qenGameEffectContainer::removeEffectsByName(const char* name) {
   if (name == nullptr) return false;
   const size_t before = m_effects.size();
-  std::erase_if(m_effects, [name](const igSmartPointer<qenGameEffect>& e) { return std::strcmp(e->getName(), name) == 0; });
+  std::erase_if(m_effects,
+                [name](const igSmartPointer<qenGameEffect>& e) { return std::strcmp(e->getName(), name) == 0; });
   return m_effects.size() != before;
 }
 
 bool qenGameEffectContainer::removeEffectsByStringID(uint32_t nameId) {
   const size_t before = m_effects.size();
-  std::erase_if(m_effects, [nameId](const igSmartPointer<qenGameEffect>& e) { return makeStringID(e->getName()) == nameId; });
+  std::erase_if(m_effects,
+                [nameId](const igSmartPointer<qenGameEffect>& e) { return makeStringID(e->getName()) == nameId; });
   return m_effects.size() != before;
 }
 

@@ -492,7 +492,9 @@ qenGameEffect* qenControlledZoneObject::addEffectAlways(const char* name) {
   return _effectContainer ? _effectContainer->addEffect(name) : nullptr;
 }
 
-qenGameEffect* qenControlledZoneObject::addEffect(const char* name) { return isAlive() ? addEffectAlways(name) : nullptr; }
+qenGameEffect* qenControlledZoneObject::addEffect(const char* name) {
+  return isAlive() ? addEffectAlways(name) : nullptr;
+}
 
 bool qenControlledZoneObject::hasEffect(const char* name) const {
   return _effectContainerInited && _effectContainer && _effectContainer->hasEffect(name);

@@ -271,7 +271,8 @@ bool CAvatarMotionData::updateMotion(float dt, const qenAvatarMotionConstants* m
   _forwardSpeed = forward;
 
   const float strafeTarget = _controls.strafe * motion->getMaxStrafeSpeed() * speedMult;
-  const float strafe = stepSpeed(_strafeSpeed, strafeTarget, dt, motion->getMaxStrafeAcc(), motion->getMaxStrafeDecel());
+  const float strafe =
+      stepSpeed(_strafeSpeed, strafeTarget, dt, motion->getMaxStrafeAcc(), motion->getMaxStrafeDecel());
   anything |= changed(strafe, _strafeSpeed);
   _strafeSpeed = strafe;
 
@@ -396,7 +397,8 @@ void CAvatarMotionData::interpolate(const CAvatarMotionData& target, qenNavMesh*
       theLogger->debuglog(LogSevInfo, Log::Avatar,
                           "Lurching an avatar because distance is too great - position offset: %lf (limit %.0f) "
                           "heading offset: %lf",
-                          static_cast<double>(std::sqrt(distance2)), static_cast<double>(avatarMotionData::kLurchDistance),
+                          static_cast<double>(std::sqrt(distance2)),
+                          static_cast<double>(avatarMotionData::kLurchDistance),
                           static_cast<double>(computeSignedRadianDistance(_heading, target._heading) * 180.0f / qenPi));
     clientCopy(target);
     return;

@@ -223,8 +223,8 @@ bool qenAASetAppearanceState::apply(qenAvatarActionInterface* avatar) const {
 }
 
 igStringRef qenAASetAppearanceState::getDesc() const {
-  return avatarAction::format(
-      "setAppearanceState(%s)", avatarAction::nameOrEmpty(qenEnums::getAVATAR_APPEARANCE_STATEMetaEnum()->getEnumName(_state)));
+  const char* state = qenEnums::getAVATAR_APPEARANCE_STATEMetaEnum()->getEnumName(_state);
+  return avatarAction::format("setAppearanceState(%s)", avatarAction::nameOrEmpty(state));
 }
 
 // --- lists -----------------------------------------------------------------------------------------------------------

@@ -83,7 +83,8 @@ TEST_F(ControlledGeometry, AnUngroupedObjectIsAGroupOfOneAndSightIsAskedOfTheSou
   loner->getObjectsInRange(qenEnums::TARGET_ALL_GROUP, 50.0f, out.get(), false, loner.get(), true, -1, -1, 0, 0, false);
   EXPECT_EQ(sortedNames(out.get()), std::vector<std::string>{"L"});
   out->removeAll();
-  loner->getObjectsInRange(qenEnums::TARGET_ALL_GROUP, 50.0f, out.get(), false, loner.get(), false, -1, -1, 0, 0, false);
+  loner->getObjectsInRange(qenEnums::TARGET_ALL_GROUP, 50.0f, out.get(), false, loner.get(), false, -1, -1, 0, 0,
+                           false);
   EXPECT_EQ(out->getCount(), 0);
 
   // A candidate without a group is never a group member, even asked for group -1.

@@ -50,7 +50,8 @@ class qenRecordingAvatar : public qenAvatarActionInterface {
     calls.push_back(std::string("stopLocatorParticle ") + particle + " " + socket);
   }
   void startLocatorScene(const char* scene, const char* socket, const char* locator, bool lit) override {
-    calls.push_back(std::string("startLocatorScene ") + scene + " " + socket + " " + locator + (lit ? " lit" : " unlit"));
+    calls.push_back(std::string("startLocatorScene ") + scene + " " + socket + " " + locator +
+                    (lit ? " lit" : " unlit"));
   }
   void setAppearanceState(qenEnums::AVATAR_APPEARANCE_STATE state) override {
     calls.push_back("setAppearanceState " + std::to_string(state));
