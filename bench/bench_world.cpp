@@ -1,16 +1,24 @@
 // The neighbour sweep: 1,000 observing zone objects on a 32 x 32 grid of 100-unit cells, each
 // detected within two cells, every object sweeping once (the steady state: relations already
-// made, so the figure is the cost of looking, not of changing).
+// made, so the figure is the cost of looking, not of changing). And one avatar motion step with
+// a move tested against a 10,000-triangle ground of the path-finding library.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "GameModel/GameModelLibrary.h"
+#include "GameModel/character/avatar/CAvatarMotionData.h"
+#include "GameModel/character/avatar/qenMotionConstants.h"
+#include "GameModel/navigation/qenNavMesh.h"
+#include "GameModel/navigation/qenPathEngine.h"
 #include "GameModel/rooms/qenRoom.h"
 #include "GameModel/world/qenWorldMap.h"
 #include "ModelBase/shared/SharedObjectManager.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "tests/platform/pathfinding/GridMesh.h"
+
+extern "C" iPathEngine* DllExport_GetIPathEngine(iErrorHandler* handler);
 
 namespace Zez::Qen {
 
@@ -95,6 +103,65 @@ void BM_SweepThousandObjects(benchmark::State& state) {
   state.counters["detected_per_object"] = static_cast<double>(detected) / 1000.0;
 }
 BENCHMARK(BM_SweepThousandObjects)->Unit(benchmark::kMicrosecond);
+
+// 71 by 71 cells of 100 units (10,082 triangles) with a hole every few cells, and the avatar's
+// collision shape preprocessed on it.
+struct MotionGround {
+  MotionGround() {
+    libGameModel_arkRegister();
+    previous = qenPathEngine::installInterface(DllExport_GetIPathEngine(nullptr));
+    std::vector<std::string> rows(71, std::string(71, '2'));
+    for (size_t r = 3; r < rows.size(); r += 7)
+      for (size_t c = 3; c < rows[r].size(); c += 7) rows[r][c] = '.';
+    const std::string text = gridMesh::xml(rows, 100, [](int32_t x, int32_t y) { return (x + y) / 20; });
+    mesh = qenNavMesh::_instantiateRef();
+    mesh->_mesh = qenPathEngine::getInterface()->loadMeshFromBuffer("xml", text.data(),
+                                                                    static_cast<uint32_t>(text.size()), nullptr);
+    iShape* shape = qenPathEngine::createCollisionShape(qenEnums::ACTOR_AVATAR, 25);
+    mesh->_mesh->generateCollisionPreprocessFor(shape, nullptr);
+    mesh->_collisionContext = mesh->_mesh->newContext();
+    constants = qenAvatarMotionConstants::_instantiateRef();
+    constants->setMaxForwardSpeed(400.0f);
+    constants->setMaxTurnSpeed(1.0f);
+    constants->setSpeedMult(1.0f);
+    constants->setMaxForwardAcc(800.0f);
+    constants->setMaxForwardDecel(800.0f);
+    constants->setMaxTurnAcc(2.0f);
+    constants->setMaxTurnDecel(2.0f);
+  }
+  ~MotionGround() {
+    mesh = nullptr;
+    qenPathEngine::installInterface(previous);
+  }
+  iPathEngine* previous = nullptr;
+  igSmartPointer<qenNavMesh> mesh;
+  igSmartPointer<qenAvatarMotionConstants> constants;
+};
+
+void BM_AvatarMotionStep(benchmark::State& state) {
+  MotionGround ground;
+  CAvatarMotionData motion;
+  const igVec3f start{150.0f, 0.0f, 150.0f};
+  motion.setPosition(start, ground.mesh.get());
+  motion.setSpeeds(400.0f, 0.0f, 0.5f);
+  motion.setControls(CAvatarMotionControls{1.0f, 0.0f, 0.5f});
+  int64_t blocked = 0;
+  int steps = 0;
+  for (auto _ : state) {
+    bool wasBlocked = false;
+    motion.updateMotion(1.0f / 30.0f, ground.constants.get(), nullptr, ground.mesh.get(), true, &wasBlocked);
+    blocked += wasBlocked ? 1 : 0;
+    // Circle back to the start now and then so the walk stays on the ground.
+    if (++steps == 2000) {
+      steps = 0;
+      state.PauseTiming();
+      motion.setPosition(start, ground.mesh.get());
+      state.ResumeTiming();
+    }
+  }
+  state.counters["blocked"] = benchmark::Counter(static_cast<double>(blocked), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AvatarMotionStep);
 
 }  // namespace
 

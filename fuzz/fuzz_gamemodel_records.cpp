@@ -10,6 +10,9 @@
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/character/qenCharacterInfo.h"
+#include "GameModel/character/avatar/qenAvatarAction.h"
+#include "GameModel/character/avatar/qenAvatarMotion.h"
+#include "GameModel/character/avatar/qenSharedAttachments.h"
 #include "GameModel/character/qenSharedPref.h"
 #include "GameModel/encounters/qenRoleMapping.h"
 #include "GameModel/encounters/qenSpawnMapping.h"
@@ -90,6 +93,7 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {36, &qenLootBox::getClassMetaSafe},           {37, &qenRewardBox::getClassMetaSafe},
     {38, &qenAuctionPickupList::getClassMetaSafe}, {39, &qenSharedIntList::getClassMetaSafe},
     {40, &qenRewardPackage::getClassMetaSafe},     {41, &qenAuctionPickup::getClassMetaSafe},
+    {42, &qenAvatarMotion::getClassMetaSafe},      {43, &qenSharedAttachments::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -109,6 +113,15 @@ void readRecord(CPackedData* packet) {
   igSmartPointer<T> record = T::_instantiateRef();
   record->unpack(packet);
   // Whatever was read must pack again.
+  CPackedData out;
+  record->pack(&out);
+}
+
+// A motion state read applied or only read past; both must leave a value that packs again.
+template <bool Apply>
+void readMotionState(CPackedData* packet) {
+  igSmartPointer<qenAvatarMotionData> record = qenAvatarMotionData::_instantiateRef();
+  record->unpack(packet, Apply);
   CPackedData out;
   record->pack(&out);
 }
@@ -135,6 +148,9 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenRepairConfiguration>,
     &readRecord<qenCharacterInfo>,
     &readRecord<qenCharacterInfoList>,
+    &readMotionState<true>,
+    &readMotionState<false>,
+    &readRecord<qenAvatarActionList>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

@@ -11,6 +11,7 @@ IG_IMPLEMENT_CLASS(qenAIConfig, GameModel, IG_CONCRETE)
 
 void qenAIConfig::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
+  IG_F(maxCachedFuturePositionAge).def(0.0f);
   IG_F(pathfindShapeRadius);
 }
 

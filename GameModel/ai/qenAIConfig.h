@@ -10,7 +10,11 @@ class qenAIConfig : public qenConfiguration {
   IG_DECLARE_CLASS(qenAIConfig, qenConfiguration)
 
  public:
+  // Seconds by which two predicted courses with equal controls may differ and still count as one.
+  IG_FIELD(float, maxCachedFuturePositionAge);
   IG_FIELD_ARRAY(float, pathfindShapeRadius, 4);
+
+  IG_GETSET(maxCachedFuturePositionAge, MaxCachedFuturePositionAge)
 
   // The path-finding shape radius of an actor type; an index outside the table is logged and
   // answers 0.

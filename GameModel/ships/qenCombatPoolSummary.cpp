@@ -1,5 +1,8 @@
 #include "GameModel/ships/qenCombatPoolSummary.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
@@ -9,5 +12,65 @@ IG_NO_FIELDS(qenCombatPoolSummary)
 
 IG_IMPLEMENT_CLASS(qenMyCombatantConstants, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenMyCombatantConstants)
+
+IG_IMPLEMENT_CLASS(qenDamageSummary, GameModel, IG_ABSTRACT)
+void qenDamageSummary::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(maxEnergy).def(0.0f);
+  IG_F(energyRecoveryRateMult).def(1.0f);
+}
+
+igSmartPointer<qenCombatConfig> g_pCombatConfig;
+
+IG_IMPLEMENT_CLASS(qenCombatConfig, GameModel, IG_CONCRETE)
+void qenCombatConfig::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(inCombatSearchRadius2).def(0.0f);
+  IG_F(energyRecoveryRate).def(0.0f);
+  IG_F(maxEnergy).def(0.0f);
+}
+
+void qenCombatPoolSummary::initialize(qenCombatPoolHandler* handler, int count, bool) {
+  m_handler = handler;
+  m_values.assign(static_cast<size_t>(std::max(count, 0)), 0.0f);
+  for (int i = 0; i < count; ++i) setPoolValue(i, handler != nullptr ? handler->getCombatPoolStartValue(i) : 0.0f);
+  markDirty();
+}
+
+float qenCombatPoolSummary::maxOf(int index, bool full) const {
+  return m_handler != nullptr ? m_handler->getCombatPoolMaxValue(index, full) : 0.0f;
+}
+
+float qenCombatPoolSummary::getPoolValue(int index) const {
+  if (index < 0 || index >= getPoolCount()) return 0.0f;
+  return std::min(m_values[static_cast<size_t>(index)], maxOf(index, false));
+}
+
+float qenCombatPoolSummary::getPoolValuePct(int index, bool full) const {
+  if (index < 0 || index >= getPoolCount()) return 0.0f;
+  const float maximum = maxOf(index, full);
+  return std::fabs(maximum) <= 5e-7f ? 0.0f : getPoolValue(index) / maximum;
+}
+
+void qenCombatPoolSummary::setPoolValue(int index, float value) {
+  if (index < 0 || index >= getPoolCount()) return;
+  // A NaN clamps to 0 rather than poisoning the pool.
+  const float clamped = std::min(value >= 0.0f ? value : 0.0f, maxOf(index, false));
+  float& stored = m_values[static_cast<size_t>(index)];
+  if (stored == clamped) return;
+  stored = clamped;
+  markDirty();
+}
+
+float qenCombatPoolSummary::adjustPoolValue(int index, float delta) {
+  if (index < 0 || index >= getPoolCount()) return 0.0f;
+  const float old = getPoolValue(index);
+  setPoolValue(index, old + delta);
+  return getPoolValue(index) - old;
+}
+
+void qenCombatPoolSummary::reCalibratePools() {
+  for (int i = 0; i < getPoolCount(); ++i) setPoolValue(i, getPoolValue(i));
+}
 
 }  // namespace Zez::Qen

@@ -2,6 +2,8 @@
 // Game effects: the container of the effects on a controlled object (replicated with it), the
 // template effects are made from, and the blocking test every action asks before it runs.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "ModelBase/shared/qenSharedObject.h"
 #include "platform/engine/core/igDataList.h"
@@ -9,6 +11,8 @@
 namespace Zez::Qen {
 
 class qenZoneObject;
+class qenGameEffect;
+class qenModifierList;
 
 class qenGameEffectContainer : public qenSharedObject {
   IG_DECLARE_CLASS(qenGameEffectContainer, qenSharedObject)
@@ -21,13 +25,29 @@ class qenGameEffectContainer : public qenSharedObject {
   bool isBlocked(uint32_t blockType) const;
   // False for a null or empty name.
   bool isBlocked(const char* name) const;
-  // True when an effect of that name was removed. The container holds no effects until the
-  // effects themselves exist, so nothing is removed yet.
-  bool removeEffectsByName(const char*) { return false; }
-  // Whether an effect of that name is on the container; none is until the effects exist.
-  bool hasEffect(const char*) const { return false; }
+  // Whether an effect of that name is on the container.
+  bool hasEffect(const char* name) const;
 
   void fillFieldList(qenSharedMeta* classData) override;
+
+  // The effects on the container, in the order they came. Until effect templates exist an effect
+  // made by name carries only its name.
+  void initialize();
+  void addEffect(const igSmartPointer<qenGameEffect>& effect);
+  qenGameEffect* addEffect(const char* name);
+  bool removeEffect(qenGameEffect* effect);
+  // True when an effect of that name (or of that name's string id) was removed.
+  bool removeEffectsByName(const char* name);
+  bool removeEffectsByStringID(uint32_t nameId);
+  // Effects carry no category yet: nothing is removed.
+  bool removeEffectsByCat(const char* category, int maxCount, bool* removedAll);
+  qenGameEffect* getEffect(int index) const;
+  int getEffectCount() const { return static_cast<int>(m_effects.size()); }
+  // Effects carry no modifiers yet.
+  void collectModifiers(qenModifierList*) const {}
+
+ private:
+  std::vector<igSmartPointer<qenGameEffect>> m_effects;
 };
 
 class qenGameEffectTemplate : public igObject {
@@ -36,6 +56,14 @@ class qenGameEffectTemplate : public igObject {
 
 class qenGameEffect : public qenSharedObject {
   IG_DECLARE_CLASS(qenGameEffect, qenSharedObject)
+
+ public:
+  // The name the effect was made under (a plain member until templates give effects their data).
+  const char* getName() const override { return m_name.c_str(); }
+  void setEffectName(const char* name) { m_name = name != nullptr ? name : ""; }
+
+ private:
+  std::string m_name;
 };
 
 class qenBlockingEffect : public qenGameEffect {

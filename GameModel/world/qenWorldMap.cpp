@@ -424,4 +424,23 @@ qenZoneObject* WorldMapRadiusQuery::getNext() {
   }
 }
 
+void WorldMapRadiusQuery::collectRest(std::vector<qenZoneObject*>& out) {
+  if (map == nullptr) return;
+  const qenWorldMapCellList* cells = map->getCells();
+  const qenWorldMapConfig* config = map->getConfig();
+  if (cells == nullptr || config == nullptr) return;
+  for (; row <= lastRow; ++row, column = firstColumn) {
+    for (; column <= lastColumn; ++column, position = 0) {
+      const qenWorldMapCell* cell = cells->get(column + row * config->_width);
+      if (cell == nullptr) continue;
+      int skip = position;  // what getNext already handed out of this cell
+      for (const qenZoneObjectList* list : {cell->_observers.get(), cell->_statics.get()}) {
+        const int count = list != nullptr ? list->getCount() : 0;
+        for (int i = skip < count ? skip : count; i < count; ++i) out.push_back(list->get(i));
+        skip = skip > count ? skip - count : 0;
+      }
+    }
+  }
+}
+
 }  // namespace Zez::Qen

@@ -3,6 +3,7 @@
 // (world X and Z). Each cell keeps its zone objects apart as observers and statics, so neighbour
 // searches look only at the cells around a point and sweeps never touch the statics.
 #include <cstdint>
+#include <vector>
 
 #include "BaseKit/config/qenCommandLine.h"
 #include "GameModel/world/qenZoneObject.h"
@@ -117,6 +118,9 @@ class WorldMapRadiusQuery {
   WorldMapRadiusQuery(const qenWorldMap* map, const igVec3f& position, float radius);
   explicit WorldMapRadiusQuery(const qenWorldMap* map);
   qenZoneObject* getNext();
+  // Appends everything the query has not handed out yet, in getNext's order (for a fresh query
+  // the whole result), and leaves the query exhausted.
+  void collectRest(std::vector<qenZoneObject*>& out);
 
   int firstColumn = 0;
   int firstRow = 0;

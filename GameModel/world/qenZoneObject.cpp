@@ -1,5 +1,6 @@
 #include "GameModel/world/qenZoneObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -287,27 +288,38 @@ void qenZoneObject::updateNearbyObjects(bool wholeMap, bool throttled) {
   if (_room == nullptr || !canObserve()) return;
   igSmartPointer<qenZoneObject> self = this;
   _detectedObjectsThisFrame = 0;
-  const igVec3f p = getPosition();
+  igVec3f p = getPosition();
 
+  // Objects are held only around the calls that may change the relations (and so free them).
   for (int i = getEnteredCount() - 1; i >= 0; --i) {
     if (i >= getEnteredCount()) continue;
-    igSmartPointer<qenZoneObject> entered = getEntered(i);
+    qenZoneObject* entered = getEntered(i);
+    bool leaves;
     if (igVolume* volume = entered->getBounds()) {
-      if (!volume->contains(p)) exitObject(entered.get());
+      leaves = !volume->contains(p);
     } else {
       const float exit = entered->getExitRange(this);
-      if (exit * exit < getDistanceToPosition2(entered->getPosition())) exitObject(entered.get());
+      leaves = exit * exit < getDistanceToPosition2(entered->getPosition());
+    }
+    if (leaves) {
+      igSmartPointer<qenZoneObject> hold = entered;
+      exitObject(entered);
+      p = getPosition();
     }
   }
 
   for (int i = getDetectedCount() - 1; i >= 0; --i) {
     if (i >= getDetectedCount()) continue;
-    igSmartPointer<qenZoneObject> detected = getDetected(i);
-    const float distance2 = getDistanceToPosition2(detected->getPosition());
+    qenZoneObject* detected = getDetected(i);
+    const float distance2 = (detected->getPosition() - p).lengthSquared();
     NETBASE_LOG(LogSevDetail, Log::ZoneObject, "%s %d tracking %s %d at range2 %.0f", getClassName(), getLocalId(),
                 detected->getClassName(), detected->getLocalId(), distance2);
     const float disregard = detected->getDisregardRange(this);
-    if (disregard * disregard < distance2) disregardObject(detected.get());
+    if (disregard * disregard < distance2) {
+      igSmartPointer<qenZoneObject> hold = detected;
+      disregardObject(detected);
+      p = getPosition();
+    }
   }
 
   const float detecting = getMaxDetectingRange();
@@ -316,37 +328,50 @@ void qenZoneObject::updateNearbyObjects(bool wholeMap, bool throttled) {
   if (!wholeMap && !(radius > 0.0f)) return;
   qenWorldMap* map = getMap();
   if (map == nullptr) return;
+  p = getPosition();
 
-  // The candidates are held for the whole sweep: callbacks may move or remove any of them.
-  std::vector<igSmartPointer<qenZoneObject>> candidates;
+  // The map keeps its objects alive while only questions are asked; before the first call that
+  // may change relations every candidate is held, since callbacks may move or remove any of them.
+  std::vector<qenZoneObject*> candidates;
   candidates.reserve(64);
   {
     WorldMapRadiusQuery query = wholeMap ? WorldMapRadiusQuery(map) : WorldMapRadiusQuery(map, p, radius);
-    while (qenZoneObject* candidate = query.getNext()) candidates.emplace_back(candidate);
+    query.collectRest(candidates);
   }
+  std::vector<igSmartPointer<qenZoneObject>> held;
+  const auto holdAll = [&held, &candidates] {
+    if (held.empty()) held.assign(candidates.begin(), candidates.end());
+  };
 
-  igSmartPointer<qenSortedZoneObjectList> sorted;
-  for (const igSmartPointer<qenZoneObject>& held : candidates) {
-    qenZoneObject* candidate = held.get();
+  std::vector<ZoneObjectSortInfo> inRange;
+  inRange.reserve(candidates.size());
+  bool anyNew = false;
+  int throttlable = 0;
+  for (qenZoneObject* candidate : candidates) {
     if (candidate == this) continue;
     if (_room == nullptr) break;
-    const float distance2 = getDistanceToPosition2(candidate->getPosition());
+    const igVec3f c = candidate->getPosition();
+    const float distance2 = (c - p).lengthSquared();
     NETBASE_LOG(LogSevDetail, Log::ZoneObject, "%s %d evaluating %s %d at range %.0f", getClassName(), getLocalId(),
                 candidate->getClassName(), candidate->getLocalId(), std::sqrt(distance2));
     const float detect = candidate->getDetectRange(this);
     const float detect2 = detect * detect;
-    const bool detectedBefore = hasDetected(candidate);
     const bool inDetectRange = detect2 > 0.0f && distance2 <= detect2;
+    // Whether it was detected before matters only inside the detect range.
+    const bool detectedBefore = inDetectRange && hasDetected(candidate);
     bool enterPending = false;
-    if (!hasEntered(candidate)) {
-      const float enter = candidate->getEnterRange(this);
-      const float enter2 = enter * enter;
+    const float enter = candidate->getEnterRange(this);
+    const float enter2 = enter * enter;
+    if (enter2 > 0.0f && distance2 <= enter2 && !hasEntered(candidate)) {
       igVolume* volume = candidate->getBounds();
-      if (enter2 > 0.0f && distance2 <= enter2 && (volume == nullptr || volume->contains(p))) {
-        if (inDetectRange && !detectedBefore)
+      if (volume == nullptr || volume->contains(p)) {
+        if (inDetectRange && !detectedBefore) {
           enterPending = true;  // entered after the detection decision below
-        else
+        } else {
+          holdAll();
           enterObject(candidate);
+          p = getPosition();
+        }
       }
     }
     if (inDetectRange) {
@@ -356,14 +381,24 @@ void qenZoneObject::updateNearbyObjects(bool wholeMap, bool throttled) {
       info.distance2 = distance2;
       info.notYetDetected = detectedBefore ? 0 : 1;
       info.enterPending = enterPending ? 1 : 0;
-      if (!sorted) sorted = qenSortedZoneObjectList::_instantiateRef();
-      sorted->insertSorted(info);
+      anyNew = anyNew || !detectedBefore;
+      throttlable += candidate->isThrottlable() ? 1 : 0;
+      inRange.push_back(info);
     }
   }
 
+  // Nothing new and no room to make: no decision can change a relation, so none is taken.
+  const bool decide = anyNew || throttlable > getMaxDetectedObjectsWithBuffer();
+  if (decide) {
+    holdAll();
+    // Lower priority numbers first, then nearer; equal records keep the order they were met in.
+    std::stable_sort(inRange.begin(), inRange.end(), [](const ZoneObjectSortInfo& a, const ZoneObjectSortInfo& b) {
+      return compareSortInfo(&a, &b, nullptr) < 0;
+    });
+  }
   int throttledCount = 0;
-  for (int i = 0; sorted && i < sorted->getCount(); ++i) {
-    const ZoneObjectSortInfo info = sorted->get(i);
+  if (!decide) inRange.clear();
+  for (const ZoneObjectSortInfo& info : inRange) {
     qenZoneObject* candidate = info.object;
     const int contribution = candidate->isThrottlable() ? 1 : 0;
     throttledCount += contribution;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CharacterTestSupport.h"
+#include "GameModel/rules/qenResult.h"
 #include "NetBase/transport/PackedData.h"
 
 using namespace Zez;

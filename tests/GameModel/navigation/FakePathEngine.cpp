@@ -138,7 +138,7 @@ iPath* Mesh::findPathAway(iShape*, iCollisionContext*, const cPosition&, const c
 cPosition Mesh::findClosestUnobstructedPosition(iShape*, iCollisionContext*, const cPosition& p,
                                                 int32_t maximum) const {
   constLog->add("closest " + std::to_string(maximum));
-  return p;
+  return closest ? closest(p) : p;
 }
 
 const char* const* Engine::getVersionAttributes() const {

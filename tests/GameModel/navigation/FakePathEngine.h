@@ -125,8 +125,8 @@ class Mesh final : public iMesh {
   iCollisionContext* newContext() override;
   iAgent* placeAgent(iShape*, const cPosition& p) override;
   bool testPointCollision(iShape*, iCollisionContext*, const cPosition&) const override { return pointCollides; }
-  bool testLineCollision(iShape*, iCollisionContext*, const cPosition&, const cPosition&) const override {
-    return lineCollides;
+  bool testLineCollision(iShape*, iCollisionContext*, const cPosition& from, const cPosition& to) const override {
+    return lineTest ? lineTest(from, to) : lineCollides;
   }
   iCollisionInfo* firstCollision(iShape*, iCollisionContext* c, const cPosition& from, int32_t x, int32_t y,
                                  int32_t& cell) const override;
@@ -145,6 +145,8 @@ class Mesh final : public iMesh {
   std::function<bool(const cPosition&)> valid;
   std::function<cPosition(const int32_t*, int32_t, int32_t)> near;  // answers positionNear3DPoint
   std::function<cPosition(const int32_t*)> at;                       // answers positionFor3DPoint
+  std::function<bool(const cPosition&, const cPosition&)> lineTest;  // answers testLineCollision
+  std::function<cPosition(const cPosition&)> closest;                // answers findClosestUnobstructedPosition
   std::map<int32_t, float> heightOfCell;
   std::map<int32_t, int32_t> surfaceOfCell;
   int32_t endCell = 3;
