@@ -17,8 +17,10 @@ namespace Zez::Qen {
 
 namespace characterShips {
 
+const char* orEmpty(const char* text) { return text ? text : ""; }
+
 const char* constantsNameOr(const qenCombatant* ship, const char* absent) {
-  return ship ? ship->getConstantsName() : absent;
+  return ship ? orEmpty(ship->getConstantsName()) : absent;
 }
 const char* typeNameOf(const qenCombatant* ship) { return ship ? ship->getShipTypeName() : ""; }
 
@@ -140,13 +142,13 @@ bool qenCharacter::checkCombatantLives(const char* port, qenContextObj* context)
   } else if (!_combatant->matchesGarageLocation(place) && !(_garage && _garage->isSkirmishCombatant(_combatant.get()))) {
     NETBASE_LOG(LogSevWarning, Log::PlayerCombatant,
                 "%s has tried to take control of their %s in %s, instead of %s.  We are parking it for them.",
-                name.c_str(), _combatant->getConstantsName(), place, _combatant->getGarageLocation());
+                name.c_str(), orEmpty(_combatant->getConstantsName()), place, orEmpty(_combatant->getGarageLocation()));
     if (_garage && _garage->parkCombatant(_combatant.get(), this)) {
       assignCombatant(nullptr);
     } else {
       NETBASE_LOG(LogSevError, Log::PlayerCombatant,
                   "%s was unable to park her out-of-place %s in %s.  She is taking control of it in %s.", name.c_str(),
-                  _combatant->getConstantsName(), _combatant->getGarageLocation(), place);
+                  orEmpty(_combatant->getConstantsName()), orEmpty(_combatant->getGarageLocation()), place);
     }
   }
 
@@ -169,7 +171,7 @@ bool qenCharacter::checkCombatantLives(const char* port, qenContextObj* context)
     }
     _capturedDeed = "";
     NETBASE_LOG(LogSevInfo, Log::PlayerCombatant, "%s's %s(%s) has run out of lives and is being removed.", name.c_str(),
-                _combatant->getCombatantName(), _combatant->getShipTypeName());
+                orEmpty(_combatant->getCombatantName()), _combatant->getShipTypeName());
     if (isPlayer()) {
       const qenCombatantDeed* deed = _combatant->getDeed();
       qenFlogger::flogf("ship_final_destruction", _id, "%" PRId64, deed ? deed->getId() : int64_t{0});
@@ -208,8 +210,8 @@ bool qenCharacter::checkCombatantLives(const char* port, qenContextObj* context)
     if (_combatant->transferSecuredCargo(newShip.get(), context, "defeated")) {
       if (context) {
         igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::_instantiateRef();
-        desc->addFormattedStringKey("SHIPTYPE1", "shipnames^%s", _combatant->getConstantsName());
-        desc->addFormattedStringKey("SHIPTYPE2", "shipnames^%s", newShip->getConstantsName());
+        desc->addFormattedStringKey("SHIPTYPE1", "shipnames^%s", orEmpty(_combatant->getConstantsName()));
+        desc->addFormattedStringKey("SHIPTYPE2", "shipnames^%s", orEmpty(newShip->getConstantsName()));
         desc->addStringLiteral("PORTNAME", place);
         ShowClientNotification{context}(key, desc.get(), nullptr);
       }

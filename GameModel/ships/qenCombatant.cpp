@@ -91,14 +91,15 @@ bool qenCombatant::transferSecuredCargo(qenCombatant* target, qenContextObj* con
       moved = false;
     }
     if (!moved) {
-      NETBASE_LOG(LogSevError, Log::Combat, "Failed to move %d secured %s's to new ship", amount, type->getName());
+      NETBASE_LOG(LogSevError, Log::Combat, "Failed to move %d secured %s's to new ship", amount,
+                  type->getName() ? type->getName() : "");
       allMoved = false;
       continue;
     }
     if (context) {
       igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::_instantiateRef();
       desc->addFormattedString("AMOUNT", "%d", amount);
-      desc->addStringLiteral("SHIPNAME", target->getCombatantName());
+      desc->addStringLiteral("SHIPNAME", target->_combatantName.c_str() ? target->_combatantName.c_str() : "");
       desc->addStringKey("CARGOTYPE", type->getNameKey());
       desc->addFormattedStringKey("SHIPTYPE", "shipnames^%s", target->_constantsName.c_str());
       ShowClientNotification{context}("Secured_Cargo_Moved", desc.get(), nullptr);

@@ -13,6 +13,7 @@ namespace Zez::Qen {
 namespace garage {
 igStringRef ownerName(const qenCharacter* owner) { return owner ? owner->getDisplayName() : igStringRef(""); }
 bool isEmpty(const char* s) { return s == nullptr || *s == '\0'; }
+const char* orEmpty(const char* text) { return text ? text : ""; }
 }  // namespace garage
 
 IG_IMPLEMENT_CLASS(qenCombatantList, GameModel, IG_CONCRETE, IG_DEPENDS(qenCombatant))
@@ -94,7 +95,7 @@ bool qenGarage::parkCombatant(qenCombatant* ship, qenCharacter* owner, const cha
     return false;
   }
   NETBASE_LOG(LogSevInfo, Log::Garage, "Parking %s's %s in slot %d in %s", garage::ownerName(owner).c_str(),
-              ship->getConstantsName(), getCombatantCount(), location ? location : "");
+              garage::orEmpty(ship->getConstantsName()), getCombatantCount(), location ? location : "");
   ship->setGarageLocation(location, owner);
   ship->setParent(nullptr);
   _combatantList->append(ship, false);
@@ -108,7 +109,7 @@ bool qenGarage::parkCombatant(qenCombatant* ship, qenCharacter* owner) {
   if (ship->_garageLocation.isEmpty()) {
     NETBASE_LOG(LogSevAssert, Log::Garage,
                 "Called the wrong parkCombatant function to park %s's %s.  Need to know where to park it.",
-                garage::ownerName(owner).c_str(), ship->getConstantsName());
+                garage::ownerName(owner).c_str(), garage::orEmpty(ship->getConstantsName()));
     return false;
   }
   const igStringRef location = ship->_garageLocation;
@@ -125,12 +126,13 @@ igSmartPointer<qenCombatant> qenGarage::reserveCombatant(int index, qenCharacter
   igSmartPointer<qenCombatant> ship = _combatantList->get(index);
   if (!ship || !ship->matchesGarageLocation(place)) {
     NETBASE_LOG(LogSevAssert, Log::Garage, "Unable to remove %s's %s(%s) from location %d in %s.",
-                garage::ownerName(owner).c_str(), ship ? ship->getConstantsName() : "", ship ? ship->getGarageLocation() : "",
+                garage::ownerName(owner).c_str(), ship ? garage::orEmpty(ship->getConstantsName()) : "",
+                ship ? garage::orEmpty(ship->getGarageLocation()) : "",
                 index, _currentLocation.c_str());
     return nullptr;
   }
   NETBASE_LOG(LogSevInfo, Log::Garage, "Removing %s's %s from slot %d in %s", garage::ownerName(owner).c_str(),
-              ship->getConstantsName(), index, place);
+              garage::orEmpty(ship->getConstantsName()), index, place);
   _combatantList->remove(index, false);
   markDirty();
   return ship;
