@@ -90,6 +90,7 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {36, &qenLootBox::getClassMetaSafe},           {37, &qenRewardBox::getClassMetaSafe},
     {38, &qenAuctionPickupList::getClassMetaSafe}, {39, &qenSharedIntList::getClassMetaSafe},
     {40, &qenRewardPackage::getClassMetaSafe},     {41, &qenAuctionPickup::getClassMetaSafe},
+    {42, &qenShipCustomization::getClassMetaSafe}, {43, &qenDynamicCombatConstants::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
