@@ -4,6 +4,7 @@
 // the bounds that turn it into 0 or 100.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "CharacterTestSupport.h"
@@ -269,6 +270,25 @@ TEST_F(CombatChances, HitChanceSetsTheAttackAgainstTheAimedAreasDefenceWithinZer
   }
   // No battery at the index: nothing to hit with.
   EXPECT_EQ(character->getHitChance(attacker.get(), target.get(), 3), 0);
+}
+
+TEST_F(CombatChances, AnAimlessShotHasNoAreaAndNoDefence) {
+  g_pCombatConfig->setBaseDefenseSide(30);
+  combat(target.get())->setDefenseModSide(5);
+  combat(attacker.get())->setAccuracyAimMod(qenEnums::AIM_HULL, 9.0f);
+  shot->_aimTarget = qenEnums::AIMLESS;
+  character->_baseAttackMod = -20;
+  EXPECT_EQ(character->getHitChance(attacker.get(), target.get(), 0), 80);
+  EXPECT_TRUE(log.contains("Invalid target type in qenDynamicCombatConstants::getAccuracyAimMult())"));
+  EXPECT_EQ(std::count_if(LogCapture::lines().begin(), LogCapture::lines().end(),
+                          [](const CapturedLine& l) {
+                            return l.severity == LogSevError &&
+                                   l.text == "Trying to get a defense value for an invalid target - DAMAGE_AREA_UNKNOWN.";
+                          }),
+            2)
+      << log.dump();
+  EXPECT_TRUE(log.contains("Defense Value: 0"));
+  EXPECT_TRUE(log.contains("Defense Mod: 0"));
 }
 
 TEST_F(CombatChances, GrapplingModifiersAddTheShipsValuesAndMovement) {
