@@ -94,6 +94,7 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {38, &qenAuctionPickupList::getClassMetaSafe}, {39, &qenSharedIntList::getClassMetaSafe},
     {40, &qenRewardPackage::getClassMetaSafe},     {41, &qenAuctionPickup::getClassMetaSafe},
     {42, &qenAvatarMotion::getClassMetaSafe},      {43, &qenSharedAttachments::getClassMetaSafe},
+    {44, &qenShipCustomization::getClassMetaSafe}, {45, &qenDynamicCombatConstants::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

@@ -1,8 +1,22 @@
 #include "GameModel/character/qenAdvancement.h"
 
+#include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "platform/os/Crt.h"
 
 namespace Zez::Qen {
+
+namespace advancement {
+bool listHolds(const igStringRefList* list, const char* name) {
+  for (int32_t i = 0; i < list->getCount(); ++i)
+    if (const char* entry = list->get(i); entry && name && qplat::_stricmp(entry, name) == 0) return true;
+  return false;
+}
+const char* enumName(igMetaEnum* meta, int value) {
+  const char* name = meta->getEnumName(value);
+  return name ? name : "";
+}
+}  // namespace advancement
 
 IG_IMPLEMENT_CLASS(qenAdvancementManagerConfig, GameModel, IG_CONCRETE)
 void qenAdvancementManagerConfig::arkRegisterInitialize() {
@@ -70,6 +84,38 @@ void qenAdvancementNugget::arkRegisterInitialize() {
   IG_F(minimumDiff).def(0);
   IG_F(reward).construct();
   IG_F(levelXP).construct();
+}
+
+bool qenAdvancementManager::isValidCombatant(const char* shipName, qenEnums::Nation nation,
+                                             qenEnums::CAREER career) const {
+  if (nation == qenEnums::UNKNOWN_NATION) return false;
+  const igStringRefList* nationList =
+      nation >= 0 && nation < kAdvancementNationLists ? _invalidCombatantListsNation[nation].get() : nullptr;
+  if (nationList == nullptr) {
+    NETBASE_LOG(LogSevError, Log::Advancement, "Missing invalid combatant list for nation %s",
+                advancement::enumName(qenEnums::getNationMetaEnum(), nation));
+    return false;
+  }
+  if (advancement::listHolds(nationList, shipName)) return false;
+  if (career > qenEnums::CAREER_BUCCANEER) return false;
+  const igStringRefList* careerList = career >= 0 ? _invalidCombatantListsCareer[career].get() : nullptr;
+  if (careerList == nullptr) {
+    NETBASE_LOG(LogSevError, Log::Advancement, "Missing invalid combatant list for career %s",
+                advancement::enumName(qenEnums::getCAREERMetaEnum(), career));
+    return false;
+  }
+  return !advancement::listHolds(careerList, shipName);
+}
+
+const char* qenAdvancementManager::getStartingShip(qenEnums::CAREER career, int level) const {
+  if (career < 0 || career >= kAdvancementCareerLists || level < 0) {
+    NETBASE_LOG(LogSevAssert, Log::Advancement, "Unable to get starting ship for career %s, level %d",
+                advancement::enumName(qenEnums::getCAREERMetaEnum(), career), level);
+    return nullptr;
+  }
+  const igStringRefList* ships = _startingShips[career].get();
+  if (ships == nullptr || ships->getCount() == 0) return nullptr;
+  return ships->get(level < ships->getCount() ? level : ships->getCount() - 1);
 }
 
 }  // namespace Zez::Qen

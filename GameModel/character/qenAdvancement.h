@@ -83,6 +83,15 @@ class qenAdvancementManager : public igObject {
   igSmartPointer<igStringRefList> _invalidCombatantListsNation[kAdvancementNationLists];
   igSmartPointer<igStringRefList> _invalidCombatantListsCareer[kAdvancementCareerLists];
   igSmartPointer<igStringRefList> _startingShips[kAdvancementCareerLists];
+
+  // --- ships a character may sail ---------------------------------------------------------------
+  // The running manager, or none.
+  static inline igSmartPointer<qenAdvancementManager> sm_instance;
+  // Whether a character of the nation and career may sail the ship type (its name compared
+  // without regard to case against the forbidden lists).
+  bool isValidCombatant(const char* shipName, qenEnums::Nation nation, qenEnums::CAREER career) const;
+  // The free ship of the career at the level (the last one for higher levels), or none.
+  const char* getStartingShip(qenEnums::CAREER career, int level) const;
 };
 
 // The data set the manager's tables come from; loading it is the advancement subsystem's.

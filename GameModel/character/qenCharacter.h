@@ -32,6 +32,8 @@ class qenCharacter;
 class qenCharacterInfo;
 class qenCharacterLeaker;
 class qenCharacterNameInfo;
+class qenCombatantView;
+class qenContextObj;
 class qenModifierList;
 class qenRuleParameters;
 class qenServerCharacterInfo;
@@ -299,6 +301,37 @@ class qenCharacter : public qenSharedObject {
   void populateCharInfo(qenCharacterInfo* info);
   void populateCharNameInfo(qenCharacterNameInfo* info) const;
 
+  // --- ships and their lives; attack, hit and grapple chances ------------------------------------
+  // Makes the ship the current one: it takes the character as parent and its listeners.
+  void assignCombatant(igSmartPointer<qenCombatant> ship);
+  // Parks the current ship in the garage slot's place and returns the slot's ship for the caller
+  // to assign; the texts go to the garage unchanged.
+  igSmartPointer<qenCombatant> switchCombatant(int index, const char* text1, const char* text2);
+  virtual bool hasEncounterCombatant() const;
+  // Keeps the current ship in the garage's storage while the caller assigns the encounter's ship.
+  void setEncounterCombatant(igSmartPointer<qenCombatant> encounterShip);
+  // Gives the stored ship back.
+  void removeEncounterCombatant();
+  bool isValidCombatant(const char* shipType) const;
+  // The deed type of the career's free ship at the character's level.
+  const char* getFreeShip() const;
+  // On entering a port: parks a ship that belongs elsewhere, turns a captured deed into the
+  // current ship, and replaces a ship without lives from the garage or with a free ship. True
+  // when the current ship changed.
+  bool checkCombatantLives(const char* port, qenContextObj* context);
+  Error canRefillCombatantLife(qenCombatant* ship) const;
+  // Uses one deed item of the ship's type for the deed's lives; the lives added, or 0.
+  int refillCombatantLife(qenCombatant* ship);
+  int getCharacterAttackMod(qenEnums::AIM_TARGET aim) const;
+  int calculateAttackMod(const qenCombatantView* attacker, const qenCombatantView* target, int batteryIndex,
+                         qenEnums::DamageArea* area, qenEnums::FIRING_ARC* arc, float* range) const;
+  // 0 to 100.
+  int getHitChance(const qenCombatantView* attacker, const qenCombatantView* target, int batteryIndex) const;
+  int calculateOffensiveGrapplingMod(const qenCombatantView* attacker, const qenCombatantView* target) const;
+  int calculateDefensiveGrapplingMod(const qenCombatantView* attacker, const qenCombatantView* target) const;
+  // 0 to 100.
+  int getGrappleChance(const qenCombatantView* attacker, const qenCombatantView* target) const;
+
   // --- shared-object slots ---------------------------------------------------------------------------
   void userRelease() override;
   void preAddToDatabase() override;
@@ -308,7 +341,6 @@ class qenCharacter : public qenSharedObject {
   void fillFieldList(qenSharedMeta* classData) override;
   void postReadFromDatabase() override;
 
-  virtual bool hasEncounterCombatant() const { return false; }
   virtual void collectModifiers(qenModifierList* list);
 
   // The port the character is at, for the storage look-ups: the current encounter's landmark.

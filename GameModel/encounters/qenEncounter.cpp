@@ -4,10 +4,17 @@
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenEncounter, GameModel, IG_CONCRETE, IG_DEPENDS(qenRoomEntryList))
+IG_IMPLEMENT_CLASS(qenEncounterConfig, GameModel, IG_CONCRETE)
+void qenEncounterConfig::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(encounterAttackMod);
+}
+
+IG_IMPLEMENT_CLASS(qenEncounter, GameModel, IG_CONCRETE, IG_DEPENDS(qenRoomEntryList, qenEncounterConfig))
 void qenEncounter::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(roomEntries).construct();
+  IG_F(config).construct();
 }
 
 void qenEncounter::postEventList(igStringRefList*, qenEncounterEvent*, qenRuleParameters*, float) {}

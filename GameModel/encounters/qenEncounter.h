@@ -11,6 +11,15 @@ namespace Zez::Qen {
 class qenControlledZoneObject;
 class qenEncounterEvent;
 
+// An encounter's configuration. Here: the attack modifier every ship in the encounter gets.
+class qenEncounterConfig : public igObject {
+  IG_DECLARE_CLASS(qenEncounterConfig, igObject)
+
+ public:
+  IG_FIELD(int32_t, encounterAttackMod);
+  IG_GETSET(encounterAttackMod, EncounterAttackMod)
+};
+
 class qenEncounter : public igObject {
   IG_DECLARE_CLASS(qenEncounter, igObject)
 
@@ -21,6 +30,12 @@ class qenEncounter : public igObject {
 
   IG_FIELD(igSmartPointer<qenRoomEntryList>, roomEntries);  // the rooms of the encounter
   qenRoomEntryList* getRoomEntries() const { return _roomEntries.get(); }
+  IG_FIELD(igSmartPointer<qenEncounterConfig>, config);
+  qenEncounterConfig* getConfig() const { return _config.get(); }
+  void setConfig(qenEncounterConfig* config) { _config = config; }
+
+  // The attack modifier of the encounter's visibility; none without the encounter runtime.
+  virtual int getVisibilityAttackMod() const { return 0; }
 
   // Posts the named events with the given parameters after `delay` seconds.
   virtual void postEventList(igStringRefList* names, qenEncounterEvent* event, qenRuleParameters* parameters,

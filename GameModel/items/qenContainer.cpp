@@ -149,6 +149,34 @@ bool qenContainer::removeItem(const CContainerFlogHelper&, qenInventoryUnit* uni
   return true;
 }
 
+bool qenContainer::removeItem(const CContainerFlogHelper& context, qenInventoryUnit* unit, int32_t count) {
+  if (unit == nullptr || count <= 0 || std::find(m_items.begin(), m_items.end(), unit) == m_items.end()) return false;
+  if (unit->getCount() < count) return false;
+  if (unit->getCount() == count) return removeItem(context, unit);
+  unit->setCount(unit->getCount() - count);
+  markDirty();
+  return true;
+}
+
+bool qenContainer::moveAllItems(const CContainerFlogHelper& context, qenContainer* destination) {
+  if (destination == nullptr || destination == this) return m_items.empty();
+  bool allMoved = true;
+  for (int i = getItemCount() - 1; i >= 0; --i) {
+    igSmartPointer<qenInventoryUnit> unit = m_items[static_cast<size_t>(i)];
+    const int32_t count = unit->getCount();
+    if (destination->canAddItem(unit.get(), true) != ErrorCode::None) {
+      allMoved = false;
+      continue;
+    }
+    removeItem(context, unit.get());
+    if (!destination->addItem(context, unit.get(), count)) {
+      addItem(context, unit.get(), count);
+      allMoved = false;
+    }
+  }
+  return allMoved;
+}
+
 qenInventoryUnit* qenContainer::findByType(const qenInventoryType* type) const {
   if (type == nullptr) return nullptr;
   for (const auto& unit : m_items)

@@ -183,6 +183,11 @@ class qenContainer : public qenSharedObject {
   // Appends the unit with `count` as its count; a unit already held is not added twice.
   bool addItem(const CContainerFlogHelper& context, qenInventoryUnit* unit, int32_t count);
   bool removeItem(const CContainerFlogHelper& context, qenInventoryUnit* unit);
+  // Takes `count` items off the unit's stack, the whole unit when none stay; false when the unit
+  // is not here or holds fewer.
+  bool removeItem(const CContainerFlogHelper& context, qenInventoryUnit* unit, int32_t count);
+  // Moves every item into `destination`; false when any item stayed behind.
+  bool moveAllItems(const CContainerFlogHelper& context, qenContainer* destination);
   // The first unit of the type, or null.
   qenInventoryUnit* findByType(const qenInventoryType* type) const;
   // The sum of the counts of the type's units.

@@ -1,6 +1,12 @@
 #include "GameModel/ships/qenCombatant.h"
 
+#include "BaseKit/text/qenStringKeyDesc.h"
+#include "GameModel/frame/GameModelCalls.h"
+#include "GameModel/ships/qenCombatantDeed.h"
+#include "ModelBase/shared/qenSharedMeta.h"
+#include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "platform/os/Crt.h"
 
 namespace Zez::Qen {
 
@@ -9,13 +15,97 @@ igSmartPointer<qenShipTypeConstantsList>& catalogue() {
   static igSmartPointer<qenShipTypeConstantsList> list;
   return list;
 }
+
+bool isEmpty(const char* s) { return s == nullptr || *s == '\0'; }
 }  // namespace combatant
 
-IG_IMPLEMENT_CLASS(qenCombatant, GameModel, IG_CONCRETE, IG_DEPENDS(qenShipTypeConstantsList, qenContainer))
+IG_IMPLEMENT_CLASS(qenCombatant, GameModel, IG_CONCRETE,
+                   IG_DEPENDS(qenShipTypeConstantsList, qenContainer, qenShipCustomization, qenCombatantDeed))
 void qenCombatant::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
+  IG_F(combatantName);
+  IG_F(constantsName);
   IG_F(inventory).construct();
   IG_F(containerID).def(-1);
+  IG_F(shipCustomization).construct();
+  IG_F(garageLocation);
+  IG_F(deedName);
+  IG_F(lives).def(1);
+  IG_F(deed);
+  IG_F(isFallbackShip).def(false);
+}
+
+void qenCombatant::fillFieldList(qenSharedMeta* classData) {
+  getClassTypeSafe();
+  qenSharedObject::fillFieldList(classData);
+  // Kept for the server's records only.
+  for (const igMetaField* serverOnly : {static_cast<const igMetaField*>(k_containerID), static_cast<const igMetaField*>(k_isFallbackShip)}) {
+    classData->setFieldLevel(serverOnly, false, true);
+    if (qenSharedMetaField* field = classData->getField(serverOnly)) field->setSendInPackets(false);
+  }
+  // The deed is a named item type: sent by id, found again from its name after loading.
+  classData->setFieldAsChild(k_deed, false);
+  if (qenSharedMetaField* deed = classData->getField(k_deed)) deed->setStoreInDb(false);
+}
+
+void qenCombatant::setDeed(qenCombatantDeed* deed) { _deed = deed; }
+
+void qenCombatant::setGarageLocation(const char* location, qenCharacter*) {
+  _garageLocation = location ? location : "";
+  markDirty();
+}
+
+void qenCombatant::adjustLives(int delta) {
+  _lives += delta;
+  markDirty();
+}
+
+bool qenCombatant::matchesGarageLocation(const char* location) const {
+  if (_garageLocation.isEmpty()) return true;
+  return location != nullptr && qplat::_stricmp(_garageLocation.c_str(), location) == 0;
+}
+
+const char* qenCombatant::getShipTypeName() const {
+  if (_constantsName.isEmpty()) return "";
+  for (int32_t i = 0; i < getConstantsCount(); ++i) {
+    const qenShipTypeConstants* type = getConstantsByIndex(i);
+    const char* name = type ? type->getName() : nullptr;
+    if (name && qplat::_stricmp(name, _constantsName.c_str()) == 0) return name;
+  }
+  return "";
+}
+
+bool qenCombatant::transferSecuredCargo(qenCombatant* target, qenContextObj* context, const char* reason) {
+  if (target == nullptr || !_inventory) return target != nullptr;
+  qenContainer* destination = target->getInventory();
+  const CContainerFlogHelper audit(reason);
+  bool allMoved = true;
+  for (int i = _inventory->getItemCount() - 1; i >= 0; --i) {
+    igSmartPointer<qenInventoryUnit> unit = _inventory->getItem(i);
+    const qenInventoryType* type = unit ? unit->getCargoType() : nullptr;
+    if (type == nullptr || !type->_secured) continue;
+    const int32_t amount = unit->getCount();
+    bool moved = destination != nullptr && _inventory->removeItem(audit, unit.get());
+    if (moved && !destination->addItem(audit, unit.get(), amount)) {
+      _inventory->addItem(audit, unit.get(), amount);  // back where it was
+      moved = false;
+    }
+    if (!moved) {
+      NETBASE_LOG(LogSevError, Log::Combat, "Failed to move %d secured %s's to new ship", amount,
+                  type->getName() ? type->getName() : "");
+      allMoved = false;
+      continue;
+    }
+    if (context) {
+      igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::_instantiateRef();
+      desc->addFormattedString("AMOUNT", "%d", amount);
+      desc->addStringLiteral("SHIPNAME", target->_combatantName.c_str() ? target->_combatantName.c_str() : "");
+      desc->addStringKey("CARGOTYPE", type->getNameKey());
+      desc->addFormattedStringKey("SHIPTYPE", "shipnames^%s", target->_constantsName.c_str());
+      ShowClientNotification{context}("Secured_Cargo_Moved", desc.get(), nullptr);
+    }
+  }
+  return allMoved;
 }
 
 int32_t qenCombatant::getConstantsCount() {

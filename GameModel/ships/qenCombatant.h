@@ -1,23 +1,59 @@
 #pragma once
-// A ship a character owns: its hold and the container id the character handed out for it; the
+// A ship a character owns: its name and type, its hold and the container id the character handed
+// out for it, its looks, where it is parked, its lives and the deed it was made from; the
 // process's catalogue of ship types, which the combatant class publishes and answers look-ups in.
 #include <cstdint>
 
 #include "GameModel/items/qenContainer.h"
+#include "GameModel/ships/qenShipCustomization.h"
 #include "GameModel/ships/qenShipTypeConstants.h"
 #include "ModelBase/shared/qenSharedObject.h"
 
 namespace Zez::Qen {
 
+class qenCharacter;
+class qenCombatantDeed;
+class qenContextObj;
+
 class qenCombatant : public qenSharedObject {
   IG_DECLARE_CLASS(qenCombatant, qenSharedObject)
 
  public:
+  IG_FIELD(igStringRef, combatantName);
+  IG_FIELD(igStringRef, constantsName);
   IG_FIELD(igSmartPointer<qenContainer>, inventory);
   IG_FIELD(int32_t, containerID);
+  IG_FIELD(igSmartPointer<qenShipCustomization>, shipCustomization);
+  IG_FIELD(igStringRef, garageLocation);
+  IG_FIELD(igStringRef, deedName);
+  IG_FIELD(int32_t, lives);
+  IG_FIELD(igSmartPointer<qenCombatantDeed>, deed);
+  IG_FIELD(bool, isFallbackShip);
 
+  IG_GETSET(combatantName, CombatantName)
+  IG_GETSET(constantsName, ConstantsName)
   IG_GETSET(inventory, Inventory)
   IG_GETSET(containerID, ContainerID)
+  IG_GET(shipCustomization, ShipCustomization)
+  IG_GET(garageLocation, GarageLocation)
+  IG_GETSET(deedName, DeedName)
+  IG_GETSET(lives, Lives)
+  IG_GETSET(isFallbackShip, IsFallbackShip)
+  qenCombatantDeed* getDeed() const { return _deed.get(); }
+  void setDeed(qenCombatantDeed* deed);
+  void setGarageLocation(const char* location, qenCharacter* owner);
+
+  // Adds `delta` to the lives and marks the ship dirty.
+  void adjustLives(int delta);
+  // True when the ship is not parked or is parked at `location` (letter case aside).
+  bool matchesGarageLocation(const char* location) const;
+  // The ship type's name in the catalogue; "" for a type the catalogue does not hold.
+  const char* getShipTypeName() const;
+  const char* getName() const override { return getShipTypeName(); }
+  void fillFieldList(qenSharedMeta* classData) override;
+  // Moves every secured item of the hold into the target's hold, telling the peer of `context`
+  // of each; false when there is no target or any item failed to move.
+  bool transferSecuredCargo(qenCombatant* target, qenContextObj* context, const char* reason);
 
   // 0 while no catalogue is published.
   static int32_t getConstantsCount();

@@ -16,4 +16,7 @@ qenBattery* qenCombatantView::getBattery(int32_t index) const {
   return _batteries->get(index);
 }
 
+IG_IMPLEMENT_CLASS(qenShipView, GameModel, IG_ABSTRACT)
+IG_NO_FIELDS(qenShipView)
+
 }  // namespace Zez::Qen

@@ -1,9 +1,11 @@
 #pragma once
 // A ship's or fort's presence in a room. Here: its batteries, one per battery position of its
-// type, in position order. Life state, crew, damage and the rest come with the view's own
-// subsystem.
+// type, in position order, and the gunnery and grappling modifiers the chances read, neutral
+// until the gunnery checks and the motion model of the view's own subsystem compute them. Life
+// state, crew, damage and the rest come with that subsystem too.
 #include <cstdint>
 
+#include "BaseKit/config/qenEnumsCombat.h"
 #include "GameModel/ships/weapons/qenBattery.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 
@@ -19,6 +21,28 @@ class qenCombatantView : public qenControlledZoneObject {
   int32_t getBatteryCount() const { return _batteries ? _batteries->getCount() : 0; }
   // None for an index outside the list.
   qenBattery* getBattery(int32_t index) const;
+
+  // (x, z) of the heading.
+  igVec2f getDirection2d() const {
+    const igVec3f direction = getDirection();
+    return {direction.x, direction.z};
+  }
+  // Gunnery and grappling modifiers; neutral here.
+  virtual qenEnums::FIRING_ARC getTargetArc(const qenCombatantView*) const { return qenEnums::NO_ARC; }
+  virtual qenEnums::SAIL_TYPE getSailConstant() const { return qenEnums::NO_SAIL; }
+  virtual int getSizeAttackMod() const { return 0; }
+  virtual int getSourceMovementAttackMod() const { return 0; }
+  virtual int getTargetMovementAttackMod(const qenCombatantView*, int /*batteryIndex*/, float /*distance*/) const {
+    return 0;
+  }
+  virtual int getDefenderMovementGrapplingMod() const { return 0; }
+  virtual int getRelativeMovementGrapplingMod(const qenCombatantView*) const { return 0; }
+  virtual int getMassRatioGrapplingMod(const qenCombatantView*) const { return 0; }
+};
+
+// The view of a ship (rather than a fort).
+class qenShipView : public qenCombatantView {
+  IG_DECLARE_CLASS(qenShipView, qenCombatantView)
 };
 
 }  // namespace Zez::Qen

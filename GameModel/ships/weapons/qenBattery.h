@@ -20,6 +20,12 @@ class qenBattery : public qenCombatPoolHandler {
   void setPosition(qenBatteryPosition* position) { _position = position; }
   qenCannonShotType* getAmmoType() const { return _ammoType.get(); }
   void setAmmoType(qenCannonShotType* type) { _ammoType = type; }
+
+  // Attack modifiers of range (with the ship's own short, mid and long range addends), of the aim
+  // phase and of tracking; neutral until the battery's reload and aim cycle exists.
+  virtual int getRangeAttackMod(float /*range*/, int /*shortMod*/, int /*midMod*/, int /*longMod*/) const { return 0; }
+  virtual int getAimAttackMod() const { return 0; }
+  virtual int getTrackingAttackMod() const { return 0; }
 };
 
 class qenBatteryList : public qenSharedObjectList<qenBattery> {

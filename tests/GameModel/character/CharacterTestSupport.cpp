@@ -42,6 +42,7 @@ void CharacterTest::addCharacterClasses() {
       &qenDuelStats::getClassMetaSafe,          &qenPlayerCombatStats::getClassMetaSafe,
       &qenPlayerDuelStats::getClassMetaSafe,    &qenEnvironmentStats::getClassMetaSafe,
       &qenEconomyStats::getClassMetaSafe,
+      &qenShipCustomization::getClassMetaSafe,
   };
   int dbId = 300;
   for (igMetaGetterFn meta : classes) ASSERT_NE(addClass(dbId++, meta()), nullptr);

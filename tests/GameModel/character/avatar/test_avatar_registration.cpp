@@ -67,8 +67,12 @@ TEST(AvatarRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
       {&qenDamageSummary::getClassMetaSafe, "qenDamageSummary", "qenTimestampedSharedObject", true,
        {"_maxEnergy:igFloatMetaField", "_energyRecoveryRateMult:igFloatMetaField"}},
       {&qenCombatConfig::getClassMetaSafe, "qenCombatConfig", "qenConfiguration", false,
-       {"_inCombatSearchRadius2:igFloatMetaField", "_energyRecoveryRate:igFloatMetaField",
-        "_maxEnergy:igFloatMetaField"}},
+       {"_inCombatSearchRadius2:igFloatMetaField", "_baseDefenseSails:igIntMetaField",
+        "_baseDefenseCrew:igIntMetaField", "_baseDefenseBow:igIntMetaField", "_baseDefenseStern:igIntMetaField",
+        "_baseDefenseSide:igIntMetaField", "_mod_Sails_Battle:igIntMetaField", "_mod_Sails_Furled:igIntMetaField",
+        "_grappling_RequiredChance:igIntMetaField", "_grappling_AlwaysSucceedChance:igIntMetaField",
+        "_grappling_RequiredChancePVP:igIntMetaField", "_grappling_AlwaysSucceedChancePVP:igIntMetaField",
+        "_energyRecoveryRate:igFloatMetaField", "_maxEnergy:igFloatMetaField"}},
       {&qenProcResult::getClassMetaSafe, "qenProcResult", "qenResult", false, {"_runOnSelf:igBoolMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);

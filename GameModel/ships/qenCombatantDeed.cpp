@@ -1,0 +1,51 @@
+#include "GameModel/ships/qenCombatantDeed.h"
+
+#include <string>
+
+#include "NetBase/logger/Logger.h"
+#include "platform/engine/core/igClassBuilder.h"
+
+namespace Zez::Qen {
+
+IG_IMPLEMENT_CLASS(qenCombatantDeed, GameModel, IG_CONCRETE)
+void qenCombatantDeed::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(combatantType);
+  IG_F(maxLives).def(1);
+  IG_F(allowDurabilityTransfer).def(true);
+}
+
+qenCombatantDeed* qenCombatantDeed::findCombatantDeed(const char* name) {
+  const std::string key = std::string("@qenCombatantDeed:") + (name ? name : "");
+  return qenCombatantDeed::dynamicCast(qenSharedObject::getObjectFromKey(key.c_str()));
+}
+
+igSmartPointer<qenCombatant> qenCombatantDeed::createNewCombatant(const char* shipName, int ownerLocalId,
+                                                                  unsigned containerId, bool isAI,
+                                                                  const qenShipCustomizationNP* customization) {
+  igSmartPointer<qenCombatant> ship = qenCombatant::_instantiateRef();
+  ship->setDeedName(getName());
+  ship->setDeed(this);
+  ship->setConstantsName(_combatantType);
+  ship->setCombatantName(shipName ? shipName : "");
+  ship->setLives(_maxLives);
+  ship->setContainerID(static_cast<int32_t>(containerId));
+  if (qenContainer* hold = ship->getInventory())
+    hold->setContainerPermissions(qenContainerPermissions::create(ownerLocalId, !isAI).get());
+  if (customization) ship->getShipCustomization()->setSettings(customization);
+  return ship;
+}
+
+igSmartPointer<qenCombatant> qenCombatantDeed::createCombatantFromDeedType(const char* deedName, int ownerLocalId,
+                                                                           unsigned containerId, bool isAI,
+                                                                           const qenShipCustomizationNP* customization) {
+  qenCombatantDeed* deed = findCombatantDeed(deedName);
+  if (deed == nullptr) {
+    NETBASE_LOG(LogSevError, Log::ShipInitialization, "Unable to find deed type %s in createFromDeed",
+                deedName ? deedName : "");
+    return nullptr;
+  }
+  return deed->createNewCombatant("", ownerLocalId, containerId, isAI, customization);
+}
+
+}  // namespace Zez::Qen

@@ -1,0 +1,35 @@
+#pragma once
+// The item type a ship is made from: which ship type it gives, how many lives a new ship has and
+// whether durability may be moved to the ship. Modifiers, outfitting and the deed's use come with
+// the deed's own subsystem.
+#include <cstdint>
+
+#include "GameModel/items/qenContainer.h"
+#include "GameModel/ships/qenCombatant.h"
+
+namespace Zez::Qen {
+
+class qenCombatantDeed : public qenInventoryType {
+  IG_DECLARE_CLASS(qenCombatantDeed, qenInventoryType)
+
+ public:
+  IG_FIELD(igStringRef, combatantType);
+  IG_FIELD(int32_t, maxLives);
+  IG_FIELD(bool, allowDurabilityTransfer);
+
+  IG_GETSET(combatantType, CombatantType)
+  IG_GETSET(maxLives, MaxLives)
+  IG_GETSET(allowDurabilityTransfer, AllowDurabilityTransfer)
+
+  // The deed named `name` among the shared objects, or none.
+  static qenCombatantDeed* findCombatantDeed(const char* name);
+  // A new ship of the deed's type with the deed's lives, its hold given to the owner.
+  igSmartPointer<qenCombatant> createNewCombatant(const char* shipName, int ownerLocalId, unsigned containerId,
+                                                  bool isAI, const qenShipCustomizationNP* customization);
+  // The same for the deed named `deedName`; none (logged) when there is no such deed.
+  static igSmartPointer<qenCombatant> createCombatantFromDeedType(const char* deedName, int ownerLocalId,
+                                                                  unsigned containerId, bool isAI,
+                                                                  const qenShipCustomizationNP* customization);
+};
+
+}  // namespace Zez::Qen
