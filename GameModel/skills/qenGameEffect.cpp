@@ -27,6 +27,27 @@ bool qenGameEffectContainer::isBlocked(const char* name) const {
   return isBlocked(makeStringID(name));
 }
 
+void qenGameEffectContainer::addEffect(const char* name) {
+  if (name == nullptr || *name == '\0') return;
+  igSmartPointer<qenGameEffect> effect = qenGameEffect::_instantiateRef();
+  effect->setEffectName(name);
+  _effects.push_back(effect);
+}
+
+bool qenGameEffectContainer::removeEffectsByName(const char* name) {
+  if (name == nullptr) return false;
+  const auto named = [name](const igSmartPointer<qenGameEffect>& e) { return std::string(e->getEffectName()) == name; };
+  const size_t before = _effects.size();
+  std::erase_if(_effects, named);
+  return _effects.size() != before;
+}
+
+bool qenGameEffectContainer::hasEffect(const char* name) const {
+  if (name == nullptr) return false;
+  return std::any_of(_effects.begin(), _effects.end(),
+                     [name](const igSmartPointer<qenGameEffect>& e) { return std::string(e->getEffectName()) == name; });
+}
+
 void qenGameEffectContainer::fillFieldList(qenSharedMeta* classData) {
   if (classData == nullptr) return;
   getClassTypeSafe();

@@ -2,6 +2,8 @@
 // Game effects: the container of the effects on a controlled object (replicated with it), the
 // template effects are made from, and the blocking test every action asks before it runs.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "ModelBase/shared/qenSharedObject.h"
 #include "platform/engine/core/igDataList.h"
@@ -9,6 +11,7 @@
 namespace Zez::Qen {
 
 class qenZoneObject;
+class qenGameEffect;
 
 class qenGameEffectContainer : public qenSharedObject {
   IG_DECLARE_CLASS(qenGameEffectContainer, qenSharedObject)
@@ -21,13 +24,24 @@ class qenGameEffectContainer : public qenSharedObject {
   bool isBlocked(uint32_t blockType) const;
   // False for a null or empty name.
   bool isBlocked(const char* name) const;
-  // True when an effect of that name was removed. The container holds no effects until the
-  // effects themselves exist, so nothing is removed yet.
-  bool removeEffectsByName(const char*) { return false; }
-  // Whether an effect of that name is on the container; none is until the effects exist.
-  bool hasEffect(const char*) const { return false; }
+  // The running effects, oldest first. They live with the process: a character's master
+  // effects are never sent in packets.
+  const std::vector<igSmartPointer<qenGameEffect>>& getEffects() const { return _effects; }
+  // Starts an effect of that name; null or "" adds nothing.
+  void addEffect(const char* name);
+  // True when an effect of that name was removed.
+  bool removeEffectsByName(const char* name);
+  bool hasEffect(const char* name) const;
+  // Makes the container ready for its effects.
+  void initialize() { _initialized = true; }
+  bool isInitialized() const { return _initialized; }
+  bool _isMasterContainer = false;
 
   void fillFieldList(qenSharedMeta* classData) override;
+
+ private:
+  std::vector<igSmartPointer<qenGameEffect>> _effects;
+  bool _initialized = false;
 };
 
 class qenGameEffectTemplate : public igObject {
@@ -36,6 +50,13 @@ class qenGameEffectTemplate : public igObject {
 
 class qenGameEffect : public qenSharedObject {
   IG_DECLARE_CLASS(qenGameEffect, qenSharedObject)
+
+ public:
+  const char* getEffectName() const { return _effectName.c_str(); }
+  void setEffectName(const char* name) { _effectName = name ? name : ""; }
+
+ private:
+  std::string _effectName;
 };
 
 class qenBlockingEffect : public qenGameEffect {
