@@ -220,7 +220,8 @@ class ReportWriter {
   }
 
   void garage(const qenGarage* garage, const char* indent) {
-    if (garage == nullptr) return;
+    // A dockyard without ships says nothing: a character without ships has an empty section.
+    if (garage == nullptr || garage->getCombatantCount() == 0) return;
     line("%s-- Dockyard Info --\n", indent);
     for (int i = 0; i < garage->getCombatantCount(); ++i) ship(garage->peekCombatant(i), "Docked Ship", indent);
   }

@@ -7,8 +7,8 @@ namespace Zez::Qen {
 IG_IMPLEMENT_CLASS(qenFaction, GameModel, IG_CONCRETE)
 void qenFaction::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
-  IG_F(shortName).def("");
   IG_F(fullName).def("");
+  IG_F(shortName).def("");
   IG_F(nation).def(qenEnums::UNKNOWN_NATION);
   IG_F(updateStanding).def(true);
   IG_F(isNationalFaction).def(false);

@@ -14,9 +14,10 @@ class qenFaction : public qenNamedStatic {
   IG_DECLARE_CLASS(qenFaction, qenNamedStatic)
 
  public:
+  // Shown when points are awarded.
+  IG_FIELD(igStringRef, fullName);
   // Shown in the reputation window and carried by the captains that represent the faction.
   IG_FIELD(igStringRef, shortName);
-  IG_FIELD(igStringRef, fullName);
   IG_FIELD(qenEnums::Nation, nation);
   // Off for factions whose standings never move.
   IG_FIELD(bool, updateStanding);
