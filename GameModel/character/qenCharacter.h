@@ -35,6 +35,7 @@ class qenCharacterNameInfo;
 class qenModifierList;
 class qenRuleParameters;
 class qenServerCharacterInfo;
+class qenSkillType;
 class qenStringBuffer;
 class qenStringKeyDesc;
 
@@ -295,7 +296,12 @@ class qenCharacter : public qenSharedObject {
   void validateRewards();
   void validateAuctionPickups();
 
-  // --- capabilities, load rules, faction standing and the player-versus-player flags -------------
+  // --- skills, capabilities, load rules, faction standing and the player-versus-player flags -------
+  void addSkill(qenSkillType* type);
+  // Links the running master effects back to the active skills that own them after a load.
+  void relinkSkills();
+  // Drops the skills whose purchase rules the character no longer passes.
+  void validateSkills(qenRuleParameters* parameters);
   bool canAuctionEverywhere() const;
   bool canUnderstandChat(qenEnums::Nation speaker) const;
   int getIdListCount() const;
