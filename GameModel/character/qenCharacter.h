@@ -325,7 +325,9 @@ class qenCharacter : public qenSharedObject {
   bool getPvPFlag() const;
   void setHatedIFFEffect(bool on);
 
-  // --- daily missions, traitor reports, tax penalty and the administrators' report -------------------
+  // --- initialisation, daily missions, traitor reports, tax penalty and the administrators' report -------------------
+  // Completes a character each time it is stored or loaded; every step is safe to repeat.
+  void initializeCharacter();
   // `now` is seconds since 1970; the forms without it read the clock.
   bool expireDailyMissions(int64_t serverReset);
   bool expireDailyMissions(int64_t serverReset, int64_t now);

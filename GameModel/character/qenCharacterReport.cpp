@@ -10,6 +10,7 @@
 #include "BaseKit/config/qenEnumsMeta.h"
 #include "BaseKit/logging/qenFlogger.h"
 #include "BaseKit/text/qenString.h"
+#include "BaseKit/text/qenStringKeyManager.h"
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/ports/factions/qenFactionManager.h"
 #include "ModelBase/config/qenNationalFactionSharedConfig.h"
@@ -18,6 +19,54 @@
 #include "NetBase/util/SharedTools.h"
 
 namespace Zez::Qen {
+
+// --- initialisation ------------------------------------------------------------------------------
+
+void qenCharacter::initializeCharacter() {
+  // The descriptor's wire form carries no gender.
+  if (_avatarDesc) _avatarDesc->setGender(_gender);
+  if (_captainInfo) {
+    _captainInfo->setFirstName(_dbFirstName);
+    _captainInfo->setLastName(_dbLastName);
+    _captainInfo->setFullName(_dbName);
+    _captainInfo->setNation(_dbNation);
+    _captainInfo->setCaptainID(getId());
+    _captainInfo->setGender(_gender);
+    _captainInfo->setDeclensionId(_declensionId);
+    _captainInfo->setCareer(_career);
+    _captainInfo->setLevel(_level);
+    if (_avatarDesc && _captainInfo->getAvatarDesc()) _captainInfo->getAvatarDesc()->clone(_avatarDesc.get());
+    _captainInfo->resetOrgInfo();
+    _captainInfo->setLandmarkGoverned(_landmarkGoverned);
+  }
+  if (_skills && _skills->getContainerDescription() == nullptr) initSkillContainerDesc();
+  if (isPlayer() && _captainInfo) {
+    if (const qenStringKeyManagerConfig* config = qenStringKeyManager::getConfig()) {
+      _captainInfo->setAge(config->getPlayerAge());
+      _captainInfo->setCharacterType(config->getPlayerCharType());
+      _captainInfo->setHonor(config->getPlayerHonor());
+    }
+  }
+  const std::pair<qenContainer*, const char*> described[] = {
+      {_recipes.get(), "@qenContainerDescription:RecipeContainer"},
+      {_accolades.get(), "@qenContainerDescription:AccoladeContainer"},
+      {_rmtInventory.get(), "@qenContainerDescription:RMTContainer"},
+      {_personalContainer.get(), "@qenContainerDescription:PersonalContainer"},
+      {_tempSlotContainer.get(), "@qenContainerDescription:TempSlotContainer"},
+      {_hiddenContainer.get(), "@qenContainerDescription:HiddenContainer"},
+  };
+  for (const auto& [container, key] : described) {
+    if (container == nullptr || container->getContainerDescription() != nullptr) continue;
+    if (auto* description = dynamic_cast<qenContainerDescription*>(getObjectFromKey(key)))
+      container->setContainerDescription(description);
+    createContainerPermissions();
+  }
+  initializeFactionStandings();
+  if (_masterEffects) {
+    _masterEffects->_isMasterContainer = true;
+    _masterEffects->initialize();
+  }
+}
 
 // --- daily missions ------------------------------------------------------------------------------
 

@@ -254,3 +254,30 @@ TEST_F(CharacterReportTest, TheReportListsStandingsEffectsFlagsPropertiesAndLoad
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n--- in ---\n" << text;
   }
 }
+
+TEST_F(CharacterReportTest, InitialisationCompletesTheCaptainStandingsAndEffectsAndMayRepeat) {
+  national = factionScope->addFaction("brNational", qenEnums::ENGLAND, true);
+  factionScope->addFaction("traders", qenEnums::UNKNOWN_NATION, false);
+  character->setName("Anne", "Bonny");
+  character->setGender(qenEnums::FEMALE);
+  character->setDeclensionId(4);
+  character->setLandmarkGoverned("Tortuga");
+  character->setLocalId(7);
+  character->getCaptainInfo()->setFirstName("stale");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    character->initializeCharacter();
+    const qenCaptainInfo* captain = character->getCaptainInfo();
+    EXPECT_STREQ(captain->getFirstName(), character->getDbFirstName());
+    EXPECT_EQ(captain->getNation(), qenEnums::ENGLAND);
+    EXPECT_EQ(captain->getGender(), qenEnums::FEMALE);
+    EXPECT_EQ(captain->getDeclensionId(), 4);
+    EXPECT_EQ(captain->getLevel(), 20);
+    EXPECT_EQ(captain->getCaptainID(), character->getId());
+    EXPECT_STREQ(captain->getLandmarkGoverned(), "Tortuga");
+    EXPECT_EQ(character->getAvatarDesc()->getGender(), qenEnums::FEMALE);
+    EXPECT_EQ(character->getActiveFactionCount(), 2) << "one standing per faction, however often";
+    EXPECT_TRUE(character->getMasterEffects()->_isMasterContainer);
+    EXPECT_TRUE(character->getMasterEffects()->isInitialized());
+  }
+}
