@@ -83,6 +83,14 @@ class qenAdvancementManager : public igObject {
   igSmartPointer<igStringRefList> _invalidCombatantListsNation[kAdvancementNationLists];
   igSmartPointer<igStringRefList> _invalidCombatantListsCareer[kAdvancementCareerLists];
   igSmartPointer<igStringRefList> _startingShips[kAdvancementCareerLists];
+
+  // The skill points a character of that level has in all: ship points come with odd levels,
+  // avatar points with even ones, each from its configured start level. Both 0 without a
+  // configuration.
+  void getSkillPointsForLevel(int level, int* avatarPoints, int* shipPoints) const;
+
+  // The process's manager, or null.
+  static igSmartPointer<qenAdvancementManager> sm_instance;
 };
 
 // The data set the manager's tables come from; loading it is the advancement subsystem's.

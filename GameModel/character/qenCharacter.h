@@ -302,6 +302,8 @@ class qenCharacter : public qenSharedObject {
   void relinkSkills();
   // Drops the skills whose purchase rules the character no longer passes.
   void validateSkills(qenRuleParameters* parameters);
+  // Takes back the chosen kind of skills for their gold and resets the skill points to the level's.
+  void respec(qenRuleParameters* parameters, qenEnums::RespecType type);
   bool canAuctionEverywhere() const;
   bool canUnderstandChat(qenEnums::Nation speaker) const;
   int getIdListCount() const;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "BaseKit/text/qenStringKeyDesc.h"
+#include "GameModel/character/qenAdvancement.h"
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/frame/GameModelCalls.h"
 #include "GameModel/skills/qenSkillType.h"
@@ -58,6 +60,55 @@ void qenCharacter::validateSkills(qenRuleParameters* parameters) {
                 type->getName(), getDisplayName().c_str());
     _skills->removeItem(CContainerFlogHelper("invalid_skill"), unit);
   }
+}
+
+namespace {
+
+// Brings an available balance to `target` with the funds operations; answers the balance after.
+int32_t settlePoints(qenCharacter* character, qenEnums::CURRENCY_TYPE currency, int target) {
+  const int64_t current = character->getAvailableFunds(currency);
+  if (target > current) character->addFunds(target - current, currency, "respec");
+  if (target < current) character->removeFunds(current - target, currency, "respec");
+  return static_cast<int32_t>(character->getAvailableFunds(currency));
+}
+
+}  // namespace
+
+void qenCharacter::respec(qenRuleParameters* parameters, qenEnums::RespecType type) {
+  if (!_skills) return;
+  _skills->turnOffActiveSkills(parameters);
+  const bool avatar = type == qenEnums::RT_Swashbuckling || type == qenEnums::RT_All;
+  const bool career = type == qenEnums::RT_Career || type == qenEnums::RT_All;
+  int64_t refund = 0;
+  for (int i = _skills->getItemCount() - 1; i >= 0; --i) {
+    qenInventoryUnit* unit = _skills->getItem(i);
+    const auto* skill = dynamic_cast<qenSkillUnit*>(unit);
+    const qenSkillType* skillType = skill ? skill->getSkillType() : nullptr;
+    if (skillType == nullptr || skillType->getNoRespec()) continue;
+    if (!(skillType->getAvatarSkill() ? avatar : career)) continue;
+    if (skillType->_priceGold > 0) refund += skillType->_priceGold;
+    _skills->removeItem(CSkillContainerFlogHelper(""), unit);
+  }
+  if (refund != 0) addFunds(refund, qenEnums::GOLD, "respec");
+
+  int levelAvatarPoints = 0;
+  int levelCareerPoints = 0;
+  if (qenAdvancementManager::sm_instance)
+    qenAdvancementManager::sm_instance->getSkillPointsForLevel(_level, &levelAvatarPoints, &levelCareerPoints);
+  const int32_t avatarPoints = avatar ? settlePoints(this, qenEnums::AVATAR_SKILL_POINTS, levelAvatarPoints)
+                                      : static_cast<int32_t>(getAvailableFunds(qenEnums::AVATAR_SKILL_POINTS));
+  const int32_t careerPoints = career ? settlePoints(this, qenEnums::SHIP_SKILL_POINTS, levelCareerPoints)
+                                      : static_cast<int32_t>(getAvailableFunds(qenEnums::SHIP_SKILL_POINTS));
+
+  igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::_instantiateRef();
+  desc->addFormattedString("AVATAR_POINTS", "%d", avatarPoints);
+  desc->addFormattedString("CAREER_POINTS", "%d", careerPoints);
+  const char* key = type == qenEnums::RT_Swashbuckling ? "RespecAvatarSkillPointsGained"
+                    : type == qenEnums::RT_Career      ? "RespecShipSkillPointsGained"
+                                                       : "RespecBothSkillPointsGained";
+  ShowClientNotification{igSmartPointer<qenSharedObject>(this)}(key, desc.get(), nullptr);
+  if (_skillCapabilities) _skillCapabilities->removeStrings();
+  makeClean(false);
 }
 
 }  // namespace Zez::Qen

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CharacterTestSupport.h"
+#include "GameModel/character/qenAdvancement.h"
 #include "GameModel/rules/qenRequirement.h"
 #include "GameModel/skills/qenSkillType.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -127,4 +128,74 @@ TEST_F(CharacterSkillsTest, SkillsFailingTheirPurchaseRulesAreDroppedAndTheRestS
   ASSERT_EQ(character->getSkills()->getItemCount(), 1);
   EXPECT_EQ(character->getSkills()->getItem(0)->getCargoType(), kept.get());
   EXPECT_TRUE(logged("Removing Refused from UNKNOWN, as they do not pass purchase requirements.", LogSevWarning));
+}
+
+TEST_F(CharacterSkillsTest, RespecTakesBackTheChosenKindForGoldAndResetsItsPoints) {
+  igSmartPointer<qenAdvancementManager> previous = qenAdvancementManager::sm_instance;
+  qenAdvancementManager::sm_instance = qenAdvancementManager::_instantiateRef();
+  igSmartPointer<qenAdvancementManagerConfig> config = qenAdvancementManagerConfig::_instantiateRef();
+  config->_startingAvatarSkillPoints = 1;
+  config->_avatarSkillPointsPerLevel = 1;
+  config->_avatarSkillPointsStartLevel = 2;
+  config->_startingShipSkillPoints = 1;
+  config->_shipSkillPointsPerLevel = 1;
+  config->_shipSkillPointsStartLevel = 3;
+  qenAdvancementManager::sm_instance->_config = config;  // level 10: 6 avatar points, 5 ship points
+
+  struct Case {
+    const char* name;
+    qenEnums::RespecType type;
+    std::vector<const char*> left;
+    int64_t gold;
+    int32_t avatarPoints;
+    int32_t shipPoints;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"career: ship skills only", qenEnums::RT_Career, {"Kept", "Fencing"}, 200, 9, 5, "RespecShipSkillPointsGained"},
+      {"swashbuckling: avatar skills only", qenEnums::RT_Swashbuckling, {"Kept", "Gunnery"}, 100, 6, 0,
+       "RespecAvatarSkillPointsGained"},
+      {"all", qenEnums::RT_All, {"Kept"}, 300, 6, 5, "RespecBothSkillPointsGained"},
+  };
+  igSmartPointer<qenSkillType> kept = skill("Kept", -1);
+  kept->setNoRespec(true);
+  kept->setAvatarSkill(true);
+  kept->_priceGold = 1000;
+  igSmartPointer<qenSkillType> fencing = skill("Fencing", -1);
+  fencing->setAvatarSkill(true);
+  fencing->_priceGold = 100;
+  igSmartPointer<qenSkillType> gunnery = skill("Gunnery", -1);
+  gunnery->_priceGold = 200;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    igSmartPointer<qenCharacter> learner = makeCharacter();
+    learner->setLocalId(3);
+    learner->assignNewLevel(10);
+    learner->setAvatarSkillPoints(9);
+    learner->setShipSkillPoints(0);
+    learner->getSkillCapabilities()->addString("auctionEverywhere");
+    for (qenSkillType* type : {kept.get(), fencing.get(), gunnery.get()}) learner->addSkill(type);
+    dynamic_cast<qenSkillUnit*>(learner->getSkills()->getItem(1))->setActive(true);
+    igSmartPointer<qenTestCharacterListener> listener = qenTestCharacterListener::_instantiateRef();
+    learner->addListener(listener);
+    listener->packets.clear();
+
+    learner->respec(nullptr, c.type);
+    std::vector<std::string> left;
+    for (int i = 0; i < learner->getSkills()->getItemCount(); ++i)
+      left.emplace_back(learner->getSkills()->getItem(i)->getCargoType()->getName());
+    EXPECT_EQ(left, std::vector<std::string>(c.left.begin(), c.left.end()));
+    EXPECT_EQ(learner->getShipMoney(), c.gold) << "the refund leaves out skills that stay";
+    EXPECT_EQ(learner->getAvatarSkillPoints(), c.avatarPoints);
+    EXPECT_EQ(learner->getShipSkillPoints(), c.shipPoints);
+    EXPECT_FALSE(learner->canAuctionEverywhere()) << "capabilities are emptied";
+    bool noticed = false;
+    for (const std::string& bytes : listener->packets) {
+      CPackedData reader(bytes.data(), static_cast<int>(bytes.size()));
+      reader.GetUint8();
+      if (reader.GetUint32() == 0xAD9D0A3Du && reader.GetString() == c.key) noticed = true;
+    }
+    EXPECT_TRUE(noticed);
+  }
+  qenAdvancementManager::sm_instance = previous;
 }
