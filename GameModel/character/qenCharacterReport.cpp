@@ -399,10 +399,11 @@ void qenCharacter::generateReport(qenStringBuffer& buffer, const qenRuleParamete
   if (!anyGroup) w.empty("\t\t");
 
   w.line("\tEffects:\n");
-  if (!_masterEffects || _masterEffects->getEffects().empty()) {
+  if (!_masterEffects || _masterEffects->getEffectCount() == 0) {
     w.empty("\t\t");
   } else {
-    for (const auto& effect : _masterEffects->getEffects()) w.line("%s%s\n", "\t\t", effect->getEffectName());
+    for (int i = 0; i < _masterEffects->getEffectCount(); ++i)
+      w.line("%s%s\n", "\t\t", _masterEffects->getEffect(i)->getName());
   }
 
   w.line("\tZone Property Registry:\n");

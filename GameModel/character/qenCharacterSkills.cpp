@@ -25,7 +25,8 @@ void qenCharacter::addSkill(qenSkillType* type) {
 
 void qenCharacter::relinkSkills() {
   if (!_skills || !_masterEffects) return;
-  std::vector<igSmartPointer<qenGameEffect>> unlinked = _masterEffects->getEffects();
+  std::vector<igSmartPointer<qenGameEffect>> unlinked;
+  for (int i = 0; i < _masterEffects->getEffectCount(); ++i) unlinked.emplace_back(_masterEffects->getEffect(i));
   const std::string name = getDisplayName().c_str();
   for (int i = 0; i < _skills->getItemCount(); ++i) {
     auto* unit = dynamic_cast<qenSkillUnit*>(_skills->getItem(i));
@@ -36,7 +37,7 @@ void qenCharacter::relinkSkills() {
       const char* effectName = effects->get(e);
       if (effectName == nullptr) continue;
       auto found = unlinked.begin();
-      while (found != unlinked.end() && std::string((*found)->getEffectName()) != effectName) ++found;
+      while (found != unlinked.end() && std::string((*found)->getName()) != effectName) ++found;
       if (found != unlinked.end()) {
         NETBASE_LOG(LogSevInfo, Log::GameEffects, "Linking effect %s to skill %s on %s", effectName,
                     type->getName(), name.c_str());

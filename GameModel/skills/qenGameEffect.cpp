@@ -1,6 +1,7 @@
 #include "GameModel/skills/qenGameEffect.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "BaseKit/config/qenStringID.h"
 #include "GameModel/world/qenZoneObject.h"
@@ -27,32 +28,63 @@ bool qenGameEffectContainer::isBlocked(const char* name) const {
   return isBlocked(makeStringID(name));
 }
 
-void qenGameEffectContainer::addEffect(const char* name) {
-  if (name == nullptr || *name == '\0') return;
-  igSmartPointer<qenGameEffect> effect = qenGameEffect::_instantiateRef();
-  effect->setEffectName(name);
-  _effects.push_back(effect);
-}
-
-bool qenGameEffectContainer::removeEffectsByName(const char* name) {
-  if (name == nullptr) return false;
-  const auto named = [name](const igSmartPointer<qenGameEffect>& e) { return std::string(e->getEffectName()) == name; };
-  const size_t before = _effects.size();
-  std::erase_if(_effects, named);
-  return _effects.size() != before;
-}
-
-bool qenGameEffectContainer::hasEffect(const char* name) const {
-  if (name == nullptr) return false;
-  return std::any_of(_effects.begin(), _effects.end(),
-                     [name](const igSmartPointer<qenGameEffect>& e) { return std::string(e->getEffectName()) == name; });
-}
-
 void qenGameEffectContainer::fillFieldList(qenSharedMeta* classData) {
   if (classData == nullptr) return;
   getClassTypeSafe();
   qenSharedObject::fillFieldList(classData);
   classData->removeField(k_blockTypes);
+}
+
+void qenGameEffectContainer::initialize() { m_effects.clear(); }
+
+void qenGameEffectContainer::addEffect(const igSmartPointer<qenGameEffect>& effect) {
+  if (effect) m_effects.push_back(effect);
+}
+
+qenGameEffect* qenGameEffectContainer::addEffect(const char* name) {
+  if (name == nullptr || *name == '\0') return nullptr;
+  igSmartPointer<qenGameEffect> effect = qenGameEffect::_instantiateRef();
+  effect->setEffectName(name);
+  m_effects.push_back(effect);
+  return effect.get();
+}
+
+bool qenGameEffectContainer::hasEffect(const char* name) const {
+  if (name == nullptr) return false;
+  return std::any_of(m_effects.begin(), m_effects.end(),
+                     [name](const igSmartPointer<qenGameEffect>& e) { return std::strcmp(e->getName(), name) == 0; });
+}
+
+bool qenGameEffectContainer::removeEffect(qenGameEffect* effect) {
+  const auto found = std::find_if(m_effects.begin(), m_effects.end(),
+                                  [effect](const igSmartPointer<qenGameEffect>& e) { return e.get() == effect; });
+  if (found == m_effects.end()) return false;
+  m_effects.erase(found);
+  return true;
+}
+
+bool qenGameEffectContainer::removeEffectsByName(const char* name) {
+  if (name == nullptr) return false;
+  const size_t before = m_effects.size();
+  std::erase_if(m_effects,
+                [name](const igSmartPointer<qenGameEffect>& e) { return std::strcmp(e->getName(), name) == 0; });
+  return m_effects.size() != before;
+}
+
+bool qenGameEffectContainer::removeEffectsByStringID(uint32_t nameId) {
+  const size_t before = m_effects.size();
+  std::erase_if(m_effects,
+                [nameId](const igSmartPointer<qenGameEffect>& e) { return makeStringID(e->getName()) == nameId; });
+  return m_effects.size() != before;
+}
+
+bool qenGameEffectContainer::removeEffectsByCat(const char*, int, bool* removedAll) {
+  if (removedAll != nullptr) *removedAll = true;
+  return false;
+}
+
+qenGameEffect* qenGameEffectContainer::getEffect(int index) const {
+  return index >= 0 && index < getEffectCount() ? m_effects[static_cast<size_t>(index)].get() : nullptr;
 }
 
 IG_IMPLEMENT_CLASS(qenGameEffectTemplate, GameModel, IG_CONCRETE)

@@ -12,6 +12,7 @@ namespace Zez::Qen {
 
 class qenZoneObject;
 class qenGameEffect;
+class qenModifierList;
 
 class qenGameEffectContainer : public qenSharedObject {
   IG_DECLARE_CLASS(qenGameEffectContainer, qenSharedObject)
@@ -20,28 +21,35 @@ class qenGameEffectContainer : public qenSharedObject {
   // Ascending string ids of the block types the effects impose; derived on each side, so it
   // never travels and is never stored.
   IG_FIELD(igSmartPointer<igUnsignedIntList>, blockTypes);
+  // Set on a character's own effect container, whose effects are never sent in packets.
+  bool _isMasterContainer = false;
 
   bool isBlocked(uint32_t blockType) const;
   // False for a null or empty name.
   bool isBlocked(const char* name) const;
-  // The running effects, oldest first. They live with the process: a character's master
-  // effects are never sent in packets.
-  const std::vector<igSmartPointer<qenGameEffect>>& getEffects() const { return _effects; }
-  // Starts an effect of that name; null or "" adds nothing.
-  void addEffect(const char* name);
-  // True when an effect of that name was removed.
-  bool removeEffectsByName(const char* name);
+  // Whether an effect of that name is on the container.
   bool hasEffect(const char* name) const;
-  // Makes the container ready for its effects.
-  void initialize() { _initialized = true; }
-  bool isInitialized() const { return _initialized; }
-  bool _isMasterContainer = false;
 
   void fillFieldList(qenSharedMeta* classData) override;
 
+  // The effects on the container, in the order they came. Until effect templates exist an effect
+  // made by name carries only its name.
+  void initialize();
+  void addEffect(const igSmartPointer<qenGameEffect>& effect);
+  qenGameEffect* addEffect(const char* name);
+  bool removeEffect(qenGameEffect* effect);
+  // True when an effect of that name (or of that name's string id) was removed.
+  bool removeEffectsByName(const char* name);
+  bool removeEffectsByStringID(uint32_t nameId);
+  // Effects carry no category yet: nothing is removed.
+  bool removeEffectsByCat(const char* category, int maxCount, bool* removedAll);
+  qenGameEffect* getEffect(int index) const;
+  int getEffectCount() const { return static_cast<int>(m_effects.size()); }
+  // Effects carry no modifiers yet.
+  void collectModifiers(qenModifierList*) const {}
+
  private:
-  std::vector<igSmartPointer<qenGameEffect>> _effects;
-  bool _initialized = false;
+  std::vector<igSmartPointer<qenGameEffect>> m_effects;
 };
 
 class qenGameEffectTemplate : public igObject {
@@ -52,11 +60,12 @@ class qenGameEffect : public qenSharedObject {
   IG_DECLARE_CLASS(qenGameEffect, qenSharedObject)
 
  public:
-  const char* getEffectName() const { return _effectName.c_str(); }
-  void setEffectName(const char* name) { _effectName = name ? name : ""; }
+  // The name the effect was made under (a plain member until templates give effects their data).
+  const char* getName() const override { return m_name.c_str(); }
+  void setEffectName(const char* name) { m_name = name != nullptr ? name : ""; }
 
  private:
-  std::string _effectName;
+  std::string m_name;
 };
 
 class qenBlockingEffect : public qenGameEffect {

@@ -278,6 +278,5 @@ TEST_F(CharacterReportTest, InitialisationCompletesTheCaptainStandingsAndEffects
     EXPECT_EQ(character->getAvatarDesc()->getGender(), qenEnums::FEMALE);
     EXPECT_EQ(character->getActiveFactionCount(), 2) << "one standing per faction, however often";
     EXPECT_TRUE(character->getMasterEffects()->_isMasterContainer);
-    EXPECT_TRUE(character->getMasterEffects()->isInitialized());
   }
 }

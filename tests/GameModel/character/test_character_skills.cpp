@@ -112,7 +112,7 @@ TEST_F(CharacterSkillsTest, RunningEffectsAreLinkedToTheFirstActiveSkillThatName
   character->relinkSkills();
   EXPECT_TRUE(idleUnit->_selfEffects.empty()) << "an inactive skill takes nothing";
   ASSERT_EQ(auraUnit->_selfEffects.size(), 1u) << "one running effect links once";
-  EXPECT_EQ(auraUnit->_selfEffects[0].get(), character->getMasterEffects()->getEffects()[0].get());
+  EXPECT_EQ(auraUnit->_selfEffects[0].get(), character->getMasterEffects()->getEffect(0));
   EXPECT_TRUE(logged("Linking effect Glow to skill Aura on UNKNOWN", LogSevInfo));
   EXPECT_TRUE(logged("Unable to relink skill Aura to effect Glow, on UNKNOWN.", LogSevInfo)) << "no duration: info";
   EXPECT_TRUE(logged("Unable to relink skill Timed to effect Haste, on UNKNOWN.", LogSevError)) << "timed: error";
