@@ -118,4 +118,19 @@ const char* qenAdvancementManager::getStartingShip(qenEnums::CAREER career, int 
   return ships->get(level < ships->getCount() ? level : ships->getCount() - 1);
 }
 
+void qenAdvancementManager::getSkillPointsForLevel(int level, int* avatarPoints, int* shipPoints) const {
+  int avatar = 0;
+  int ship = 0;
+  if (_config) {
+    avatar = _config->_startingAvatarSkillPoints;
+    ship = _config->_startingShipSkillPoints;
+    for (int i = 2; i <= level; ++i) {
+      if (i % 2 == 1 && i >= _config->_shipSkillPointsStartLevel) ship += _config->_shipSkillPointsPerLevel;
+      if (i % 2 == 0 && i >= _config->_avatarSkillPointsStartLevel) avatar += _config->_avatarSkillPointsPerLevel;
+    }
+  }
+  if (avatarPoints != nullptr) *avatarPoints = avatar;
+  if (shipPoints != nullptr) *shipPoints = ship;
+}
+
 }  // namespace Zez::Qen

@@ -92,6 +92,11 @@ class qenAdvancementManager : public igObject {
   bool isValidCombatant(const char* shipName, qenEnums::Nation nation, qenEnums::CAREER career) const;
   // The free ship of the career at the level (the last one for higher levels), or none.
   const char* getStartingShip(qenEnums::CAREER career, int level) const;
+
+  // The skill points a character of that level has in all: ship points come with odd levels,
+  // avatar points with even ones, each from its configured start level. Both 0 without a
+  // configuration.
+  void getSkillPointsForLevel(int level, int* avatarPoints, int* shipPoints) const;
 };
 
 // The data set the manager's tables come from; loading it is the advancement subsystem's.

@@ -37,6 +37,8 @@ class qenContextObj;
 class qenModifierList;
 class qenRuleParameters;
 class qenServerCharacterInfo;
+class qenSkillType;
+class qenStringBuffer;
 class qenStringKeyDesc;
 
 // The hook a character calls after every faction award; owned by the character.
@@ -295,6 +297,54 @@ class qenCharacter : public qenSharedObject {
   void validateContainerIDs();
   void validateRewards();
   void validateAuctionPickups();
+
+  // --- skills, capabilities, load rules, faction standing and the player-versus-player flags -------
+  void addSkill(qenSkillType* type);
+  // Links the running master effects back to the active skills that own them after a load.
+  void relinkSkills();
+  // Drops the skills whose purchase rules the character no longer passes.
+  void validateSkills(qenRuleParameters* parameters);
+  // Takes back the chosen kind of skills for their gold and resets the skill points to the level's.
+  void respec(qenRuleParameters* parameters, qenEnums::RespecType type);
+  bool canAuctionEverywhere() const;
+  bool canUnderstandChat(qenEnums::Nation speaker) const;
+  int getIdListCount() const;
+  // Grows the list to index + 1 entries first, each new one -2 when `flag` is set, else -1.
+  int getIdLastRuleChecked(int index, bool flag);
+  void setIdLastRuleChecked(int index, int value);
+  qenFactionStanding* getFactionStanding(const char* factionName) const;
+  float getFactionPoints(const qenFactionStanding* standing) const;
+  float getFactionPoints(const char* factionName) const;
+  int getActiveFactionCount() const;
+  qenFactionStanding* addFactionStanding(qenFaction* faction);
+  void initializeFactionStandings();
+  void awardFactionPoints(qenFactionStanding* standing, float points, bool notify, const char* reason);
+  void awardKillFactionPoints(qenCharacter* victim, bool lossesOnly);
+  void awardMissionFactionPoints(const char* mission, qenFaction* faction, float points);
+  void awardResultFactionPoints(const char* factionName, float points);
+  void setFactionPointsGM(qenFactionStanding* standing, float value);
+  qenEnums::FACTION_REP getPlayerFactionReputation() const;
+  void setVoluntaryPersistentPvP(bool on);
+  void setForcedPersistentPvP(bool on);
+  bool getPvPFlag() const;
+  void setHatedIFFEffect(bool on);
+
+  // --- initialisation, daily missions, traitor reports, tax penalty and the administrators' report -------------------
+  // Completes a character each time it is stored or loaded; every step is safe to repeat.
+  void initializeCharacter();
+  // `now` is seconds since 1970; the forms without it read the clock.
+  bool expireDailyMissions(int64_t serverReset);
+  bool expireDailyMissions(int64_t serverReset, int64_t now);
+  Error canReportTraitors() const;
+  Error canReportTraitors(int64_t now) const;
+  float handleTraitorReport(qenCharacter* reporter, const char* text);
+  float handleTraitorReport(qenCharacter* reporter, const char* text, int64_t now);
+  void restartReportTraitorCooldown();
+  void restartReportTraitorCooldown(int64_t now);
+  void clearReportTraitorCooldown();
+  void clearPlayerFactionMaxRepLostTimerAndCounter();
+  float getTaxRatePenalty(qenEnums::Nation nation) const;
+  void generateReport(qenStringBuffer& buffer, const qenRuleParameters* parameters) const;
 
   // --- records -------------------------------------------------------------------------------------
   void populateServerCharInfo(qenServerCharacterInfo* info);

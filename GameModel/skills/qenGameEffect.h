@@ -21,6 +21,8 @@ class qenGameEffectContainer : public qenSharedObject {
   // Ascending string ids of the block types the effects impose; derived on each side, so it
   // never travels and is never stored.
   IG_FIELD(igSmartPointer<igUnsignedIntList>, blockTypes);
+  // Set on a character's own effect container, whose effects are never sent in packets.
+  bool _isMasterContainer = false;
 
   bool isBlocked(uint32_t blockType) const;
   // False for a null or empty name.

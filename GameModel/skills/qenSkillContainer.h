@@ -4,8 +4,14 @@
 
 namespace Zez::Qen {
 
+class qenRuleParameters;
+
 class qenSkillContainer : public qenContainer {
   IG_DECLARE_CLASS(qenSkillContainer, qenContainer)
+
+ public:
+  // Switches every active skill off.
+  void turnOffActiveSkills(qenRuleParameters* parameters);
 };
 
 }  // namespace Zez::Qen

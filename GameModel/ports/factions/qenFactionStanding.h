@@ -12,10 +12,17 @@ class qenFactionStanding : public qenSharedObject {
 
  public:
   IG_FIELD(igSmartPointer<qenFaction>, faction);
-  IG_FIELD(int32_t, points);
+  // Stored without the nation reputation the faction gives the character.
+  IG_FIELD(float, points);
 
   IG_GETSET(faction, Faction)
-  IG_GETSET(points, Points)
+  IG_GET(points, Points)
+
+  // Adds to the total (stored points plus the nation reputation) and stores the result.
+  void addFactionPoints(float points, const qenCharacter* character);
+  // Holds the total within the faction manager's limits, stores it less the nation reputation
+  // and marks the standing dirty.
+  void setPoints(float total, const qenCharacter* character);
 };
 
 class qenFactionStandingList : public qenSharedObjectList<qenFactionStanding> {

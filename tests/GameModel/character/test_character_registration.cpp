@@ -98,7 +98,7 @@ TEST(CharacterRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
       {&qenSkillContainer::getClassMetaSafe, "qenSkillContainer", "qenContainer", false, {}},
       {&qenFlagSet::getClassMetaSafe, "qenFlagSet", "qenSharedObject", false, {}},
       {&qenFactionStanding::getClassMetaSafe, "qenFactionStanding", "qenSharedObject", false,
-       {"_faction:igObjectRefMetaField", "_points:igIntMetaField"}},
+       {"_faction:igObjectRefMetaField", "_points:igFloatMetaField"}},
       {&qenFactionStandingList::getClassMetaSafe, "qenFactionStandingList", "qenSharedStupidObjectList", false, {}},
       {&qenRuleParametersCache::getClassMetaSafe, "qenRuleParametersCache", "igObject", false, {}},
   };

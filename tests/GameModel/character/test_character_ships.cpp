@@ -48,7 +48,7 @@ bool anyHolds(const std::vector<std::string>& packets, const std::string& text) 
 }
 
 // Whether a captured line holds `part`, at `severity` when one is given.
-bool logged(const std::string& part, int severity = -1) {
+bool shipLogged(const std::string& part, int severity = -1) {
   return std::any_of(LogCapture::lines().begin(), LogCapture::lines().end(), [&](const CapturedLine& l) {
     return (severity < 0 || l.severity == severity) && l.text.find(part) != std::string::npos;
   });
@@ -172,7 +172,7 @@ TEST_F(CharacterShips, ACaptureThatCannotBeMadeLeavesTheHealthyShip) {
   EXPECT_EQ(character->getCombatant(), ship.get());
   EXPECT_EQ(ship->getLives(), 2);
   EXPECT_TRUE(character->_capturedDeed.isEmpty());
-  EXPECT_FALSE(logged("run out of lives")) << log.dump();
+  EXPECT_FALSE(shipLogged("run out of lives")) << log.dump();
 }
 
 TEST_F(CharacterShips, AShipWithoutLivesIsReplacedByTheGarageShipOfThisPort) {
@@ -240,8 +240,8 @@ TEST_F(CharacterShips, ALostShipWithNoReplacementKeepsOneLife) {
   EXPECT_FALSE(character->checkCombatantLives("Tortuga", context.get()));
   EXPECT_EQ(character->getCombatant(), lost.get());
   EXPECT_EQ(lost->getLives(), 1);
-  EXPECT_TRUE(logged("'s () has run out of lives and is being removed.", LogSevInfo)) << log.dump();
-  EXPECT_TRUE(logged("is unable to create free ship  in checkCombatantLives.", LogSevError)) << log.dump();
+  EXPECT_TRUE(shipLogged("'s () has run out of lives and is being removed.", LogSevInfo)) << log.dump();
+  EXPECT_TRUE(shipLogged("is unable to create free ship  in checkCombatantLives.", LogSevError)) << log.dump();
 }
 
 TEST_F(CharacterShips, NoShipAndNothingToTakeLeavesTheCharacterWithoutOne) {
@@ -249,7 +249,7 @@ TEST_F(CharacterShips, NoShipAndNothingToTakeLeavesTheCharacterWithoutOne) {
   EXPECT_EQ(character->getCombatant(), nullptr);
   for (const char* part : {"is somehow zoning in without a combatant.", "in checkCombatantLives.",
                            "is leaving checkCombatantLives without a combatant.  This is horrible."}) {
-    EXPECT_TRUE(logged(part, LogSevError)) << part << "\n" << log.dump();
+    EXPECT_TRUE(shipLogged(part, LogSevError)) << part << "\n" << log.dump();
   }
 }
 
@@ -358,7 +358,7 @@ TEST_F(CharacterShips, RefillingLivesNeedsATownTheShipHereAndADeedThatAllowsIt) 
 
 TEST_F(CharacterShips, ValidShipsAndTheFreeShipComeFromTheAdvancementTables) {
   EXPECT_TRUE(character->isValidCombatant(nullptr));
-  EXPECT_TRUE(logged("isValidCombatant passed a null string for ", LogSevError));
+  EXPECT_TRUE(shipLogged("isValidCombatant passed a null string for ", LogSevError));
   EXPECT_TRUE(character->isValidCombatant("Galleon"));  // no tables: nothing is forbidden
   EXPECT_EQ(character->getFreeShip(), nullptr);
 

@@ -61,6 +61,7 @@ TEST_F(GameModelCallsTest, EveryCallIsRegisteredAsItsRowSays) {
     const char* privilege;
   };
   const Row rows[] = {
+      {"DoCommand", 0x4552DBB0, 50, false, true, "string &, string &", ""},
       {"SetBatteryAmmo", 0x1CA3B4DD, 20, false, false, "int32, int8", "Normal"},
       {"ShowClientNotification", 0xAD9D0A3D, 50, false, true,
        "string &, qenStringKeyDescRef, qenControlledZoneObjectRef", ""},

@@ -1,0 +1,73 @@
+#include "GameModel/ports/factions/qenFactionManager.h"
+
+#include "platform/engine/core/igClassBuilder.h"
+
+namespace Zez::Qen {
+
+IG_IMPLEMENT_CLASS(qenFactionManagerConfig, GameModel, IG_CONCRETE)
+void qenFactionManagerConfig::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(minFP).def(0.0F);
+  IG_F(maxFP).def(0.0F);
+  IG_F(fpModerateAmount).def(0.0F);
+  IG_F(fpLargeAmount).def(0.0F);
+  IG_F(factionRepCelebrated).def(0.0F);
+  IG_F(factionRepLoved).def(0.0F);
+  IG_F(factionRepLiked).def(0.0F);
+  IG_F(factionRepNeutral).def(0.0F);
+  IG_F(factionRepDisliked).def(0.0F);
+  IG_F(factionRepLoathed).def(0.0F);
+  IG_F(brNationalFaction).def("");
+  IG_F(spNationalFaction).def("");
+  IG_F(frNationalFaction).def("");
+  IG_F(piNationalFaction).def("");
+}
+
+void qenFactionManagerConfig::setRepThresholds(float celebrated, float loved, float liked, float neutral,
+                                               float disliked, float loathed) {
+  _factionRepCelebrated = celebrated;
+  _factionRepLoved = loved;
+  _factionRepLiked = liked;
+  _factionRepNeutral = neutral;
+  _factionRepDisliked = disliked;
+  _factionRepLoathed = loathed;
+}
+
+qenEnums::FACTION_REP qenFactionManagerConfig::getRepFromPoints(float points) const {
+  if (points >= _factionRepCelebrated) return qenEnums::FR_CELEBRATED;
+  if (points >= _factionRepLoved) return qenEnums::FR_LOVED;
+  if (points >= _factionRepLiked) return qenEnums::FR_LIKED;
+  if (points >= _factionRepNeutral) return qenEnums::FR_NEUTRAL;
+  if (points >= _factionRepDisliked) return qenEnums::FR_DISLIKED;
+  if (points >= _factionRepLoathed) return qenEnums::FR_LOATHED;
+  return qenEnums::FR_HATED;
+}
+
+const char* qenFactionManagerConfig::getPlayerRepFaction(qenEnums::Nation nation) const {
+  switch (nation) {
+    case qenEnums::ENGLAND:
+      return _brNationalFaction.c_str();
+    case qenEnums::SPAIN:
+      return _spNationalFaction.c_str();
+    case qenEnums::FRANCE:
+      return _frNationalFaction.c_str();
+    case qenEnums::PIRATE:
+      return _piNationalFaction.c_str();
+    default:
+      return "";
+  }
+}
+
+IG_IMPLEMENT_CLASS(qenFactionList, GameModel, IG_CONCRETE, IG_DEPENDS(qenFaction))
+IG_NO_FIELDS(qenFactionList)
+
+IG_IMPLEMENT_CLASS(qenFactionManager, GameModel, IG_CONCRETE, IG_DEPENDS(qenFactionList, qenFactionManagerConfig))
+void qenFactionManager::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(factions).construct();
+  IG_F(config);
+}
+
+igSmartPointer<qenFactionManager> qenFactionManager::sm_manager;
+
+}  // namespace Zez::Qen

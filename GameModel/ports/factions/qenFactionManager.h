@@ -1,0 +1,69 @@
+#pragma once
+// The factions of the game and the configuration of standings: limits, award sizes, the points
+// of each reputation level and every player nation's own reputation faction.
+#include "BaseKit/config/qenEnums.h"
+#include "GameModel/ports/factions/qenFaction.h"
+#include "platform/engine/core/igObjectList.h"
+
+namespace Zez::Qen {
+
+class qenFactionManagerConfig : public igObject {
+  IG_DECLARE_CLASS(qenFactionManagerConfig, igObject)
+
+ public:
+  IG_FIELD(float, minFP);
+  IG_FIELD(float, maxFP);
+  IG_FIELD(float, fpModerateAmount);
+  IG_FIELD(float, fpLargeAmount);
+  IG_FIELD(float, factionRepCelebrated);
+  IG_FIELD(float, factionRepLoved);
+  IG_FIELD(float, factionRepLiked);
+  IG_FIELD(float, factionRepNeutral);
+  IG_FIELD(float, factionRepDisliked);
+  IG_FIELD(float, factionRepLoathed);
+  IG_FIELD(igStringRef, brNationalFaction);
+  IG_FIELD(igStringRef, spNationalFaction);
+  IG_FIELD(igStringRef, frNationalFaction);
+  IG_FIELD(igStringRef, piNationalFaction);
+
+  IG_GETSET(minFP, MinFP)
+  IG_GETSET(maxFP, MaxFP)
+  IG_GETSET(fpModerateAmount, FpModerateAmount)
+  IG_GETSET(fpLargeAmount, FpLargeAmount)
+  IG_GETSET(brNationalFaction, BrNationalFaction)
+  IG_GETSET(spNationalFaction, SpNationalFaction)
+  IG_GETSET(frNationalFaction, FrNationalFaction)
+  IG_GETSET(piNationalFaction, PiNationalFaction)
+  // Thresholds from the top: celebrated, loved, liked, neutral, disliked, loathed.
+  void setRepThresholds(float celebrated, float loved, float liked, float neutral, float disliked, float loathed);
+
+  // The highest level whose threshold the points reach; hated below them all.
+  qenEnums::FACTION_REP getRepFromPoints(float points) const;
+  // The faction whose standing is a player's reputation with its own nation; "" for nations
+  // that are not player nations.
+  const char* getPlayerRepFaction(qenEnums::Nation nation) const;
+};
+
+class qenFactionList : public igTObjectList<qenFaction> {
+  IG_DECLARE_CLASS(qenFactionList, igTObjectList<qenFaction>)
+};
+
+class qenFactionManager : public igObject {
+  IG_DECLARE_CLASS(qenFactionManager, igObject)
+
+ public:
+  IG_FIELD(igSmartPointer<qenFactionList>, factions);
+  IG_FIELD(igSmartPointer<qenFactionManagerConfig>, config);
+
+  IG_GET(factions, Factions)
+  IG_GETSET(config, Config)
+
+  // The process's manager, or null.
+  static igSmartPointer<qenFactionManager> sm_manager;
+  // The manager's configuration, or null without either.
+  static const qenFactionManagerConfig* currentConfig() {
+    return sm_manager ? sm_manager->_config.get() : nullptr;
+  }
+};
+
+}  // namespace Zez::Qen

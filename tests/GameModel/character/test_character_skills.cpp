@@ -1,0 +1,201 @@
+// Learning a skill (and its toolbar command), re-linking running effects to the active skills after
+// a load, and dropping skills whose purchase rules a character no longer passes.
+#include <string>
+#include <vector>
+
+#include "CharacterTestSupport.h"
+#include "GameModel/character/qenAdvancement.h"
+#include "GameModel/rules/qenRequirement.h"
+#include "GameModel/skills/qenSkillType.h"
+#include "platform/engine/core/igClassBuilder.h"
+
+namespace Zez::Qen {
+
+// A skill whose purchase rules every character fails.
+class qenTestRefusedSkillType : public qenSkillType {
+  IG_DECLARE_CLASS(qenTestRefusedSkillType, qenSkillType)
+
+ public:
+  Error canPurchase(qenRuleParameters*) const override { return ErrorCode::LevelTooLow; }
+};
+IG_IMPLEMENT_CLASS(qenTestRefusedSkillType, GameModel, IG_CONCRETE)
+IG_NO_FIELDS(qenTestRefusedSkillType)
+
+}  // namespace Zez::Qen
+
+using namespace Zez;
+using namespace Zez::Qen;
+
+namespace {
+
+template <class T = qenSkillType>
+igSmartPointer<T> skill(const char* name, int toolbar, std::vector<const char*> effects = {}, float duration = 0) {
+  igSmartPointer<T> type = T::_instantiateRef();
+  type->setName(name);
+  type->_addToToolbar = static_cast<qenEnums::ACTOR_TYPE>(toolbar);
+  for (const char* e : effects) type->addSelfEffect(e);
+  type->setDuration(duration);
+  return type;
+}
+
+bool skillLogged(const std::string& part, LogItemSeverityLevel severity) {
+  for (const CapturedLine& line : LogCapture::lines())
+    if (line.severity == severity && line.text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+class CharacterSkillsTest : public CharacterTest {
+ protected:
+  void SetUp() override {
+    CharacterTest::SetUp();
+    addClass(400, qenSkillUnit::getClassMetaSafe());
+    character = makeCharacter();
+    character->setLocalId(3);
+  }
+  igSmartPointer<qenCharacter> character;
+};
+
+}  // namespace
+
+TEST_F(CharacterSkillsTest, ALearntSkillAsksAPlayersClientForItsToolbarSlot) {
+  struct Case {
+    const char* name;
+    int pid;
+    int toolbar;
+    const char* arguments;  // null: no command
+  };
+  const Case cases[] = {
+      {"player, toolbar slot 3", 12, 3, "3 /use Broadside"},
+      {"player, no toolbar slot", 12, -1, nullptr},
+      {"computer character", -1, 3, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    igSmartPointer<qenCharacter> learner = makeCharacter();
+    learner->setLocalId(3);
+    learner->setPid(c.pid);
+    igSmartPointer<qenTestCharacterListener> listener = qenTestCharacterListener::_instantiateRef();
+    learner->addListener(listener);
+    listener->packets.clear();
+    igSmartPointer<qenSkillType> type = skill("Broadside", c.toolbar);
+    learner->addSkill(type.get());
+    ASSERT_EQ(learner->getSkills()->getItemCount(), 1);
+    EXPECT_NE(dynamic_cast<qenSkillUnit*>(learner->getSkills()->getItem(0)), nullptr);
+    if (c.arguments == nullptr) {
+      EXPECT_TRUE(listener->packets.empty());
+      continue;
+    }
+    ASSERT_EQ(listener->packets.size(), 1u);
+    CPackedData reader(listener->packets[0].data(), static_cast<int>(listener->packets[0].size()));
+    reader.GetUint8();
+    EXPECT_EQ(reader.GetUint32(), 0x4552DBB0u);
+    EXPECT_EQ(reader.GetString(), "addToToolbar");
+    EXPECT_EQ(reader.GetString(), c.arguments);
+  }
+}
+
+TEST_F(CharacterSkillsTest, RunningEffectsAreLinkedToTheFirstActiveSkillThatNamesThem) {
+  igSmartPointer<qenSkillType> aura = skill("Aura", -1, {"Glow", "Glow"});
+  igSmartPointer<qenSkillType> timed = skill("Timed", -1, {"Haste"}, 30.0F);
+  igSmartPointer<qenSkillType> idle = skill("Idle", -1, {"Glow"});
+  character->addSkill(idle.get());
+  character->addSkill(aura.get());
+  character->addSkill(timed.get());
+  auto* idleUnit = dynamic_cast<qenSkillUnit*>(character->getSkills()->getItem(0));
+  auto* auraUnit = dynamic_cast<qenSkillUnit*>(character->getSkills()->getItem(1));
+  auto* timedUnit = dynamic_cast<qenSkillUnit*>(character->getSkills()->getItem(2));
+  auraUnit->setActive(true);
+  timedUnit->setActive(true);
+  character->getMasterEffects()->addEffect("Glow");
+  character->getMasterEffects()->addEffect("Other");
+
+  character->relinkSkills();
+  EXPECT_TRUE(idleUnit->_selfEffects.empty()) << "an inactive skill takes nothing";
+  ASSERT_EQ(auraUnit->_selfEffects.size(), 1u) << "one running effect links once";
+  EXPECT_EQ(auraUnit->_selfEffects[0].get(), character->getMasterEffects()->getEffect(0));
+  EXPECT_TRUE(skillLogged("Linking effect Glow to skill Aura on UNKNOWN", LogSevInfo));
+  EXPECT_TRUE(skillLogged("Unable to relink skill Aura to effect Glow, on UNKNOWN.", LogSevInfo)) << "no duration: info";
+  EXPECT_TRUE(skillLogged("Unable to relink skill Timed to effect Haste, on UNKNOWN.", LogSevError)) << "timed: error";
+}
+
+TEST_F(CharacterSkillsTest, SkillsFailingTheirPurchaseRulesAreDroppedAndTheRestStay) {
+  igSmartPointer<qenSkillType> kept = skill("Kept", -1);
+  igSmartPointer<qenTestRefusedSkillType> refused = skill<qenTestRefusedSkillType>("Refused", -1);
+  character->addSkill(refused.get());
+  character->addSkill(kept.get());
+  character->addSkill(refused.get());
+  character->validateSkills(nullptr);
+  ASSERT_EQ(character->getSkills()->getItemCount(), 1);
+  EXPECT_EQ(character->getSkills()->getItem(0)->getCargoType(), kept.get());
+  EXPECT_TRUE(skillLogged("Removing Refused from UNKNOWN, as they do not pass purchase requirements.", LogSevWarning));
+}
+
+TEST_F(CharacterSkillsTest, RespecTakesBackTheChosenKindForGoldAndResetsItsPoints) {
+  igSmartPointer<qenAdvancementManager> previous = qenAdvancementManager::sm_instance;
+  qenAdvancementManager::sm_instance = qenAdvancementManager::_instantiateRef();
+  igSmartPointer<qenAdvancementManagerConfig> config = qenAdvancementManagerConfig::_instantiateRef();
+  config->_startingAvatarSkillPoints = 1;
+  config->_avatarSkillPointsPerLevel = 1;
+  config->_avatarSkillPointsStartLevel = 2;
+  config->_startingShipSkillPoints = 1;
+  config->_shipSkillPointsPerLevel = 1;
+  config->_shipSkillPointsStartLevel = 3;
+  qenAdvancementManager::sm_instance->_config = config;  // level 10: 6 avatar points, 5 ship points
+
+  struct Case {
+    const char* name;
+    qenEnums::RespecType type;
+    std::vector<const char*> left;
+    int64_t gold;
+    int32_t avatarPoints;
+    int32_t shipPoints;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"career: ship skills only", qenEnums::RT_Career, {"Kept", "Fencing"}, 200, 9, 5, "RespecShipSkillPointsGained"},
+      {"swashbuckling: avatar skills only", qenEnums::RT_Swashbuckling, {"Kept", "Gunnery"}, 100, 6, 0,
+       "RespecAvatarSkillPointsGained"},
+      {"all", qenEnums::RT_All, {"Kept"}, 300, 6, 5, "RespecBothSkillPointsGained"},
+  };
+  igSmartPointer<qenSkillType> kept = skill("Kept", -1);
+  kept->setNoRespec(true);
+  kept->setAvatarSkill(true);
+  kept->_priceGold = 1000;
+  igSmartPointer<qenSkillType> fencing = skill("Fencing", -1);
+  fencing->setAvatarSkill(true);
+  fencing->_priceGold = 100;
+  igSmartPointer<qenSkillType> gunnery = skill("Gunnery", -1);
+  gunnery->_priceGold = 200;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    igSmartPointer<qenCharacter> learner = makeCharacter();
+    learner->setLocalId(3);
+    learner->assignNewLevel(10);
+    learner->setAvatarSkillPoints(9);
+    learner->setShipSkillPoints(0);
+    learner->getSkillCapabilities()->addString("auctionEverywhere");
+    for (qenSkillType* type : {kept.get(), fencing.get(), gunnery.get()}) learner->addSkill(type);
+    dynamic_cast<qenSkillUnit*>(learner->getSkills()->getItem(1))->setActive(true);
+    igSmartPointer<qenTestCharacterListener> listener = qenTestCharacterListener::_instantiateRef();
+    learner->addListener(listener);
+    listener->packets.clear();
+
+    learner->respec(nullptr, c.type);
+    std::vector<std::string> left;
+    for (int i = 0; i < learner->getSkills()->getItemCount(); ++i)
+      left.emplace_back(learner->getSkills()->getItem(i)->getCargoType()->getName());
+    EXPECT_EQ(left, std::vector<std::string>(c.left.begin(), c.left.end()));
+    EXPECT_EQ(learner->getShipMoney(), c.gold) << "the refund leaves out skills that stay";
+    EXPECT_EQ(learner->getAvatarSkillPoints(), c.avatarPoints);
+    EXPECT_EQ(learner->getShipSkillPoints(), c.shipPoints);
+    EXPECT_FALSE(learner->canAuctionEverywhere()) << "capabilities are emptied";
+    bool noticed = false;
+    for (const std::string& bytes : listener->packets) {
+      CPackedData reader(bytes.data(), static_cast<int>(bytes.size()));
+      reader.GetUint8();
+      if (reader.GetUint32() == 0xAD9D0A3Du && reader.GetString() == c.key) noticed = true;
+    }
+    EXPECT_TRUE(noticed);
+  }
+  qenAdvancementManager::sm_instance = previous;
+}
