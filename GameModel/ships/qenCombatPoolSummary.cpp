@@ -7,7 +7,5 @@ namespace Zez::Qen {
 IG_IMPLEMENT_CLASS(qenCombatPoolSummary, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenCombatPoolSummary)
 
-IG_IMPLEMENT_CLASS(qenMyCombatantConstants, GameModel, IG_CONCRETE)
-IG_NO_FIELDS(qenMyCombatantConstants)
 
 }  // namespace Zez::Qen
