@@ -24,6 +24,7 @@
 #include "GameModel/rooms/qenDynamicPlacer.h"
 #include "GameModel/rooms/qenSharedTimer.h"
 #include "GameModel/ships/config/qenShipConfiguration.h"
+#include "GameModel/ships/constants/qenMyCombatantConstants.h"
 #include "GameModel/triggers/qenHotspot.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "ModelBase/shared/qenSharedMeta.h"
@@ -90,6 +91,7 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {36, &qenLootBox::getClassMetaSafe},           {37, &qenRewardBox::getClassMetaSafe},
     {38, &qenAuctionPickupList::getClassMetaSafe}, {39, &qenSharedIntList::getClassMetaSafe},
     {40, &qenRewardPackage::getClassMetaSafe},     {41, &qenAuctionPickup::getClassMetaSafe},
+    {42, &qenDynamicCombatConstants::getClassMetaSafe}, {43, &qenDynamicMotionConstants::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
