@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "BaseKit/config/qenIniRegistry.h"
 #include "GameModel/ships/constants/qenShipTypeConstants.h"
+#include "platform/engine/io/igRegistry.h"
 #include "NetBase/transport/PackedData.h"
 #include "tests/GameModel/physics/FakePhysics.h"
 
@@ -95,6 +97,24 @@ TEST_F(ShipHullMeshes, AHullBeyondThreeQuartersOfTheTypesDimensionsIsReportedAnd
   }
   igSmartPointer<qenStaticCombatantConstants> type = statics(2.0f, 4.0f);
   EXPECT_NE(type->getPhysicsCameraHandle(), type->getPhysicsHandle(false));
+}
+
+TEST_F(ShipHullMeshes, TheSampleTypesHullsLoadAndFitTheirTypes) {
+  for (const char* file : {"ship/constants/Sloop.ini", "ship/constants/Brig.ini", "ship/fortConstants/HarbourTower.ini"}) {
+    SCOPED_TRACE(file);
+    igSmartPointer<igRegistry> registry = createInsensitiveRegistry();
+    ASSERT_TRUE(registry->load((std::string(VEXIL_SOURCE_DIR "/data/data/") + file).c_str()));
+    igSmartPointer<qenStaticCombatantConstants> type = qenStaticCombatantConstants::_instantiateRef();
+    type->readConstantsFromRegistry(registry.get(), registry->findSection("Static"));
+    // The model names are relative to the installation, which the repository's data folder is.
+    std::string model = std::string(VEXIL_SOURCE_DIR "/data/") + type->getGraphicsFileName();
+    for (char& c : model) c = c == '\\' ? '/' : c;
+    type->_graphicsFileName = model.c_str();
+    LogCapture::lines().clear();
+    const uint64_t handle = type->getPhysicsHandle(true);
+    EXPECT_NE(handle, qenStaticCombatantConstants::kMeshBox) << log.dump();
+    EXPECT_EQ(LogCapture::count(LogSevWarning), 0) << log.dump();
+  }
 }
 
 }  // namespace
