@@ -222,9 +222,10 @@ void qenStaticCombatantConstants::resetToDefaults() {
 }
 
 void qenStaticCombatantConstants::initNonPersistentFields() {
-  // The outfitting texts are parsed once the item types exist; until then the lists stay empty.
   if (!_outfitting) _outfitting = qenInventoryUnitList::_instantiateRef();
   if (!_AIOutfitting) _AIOutfitting = qenInventoryUnitList::_instantiateRef();
+  qenInventoryType::parseInventory(_outfittingString, _outfitting.get(), _shipTypeFriendlyName);
+  qenInventoryType::parseInventory(_AIOutfittingString, _AIOutfitting.get(), _shipTypeFriendlyName);
 }
 
 int32_t qenStaticCombatantConstants::getBatteryCount() const { return _batteries ? _batteries->getCount() : 0; }

@@ -10,6 +10,7 @@
 
 #include "BaseKit/config/qenIniRegistry.h"
 #include "GameModel/GameModelLibrary.h"
+#include "GameModel/items/qenContainer.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
 #include "GameModel/ships/constants/qenShipTypeConstants.h"
 #include "GameModel/ships/qenCombatant.h"
@@ -310,6 +311,34 @@ TEST_F(ShipTypes, OutfitSizesFollowTheContainerWordsPrefix) {
     statics->_containerDescriptionString = c.word;
     EXPECT_EQ(statics->getOutfitSize(), c.size) << c.word;
   }
+}
+
+TEST_F(ShipTypes, OutfittingTextsBecomeUnitsOnlyOnAServer) {
+  buildParts();
+  addClass(80, qenInventoryType::getClassMetaSafe());
+  igSmartPointer<qenInventoryType> shot = qenInventoryType::_instantiateRef();
+  shot->setLocalId(7);
+  shot->addToManager(false);
+  const std::string text =
+      "outfittingString = @qenInventoryType:7, 3|@qenInventoryType:7|@qenInventoryType:9,2||@qenInventoryType:7,5";
+  for (bool server : {false, true}) {
+    SCOPED_TRACE(server);
+    manager.setServer(server);
+    LogCapture::lines().clear();
+    igSmartPointer<qenStaticCombatantConstants> statics = qenStaticCombatantConstants::_instantiateRef();
+    ASSERT_TRUE(statics->initFromRegistry(
+        registry(shipTypeFile({"[Static]", "shipTypeFriendlyName = Sloop", text, "AIOutfittingString = "})).get(),
+        "Static"));
+    EXPECT_TRUE(logged(LogSevWarning, "couldn't find amount for outfitting @qenInventoryType:7 for Sloop setting to one"));
+    EXPECT_EQ(logged(LogSevError, "couldn't find outfitting @qenInventoryType:9 for Sloop"), server);
+    ASSERT_EQ(statics->getOutfitting()->getCount(), server ? 2 : 0);
+    EXPECT_EQ(statics->getAIOutfitting()->getCount(), 0);
+    if (server) {
+      EXPECT_EQ(statics->getOutfitting()->get(0)->getCount(), 3);  // blanks before the amount are skipped
+      EXPECT_EQ(statics->getOutfitting()->get(1)->getCount(), 1);
+    }
+  }
+  manager.setServer(false);
 }
 
 TEST_F(ShipTypes, ReloadingATypeKeepsItsCountsAndConvertsOnce) {
