@@ -27,6 +27,7 @@
 #include "GameModel/rooms/qenDynamicPlacer.h"
 #include "GameModel/rooms/qenSharedTimer.h"
 #include "GameModel/ships/config/qenShipConfiguration.h"
+#include "GameModel/ships/constants/qenMyCombatantConstants.h"
 #include "GameModel/triggers/qenHotspot.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "ModelBase/shared/qenSharedMeta.h"
@@ -95,6 +96,7 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {40, &qenRewardPackage::getClassMetaSafe},     {41, &qenAuctionPickup::getClassMetaSafe},
     {42, &qenAvatarMotion::getClassMetaSafe},      {43, &qenSharedAttachments::getClassMetaSafe},
     {44, &qenShipCustomization::getClassMetaSafe}, {45, &qenDynamicCombatConstants::getClassMetaSafe},
+    {46, &qenDynamicMotionConstants::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

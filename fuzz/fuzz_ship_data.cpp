@@ -1,6 +1,7 @@
 // Ship data from arbitrary ini text: the same input is the hit locations file, the cannon types
 // file and a ship type file whose "ShipParts" section (or, without one, every section) gives the
-// per-type hit locations. Each input is one in-memory file, which both data files point at.
+// per-type hit locations; it is also read as a whole ship type, with a ship's constants made
+// from it. Each input is one in-memory file, which both data files point at.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -15,6 +16,8 @@
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/ships/config/qenShipConfiguration.h"
 #include "GameModel/ships/constants/qenBatteryPosition.h"
+#include "GameModel/ships/constants/qenMyCombatantConstants.h"
+#include "GameModel/ships/constants/qenShipTypeConstants.h"
 #include "GameModel/ships/constants/qenShipHitLocation.h"
 #include "GameModel/ships/weapons/qenCannonType.h"
 #include "NetBase/util/GamePaths.h"
@@ -81,6 +84,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       readObjectFromRegistry(position, file, s, false, false);
       position->init(nullptr);
     }
+    // The same text as a ship type file, and a ship's constants made from it.
+    igSmartPointer<qenShipTypeConstants> type = qenShipTypeConstants::_instantiateRef();
+    type->setName("Fuzz");
+    type->initFromRegistry(file);
+    qenStaticCombatantConstants* statics = type->getStaticConstants();
+    statics->getOutfitSize();
+    statics->findBatteryPosition(qenEnums::NODECK, qenEnums::NO_ARC, qenEnums::NO_GUNSTYLE);
+    for (int32_t i = -1; i <= statics->getBatteryCount(); ++i) type->getMaxCannonCount(i);
+    type->getFullPathName();
+    igSmartPointer<qenMyCombatantConstants> bundle = qenMyCombatantConstants::_instantiateRef();
+    bundle->init(type.get(), "FuzzDeed", "", (size & 1) != 0);
+    for (int32_t area = -1; area <= qenEnums::DAMAGE_AREA_UNKNOWN_MAST; ++area) {
+      bundle->getMaxIntegrity(static_cast<qenEnums::DamageArea>(area));
+      bundle->getDefenseMod(static_cast<qenEnums::DamageArea>(area));
+      bundle->getAreaReceiveDamageMult(static_cast<qenEnums::DamageArea>(area));
+    }
+    for (int32_t area = -1; area <= qenEnums::REPAIR_AREA_MAX; ++area) {
+      bundle->getMaxIntegrity(static_cast<qenEnums::RepairArea>(area));
+    }
+    bundle->getSpeedForWindAngle(0.5f);
+    bundle->getSidewaysDragCoeff();
+    bundle->insuranceValue();
+    type->resetDynamicConstants(bundle.get());
     igSmartPointer<qenShipConfiguration> config = qenShipConfiguration::_instantiateRef();
     for (int s = 0; s < file->getSectionCount(); ++s) config->initFromRegistry(file, file->getSectionName(s));
   }

@@ -9,7 +9,7 @@
 #include "GameModel/character/qenAdvancement.h"
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/frame/GameModelCalls.h"
-#include "GameModel/ships/qenCombatantDeed.h"
+#include "GameModel/ships/combatant/qenCombatantDeed.h"
 #include "GameModel/world/qenRoomMgrBase.h"
 #include "NetBase/logger/Logger.h"
 

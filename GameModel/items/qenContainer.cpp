@@ -1,11 +1,15 @@
 #include "GameModel/items/qenContainer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
+#include <string>
 
 #include "GameModel/frame/qenSharedContainer.h"
 #include "GameModel/rules/qenRequirement.h"
+#include "ModelBase/shared/SharedObjectManager.h"
 #include "ModelBase/shared/qenSharedMeta.h"
+#include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
@@ -218,5 +222,54 @@ IG_IMPLEMENT_CLASS(qenContainerDescription, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenContainerDescription)
 
 bool qenContainerDescription::typeIsAllowed(const qenInventoryType*) const { return true; }
+
+namespace inventoryType {
+
+// Leading blanks, an optional sign and the digits up to the first other character; 0 without
+// digits. Large values stop growing rather than overflow.
+int32_t readAmount(const std::string& text) {
+  size_t at = 0;
+  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
+  int64_t value = 0;
+  for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at) {
+    value = std::min<int64_t>(value * 10 + (text[at] - '0'), INT32_MAX);
+  }
+  return static_cast<int32_t>(negative ? -value : value);
+}
+
+}  // namespace inventoryType
+
+void qenInventoryType::parseInventory(const char* text, qenInventoryUnitList* list, const char* ownerName) {
+  if (text == nullptr) return;
+  const std::string all(text);
+  const char* owner = ownerName ? ownerName : "";
+  const bool makeUnits = g_pObjectManager != nullptr && g_pObjectManager->isServer() && list != nullptr;
+  size_t start = 0;
+  while (start < all.size()) {
+    const size_t bar = all.find('|', start);
+    const std::string entry = all.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+    if (entry.empty()) break;
+    start = bar == std::string::npos ? all.size() : bar + 1;
+    const size_t comma = entry.find(',');
+    int32_t amount = 1;
+    if (comma == std::string::npos) {
+      NETBASE_LOG(LogSevWarning, Log::ShipInitialization, "couldn't find amount for outfitting %s for %s setting to one",
+                  entry.c_str(), owner);
+    } else {
+      amount = inventoryType::readAmount(entry.substr(comma + 1));
+    }
+    if (!makeUnits) continue;
+    const std::string key = entry.substr(0, comma);
+    qenInventoryType* type = qenInventoryType::dynamicCast(qenSharedObject::getObjectFromKey(key.c_str()));
+    if (type == nullptr) {
+      NETBASE_LOG(LogSevError, Log::ShipInitialization, "couldn't find outfitting %s for %s", key.c_str(), owner);
+      continue;
+    }
+    igSmartPointer<qenInventoryUnit> unit = type->createUnit(amount, 1);
+    if (unit) list->append(unit.get());
+  }
+}
 
 }  // namespace Zez::Qen

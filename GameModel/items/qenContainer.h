@@ -21,6 +21,7 @@ class qenRuleParameters;
 class qenRequirementList;
 class qenStringKeyDescList;
 class qenInventoryUnit;
+class qenInventoryUnitList;
 class qenModifierList;
 
 // A kind of item, known by name.
@@ -88,6 +89,10 @@ class qenInventoryType : public qenNamedStatic {
   // A new unit of this type standing for `count` items.
   virtual igSmartPointer<qenInventoryUnit> createUnit(int32_t count, int32_t flag);
   void fillFieldList(qenSharedMeta* classData) override;
+
+  // Outfitting text, "key,amount|key,amount": units are made (and appended) only on a server;
+  // elsewhere the entries are only read. `ownerName` names the owner in the messages.
+  static void parseInventory(const char* text, qenInventoryUnitList* list, const char* ownerName);
 };
 
 // One item.

@@ -6,7 +6,7 @@
 #include "BaseKit/data/qenFileHelpers.h"
 #include "GameModel/navigation/qenPathEngine.h"
 #include "GameModel/ships/qenCombatant.h"
-#include "GameModel/ships/qenShipTypeConstants.h"
+#include "GameModel/ships/constants/qenShipTypeConstants.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/PerfCounter.h"
 #include "platform/engine/core/igClassBuilder.h"

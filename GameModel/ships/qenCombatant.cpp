@@ -1,8 +1,11 @@
 #include "GameModel/ships/qenCombatant.h"
 
+#include <cctype>
+#include <string>
+
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/frame/GameModelCalls.h"
-#include "GameModel/ships/qenCombatantDeed.h"
+#include "GameModel/ships/combatant/qenCombatantDeed.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -11,6 +14,20 @@
 namespace Zez::Qen {
 
 namespace combatant {
+bool sameIgnoringCase(const char* a, const char* b) {
+  if (a == nullptr || b == nullptr) return false;
+  for (; *a && *b; ++a, ++b) {
+    if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b))) return false;
+  }
+  return *a == *b;
+}
+
+std::string upper(const char* text) {
+  std::string out = text ? text : "";
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
 igSmartPointer<qenShipTypeConstantsList>& catalogue() {
   static igSmartPointer<qenShipTypeConstantsList> list;
   return list;
@@ -117,6 +134,34 @@ qenShipTypeConstants* qenCombatant::getConstantsByIndex(int32_t index) {
   const auto& list = combatant::catalogue();
   if (!list || index < 0 || index >= list->getCount()) return nullptr;
   return list->get(index);
+}
+
+qenShipTypeConstants* qenCombatant::getConstantsByName(const char* name) {
+  for (int32_t i = 0; i < getConstantsCount(); ++i) {
+    qenShipTypeConstants* entry = getConstantsByIndex(i);
+    if (combatant::sameIgnoringCase(entry->getName(), name)) return entry;
+  }
+  return nullptr;
+}
+
+int32_t qenCombatant::getShipTypeFromName(const char* friendlyName) {
+  for (int32_t i = 0; i < getConstantsCount(); ++i) {
+    if (combatant::sameIgnoringCase(getConstantsByIndex(i)->getShipTypeFriendlyName(), friendlyName)) return i;
+  }
+  return -1;
+}
+
+int32_t qenCombatant::getShipTypeFromFileName(const char* path) {
+  const std::string haystack = combatant::upper(path);
+  for (int32_t i = 0; i < getConstantsCount(); ++i) {
+    qenShipTypeConstants* entry = getConstantsByIndex(i);
+    // An empty name occurs in every path; it names no model, so it matches none.
+    for (const char* name : {entry->getGraphicsFileName(), entry->getLowResGraphicsFileName()}) {
+      const std::string needle = combatant::upper(name);
+      if (!needle.empty() && haystack.find(needle) != std::string::npos) return i;
+    }
+  }
+  return -1;
 }
 
 void qenCombatant::setConstantsList(qenShipTypeConstantsList* list) { combatant::catalogue() = list; }

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "GameModel/items/qenContainer.h"
+#include "GameModel/ships/constants/qenShipTypeConstants.h"
 #include "GameModel/ships/qenShipCustomization.h"
-#include "GameModel/ships/qenShipTypeConstants.h"
 #include "ModelBase/shared/qenSharedObject.h"
 
 namespace Zez::Qen {
@@ -59,6 +59,13 @@ class qenCombatant : public qenSharedObject {
   static int32_t getConstantsCount();
   // None for an index outside the catalogue.
   static qenShipTypeConstants* getConstantsByIndex(int32_t index);
+  // The first entry whose type name matches ignoring case; none when no entry does.
+  static qenShipTypeConstants* getConstantsByName(const char* name);
+  // The position of the first entry whose friendly name matches ignoring case; -1 when none does.
+  static int32_t getShipTypeFromName(const char* friendlyName);
+  // The position of the first entry whose model (or low-resolution model) name occurs in the
+  // path, ignoring case; entries without a model name never match. -1 when none does.
+  static int32_t getShipTypeFromFileName(const char* path);
   // Publishes the catalogue (held by reference); null withdraws it.
   static void setConstantsList(qenShipTypeConstantsList* list);
   // Clears the catalogue and withdraws it.

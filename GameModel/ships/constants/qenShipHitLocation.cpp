@@ -8,7 +8,7 @@
 #include "BaseKit/config/qenIniRegistry.h"
 #include "BaseKit/text/qenString.h"
 #include "GameModel/ships/config/qenShipConfiguration.h"
-#include "GameModel/ships/qenShipTypeConstants.h"
+#include "GameModel/ships/constants/qenShipTypeConstants.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/GamePaths.h"
 #include "platform/engine/core/igClassBuilder.h"

@@ -9,7 +9,7 @@
 
 #include "CharacterTestSupport.h"
 #include "GameModel/character/qenAdvancement.h"
-#include "GameModel/ships/qenCombatantDeed.h"
+#include "GameModel/ships/combatant/qenCombatantDeed.h"
 #include "GameModel/world/qenRoomMgrBase.h"
 #include "ModelBase/calls/qenContextObj.h"
 #include "platform/engine/core/igClassBuilder.h"

@@ -1,6 +1,4 @@
-#include "GameModel/ships/qenCombatantDeed.h"
-
-#include <string>
+#include "GameModel/ships/combatant/qenCombatantDeed.h"
 
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -8,16 +6,19 @@
 namespace Zez::Qen {
 
 IG_IMPLEMENT_CLASS(qenCombatantDeed, GameModel, IG_CONCRETE)
+
 void qenCombatantDeed::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(combatantType);
   IG_F(maxLives).def(1);
+  IG_F(modifierString);
   IG_F(allowDurabilityTransfer).def(true);
 }
 
 qenCombatantDeed* qenCombatantDeed::findCombatantDeed(const char* name) {
-  const std::string key = std::string("@qenCombatantDeed:") + (name ? name : "");
-  return qenCombatantDeed::dynamicCast(qenSharedObject::getObjectFromKey(key.c_str()));
+  igSmartPointer<qenSharedObject> found = findByName(getClassMetaSafe(), name);
+  // The object manager holds the deed, so the plain pointer stays valid.
+  return qenCombatantDeed::dynamicCast(found.get());
 }
 
 igSmartPointer<qenCombatant> qenCombatantDeed::createNewCombatant(const char* shipName, int ownerLocalId,

@@ -1,7 +1,7 @@
 #pragma once
-// The item type a ship is made from: which ship type it gives, how many lives a new ship has and
-// whether durability may be moved to the ship. Modifiers, outfitting and the deed's use come with
-// the deed's own subsystem.
+// The item that stands for one kind of ship: the catalogue type it names, the lives a new ship
+// gets, the modifier text it adds to the ship's constants and whether durability may be moved to
+// the ship. The parsed modifiers and the capture-deed flag come with the deed's own subsystem.
 #include <cstdint>
 
 #include "GameModel/items/qenContainer.h"
@@ -15,13 +15,15 @@ class qenCombatantDeed : public qenInventoryType {
  public:
   IG_FIELD(igStringRef, combatantType);
   IG_FIELD(int32_t, maxLives);
+  IG_FIELD(igStringRef, modifierString);
   IG_FIELD(bool, allowDurabilityTransfer);
 
   IG_GETSET(combatantType, CombatantType)
   IG_GETSET(maxLives, MaxLives)
+  IG_GETSET(modifierString, ModifierString)
   IG_GETSET(allowDurabilityTransfer, AllowDurabilityTransfer)
 
-  // The deed named `name` among the shared objects, or none.
+  // The loaded deed of that name, or null.
   static qenCombatantDeed* findCombatantDeed(const char* name);
   // A new ship of the deed's type with the deed's lives, its hold given to the owner.
   igSmartPointer<qenCombatant> createNewCombatant(const char* shipName, int ownerLocalId, unsigned containerId,
