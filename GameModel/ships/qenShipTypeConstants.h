@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "BaseKit/config/qenEnumsCombat.h"
+#include "BaseKit/frame/qenPulseManager.h"
 #include "platform/engine/core/igObject.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/pathfinding/iPathEngine.h"
@@ -33,6 +34,14 @@ class qenShipTypeConstants : public igObject {
   IG_FIELD(igStringRef, name);
 
   IG_GETSET(name, Name)
+
+  // The pulse intervals of the ship pulses: invalid until their owner first creates them.
+  static inline uint8_t PulseShipMotion = qenPulseObject::InvalidInterval;
+  static inline uint8_t PulseShipUpdates = qenPulseObject::InvalidInterval;
+  static inline uint8_t PulseShipCrewEffectUpdates = qenPulseObject::InvalidInterval;
+  static inline uint8_t PulseShipDamage = qenPulseObject::InvalidInterval;
+  static inline uint8_t PulseDirectionalEffects = qenPulseObject::InvalidInterval;
+  static inline uint8_t PulseGroupStrength = qenPulseObject::InvalidInterval;
 };
 
 class qenShipTypeConstantsList : public igTObjectList<qenShipTypeConstants> {

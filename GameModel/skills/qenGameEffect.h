@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseKit/frame/qenPulseManager.h"
 #include "ModelBase/shared/qenSharedObject.h"
 #include "platform/engine/core/igDataList.h"
 
@@ -21,6 +22,9 @@ class qenGameEffectContainer : public qenSharedObject {
   // Ascending string ids of the block types the effects impose; derived on each side, so it
   // never travels and is never stored.
   IG_FIELD(igSmartPointer<igUnsignedIntList>, blockTypes);
+
+  // The pulse interval of the effects: invalid until first created.
+  static inline uint8_t s_iEffectPulseInterval = qenPulseObject::InvalidInterval;
 
   bool isBlocked(uint32_t blockType) const;
   // False for a null or empty name.
