@@ -398,3 +398,24 @@ TEST_F(GameModelCallsTest, TheBatterySenderWithNoObjectSendsWhatTheDefaultConstr
   EXPECT_EQ(sentCalls()[0], sentCalls()[1]);
   EXPECT_EQ(rpctest::hexBytes(sentCalls()[0]), rpctest::callHeader(0x1CA3B4DD) + " 05 00 00 00 07");
 }
+
+TEST_F(GameModelObjectCallsTest, AZoneServerRefusesTheDebugCallFromAnOrdinaryClient) {
+  const std::string bytes = rpctest::sendCall<ReloadShipConstants>(combatant.get());
+  ASSERT_FALSE(bytes.empty());
+  using Recorder = rpctest::SlotRecorder<ReloadShipConstants>;
+  Recorder::calls = 0;
+  fptr_ReloadShipConstants = &Recorder::handle;
+  CGeneratedRpc::setLocalProcessType(qenEnums::Zone);
+  igSmartPointer<qenContextObj> client = qenContextObj::_instantiateRef();
+  rpctest::receiveOn(client.get(), bytes);
+  EXPECT_EQ(Recorder::calls, 0);
+  // The same client asking for an ordinary use is heard.
+  Recorder::calls = 0;
+  using UseRecorder = rpctest::SlotRecorder<UseInventoryGenerator>;
+  UseRecorder::calls = 0;
+  fptr_UseInventoryGenerator = &UseRecorder::handle;
+  rpctest::receiveOn(client.get(), rpctest::sendCall<UseInventoryGenerator>(item.get()));
+  EXPECT_EQ(UseRecorder::calls, 1);
+  fptr_ReloadShipConstants = nullptr;
+  fptr_UseInventoryGenerator = nullptr;
+}
