@@ -1,7 +1,15 @@
 #pragma once
 // The object-addressed calls of the game model: one class per line of GameModelCalls.def, with
 // its handler slot fptr_<Call> and its shared-object sender <Call>SO.
+#include "GameModel/character/appearance/qenAvatarDesc.h"
+#include "GameModel/encounters/qenAdHocInfo.h"
+#include "GameModel/frame/qenAvatarCallWords.h"
+#include "GameModel/items/qenCharPortPresence.h"
+#include "GameModel/items/qenContainer.h"
+#include "GameModel/ships/qenCombatant.h"
+#include "GameModel/skills/qenSkillType.h"
 #include "GameModel/world/qenControlledZoneObject.h"
+#include "GameModel/world/qenZoneObject.h"
 #include "ModelBase/calls/RpcRecordWords.h"
 #include "ModelBase/calls/TGeneratedRpc.h"
 

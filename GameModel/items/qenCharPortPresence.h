@@ -30,6 +30,7 @@ class qenEconStructure : public qenSharedObject {
   // The structure slots it takes; one until the economy gives structures their sizes.
   virtual int getSlotsUsed() const { return 1; }
 };
+using w_qenEconStructureRef = qenRpcById<qenEconStructure, "qenEconStructureRef">;
 
 class qenEconStructureList : public qenSharedObjectList<qenEconStructure> {
   IG_DECLARE_CLASS(qenEconStructureList, qenSharedObjectList<qenEconStructure>)

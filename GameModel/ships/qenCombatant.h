@@ -71,5 +71,6 @@ class qenCombatant : public qenSharedObject {
   // Clears the catalogue and withdraws it.
   static void cleanupShipData();
 };
+using w_qenCombatantRef = qenRpcById<qenCombatant, "qenCombatantRef">;
 
 }  // namespace Zez::Qen

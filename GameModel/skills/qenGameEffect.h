@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseKit/frame/qenPulseManager.h"
 #include "ModelBase/shared/qenSharedObject.h"
 #include "platform/engine/core/igDataList.h"
 
@@ -23,6 +24,9 @@ class qenGameEffectContainer : public qenSharedObject {
   IG_FIELD(igSmartPointer<igUnsignedIntList>, blockTypes);
   // Set on a character's own effect container, whose effects are never sent in packets.
   bool _isMasterContainer = false;
+
+  // The pulse interval of the effects: invalid until first created.
+  static inline uint8_t s_iEffectPulseInterval = qenPulseObject::InvalidInterval;
 
   bool isBlocked(uint32_t blockType) const;
   // False for a null or empty name.

@@ -4,6 +4,7 @@
 
 #include "GameModel/items/qenContainer.h"
 #include "GameModel/skills/qenGameEffect.h"
+#include "ModelBase/calls/RpcWords.h"
 
 namespace Zez::Qen {
 
@@ -45,5 +46,6 @@ class qenSkillUnit : public qenInventoryUnit {
   // The running effects linked to the skill; they live with the process, as the master effects do.
   std::vector<igSmartPointer<qenGameEffect>> _selfEffects;
 };
+using w_qenSkillUnitRef = qenRpcById<qenSkillUnit, "qenSkillUnitRef">;
 
 }  // namespace Zez::Qen

@@ -7,6 +7,7 @@
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/config/qenEnumsCombat.h"
 #include "GameModel/navigation/cNavPosition.h"
+#include "ModelBase/calls/RpcWords.h"
 #include "ModelBase/shared/qenCombatPoolHandler.h"
 #include "ModelBase/shared/qenObjectListener.h"
 #include "platform/engine/core/igDataList.h"
@@ -225,5 +226,6 @@ class qenZoneObject : public qenPositionedObject {
   bool isPlayer() const { return getInteractionType() == qenEnums::INTERACTION_PLAYER; }
   void setInteractionType(qenEnums::INTERACTION_TYPE type);
 };
+using w_qenZoneObjectRef = qenRpcById<qenZoneObject, "qenZoneObjectRef">;
 
 }  // namespace Zez::Qen
