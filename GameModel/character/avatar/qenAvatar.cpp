@@ -20,7 +20,6 @@
 #include "GameModel/skills/qenGameEffect.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
-#include "platform/engine/system/igTimer.h"
 
 namespace Zez::Qen {
 
@@ -31,7 +30,6 @@ namespace avatar {
 constexpr float kControlEpsilon = 5e-7f;
 constexpr double kNanosPerSecond = 1.0e9;
 
-int64_t globalNanos() { return igTimer::getGlobalTimeAsLong(); }
 int64_t epochSeconds() { return static_cast<int64_t>(std::time(nullptr)); }
 
 // Fixed at the first send in the process; later configuration changes do not move it.
@@ -54,11 +52,10 @@ bool validResult(qenEnums::ManeuverResult result) {
 
 }  // namespace avatar
 
-qenAvatar::Clock qenAvatar::s_globalClock = &avatar::globalNanos;
 qenAvatar::Clock qenAvatar::s_epochClock = &avatar::epochSeconds;
 
 int64_t qenAvatar::getMotionUpdateInterval() { return avatar::g_motionUpdateInterval; }
-int64_t qenAvatar::now() { return s_globalClock(); }
+int64_t qenAvatar::now() { return getGlobalTimeAsLong(); }
 
 IG_IMPLEMENT_CLASS(qenAvatar, GameModel, IG_CONCRETE,
                    IG_DEPENDS(qenAvatarMotion, qenSharedAttachments, qenAvatarDamageSummary, qenAvatarConstants,

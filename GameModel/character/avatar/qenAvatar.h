@@ -68,10 +68,8 @@ class qenAvatar : public qenControlledZoneObject {
   static inline uint8_t s_CombatStatusInterval = qenPulseObject::InvalidInterval;
   static inline uint8_t s_OverwhelmingAttackInterval = qenPulseObject::InvalidInterval;
 
-  // Where the avatar reads the time: global nanoseconds, and seconds since the epoch. Tests
-  // replace them and put them back.
+  // Seconds since the epoch, for the encounter leave time; tests replace it and put it back.
   using Clock = int64_t (*)();
-  static Clock s_globalClock;
   static Clock s_epochClock;
   // The minimum nanoseconds between unforced motion updates, fixed at the first send in the
   // process (0 before).
