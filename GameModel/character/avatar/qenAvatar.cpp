@@ -17,6 +17,7 @@
 #include "GameModel/navigation/qenNavMesh.h"
 #include "GameModel/navigation/qenPathEngine.h"
 #include "GameModel/rooms/qenRoom.h"
+#include "GameModel/world/qenWorldMap.h"
 #include "GameModel/skills/qenGameEffect.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -247,9 +248,197 @@ float qenAvatar::modifyAIReactionHate(float hate) {
   return _combatConstants ? hate * _combatConstants->getAggroHateMult() + _combatConstants->getAggroHateMod() : hate;
 }
 
-float qenAvatar::getDetectRange(qenZoneObject*) {
+float qenAvatar::getDetectRange(qenZoneObject* other) {
+  if (other == nullptr) {
+    NETBASE_LOG(LogSevAssert, Log::Characteristics,
+                "We should not be calling qenAvatar::getDetectRange with a NULL value anymore.");
+    return 0.0f;
+  }
+  if (qenControlledZoneObject::dynamicCast(other) != nullptr) {
+    if (blockedOn(other, "AvatarVision") || blocked("AvatarDetection")) return 0.0f;
+    if (other->isNPC() && blocked("AvatarAIDetection")) return 0.0f;
+    if (other->isPlayer() && blocked("AvatarPlayerDetection")) return 0.0f;
+  }
   if (!_combatConstants) return 0.0f;
   return _alwaysDetectable ? _combatConstants->getMissionDetectRange() : _combatConstants->getDetectRange();
+}
+
+float qenAvatar::getDisregardRange(qenZoneObject* other) {
+  auto* avatarOther = qenAvatar::dynamicCast(other);
+  if (avatarOther != nullptr && isSameGroup(avatarOther)) return 1.0e8f;
+  const float mult = _combatConstants ? _combatConstants->getDisregardRangeMult() : 1.0f;
+  return getDetectRange(other) * mult;
+}
+
+float qenAvatar::getMaxDetectingRange() {
+  if (blocked("AvatarVision") || !_combatConstants) return 0.0f;
+  return std::max(_combatConstants->getDetectRange(), _combatConstants->getMissionDetectRange());
+}
+
+int qenAvatar::getDetectionPriority(qenZoneObject* other) {
+  if (!isPlayer()) return 0;
+  if (other == nullptr) {
+    NETBASE_LOG(LogSevError, Log::ZoneObject, "getDetectionPriority recieved a null");
+    return 2147483647;
+  }
+  auto* avatarOther = qenAvatar::dynamicCast(other);
+  if (avatarOther == nullptr || avatarOther->getAlwaysDetectable()) return 0;
+  if (avatarOther->getTarget() == this || getTarget() == other || isSameGroup(avatarOther)) return 0;
+  if (_forcedVisibleAvatars && _forcedVisibleAvatars->find(avatarOther) >= 0) return 0;
+  if (isOnAttackableSide(avatarOther) || blockedOn(other, "PCFriendVisibilityCulling")) return 1;
+  const qenCaptainInfo* mine = getCaptainInfo();
+  const qenCaptainInfo* theirs = avatarOther->getCaptainInfo();
+  if (!other->isPlayer() || mine == nullptr || theirs == nullptr) return 4;
+  if (mine->_orgIDs[1] == theirs->_orgIDs[1] && mine->_orgIDs[1] != -1) return 2;
+  return mine->getNation() == theirs->getNation() ? 3 : 4;
+}
+
+bool qenAvatar::hasLineOfSightTo(const qenZoneObject* other) const {
+  if (other == nullptr || getRoom() == nullptr || other->getRoom() != getRoom()) return false;
+  return other->hasLineOfSightFrom(this);
+}
+
+bool qenAvatar::hasLineOfSightFrom(const qenZoneObject* other) const {
+  if (other == nullptr || getRoom() == nullptr || other->getRoom() != getRoom()) return false;
+  cNavPosition from;
+  other->getNavPosition(from);
+  return hasLineOfSightFrom(from);
+}
+
+bool qenAvatar::hasLineOfSightFrom(const cNavPosition& from) const {
+  qenNavMesh* mesh = navMesh();
+  if (mesh == nullptr || !mesh->positionIsValid(from, false)) return false;
+  const igVec3f to = getPosition();
+  return mesh->getCellForEndOfLine(from, to.x, to.z) != -1;
+}
+
+// --- combat, attack slots, future course ------------------------------------------------------------
+
+void qenAvatar::updateCombatEffect() {
+  if (!isInCombat() || !isAlive() || !g_pAvatarCombatConfig) return;
+  qenControlledZoneObject* hostile = getClosestDetectedHostileObject();
+  if (hostile == nullptr) return;
+  const igVec3f a = getPosition();
+  const igVec3f b = hostile->getPosition();
+  const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+  const float reach = g_pAvatarCombatConfig->getCloseCombatDistanceM() * 100.0f;
+  if (dx * dx + dy * dy + dz * dz <= reach * reach) addEffect("InCloseAvatarCombat");
+}
+
+void qenAvatar::onAttacked() {
+  if (!_attackHistory) _attackHistory = igDoubleList::_instantiateRef();
+  _attackHistory->append(getLocalTime());
+}
+
+int qenAvatar::calcAttackedCount() {
+  if (!_attackHistory) return 0;
+  const double window = g_pAvatarCombatConfig ? g_pAvatarCombatConfig->getOverwhelmingAttackWindow() : 0.0;
+  const double t = getLocalTime();
+  int stale = 0;
+  while (stale < _attackHistory->getCount() && t - _attackHistory->get(stale) > window) ++stale;
+  for (int i = 0; i < stale; ++i) _attackHistory->remove(0);
+  return _attackHistory->getCount();
+}
+
+bool qenAvatar::isAttackSlotOpen(int index) const {
+  return _attackSlotBitmask && index >= 0 && index < _attackSlotBitmask->getCount() && !_attackSlotBitmask->get(index);
+}
+
+void qenAvatar::claimAttackSlot(int index) {
+  if (_attackSlotBitmask && index >= 0 && index < _attackSlotBitmask->getCount()) _attackSlotBitmask->set(index, true);
+}
+
+void qenAvatar::releaseAttackSlot(int index) {
+  if (_attackSlotBitmask && index >= 0 && index < _attackSlotBitmask->getCount())
+    _attackSlotBitmask->set(index, false);
+}
+
+unsigned qenAvatar::countClaimedAttackSlots() const {
+  unsigned count = 0;
+  if (_attackSlotBitmask)
+    for (int i = 0; i < _attackSlotBitmask->getCount(); ++i) count += _attackSlotBitmask->get(i) ? 1u : 0u;
+  return count;
+}
+
+cNavPosition qenAvatar::getAttackSlotPosition(int index) const {
+  const int slots = g_pAIConfig ? g_pAIConfig->getAttackSlotCount() : 12;
+  const float radius = (g_pAIConfig ? g_pAIConfig->getMaxAttackSlotRadiusM() : 2.3f) * 100.0f;
+  const float angle = static_cast<float>(index) * 2.0f * 3.14159265f / static_cast<float>(std::max(slots, 1));
+  cNavPosition position;
+  getNavPosition(position);
+  position.add({std::sin(angle) * radius, 0.0f, std::cos(angle) * radius}, navMesh());
+  return position;
+}
+
+int qenAvatar::getNearestAttackSlot(qenZoneObject* attacker) {
+  const int occupants = g_pAIConfig ? g_pAIConfig->getMaxAttackSlotOccupants() : 12;
+  if (attacker == nullptr || static_cast<int>(countClaimedAttackSlots()) >= occupants) return -1;
+  qenNavMesh* mesh = navMesh();
+  if (mesh == nullptr) return -1;
+  const float clearanceM = g_pAvatarCombatConfig ? g_pAvatarCombatConfig->getMinAttackSlotClearanceM() : 0.0f;
+  const float radiusM = g_pAIConfig ? g_pAIConfig->getMaxAttackSlotRadiusM() : 2.3f;
+  const float clearance = clearanceM * 100.0f;
+  igSmartPointer<qenZoneObjectList> nearby = qenZoneObjectList::_instantiateRef();
+  const igVec3f own = getPosition();
+  if (qenWorldMap* map = getRoom()->getWorldMap())
+    map->buildObjectListInRadius({own.x, own.z}, (radiusM + clearanceM) * 100.0f, nearby.get());
+  const igVec3f target = attacker->getPosition();
+  int chosen = -1;
+  float best = 0.0f;
+  const int count = _attackSlotBitmask ? _attackSlotBitmask->getCount() : 0;
+  for (int i = 0; i < count; ++i) {
+    if (!isAttackSlotOpen(i)) continue;
+    const cNavPosition slot = getAttackSlotPosition(i);
+    if (!slot.isValid()) continue;
+    const igVec3f p = slot.getPositionWithHeight(mesh);
+    const float d2 = (p.x - target.x) * (p.x - target.x) + (p.y - target.y) * (p.y - target.y) +
+                     (p.z - target.z) * (p.z - target.z);
+    if (chosen != -1 && !(d2 < best)) continue;
+    cNavPosition back;
+    mesh->getPosition(p, back, nullptr, 100, 1000);
+    if (!back.isValid() || mesh->testPointCollision(getPathingShape(mesh), back)) continue;
+    bool crowded = false;
+    for (int j = 0; j < nearby->getCount() && !crowded; ++j) {
+      auto* other = qenAvatar::dynamicCast(nearby->get(j));
+      if (other == nullptr || other == this || other == attacker || !other->isAlive()) continue;
+      const igVec3f q = other->getPosition();
+      const float o2 = (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z);
+      crowded = o2 < clearance * clearance;
+    }
+    if (crowded) continue;
+    chosen = i;
+    best = d2;
+  }
+  return chosen;
+}
+
+void qenAvatar::setFutureCourseControls(qenFutureCourse* course, float seconds) {
+  qenControlledZoneObject::setFutureCourseControls(course, seconds);
+  if (course == nullptr) return;
+  course->setControlsForward(getControlsForward());
+  course->setControlsTurn(getControlsTurn());
+  course->setControlsStrafe(getControlsStrafe());
+}
+
+bool qenAvatar::calcFutureCourse(qenFutureCourse* course, float seconds) {
+  qenNavMesh* mesh = navMesh();
+  if (mesh == nullptr || !_motion || course == nullptr) {
+    NETBASE_LOG(LogSevWarning, Log::AvatarMotion_NPC, "%s - Room or NavMesh was NULL in qenAvatar::calcFutureCourse",
+                getName());
+    return true;
+  }
+  CAvatarMotionData copy;
+  copy.clientCopy(_motion->getMotionData());
+  copy.setControls({course->getControlsForward(), course->getControlsStrafe(), course->getControlsTurn()});
+  bool blockedMove = false;
+  copy.updateMotion(seconds, getMotionConstants(), _combatConstants.get(), mesh, false, &blockedMove);
+  const float h = copy.getHeading();
+  const igVec3f direction{std::sin(h), 0.0f, std::cos(h)};
+  course->setPosition(copy.getPosition());
+  course->setDirection(direction);
+  const float speed = copy.getForwardSpeed();
+  course->setVelocity({direction.x * speed, direction.y * speed, direction.z * speed});
+  return blockedMove;
 }
 
 iShape* qenAvatar::getCollisionShape(qenNavMesh*) { return qenPathEngine::getCollisionShape(qenEnums::ACTOR_AVATAR); }
@@ -495,7 +684,10 @@ void qenAvatar::revive(float fraction) {
 
 qenNavMesh* qenAvatar::navMesh() const { return getRoom() ? getRoom()->getNavMesh() : nullptr; }
 
-bool qenAvatar::blocked(const char* type) const { return qenBlockingEffect::isBlockingEffect(*this, type); }
+bool qenAvatar::blocked(const char* type) const { return blockedOn(this, type); }
+bool qenAvatar::blockedOn(const qenZoneObject* object, const char* type) {
+  return object != nullptr && qenBlockingEffect::isBlockingEffect(*object, type);
+}
 
 void qenAvatar::updateMotion(float lag) {
   if (getRoom() == nullptr || !_motion) return;

@@ -150,7 +150,24 @@ class qenAvatar : public qenControlledZoneObject {
   // An index outside the six results is logged; reading it answers 0, writing it does nothing.
   double getDefensiveManeuverTime(qenEnums::ManeuverResult result) const;
   void setDefensiveManeuverTime(qenEnums::ManeuverResult result, double time);
-  void updateCombatEffect() {}
+  // Close combat: while fighting and alive, a hostile within the close-combat distance.
+  void updateCombatEffect();
+  void onAttacked();
+  // Forgets attacks older than the overwhelming-attack window; how many remain.
+  int calcAttackedCount();
+
+  // --- attack slots: places around the avatar where melee attackers stand ------------------------
+  bool isAttackSlotOpen(int index) const;
+  void claimAttackSlot(int index);
+  void releaseAttackSlot(int index);
+  unsigned countClaimedAttackSlots() const;
+  // Cell -1 when the place is off the mesh.
+  cNavPosition getAttackSlotPosition(int index) const;
+  // The open slot nearest the attacker that is on the mesh and clear of other living avatars;
+  // -1 when none, or when the slots hold as many attackers as allowed.
+  int getNearestAttackSlot(qenZoneObject* attacker);
+
+  bool hasLineOfSightFrom(const cNavPosition& position) const;
 
   // --- overrides in slot order --------------------------------------------------------------------
   void pulse(float dt, unsigned char interval) override;
@@ -173,9 +190,13 @@ class qenAvatar : public qenControlledZoneObject {
   bool teleport(const cNavPosition& position) override;
   qenEnums::ACTOR_TYPE getControlType() const override { return qenEnums::ACTOR_AVATAR; }
   float getDetectRange(qenZoneObject* observer) override;
+  float getDisregardRange(qenZoneObject* observer) override;
   float getEnterRange(qenZoneObject*) override { return 0.0f; }
   float getExitRange(qenZoneObject*) override { return 0.0f; }
   float getLineOfSightHeight() const override { return getSelectionHeight(); }
+  float getMaxDetectingRange() override;
+  bool hasLineOfSightTo(const qenZoneObject* other) const override;
+  bool hasLineOfSightFrom(const qenZoneObject* other) const override;
   bool canObserve() const override { return true; }
   float getSpawnRange() const override;
   float getSpawnSearchRange() const override;
@@ -185,6 +206,8 @@ class qenAvatar : public qenControlledZoneObject {
   iShape* getPathingShape(qenNavMesh* mesh) override;
   int getMaxDetectedObjects() override { return static_cast<int>(_maxVisibleAvatars); }
   int getMaxDetectedObjectsWithBuffer() override;
+  // Lower is detected first; only players' avatars grade their neighbours.
+  int getDetectionPriority(qenZoneObject* other) override;
   const char* getMapIconName() const override;
   float getDirectionRadians() const override;
   bool isAlive() const override { return _state == ALIVE; }
@@ -197,6 +220,9 @@ class qenAvatar : public qenControlledZoneObject {
   float getControlsForward() const override;
   float getControlsTurn() const override;
   float getControlsStrafe() const override;
+  // Integrates a copy of the motion under the course's controls; true when it was blocked.
+  bool calcFutureCourse(qenFutureCourse* course, float seconds) override;
+  void setFutureCourseControls(qenFutureCourse* course, float seconds) override;
   qenControlledMotion* getControlledMotion() override { return _motion.get(); }
   void setDirectionRadians(float heading) override;
   using qenControlledZoneObject::refillCombatPools;
@@ -213,6 +239,7 @@ class qenAvatar : public qenControlledZoneObject {
   static int64_t now();
   qenNavMesh* navMesh() const;
   bool blocked(const char* type) const;
+  static bool blockedOn(const qenZoneObject* object, const char* type);
   void rejectSpeed(int64_t distance2, float dt, float reportedLimit, float limit);
 };
 
