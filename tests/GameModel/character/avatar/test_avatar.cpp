@@ -413,3 +413,106 @@ TEST_F(Avatar, MotionTypesFollowTheSpeedRatios) {
 }
 
 }  // namespace
+
+namespace {
+
+igSmartPointer<qenCaptainInfo> captain(qenEnums::Nation nation, int64_t society) {
+  igSmartPointer<qenCaptainInfo> info = qenCaptainInfo::_instantiateRef();
+  info->setNation(nation);
+  info->_orgIDs[qenEnums::ORG_SOCIETY] = society;
+  return info;
+}
+
+TEST_F(Avatar, PlayersGradeTheirNeighboursForDetection) {
+  avatar->setCaptainInfo(captain(qenEnums::ENGLAND, 7));
+  struct Case {
+    const char* name;
+    bool otherPlayer;
+    qenEnums::Nation nation;
+    int64_t society;
+    bool withCaptain;
+    bool alwaysDetectable;
+    bool forcedVisible;
+    bool targetsUs;
+    int expected;
+  };
+  const Case cases[] = {
+      {"always detectable", true, qenEnums::FRANCE, -1, true, true, false, false, 0},
+      {"forced visible", true, qenEnums::FRANCE, -1, true, false, true, false, 0},
+      {"targets this avatar", true, qenEnums::FRANCE, -1, true, false, false, true, 0},
+      {"same society", true, qenEnums::FRANCE, 7, true, false, false, false, 2},
+      {"same nation, other society", true, qenEnums::ENGLAND, 8, true, false, false, false, 3},
+      {"other nation and society", true, qenEnums::FRANCE, 8, true, false, false, false, 4},
+      {"an NPC avatar", false, qenEnums::ENGLAND, 7, true, false, false, false, 4},
+      {"no captain", true, qenEnums::ENGLAND, 7, false, false, false, false, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    igSmartPointer<qenAvatar> other = qenAvatar::_instantiateRef();
+    if (c.otherPlayer) other->setInteractionType(qenEnums::INTERACTION_PLAYER);
+    if (c.withCaptain) other->setCaptainInfo(captain(c.nation, c.society));
+    other->setAlwaysDetectable(c.alwaysDetectable);
+    if (c.forcedVisible) avatar->getForcedVisibleAvatars()->append(other.get());
+    if (c.targetsUs) other->_target = avatar.get();
+    EXPECT_EQ(avatar->getDetectionPriority(other.get()), c.expected);
+    avatar->getForcedVisibleAvatars()->setCount(0);
+    other->_target = nullptr;
+  }
+  // Both societies unknown counts as no shared society.
+  avatar->setCaptainInfo(captain(qenEnums::ENGLAND, -1));
+  igSmartPointer<qenAvatar> other = qenAvatar::_instantiateRef();
+  other->setInteractionType(qenEnums::INTERACTION_PLAYER);
+  other->setCaptainInfo(captain(qenEnums::ENGLAND, -1));
+  EXPECT_EQ(avatar->getDetectionPriority(other.get()), 3);
+  other->setCaptainInfo(captain(qenEnums::FRANCE, -1));
+  EXPECT_EQ(avatar->getDetectionPriority(other.get()), 4);
+  EXPECT_EQ(avatar->getDetectionPriority(nullptr), 2147483647);
+
+  avatar->setInteractionType(qenEnums::INTERACTION_NONE);
+  EXPECT_EQ(avatar->getDetectionPriority(other.get()), 0) << "only players grade";
+}
+
+TEST_F(Avatar, DetectRangesComeFromTheCombatConstants) {
+  avatar->getCombatConstants()->setDetectRange(1000.0f);
+  avatar->getCombatConstants()->setMissionDetectRange(5000.0f);
+  avatar->getCombatConstants()->setDisregardRangeMult(1.5f);
+  igSmartPointer<qenAvatar> other = qenAvatar::_instantiateRef();
+  EXPECT_FLOAT_EQ(avatar->getDetectRange(other.get()), 1000.0f);
+  EXPECT_FLOAT_EQ(avatar->getDisregardRange(other.get()), 1500.0f);
+  EXPECT_FLOAT_EQ(avatar->getMaxDetectingRange(), 5000.0f);
+  avatar->setAlwaysDetectable(true);
+  EXPECT_FLOAT_EQ(avatar->getDetectRange(other.get()), 5000.0f);
+  EXPECT_FLOAT_EQ(avatar->getDetectRange(nullptr), 0.0f);
+}
+
+TEST_F(Avatar, AttackSlotsAreClaimedCountedAndCappedByOccupants) {
+  g_pAIConfig = qenAIConfig::_instantiateRef();
+  g_pAIConfig->setMaxAttackSlotOccupants(2);
+  avatar->initializeAttackSlots(4);
+  EXPECT_TRUE(avatar->isAttackSlotOpen(3));
+  EXPECT_FALSE(avatar->isAttackSlotOpen(4)) << "beyond the slots";
+  avatar->claimAttackSlot(1);
+  avatar->claimAttackSlot(9);
+  EXPECT_EQ(avatar->countClaimedAttackSlots(), 1u);
+  EXPECT_FALSE(avatar->isAttackSlotOpen(1));
+  avatar->claimAttackSlot(2);
+  igSmartPointer<qenAvatar> attacker = qenAvatar::_instantiateRef();
+  EXPECT_EQ(avatar->getNearestAttackSlot(attacker.get()), -1) << "open slots remain, but the occupants are full";
+  avatar->releaseAttackSlot(2);
+  EXPECT_EQ(avatar->countClaimedAttackSlots(), 1u);
+}
+
+TEST_F(Avatar, TheAttackCountForgetsOnlyAttacksOlderThanTheWindow) {
+  igSmartPointer<qenAvatarCombatConfig> previous = g_pAvatarCombatConfig;
+  g_pAvatarCombatConfig = qenAvatarCombatConfig::_instantiateRef();
+  g_pAvatarCombatConfig->_overwhelmingAttackWindow = 100.0f;
+  const double now = getLocalTime();
+  for (double age : {500.0, 200.0, 50.0, 1.0}) avatar->getAttackHistory()->append(now - age);
+  EXPECT_EQ(avatar->calcAttackedCount(), 2);
+  EXPECT_DOUBLE_EQ(avatar->getAttackHistory()->get(0), now - 50.0);
+  avatar->onAttacked();
+  EXPECT_EQ(avatar->calcAttackedCount(), 3) << "every entry inside the window stays";
+  g_pAvatarCombatConfig = previous;
+}
+
+}  // namespace
