@@ -28,6 +28,7 @@
 #include "GameModel/rooms/qenSharedTimer.h"
 #include "GameModel/ships/config/qenShipConfiguration.h"
 #include "GameModel/triggers/qenHotspot.h"
+#include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/transport/PackedData.h"
@@ -94,6 +95,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {38, &qenAuctionPickupList::getClassMetaSafe}, {39, &qenSharedIntList::getClassMetaSafe},
     {40, &qenRewardPackage::getClassMetaSafe},     {41, &qenAuctionPickup::getClassMetaSafe},
     {42, &qenAvatarMotion::getClassMetaSafe},      {43, &qenSharedAttachments::getClassMetaSafe},
+    {44, &qenAvatar::getClassMetaSafe},            {45, &qenAvatarDamageSummary::getClassMetaSafe},
+    {46, &qenDynamicAvatarCombatConstants::getClassMetaSafe}, {47, &qenAvatarConstants::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
