@@ -14,9 +14,9 @@ class qenAIConfig : public qenConfiguration {
   IG_FIELD(float, maxCachedFuturePositionAge);
   IG_FIELD_ARRAY(float, pathfindShapeRadius, 4);
   // Melee places around an avatar: how many, how far out, how many attackers may share one.
-  IG_FIELD(int32_t, attackSlotCount);
+  IG_FIELD(uint32_t, attackSlotCount);
   IG_FIELD(float, maxAttackSlotRadiusM);
-  IG_FIELD(int32_t, maxAttackSlotOccupants);
+  IG_FIELD(uint32_t, maxAttackSlotOccupants);
 
   IG_GETSET(maxCachedFuturePositionAge, MaxCachedFuturePositionAge)
   IG_GETSET(attackSlotCount, AttackSlotCount)

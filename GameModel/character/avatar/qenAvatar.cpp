@@ -12,6 +12,7 @@
 #include "BaseKit/data/qenTimeAndMath.h"
 #include "BaseKit/frame/qenPulseManager.h"
 #include "GameModel/ai/qenAIConfig.h"
+#include "GameModel/ai/qenAPFParameters.h"
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/character/qenSharedPref.h"
 #include "GameModel/navigation/qenNavMesh.h"
@@ -361,7 +362,7 @@ unsigned qenAvatar::countClaimedAttackSlots() const {
 }
 
 cNavPosition qenAvatar::getAttackSlotPosition(int index) const {
-  const int slots = g_pAIConfig ? g_pAIConfig->getAttackSlotCount() : 12;
+  const int slots = g_pAIConfig ? static_cast<int>(g_pAIConfig->getAttackSlotCount()) : 12;
   const float radius = (g_pAIConfig ? g_pAIConfig->getMaxAttackSlotRadiusM() : 2.3f) * 100.0f;
   const float angle = static_cast<float>(index) * 2.0f * 3.14159265f / static_cast<float>(std::max(slots, 1));
   cNavPosition position;
@@ -371,8 +372,8 @@ cNavPosition qenAvatar::getAttackSlotPosition(int index) const {
 }
 
 int qenAvatar::getNearestAttackSlot(qenZoneObject* attacker) {
-  const int occupants = g_pAIConfig ? g_pAIConfig->getMaxAttackSlotOccupants() : 12;
-  if (attacker == nullptr || static_cast<int>(countClaimedAttackSlots()) >= occupants) return -1;
+  const unsigned occupants = g_pAIConfig ? g_pAIConfig->getMaxAttackSlotOccupants() : 12u;
+  if (attacker == nullptr || countClaimedAttackSlots() >= occupants) return -1;
   qenNavMesh* mesh = navMesh();
   if (mesh == nullptr) return -1;
   const float clearanceM = g_pAvatarCombatConfig ? g_pAvatarCombatConfig->getMinAttackSlotClearanceM() : 0.0f;
@@ -410,6 +411,48 @@ int qenAvatar::getNearestAttackSlot(qenZoneObject* attacker) {
     best = d2;
   }
   return chosen;
+}
+
+float qenAvatar::getEscortTargetPotential(const igVec3f& p, const igVec3f& v, float r, float,
+                                          qenAPFParameters* parameters) {
+  if (parameters == nullptr) return 0.0f;
+  const float escort = (r + 50.0f) * parameters->getIdealEscortDistMult();
+  const igVec3f own = getPosition();
+  const igVec3f dir = getDirection();
+  const igVec3f goal{own.x - dir.x * escort, own.y - dir.y * escort, own.z - dir.z * escort};
+  const igVec3f toGoal{goal.x - p.x, goal.y - p.y, goal.z - p.z};
+  const float dg = std::sqrt(toGoal.x * toGoal.x + toGoal.y * toGoal.y + toGoal.z * toGoal.z);
+  const igVec3f g = dg > 0.0f ? igVec3f{toGoal.x / dg, toGoal.y / dg, toGoal.z / dg} : igVec3f{};
+  const float allyHeading = -(v.x * dir.x + v.y * dir.y + v.z * dir.z) * parameters->getEscortAllyHeadingWeight();
+  const float goalHeading = -(v.x * g.x + v.y * g.y + v.z * g.z) * parameters->getEscortGoalHeadingWeight();
+  const float care = parameters->getMaxCareDistM() * 100.0f;
+  const float distance = care > 0.0f ? (std::min(dg, care) * 2.0f / care - 1.0f) * parameters->getEscortDistanceWeight()
+                                     : 0.0f;
+  NETBASE_LOG(LogSevInfo, Log::APF_Friendly,
+              "Friendly potential: goal heading %f + ally heading %f + dist %f.  Avatar distance %.0f",
+              static_cast<double>(goalHeading), static_cast<double>(allyHeading), static_cast<double>(distance),
+              static_cast<double>(dg));
+  const float result = goalHeading + allyHeading + distance;
+  NETBASE_LOG(LogSevInfo, Log::APF_Friendly, "Friendly potential: %f", static_cast<double>(result));
+  return result;
+}
+
+float qenAvatar::getNeutralPotential(const igVec3f& p, const igVec3f&, float r, float t,
+                                     qenAPFParameters* parameters) {
+  if (parameters == nullptr) return 0.0f;
+  const float reach = (r + 50.0f) * parameters->getMinNeutralAvoidanceDistMult();
+  const float a = reach * reach;
+  const igVec3f own = getPosition();
+  const float d2 = (own.x - p.x) * (own.x - p.x) + (own.y - p.y) * (own.y - p.y) + (own.z - p.z) * (own.z - p.z);
+  if (d2 > 2.0f * a || a <= 0.0f) return -1.0f;
+  igSmartPointer<qenFutureCourse> course = qenFutureCourse::_instantiateRef();
+  setFutureCourseControls(course.get(), t);
+  getFutureCourse(course.get(), t, true);
+  const igVec3f f3 = course->getPosition();
+  const float f = (f3.x - p.x) * (f3.x - p.x) + (f3.y - p.y) * (f3.y - p.y) + (f3.z - p.z) * (f3.z - p.z);
+  const float result = std::max(a - f, 0.0f) / a - 1.0f;
+  NETBASE_LOG(LogSevInfo, Log::APF_Neutral, "Neutral potential for %s: %f", getName(), static_cast<double>(result));
+  return result;
 }
 
 void qenAvatar::setFutureCourseControls(qenFutureCourse* course, float seconds) {
@@ -521,7 +564,7 @@ void qenAvatar::init(qenCharacter* character, qenObjectListener* listener) {
   const igStringRef display = character->getDisplayName();
   hookUpConstants(text(character->getAvatarConstantsType()), listener, character->getLocalId(), text(display));
   initializeCombatPools(6, false);
-  initializeAttackSlots(g_pAIConfig ? g_pAIConfig->getAttackSlotCount() : 12);
+  initializeAttackSlots(g_pAIConfig ? static_cast<int>(g_pAIConfig->getAttackSlotCount()) : 12);
   std::fill(std::begin(_defensiveManeuverTime), std::end(_defensiveManeuverTime), 0.0);
   if (qenSharedPrefList* prefs = character->getPrefs()) {
     if (const qenSharedPref* pref = prefs->findByName("MaxVisibleAvatars")) {

@@ -224,6 +224,12 @@ class qenAvatar : public qenControlledZoneObject {
   bool calcFutureCourse(qenFutureCourse* course, float seconds) override;
   void setFutureCourseControls(qenFutureCourse* course, float seconds) override;
   qenControlledMotion* getControlledMotion() override { return _motion.get(); }
+  // This avatar is the one escorted: a goal behind it, approached heading its way.
+  float getEscortTargetPotential(const igVec3f& p, const igVec3f& v, float r, float t,
+                                 qenAPFParameters* parameters) override;
+  // -1 when p is far; otherwise rising toward 0 as p nears where this avatar will be.
+  float getNeutralPotential(const igVec3f& p, const igVec3f& v, float r, float t,
+                            qenAPFParameters* parameters) override;
   void setDirectionRadians(float heading) override;
   using qenControlledZoneObject::refillCombatPools;
   void refillCombatPools() override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BaseKit/data/qenTimeAndMath.h"
+#include "GameModel/ai/qenAPFParameters.h"
 #include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/character/qenSharedPref.h"
@@ -513,6 +514,50 @@ TEST_F(Avatar, TheAttackCountForgetsOnlyAttacksOlderThanTheWindow) {
   avatar->onAttacked();
   EXPECT_EQ(avatar->calcAttackedCount(), 3) << "every entry inside the window stays";
   g_pAvatarCombatConfig = previous;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Avatar, SteeringPotentialsForEscortsAndNeutrals) {
+  enterAt(0, 0);
+  const igVec3f own = avatar->getPosition();
+  igSmartPointer<qenAPFParameters> parameters = qenAPFParameters::_instantiateRef();
+  parameters->setIdealEscortDistMult(1.0f);  // a goal 100 behind an avatar of radius 50
+  parameters->setEscortAllyHeadingWeight(2.0f);
+  parameters->setEscortGoalHeadingWeight(4.0f);
+  parameters->setEscortDistanceWeight(3.0f);
+  parameters->setMaxCareDistM(10.0f);
+  struct Escort {
+    const char* name;
+    igVec3f p, v;
+    float expected;
+  };
+  const Escort escorts[] = {
+      {"at the goal, heading along", {own.x, own.y, own.z - 100.0f}, {0, 0, 1}, -2.0f - 3.0f},
+      {"far ahead, heading back to the goal", {own.x, own.y, own.z + 900.0f}, {0, 0, -1}, -4.0f + 2.0f + 3.0f},
+  };
+  for (const Escort& e : escorts)
+    EXPECT_NEAR(avatar->getEscortTargetPotential(e.p, e.v, 50.0f, 1.0f, parameters.get()), e.expected, 1e-4f)
+        << e.name;
+
+  parameters->setMinNeutralAvoidanceDistMult(1.0f);  // a = 100²
+  const igVec3f still{0, 0, 1};
+  EXPECT_FLOAT_EQ(avatar->getNeutralPotential({own.x + 200.0f, own.y, own.z}, still, 50.0f, 1.0f, parameters.get()),
+                  -1.0f);
+  EXPECT_NEAR(avatar->getNeutralPotential(own, still, 50.0f, 1.0f, parameters.get()), 0.0f, 1e-4f);
+  EXPECT_NEAR(avatar->getNeutralPotential({own.x + 50.0f, own.y, own.z}, still, 50.0f, 1.0f, parameters.get()),
+              -0.25f, 1e-4f);
+}
+
+TEST_F(Avatar, ARespawnDelayHoldsThePermissionUntilTheTimerFires) {
+  avatar->setRespawnDelay(5);
+  avatar->die(false);
+  EXPECT_TRUE(avatar->getRespawnDelayed());
+  avatar->timerExpired(5.0f);
+  EXPECT_FALSE(avatar->getRespawnDelayed());
+  EXPECT_TRUE(avatar->isDead());
 }
 
 }  // namespace
