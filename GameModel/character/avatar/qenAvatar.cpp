@@ -11,6 +11,7 @@
 #include "BaseKit/config/qenEnumsMeta.h"
 #include "BaseKit/data/qenTimeAndMath.h"
 #include "BaseKit/frame/qenPulseManager.h"
+#include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/ai/qenAIConfig.h"
 #include "GameModel/ai/qenAPFParameters.h"
 #include "GameModel/character/qenCharacter.h"
@@ -453,6 +454,71 @@ float qenAvatar::getNeutralPotential(const igVec3f& p, const igVec3f&, float r, 
   const float result = std::max(a - f, 0.0f) / a - 1.0f;
   NETBASE_LOG(LogSevInfo, Log::APF_Neutral, "Neutral potential for %s: %f", getName(), static_cast<double>(result));
   return result;
+}
+
+qenAvatar::CombatNotificationSender qenAvatar::s_combatNotificationSender = nullptr;
+
+namespace avatar {
+
+const char* floatingKey(qenEnums::ManeuverResult result, qenEnums::AC_DAMAGE_TYPE type, float amount) {
+  switch (result) {
+    case qenEnums::MANEUVER_RESULT_DEATH:
+    case qenEnums::MANEUVER_RESULT_SUCCESS:
+      if (amount <= 0.0f) return nullptr;
+      if (type == qenEnums::AC_DAMAGE_TYPE_LIFE) return "DamageReportAvatar";
+      if (type == qenEnums::AC_DAMAGE_TYPE_BALANCE) return "DamageReportAvatar_Balance";
+      if (type == qenEnums::AC_DAMAGE_TYPE_INITIATIVE) return "DamageReportAvatar_Initiative";
+      return nullptr;
+    case qenEnums::MANEUVER_RESULT_DODGE: return "DamageReportAvatarDodge";
+    case qenEnums::MANEUVER_RESULT_BLOCK: return "DamageReportAvatarBlock";
+    case qenEnums::MANEUVER_RESULT_PARRY: return "DamageReportAvatarParry";
+    default: return nullptr;
+  }
+}
+
+const char* chatKey(qenEnums::ManeuverResult result, qenEnums::AC_DAMAGE_TYPE type, float amount) {
+  switch (result) {
+    case qenEnums::MANEUVER_RESULT_DEATH: return type == qenEnums::AC_DAMAGE_TYPE_LIFE ? "AC_AvatarDied" : nullptr;
+    case qenEnums::MANEUVER_RESULT_SUCCESS: return amount > 0.0f ? "AC_AttackHitReport" : nullptr;
+    case qenEnums::MANEUVER_RESULT_DODGE:
+    case qenEnums::MANEUVER_RESULT_BLOCK:
+    case qenEnums::MANEUVER_RESULT_PARRY: return "AC_AttackMissReport";
+    default: return nullptr;
+  }
+}
+
+void deliver(qenObjectListener* attackerContext, qenObjectListener* targetContext, const char* key,
+             qenStringKeyDesc* desc, qenAvatar* other, qenAvatar* self) {
+  if (key == nullptr || qenAvatar::s_combatNotificationSender == nullptr) return;
+  for (qenObjectListener* context : {attackerContext, targetContext})
+    if (context != nullptr) qenAvatar::s_combatNotificationSender(context, key, desc, other, self);
+}
+
+}  // namespace avatar
+
+void qenAvatar::showFloatingCombatResults(qenObjectListener* attackerContext, qenEnums::ManeuverResult result,
+                                          qenEnums::AC_DAMAGE_TYPE damageType, qenAvatar* other,
+                                          qenObjectListener* targetContext, float amount) {
+  const char* key = avatar::floatingKey(result, damageType, amount);
+  if (key == nullptr) return;
+  igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::_instantiateRef();
+  if (result == qenEnums::MANEUVER_RESULT_DEATH || result == qenEnums::MANEUVER_RESULT_SUCCESS)
+    desc->addFormattedString("AMOUNT", "%d", -static_cast<int>(std::lround(amount)));
+  avatar::deliver(attackerContext, targetContext, key, desc.get(), other, this);
+}
+
+void qenAvatar::showChatCombatResults(qenObjectListener* attackerContext, qenEnums::ManeuverResult result,
+                                      qenEnums::AC_DAMAGE_TYPE damageType, qenAvatar* other,
+                                      qenObjectListener* targetContext, float amount) {
+  const char* key = avatar::chatKey(result, damageType, amount);
+  if (key == nullptr) return;
+  igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::_instantiateRef();
+  desc->addFormattedString("DAMAGE", "%d", static_cast<int>(std::lround(amount)));
+  const char* typeName = qenEnums::getAC_DAMAGE_TYPEMetaEnum()->getEnumName(damageType);
+  const char* resultName = qenEnums::getManeuverResultMetaEnum()->getEnumName(result);
+  desc->addStringLiteral("DAMAGE_TYPE", typeName ? typeName : "");
+  desc->addStringLiteral("MANEUVER_RESULT", resultName ? resultName : "");
+  avatar::deliver(attackerContext, targetContext, key, desc.get(), other, this);
 }
 
 void qenAvatar::setFutureCourseControls(qenFutureCourse* course, float seconds) {

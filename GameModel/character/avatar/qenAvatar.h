@@ -17,6 +17,7 @@
 namespace Zez::Qen {
 
 class qenCharacter;
+class qenStringKeyDesc;
 class qenObjectListener;
 
 enum AvatarLifeState : int32_t { ALIVE = 0, DEAD = 1 };
@@ -168,6 +169,20 @@ class qenAvatar : public qenControlledZoneObject {
   int getNearestAttackSlot(qenZoneObject* attacker);
 
   bool hasLineOfSightFrom(const cNavPosition& position) const;
+
+  // --- combat notices to clients ------------------------------------------------------------------
+  // Delivers one notice (text key, its arguments, the other avatar, this avatar) to one client
+  // context. The hosting server installs the object call that carries it; none drops the notice.
+  using CombatNotificationSender = void (*)(qenObjectListener* context, const char* textKey, qenStringKeyDesc* desc,
+                                            qenAvatar* other, qenAvatar* self);
+  static CombatNotificationSender s_combatNotificationSender;
+  // Each sends at most one notice to each non-null context.
+  void showFloatingCombatResults(qenObjectListener* attackerContext, qenEnums::ManeuverResult result,
+                                 qenEnums::AC_DAMAGE_TYPE damageType, qenAvatar* other,
+                                 qenObjectListener* targetContext, float amount);
+  void showChatCombatResults(qenObjectListener* attackerContext, qenEnums::ManeuverResult result,
+                             qenEnums::AC_DAMAGE_TYPE damageType, qenAvatar* other, qenObjectListener* targetContext,
+                             float amount);
 
   // --- overrides in slot order --------------------------------------------------------------------
   void pulse(float dt, unsigned char interval) override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BaseKit/data/qenTimeAndMath.h"
+#include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/ai/qenAPFParameters.h"
 #include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/character/qenCharacter.h"
@@ -558,6 +559,82 @@ TEST_F(Avatar, ARespawnDelayHoldsThePermissionUntilTheTimerFires) {
   avatar->timerExpired(5.0f);
   EXPECT_FALSE(avatar->getRespawnDelayed());
   EXPECT_TRUE(avatar->isDead());
+}
+
+}  // namespace
+
+namespace {
+
+struct Notice {
+  qenObjectListener* context;
+  std::string key;
+  std::string arguments;
+};
+std::vector<Notice> g_notices;
+
+void recordNotice(qenObjectListener* context, const char* key, qenStringKeyDesc* desc, qenAvatar*, qenAvatar*) {
+  std::string arguments;
+  for (const char* name : {"AMOUNT", "DAMAGE", "DAMAGE_TYPE", "MANEUVER_RESULT"})
+    if (desc->findByName(name) != nullptr) arguments += std::string(name) + ";";
+  g_notices.push_back({context, key, arguments});
+}
+
+TEST_F(Avatar, CombatNoticesPickTheirKeyByResultAndGoOnceToEachContext) {
+  const qenAvatar::CombatNotificationSender previous = qenAvatar::s_combatNotificationSender;
+  qenAvatar::s_combatNotificationSender = &recordNotice;
+  igSmartPointer<qenObjectListener> attacker = qenObjectListener::_instantiateRef();
+  igSmartPointer<qenObjectListener> target = qenObjectListener::_instantiateRef();
+  struct Case {
+    const char* name;
+    bool chat;
+    qenEnums::ManeuverResult result;
+    qenEnums::AC_DAMAGE_TYPE type;
+    float amount;
+    const char* key;  // none: nothing is sent
+    const char* arguments;
+  };
+  const Case cases[] = {
+      {"floating hit", false, qenEnums::MANEUVER_RESULT_SUCCESS, qenEnums::AC_DAMAGE_TYPE_BALANCE, 12.6f,
+       "DamageReportAvatar_Balance", "AMOUNT;"},
+      {"floating hit of nothing", false, qenEnums::MANEUVER_RESULT_SUCCESS, qenEnums::AC_DAMAGE_TYPE_LIFE, 0.0f,
+       nullptr, ""},
+      {"floating death reads as a hit", false, qenEnums::MANEUVER_RESULT_DEATH, qenEnums::AC_DAMAGE_TYPE_LIFE, 3.0f,
+       "DamageReportAvatar", "AMOUNT;"},
+      {"floating parry", false, qenEnums::MANEUVER_RESULT_PARRY, qenEnums::AC_DAMAGE_TYPE_LIFE, 3.0f,
+       "DamageReportAvatarParry", ""},
+      {"floating failure", false, qenEnums::MANEUVER_RESULT_FAILURE, qenEnums::AC_DAMAGE_TYPE_LIFE, 3.0f, nullptr, ""},
+      {"chat death of life", true, qenEnums::MANEUVER_RESULT_DEATH, qenEnums::AC_DAMAGE_TYPE_LIFE, 3.0f,
+       "AC_AvatarDied", "DAMAGE;DAMAGE_TYPE;MANEUVER_RESULT;"},
+      {"chat death of balance", true, qenEnums::MANEUVER_RESULT_DEATH, qenEnums::AC_DAMAGE_TYPE_BALANCE, 3.0f,
+       nullptr, ""},
+      {"chat dodge", true, qenEnums::MANEUVER_RESULT_DODGE, qenEnums::AC_DAMAGE_TYPE_LIFE, 0.0f,
+       "AC_AttackMissReport", "DAMAGE;DAMAGE_TYPE;MANEUVER_RESULT;"},
+      {"chat unknown result", true, qenEnums::MANEUVER_RESULT_UNKNOWN, qenEnums::AC_DAMAGE_TYPE_LIFE, 3.0f, nullptr,
+       ""},
+  };
+  igSmartPointer<qenAvatar> other = qenAvatar::_instantiateRef();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    g_notices.clear();
+    if (c.chat)
+      avatar->showChatCombatResults(attacker.get(), c.result, c.type, other.get(), target.get(), c.amount);
+    else
+      avatar->showFloatingCombatResults(attacker.get(), c.result, c.type, other.get(), target.get(), c.amount);
+    if (c.key == nullptr) {
+      EXPECT_TRUE(g_notices.empty());
+      continue;
+    }
+    ASSERT_EQ(g_notices.size(), 2u);
+    EXPECT_EQ(g_notices[0].context, attacker.get());
+    EXPECT_EQ(g_notices[1].context, target.get());
+    EXPECT_EQ(g_notices[0].key, c.key);
+    EXPECT_EQ(g_notices[0].arguments, c.arguments);
+  }
+  g_notices.clear();
+  avatar->showFloatingCombatResults(nullptr, qenEnums::MANEUVER_RESULT_DODGE, qenEnums::AC_DAMAGE_TYPE_LIFE,
+                                    other.get(), nullptr, 1.0f);
+  EXPECT_TRUE(g_notices.empty()) << "no context, no notice";
+  qenAvatar::s_combatNotificationSender = previous;
 }
 
 }  // namespace
