@@ -327,6 +327,12 @@ void qenAvatar::updateCombatEffect() {
   if (dx * dx + dy * dy + dz * dz <= reach * reach) addEffect("InCloseAvatarCombat");
 }
 
+void qenAvatar::updateOverwhelmingAttackEffect() {
+  igSmartPointer<qenMsgUpdateOverwhelmingAttackEffect> message = qenMsgUpdateOverwhelmingAttackEffect::_instantiateRef();
+  message->setAvatar(this);
+  qenSendMessage(message);
+}
+
 void qenAvatar::onAttacked() {
   if (!_attackHistory) _attackHistory = igDoubleList::_instantiateRef();
   _attackHistory->append(getLocalTime());
@@ -1040,6 +1046,12 @@ void qenAvatar::faceObject(qenZoneObject* other) {
 
 IG_IMPLEMENT_CLASS(qenMsgAvatarKilled, GameModel, IG_CONCRETE, IG_DEPENDS(qenAvatar))
 void qenMsgAvatarKilled::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(avatar);
+}
+
+IG_IMPLEMENT_CLASS(qenMsgUpdateOverwhelmingAttackEffect, GameModel, IG_CONCRETE, IG_DEPENDS(qenAvatar))
+void qenMsgUpdateOverwhelmingAttackEffect::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(avatar);
 }

@@ -153,6 +153,8 @@ class qenAvatar : public qenControlledZoneObject {
   void setDefensiveManeuverTime(qenEnums::ManeuverResult result, double time);
   // Close combat: while fighting and alive, a hostile within the close-combat distance.
   void updateCombatEffect();
+  // Asks the combat code to refresh the overwhelming-attack effect (nothing here schedules it).
+  void updateOverwhelmingAttackEffect();
   void onAttacked();
   // Forgets attacks older than the overwhelming-attack window; how many remain.
   int calcAttackedCount();
@@ -266,6 +268,15 @@ class qenAvatar : public qenControlledZoneObject {
 
 class qenMsgAvatarKilled : public qenMessage {
   IG_DECLARE_CLASS(qenMsgAvatarKilled, qenMessage)
+
+ public:
+  IG_FIELD(igSmartPointer<qenAvatar>, avatar);
+  IG_GETSET(avatar, Avatar)
+};
+
+// Posted for the combat code, which keeps the overwhelming-attack effect.
+class qenMsgUpdateOverwhelmingAttackEffect : public qenMessage {
+  IG_DECLARE_CLASS(qenMsgUpdateOverwhelmingAttackEffect, qenMessage)
 
  public:
   IG_FIELD(igSmartPointer<qenAvatar>, avatar);

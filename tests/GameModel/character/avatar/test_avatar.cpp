@@ -27,12 +27,14 @@ class qenAvatarMessageCounter : public qenMessageReceiver {
  public:
   int killed = 0;
   int bails = 0;
+  int overwhelming = 0;
   int64_t leaveTimeSeen = 0;
   void messageHandler(qenMessage* message) override {
     if (auto* k = qenMsgAvatarKilled::dynamicCast(message)) {
       ++killed;
       EXPECT_TRUE(k->getAvatar()->isDead());
     }
+    if (qenMsgUpdateOverwhelmingAttackEffect::dynamicCast(message) != nullptr) ++overwhelming;
     if (auto* b = qenMsgAvatarBail::dynamicCast(message)) {
       ++bails;
       leaveTimeSeen = b->getAvatar()->getLeaveEncounterTime();
@@ -138,6 +140,8 @@ TEST(AvatarRegistration, BaseFieldsInOrderAndReplicationFlags) {
                      "_defensiveManeuverTime:igDoubleArrayMetaField", "_hasStation:igBoolMetaField"}});
   expectClassShape({&qenMsgAvatarKilled::getClassMetaSafe, "qenMsgAvatarKilled", "qenMessage", false,
                     {"_avatar" + ref}});
+  expectClassShape({&qenMsgUpdateOverwhelmingAttackEffect::getClassMetaSafe, "qenMsgUpdateOverwhelmingAttackEffect",
+                    "qenMessage", false, {"_avatar" + ref}});
   expectClassShape({&qenMsgAvatarBail::getClassMetaSafe, "qenMsgAvatarBail", "qenMessage", false, {"_avatar" + ref}});
   expectClassShape({&qenAvatarDamageSummary::getClassMetaSafe, "qenAvatarDamageSummary", "qenDamageSummary", false,
                     {"_life:igFloatMetaField", "_maxLife:igFloatMetaField"}});
@@ -296,6 +300,9 @@ TEST_F(Avatar, DyingPostsOnceStopsPoolRecoveryAndRevivingRestoresLife) {
   qenRegisterMessenger(messenger);
   igSmartPointer<qenAvatarMessageCounter> counter = qenAvatarMessageCounter::_instantiateRef();
   messenger->registerReceiver(counter, qenMsgAvatarKilled::getClassMetaSafe());
+  messenger->registerReceiver(counter, qenMsgUpdateOverwhelmingAttackEffect::getClassMetaSafe());
+  avatar->updateOverwhelmingAttackEffect();
+  EXPECT_EQ(counter->overwhelming, 1);
 
   EXPECT_FLOAT_EQ(avatar->getCombatPoolRecoveryRate(qenEnums::AVATAR_POOL_AIM), 3.0f);
   avatar->die(true);
