@@ -1,14 +1,18 @@
 // The neighbour sweep: 1,000 observing zone objects on a 32 x 32 grid of 100-unit cells, each
 // detected within two cells, every object sweeping once (the steady state: relations already
 // made, so the figure is the cost of looking, not of changing). And one avatar motion step with
-// a move tested against a 10,000-triangle ground of the path-finding library.
+// a move tested against a 10,000-triangle ground of the path-finding library, and the motion pulse
+// of 500 NPC avatars on that ground.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "BaseKit/data/qenTimeAndMath.h"
+#include "BaseKit/frame/qenLongTimer.h"
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/character/avatar/CAvatarMotionData.h"
+#include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/character/avatar/qenMotionConstants.h"
 #include "GameModel/navigation/qenNavMesh.h"
 #include "GameModel/navigation/qenPathEngine.h"
@@ -162,6 +166,61 @@ void BM_AvatarMotionStep(benchmark::State& state) {
   state.counters["blocked"] = benchmark::Counter(static_cast<double>(blocked), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AvatarMotionStep);
+
+// The motion pulse of 500 NPC avatars walking in circles on the same ground (target: under 2 ms).
+void BM_FiveHundredAvatarMotionPulse(benchmark::State& state) {
+  MotionGround ground;
+  // A stopped global clock stepped by a frame each iteration, so every pulse integrates 1/30 s.
+  initTools(1);
+  qenLongTimer* clock = getClock();
+  int64_t now = 1000000000;
+  clock->setResetTime(now);
+  clock->reset();
+  SharedObjectManager manager;
+  SharedObjectManager* previousManager = g_pObjectManager;
+  g_pObjectManager = &manager;
+  const uint8_t previousInterval = qenAvatar::s_MotionInterval;
+  qenAvatar::s_MotionInterval = 1;
+  igSmartPointer<qenRoom> room = qenRoom::_instantiateRef();
+  room->setNavMesh(ground.mesh.get());
+  igSmartPointer<qenAvatarConstants> constants = qenAvatarConstants::_instantiateRef();
+  constants->_motionConstants = ground.constants;
+  std::vector<igSmartPointer<qenAvatar>> avatars;
+  for (int i = 0; i < 500; ++i) {
+    igSmartPointer<qenAvatar> avatar = qenAvatar::_instantiateRef();
+    avatar->_constants = constants;
+    avatar->getCombatConstants()->_movementSpeedMult = 1.0f;
+    NavPosition at;
+    at.room = room.get();
+    at.position = igVec3f{300.0f + static_cast<float>(i % 25) * 250.0f, 0.0f, 300.0f + static_cast<float>(i / 25) * 300.0f};
+    at.navPosition = ground.mesh->positionFor3DPoint(at.position);
+    at.heading = static_cast<float>(i) * 0.1f;
+    avatar->enterRoom(at);
+    avatar->setControlsForward(1.0f);
+    avatar->setControlsTurn(0.5f);
+    avatars.push_back(avatar);
+  }
+  std::vector<igVec3f> starts;
+  for (auto& avatar : avatars) starts.push_back(avatar->getPosition());
+  for (auto _ : state) {
+    state.PauseTiming();
+    now += 33333333;
+    clock->setResetTime(now);
+    clock->reset();
+    state.ResumeTiming();
+    for (auto& avatar : avatars) avatar->pulse(1.0f / 30.0f, qenAvatar::s_MotionInterval);
+  }
+  int moved = 0;
+  for (size_t i = 0; i < avatars.size(); ++i) moved += avatars[i]->getPosition() == starts[i] ? 0 : 1;
+  state.counters["moved"] = moved;
+  for (auto& avatar : avatars) avatar->exitRoom();
+  avatars.clear();
+  room = nullptr;
+  qenAvatar::s_MotionInterval = previousInterval;
+  g_pObjectManager = previousManager;
+  cleanupTools();
+}
+BENCHMARK(BM_FiveHundredAvatarMotionPulse)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

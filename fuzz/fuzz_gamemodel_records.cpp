@@ -29,6 +29,7 @@
 #include "GameModel/ships/config/qenShipConfiguration.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
 #include "GameModel/triggers/qenHotspot.h"
+#include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/transport/PackedData.h"
@@ -97,6 +98,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {42, &qenAvatarMotion::getClassMetaSafe},      {43, &qenSharedAttachments::getClassMetaSafe},
     {44, &qenShipCustomization::getClassMetaSafe}, {45, &qenDynamicCombatConstants::getClassMetaSafe},
     {46, &qenDynamicMotionConstants::getClassMetaSafe},
+    {47, &qenAvatar::getClassMetaSafe},            {48, &qenAvatarDamageSummary::getClassMetaSafe},
+    {49, &qenDynamicAvatarCombatConstants::getClassMetaSafe}, {50, &qenAvatarConstants::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

@@ -13,6 +13,9 @@ void qenAIConfig::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(maxCachedFuturePositionAge).def(0.0f);
   IG_F(pathfindShapeRadius);
+  IG_F(attackSlotCount).def(uint32_t{12});
+  IG_F(maxAttackSlotRadiusM).def(2.3f);
+  IG_F(maxAttackSlotOccupants).def(uint32_t{12});
 }
 
 float qenAIConfig::getPathfindShapeRadius(qenEnums::ACTOR_TYPE type) const {

@@ -13,8 +13,15 @@ class qenAIConfig : public qenConfiguration {
   // Seconds by which two predicted courses with equal controls may differ and still count as one.
   IG_FIELD(float, maxCachedFuturePositionAge);
   IG_FIELD_ARRAY(float, pathfindShapeRadius, 4);
+  // Melee places around an avatar: how many, how far out, how many attackers may share one.
+  IG_FIELD(uint32_t, attackSlotCount);
+  IG_FIELD(float, maxAttackSlotRadiusM);
+  IG_FIELD(uint32_t, maxAttackSlotOccupants);
 
   IG_GETSET(maxCachedFuturePositionAge, MaxCachedFuturePositionAge)
+  IG_GETSET(attackSlotCount, AttackSlotCount)
+  IG_GETSET(maxAttackSlotRadiusM, MaxAttackSlotRadiusM)
+  IG_GETSET(maxAttackSlotOccupants, MaxAttackSlotOccupants)
 
   // The path-finding shape radius of an actor type; an index outside the table is logged and
   // answers 0.

@@ -24,6 +24,11 @@ void qenAPFParameters::arkRegisterInitialize() {
   IG_F(bowChaserMult).def(1.0f).transient();
   IG_F(sternChaserMult).def(1.0f).transient();
   IG_F(inIdealRange).def(false).transient();
+  IG_F(idealEscortDistMult).def(0.0f);
+  IG_F(minNeutralAvoidanceDistMult).def(0.0f);
+  IG_F(escortGoalHeadingWeight).def(0.0f);
+  IG_F(escortAllyHeadingWeight).def(0.0f);
+  IG_F(escortDistanceWeight).def(0.0f);
 }
 
 }  // namespace Zez::Qen

@@ -28,6 +28,12 @@ class qenAPFParameters : public igObject {
   IG_FIELD(float, bowChaserMult);
   IG_FIELD(float, sternChaserMult);
   IG_FIELD(bool, inIdealRange);
+  // Escorting an avatar and keeping clear of neutral ones.
+  IG_FIELD(float, idealEscortDistMult);
+  IG_FIELD(float, minNeutralAvoidanceDistMult);
+  IG_FIELD(float, escortGoalHeadingWeight);
+  IG_FIELD(float, escortAllyHeadingWeight);
+  IG_FIELD(float, escortDistanceWeight);
 
   IG_GETSET(idealMinTargetRangeMult, IdealMinTargetRangeMult)
   IG_GETSET(idealMaxTargetRangeMult, IdealMaxTargetRangeMult)
@@ -46,6 +52,11 @@ class qenAPFParameters : public igObject {
   IG_GETSET(bowChaserMult, BowChaserMult)
   IG_GETSET(sternChaserMult, SternChaserMult)
   IG_GETSET(inIdealRange, InIdealRange)
+  IG_GETSET(idealEscortDistMult, IdealEscortDistMult)
+  IG_GETSET(minNeutralAvoidanceDistMult, MinNeutralAvoidanceDistMult)
+  IG_GETSET(escortGoalHeadingWeight, EscortGoalHeadingWeight)
+  IG_GETSET(escortAllyHeadingWeight, EscortAllyHeadingWeight)
+  IG_GETSET(escortDistanceWeight, EscortDistanceWeight)
 };
 
 }  // namespace Zez::Qen

@@ -1,5 +1,9 @@
 #include "GameModel/physics/qenClickVolume.h"
 
+#include "GameModel/physics/qenNxActor.h"
+#include "GameModel/rooms/qenRoom.h"
+#include "platform/engine/math/igVolume.h"
+
 namespace Zez::Qen {
 
 IG_IMPLEMENT_CLASS(qenClickVolumeBase, GameModel, IG_ABSTRACT)
@@ -21,9 +25,17 @@ void qenClickVolumeCapsule::arkRegisterInitialize() {
   IG_F(followRootBoneHeight).def(false);
 }
 
-// The registration with the room's picking scene comes with the avatar's rooms.
-void qenClickVolumeBox::addClickableObjectToRoom(qenRoom*, qenNxActor*) const {}
+void qenClickVolumeBox::addClickableObjectToRoom(qenRoom* room, qenNxActor* actor) const {
+  if (room == nullptr || actor == nullptr) return;
+  igSmartPointer<igAABox> box = igAABox::_instantiateRef();
+  box->setMin(_min);
+  box->setMax(_max);
+  room->addClickableBox(actor, box.get());
+}
 
-void qenClickVolumeCapsule::addClickableObjectToRoom(qenRoom*, qenNxActor*) const {}
+void qenClickVolumeCapsule::addClickableObjectToRoom(qenRoom* room, qenNxActor* actor) const {
+  if (room == nullptr || actor == nullptr) return;
+  room->addClickableCapsule(actor, igVec3f{_radius, _height, _radius});
+}
 
 }  // namespace Zez::Qen

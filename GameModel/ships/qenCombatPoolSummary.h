@@ -30,6 +30,8 @@ class qenCombatPoolSummary : public qenSharedObject {
   // The change actually applied.
   float adjustPoolValue(int index, float delta);
   void reCalibratePools();
+  // Later maxima and start values are asked of this handler.
+  void setHandler(qenCombatPoolHandler* handler) { m_handler = handler; }
 
  private:
   float maxOf(int index, bool full) const;
@@ -52,6 +54,35 @@ class qenDamageSummary : public qenTimestampedSharedObject {
 
   virtual float getIntegrity(qenEnums::DamageArea, int) const { return 0.0f; }
   virtual float getMaxIntegrity(qenEnums::DamageArea, int) const { return 0.0f; }
+};
+
+class qenDynamicAvatarCombatConstants;
+
+// An avatar's damage: its life, whose maximum comes from its combat constants.
+class qenAvatarDamageSummary : public qenDamageSummary {
+  IG_DECLARE_CLASS(qenAvatarDamageSummary, qenDamageSummary)
+
+ public:
+  IG_FIELD(float, life);
+  IG_FIELD(float, maxLife);
+
+  IG_GET(life, Life)
+  IG_GET(maxLife, MaxLife)
+  // Not held: the avatar owns its constants and outlives its summary's use of them.
+  void setCombatConstants(qenDynamicAvatarCombatConstants* constants) { m_combatConstants = constants; }
+  qenDynamicAvatarCombatConstants* getCombatConstants() const { return m_combatConstants; }
+
+  // Full life at the constants' maximum; none keeps the values.
+  void initialize(const qenDynamicAvatarCombatConstants* constants);
+  // Avatars have one damageable location; the count is kept for the ship's form of the call.
+  void updateIntegrityCount(int) {}
+  // Only DAMAGE_AREA_AVATAR_LIFE is held; the value is kept between 0 and the maximum.
+  void setIntegrity(qenEnums::DamageArea area, int index, float value);
+  float getIntegrity(qenEnums::DamageArea area, int index) const override;
+  float getMaxIntegrity(qenEnums::DamageArea area, int index) const override;
+
+ private:
+  qenDynamicAvatarCombatConstants* m_combatConstants = nullptr;
 };
 
 

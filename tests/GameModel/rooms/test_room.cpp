@@ -7,6 +7,7 @@
 
 #include "BaseKit/config/qenXMLObjectFile.h"
 #include "BaseKit/data/qenFileHelpers.h"
+#include "GameModel/physics/qenClickVolume.h"
 #include "GameModel/physics/qenNxActor.h"
 #include "NetBase/util/GamePaths.h"
 #include "RoomTestSupport.h"
@@ -396,4 +397,26 @@ TEST_F(RoomTest, ApplyingAModificationRunsEveryListAndReportsAnyFailure) {
   sound->setPlacerID(7);
   mod->fixPlacerIDs(room.get());
   EXPECT_EQ(sound->getPlacerID(), 0u);
+}
+
+TEST_F(RoomTest, DefaultClickVolumesRegisterTheirBoxAndCapsuleWithThePickingScene) {
+  igSmartPointer<qenTestRoom> room = makeRoom();
+  igSmartPointer<qenNxZoneActor> boxActor = qenNxZoneActor::_instantiateRef();
+  igSmartPointer<qenClickVolumeBox> boxVolume = qenClickVolumeBox::_instantiateRef();
+  boxVolume->addClickableObjectToRoom(room.get(), boxActor.get());
+  auto* box = static_cast<fake::Actor*>(boxActor->getPhysicsActor());
+  ASSERT_NE(box, nullptr);
+  const auto& boxShape = static_cast<const NxBoxShapeDesc&>(*box->shapes[0]->desc);
+  EXPECT_EQ(boxShape.dimensions, (NxVec3{5, 5, 5}));  // from (-5, -5, 0) to (5, 5, 10)
+  EXPECT_EQ(boxShape.localPose.t, (NxVec3{0, 0, 5}));
+
+  igSmartPointer<qenNxZoneActor> capsuleActor = qenNxZoneActor::_instantiateRef();
+  igSmartPointer<qenClickVolumeCapsule> capsuleVolume = qenClickVolumeCapsule::_instantiateRef();
+  capsuleVolume->addClickableObjectToRoom(room.get(), capsuleActor.get());
+  auto* capsule = static_cast<fake::Actor*>(capsuleActor->getPhysicsActor());
+  ASSERT_NE(capsule, nullptr);
+  const auto& capsuleShape = static_cast<const NxCapsuleShapeDesc&>(*capsule->shapes[0]->desc);
+  EXPECT_EQ(capsuleShape.radius, 10.0f);
+  EXPECT_EQ(capsuleShape.height, 150.0f);
+  EXPECT_EQ(room->getPhysicsCameraInfo()->getClickCount(), 2);
 }
