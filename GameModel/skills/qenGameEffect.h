@@ -7,12 +7,15 @@
 
 #include "ModelBase/shared/qenSharedObject.h"
 #include "platform/engine/core/igDataList.h"
+#include "platform/engine/core/igObjectList.h"
+#include "platform/engine/core/igStringRefList.h"
 
 namespace Zez::Qen {
 
 class qenZoneObject;
 class qenGameEffect;
 class qenModifierList;
+class qenGameEffectTemplate;
 
 class qenGameEffectContainer : public qenSharedObject {
   IG_DECLARE_CLASS(qenGameEffectContainer, qenSharedObject)
@@ -50,20 +53,188 @@ class qenGameEffectContainer : public qenSharedObject {
   std::vector<igSmartPointer<qenGameEffect>> m_effects;
 };
 
+// What one kind of effect is and does; every effect of that kind forwards its decisions here.
+// Read once from the effects data and never replicated or stored.
 class qenGameEffectTemplate : public igObject {
   IG_DECLARE_CLASS(qenGameEffectTemplate, igObject)
+
+ public:
+  IG_FIELD(igStringRef, effectClass);
+  IG_FIELD(float, delayTime);
+  IG_FIELD(float, baseDuration);  // <= 0: never expires by time
+  IG_FIELD(igStringRef, baseDurationName);
+  IG_FIELD(igStringRef, effectType);
+  IG_FIELD(uint32_t, effectTypeID);
+  IG_FIELD(igSmartPointer<igStringRefList>, categories);
+  IG_FIELD(int32_t, priority);  // greater is stronger within a category
+  IG_FIELD(igSmartPointer<igIntList>, cancelEvents);
+  IG_FIELD(igStringRef, statusIcon);
+  IG_FIELD(igStringRef, minimapIcon);
+  IG_FIELD(uint32_t, minimapIconColor);
+  IG_FIELD(igStringRef, friendFloatyIcon);
+  IG_FIELD(igStringRef, enemyFloatyIcon);
+  IG_FIELD(igStringRef, neutralFloatyIcon);
+  IG_FIELD(bool, delayInit);
+  IG_FIELD(bool, update);
+  IG_FIELD(bool, masterEffect);
+  IG_FIELD(bool, addOnce);
+  IG_FIELD(bool, persistent);
+  IG_FIELD(int32_t, startEvent);   // -1: none
+  IG_FIELD(int32_t, finishEvent);  // -1: none
+  IG_FIELD(igStringRef, displayKey);
+  IG_FIELD(bool, interactionEffect);
+  IG_FIELD(bool, displayTimer);
+
+  IG_GETSET(delayTime, DelayTime)
+  IG_GETSET(baseDuration, BaseDuration)
+  IG_GET(effectTypeID, EffectTypeID)
+  IG_GETSET(priority, Priority)
+  IG_GETSET(delayInit, DelayInit)
+  IG_GETSET(update, Update)
+  IG_GETSET(masterEffect, MasterEffect)
+  IG_GETSET(addOnce, AddOnce)
+  IG_GETSET(persistent, Persistent)
+  IG_GETSET(startEvent, StartEvent)
+  IG_GETSET(finishEvent, FinishEvent)
+  IG_GETSET(interactionEffect, InteractionEffect)
+  IG_GETSET(displayTimer, DisplayTimer)
+  const char* getEffectType() const { return _effectType.c_str() ? _effectType.c_str() : ""; }
+  // Also sets the type's string id.
+  void setEffectType(const char* name);
+  const char* getStatusIcon() const { return _statusIcon.c_str() ? _statusIcon.c_str() : ""; }
+  void setStatusIcon(const char* icon) { _statusIcon = icon; }
+  igStringRefList* getCategories() const { return _categories.get(); }
+  igIntList* getCancelEvents() const { return _cancelEvents.get(); }
+  bool getExpires() const { return _baseDuration > 0.0f; }
+
+  bool isType(uint32_t id) const { return id == _effectTypeID; }
+  // Letter case is ignored.
+  bool hasCategory(const char* name) const;
+
+  // A new effect of this kind, linked to the template, with the template's duration.
+  igSmartPointer<qenGameEffect> createEffect();
+  // True when the effect expired at once (a duration of exactly 0).
+  virtual bool onStart(qenSharedObject* owner, qenGameEffect* effect);
+  virtual bool onPreInit(qenSharedObject* owner, qenGameEffect* effect);
+  virtual bool update(qenSharedObject* owner, qenGameEffect* effect);
+  virtual void onFinish(qenSharedObject* owner);
+  virtual void collectModifiers(qenModifierList*, float) {}
+  virtual void retrieveBlockTypes(igUnsignedIntList*) {}
+  virtual void updateBestSuffix(const char**, int*) {}
+  virtual bool isBlockingWithTarget(uint32_t, int64_t, bool, const qenGameEffect*) const { return false; }
+
+ private:
+  virtual igSmartPointer<qenGameEffect> makeEffect();
 };
 
+// The templates by name and the effects made from them; one per process once the effects data
+// is loaded.
+class qenGameEffectManager : public igObject {
+  IG_DECLARE_CLASS(qenGameEffectManager, igObject)
+
+ public:
+  IG_FIELD(igStringRef, gameEffectFile);
+  IG_FIELD(igSmartPointer<igObjectList>, effectTemplates);
+
+  // A new manager replaces the current one.
+  static bool init();
+  static void cleanup();
+  static qenGameEffectManager* getInstance() { return s_manager.get(); }
+
+  igObjectList* getEffectTemplates() const { return _effectTemplates.get(); }
+  void setEffectTemplates(igObjectList* list) { _effectTemplates = list; }
+  // The first template of that name's string id; null when there is none.
+  virtual qenGameEffectTemplate* findTemplate(const char* name) const;
+  bool validateEffect(const char* name) const { return findTemplate(name) != nullptr; }
+  bool isMasterEffect(const char* name) const;
+  // False, and the effect unchanged, when no template has that name.
+  bool relinkEffect(qenGameEffect* effect, const char* name) const;
+  igSmartPointer<qenGameEffect> createEffect(qenGameEffectTemplate* effectTemplate);
+  igSmartPointer<qenGameEffect> createEffect(const char* name);
+
+ private:
+  static igSmartPointer<qenGameEffectManager> s_manager;
+};
+
+// One timed or untimed condition on an object. It holds only its timing; what it does is its
+// template's.
 class qenGameEffect : public qenSharedObject {
   IG_DECLARE_CLASS(qenGameEffect, qenSharedObject)
 
  public:
-  // The name the effect was made under (a plain member until templates give effects their data).
-  const char* getName() const override { return m_name.c_str(); }
-  void setEffectName(const char* name) { m_name = name != nullptr ? name : ""; }
+  IG_FIELD(igStringRef, effectType);
+  IG_FIELD(float, delayTarget);             // global time the delayed start comes
+  IG_FIELD(float, expireTargetShared);      // global time of expiry; 0: none
+  IG_FIELD(int64_t, expireTargetPersistent);  // the same as wall-clock seconds, in stored records
+  IG_FIELD(float, calcDuration);
+  IG_FIELD(float, durationMult);
+  IG_FIELD(bool, hasInitialized);
+  IG_FIELD(bool, hasExpired);
+  IG_FIELD(uint32_t, creatorStringID);
+  // Held with a reference so a template replaced by a new manager outlives its effects.
+  IG_FIELD(igSmartPointer<qenGameEffectTemplate>, effectTemplate);
+  IG_FIELD(float, intensityMult);
+  IG_FIELD(float, clientCalcDuration);  // the longest remaining time seen here; never saved
+  IG_FIELD(bool, displayedYet);
+
+  IG_GETSET(delayTarget, DelayTarget)
+  IG_GETSET(expireTargetShared, ExpireTargetShared)
+  IG_GETSET(expireTargetPersistent, ExpireTargetPersistent)
+  IG_GETSET(durationMult, DurationMult)
+  IG_GETSET(hasInitialized, HasInitialized)
+  IG_GETSET(hasExpired, HasExpired)
+  IG_GETSET(creatorStringID, CreatorStringID)
+  IG_GETSET(intensityMult, IntensityMult)
+  IG_GETSET(clientCalcDuration, ClientCalcDuration)
+  IG_GETSET(displayedYet, DisplayedYet)
+  const char* getEffectType() const { return _effectType.c_str() ? _effectType.c_str() : ""; }
+  void setEffectType(const char* name) { _effectType = name; }
+  // Effects made by name before any template was loaded carry only their type name.
+  void setEffectName(const char* name) { setEffectType(name); }
+  qenGameEffectTemplate* getEffectTemplate() const { return _effectTemplate.get(); }
+  void assignEffectTemplate(qenGameEffectTemplate* effectTemplate) { _effectTemplate = effectTemplate; }
+
+  float getCalcDuration() const { return _calcDuration * _durationMult; }
+  float getBaseCalcDuration() const { return _calcDuration; }
+  // The expiry becomes now + d; the multiplier is not applied.
+  void setCalcDuration(float d);
+  bool isTimedEffect() const;
+  bool isCountingInit() const;
+  bool isUpdating() const;
+  bool isExpiring() const;
+  bool isInteractionEffect() const;
+  bool checkInitExpire(float now) const { return _delayTarget <= now; }
+  bool checkExpire(float now) const { return _expireTargetShared <= now; }
+  int getPriority() const;
+  bool getIsMasterEffect() const;
+  const char* getStatusIcon() const;
+  bool hasCategory(const char* name) const;
+
+  virtual bool onStart(qenSharedObject* owner);
+  virtual bool update(qenSharedObject* owner);
+  virtual void onFinish(qenSharedObject* owner);
+  virtual bool onPreInit(qenSharedObject* owner);
+  virtual void retrieveBlockTypes(igUnsignedIntList* list);
+  virtual void updateBestSuffix(const char** suffix, int* priority);
+  virtual const char* getEffectName() const;
+  virtual bool isPersistent() const;
+  virtual bool isBlockingWithTarget(uint32_t blockType, int64_t targetId, bool notTarget) const;
+  virtual bool isType(uint32_t typeId) const;
+  virtual void collectModifiers(qenModifierList* list);
+
+  const char* getName() const override;
+  void userRelease() override;
+  void postCreate() override;
+  void postUpdate() override;
+  void preBuildPacket(CPackedData* data, qenEnums::PacketType type, qenObjectListener* listener) override;
+  bool preParsePacket(CPackedData* data, qenEnums::PacketType type) override;
+  void fillFieldList(qenSharedMeta* classData) override;
+  void postReadFromDatabase() override;
 
  private:
-  std::string m_name;
+  // Links the template of that name; logs `where` when there is none.
+  void relink(const char* where);
+  bool showsTimer() const;
 };
 
 class qenBlockingEffect : public qenGameEffect {

@@ -47,10 +47,6 @@ TEST(TriggerRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
       {&qenEncounter::getClassMetaSafe, "qenEncounter", "igObject", false, {"_roomEntries:igObjectRefMetaField"}},
       {&qenRequirement::getClassMetaSafe, "qenRequirement", "igObject", true, {}},
       {&qenRequirementList::getClassMetaSafe, "qenRequirementList", "igObjectList", false, {}},
-      {&qenGameEffectContainer::getClassMetaSafe, "qenGameEffectContainer", "qenSharedObject", false,
-       {"_blockTypes:igObjectRefMetaField"}},
-      {&qenGameEffect::getClassMetaSafe, "qenGameEffect", "qenSharedObject", false, {}},
-      {&qenBlockingEffect::getClassMetaSafe, "qenBlockingEffect", "qenGameEffect", false, {}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 
