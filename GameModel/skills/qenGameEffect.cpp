@@ -1,12 +1,15 @@
 #include "GameModel/skills/qenGameEffect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <utility>
 #include <initializer_list>
 #include <strings.h>
 
 #include "BaseKit/config/qenStringID.h"
 #include "BaseKit/data/qenTimeAndMath.h"
+#include "BaseKit/frame/qenPulseManager.h"
 #include "NetBase/logger/Errors.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/transport/PackedData.h"
@@ -17,13 +20,46 @@
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenGameEffectContainer, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenGameEffectContainer, GameModel, IG_CONCRETE, IG_DEPENDS(qenGameEffect))
 void qenGameEffectContainer::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
+  IG_F(timedEffects).def(0);
+  IG_F(masterContainer);
+  IG_F(isMasterContainer).def(false);
   IG_F(blockTypes).construct();
+  IG_F(animationSuffix);
+}
+
+uint8_t qenGameEffectContainer::s_iEffectPulseInterval = qenPulseObject::InvalidInterval;
+
+namespace gameEffectContainer {
+
+// Effects made by name before any template was loaded answer to their own type name.
+bool isOfType(const qenGameEffect* effect, uint32_t id) {
+  if (effect == nullptr) return false;
+  if (effect->getEffectTemplate() != nullptr) return effect->isType(id);
+  return makeStringID(effect->getEffectType()) == id;
+}
+
+const char* nameOf(const qenGameEffect* effect) {
+  const char* name = effect != nullptr ? effect->getName() : nullptr;
+  return name != nullptr && *name != '\0' ? name : "Unknown";
+}
+
+}  // namespace gameEffectContainer
+
+int qenGameEffectContainer::getEffectCount() const {
+  return getCount() + (_masterContainer ? _masterContainer->getCount() : 0);
+}
+
+qenGameEffect* qenGameEffectContainer::getEffect(int index) const {
+  if (index < 0) return nullptr;
+  if (index < getCount()) return get(index);
+  return _masterContainer ? _masterContainer->get(index - getCount()) : nullptr;
 }
 
 bool qenGameEffectContainer::isBlocked(uint32_t blockType) const {
+  if (_masterContainer && _masterContainer->isBlocked(blockType)) return true;
   if (!_blockTypes) return false;
   const uint32_t* first = _blockTypes->getData();
   const uint32_t* last = first + _blockTypes->getCount();
@@ -35,67 +71,413 @@ bool qenGameEffectContainer::isBlocked(const char* name) const {
   return isBlocked(makeStringID(name));
 }
 
-void qenGameEffectContainer::fillFieldList(qenSharedMeta* classData) {
-  if (classData == nullptr) return;
-  getClassTypeSafe();
-  qenSharedObject::fillFieldList(classData);
-  classData->removeField(k_blockTypes);
+bool qenGameEffectContainer::isBlockedWithTarget(uint32_t blockType, int64_t targetId, bool notTarget) const {
+  for (int i = 0; i < getEffectCount(); ++i) {
+    const qenGameEffect* effect = getEffect(i);
+    if (effect != nullptr && effect->isBlockingWithTarget(blockType, targetId, notTarget)) return true;
+  }
+  return false;
 }
 
-void qenGameEffectContainer::initialize() { m_effects.clear(); }
+bool qenGameEffectContainer::isBlockedWithTarget(const char* name, const qenSharedObject* target) const {
+  return isBlockedWithTarget(name, target != nullptr ? target->getId() : int64_t{-1});
+}
 
-void qenGameEffectContainer::addEffect(const igSmartPointer<qenGameEffect>& effect) {
-  if (effect) m_effects.push_back(effect);
+bool qenGameEffectContainer::isBlockedWithTarget(const char* name, int64_t targetId) const {
+  if (name == nullptr) return false;
+  return isBlockedWithTarget(makeStringID(name), targetId, false);
+}
+
+bool qenGameEffectContainer::isBlockedWithNotTarget(const char* name, const qenSharedObject* target) const {
+  return isBlockedWithNotTarget(name, target != nullptr ? target->getId() : int64_t{-1});
+}
+
+bool qenGameEffectContainer::isBlockedWithNotTarget(const char* name, int64_t targetId) const {
+  if (name == nullptr) return false;
+  return isBlockedWithTarget(makeStringID(name), targetId, true);
+}
+
+bool qenGameEffectContainer::hasEffect(const char* name) const { return findEffect(name) != nullptr; }
+
+qenGameEffect* qenGameEffectContainer::findEffect(const qenGameEffectTemplate* effectTemplate) const {
+  for (int i = 0; i < getEffectCount(); ++i) {
+    qenGameEffect* effect = getEffect(i);
+    if (effect != nullptr && effect->getEffectTemplate() == effectTemplate) return effect;
+  }
+  return nullptr;
+}
+
+qenGameEffect* qenGameEffectContainer::findEffect(const char* name) const {
+  if (name == nullptr) return nullptr;
+  const uint32_t id = makeStringID(name);
+  for (int i = 0; i < getEffectCount(); ++i) {
+    qenGameEffect* effect = getEffect(i);
+    if (gameEffectContainer::isOfType(effect, id)) return effect;
+  }
+  return nullptr;
+}
+
+qenGameEffect* qenGameEffectContainer::findEffectByCategory(const char* name) const {
+  for (int i = 0; i < getEffectCount(); ++i) {
+    qenGameEffect* effect = getEffect(i);
+    if (effect != nullptr && effect->hasCategory(name)) return effect;
+  }
+  return nullptr;
+}
+
+int qenGameEffectContainer::durationRemaining(const char* name) const {
+  qenGameEffectManager* manager = qenGameEffectManager::getInstance();
+  const qenGameEffectTemplate* effectTemplate = manager != nullptr ? manager->findTemplate(name) : nullptr;
+  if (effectTemplate == nullptr) {
+    NETBASE_LOG(LogSevAssert, Log::GameEffects, "No effect template for %s.", name ? name : "");
+    return 0;
+  }
+  // Callers ask only for effects that are present; an absent one has nothing left.
+  const qenGameEffect* effect = findEffect(effectTemplate);
+  return effect != nullptr ? static_cast<int>(std::floor(effect->getCalcDuration() + 0.5f)) : 0;
+}
+
+qenSharedObject* qenGameEffectContainer::getParentObject() const {
+  qenSharedObject* parent = getParent();
+  while (parent != nullptr && parent->isOfType(qenGameEffectContainer::getClassMeta())) parent = parent->getParent();
+  return parent;
+}
+
+void qenGameEffectContainer::collectModifiers(qenModifierList* list) const {
+  for (int i = getEffectCount() - 1; i >= 0; --i) {
+    if (qenGameEffect* effect = getEffect(i)) effect->collectModifiers(list);
+  }
+}
+
+void qenGameEffectContainer::initialize() {
+  qenPulseManager* pulses = qenPulseManager::getInstance();
+  if (s_iEffectPulseInterval != qenPulseObject::InvalidInterval && pulses != nullptr) {
+    pulses->registerPulse(this, s_iEffectPulseInterval);
+  }
 }
 
 qenGameEffect* qenGameEffectContainer::addEffect(const char* name) {
   if (name == nullptr || *name == '\0') return nullptr;
   qenGameEffectManager* manager = qenGameEffectManager::getInstance();
-  qenGameEffectTemplate* effectTemplate = manager != nullptr ? manager->findTemplate(name) : nullptr;
-  igSmartPointer<qenGameEffect> effect =
-      effectTemplate != nullptr ? effectTemplate->createEffect() : igSmartPointer<qenGameEffect>(qenGameEffect::_instantiateRef());
+  if (manager == nullptr) {
+    // No effects data loaded in this process: the effect carries only its name.
+    igSmartPointer<qenGameEffect> effect = qenGameEffect::_instantiateRef();
+    effect->setEffectName(name);
+    return addEffectInternal(effect.get()) ? effect.get() : nullptr;
+  }
+  qenGameEffectTemplate* effectTemplate = manager->findTemplate(name);
+  if (effectTemplate == nullptr) {
+    NETBASE_LOG(LogSevError, Log::GameEffects, "No effect template for desired effect %s", name);
+    return nullptr;
+  }
+  if (effectTemplate->getAddOnce()) return addOrResetEffectInternal(effectTemplate, nullptr);
+  igSmartPointer<qenGameEffect> effect = manager->createEffect(effectTemplate);
   if (!effect) return nullptr;
-  if (effectTemplate == nullptr) effect->setEffectName(name);
-  m_effects.push_back(effect);
-  return effect.get();
+  return addEffectInternal(effect.get()) ? effect.get() : nullptr;
 }
 
-bool qenGameEffectContainer::hasEffect(const char* name) const {
-  if (name == nullptr) return false;
-  return std::any_of(m_effects.begin(), m_effects.end(),
-                     [name](const igSmartPointer<qenGameEffect>& e) { return std::strcmp(e->getName(), name) == 0; });
+void qenGameEffectContainer::addEffect(const igSmartPointer<qenGameEffect>& effect) {
+  if (!effect) return;
+  qenGameEffectTemplate* effectTemplate = effect->getEffectTemplate();
+  if (effectTemplate != nullptr && effectTemplate->getAddOnce()) {
+    addOrResetEffectInternal(effectTemplate, effect.get());
+  } else {
+    addEffectInternal(effect.get());
+  }
+}
+
+bool qenGameEffectContainer::addEffectInternal(qenGameEffect* effect) {
+  if (effect == nullptr) return false;
+  igSmartPointer<qenGameEffect> hold(effect);
+  if (_masterContainer && effect->getIsMasterEffect()) return _masterContainer->addEffectInternal(effect);
+  if (_isMasterContainer != effect->getIsMasterEffect()) {
+    NETBASE_LOG(LogSevWarning, Log::GameEffects, "Trying to add effect %s (master = %s) to the wrong container.",
+                effect->getEffectType(), effect->getIsMasterEffect() ? "true" : "false");
+  }
+  bool refused = false;
+  if (const qenGameEffectTemplate* effectTemplate = effect->getEffectTemplate()) {
+    const igStringRefList* categories = effectTemplate->getCategories();
+    for (int32_t i = 0; categories != nullptr && i < categories->getCount(); ++i) {
+      bool blocked = false;
+      removeEffectsByCat(categories->get(i), effect->getPriority(), &blocked);
+      refused = refused || blocked;
+    }
+  }
+  if (refused) return false;
+  append(effect, false);
+  markDirty();
+  updateBlockTypes();
+  updateAnimationSuffix();
+  if (effect->isTimedEffect()) ++_timedEffects;
+  if (effect->isCountingInit()) {
+    effect->onPreInit(getParentObject());
+  } else {
+    startEffect(effect);
+  }
+  if (effect->isInteractionEffect()) setFlag(SO_InteractionEffectAdd, true);
+  setFlag(SO_EffectAdd, true);
+  NETBASE_LOG(LogSevInfo, Log::GameEffects, "Adding effect %s to container %d.  %d effects left (%d timed)",
+              gameEffectContainer::nameOf(effect), static_cast<int>(getLocalId()), getCount(), _timedEffects);
+  return true;
+}
+
+void qenGameEffectContainer::startEffect(qenGameEffect* effect) {
+  if (effect->onStart(getParentObject())) {
+    NETBASE_LOG(LogSevInfo, Log::GameEffects, "Effect %s has expired in startEffect.",
+                gameEffectContainer::nameOf(effect));
+    effect->setHasExpired(true);
+  }
+}
+
+qenGameEffect* qenGameEffectContainer::addOrResetEffectInternal(qenGameEffectTemplate* effectTemplate,
+                                                                qenGameEffect* effect) {
+  igSmartPointer<qenGameEffect> hold(effect);
+  if (effectTemplate == nullptr) return nullptr;
+  if (_masterContainer && effectTemplate->getMasterEffect()) {
+    return _masterContainer->addOrResetEffectInternal(effectTemplate, effect);
+  }
+  if (qenGameEffect* present = findEffect(effectTemplate)) {
+    if (present->isTimedEffect()) {
+      present->setExpireTargetShared(static_cast<float>(getGlobalTime() + present->getCalcDuration()));
+    }
+    if (isSet(effectTemplate->getStatusIcon()) && effectTemplate->getDisplayTimer()) {
+      present->markDirty();
+    } else {
+      present->markDBDirty();
+    }
+    return present;
+  }
+  if (!hold) {
+    qenGameEffectManager* manager = qenGameEffectManager::getInstance();
+    if (manager != nullptr) hold = manager->createEffect(effectTemplate);
+    if (!hold) return nullptr;
+  }
+  return addEffectInternal(hold.get()) ? hold.get() : nullptr;
+}
+
+void qenGameEffectContainer::remove(int index, bool database) {
+  igSmartPointer<qenGameEffect> effect(get(index));
+  if (!effect) {
+    qenSharedObjectList<qenGameEffect>::remove(index, database);
+    return;
+  }
+  if (effect->isTimedEffect()) --_timedEffects;
+  qenSharedObjectList<qenGameEffect>::remove(index, database);
+  NETBASE_LOG(LogSevInfo, Log::GameEffects, "Removing effect %s from container %d.  %d effects left (%d timed).",
+              gameEffectContainer::nameOf(effect.get()), static_cast<int>(getLocalId()), getCount(), _timedEffects);
+  updateBlockTypes();
+  updateAnimationSuffix();
+  effect->onFinish(getParentObject());
 }
 
 bool qenGameEffectContainer::removeEffect(qenGameEffect* effect) {
-  const auto found = std::find_if(m_effects.begin(), m_effects.end(),
-                                  [effect](const igSmartPointer<qenGameEffect>& e) { return e.get() == effect; });
-  if (found == m_effects.end()) return false;
-  m_effects.erase(found);
+  const int at = effect != nullptr ? find(effect) : -1;
+  if (at < 0) return _masterContainer && _masterContainer->removeEffect(effect);
+  const bool interaction = effect->isInteractionEffect();
+  remove(at, false);
+  if (interaction) setFlag(SO_InteractionEffectRemoved, true);
+  setFlag(SO_EffectRemoved, true);
   return true;
+}
+
+template <class Match>
+bool qenGameEffectContainer::removeMatching(Match match) {
+  bool removed = false;
+  for (int i = getEffectCount() - 1; i >= 0; --i) {
+    qenGameEffect* effect = getEffect(i);
+    if (effect != nullptr && match(effect)) removed = removeEffect(effect) || removed;
+  }
+  return removed;
 }
 
 bool qenGameEffectContainer::removeEffectsByName(const char* name) {
   if (name == nullptr) return false;
-  const size_t before = m_effects.size();
-  std::erase_if(m_effects,
-                [name](const igSmartPointer<qenGameEffect>& e) { return std::strcmp(e->getName(), name) == 0; });
-  return m_effects.size() != before;
+  const uint32_t id = makeStringID(name);
+  return removeMatching([id](const qenGameEffect* e) { return gameEffectContainer::isOfType(e, id); });
 }
 
-bool qenGameEffectContainer::removeEffectsByStringID(uint32_t nameId) {
-  const size_t before = m_effects.size();
-  std::erase_if(m_effects,
-                [nameId](const igSmartPointer<qenGameEffect>& e) { return makeStringID(e->getName()) == nameId; });
-  return m_effects.size() != before;
+bool qenGameEffectContainer::removeEffectsByStringID(uint32_t creatorId) {
+  return removeMatching([creatorId](const qenGameEffect* e) { return e->getCreatorStringID() == creatorId; });
 }
 
-bool qenGameEffectContainer::removeEffectsByCat(const char*, int, bool* removedAll) {
-  if (removedAll != nullptr) *removedAll = true;
-  return false;
+bool qenGameEffectContainer::removeEffectsByCat(const char* category, int priority, bool* blocked) {
+  bool stronger = false;
+  const bool removed = removeMatching([&](const qenGameEffect* e) {
+    if (!e->hasCategory(category)) return false;
+    if (e->getPriority() <= priority) return true;
+    stronger = true;
+    return false;
+  });
+  if (blocked != nullptr) *blocked = stronger;
+  return removed;
 }
 
-qenGameEffect* qenGameEffectContainer::getEffect(int index) const {
-  return index >= 0 && index < getEffectCount() ? m_effects[static_cast<size_t>(index)].get() : nullptr;
+bool qenGameEffectContainer::removeEffectsByEventName(const char* eventName) {
+  if (eventName == nullptr) return false;
+  const int32_t id = static_cast<int32_t>(makeStringID(eventName));
+  return removeMatching([id](const qenGameEffect* e) {
+    const qenGameEffectTemplate* t = e->getEffectTemplate();
+    return t != nullptr && t->getCancelEvents() != nullptr && t->getCancelEvents()->find(id) >= 0;
+  });
+}
+
+bool qenGameEffectContainer::removeAllEffects() {
+  bool removed = false;
+  for (int i = getCount() - 1; i >= 0; --i) removed = removeEffect(get(i)) || removed;
+  return removed;
+}
+
+void qenGameEffectContainer::assignMasterContainer(qenGameEffectContainer* master) {
+  if (_masterContainer) {
+    _masterContainer->removeAllListeners();
+    _masterContainer->setParent(nullptr);
+  }
+  _masterContainer = master;
+  if (master != nullptr) {
+    master->setParent(igSmartPointer<qenSharedObject>(this));
+    master->createAllListeners(this);
+  }
+}
+
+void qenGameEffectContainer::detachMasterContainer() {
+  if (!_masterContainer) return;
+  igSmartPointer<qenGameEffectContainer> copy = qenGameEffectContainer::_instantiateRef();
+  copy->setIsMasterContainer(true);
+  for (int i = 0; i < _masterContainer->getCount(); ++i) {
+    qenGameEffect* effect = _masterContainer->get(i);
+    if (effect == nullptr) continue;
+    igSmartPointer<qenGameEffect> made(static_cast<qenGameEffect*>(effect->copyShallow().get()));
+    if (!made) continue;
+    made->setLocalId(-1);
+    copy->append(made.get(), false);
+  }
+  copy->markDirty();
+  copy->updateBlockTypes();
+  copy->addToDatabase(-1);
+  assignMasterContainer(copy.get());
+}
+
+void qenGameEffectContainer::updateBlockTypes() {
+  if (!_blockTypes) _blockTypes = igUnsignedIntList::_instantiateRef();
+  _blockTypes->setCount(0);
+  for (int i = 0; i < getCount(); ++i) {
+    if (qenGameEffect* effect = get(i)) effect->retrieveBlockTypes(_blockTypes.get());
+  }
+}
+
+void qenGameEffectContainer::updateAnimationSuffix() {
+  const char* best = "";
+  int priority = 2147483647;
+  for (int i = 0; i < getEffectCount(); ++i) {
+    if (qenGameEffect* effect = getEffect(i)) effect->updateBestSuffix(&best, &priority);
+  }
+  _animationSuffix = best;
+}
+
+void qenGameEffectContainer::removeExpiredEffects() {
+  qenGameEffectContainer* outer = this;
+  while (outer->getParent() != nullptr && outer->getParent()->isOfType(qenGameEffectContainer::getClassMeta())) {
+    outer = static_cast<qenGameEffectContainer*>(outer->getParent());
+  }
+  igSmartPointer<qenGameEffectContainer> hold(outer);
+  for (int i = outer->getEffectCount() - 1; i >= 0; --i) {
+    qenGameEffect* effect = outer->getEffect(i);
+    if (effect == nullptr || !effect->getHasExpired()) continue;
+    NETBASE_LOG(LogSevInfo, Log::GameEffects, "Effect %s is being removed because it expired.",
+                gameEffectContainer::nameOf(effect));
+    outer->removeEffect(effect);
+  }
+}
+
+void qenGameEffectContainer::pulse(float elapsedSeconds, unsigned char intervalId) {
+  qenSharedObjectList<qenGameEffect>::pulse(elapsedSeconds, intervalId);
+  if (intervalId != s_iEffectPulseInterval || _timedEffects <= 0) return;
+  const float now = static_cast<float>(getGlobalTime());
+  qenSharedObject* owner = getParentObject();
+  for (int i = 0; i < getCount(); ++i) {
+    qenGameEffect* effect = get(i);
+    if (effect == nullptr || !effect->isTimedEffect()) continue;
+    if (effect->isCountingInit()) {
+      if (effect->checkInitExpire(now)) startEffect(effect);
+      continue;
+    }
+    if (effect->isUpdating() && !effect->update(owner)) {
+      NETBASE_LOG(LogSevInfo, Log::GameEffects, "Effect %s has failed to update and will be removed.",
+                  gameEffectContainer::nameOf(effect));
+      effect->setHasExpired(true);
+    }
+    if (effect->isExpiring() && effect->checkExpire(now)) {
+      NETBASE_LOG(LogSevInfo, Log::GameEffects, "Effect %s has expired in pulse.", gameEffectContainer::nameOf(effect));
+      effect->setHasExpired(true);
+    }
+  }
+  removeExpiredEffects();
+}
+
+void qenGameEffectContainer::postCreate() {
+  qenSharedObjectList<qenGameEffect>::postCreate();
+  updateBlockTypes();
+}
+
+void qenGameEffectContainer::postUpdate() {
+  qenSharedObjectList<qenGameEffect>::postUpdate();
+  updateBlockTypes();
+}
+
+void qenGameEffectContainer::fillFieldList(qenSharedMeta* classData) {
+  if (classData == nullptr) return;
+  getClassTypeSafe();
+  qenSharedObjectList<qenGameEffect>::fillFieldList(classData);
+  classData->removeField(k_blockTypes);
+  classData->setFieldLevel(k_masterContainer, true, false);
+  classData->setFieldAsChild(k_masterContainer, false);
+  classData->setFieldLevel(k_isMasterContainer, true, false);
+}
+
+void qenGameEffectContainer::makeClean(bool force) {
+  bool childStillDirty = false;
+  if (force || getFlag(SO_ChildUpdateDirty)) {
+    for (int i = 0; i < getCount(); ++i) {
+      qenGameEffect* effect = get(i);
+      if (effect == nullptr) continue;
+      effect->makeClean(force);
+      childStillDirty = childStillDirty || effect->getFlag(SO_UpdateDirtyGuaranteed) ||
+                        effect->getFlag(SO_ChildUpdateDirty);
+    }
+  }
+  qenSharedObjectList<qenGameEffect>::makeClean(force);
+  if (childStillDirty) setFlag(SO_ChildUpdateDirty, true);
+  const std::pair<SOFlag, Event> events[] = {{SO_EffectAdd, EventKind::EffectAdded},
+                                             {SO_EffectRemoved, EventKind::EffectRemoved},
+                                             {SO_InteractionEffectAdd, EventKind::InteractionEffectAdded},
+                                             {SO_InteractionEffectRemoved, EventKind::InteractionEffectRemoved}};
+  qenSharedObject* owner = getParentObject();
+  // Cleared before raising: a listener that adds or removes effects marks them afresh.
+  bool raise[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    raise[i] = getFlag(events[i].first);
+    setFlag(events[i].first, false);
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (raise[i] && owner != nullptr) owner->eventAllListeners(events[i].second);
+  }
+  if (_masterContainer) _masterContainer->makeClean(force);
+}
+
+void qenGameEffectContainer::postReadFromDatabase() {
+  for (int i = getCount() - 1; i >= 0; --i) {
+    qenGameEffect* effect = get(i);
+    if (effect == nullptr || !effect->isPersistent()) remove(i, true);
+  }
+  updateBlockTypes();
+  updateAnimationSuffix();
+  qenSharedObjectList<qenGameEffect>::postReadFromDatabase();
+}
+
+void qenGameEffectContainer::userRelease() {
+  if (_masterContainer && _masterContainer->getParent() == this) _masterContainer->setParent(nullptr);
+  qenPulseManager::unregisterObjectSafe(this);
+  qenSharedObjectList<qenGameEffect>::userRelease();
 }
 
 IG_IMPLEMENT_CLASS(qenGameEffectTemplate, GameModel, IG_CONCRETE)

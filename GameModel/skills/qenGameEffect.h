@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ModelBase/collections/qenSharedObjectList.h"
 #include "ModelBase/shared/qenSharedObject.h"
 #include "platform/engine/core/igDataList.h"
 #include "platform/engine/core/igObjectList.h"
@@ -14,44 +15,9 @@ namespace Zez::Qen {
 
 class qenZoneObject;
 class qenGameEffect;
+class qenGameEffectContainer;
 class qenModifierList;
 class qenGameEffectTemplate;
-
-class qenGameEffectContainer : public qenSharedObject {
-  IG_DECLARE_CLASS(qenGameEffectContainer, qenSharedObject)
-
- public:
-  // Ascending string ids of the block types the effects impose; derived on each side, so it
-  // never travels and is never stored.
-  IG_FIELD(igSmartPointer<igUnsignedIntList>, blockTypes);
-
-  bool isBlocked(uint32_t blockType) const;
-  // False for a null or empty name.
-  bool isBlocked(const char* name) const;
-  // Whether an effect of that name is on the container.
-  bool hasEffect(const char* name) const;
-
-  void fillFieldList(qenSharedMeta* classData) override;
-
-  // The effects on the container, in the order they came. Until effect templates exist an effect
-  // made by name carries only its name.
-  void initialize();
-  void addEffect(const igSmartPointer<qenGameEffect>& effect);
-  qenGameEffect* addEffect(const char* name);
-  bool removeEffect(qenGameEffect* effect);
-  // True when an effect of that name (or of that name's string id) was removed.
-  bool removeEffectsByName(const char* name);
-  bool removeEffectsByStringID(uint32_t nameId);
-  // Effects carry no category yet: nothing is removed.
-  bool removeEffectsByCat(const char* category, int maxCount, bool* removedAll);
-  qenGameEffect* getEffect(int index) const;
-  int getEffectCount() const { return static_cast<int>(m_effects.size()); }
-  // Effects carry no modifiers yet.
-  void collectModifiers(qenModifierList*) const {}
-
- private:
-  std::vector<igSmartPointer<qenGameEffect>> m_effects;
-};
 
 // What one kind of effect is and does; every effect of that kind forwards its decisions here.
 // Read once from the effects data and never replicated or stored.
@@ -235,6 +201,93 @@ class qenGameEffect : public qenSharedObject {
   // Links the template of that name; logs `where` when there is none.
   void relink(const char* where);
   bool showsTimer() const;
+};
+
+// The replicated list of an object's active effects, and the only place effects are added,
+// started, timed, expired and removed. A master container's effects count as its own.
+class qenGameEffectContainer : public qenSharedObjectList<qenGameEffect> {
+  IG_DECLARE_CLASS(qenGameEffectContainer, qenSharedObjectList<qenGameEffect>)
+
+ public:
+  // Events waiting for the next clean, one bit each above the core's flags.
+  static constexpr SOFlag SO_EffectAdd = static_cast<SOFlag>(31);
+  static constexpr SOFlag SO_EffectRemoved = static_cast<SOFlag>(30);
+  static constexpr SOFlag SO_InteractionEffectAdd = static_cast<SOFlag>(29);
+  static constexpr SOFlag SO_InteractionEffectRemoved = static_cast<SOFlag>(28);
+  static constexpr int kWholeCategory = 2147483647;
+  // The interval every container pulses its effects on; invalid (never pulsed) unless a process
+  // that drives effect timers sets it.
+  static uint8_t s_iEffectPulseInterval;
+
+  IG_FIELD(int32_t, timedEffects);
+  IG_FIELD(igSmartPointer<qenGameEffectContainer>, masterContainer);
+  IG_FIELD(bool, isMasterContainer);
+  // Ascending string ids of the block types the own effects impose; derived on each side, so it
+  // never travels and is never stored.
+  IG_FIELD(igSmartPointer<igUnsignedIntList>, blockTypes);
+  IG_FIELD(igStringRef, animationSuffix);
+
+  IG_GET(timedEffects, TimedEffects)
+  IG_GETSET(isMasterContainer, IsMasterContainer)
+  qenGameEffectContainer* getMasterContainer() const { return _masterContainer.get(); }
+  const char* getAnimationSuffix() const { return _animationSuffix.c_str() ? _animationSuffix.c_str() : ""; }
+
+  bool isBlocked(uint32_t blockType) const;
+  // False for a null or empty name.
+  virtual bool isBlocked(const char* name) const;
+  bool isBlockedWithTarget(uint32_t blockType, int64_t targetId, bool notTarget) const;
+  bool isBlockedWithTarget(const char* name, const qenSharedObject* target) const;
+  bool isBlockedWithTarget(const char* name, int64_t targetId) const;
+  bool isBlockedWithNotTarget(const char* name, const qenSharedObject* target) const;
+  bool isBlockedWithNotTarget(const char* name, int64_t targetId) const;
+
+  // Own effects, then the master's own effects (one level).
+  int getEffectCount() const;
+  qenGameEffect* getEffect(int index) const;
+  bool hasEffect(const char* name) const;
+  qenGameEffect* findEffect(const qenGameEffectTemplate* effectTemplate) const;
+  qenGameEffect* findEffect(const char* name) const;
+  qenGameEffect* findEffectByCategory(const char* name) const;
+  int durationRemaining(const char* name) const;
+  // The first ancestor that is not an effect container: the object the effects sit on.
+  qenSharedObject* getParentObject() const;
+  virtual void collectModifiers(qenModifierList* list) const;
+
+  void initialize();
+  // Null when no template has that name (or a stronger effect of its category refused it).
+  qenGameEffect* addEffect(const char* name);
+  void addEffect(const igSmartPointer<qenGameEffect>& effect);
+  bool removeEffect(qenGameEffect* effect);
+  bool removeEffectsByName(const char* name);
+  bool removeEffectsByStringID(uint32_t creatorId);
+  // Effects of the category up to `priority`; a stronger one stays and sets *blocked.
+  bool removeEffectsByCat(const char* category, int priority, bool* blocked);
+  bool removeEffectsByEventName(const char* eventName);
+  bool removeAllEffects();
+
+  void assignMasterContainer(qenGameEffectContainer* master);
+  void detachMasterContainer();
+
+  void updateBlockTypes();
+  void updateAnimationSuffix();
+  void removeExpiredEffects();
+
+  void userRelease() override;
+  void pulse(float elapsedSeconds, unsigned char intervalId) override;
+  void postCreate() override;
+  void postUpdate() override;
+  void fillFieldList(qenSharedMeta* classData) override;
+  void makeClean(bool force) override;
+  void postReadFromDatabase() override;
+  void remove(int index, bool database) override;
+  using qenSharedObjectList<qenGameEffect>::remove;
+
+ private:
+  bool addEffectInternal(qenGameEffect* effect);
+  qenGameEffect* addOrResetEffectInternal(qenGameEffectTemplate* effectTemplate, qenGameEffect* effect);
+  void startEffect(qenGameEffect* effect);
+  template <class Match>
+  bool removeMatching(Match match);
 };
 
 class qenBlockingEffect : public qenGameEffect {

@@ -58,8 +58,10 @@ TEST(GameEffectRegistration, EveryClassHasItsBaseFieldsAndReplicationFlags) {
         "_durationMult:igFloatMetaField", "_hasInitialized:igBoolMetaField", "_hasExpired:igBoolMetaField",
         "_creatorStringID:igUnsignedIntMetaField", "_effectTemplate:igObjectRefMetaField",
         "_intensityMult:igFloatMetaField", "_clientCalcDuration:igFloatMetaField", "_displayedYet:igBoolMetaField"}},
-      {&qenGameEffectContainer::getClassMetaSafe, "qenGameEffectContainer", "qenSharedObject", false,
-       {"_blockTypes:igObjectRefMetaField"}},
+      {&qenGameEffectContainer::getClassMetaSafe, "qenGameEffectContainer", "qenSharedStupidObjectList", false,
+       {"_timedEffects:igIntMetaField", "_masterContainer:igObjectRefMetaField",
+        "_isMasterContainer:igBoolMetaField", "_blockTypes:igObjectRefMetaField",
+        "_animationSuffix:igStringMetaField"}},
       {&qenBlockingEffect::getClassMetaSafe, "qenBlockingEffect", "qenGameEffect", false, {}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
