@@ -799,7 +799,148 @@ void qenGameEffect::postReadFromDatabase() {
 }
 
 IG_IMPLEMENT_CLASS(qenBlockingEffect, GameModel, IG_CONCRETE)
-IG_NO_FIELDS(qenBlockingEffect)
+void qenBlockingEffect::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(targetID).def(int64_t{-1});
+}
+
+bool qenBlockingEffect::isTargetType() const {
+  const auto* t = static_cast<const qenBlockingEffectTemplate*>(getEffectTemplate());
+  return t != nullptr && t->isOfType(qenBlockingEffectTemplate::getClassMeta()) && t->getIsTargetType();
+}
+
+void qenBlockingEffect::fillFieldList(qenSharedMeta* classData) {
+  if (classData == nullptr) return;
+  getClassTypeSafe();
+  qenGameEffect::fillFieldList(classData);
+  classData->setFieldLevel(k_targetID, false, true);
+}
+
+namespace blockingEffect {
+
+const qenGameEffectContainer* containerOf(const qenZoneObject* object) {
+  // Asking for the container changes nothing; the accessor is not const only for its owners.
+  return object != nullptr ? const_cast<qenZoneObject*>(object)->getEffectContainer() : nullptr;
+}
+
+}  // namespace blockingEffect
+
+bool qenBlockingEffect::isBlockingEffectTarget(const qenZoneObject* object, const char* blockType,
+                                               qenSharedObject* target) {
+  const qenGameEffectContainer* container = blockingEffect::containerOf(object);
+  return container != nullptr && container->isBlockedWithTarget(blockType, target);
+}
+
+bool qenBlockingEffect::isBlockingEffectTarget(const qenZoneObject* object, const char* blockType, int64_t targetId) {
+  const qenGameEffectContainer* container = blockingEffect::containerOf(object);
+  return container != nullptr && container->isBlockedWithTarget(blockType, targetId);
+}
+
+bool qenBlockingEffect::isBlockingEffectNotTarget(const qenZoneObject* object, const char* blockType,
+                                                  qenSharedObject* target) {
+  const qenGameEffectContainer* container = blockingEffect::containerOf(object);
+  return container != nullptr && container->isBlockedWithNotTarget(blockType, target);
+}
+
+bool qenBlockingEffect::isBlockingEffectNotTarget(const qenZoneObject* object, const char* blockType,
+                                                  int64_t targetId) {
+  const qenGameEffectContainer* container = blockingEffect::containerOf(object);
+  return container != nullptr && container->isBlockedWithNotTarget(blockType, targetId);
+}
+
+IG_IMPLEMENT_CLASS(qenBlockingEffectTemplate, GameModel, IG_CONCRETE, IG_DEPENDS(qenBlockingEffect))
+void qenBlockingEffectTemplate::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(blockTypes).construct();
+  IG_F(isTargetType).def(false);
+  IG_F(blockType);
+}
+
+igSmartPointer<qenGameEffect> qenBlockingEffectTemplate::makeEffect() {
+  igSmartPointer<qenBlockingEffect> made = qenBlockingEffect::_instantiateRef();
+  return igSmartPointer<qenGameEffect>(made.get());
+}
+
+void qenBlockingEffectTemplate::setBlockType(const char* names) {
+  _blockType = names;
+  if (!_blockTypes) _blockTypes = igUnsignedIntList::_instantiateRef();
+  _blockTypes->setCount(0);
+  const std::string text = names != nullptr ? names : "";
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(',', start);
+    if (end == std::string::npos) end = text.size();
+    std::string name = text.substr(start, end - start);
+    const size_t first = name.find_first_not_of(" \t");
+    const size_t last = name.find_last_not_of(" \t");
+    name = first == std::string::npos ? "" : name.substr(first, last - first + 1);
+    if (!name.empty()) {
+      const uint32_t id = makeStringID(name.c_str());
+      uint32_t* data = _blockTypes->getData();
+      const int32_t at = static_cast<int32_t>(std::lower_bound(data, data + _blockTypes->getCount(), id) - data);
+      if (at == _blockTypes->getCount() || _blockTypes->getData()[at] != id) _blockTypes->insert(at, id);
+    }
+    start = end + 1;
+  }
+}
+
+void qenBlockingEffectTemplate::retrieveBlockTypes(igUnsignedIntList* list) {
+  if (_isTargetType || list == nullptr || !_blockTypes) return;
+  for (int32_t i = 0; i < _blockTypes->getCount(); ++i) {
+    const uint32_t id = _blockTypes->getData()[i];
+    uint32_t* data = list->getData();
+    const int32_t at = static_cast<int32_t>(std::lower_bound(data, data + list->getCount(), id) - data);
+    if (at == list->getCount() || list->getData()[at] != id) list->insert(at, id);
+  }
+}
+
+bool qenBlockingEffectTemplate::isBlockingWithTarget(uint32_t blockType, int64_t targetId, bool notTarget,
+                                                     const qenGameEffect* effect) const {
+  if (!_isTargetType || effect == nullptr || !_blockTypes) return false;
+  if (!effect->isOfType(qenBlockingEffect::getClassMeta())) return false;
+  const int64_t own = static_cast<const qenBlockingEffect*>(effect)->getTargetID();
+  if ((targetId == own) == notTarget) return false;
+  const uint32_t* first = _blockTypes->getData();
+  return std::binary_search(first, first + _blockTypes->getCount(), blockType);
+}
+
+IG_IMPLEMENT_CLASS(qenSuffixEffectTemplate, GameModel, IG_CONCRETE)
+void qenSuffixEffectTemplate::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(suffix);
+  IG_F(suffixPriority).def(0);
+}
+
+void qenSuffixEffectTemplate::updateBestSuffix(const char** suffix, int* priority) {
+  if (suffix == nullptr || priority == nullptr || _suffixPriority >= *priority) return;
+  *suffix = _suffix.c_str() ? _suffix.c_str() : "";
+  *priority = _suffixPriority;
+}
+
+IG_IMPLEMENT_CLASS(qenSuffixEffect, GameModel, IG_CONCRETE)
+IG_NO_FIELDS(qenSuffixEffect)
+
+const char* qenSuffixEffect::getSuffix(const qenZoneObject* object) {
+  const qenGameEffectContainer* container = blockingEffect::containerOf(object);
+  return container != nullptr ? container->getAnimationSuffix() : nullptr;
+}
+
+IG_IMPLEMENT_CLASS(qenBoardingModEffectTemplate, GameModel, IG_CONCRETE)
+void qenBoardingModEffectTemplate::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(spawnTable);
+  IG_F(isLieutenant).def(false);
+}
+
+bool qenBoardingModEffectTemplate::onStart(qenSharedObject* owner, qenGameEffect* effect) {
+  if (owner != nullptr) owner->eventAllListeners(EventKind::ModificationChange);
+  return qenGameEffectTemplate::onStart(owner, effect);
+}
+
+void qenBoardingModEffectTemplate::onFinish(qenSharedObject* owner) {
+  qenGameEffectTemplate::onFinish(owner);
+  if (owner != nullptr) owner->eventAllListeners(EventKind::ModificationChange);
+}
 
 bool qenBlockingEffect::isBlockingEffect(const qenZoneObject& object, const char* blockType) {
   // Asking for the container changes nothing; the accessor is not const only for its owners.

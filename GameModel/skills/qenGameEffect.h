@@ -298,6 +298,70 @@ class qenBlockingEffect : public qenGameEffect {
   // container is never blocked.
   static bool isBlockingEffect(const qenZoneObject& object, const char* blockType);
   static bool isBlockingEffect(const qenZoneObject& object, uint32_t blockTypeId);
+  static bool isBlockingEffectTarget(const qenZoneObject* object, const char* blockType, qenSharedObject* target);
+  static bool isBlockingEffectTarget(const qenZoneObject* object, const char* blockType, int64_t targetId);
+  static bool isBlockingEffectNotTarget(const qenZoneObject* object, const char* blockType, qenSharedObject* target);
+  static bool isBlockingEffectNotTarget(const qenZoneObject* object, const char* blockType, int64_t targetId);
+
+  IG_FIELD(int64_t, targetID);  // the object a target-type block refers to
+  IG_GETSET(targetID, TargetID)
+  bool isTargetType() const;
+
+  void fillFieldList(qenSharedMeta* classData) override;
+};
+
+// Forbids kinds of action, in general or with respect to one target.
+class qenBlockingEffectTemplate : public qenGameEffectTemplate {
+  IG_DECLARE_CLASS(qenBlockingEffectTemplate, qenGameEffectTemplate)
+
+ public:
+  IG_FIELD(igSmartPointer<igUnsignedIntList>, blockTypes);  // ascending string ids
+  IG_FIELD(bool, isTargetType);
+  IG_FIELD(igStringRef, blockType);  // the names, separated by commas
+
+  IG_GETSET(isTargetType, IsTargetType)
+  igUnsignedIntList* getBlockTypes() const { return _blockTypes.get(); }
+  // Takes the comma-separated names and files their string ids in ascending order.
+  void setBlockType(const char* names);
+
+  void retrieveBlockTypes(igUnsignedIntList* list) override;
+  bool isBlockingWithTarget(uint32_t blockType, int64_t targetId, bool notTarget,
+                            const qenGameEffect* effect) const override;
+
+ private:
+  igSmartPointer<qenGameEffect> makeEffect() override;
+};
+
+// Chooses the owner's animation suffix; the smallest suffix priority wins.
+class qenSuffixEffectTemplate : public qenGameEffectTemplate {
+  IG_DECLARE_CLASS(qenSuffixEffectTemplate, qenGameEffectTemplate)
+
+ public:
+  IG_FIELD(igStringRef, suffix);
+  IG_FIELD(int32_t, suffixPriority);
+  IG_GETSET(suffixPriority, SuffixPriority)
+  void setSuffix(const char* suffix) { _suffix = suffix; }
+  void updateBestSuffix(const char** suffix, int* priority) override;
+};
+
+class qenSuffixEffect : public qenGameEffect {
+  IG_DECLARE_CLASS(qenSuffixEffect, qenGameEffect)
+
+ public:
+  // The owner's chosen suffix; null for an object without effect container.
+  static const char* getSuffix(const qenZoneObject* object);
+};
+
+// Carries boarding data and tells the owner its modifications changed at start and at end.
+class qenBoardingModEffectTemplate : public qenGameEffectTemplate {
+  IG_DECLARE_CLASS(qenBoardingModEffectTemplate, qenGameEffectTemplate)
+
+ public:
+  IG_FIELD(igStringRef, spawnTable);
+  IG_FIELD(bool, isLieutenant);
+  IG_GETSET(isLieutenant, IsLieutenant)
+  bool onStart(qenSharedObject* owner, qenGameEffect* effect) override;
+  void onFinish(qenSharedObject* owner) override;
 };
 
 }  // namespace Zez::Qen

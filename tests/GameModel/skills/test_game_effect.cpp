@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameModel/GameModelLibrary.h"
+#include "GameModel/skills/qenChannelingEffect.h"
 #include "GameModel/skills/qenGameEffect.h"
 #include "GameModelTestSupport.h"
 #include "NetBase/util/SharedTools.h"
@@ -62,7 +63,19 @@ TEST(GameEffectRegistration, EveryClassHasItsBaseFieldsAndReplicationFlags) {
        {"_timedEffects:igIntMetaField", "_masterContainer:igObjectRefMetaField",
         "_isMasterContainer:igBoolMetaField", "_blockTypes:igObjectRefMetaField",
         "_animationSuffix:igStringMetaField"}},
-      {&qenBlockingEffect::getClassMetaSafe, "qenBlockingEffect", "qenGameEffect", false, {}},
+      {&qenBlockingEffect::getClassMetaSafe, "qenBlockingEffect", "qenGameEffect", false,
+       {"_targetID:igLongMetaField"}},
+      {&qenBlockingEffectTemplate::getClassMetaSafe, "qenBlockingEffectTemplate", "qenGameEffectTemplate", false,
+       {"_blockTypes:igObjectRefMetaField", "_isTargetType:igBoolMetaField", "_blockType:igStringMetaField"}},
+      {&qenChannelingEffect::getClassMetaSafe, "qenChannelingEffect", "qenGameEffect", false,
+       {"_floatyName:igStringMetaField", "_floatyIconName:igStringMetaField"}},
+      {&qenChannelingEffectTemplate::getClassMetaSafe, "qenChannelingEffectTemplate", "qenGameEffectTemplate",
+       false, {"_interruptedResults:igObjectRefMetaField"}},
+      {&qenSuffixEffectTemplate::getClassMetaSafe, "qenSuffixEffectTemplate", "qenGameEffectTemplate", false,
+       {"_suffix:igStringMetaField", "_suffixPriority:igIntMetaField"}},
+      {&qenSuffixEffect::getClassMetaSafe, "qenSuffixEffect", "qenGameEffect", false, {}},
+      {&qenBoardingModEffectTemplate::getClassMetaSafe, "qenBoardingModEffectTemplate", "qenGameEffectTemplate",
+       false, {"_spawnTable:igStringMetaField", "_isLieutenant:igBoolMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 
@@ -83,6 +96,12 @@ TEST_F(GameEffects, OnlyTheTableFieldsTravelAndOnlyTheStoredOnesAreStored) {
                                       "_expireTargetPersistent 0 0 1", "_calcDuration 1 1 1",
                                       "_durationMult 0 0 1", "_hasInitialized 0 0 1", "_hasExpired 0 0 1",
                                       "_creatorStringID 0 0 1", "_intensityMult 1 1 1"}));
+  const std::vector<std::string> blocking = replicatedFieldsOf(addClass(82, qenBlockingEffect::getClassMetaSafe()));
+  ASSERT_FALSE(blocking.empty());
+  EXPECT_EQ(blocking.back(), "_targetID 1 0 1");
+  EXPECT_EQ(replicatedFieldsOf(addClass(83, qenGameEffectContainer::getClassMetaSafe())),
+            (std::vector<std::string>{"_timedEffects 1 1 1", "_masterContainer 1 1 0",
+                                      "_isMasterContainer 1 1 0", "_animationSuffix 1 1 1"}));
 }
 
 TEST_F(GameEffects, WithoutTemplateEveryQuestionHasItsNeutralAnswer) {
