@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
+#include <vector>
 #include <initializer_list>
 #include <strings.h>
 
 #include "BaseKit/config/qenStringID.h"
+#include "BaseKit/config/qenIniRegistry.h"
 #include "BaseKit/data/qenTimeAndMath.h"
+#include "NetBase/util/GamePaths.h"
 #include "BaseKit/frame/qenPulseManager.h"
 #include "NetBase/logger/Errors.h"
 #include "NetBase/logger/Logger.h"
@@ -524,6 +528,61 @@ bool qenGameEffectTemplate::hasCategory(const char* name) const {
   return false;
 }
 
+namespace gameEffectTemplate {
+
+// The value trimmed of spaces at both ends and split at commas; empty names are dropped.
+std::vector<std::string> splitNames(const char* text) {
+  std::vector<std::string> names;
+  const std::string all = text != nullptr ? text : "";
+  size_t start = 0;
+  while (start <= all.size()) {
+    size_t end = all.find(',', start);
+    if (end == std::string::npos) end = all.size();
+    std::string name = all.substr(start, end - start);
+    const size_t first = name.find_first_not_of(" \t");
+    const size_t last = name.find_last_not_of(" \t");
+    if (first != std::string::npos) names.push_back(name.substr(first, last - first + 1));
+    start = end + 1;
+  }
+  return names;
+}
+
+int32_t readEvent(igRegistry* registry, int section, const char* key) {
+  const char* value = nullptr;
+  if (!registry->getValue(section, key, value, nullptr) || value == nullptr) return -1;
+  return Event_NameToValue(value);
+}
+
+}  // namespace gameEffectTemplate
+
+bool qenGameEffectTemplate::init(igRegistry* registry, int section) {
+  if (registry == nullptr) return true;
+  const std::string type = getEffectType();
+  readObjectFromRegistry(this, registry, section, false, false);
+  if (!type.empty() && *getEffectType() == '\0') _effectType = type.c_str();
+  _effectTypeID = makeStringID(getEffectType());
+  if (isSet(_baseDurationName.c_str())) {
+    const qenNamedFloatList* times = qenGameEffectManager::getNamedTimes();
+    _baseDuration = times != nullptr ? times->findByName(_baseDurationName.c_str()) : 0.0f;
+  }
+  const char* value = nullptr;
+  if (!_categories) _categories = igStringRefList::_instantiateRef();
+  _categories->setCount(0);
+  if (registry->getValue(section, "categories", value, nullptr)) {
+    for (const std::string& name : gameEffectTemplate::splitNames(value)) _categories->append(name.c_str());
+  }
+  if (!_cancelEvents) _cancelEvents = igIntList::_instantiateRef();
+  _cancelEvents->setCount(0);
+  if (registry->getValue(section, "cancelEventStrings", value, nullptr)) {
+    for (const std::string& name : gameEffectTemplate::splitNames(value)) {
+      _cancelEvents->append(static_cast<int32_t>(makeStringID(name.c_str())));
+    }
+  }
+  _startEvent = gameEffectTemplate::readEvent(registry, section, "startEvent");
+  _finishEvent = gameEffectTemplate::readEvent(registry, section, "finishEvent");
+  return true;
+}
+
 igSmartPointer<qenGameEffect> qenGameEffectTemplate::makeEffect() { return qenGameEffect::_instantiateRef(); }
 
 igSmartPointer<qenGameEffect> qenGameEffectTemplate::createEffect() {
@@ -569,6 +628,25 @@ void qenGameEffectManager::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(gameEffectFile);
   IG_F(effectTemplates).construct();
+  IG_F(namedTimes);
+}
+
+float qenGameEffectManager::calcEffectListDuration(const igStringRefList* names) const {
+  float longest = 0.0f;
+  for (int32_t i = 0; names != nullptr && i < names->getCount(); ++i) {
+    const qenGameEffectTemplate* effectTemplate = findTemplate(names->get(i));
+    if (effectTemplate != nullptr) longest = std::max(longest, effectTemplate->getBaseDuration());
+  }
+  return longest;
+}
+
+void qenGameEffectManager::addEffect(qenGameEffectContainer* container, const char* effectName,
+                                     const char* creatorName) {
+  if (!s_manager || container == nullptr) return;
+  igSmartPointer<qenGameEffect> effect = s_manager->createEffect(effectName);
+  if (!effect) return;
+  effect->setCreatorStringID(makeStringID(creatorName != nullptr ? creatorName : ""));
+  container->addEffect(effect);
 }
 
 igSmartPointer<qenGameEffectManager> qenGameEffectManager::s_manager;
@@ -861,6 +939,13 @@ igSmartPointer<qenGameEffect> qenBlockingEffectTemplate::makeEffect() {
   return igSmartPointer<qenGameEffect>(made.get());
 }
 
+bool qenBlockingEffectTemplate::init(igRegistry* registry, int section) {
+  const bool result = qenGameEffectTemplate::init(registry, section);
+  const std::string names = _blockType.c_str() ? _blockType.c_str() : "";
+  setBlockType(names.c_str());
+  return result;
+}
+
 void qenBlockingEffectTemplate::setBlockType(const char* names) {
   _blockType = names;
   if (!_blockTypes) _blockTypes = igUnsignedIntList::_instantiateRef();
@@ -952,5 +1037,101 @@ bool qenBlockingEffect::isBlockingEffect(const qenZoneObject& object, uint32_t b
   const qenGameEffectContainer* container = const_cast<qenZoneObject&>(object).getEffectContainer();
   return container != nullptr && container->isBlocked(blockTypeId);
 }
+
+}  // namespace Zez::Qen
+
+namespace Zez::Qen {
+
+IG_IMPLEMENT_CLASS(qenGameEffectNugget, GameModel, IG_CONCRETE, IG_DEPENDS(qenGameEffectTemplate))
+void qenGameEffectNugget::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(effectTemplates).construct();
+  IG_F(namedTimes);
+}
+
+bool qenGameEffectNugget::buildNuggetFromXML(igRegistry*) {
+  static const char* const kEffectsFile = "data\\gameEffects\\GameEffects.ini";
+  static const char* const kTimesFile = "data\\combat\\namedTimes.ini";
+  igSmartPointer<igRegistry> effects = igRegistry::_instantiateRef();
+  effects->setCaseInsensitive(true);
+  if (!effects->load(GetRemoteFullPath(kEffectsFile).c_str())) {
+    NETBASE_LOG(LogSevFatal, Log::GameEffects, "Unable to load data\\gameEffects\\GameEffects.ini");
+    return false;
+  }
+  igSmartPointer<igRegistry> times = igRegistry::_instantiateRef();
+  times->setCaseInsensitive(true);
+  if (!times->load(GetRemoteFullPath(kTimesFile).c_str())) {
+    NETBASE_LOG(LogSevError, Log::Advancement, "Unable to read ini file \"%s\"", GetFullPath(kTimesFile).c_str());
+    return false;
+  }
+  _namedTimes = qenNamedFloatList::_instantiateRef();
+  const int section = times->findSection("NamedTimes");
+  if (section < 0) {
+    NETBASE_LOG(LogSevError, Log::Advancement, "Could not find NamedTimes section in registry");
+    return false;
+  }
+  _namedTimes->readFromRegistry(times.get(), section);
+  if (!qenGameEffectManager::init()) {
+    NETBASE_LOG(LogSevError, Log::Nuggets, "Error initing GameEffect manager");
+    return false;
+  }
+  qenGameEffectManager::getInstance()->setNamedTimes(_namedTimes.get());
+  return initInternal(effects.get());
+}
+
+bool qenGameEffectNugget::initInternal(igRegistry* registry) {
+  if (registry == nullptr || registry->getSectionCount() == 0) {
+    NETBASE_LOG(LogSevError, Log::GameEffects, "No individual template definitions for game effects");
+    return false;
+  }
+  if (!_effectTemplates) _effectTemplates = igObjectList::_instantiateRef();
+  for (int section = 0; section < registry->getSectionCount(); ++section) {
+    const char* name = registry->getSectionName(section);
+    const char* className = nullptr;
+    if (!registry->getValue(section, "effectClass", className, nullptr) || className == nullptr) {
+      NETBASE_LOG(LogSevError, Log::GameEffects, "Game effect type %s missing class type; cannot create", name);
+      continue;
+    }
+    // The class is tested before anything is made of it.
+    igMetaObject* meta = igMetaObject::findByName(className);
+    if (meta == nullptr || meta->isAbstract() || !meta->isOfType(qenGameEffectTemplate::getClassMetaSafe())) {
+      NETBASE_LOG(LogSevError, Log::GameEffects, "Failure to create effect template %s", className);
+      continue;
+    }
+    igSmartPointer<qenGameEffectTemplate> made =
+        igSmartPointer<qenGameEffectTemplate>::adopt(static_cast<qenGameEffectTemplate*>(meta->createInstance()));
+    if (!made) {
+      NETBASE_LOG(LogSevError, Log::GameEffects, "Failure to create effect template %s", className);
+      continue;
+    }
+    made->setEffectType(name);
+    if (made->init(registry, section)) {
+      _effectTemplates->append(made.get());
+    } else {
+      NETBASE_LOG(LogSevError, Log::GameEffects, "Unable to read game effect template %s", name);
+    }
+  }
+  NETBASE_LOG(LogSevInfo, Log::GameEffects, "Read %d game effects", _effectTemplates->getCount());
+  return true;
+}
+
+bool qenGameEffectNugget::initFromNugget(igRegistry*) {
+  if (!qenGameEffectManager::init()) {
+    NETBASE_LOG(LogSevError, Log::Nuggets, "Error initing GameEffect manager");
+    return false;
+  }
+  qenGameEffectManager::getInstance()->setEffectTemplates(_effectTemplates.get());
+  qenGameEffectManager::getInstance()->setNamedTimes(_namedTimes.get());
+  return true;
+}
+
+bool qenGameEffectNugget::postBuildInitFromNugget(igRegistry*) {
+  if (qenGameEffectManager* manager = qenGameEffectManager::getInstance()) {
+    manager->setEffectTemplates(_effectTemplates.get());
+  }
+  return true;
+}
+
+void qenGameEffectNugget::cleanup() { qenGameEffectManager::cleanup(); }
 
 }  // namespace Zez::Qen

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "BaseKit/frame/qenNugget.h"
 #include "ModelBase/collections/qenSharedObjectList.h"
+#include "platform/engine/io/igRegistry.h"
 #include "ModelBase/shared/qenSharedObject.h"
 #include "platform/engine/core/igDataList.h"
 #include "platform/engine/core/igObjectList.h"
@@ -77,6 +79,8 @@ class qenGameEffectTemplate : public igObject {
   // Letter case is ignored.
   bool hasCategory(const char* name) const;
 
+  // Reads the template's keys from its section; subclasses read theirs after.
+  virtual bool init(igRegistry* registry, int section);
   // A new effect of this kind, linked to the template, with the template's duration.
   igSmartPointer<qenGameEffect> createEffect();
   // True when the effect expired at once (a duration of exactly 0).
@@ -101,6 +105,7 @@ class qenGameEffectManager : public igObject {
  public:
   IG_FIELD(igStringRef, gameEffectFile);
   IG_FIELD(igSmartPointer<igObjectList>, effectTemplates);
+  IG_FIELD(igSmartPointer<qenNamedFloatList>, namedTimes);
 
   // A new manager replaces the current one.
   static bool init();
@@ -109,6 +114,12 @@ class qenGameEffectManager : public igObject {
 
   igObjectList* getEffectTemplates() const { return _effectTemplates.get(); }
   void setEffectTemplates(igObjectList* list) { _effectTemplates = list; }
+  void setNamedTimes(qenNamedFloatList* list) { _namedTimes = list; }
+  static qenNamedFloatList* getNamedTimes() { return s_manager ? s_manager->_namedTimes.get() : nullptr; }
+  // The longest positive base duration among the named templates; 0 when none is positive.
+  float calcEffectListDuration(const igStringRefList* names) const;
+  // Adds the named effect with its creator's string id; nothing when it cannot be made.
+  static void addEffect(qenGameEffectContainer* container, const char* effectName, const char* creatorName);
   // The first template of that name's string id; null when there is none.
   virtual qenGameEffectTemplate* findTemplate(const char* name) const;
   bool validateEffect(const char* name) const { return findTemplate(name) != nullptr; }
@@ -290,6 +301,25 @@ class qenGameEffectContainer : public qenSharedObjectList<qenGameEffect> {
   bool removeMatching(Match match);
 };
 
+// Reads the effect templates and the named times when the game data is built, and hands them to
+// the effect manager.
+class qenGameEffectNugget : public qenNugget {
+  IG_DECLARE_CLASS(qenGameEffectNugget, qenNugget)
+
+ public:
+  IG_FIELD(igSmartPointer<igObjectList>, effectTemplates);
+  IG_FIELD(igSmartPointer<qenNamedFloatList>, namedTimes);
+
+  igObjectList* getEffectTemplates() const { return _effectTemplates.get(); }
+  bool buildNuggetFromXML(igRegistry* registry) override;
+  bool initFromNugget(igRegistry* registry) override;
+  bool postBuildInitFromNugget(igRegistry* registry) override;
+  void cleanup() override;
+  // One template per section, made from the class its "effectClass" names; a bad section is
+  // logged and skipped.
+  bool initInternal(igRegistry* registry);
+};
+
 class qenBlockingEffect : public qenGameEffect {
   IG_DECLARE_CLASS(qenBlockingEffect, qenGameEffect)
 
@@ -323,6 +353,7 @@ class qenBlockingEffectTemplate : public qenGameEffectTemplate {
   igUnsignedIntList* getBlockTypes() const { return _blockTypes.get(); }
   // Takes the comma-separated names and files their string ids in ascending order.
   void setBlockType(const char* names);
+  bool init(igRegistry* registry, int section) override;
 
   void retrieveBlockTypes(igUnsignedIntList* list) override;
   bool isBlockingWithTarget(uint32_t blockType, int64_t targetId, bool notTarget,

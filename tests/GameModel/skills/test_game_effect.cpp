@@ -1,6 +1,8 @@
 // Game effects and their templates: registered shapes and replication flags, timing at start,
 // delay and expiry on a driven clock, the stored wall-clock expiry, and relinking by name.
+#include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -52,7 +54,10 @@ TEST(GameEffectRegistration, EveryClassHasItsBaseFieldsAndReplicationFlags) {
         "_persistent:igBoolMetaField", "_startEvent:igIntMetaField", "_finishEvent:igIntMetaField",
         "_displayKey:igStringMetaField", "_interactionEffect:igBoolMetaField", "_displayTimer:igBoolMetaField"}},
       {&qenGameEffectManager::getClassMetaSafe, "qenGameEffectManager", "igObject", false,
-       {"_gameEffectFile:igStringMetaField", "_effectTemplates:igObjectRefMetaField"}},
+       {"_gameEffectFile:igStringMetaField", "_effectTemplates:igObjectRefMetaField",
+        "_namedTimes:igObjectRefMetaField"}},
+      {&qenGameEffectNugget::getClassMetaSafe, "qenGameEffectNugget", "qenNugget", false,
+       {"_effectTemplates:igObjectRefMetaField", "_namedTimes:igObjectRefMetaField"}},
       {&qenGameEffect::getClassMetaSafe, "qenGameEffect", "qenSharedObject", false,
        {"_effectType:igStringMetaField", "_delayTarget:igFloatMetaField", "_expireTargetShared:igFloatMetaField",
         "_expireTargetPersistent:igLongMetaField", "_calcDuration:igFloatMetaField",
@@ -248,4 +253,58 @@ TEST_F(GameEffects, TheFirstTemplateOfANameWinsAndLookupsIgnoreCase) {
   igSmartPointer<qenGameEffect> made = manager->createEffect("Stun");
   ASSERT_TRUE(made);
   EXPECT_EQ(made->getEffectTemplate(), first);
+}
+
+TEST_F(GameEffects, TheNuggetReadsEachSectionAsItsClassAndSkipsTheBadOnes) {
+  igSmartPointer<qenNamedFloatList> times = qenNamedFloatList::_instantiateRef();
+  igSmartPointer<qenNamedFloat> thirty = qenNamedFloat::_instantiateRef();
+  thirty->setName("Long");
+  thirty->setValue(30.0f);
+  times->append(thirty.get());
+  qenGameEffectManager::getInstance()->setNamedTimes(times.get());
+  const std::string path = ::testing::TempDir() + "effects_nugget_test.ini";
+  {
+    std::ofstream file(path);
+    file << "[Anchored]\neffectClass=qenBlockingEffectTemplate\nblockType= Move, Turn \nbaseDuration=10\n"
+            "baseDurationName=Long\ncategories= Hold ,Stop\ncancelEventStrings=Attack,Move\n"
+            "startEvent=combatentered\nfinishEvent=NoSuchEvent\npriority=4\n"
+            "[NotATemplate]\neffectClass=qenGameEffect\n"
+            "[NoClass]\nbaseDuration=3\n"
+            "[Unnamed]\neffectClass=qenGameEffectTemplate\nbaseDurationName=Missing\nbaseDuration=10\n";
+  }
+  igSmartPointer<igRegistry> registry = igRegistry::_instantiateRef();
+  registry->setCaseInsensitive(true);
+  ASSERT_TRUE(registry->load(path.c_str()));
+  std::remove(path.c_str());
+  igSmartPointer<qenGameEffectNugget> nugget = qenGameEffectNugget::_instantiateRef();
+  EXPECT_TRUE(nugget->initInternal(registry.get()));
+  ASSERT_EQ(nugget->getEffectTemplates()->getCount(), 2);
+  EXPECT_TRUE(log.contains("Failure to create effect template qenGameEffect"));
+  EXPECT_TRUE(log.contains("Game effect type NoClass missing class type; cannot create"));
+  EXPECT_TRUE(log.contains("Read 2 game effects"));
+
+  auto* anchored = static_cast<qenBlockingEffectTemplate*>(nugget->getEffectTemplates()->get(0));
+  ASSERT_TRUE(anchored->isOfType(qenBlockingEffectTemplate::getClassMeta()));
+  EXPECT_STREQ(anchored->getEffectType(), "Anchored");
+  EXPECT_TRUE(anchored->isType(makeStringID("anchored")));
+  EXPECT_FLOAT_EQ(anchored->getBaseDuration(), 30.0f) << "the named time replaces the base duration";
+  EXPECT_EQ(anchored->getPriority(), 4);
+  EXPECT_TRUE(anchored->hasCategory("hold"));
+  EXPECT_TRUE(anchored->hasCategory("Stop"));
+  EXPECT_EQ(anchored->getCancelEvents()->getCount(), 2);
+  EXPECT_EQ(anchored->getCancelEvents()->get(1), static_cast<int32_t>(makeStringID("Move")));
+  EXPECT_EQ(anchored->getStartEvent(), static_cast<int32_t>(EventKind::CombatEntered));
+  EXPECT_EQ(anchored->getFinishEvent(), -1);
+  ASSERT_EQ(anchored->getBlockTypes()->getCount(), 2);
+  auto* unnamed = static_cast<qenGameEffectTemplate*>(nugget->getEffectTemplates()->get(1));
+  EXPECT_FLOAT_EQ(unnamed->getBaseDuration(), 0.0f) << "a missing named time never expires";
+
+  EXPECT_TRUE(nugget->initFromNugget(nullptr));
+  qenGameEffectManager* manager = qenGameEffectManager::getInstance();
+  EXPECT_EQ(manager->findTemplate("ANCHORED"), anchored);
+  igStringRefList names;
+  names.append("Unnamed");
+  EXPECT_FLOAT_EQ(manager->calcEffectListDuration(&names), 0.0f);
+  names.append("Anchored");
+  EXPECT_FLOAT_EQ(manager->calcEffectListDuration(&names), 30.0f);
 }
