@@ -27,6 +27,7 @@
 #include "GameModel/rooms/qenDynamicPlacer.h"
 #include "GameModel/rooms/qenSharedTimer.h"
 #include "GameModel/ships/config/qenShipConfiguration.h"
+#include "GameModel/skills/qenChannelingEffect.h"
 #include "GameModel/triggers/qenHotspot.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "ModelBase/shared/qenSharedMeta.h"
@@ -94,6 +95,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {38, &qenAuctionPickupList::getClassMetaSafe}, {39, &qenSharedIntList::getClassMetaSafe},
     {40, &qenRewardPackage::getClassMetaSafe},     {41, &qenAuctionPickup::getClassMetaSafe},
     {42, &qenAvatarMotion::getClassMetaSafe},      {43, &qenSharedAttachments::getClassMetaSafe},
+    {44, &qenGameEffect::getClassMetaSafe},        {45, &qenBlockingEffect::getClassMetaSafe},
+    {46, &qenChannelingEffect::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
