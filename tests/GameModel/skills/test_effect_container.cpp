@@ -242,3 +242,19 @@ TEST_F(EffectContainer, DurationRemainingRoundsTheFullDurationAndLogsAnUnknownNa
   EXPECT_TRUE(log.contains("No effect template for Nothing."));
   EXPECT_EQ(container->addEffect("Nothing"), nullptr);
 }
+
+TEST_F(EffectContainer, ABoardingModEffectTellsTheOwnerItsModificationsChangedAtStartAndEnd) {
+  igSmartPointer<qenBoardingModEffectTemplate> made = qenBoardingModEffectTemplate::_instantiateRef();
+  made->setEffectType("Boarders");
+  made->setMasterEffect(false);
+  made->setStartEvent(EventKind::CloseCombatEntered);
+  made->setFinishEvent(EventKind::CloseCombatLeft);
+  qenGameEffectManager::getInstance()->getEffectTemplates()->append(made.get());
+  listener->events.clear();
+  ASSERT_NE(container->addEffect("Boarders"), nullptr);
+  EXPECT_EQ(listener->events,
+            (std::vector<Event>{EventKind::ModificationChange, EventKind::CloseCombatEntered}));
+  listener->events.clear();
+  EXPECT_TRUE(container->removeEffectsByName("Boarders"));
+  EXPECT_EQ(listener->events, (std::vector<Event>{EventKind::CloseCombatLeft, EventKind::ModificationChange}));
+}
