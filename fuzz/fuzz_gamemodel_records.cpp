@@ -28,6 +28,7 @@
 #include "GameModel/rooms/qenSharedTimer.h"
 #include "GameModel/ships/config/qenShipConfiguration.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
+#include "GameModel/skills/qenChannelingEffect.h"
 #include "GameModel/triggers/qenHotspot.h"
 #include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/world/qenControlledZoneObject.h"
@@ -100,6 +101,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {46, &qenDynamicMotionConstants::getClassMetaSafe},
     {47, &qenAvatar::getClassMetaSafe},            {48, &qenAvatarDamageSummary::getClassMetaSafe},
     {49, &qenDynamicAvatarCombatConstants::getClassMetaSafe}, {50, &qenAvatarConstants::getClassMetaSafe},
+    {51, &qenGameEffect::getClassMetaSafe},        {52, &qenBlockingEffect::getClassMetaSafe},
+    {53, &qenChannelingEffect::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

@@ -8,13 +8,30 @@ namespace Zez::Qen {
 
 class qenChannelingTrigger;
 class qenControlledZoneObject;
+class qenResultList;
+
+class qenCompiledResults;
 
 class qenChannelingEffect : public qenGameEffect {
   IG_DECLARE_CLASS(qenChannelingEffect, qenGameEffect)
 
  public:
+  IG_FIELD(igStringRef, floatyName);      // text key the channeling window shows
+  IG_FIELD(igStringRef, floatyIconName);
+
+  const char* getFloatyName() const { return _floatyName.c_str() ? _floatyName.c_str() : ""; }
+  void setFloatyName(const char* name) { _floatyName = name; }
+  const char* getFloatyIconName() const { return _floatyIconName.c_str() ? _floatyIconName.c_str() : ""; }
+  void setFloatyIconName(const char* name) { _floatyIconName = name; }
+
   qenChannelingTrigger* getTrigger() const;
+  // The trigger's own length (when set) and its floaty texts (when set) replace the effect's.
   void setTrigger(qenChannelingTrigger* trigger);
+
+  // Joins the trigger; true (expired at once) when it cannot.
+  bool onStart(qenSharedObject* owner) override;
+  // Leaves the trigger: completed when the effect reached its expiry, else interrupted.
+  void onFinish(qenSharedObject* owner) override;
 
   // With rule parameters the current encounter builds for the object, the trigger's start
   // results are applied to it and it joins the trigger; without them nothing happens.
@@ -24,7 +41,26 @@ class qenChannelingEffect : public qenGameEffect {
   void channelFinished(qenControlledZoneObject* object, bool completed);
 
  private:
+  // Held with a reference so a trigger released while channelled is never reached after it is
+  // gone.
   igSmartPointer<igObject> _channelTrigger;  // always a channeling trigger
+};
+
+}  // namespace Zez::Qen
+
+namespace Zez::Qen {
+
+// Channelled actions: the results applied to the owner when its channel is interrupted.
+class qenChannelingEffectTemplate : public qenGameEffectTemplate {
+  IG_DECLARE_CLASS(qenChannelingEffectTemplate, qenGameEffectTemplate)
+
+ public:
+  // Results applied to the owner on interruption (a result list until compiled results exist).
+  IG_FIELD(igSmartPointer<qenResultList>, interruptedResults);
+  qenResultList* getInterruptedResults() const { return _interruptedResults.get(); }
+
+ private:
+  igSmartPointer<qenGameEffect> makeEffect() override;
 };
 
 }  // namespace Zez::Qen

@@ -113,6 +113,10 @@ class qenChannelingTrigger : public qenTrigger {
   qenResultList* getFinishResults() const { return _finishResults.get(); }
   IG_GET(inUseOverrideKey, InUseOverrideKey)
   qenControlledZoneObjectList* getParticipants() const { return _participants.get(); }
+  // No room for another participant; a negative maximum never locks.
+  bool locked() const { return _maxConcurrentChannels >= 0 && _useCount >= _maxConcurrentChannels; }
+  void incrementUseCount() { ++_useCount; }
+  void decrementUseCount() { --_useCount; }
 
   void addParticipant(qenControlledZoneObject* object);
   // The object leaves. When it completed and completion interrupts the others, every other

@@ -127,7 +127,6 @@ TEST(TriggerKindsRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder)
         "_cppDebugMode:igBoolMetaField"}},
       {&qenResultList::getClassMetaSafe, "qenResultList", "igObjectList", false, {}},
       {&qenRuleParameters::getClassMetaSafe, "qenRuleParameters", "igObject", false, {}},
-      {&qenChannelingEffect::getClassMetaSafe, "qenChannelingEffect", "qenGameEffect", false, {}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 

@@ -149,7 +149,10 @@ TEST_F(ControlledBehaviour, EffectsNeedLifeExceptAlwaysAndAnswerFromAnInitialise
   EXPECT_EQ(object->getGameEffect(0), rest);
   EXPECT_TRUE(object->removeEffect(rest));
   EXPECT_FALSE(object->isResting());
-  EXPECT_TRUE(object->removeEffectsByStringID(makeStringID("InCombat")));
+  // Removal by string id goes by who added the effect.
+  EXPECT_FALSE(object->removeEffectsByStringID(makeStringID("Gunner")));
+  object->getGameEffect(0)->setCreatorStringID(makeStringID("Gunner"));
+  EXPECT_TRUE(object->removeEffectsByStringID(makeStringID("Gunner")));
   EXPECT_EQ(object->getGameEffectCount(), 0);
   EXPECT_FALSE(object->removeEffectsByName("InCombat"));
 }
