@@ -33,36 +33,35 @@ int qenCombatConfig::getTargetAttackMod(qenEnums::AIM_TARGET aim, qenEnums::SAIL
   return 0;
 }
 
-int qenCombatConfig::getDefenseValue(qenEnums::DamageArea area) const {
-  int value = 0;
+int32_t qenDefenseForArea(const qenDefenseByArea& values, qenEnums::DamageArea area) {
   switch (area) {
     case qenEnums::DAMAGE_AREA_HULL_PORT:
     case qenEnums::DAMAGE_AREA_HULL_STARBOARD:
-      value = _baseDefenseSide;
-      break;
+      return values.side;
     case qenEnums::DAMAGE_AREA_HULL_BOW:
-      value = _baseDefenseBow;
-      break;
+      return values.bow;
     case qenEnums::DAMAGE_AREA_HULL_STERN:
-      value = _baseDefenseStern;
-      break;
+      return values.stern;
     case qenEnums::DAMAGE_AREA_MAST_BOWSPRIT:
     case qenEnums::DAMAGE_AREA_MAST_FOREMAST:
     case qenEnums::DAMAGE_AREA_MAST_MAINMAST:
     case qenEnums::DAMAGE_AREA_MAST_MIZZENMAST:
     case qenEnums::DAMAGE_AREA_UNKNOWN_MAST:
-      value = _baseDefenseSails;
-      break;
+      return values.sails;
     case qenEnums::DAMAGE_AREA_CREW:
-      value = _baseDefenseCrew;
-      break;
+      return values.crew;
     default: {
       const char* name = qenEnums::getDamageAreaMetaEnum()->getEnumName(area);
       NETBASE_LOG(LogSevError, Log::Combat_Totals, "Trying to get a defense value for an invalid target - %s.",
                   name ? name : "");
-      break;
+      return 0;
     }
   }
+}
+
+int qenCombatConfig::getDefenseValue(qenEnums::DamageArea area) const {
+  const int value = qenDefenseForArea(
+      {_baseDefenseSide, _baseDefenseBow, _baseDefenseStern, _baseDefenseSails, _baseDefenseCrew}, area);
   NETBASE_LOG(LogSevInfo, Log::Combat_Totals, "Defense Value: %d", value);
   return value;
 }

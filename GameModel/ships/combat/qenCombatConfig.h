@@ -53,4 +53,12 @@ class qenCombatConfig : public qenConfiguration {
 // None until a configuration is installed.
 extern igSmartPointer<qenCombatConfig> g_pCombatConfig;
 
+// The defence values of the five defended parts, in the order the area look-up names them.
+struct qenDefenseByArea {
+  int32_t side, bow, stern, sails, crew;
+};
+// The value of the area's part; an area without one logs the invalid target on "Combat_Totals"
+// and gives 0. The caller logs the value it answers.
+int32_t qenDefenseForArea(const qenDefenseByArea& values, qenEnums::DamageArea area);
+
 }  // namespace Zez::Qen

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "BaseKit/config/qenIniRegistry.h"
+#include "GameModel/ships/combat/qenCombatConfig.h"
 #include "GameModel/ships/combatant/qenCombatantDeed.h"
 #include "GameModel/ships/qenCombatant.h"
 #include "GameModel/skills/modifiers/qenModifierParams.h"
@@ -24,11 +25,6 @@ float checked(const float (&values)[N], int32_t index, float fallback, const cha
   if (static_cast<uint32_t>(index) < N) return values[index];
   if (message != nullptr) NETBASE_LOG(LogSevAssert, Log::Combat_Totals, "%s", message);
   return fallback;
-}
-
-const char* enumName(igMetaEnum* meta, int32_t value) {
-  const char* name = meta ? meta->getEnumName(value) : nullptr;
-  return name ? name : "";
 }
 
 }  // namespace myCombatantConstants
@@ -174,33 +170,8 @@ float qenDynamicCombatConstants::getNationAggroMult(qenEnums::Nation nation) con
 }
 
 int32_t qenDynamicCombatConstants::getDefenseMod(qenEnums::DamageArea area) const {
-  int32_t value = 0;
-  switch (area) {
-    case qenEnums::DAMAGE_AREA_HULL_PORT:
-    case qenEnums::DAMAGE_AREA_HULL_STARBOARD:
-      value = _defenseModSide;
-      break;
-    case qenEnums::DAMAGE_AREA_HULL_BOW:
-      value = _defenseModBow;
-      break;
-    case qenEnums::DAMAGE_AREA_HULL_STERN:
-      value = _defenseModStern;
-      break;
-    case qenEnums::DAMAGE_AREA_MAST_BOWSPRIT:
-    case qenEnums::DAMAGE_AREA_MAST_FOREMAST:
-    case qenEnums::DAMAGE_AREA_MAST_MAINMAST:
-    case qenEnums::DAMAGE_AREA_MAST_MIZZENMAST:
-    case qenEnums::DAMAGE_AREA_UNKNOWN_MAST:
-      value = _defenseModSails;
-      break;
-    case qenEnums::DAMAGE_AREA_CREW:
-      value = _defenseModCrew;
-      break;
-    default:
-      NETBASE_LOG(LogSevError, Log::Combat_Totals, "Trying to get a defense value for an invalid target - %s.",
-                  myCombatantConstants::enumName(qenEnums::getDamageAreaMetaEnum(), area));
-      break;
-  }
+  const int32_t value = qenDefenseForArea(
+      {_defenseModSide, _defenseModBow, _defenseModStern, _defenseModSails, _defenseModCrew}, area);
   NETBASE_LOG(LogSevInfo, Log::Combat_Totals, "Defense Mod: %d", value);
   return value;
 }
