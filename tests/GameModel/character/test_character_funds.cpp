@@ -129,8 +129,8 @@ TEST_F(CharacterTest, FundsOverCurrenciesAmountsAndReservations) {
     EXPECT_EQ(balancesOf(character.get()), c.after);
     const bool changed = !(c.after == c.before);
     EXPECT_EQ(character->getFlag(SO_UpdateDirty), changed);
-    if (c.logged) EXPECT_TRUE(log.contains(c.logged)) << log.dump();
-    if (c.error != ErrorCode::None) EXPECT_GE(LogCapture::count(LogSevError), 1) << "a refusal is logged";
+    if (c.logged) { EXPECT_TRUE(log.contains(c.logged)) << log.dump(); }
+    if (c.error != ErrorCode::None) { EXPECT_GE(LogCapture::count(LogSevError), 1) << "a refusal is logged"; }
   }
 }
 

@@ -93,7 +93,7 @@ TEST_F(GameModelTest, AnInfoPacksItsFieldsInOrderTaggedAndUntagged) {
     info->pack(&out);
     const PackedBytes& expected = tagged ? kHarborTagged : kHarborPlain;
     EXPECT_EQ(hexOf(::bytesOf(out)), hexOf(expected));
-    if (!tagged) EXPECT_EQ(out.size(), 1u + 40u);  // the header, then the record
+    if (!tagged) { EXPECT_EQ(out.size(), 1u + 40u); }  // the header, then the record
 
     // Reading replaces every field, the name included.
     igSmartPointer<qenHotspotInfo> back = makeInfo(LM_PIRACY, 7.0f, 2.0f);

@@ -135,7 +135,7 @@ TEST_F(Collision, PathsBendRoundTheDoorForTwoRadiiAndATooWideShapeFindsNone) {
     for (int32_t i = 0; i < path->size(); ++i) {
       const cPosition p = path->position(i);
       EXPECT_TRUE(mesh->positionIsValid(p)) << i;
-      if (i > 0) EXPECT_FALSE(mesh->testLineCollision(shape.get(), nullptr, path->position(i - 1), p)) << i;
+      if (i > 0) { EXPECT_FALSE(mesh->testLineCollision(shape.get(), nullptr, path->position(i - 1), p)) << i; }
       if (p.x >= 500 - radius && p.x <= 600 + radius) lowestInDoor = std::min(lowestInDoor, p.y);
     }
     // The path rounds the door's lower corners just clear of them.

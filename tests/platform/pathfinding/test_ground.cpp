@@ -109,7 +109,7 @@ TEST_F(Ground, WalksEndInTheRightCellOrLeaveTheGround) {
     const int32_t cell = mesh->getCellForEndOfLine(start, c.x, c.y);
     EXPECT_EQ(cell != -1, c.onGround) << c.x << "," << c.y;
     // A point on an edge lies in either triangle.
-    if (c.onGround) EXPECT_TRUE(mesh->positionIsValid(cPosition{c.x, c.y, cell})) << c.x << "," << c.y;
+    if (c.onGround) { EXPECT_TRUE(mesh->positionIsValid(cPosition{c.x, c.y, cell})) << c.x << "," << c.y; }
   }
   EXPECT_EQ(mesh->getCellForEndOfLine(cPosition{150, 350, -1}, 160, 350), -1);
 }

@@ -243,7 +243,7 @@ TEST(AvatarDatabase, ResolvesChoicesWithFallbacksToTheFirstPieceAndTexture) {
     qenAvatarTexture* textureOut = reinterpret_cast<qenAvatarTexture*>(1);
     db->getSlotPieceTexture(c.slot, c.piece, c.texture, &slotOut, &pieceOut, &textureOut, c.avatar);
     EXPECT_EQ(slotOut != nullptr, c.slotOut);
-    if (c.slotOut) EXPECT_EQ(slotOut, db->getSlotInfos()->get(c.slot));
+    if (c.slotOut) { EXPECT_EQ(slotOut, db->getSlotInfos()->get(c.slot)); }
     EXPECT_EQ(pieceOut ? pieceOut->getId() : -2, c.pieceOut);
     EXPECT_EQ(textureOut ? textureOut->getId() : -2, c.textureOut);
     if (c.line) {

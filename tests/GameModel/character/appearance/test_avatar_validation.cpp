@@ -100,7 +100,7 @@ TEST(AvatarCompatibility, TheLoadTimeCheckCountsEveryProblemAndFailsOnlyOnSome) 
     int32_t errors = -1;
     EXPECT_EQ(db->verifyCompatibility(errors), c.passes) << LogCapture::dump();
     EXPECT_EQ(errors, c.errors) << LogCapture::dump();
-    if (c.line) EXPECT_TRUE(LogCapture::contains(c.line)) << LogCapture::dump();
+    if (c.line) { EXPECT_TRUE(LogCapture::contains(c.line)) << LogCapture::dump(); }
   }
 }
 

@@ -253,7 +253,7 @@ TEST_F(Avatar, UnforcedMotionUpdatesWaitStrictlyLongerThanTheSliceWhileForcedOne
     avatar->sendMotionUpdate(s.forced, sent + s.at);
     EXPECT_EQ(avatar->getLastMotionUpdateSent(), s.goesOut ? sent + s.at : before);
     EXPECT_EQ(avatar->getMotion()->getNextUpdateGuaranteed(), s.goesOut && s.forced);
-    if (s.goesOut) EXPECT_FALSE(avatar->getMotionChanged());
+    if (s.goesOut) { EXPECT_FALSE(avatar->getMotionChanged()); }
   }
 }
 

@@ -86,7 +86,7 @@ TEST_F(StatsTest, RollingKeepsTheAllTimeValueOverOneTwoAndManyIdleDays) {
     // Reading does not roll, but answers by today's date.
     EXPECT_EQ(b->getFirstBucketDate(), kToday);
     EXPECT_EQ(b->getRelativeDayStat(0), 0u);
-    if (c.idleDays <= 30) EXPECT_EQ(b->getRelativeDayStat(c.idleDays), 100u);
+    if (c.idleDays <= 30) { EXPECT_EQ(b->getRelativeDayStat(c.idleDays), 100u); }
     EXPECT_EQ(b->getAllTimeStats(), before);
 
     b->addToStat(1);

@@ -374,7 +374,7 @@ TEST_F(CannonTypes, ABatteryPositionBindsItsCannonTypeOrTheManagersFirst) {
     position->init(nullptr);
     EXPECT_EQ(position->getCannonType(), qenCannonTypeManager::getInstance()->getType(c.expected));
     EXPECT_EQ(log.count(LogSevError), c.error ? 1 : 0);
-    if (c.error) EXPECT_TRUE(log.contains(std::string("Unable to find cannon type ") + c.name + " for battery"));
+    if (c.error) { EXPECT_TRUE(log.contains(std::string("Unable to find cannon type ") + c.name + " for battery")); }
   }
   // With no type to fall back on the position has none, and says so.
   manage({});
