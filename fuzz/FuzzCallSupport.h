@@ -9,6 +9,10 @@
 #include "NetBase/transport/PackedData.h"
 #include "platform/engine/core/igSmartPointer.h"
 
+namespace Zez::Qen {
+class qenContextObj;
+}
+
 namespace FuzzCalls {
 
 inline volatile size_t sink = 0;
@@ -36,5 +40,14 @@ template <class T>
 void touch(T value) {
   sink = sink + static_cast<size_t>(value == value);
 }
+
+// A handler slot for any generated call: it touches every argument it is given. Bind it with
+// `Name::slot() = &FuzzCalls::TouchingHandler<Name>::handle`.
+template <class X, class H = typename X::Handler>
+struct TouchingHandler;
+template <class X, class... P>
+struct TouchingHandler<X, void (*)(Zez::Qen::qenContextObj*, P...)> {
+  static void handle(Zez::Qen::qenContextObj*, P... values) { (touch(values), ...); }
+};
 
 }  // namespace FuzzCalls

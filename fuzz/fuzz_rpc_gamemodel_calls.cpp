@@ -47,13 +47,6 @@ namespace {
 using namespace Zez;
 using namespace Zez::Qen;
 
-template <class X, class H = typename X::Handler>
-struct FuzzGameModelHandler;
-template <class X, class... P>
-struct FuzzGameModelHandler<X, void (*)(qenContextObj*, P...)> {
-  static void handle(qenContextObj*, P... values) { (FuzzCalls::touch(values), ...); }
-};
-
 const igMetaGetterFn kFuzzCallClasses[] = {
     &qenFuzzCallObject::getClassMetaSafe, &qenInventoryUnit::getClassMetaSafe, &qenSkillUnit::getClassMetaSafe,
     &qenEconStructure::getClassMetaSafe,  &qenCombatant::getClassMetaSafe,     &qenAdHocInfo::getClassMetaSafe,
@@ -67,7 +60,7 @@ void fuzzGameModelCallsOnce() {
     for (igMetaGetterFn meta : kFuzzCallClasses) {
       qenSharedObject::registerClass(dbId++, meta(), qenEnums::Unknown_Server, qenEnums::Unknown_Server);
     }
-#define RPC(Name, ...) Name::slot() = &FuzzGameModelHandler<Name>::handle;
+#define RPC(Name, ...) Name::slot() = &FuzzCalls::TouchingHandler<Name>::handle;
 #define RPC_OBJ RPC
 #include "GameModel/frame/GameModelCalls.def"
 #undef RPC

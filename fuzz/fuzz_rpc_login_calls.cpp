@@ -43,16 +43,9 @@ namespace {
 using namespace Zez;
 using namespace Zez::Qen;
 
-template <class X, class H = typename X::Handler>
-struct FuzzLoginHandler;
-template <class X, class... P>
-struct FuzzLoginHandler<X, void (*)(qenContextObj*, P...)> {
-  static void handle(qenContextObj*, P... values) { (FuzzCalls::touch(values), ...); }
-};
-
 void fuzzLoginBindOnce() {
   static const bool done = [] {
-#define RPC(Name, ...) Name::slot() = &FuzzLoginHandler<Name>::handle;
+#define RPC(Name, ...) Name::slot() = &FuzzCalls::TouchingHandler<Name>::handle;
 #define RPC_OBJ RPC
 #include "RPCs/login/AccountAdminCalls.def"
 #include "RPCs/login/AuthServerCalls.def"
