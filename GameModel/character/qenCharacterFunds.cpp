@@ -33,6 +33,27 @@ bool fitsSkillPoints(int32_t balance, int64_t delta) {
   return result >= std::numeric_limits<int32_t>::min() && result <= std::numeric_limits<int32_t>::max();
 }
 
+// The checks reserving and releasing gold share: gold only, nothing to do for 0, no negative
+// amounts. `verb` is "reserve" or "release", `Verb` the same with a capital. None with `*done`
+// set means there is nothing to change.
+Error checkGoldReservation(int64_t amount, qenEnums::CURRENCY_TYPE currency, const char* Verb, const char* verb,
+                           const char* who, bool* done) {
+  *done = true;
+  if (currency != qenEnums::GOLD) {
+    NETBASE_LOG(LogSevError, Log::Money, "%s funds not implemented for currency types other than gold", Verb);
+    return ErrorCode::InvalidOperation;
+  }
+  if (amount == 0) return ErrorCode::None;
+  if (amount < 0) {
+    NETBASE_LOG(LogSevError, Log::Money,
+                "Attempting to %s negative amount %s(%s)  to character %sbecause of insufficient funds", verb,
+                decimal(amount).c_str(), "GOLD", who);
+    return ErrorCode::BankNegativeValue;
+  }
+  *done = false;
+  return ErrorCode::None;
+}
+
 }  // namespace characterFunds
 
 // --- funds ---------------------------------------------------------------------------------------
@@ -149,17 +170,9 @@ Error qenCharacter::removeFunds(int64_t amount, qenEnums::CURRENCY_TYPE currency
 
 Error qenCharacter::reserveFunds(int64_t amount, qenEnums::CURRENCY_TYPE currency, const char* reason) {
   using namespace characterFunds;
-  if (currency != qenEnums::GOLD) {
-    NETBASE_LOG(LogSevError, Log::Money, "Reserve funds not implemented for currency types other than gold");
-    return ErrorCode::InvalidOperation;
-  }
-  if (amount == 0) return ErrorCode::None;
-  if (amount < 0) {
-    NETBASE_LOG(LogSevError, Log::Money,
-                "Attempting to reserve negative amount %s(%s)  to character %sbecause of insufficient funds",
-                decimal(amount).c_str(), "GOLD", getDisplayName().c_str());
-    return ErrorCode::BankNegativeValue;
-  }
+  bool done = false;
+  const Error checked = checkGoldReservation(amount, currency, "Reserve", "reserve", getDisplayName().c_str(), &done);
+  if (done) return checked;
   // Only gold that is there and not yet set aside can be reserved.
   const int64_t available = getAvailableFunds(currency);
   if (amount > available) {
@@ -175,17 +188,9 @@ Error qenCharacter::reserveFunds(int64_t amount, qenEnums::CURRENCY_TYPE currenc
 
 Error qenCharacter::releaseFunds(int64_t amount, qenEnums::CURRENCY_TYPE currency, const char* reason) {
   using namespace characterFunds;
-  if (currency != qenEnums::GOLD) {
-    NETBASE_LOG(LogSevError, Log::Money, "Release funds not implemented for currency types other than gold");
-    return ErrorCode::InvalidOperation;
-  }
-  if (amount == 0) return ErrorCode::None;
-  if (amount < 0) {
-    NETBASE_LOG(LogSevError, Log::Money,
-                "Attempting to release negative amount %s(%s)  to character %sbecause of insufficient funds",
-                decimal(amount).c_str(), "GOLD", getDisplayName().c_str());
-    return ErrorCode::BankNegativeValue;
-  }
+  bool done = false;
+  const Error checked = checkGoldReservation(amount, currency, "Release", "release", getDisplayName().c_str(), &done);
+  if (done) return checked;
   // More than is reserved cannot be released.
   if (amount > _reservedMoney) {
     NETBASE_LOG(LogSevError, Log::Money, "Attempting to release %s(%s) with insufficient reserved funds (%s) for character %s",
