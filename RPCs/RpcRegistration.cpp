@@ -20,6 +20,12 @@
 #include "RPCs/login/CharacterSelectionCalls.h"
 #include "RPCs/login/PregameCharacterCalls.h"
 #include "RPCs/login/ServiceItemCalls.h"
+#include "RPCs/social/LocalChatCalls.h"
+#include "RPCs/social/ChatSessionCalls.h"
+#include "RPCs/social/BuddyCalls.h"
+#include "RPCs/social/ChatChannelCalls.h"
+#include "RPCs/social/WhoCalls.h"
+#include "RPCs/social/ChatAdminCalls.h"
 
 namespace Zez::Qen {
 
@@ -40,6 +46,12 @@ namespace Zez::Qen {
 #include "RPCs/login/CharacterSelectionCalls.def"
 #include "RPCs/login/PregameCharacterCalls.def"
 #include "RPCs/login/ServiceItemCalls.def"
+#include "RPCs/social/LocalChatCalls.def"
+#include "RPCs/social/ChatSessionCalls.def"
+#include "RPCs/social/BuddyCalls.def"
+#include "RPCs/social/ChatChannelCalls.def"
+#include "RPCs/social/WhoCalls.def"
+#include "RPCs/social/ChatAdminCalls.def"
 #undef RPC
 #undef RPC_OBJ
 
@@ -63,6 +75,12 @@ inline constexpr uint32_t kLibraryCallIds[] = {
 #include "RPCs/login/CharacterSelectionCalls.def"
 #include "RPCs/login/PregameCharacterCalls.def"
 #include "RPCs/login/ServiceItemCalls.def"
+#include "RPCs/social/LocalChatCalls.def"
+#include "RPCs/social/ChatSessionCalls.def"
+#include "RPCs/social/BuddyCalls.def"
+#include "RPCs/social/ChatChannelCalls.def"
+#include "RPCs/social/WhoCalls.def"
+#include "RPCs/social/ChatAdminCalls.def"
 };
 #undef RPC
 #undef RPC_OBJ

@@ -20,6 +20,7 @@
 #include "GameModel/ships/qenGarage.h"
 #include "GameModel/skills/qenGameEffect.h"
 #include "GameModel/skills/qenSkillContainer.h"
+#include "ModelBase/calls/RpcWords.h"
 #include "ModelBase/collections/qenSharedPrimitiveList.h"
 #include "ModelBase/shared/qenObjectListener.h"
 #include "ModelBase/shared/qenSharedObject.h"
@@ -402,6 +403,7 @@ class qenCharacter : public qenSharedObject {
   // The structured event of a funds change, for players only.
   void logFundsEvent(const char* eventName, const char* reason, int64_t amount, int64_t balance) const;
 };
+using w_qenCharacterRef = qenRpcById<qenCharacter, "qenCharacterRef">;
 
 // A non-player character: a class of its own in the shared-object class table.
 class qenNPCCharacter : public qenCharacter {

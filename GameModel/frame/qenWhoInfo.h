@@ -5,6 +5,7 @@
 
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/data/qenPackedContainers.h"
+#include "ModelBase/calls/RpcWords.h"
 
 namespace Zez::Qen {
 
@@ -71,5 +72,8 @@ class qenLFGWhoInfo : public qenCustomPackObject {
 class qenLFGWhoInfoList : public qenTPacketObjectList<qenLFGWhoInfo> {
   IG_DECLARE_CLASS(qenLFGWhoInfoList, qenTPacketObjectList<qenLFGWhoInfo>)
 };
+
+using w_qenWhoInfoListRef = qenRpcByContents<qenWhoInfoList, "qenWhoInfoListRef">;
+using w_qenLFGWhoInfoListRef = qenRpcByContents<qenLFGWhoInfoList, "qenLFGWhoInfoListRef">;
 
 }  // namespace Zez::Qen

@@ -10,6 +10,7 @@
 #include "ModelBase/accounts/qenPrivilegeTracking.h"
 #include "ModelBase/accounts/qenServerCharacterInfo.h"
 #include "ModelBase/calls/RpcWords.h"
+#include "ModelBase/config/qenChatConfig.h"
 
 namespace Zez::Qen {
 
@@ -26,5 +27,7 @@ using w_qenAccountIdListRef = qenRpcByContents<qenAccountIdList, "qenAccountIdLi
 using w_qenLoginStateRef = qenRpcByContents<qenLoginState, "qenLoginStateRef">;
 using w_qenAccountMgrBaseRef = qenRpcByContents<qenAccountMgrBase, "qenAccountMgrBaseRef">;
 using w_qenServerCharacterInfoRef = qenRpcByContents<qenServerCharacterInfo, "qenServerCharacterInfoRef">;
+// Written and read by its configuration base's pack and unpack.
+using w_qenChatConfigRef = qenRpcByContents<qenChatConfig, "qenChatConfigRef">;
 
 }  // namespace Zez::Qen

@@ -62,6 +62,16 @@ void receiveOn(qenContextObj* context, const std::string& bytes) {
   context->callRpc(nullptr, in);
 }
 
+void expectAdmission(const std::vector<AdmissionRow>& rows) {
+  Zez::igSmartPointer<qenContextObj> base = qenContextObj::_instantiateRef();
+  Zez::igSmartPointer<qenRpcTestServerPeer> peer = qenRpcTestServerPeer::_instantiateRef();
+  for (const AdmissionRow& row : rows) {
+    EXPECT_EQ(row.admitsOn(base.get()), row.onBase) << row.name << " on a player's context";
+    EXPECT_EQ(row.admitsOn(peer.get()), row.onServerPeer) << row.name << " on a server peer";
+    EXPECT_EQ(row.admitsOn(nullptr), row.withoutContext) << row.name << " without a context";
+  }
+}
+
 void expectTableMatches(const std::vector<CallRow>& rows, const uint32_t* tableIds, size_t count) {
   ASSERT_EQ(rows.size(), count) << "one row per table line";
   // Rebuilt here so that its hash lines are seen.

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "ModelBase/calls/CGeneratedRpc.h"
+#include "ModelBase/calls/TGeneratedRpc.h"
 #include "ModelBase/calls/qenContextObj.h"
 #include "NetBase/rpc/Rpc.h"
 #include "NetBase/transport/PackedData.h"
@@ -163,6 +165,35 @@ std::string expectRoundTrip(A&&... args);
 // Runs a received message through `context` as the network layer does.
 void receiveOn(Zez::Qen::qenContextObj* context, const std::string& bytes);
 
+// The message X's sender writes for `args`, with a type tag before every value (header byte 1).
+template <class X, class... A>
+std::string taggedForm(A&&... args);
+
+// expectRoundTrip, and then the tagged form of the same call reaches the slot with the same values.
+template <class X, class... A>
+std::string expectRoundTripTagged(A&&... args);
+
+// Whether `context` (null for none) runs a received X, as X's own process (a client for a
+// client-bound call) with X's slot bound.
+template <class X>
+bool admits(Zez::Qen::qenContextObj* context, const std::string& bytes);
+
+// One call of an admission table: whether a plain player's context, a trusted server peer and
+// no context at all run it.
+struct AdmissionRow {
+  const char* name;
+  std::function<bool(Zez::Qen::qenContextObj*)> admitsOn;
+  bool onBase;
+  bool onServerPeer;
+  bool withoutContext;
+};
+template <class X>
+AdmissionRow admission(const std::string& bytes, bool onBase, bool onServerPeer, bool withoutContext) {
+  return {X{}.GetName(), [bytes](Zez::Qen::qenContextObj* context) { return admits<X>(context, bytes); }, onBase,
+          onServerPeer, withoutContext};
+}
+void expectAdmission(const std::vector<AdmissionRow>& rows);
+
 template <class X, class... A>
 std::string sendCall(A&&... args) {
   clearSent();
@@ -213,6 +244,54 @@ std::string expectRoundTrip(A&&... args) {
     EXPECT_EQ(*seen, expected) << name;
   }
   return bytes;
+}
+
+template <class S, class D, class... W, class... A>
+std::string taggedFormOf(const Zez::Qen::TGeneratedRpc<S, D, W...>& call, A&&... args) {
+  CPackedData p(128);
+  p.setDebug(true);
+  call.prepareCall(p);
+  (W::put(p, args), ...);
+  return std::string(p.data(), p.size());
+}
+
+template <class X, class... A>
+std::string taggedForm(A&&... args) {
+  const X call;
+  return taggedFormOf(call, args...);
+}
+
+template <class X, class... A>
+std::string expectRoundTripTagged(A&&... args) {
+  const std::string bytes = expectRoundTrip<X>(args...);
+  const std::string tagged = taggedForm<X>(args...);
+  EXPECT_EQ(tagged.substr(0, 1), std::string(1, '\x01')) << X{}.GetName();
+  const std::optional<std::vector<std::string>> plain = receiveCall<X>(bytes);
+  const std::optional<std::vector<std::string>> seen = receiveCall<X>(tagged);
+  if (!seen) {
+    ADD_FAILURE() << X{}.GetName() << " did not reach its slot from its tagged form";
+  } else {
+    EXPECT_EQ(seen, plain) << X{}.GetName();
+  }
+  return bytes;
+}
+
+template <class X>
+bool admits(Zez::Qen::qenContextObj* context, const std::string& bytes) {
+  using Recorder = SlotRecorder<X>;
+  Recorder::calls = 0;
+  X::slot() = &Recorder::handle;
+  const X prototype;
+  Zez::Qen::CGeneratedRpc::setLocalProcessType(
+      prototype.isClientBound() ? Zez::Qen::qenEnums::Client
+                                : static_cast<Zez::Qen::qenEnums::ProcessType>(prototype.GetProcessType()));
+  CPackedData in(bytes.data(), static_cast<int>(bytes.size()));
+  in.GetUint8();
+  in.GetUint32();
+  prototype.CallBody(context, in);
+  Zez::Qen::CGeneratedRpc::setLocalProcessType(Zez::Qen::qenEnums::Client);
+  X::slot() = nullptr;
+  return Recorder::calls == 1;
 }
 
 }  // namespace rpctest
