@@ -1,9 +1,10 @@
-// Call messages for the log-in, character, account, cache, lag, rename, zone-session, claim,
-// cluster-administration and service-item calls of the RPCs library. The
-// first byte chooses the kind of process that receives (a client, or one of the servers these
+// Call messages for the calls of the RPCs library: log-in, character, account, cache, lag,
+// rename, zone-session, claim, cluster-administration and service-item calls, and the chat calls
+// (local chat, chat sessions, buddies, chat channels, who and chat administration). The first
+// byte chooses the kind of process that receives (a client, or one of the servers these
 // calls go to); the rest is the message as it arrives: the header byte, the message kind, the
 // function id and the arguments. Every call's handler is bound and packs each record it gets;
-// the object-addressed claim answer arrives here as any call does, for object 0.
+// the object-addressed calls arrive here as any call does, for object 0.
 #include <cstddef>
 #include <cstdint>
 
@@ -22,19 +23,25 @@
 #include "RPCs/login/PregameCharacterCalls.h"
 #include "RPCs/login/ServiceItemCalls.h"
 #include "RPCs/login/ZoneSessionCalls.h"
+#include "RPCs/social/BuddyCalls.h"
+#include "RPCs/social/ChatAdminCalls.h"
+#include "RPCs/social/ChatChannelCalls.h"
+#include "RPCs/social/ChatSessionCalls.h"
+#include "RPCs/social/LocalChatCalls.h"
+#include "RPCs/social/WhoCalls.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
 
 // A trusted server peer that passes every privilege.
-class qenFuzzLoginPeer : public qenContextObj {
-  IG_DECLARE_CLASS(qenFuzzLoginPeer, qenContextObj)
+class qenFuzzCallPeer : public qenContextObj {
+  IG_DECLARE_CLASS(qenFuzzCallPeer, qenContextObj)
  public:
   bool isAuthenticatedServer() const override { return true; }
   bool checkClientRPC(const CRpc*) const override { return true; }
 };
-IG_IMPLEMENT_CLASS(qenFuzzLoginPeer, ModelBase, IG_CONCRETE | IG_NOT_PERSISTABLE)
-IG_NO_FIELDS(qenFuzzLoginPeer)
+IG_IMPLEMENT_CLASS(qenFuzzCallPeer, ModelBase, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_NO_FIELDS(qenFuzzCallPeer)
 
 }  // namespace Zez::Qen
 
@@ -43,7 +50,7 @@ namespace {
 using namespace Zez;
 using namespace Zez::Qen;
 
-void fuzzLoginBindOnce() {
+void fuzzCallsBindOnce() {
   static const bool done = [] {
 #define RPC(Name, ...) Name::slot() = &FuzzCalls::TouchingHandler<Name>::handle;
 #define RPC_OBJ RPC
@@ -61,6 +68,12 @@ void fuzzLoginBindOnce() {
 #include "RPCs/login/PregameCharacterCalls.def"
 #include "RPCs/login/ServiceItemCalls.def"
 #include "RPCs/login/ZoneSessionCalls.def"
+#include "RPCs/social/BuddyCalls.def"
+#include "RPCs/social/ChatAdminCalls.def"
+#include "RPCs/social/ChatChannelCalls.def"
+#include "RPCs/social/ChatSessionCalls.def"
+#include "RPCs/social/LocalChatCalls.def"
+#include "RPCs/social/WhoCalls.def"
 #undef RPC
 #undef RPC_OBJ
     CRpcMgr::GetInstance();
@@ -73,7 +86,7 @@ void fuzzLoginBindOnce() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
-  fuzzLoginBindOnce();
+  fuzzCallsBindOnce();
   static const qenEnums::ProcessType kProcesses[] = {
       qenEnums::Client, qenEnums::Connection, qenEnums::Login,   qenEnums::Zone,     qenEnums::Auth,
       qenEnums::Cache,  qenEnums::Transfer,   qenEnums::Mission, qenEnums::Chat,     qenEnums::Dispatch,
@@ -81,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CGeneratedRpc::setLocalProcessType(kProcesses[data[0] % std::size(kProcesses)]);
   CPackedData in(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1));
   in.GetUint8();
-  igSmartPointer<qenFuzzLoginPeer> peer = qenFuzzLoginPeer::_instantiateRef();
+  igSmartPointer<qenFuzzCallPeer> peer = qenFuzzCallPeer::_instantiateRef();
   peer->callRpc(nullptr, in);
   return 0;
 }
