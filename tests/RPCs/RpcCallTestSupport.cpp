@@ -99,8 +99,9 @@ void expectTableMatches(const std::vector<CallRow>& rows, const uint32_t* tableI
     EXPECT_STREQ(call->GetPrivilege(), r.privilege);
     EXPECT_EQ(call->GetExpiration(), r.expiration);
     EXPECT_EQ(call->GetMessageType(), 1);
-    for (int process : {int(qenEnums::Connection), int(qenEnums::Login), int(qenEnums::Cache), int(qenEnums::Auth),
-                        int(qenEnums::Transfer), int(qenEnums::Zone), int(qenEnums::Client)}) {
+    for (int process : {int(qenEnums::Connection), int(qenEnums::Login), int(qenEnums::Chat), int(qenEnums::Mission),
+                        int(qenEnums::Cache), int(qenEnums::Auth), int(qenEnums::Transfer), int(qenEnums::Zone),
+                        int(qenEnums::Client)}) {
       EXPECT_EQ(call->isValidServer(process), !clientBound && process == r.process) << "process " << process;
     }
     char line[160];
