@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "GameModel/GameModelLibrary.h"
-#include "GameModel/skills/qenGameEffect.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 #include "ModelBase/shared/SharedObjectManager.h"
 
 using namespace Zez;

@@ -9,7 +9,7 @@
 
 #include "BaseKit/frame/qenNugget.h"
 #include "GameModel/GameModelLibrary.h"
-#include "GameModel/skills/qenGameEffect.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 #include "platform/engine/io/igRegistry.h"
 
 using namespace Zez;

@@ -28,7 +28,7 @@
 #include "GameModel/rooms/qenSharedTimer.h"
 #include "GameModel/ships/config/qenShipConfiguration.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
-#include "GameModel/skills/qenChannelingEffect.h"
+#include "GameModel/skills/effects/qenChannelingEffect.h"
 #include "GameModel/triggers/qenHotspot.h"
 #include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/world/qenControlledZoneObject.h"

@@ -18,7 +18,7 @@
 #include "GameModel/ports/factions/qenFactionStanding.h"
 #include "GameModel/rules/qenFlagSet.h"
 #include "GameModel/ships/qenGarage.h"
-#include "GameModel/skills/qenGameEffect.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModel/skills/qenSkillContainer.h"
 #include "ModelBase/calls/RpcWords.h"
 #include "ModelBase/collections/qenSharedPrimitiveList.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "GameModel/items/qenContainer.h"
-#include "GameModel/skills/qenGameEffect.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 #include "ModelBase/calls/RpcWords.h"
 
 namespace Zez::Qen {

@@ -6,7 +6,7 @@
 #include "BaseKit/config/qenStringID.h"
 #include "BaseKit/config/qenXMLObjectFile.h"
 #include "GameModel/encounters/qenEncounter.h"
-#include "GameModel/skills/qenGameEffect.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/GamePaths.h"

@@ -45,12 +45,6 @@ IG_NO_FIELDS(qenControlledZoneObjectList)
 IG_IMPLEMENT_CLASS(qenControlledMotion, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenControlledMotion)
 
-IG_IMPLEMENT_CLASS(qenIFFColorEffectTemplate, GameModel, IG_CONCRETE)
-void qenIFFColorEffectTemplate::arkRegisterInitialize() {
-  igFieldBuilder<Self> f;
-  IG_F(IFFColorType).def(qenEnums::IFF_COLOR_UNKNOWN);
-}
-
 IG_IMPLEMENT_CLASS(qenControlledZoneObject, GameModel, IG_ABSTRACT,
                    IG_DEPENDS(qenFutureCourse, qenCombatPoolSummary, qenGameEffectContainer, qenCaptainInfo,
                               qenMyCombatantConstants, qenResultList))

@@ -11,7 +11,7 @@
 #include "GameModel/frame/qenTimestampedSharedObject.h"
 #include "GameModel/rules/qenResult.h"
 #include "GameModel/ships/qenCombatPoolSummary.h"
-#include "GameModel/skills/qenGameEffect.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModel/world/qenZoneObject.h"
 #include "ModelBase/calls/RpcWords.h"
 
@@ -53,15 +53,6 @@ class qenFutureCourse : public igObject {
 // The base of the avatars' and ships' motion records.
 class qenControlledMotion : public qenTimestampedSharedObject {
   IG_DECLARE_CLASS(qenControlledMotion, qenTimestampedSharedObject)
-};
-
-class qenIFFColorEffectTemplate : public qenGameEffectTemplate {
-  IG_DECLARE_CLASS(qenIFFColorEffectTemplate, qenGameEffectTemplate)
-
- public:
-  IG_FIELD(qenEnums::IFF_COLOR_TYPE, IFFColorType);
-
-  IG_GETSET(IFFColorType, IFFColorType)
 };
 
 class qenControlledZoneObject : public qenZoneObject {

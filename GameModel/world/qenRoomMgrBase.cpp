@@ -6,7 +6,7 @@
 
 #include "BaseKit/config/qenStringID.h"
 #include "GameModel/rules/qenResult.h"
-#include "GameModel/skills/qenGameEffect.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "GameModel/world/qenLocus.h"
 #include "NetBase/logger/Logger.h"

@@ -20,7 +20,7 @@
 #include "GameModel/navigation/qenPathEngine.h"
 #include "GameModel/rooms/qenRoom.h"
 #include "GameModel/world/qenWorldMap.h"
-#include "GameModel/skills/qenGameEffect.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
 

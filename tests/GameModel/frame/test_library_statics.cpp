@@ -7,7 +7,7 @@
 
 #include "GameModel/frame/GameModelCalls.h"
 #include "GameModel/ships/constants/qenShipTypeConstants.h"
-#include "GameModel/skills/qenGameEffect.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 #include "NetBase/rpc/Rpc.h"
 
 using namespace Zez;

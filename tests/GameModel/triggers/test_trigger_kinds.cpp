@@ -6,7 +6,7 @@
 
 #include "BaseKit/config/qenStringID.h"
 #include "BaseKit/data/qenTimeAndMath.h"
-#include "GameModel/skills/qenChannelingEffect.h"
+#include "GameModel/skills/effects/qenChannelingEffect.h"
 #include "GameModel/triggers/qenExit.h"
 #include "GameModel/triggers/qenSpawnTrigger.h"
 #include "GameModel/triggers/qenTriggerKinds.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GameModel/GameModelLibrary.h"
-#include "GameModel/skills/qenChannelingEffect.h"
+#include "GameModel/skills/effects/qenChannelingEffect.h"
 #include "GameModel/triggers/qenEncounterResults.h"
 #include "GameModel/triggers/qenExit.h"
 #include "GameModel/triggers/qenSpawnTrigger.h"

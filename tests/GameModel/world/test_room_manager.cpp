@@ -9,7 +9,7 @@
 #include "BaseKit/config/qenIniRegistry.h"
 #include "BaseKit/config/qenStringID.h"
 #include "GameModel/rules/qenResult.h"
-#include "GameModel/skills/qenGameEffect.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModel/world/qenLocus.h"
 #include "GameModel/world/qenRoomMgrBase.h"
 #include "NetBase/util/GamePaths.h"

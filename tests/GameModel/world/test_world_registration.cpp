@@ -41,8 +41,6 @@ TEST(WorldRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        {"_controlsForward:igFloatMetaField", "_controlsTurn:igFloatMetaField", "_controlsStrafe:igFloatMetaField",
         "_position:igVec3fMetaField", "_velocity:igVec3fMetaField", "_direction:igVec3fMetaField",
         "_futureTime:igFloatMetaField"}},
-      {&qenIFFColorEffectTemplate::getClassMetaSafe, "qenIFFColorEffectTemplate", "qenGameEffectTemplate", false,
-       {"_IFFColorType:igEnumMetaField"}},
       {&qenWorldMapConfig::getClassMetaSafe, "qenWorldMapConfig", "qenConfiguration", false,
        {"_width:igIntMetaField", "_height:igIntMetaField", "_cellSize:igVec2fMetaField", "_origin:igVec2fMetaField",
         "_maxDetectsPerFrame:igIntMetaField", "_zoneObjectUpdateInterval:igFloatMetaField"}},
@@ -86,8 +84,6 @@ TEST(WorldRegistration, FieldFlagsAndDefaults) {
   EXPECT_NE(cell->_iterationList, nullptr);
   EXPECT_EQ(cell->_observers, nullptr);
   EXPECT_EQ(cell->_statics, nullptr);
-  igSmartPointer<qenIFFColorEffectTemplate> iff = qenIFFColorEffectTemplate::_instantiateRef();
-  EXPECT_EQ(iff->getIFFColorType(), qenEnums::IFF_COLOR_UNKNOWN);
 }
 
 TEST_F(WorldTest, ReplicatedFieldListsAndFlags) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "GameModel/GameModelLibrary.h"
-#include "GameModel/skills/qenChannelingEffect.h"
-#include "GameModel/skills/qenGameEffect.h"
+#include "GameModel/skills/effects/qenChannelingEffect.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModelTestSupport.h"
 #include "NetBase/util/SharedTools.h"
 
@@ -79,6 +79,8 @@ TEST(GameEffectRegistration, EveryClassHasItsBaseFieldsAndReplicationFlags) {
       {&qenSuffixEffectTemplate::getClassMetaSafe, "qenSuffixEffectTemplate", "qenGameEffectTemplate", false,
        {"_suffix:igStringMetaField", "_suffixPriority:igIntMetaField"}},
       {&qenSuffixEffect::getClassMetaSafe, "qenSuffixEffect", "qenGameEffect", false, {}},
+      {&qenIFFColorEffectTemplate::getClassMetaSafe, "qenIFFColorEffectTemplate", "qenGameEffectTemplate", false,
+       {"_IFFColorType:igEnumMetaField"}},
       {&qenBoardingModEffectTemplate::getClassMetaSafe, "qenBoardingModEffectTemplate", "qenGameEffectTemplate",
        false, {"_spawnTable:igStringMetaField", "_isLieutenant:igBoolMetaField"}},
   };
@@ -93,6 +95,8 @@ TEST(GameEffectRegistration, EveryClassHasItsBaseFieldsAndReplicationFlags) {
   EXPECT_EQ(made->getFinishEvent(), -1);
   EXPECT_NE(made->getCategories(), nullptr);
   EXPECT_NE(made->getCancelEvents(), nullptr);
+  igSmartPointer<qenIFFColorEffectTemplate> iff = qenIFFColorEffectTemplate::_instantiateRef();
+  EXPECT_EQ(iff->getIFFColorType(), qenEnums::IFF_COLOR_UNKNOWN);
 }
 
 TEST_F(GameEffects, OnlyTheTableFieldsTravelAndOnlyTheStoredOnesAreStored) {

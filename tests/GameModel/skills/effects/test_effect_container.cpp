@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BaseKit/config/qenStringID.h"
-#include "GameModel/skills/qenGameEffect.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModelTestSupport.h"
 #include "ModelBase/shared/qenObjectListener.h"
 #include "platform/engine/core/igClassBuilder.h"

@@ -2,7 +2,7 @@
 // The effect an object has while it channels at a channeling trigger: starting it joins the
 // trigger, ending it leaves the trigger, and each step applies the trigger's results for it. The
 // effects subsystem adds the effect's own timing and data; these are the steps it calls.
-#include "GameModel/skills/qenGameEffect.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 
 namespace Zez::Qen {
 

@@ -1,4 +1,4 @@
-#include "GameModel/skills/qenGameEffect.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1008,6 +1008,12 @@ IG_NO_FIELDS(qenSuffixEffect)
 const char* qenSuffixEffect::getSuffix(const qenZoneObject* object) {
   const qenGameEffectContainer* container = blockingEffect::containerOf(object);
   return container != nullptr ? container->getAnimationSuffix() : nullptr;
+}
+
+IG_IMPLEMENT_CLASS(qenIFFColorEffectTemplate, GameModel, IG_CONCRETE)
+void qenIFFColorEffectTemplate::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(IFFColorType).def(qenEnums::IFF_COLOR_UNKNOWN);
 }
 
 IG_IMPLEMENT_CLASS(qenBoardingModEffectTemplate, GameModel, IG_CONCRETE)

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "BaseKit/config/qenStringID.h"
-#include "GameModel/skills/qenChannelingEffect.h"
-#include "GameModel/skills/qenGameEffect.h"
+#include "GameModel/skills/effects/qenChannelingEffect.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModel/triggers/qenTriggerKinds.h"
 #include "tests/GameModel/triggers/TriggerTestSupport.h"
 #include "tests/GameModel/world/WorldTestSupport.h"

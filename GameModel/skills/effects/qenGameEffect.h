@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseKit/config/qenEnums.h"
 #include "BaseKit/frame/qenNugget.h"
 #include "BaseKit/frame/qenPulseManager.h"
 #include "ModelBase/collections/qenSharedObjectList.h"
@@ -382,6 +383,16 @@ class qenSuffixEffect : public qenGameEffect {
  public:
   // The owner's chosen suffix; null for an object without effect container.
   static const char* getSuffix(const qenZoneObject* object);
+};
+
+// Overrides the colour class an object is shown in; the code that colours objects reads it.
+class qenIFFColorEffectTemplate : public qenGameEffectTemplate {
+  IG_DECLARE_CLASS(qenIFFColorEffectTemplate, qenGameEffectTemplate)
+
+ public:
+  IG_FIELD(qenEnums::IFF_COLOR_TYPE, IFFColorType);
+
+  IG_GETSET(IFFColorType, IFFColorType)
 };
 
 // Carries boarding data and tells the owner its modifications changed at start and at end.

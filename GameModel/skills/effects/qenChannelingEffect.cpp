@@ -1,4 +1,4 @@
-#include "GameModel/skills/qenChannelingEffect.h"
+#include "GameModel/skills/effects/qenChannelingEffect.h"
 
 #include "GameModel/encounters/qenEncounter.h"
 #include "BaseKit/data/qenTimeAndMath.h"
