@@ -141,8 +141,12 @@ TEST(DamagedSurroundings, ADamagedCacheIsRefusedAndTheStartUpFallsBackOrStops) {
     dir.write("cache.igb", cache);
     fs::remove_all(dir.file("log"));
 
-    const pid_t child = startProgram(dir.path(), {"-loadOptions", c.loadOptions});
+    StandardError err(dir);
+    const pid_t child = startProgram(dir.path(), {"-loadOptions", c.loadOptions}, nullptr, err.path());
     EXPECT_EQ(c.runs ? stopOnceRunning(dir.path(), child) : waitExit(child), c.exitCode);
+    // Without dialogs the initialisation-error box goes to standard error; it names the log.
+    EXPECT_EQ(countOf(err.text(), "Initialization Error") == 1, !c.runs) << err.text();
+    if (!c.runs) EXPECT_EQ(countOf(err.text(), dir.path() + "/log/Vexil_00001.txt"), 1u) << err.text();
     const std::string log = readLog(dir.path());
     EXPECT_EQ(countOf(log, "ERROR Alchemy: object archive cache.igb is damaged: " + named), 1u) << log;
     EXPECT_EQ(countOf(log, "Failed to read cache file"), 1u);

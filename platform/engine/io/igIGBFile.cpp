@@ -213,9 +213,10 @@ class Reader {
       uint32_t className = 0;
       u32(className);
       if (!readBody(_objects[i].get())) return fail("bad object");
-      if (!_damage.empty()) return fail(_damage.c_str());
+      if (!_damage.empty()) break;
     }
     _p = afterBodies;
+    // Also on damage: the objects are then dropped, and a cycle would keep them alive.
     breakCycles();
     if (!_damage.empty()) return fail(_damage.c_str());
 
@@ -414,13 +415,14 @@ class Reader {
     return e.field ? e.field->get(o) : igObjectList::dynamicCast(o)->get(e.slot);
   }
   void cut(igObject* o, const Edge& e) {
-    // A field its class always fills cannot be left empty.
+    // A field its class always fills cannot be left empty: the archive is damaged (the cut is
+    // still made, so that the objects dropped with it are freed).
     if (e.field && e.field->getConstruct()) {
       damaged(qplat::formatString("a reference cycle through field %s of %s", e.field->getName(),
                                   o->getMeta()->getName()));
-      return;
+    } else {
+      igReport(kReportWarning, "object archive: a reference cycle through %s was cut", o->getMeta()->getName());
     }
-    igReport(kReportWarning, "object archive: a reference cycle through %s was cut", o->getMeta()->getName());
     if (e.field) e.field->set(o, nullptr); else igObjectList::dynamicCast(o)->set(e.slot, nullptr);
   }
   void breakCycles() {

@@ -255,6 +255,27 @@ TEST(igIGBFile, AReferenceToNoObjectOrTheWrongClassMakesTheArchiveDamaged) {
     EXPECT_TRUE(ArchiveReportCollector::has(c.reported));
   }
 
+  // Damage met after a cycle closed: the cycle is still cut, so the dropped objects are freed
+  // (the leak check at exit sees the rest).
+  {
+    igSmartPointer<igObjectList> outer = igObjectList::_instantiateRef();
+    igSmartPointer<igObjectList> inner = igObjectList::_instantiateRef();
+    outer->append(inner);
+    inner->append(outer);
+    igSmartPointer<igObjectList> other = igObjectList::_instantiateRef();
+    inner->append(other);
+    igSmartPointer<igObjectList> roots = igObjectList::_instantiateRef();
+    roots->append(outer);
+    std::string cyclic = igIGBFile::writeToMemory(roots);
+    inner->removeAll();
+    const size_t innerItems = cyclic.find(std::string(1, '\3') + le32Bytes(2) + le32Bytes(0) + le32Bytes(2));
+    ASSERT_NE(innerItems, std::string::npos);
+    at(innerItems + 9, 77)(cyclic);
+    ArchiveReportCollector reports;
+    EXPECT_FALSE(igIGBFile::readFromMemory(cyclic.data(), cyclic.size()));
+    EXPECT_TRUE(ArchiveReportCollector::has("object 77 referenced"));
+  }
+
   // Read from a file, the report names it.
   std::string bytes = good;
   at(part, 0x00E00004u)(bytes);
