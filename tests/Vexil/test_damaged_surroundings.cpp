@@ -2,12 +2,15 @@
 // cache, preferences that cannot be written, missing or odd folders, a damaged main ini file.
 // It must not crash, must lose nothing, and must say on standard error why it fails.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
