@@ -1,6 +1,8 @@
 #include "BaseKit/config/qenPreferences.h"
 
+#include <cerrno>
 #include <cfloat>
+#include <cstring>
 #include <string>
 
 #include "BaseKit/config/qenXMLObjectFile.h"
@@ -8,6 +10,8 @@
 #include "NetBase/util/GamePaths.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaEnum.h"
+#include "platform/os/Path.h"
+#include "platform/os/UserText.h"
 
 namespace Zez::Qen {
 
@@ -170,6 +174,7 @@ void qenPreferencesManager::startup(igRegistry* registry, qenClientCommandLine* 
                                                          : _config->getPrefsSaveDefaultFile())
                                   : _config->getPrefsORVESaveDefaultFile();
   _defaultPreferenceSets = loadPrefSetListFromXML(defaults);
+  _withoutDefaults = !_defaultPreferenceSets;
   if (!_defaultPreferenceSets) {
     _defaultPreferenceSets = qenClientPreferenceSetList::_instantiateRef();
     NETBASE_LOG(LogSevError, Log::Prefs, "Missing default preferences XML file %s", defaults ? defaults : "");
@@ -182,7 +187,11 @@ void qenPreferencesManager::startup(igRegistry* registry, qenClientCommandLine* 
 
   // The user's file lives in the output folder: its full name is already absolute.
   _preferenceSets = loadPrefSetListFromXML(userFile.c_str());
-  if (_preferenceSets && _preferenceSets->getVersion() != _defaultPreferenceSets->getVersion()) {
+  if (_withoutDefaults) {
+    NETBASE_LOG(LogSevWarning, Log::Prefs,
+                "Without default preferences the player's file %s is kept as it is and not saved",
+                userFile.c_str());
+  } else if (_preferenceSets && _preferenceSets->getVersion() != _defaultPreferenceSets->getVersion()) {
     NETBASE_LOG(LogSevWarning, Log::Prefs,
                 "Ignoring old user preferences.  Default version=%d, user version=%d",
                 _defaultPreferenceSets->getVersion(), _preferenceSets->getVersion());
@@ -233,12 +242,22 @@ void qenPreferencesManager::registerPreferenceSet(qenClientPreferenceSet* set) {
 }
 
 bool qenPreferencesManager::savePrefsToXML() {
+  if (_withoutDefaults) {
+    NETBASE_LOG(LogSevInfo, Log::Prefs, "Preferences not saved to %s: no default preferences were read",
+                _prefFilename.c_str());
+    return false;
+  }
   if (_preferenceSets && writeObjectToXML(_preferenceSets, _prefFilename.c_str())) {
     NETBASE_LOG(LogSevInfo, Log::Prefs, "savePrefsToXML() = %s", _prefFilename.c_str());
     return true;
   }
+  const std::string reason = _preferenceSets ? std::strerror(errno) : "nothing to save";
   NETBASE_LOG(LogSevWarning, Log::Prefs, "Unable to write preferences XML file %s",
               _config->getPrefsSaveFile() ? _config->getPrefsSaveFile() : "");
+  // The player's settings are at stake: say so where the player looks, too.
+  qplat::reportToStandardError("cannot save the preferences to %s: %s",
+                               qplat::printableText(qplat::toForwardSlashes(_prefFilename.c_str())).c_str(),
+                               reason.c_str());
   return false;
 }
 

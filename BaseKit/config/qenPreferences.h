@@ -157,6 +157,10 @@ class qenPreferencesManager : public qenMsgInfoManager {
   static igSmartPointer<qenClientPreferenceSetList> loadPrefSetListFromXML(const char* file);
   void mergeDefaults();
 
+  // The default file could not be read: the player's file is then neither checked against it
+  // nor written back, so that a broken installation cannot cost the player's settings.
+  bool _withoutDefaults = false;
+
   static igSmartPointer<qenPreferencesManager> s_instance;
 };
 

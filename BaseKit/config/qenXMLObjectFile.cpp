@@ -1,6 +1,8 @@
 #include "BaseKit/config/qenXMLObjectFile.h"
 
 #include <strings.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -22,6 +24,7 @@
 #include "platform/engine/io/igFile.h"
 #include "platform/engine/io/igFolder.h"
 #include "platform/engine/xml/igXmlDocument.h"
+#include "platform/os/Path.h"
 
 namespace Zez::Qen {
 
@@ -195,14 +198,60 @@ igSmartPointer<igObject> readDocument(const std::string& bytes, const char* wher
 
 // --- writing ------------------------------------------------------------------------------------
 
+namespace qenXMLObjectFile {
+
+// Forces the written bytes of a closed file to the disk, so that the rename after it cannot
+// leave an empty file behind a power cut.
+bool syncToDisk(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return synced;
+}
+
+}  // namespace qenXMLObjectFile
+
+// The file is written whole beside the old one and then renamed over it, so a crash or a full
+// disk while writing leaves the old file as it was.
 bool writeObjectToXML(igObject* object, const char* path) {
-  auto file = igSmartPointer<igFile>::adopt(igFile::_instantiate());
-  if (!file || path == nullptr || file->fopen(path, "wb+") == nullptr) {
-    NETBASE_LOG(LogSevError, Log::XML, "Unable to open XML file %s for writing", path ? path : "");
+  if (path == nullptr || *path == '\0') {
+    NETBASE_LOG(LogSevError, Log::XML, "Unable to open XML file %s for writing", "");
+    errno = ENOENT;
     return false;
   }
-  const bool ok = writeObjectToXMLFile(object, file, "", true);
-  file->fclose();
+  const std::string target = qplat::resolvePath(path, true);
+  const std::string temporary = target + "." + std::to_string(::getpid()) + ".tmp";
+  auto file = igSmartPointer<igFile>::adopt(igFile::_instantiate());
+  if (!file || file->fopen(temporary.c_str(), "wb+") == nullptr) {
+    const int error = errno;
+    NETBASE_LOG(LogSevError, Log::XML, "Unable to open XML file %s for writing", path);
+    errno = error;
+    return false;
+  }
+  bool ok = writeObjectToXMLFile(object, file, "", true);
+  ok = file->fflush() == 0 && file->hasNoError() && ok;
+  int error = ok ? 0 : (errno != 0 ? errno : EIO);
+  if (file->fclose() != 0 && ok) {
+    ok = false;
+    error = errno != 0 ? errno : EIO;
+  }
+  if (ok && !qenXMLObjectFile::syncToDisk(temporary)) {
+    ok = false;
+    error = errno;
+  }
+  if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
+  qplat::invalidatePathCache();
+  if (!ok) {
+    std::remove(temporary.c_str());
+    NETBASE_LOG(LogSevError, Log::XML, "Unable to write XML file %s: %s", path, std::strerror(error));
+    errno = error;
+  }
   return ok;
 }
 

@@ -62,6 +62,14 @@ igSmartPointer<igStringRefList> splitList(const char* text) {
   return entries;
 }
 
+// A cached nugget list with an empty slot named a class this build does not have: the file was
+// damaged (its version is this build's), and loading it would silently drop that data set.
+bool holdsEveryNugget(qenNuggetList* nuggets) {
+  for (int32_t i = 0; nuggets != nullptr && i < nuggets->getCount(); ++i)
+    if (nuggets->get(i) == nullptr) return false;
+  return true;
+}
+
 igSmartPointer<qenNugget> createNugget(const char* className) {
   igMetaObject* meta = igMetaObject::findByName(className);
   if (meta == nullptr || !meta->isOfType(qenNugget::getClassMetaSafe())) return nullptr;
@@ -80,6 +88,10 @@ igSmartPointer<qenCacheInfo> qenCacheInfo::initialize(StartupType type, igRegist
     case StartupUseCacheNoFallback: {
       igSmartPointer<igInfo> loaded = loadInfoFromFile(cacheFile, nullptr);
       igSmartPointer<qenCacheInfo> info = qenCacheInfo::dynamicCast(loaded.get());
+      if (info && !qenCacheInfoWalk::holdsEveryNugget(info->_nuggets.get())) {
+        NETBASE_LOG(LogSevError, Log::Nuggets, "Cache file names a nugget class this build does not have");
+        info = nullptr;
+      }
       if (info) {
         if (info->checkVersion()) {
           if (info->initFromInfo(registry, nuggetForceXMLList)) return info;

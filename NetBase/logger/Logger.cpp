@@ -17,6 +17,7 @@
 #include "platform/os/MessageBox.h"
 #include "platform/os/Path.h"
 #include "platform/os/Thread.h"
+#include "platform/os/UserText.h"
 
 Logger* theLogger = nullptr;
 
@@ -479,17 +480,28 @@ void Logger::writeToChannel(int index, const char* message, bool withDate, bool 
     std::memcpy(line + length, message, messageLength);
     length += messageLength;
     line[length++] = '\n';
-    std::fwrite(line, 1, length, channel.stream);
+    bool written = std::fwrite(line, 1, length, channel.stream) == length;
 
     if (errorLine || getFlushOnWrite()) {
-        std::fflush(channel.stream);
+        written = std::fflush(channel.stream) == 0 && written;
     } else if (const int32_t every = getSecondsBetweenFlushes(); every > 0) {
         const int64_t now = GetSecondsSinceEpoch();
         if (now > getLastFlush() + every) {
-            std::fflush(channel.stream);
+            written = std::fflush(channel.stream) == 0 && written;
             setLastFlush(now);
         }
     }
+    // A full disk loses the log silently otherwise; said once per file.
+    if (!written && !channel.writeFailureReported) {
+        channel.writeFailureReported = true;
+        reportLogFileFailure("write", channel.fileName, errno);
+    }
+}
+
+void Logger::reportLogFileFailure(const char* what, const std::string& fileName, int error) {
+    qplat::reportToStandardError("cannot %s the log file %s: %s", what,
+                                 qplat::printableText(qplat::toForwardSlashes(fileName)).c_str(),
+                                 std::strerror(error));
 }
 
 void Logger::openChannelFile(LogChannel& channel) {
@@ -499,11 +511,13 @@ void Logger::openChannelFile(LogChannel& channel) {
     if (!m_logDirName.empty()) ensureDirectoryExists(directory.c_str());
     channel.lastDirectory = directory;
 
+    std::string name;
+    int error = 0;
     for (int attempt = 0; attempt < kMaxOpenAttempts; ++attempt) {
         const int64_t number = nextFileNumber(directory, channel.filePrefix);
         char numbered[48];
         std::snprintf(numbered, sizeof numbered, "_%.*lld.%s", 5, static_cast<long long>(number), "txt");
-        const std::string name = directory + "\\" + channel.filePrefix + numbered;
+        name = directory + "\\" + channel.filePrefix + numbered;
 
         FILE* stream = nullptr;
         if (channel.fileName.empty()) {
@@ -527,7 +541,13 @@ void Logger::openChannelFile(LogChannel& channel) {
             channel.fileName = name;
             if (channel.stream) std::fclose(channel.stream);
             channel.stream = stream;
+            channel.writeFailureReported = false;
             return;
         }
+        // Only a name taken meanwhile is worth another number; any other failure (no folder,
+        // no permission, a full disk) would meet every name alike.
+        error = errno;
+        if (error != EEXIST) break;
     }
+    reportLogFileFailure("create", name, error);
 }

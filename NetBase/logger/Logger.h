@@ -80,6 +80,7 @@ struct LogChannel {
     FILE* stream = nullptr;
     bool opened = false;      // an open was attempted for the current prefix and directory
     std::string lastDirectory;
+    bool writeFailureReported = false;   // a failed write was reported for the current file
 };
 
 class Logger {
@@ -169,6 +170,8 @@ private:
     bool passes(LogItemSeverityLevel severity, int category);
     void writeToChannel(int channel, const char* message, bool withDate, bool errorLine);
     void openChannelFile(LogChannel& channel);
+    // One line on standard error: the log file cannot be created or written, and why.
+    static void reportLogFileFailure(const char* what, const std::string& fileName, int error);
 
     ConditionalLog* m_categories[kLogCategoryCount] = {};
     std::vector<LogChannel*> m_channels;   // capacity 4 at start, doubled when full

@@ -8,6 +8,7 @@
 #include "NetBase/util/SharedTools.h"
 #include "platform/os/Crt.h"
 #include "platform/os/Path.h"
+#include "platform/os/UserText.h"
 
 namespace {
 
@@ -35,6 +36,21 @@ bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool hasDriveLetter(const char* path) { return path[0] != '\0' && path[1] == ':'; }
 
+// Creates the folder and every missing folder above it; the system's reason when it cannot.
+bool makeFolderWithParents(const std::string& folder, int& error) {
+    error = 0;
+    for (size_t at = 1; at <= folder.size(); ++at) {
+        if (at < folder.size() && !isSeparator(folder[at])) continue;
+        const std::string part = folder.substr(0, at);
+        if (qplat::isDirectory(part)) continue;
+        if (!qplat::makeDirectory(part)) {
+            error = errno;
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string joinPath(const char* base, const char* path) {
     std::string out(base);
     out += '\\';
@@ -44,9 +60,10 @@ std::string joinPath(const char* base, const char* path) {
 
 }  // namespace
 
+// The working directory keeps its case: on this platform "Data" and "data" can be two folders,
+// and the path layer already matches a name in another case only when the exact one is absent.
 void InitGamePath(bool useMyDocuments, const char* subdir) {
     copyPath(s_gamePath, qplat::currentDirectory().c_str());
-    makeLower(s_gamePath);
     s_useMyDocuments = useMyDocuments;
 
     copyPath(s_outputPath, s_gamePath);
@@ -55,7 +72,13 @@ void InitGamePath(bool useMyDocuments, const char* subdir) {
         if (!documents.empty()) {
             const char* folder = Zez::Qen::isSet(subdir) ? subdir : "Corsa of the Amber Wake";
             const std::string output = joinPath(documents.c_str(), folder);
-            ensureDirectoryExists(output.c_str());
+            // A fresh account may have no documents folder yet: its parents are made too. The
+            // logger does not exist yet, so a failure is told on standard error.
+            int error = 0;
+            if (!makeFolderWithParents(output, error))
+                qplat::reportToStandardError(
+                    "cannot create the output folder %s: %s",
+                    qplat::printableText(qplat::toForwardSlashes(output)).c_str(), std::strerror(error));
             copyPath(s_outputPath, output.c_str());
         }
     }

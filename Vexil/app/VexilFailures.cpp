@@ -102,7 +102,8 @@ std::u16string initializationErrorText(const std::string& logFileName) {
 }
 
 void showInitializationErrorBox() {
-  const std::string logName = theLogger ? theLogger->getFileName() : std::string();
+  // The player reads the name in this platform's form.
+  const std::string logName = theLogger ? qplat::toForwardSlashes(theLogger->getFileName()) : std::string();
   showMessageBoxW(initializationErrorText(logName), u"Initialization Error", qplat::kMB_OK);
 }
 
@@ -232,7 +233,7 @@ void crashWriteStream(int fd, uint32_t type, const void* data, uint32_t size) {
   crashWriteAll(fd, data, size);
 }
 
-// The output folder as a real path (the game's paths are case-folded).
+// The output folder as a real path (the game's paths are written with backslashes).
 std::string vexilOutputFolder() {
   const char* folder = GetGameOutputPath();
   std::string real = qplat::resolvePath(folder && *folder ? folder : ".", true);

@@ -26,6 +26,8 @@
 #include "platform/engine/system/igArkCore.h"
 #include "platform/engine/system/igOutput.h"
 #include "platform/os/MessageBox.h"
+#include "platform/os/Path.h"
+#include "platform/os/UserText.h"
 #include "platform/window/Window.h"
 
 namespace Zez::Qen {
@@ -102,6 +104,9 @@ int32_t vexilMain(int argc, const char* const* argv) {
   igSmartPointer<qenClientCommandLine> commandLine = qenClientCommandLine::_instantiateRef();
   igSmartPointer<igRegistry> registry = readRegistryWithLocal(kMainIniFile);
   if (!registry) {
+    // Nothing is written to disk without the configuration, but the player learns why.
+    qplat::reportToStandardError("cannot read %s in %s", kMainIniFile,
+                                 qplat::printableText(qplat::currentDirectory()).c_str());
     commandLine = nullptr;
     igReleaseAlchemy();
     return -1;
@@ -126,7 +131,7 @@ int32_t vexilMain(int argc, const char* const* argv) {
 
   if (!commandLine->parse(argc, argv)) {
     NETBASE_LOG(LogSevFatal, Log::Generic, "Error parsing command line. See \"%s\" for details.",
-                theLogger->getFileName().c_str());
+                qplat::toForwardSlashes(theLogger->getFileName()).c_str());
   }
   if (commandLine->getNoDialogs()) {
     igOutput::setUseDialogBoxForStandardError(false);
@@ -137,6 +142,9 @@ int32_t vexilMain(int argc, const char* const* argv) {
   const int32_t loginMode = qenClientInfoManager::translateLoginMode(commandLine->getLoginMode());
   if (loginMode < 0 || loginMode > 2) {
     NETBASE_LOG(LogSevAssert, Log::Login, "Unknown login mode. Client will exit.");
+    const char* mode = commandLine->getLoginMode();
+    qplat::reportToStandardError("Unknown login mode \"%s\". Client will exit.",
+                                 qplat::printableText(mode ? mode : "").c_str());
     delete theLogger;
     theLogger = nullptr;
     registry = nullptr;

@@ -35,24 +35,8 @@ namespace {
 
 namespace sample_run = vexil_program_run;
 
-const std::string kSampleDataDir = VEXIL_SOURCE_DIR "/data";
-
-// What a run writes into the data folder (and a developer's local override): left out of the
-// copy so that a run in the working tree cannot change what the test sees.
-bool sampleDataIsRunOutput(const std::filesystem::path& relative) {
-  static const std::set<std::string> kOutputs = {"log", "prefs.xml", "prefsORVE.xml",
-                                                  "vexil_cache.igb", "corsa_local.ini"};
-  return relative.has_parent_path() ? false : kOutputs.count(relative.filename().string()) != 0;
-}
-
-void copySampleData(const std::string& to) {
-  namespace fs = std::filesystem;
-  for (const auto& entry : fs::directory_iterator(kSampleDataDir)) {
-    const fs::path relative = fs::relative(entry.path(), kSampleDataDir);
-    if (sampleDataIsRunOutput(relative)) continue;
-    fs::copy(entry.path(), fs::path(to) / relative, fs::copy_options::recursive);
-  }
-}
+using sample_run::copySampleData;
+using sample_run::kSampleDataDir;
 
 // The child records the main window's title here whenever the application object takes a step
 // while the window exists.

@@ -144,7 +144,8 @@ TEST(ProgramStart, HeadlessRunStopsInOrderOnSigterm) {
   const std::string log = readLog(dir.path());
   const std::vector<std::string> order = {"Reporting from GMT", "Prefs video card: mem=0, detail=low",
                                           "Unable to find manager qenZoneObjectManager",
-                                          "savePrefsToXML", "systemMemIsFull() returned true 0 times."};
+                                          // no default preferences here, so the player's file is kept
+                                          "Preferences not saved to", "systemMemIsFull() returned true 0 times."};
   size_t at = 0;
   for (const std::string& line : order) {
     const size_t found = log.find(line, at);

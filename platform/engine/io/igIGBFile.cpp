@@ -13,6 +13,9 @@
 #include "platform/engine/core/igStringRefList.h"
 #include "platform/engine/io/igFile.h"
 #include "platform/engine/system/igReport.h"
+#include "platform/os/Crt.h"
+#include "platform/os/Path.h"
+#include "platform/os/UserText.h"
 
 namespace Zez {
 inline namespace Core {
@@ -160,9 +163,16 @@ class Writer {
   std::unordered_map<const igObject*, uint32_t> _objectIndex;
 };
 
+// Reads an archive whole or not at all: a reference that names no object of the archive, an
+// object of the wrong class, or nothing where the class always holds an object means the
+// archive is damaged (one changed byte does that), and a damaged archive gives no objects,
+// so that no reader finds an empty or foreign object where its class promises one.
 class Reader {
  public:
-  Reader(const void* data, size_t size) : _p(static_cast<const unsigned char*>(data)), _end(_p + size) {}
+  // `source` names the archive in reports (its file, or null for bytes in memory).
+  Reader(const void* data, size_t size, const char* source)
+      : _p(static_cast<const unsigned char*>(data)), _end(_p + size),
+        _source(source ? qplat::printableText(source) : std::string("(memory)")) {}
 
   igSmartPointer<igObjectList> run() {
     if (!take(4) || std::memcmp(_p - 4, kMagic, 4) != 0) return fail("not an object archive");
@@ -191,7 +201,7 @@ class Reader {
       const char* name = string(className);
       igMetaObject* meta = name ? igMetaObject::findByName(name) : nullptr;
       if (meta == nullptr) {
-        igReport(kReportWarning, "object archive: unknown class %s", name ? name : "(none)");
+        igReport(kReportWarning, "object archive: unknown class %s", shown(name).c_str());
         continue;
       }
       _objects[i] = igSmartPointer<igObject>::adopt(meta->createInstance());
@@ -203,9 +213,12 @@ class Reader {
       uint32_t className = 0;
       u32(className);
       if (!readBody(_objects[i].get())) return fail("bad object");
+      if (!_damage.empty()) break;
     }
     _p = afterBodies;
+    // Also on damage: the objects are then dropped, and a cycle would keep them alive.
     breakCycles();
+    if (!_damage.empty()) return fail(_damage.c_str());
 
     uint32_t rootCount = 0;
     if (!u32(rootCount) || rootCount > left() / 4) return fail("bad root list");
@@ -213,7 +226,9 @@ class Reader {
     for (uint32_t i = 0; i < rootCount; ++i) {
       uint32_t index = 0;
       u32(index);
-      roots->append(object(index));
+      igObject* root = nullptr;
+      if (!reference(index, root)) return fail(_damage.c_str());
+      roots->append(root);
     }
     return roots;
   }
@@ -239,11 +254,24 @@ class Reader {
   const char* string(uint32_t index) const {
     return index < _strings.size() ? _strings[index].c_str() : nullptr;
   }
-  igObject* object(uint32_t index) const {
-    return index < _objects.size() ? _objects[index].get() : nullptr;
+  // The object an index names: null for none and for an object of an unknown class (already
+  // reported); false, with the archive marked damaged, for an index past the object table.
+  bool reference(uint32_t index, igObject*& out) {
+    out = nullptr;
+    if (index == igIGBFile::kNone) return true;
+    if (index >= _objects.size()) {
+      damaged(qplat::formatString("object %u referenced, but the archive holds %zu", index, _objects.size()));
+      return false;
+    }
+    out = _objects[index].get();
+    return true;
   }
-  static igSmartPointer<igObjectList> fail(const char* why) {
-    igReport(kReportWarning, "object archive: %s", why);
+  void damaged(const std::string& why) {
+    if (_damage.empty()) _damage = why;
+  }
+  static std::string shown(const char* text) { return text ? qplat::printableText(text, 80) : "(none)"; }
+  igSmartPointer<igObjectList> fail(const char* why) {
+    igReport(kReportError, "object archive %s is damaged: %s", _source.c_str(), why);
     return nullptr;
   }
 
@@ -318,12 +346,12 @@ class Reader {
         for (uint32_t i = 0; i < a; ++i) {
           uint32_t index = 0;
           u32(index);
-          igObject* item = object(index);
+          igObject* item = nullptr;
+          if (!reference(index, item)) return true;
           if (list == nullptr) continue;
           if (item != nullptr && element != nullptr && !item->isOfType(element)) {
-            igReport(kReportWarning, "object archive: %s in a list of %s skipped",
-                     item->getMeta()->getName(), element->getName());
-            continue;
+            damaged(qplat::formatString("%s in a list of %s", item->getMeta()->getName(), element->getName()));
+            return true;
           }
           list->append(item);
         }
@@ -338,7 +366,7 @@ class Reader {
                  uint32_t length) {
     igMetaField* f = name ? o->getMeta()->getMetaField(name) : nullptr;
     if (f == nullptr || !isWritten(f) || static_cast<uint8_t>(f->getKind()) != kind) {
-      igReport(kReportWarning, "object archive: field %s of %s skipped", name ? name : "(none)",
+      igReport(kReportWarning, "object archive: field %s of %s skipped", shown(name).c_str(),
                o->getMeta()->getName());
       return;
     }
@@ -352,10 +380,15 @@ class Reader {
     } else if (f->getKind() == igFieldKind::ObjectRef) {
       if (length != 4) return;
       auto* r = static_cast<igObjectRefMetaField*>(f);
-      igObject* target = object(index(0));
-      if (!r->set(o, target))
-        igReport(kReportWarning, "object archive: %s does not fit field %s of %s",
-                 target ? target->getMeta()->getName() : "(none)", name, o->getMeta()->getName());
+      igObject* target = nullptr;
+      if (!reference(index(0), target)) return;
+      if (target == nullptr && r->getConstruct()) {
+        damaged(qplat::formatString("field %s of %s holds no object", name, o->getMeta()->getName()));
+      } else if (!r->set(o, target)) {
+        damaged(qplat::formatString("%s does not fit field %s of %s",
+                                    target ? target->getMeta()->getName() : "(none)", name,
+                                    o->getMeta()->getName()));
+      }
     } else if (!f->copyIn(o, payload, static_cast<int32_t>(length))) {
       igReport(kReportWarning, "object archive: value of field %s of %s skipped", name,
                o->getMeta()->getName());
@@ -381,8 +414,15 @@ class Reader {
   static igObject* target(igObject* o, const Edge& e) {
     return e.field ? e.field->get(o) : igObjectList::dynamicCast(o)->get(e.slot);
   }
-  static void cut(igObject* o, const Edge& e) {
-    igReport(kReportWarning, "object archive: a reference cycle through %s was cut", o->getMeta()->getName());
+  void cut(igObject* o, const Edge& e) {
+    // A field its class always fills cannot be left empty: the archive is damaged (the cut is
+    // still made, so that the objects dropped with it are freed).
+    if (e.field && e.field->getConstruct()) {
+      damaged(qplat::formatString("a reference cycle through field %s of %s", e.field->getName(),
+                                  o->getMeta()->getName()));
+    } else {
+      igReport(kReportWarning, "object archive: a reference cycle through %s was cut", o->getMeta()->getName());
+    }
     if (e.field) e.field->set(o, nullptr); else igObjectList::dynamicCast(o)->set(e.slot, nullptr);
   }
   void breakCycles() {
@@ -427,6 +467,8 @@ class Reader {
 
   const unsigned char* _p;
   const unsigned char* _end;
+  std::string _source;
+  std::string _damage;  // the first sign of damage met while reading object bodies
   std::vector<std::string> _strings;
   std::vector<igSmartPointer<igObject>> _objects;
 };
@@ -451,7 +493,7 @@ int32_t igIGBFile::write(const char* path, igObjectList* roots) {
 
 igSmartPointer<igObjectList> igIGBFile::readFromMemory(const void* data, size_t size) {
   if (data == nullptr) return nullptr;
-  igIGBFileFormat::Reader reader(data, size);
+  igIGBFileFormat::Reader reader(data, size, nullptr);
   return reader.run();
 }
 
@@ -460,7 +502,8 @@ igSmartPointer<igObjectList> igIGBFile::read(const char* path) {
   if (!file || path == nullptr || file->fopen(path, "rb") == nullptr) return nullptr;
   const std::string bytes = file->readToEnd();
   file->fclose();
-  return readFromMemory(bytes.data(), bytes.size());
+  igIGBFileFormat::Reader reader(bytes.data(), bytes.size(), qplat::toForwardSlashes(path).c_str());
+  return reader.run();
 }
 
 }  // namespace Core

@@ -17,7 +17,9 @@
 // class name (defaults applied) and sets fields by name, so fields added to a class since the
 // file was written keep their defaults, and names or kinds the class no longer has are
 // reported and skipped. A counted reference that would close a cycle (which could never be
-// freed) is cut and reported.
+// freed) is cut and reported. A reference past the object table, an object of the wrong class
+// for its field or list, or none in a field its class always fills marks the archive damaged:
+// it is reported as an error naming the archive and nothing is read.
 #include <cstddef>
 #include <cstdint>
 #include <string>

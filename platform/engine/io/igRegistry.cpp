@@ -4,6 +4,7 @@
 
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/system/igReport.h"
+#include "platform/os/UserText.h"
 
 namespace Zez {
 inline namespace Core {
@@ -34,9 +35,12 @@ bool igRegistry::readFile(const char* path, igIniTable& into, igSmartPointer<igF
   file->fclose();
 
   into.setCaseInsensitive(_table.isCaseInsensitive());
-  into.parse(text, [path](int line, std::string_view content, const char* reason) {
-    igReport(kReportWarning, "%s(%d): %s: %.*s", path, line, reason, static_cast<int>(content.size()),
-             content.data());
+  // The file's own bytes reach the terminal: control bytes are shown escaped and a long line
+  // is cut, so a damaged file can neither steer the terminal nor flood it.
+  const std::string shownPath = qplat::printableText(path);
+  into.parse(text, [&shownPath](int line, std::string_view content, const char* reason) {
+    igReport(kReportWarning, "%s(%d): %s: %s", shownPath.c_str(), line, reason,
+             qplat::printableText(content, 120).c_str());
   });
   if (fileOut) *fileOut = file;
   return true;

@@ -1,10 +1,14 @@
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstring>
 #include <regex>
@@ -499,3 +503,59 @@ TEST_F(LoggerTest, PipeOpensOnlyAnExistingPipeWithAReader) {
 }
 
 }  // namespace
+
+namespace {
+
+// Standard error of a forked child that logs into `folder` with files limited to `fileLimit`
+// bytes (a full disk, as the logger meets it), or with a file standing where its folder should
+// be. Read through a pipe, which no file limit touches.
+std::string childLogFailureReport(const std::string& folder, long fileLimit, bool fileForFolder) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipeEnds[1], STDERR_FILENO);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        SetOutputPath(folder.c_str());
+        if (fileForFolder) writeFile(folder + "/log", "not a folder");
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (fileLimit >= 0) {
+            const rlimit limit{static_cast<rlim_t>(fileLimit), static_cast<rlim_t>(fileLimit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        Logger logger("Vexil", "log");
+        for (int i = 0; i < 20; ++i) logger.syslog(LogSevError, Log::Generic, "line %d of the run", i);
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return said;
+}
+
+}  // namespace
+
+TEST(LoggerFailures, AFileThatCannotBeCreatedOrWrittenIsReportedOnceWithItsReason) {
+    const struct {
+        const char* what;
+        long fileLimit;
+        bool fileForFolder;
+        const char* line;   // after the folder
+    } cases[] = {
+        {"a file where the folder should be", -1, true, "/log/Vexil_00001.txt: Not a directory"},
+        {"a full disk", 64, false, "/log/Vexil_00001.txt: File too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder output;
+        const std::string said = childLogFailureReport(output.path(), c.fileLimit, c.fileForFolder);
+        const std::string verb = c.fileForFolder ? "create" : "write";
+        EXPECT_EQ(said, std::string(program_invocation_short_name) + ": cannot " + verb + " the log file " +
+                            output.path() + c.line + "\n");
+    }
+}

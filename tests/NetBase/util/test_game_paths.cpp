@@ -15,12 +15,6 @@ namespace {
 
 using n1test::TempFolder;
 
-std::string lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
-
 // Runs in a mixed-case working directory and puts the process-wide paths back afterwards.
 class GamePathsTest : public ::testing::Test {
 protected:
@@ -48,10 +42,10 @@ protected:
     std::string live, savedCwd, savedOutput, savedGame, savedDocs;
 };
 
-TEST_F(GamePathsTest, GamePathIsTheLowerCasedWorkingDirectoryAndStillOpensFiles) {
+TEST_F(GamePathsTest, GamePathIsTheWorkingDirectoryInItsOwnCaseAndOpensFilesInAnyCase) {
     InitGamePath(false, nullptr);
-    EXPECT_EQ(GetGamePath(), lower(live));
-    EXPECT_EQ(GetParentPath(), lower(live.substr(0, live.rfind('/'))));
+    EXPECT_EQ(GetGamePath(), live);
+    EXPECT_EQ(GetParentPath(), live.substr(0, live.rfind('/')));
     EXPECT_STREQ(GetRemoteGamePath(), GetGamePath());
     EXPECT_STREQ(GetGameOutputPath(), GetGamePath());
 
@@ -75,8 +69,15 @@ TEST_F(GamePathsTest, DocumentsFolderGivesTheOutputPathAndIsCreated) {
         EXPECT_EQ(GetGameOutputPath(), folder / "Docs" + "\\" + c.folderName);
         struct stat st {};
         EXPECT_EQ(::stat((folder / "Docs/" + c.folderName).c_str(), &st), 0);
-        EXPECT_EQ(GetGamePath(), lower(live));
+        EXPECT_EQ(GetGamePath(), live);
     }
+
+    // A fresh account: neither the documents folder nor its parent exists yet.
+    ::setenv("XDG_DOCUMENTS_DIR", (folder / "Fresh/Home/Documents").c_str(), 1);
+    InitGamePath(true, "Mine");
+    struct stat st {};
+    EXPECT_EQ(::stat((folder / "Fresh/Home/Documents/Mine").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
 }
 
 TEST_F(GamePathsTest, FullOutputAndRelativeNames) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "coreSample.h"
 #include "igTestTempDir.h"
 #include "platform/engine/core/igDataList.h"
+#include "platform/engine/core/igMetaField.h"
 #include "platform/engine/core/igStringRefList.h"
 #include "platform/engine/io/igIGBFile.h"
 #include "platform/engine/system/igReport.h"
@@ -179,4 +183,106 @@ TEST(igIGBFile, ACycleOfCountedReferencesIsCutOnReading) {
   ASSERT_NE(innerBack, nullptr);
   EXPECT_EQ(innerBack->get(0), nullptr);
   EXPECT_TRUE(ArchiveReportCollector::has("reference cycle"));
+}
+
+namespace {
+
+std::string le32Bytes(uint32_t v) {
+  const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                     static_cast<char>(v >> 24)};
+  return std::string(b, 4);
+}
+
+// Offset of the object index stored for the reference field `field` (its first occurrence).
+size_t referenceAt(const std::string& bytes, const std::string& field) {
+  size_t at = 8;
+  const auto u32 = [&](size_t p) {
+    return static_cast<uint32_t>(static_cast<unsigned char>(bytes[p])) |
+           static_cast<uint32_t>(static_cast<unsigned char>(bytes[p + 1])) << 8 |
+           static_cast<uint32_t>(static_cast<unsigned char>(bytes[p + 2])) << 16 |
+           static_cast<uint32_t>(static_cast<unsigned char>(bytes[p + 3])) << 24;
+  };
+  const uint32_t count = u32(at);
+  at += 4;
+  uint32_t index = igIGBFile::kNone;
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint32_t length = u32(at);
+    at += 4;
+    if (bytes.compare(at, length, field) == 0) index = i;
+    at += length;
+  }
+  const std::string pattern = le32Bytes(index) + static_cast<char>(igFieldKind::ObjectRef) + le32Bytes(4);
+  const size_t found = bytes.find(pattern, at);
+  return found == std::string::npos ? found : found + pattern.size();
+}
+
+}  // namespace
+
+// Object indexes are the graph's roots first (base 0, part list 1, ints 2, strings 3), then
+// what the bodies name (the shared part 4, the other part 5).
+TEST(igIGBFile, AReferenceToNoObjectOrTheWrongClassMakesTheArchiveDamaged) {
+  ArchiveGraph g;
+  const std::string good = igIGBFile::writeToMemory(g.roots);
+  ASSERT_TRUE(igIGBFile::readFromMemory(good.data(), good.size()));
+  const size_t part = referenceAt(good, "_part");
+  const size_t target = referenceAt(good, "_target");
+  const size_t items = good.find(std::string(1, '\3') + le32Bytes(2) + le32Bytes(4) + le32Bytes(5));
+  ASSERT_NE(part, std::string::npos);
+  ASSERT_NE(target, std::string::npos);
+  ASSERT_NE(items, std::string::npos);
+  const auto at = [](size_t offset, uint32_t value) {
+    return [=](std::string& bytes) { bytes.replace(offset, 4, le32Bytes(value)); };
+  };
+  const struct {
+    const char* damage;
+    std::function<void(std::string&)> apply;
+    const char* reported;
+  } cases[] = {
+      {"a field names an object past the table", at(part, 0xE0000004u), "object 3758096388 referenced"},
+      {"a field its class fills names none", at(part, igIGBFile::kNone), "field _part of SampleBase holds no object"},
+      {"a field names an object of another class", at(target, 2), "igIntList does not fit field _target"},
+      {"a list names an object past the table", at(items + 5, 6), "object 6 referenced"},
+      {"a list holds an object of another class", at(items + 5, 3), "igStringRefList in a list of SamplePart"},
+      {"a root names an object past the table", at(good.size() - 4, 77), "object 77 referenced"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.damage);
+    std::string bytes = good;
+    c.apply(bytes);
+    ArchiveReportCollector reports;
+    EXPECT_FALSE(igIGBFile::readFromMemory(bytes.data(), bytes.size()));
+    EXPECT_TRUE(ArchiveReportCollector::has("object archive (memory) is damaged: ")) << bytes.size();
+    EXPECT_TRUE(ArchiveReportCollector::has(c.reported));
+  }
+
+  // Damage met after a cycle closed: the cycle is still cut, so the dropped objects are freed
+  // (the leak check at exit sees the rest).
+  {
+    igSmartPointer<igObjectList> outer = igObjectList::_instantiateRef();
+    igSmartPointer<igObjectList> inner = igObjectList::_instantiateRef();
+    outer->append(inner);
+    inner->append(outer);
+    igSmartPointer<igObjectList> other = igObjectList::_instantiateRef();
+    inner->append(other);
+    igSmartPointer<igObjectList> roots = igObjectList::_instantiateRef();
+    roots->append(outer);
+    std::string cyclic = igIGBFile::writeToMemory(roots);
+    inner->removeAll();
+    const size_t innerItems = cyclic.find(std::string(1, '\3') + le32Bytes(2) + le32Bytes(0) + le32Bytes(2));
+    ASSERT_NE(innerItems, std::string::npos);
+    at(innerItems + 9, 77)(cyclic);
+    ArchiveReportCollector reports;
+    EXPECT_FALSE(igIGBFile::readFromMemory(cyclic.data(), cyclic.size()));
+    EXPECT_TRUE(ArchiveReportCollector::has("object 77 referenced"));
+  }
+
+  // Read from a file, the report names it.
+  std::string bytes = good;
+  at(part, 0x00E00004u)(bytes);
+  igTestTempDir dir;
+  const std::string path = dir / "cache.igb";
+  { std::ofstream(path, std::ios::binary) << bytes; }
+  ArchiveReportCollector reports;
+  EXPECT_FALSE(igIGBFile::read(path.c_str()));
+  EXPECT_TRUE(ArchiveReportCollector::has("object archive " + path + " is damaged")) << path;
 }
