@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "GameModel/ships/combat/qenCombatPoolSummary.h"
+#include "GameModel/ships/views/qenCombatantView.h"
+#include "ModelBase/shared/qenObjectListener.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 
 namespace Zez::Qen {
@@ -19,6 +21,28 @@ class qenTestPoolHandler : public qenCombatPoolHandler {
   float getCombatPoolStartValue(int) const override { return start; }
   float getCombatPoolMaxValue(int, bool full) const override { return full ? fullMaximum : maximum; }
   float getCombatPoolRecoveryRate(int) const override { return rate; }
+};
+
+// A ship at sea whose group strength the test sets.
+class qenGroupTestView : public qenCombatantView {
+  IG_DECLARE_CLASS(qenGroupTestView, qenCombatantView)
+
+ public:
+  int groupStrength = 0;
+  int getGroupStrength() const override { return groupStrength; }
+  igVec3f getPosition() const override { return {}; }
+  float getDirectionRadians() const override { return 0.0f; }
+  float getDetectRange(qenZoneObject*) override { return 0.0f; }
+};
+
+// Keeps what each update it hears shows of a boarding info.
+class qenTestUpdateListener : public qenObjectListener {
+  IG_DECLARE_CLASS(qenTestUpdateListener, qenObjectListener)
+
+ public:
+  std::vector<std::vector<int>> seen;  // waves, total waves, boarders at each update
+  void update(qenSharedObject* object, qenSharedObject*) override { update(object); }
+  void update(qenSharedObject* object) override;
 };
 
 }  // namespace Zez::Qen

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "BaseKit/config/qenIniRegistry.h"
+#include "BaseKit/text/qenSoftEnum.h"
 #include "CombatTestSupport.h"
 #include "GameModel/ships/combat/qenCombatConfig.h"
 #include "NetBase/transport/PackedData.h"
@@ -202,4 +203,26 @@ TEST_F(CombatConfigTest, LookUpsBySizeAreaVisibilityMovementAndAimError) {
   EXPECT_EQ(config->getDefenseValue(qenEnums::DAMAGE_AREA_AVATAR_LIFE), 0);
   EXPECT_EQ(LogCapture::count(LogSevInfo), 2) << "every call logs its value";
   EXPECT_EQ(LogCapture::count(LogSevError), 1);
+}
+
+TEST_F(CombatConfigTest, SampleTablesAndCooldownCategoriesReadCleanly) {
+  for (const char* name : {"openSeaEngageGSR.csv", "adhocReinforcementGSR.csv"}) {
+    SCOPED_TRACE(name);
+    igSmartPointer<igIntList> keys = igIntList::_instantiateRef();
+    igSmartPointer<igFloatList> values = igFloatList::_instantiateRef();
+    const std::string path = std::string(VEXIL_SOURCE_DIR "/data/data/server/numericTables/") + name;
+    ASSERT_TRUE(qenGroupStrengthRatioBucketList::readTableFile(path.c_str(), keys.get(), values.get()));
+    auto table = qenGroupStrengthRatioBucketList::create(keys.get(), values.get());
+    ASSERT_NE(table, nullptr);
+    EXPECT_GE(table->getBucketKeys()->getCount(), 3);
+    EXPECT_EQ(table->getBucketKeys()->get(table->getBucketKeys()->getCount() - 1), 0) << "every strength has a step";
+  }
+  igSmartPointer<qenSoftEnumList> previous = qenSoftEnum::getSoftEnumList();
+  qenSoftEnum::init(false);
+  const qenSoftEnum* categories = qenSoftEnum::createFromFile(
+      "CooldownCategories", VEXIL_SOURCE_DIR "/data/data/shared/soft_enums/CooldownCategories.txt");
+  ASSERT_NE(categories, nullptr);
+  EXPECT_EQ(categories->getEnumCount(), 8);
+  qenSoftEnum::setSoftEnumList(previous.get());
+  EXPECT_EQ(LogCapture::count(LogSevError) + LogCapture::count(LogSevWarning), 0) << LogCapture::dump();
 }
