@@ -153,8 +153,13 @@ TEST_F(CombatConfigTest, PacksTheGenericFieldsThenBothTables) {
   copy->pack(&again);
   EXPECT_EQ(bytesOf(again), bytesOf(packed)) << "pack, unpack and pack again give the same bytes";
 
-  // The tables close the message: counts of 16 bits, keys, then values, each 4 bytes.
+  // The name, then one block per field: 88 of 4 bytes, two Longs, the 2-byte nation count and
+  // the 104 bytes of aim error priorities; then the tables of 28 and 12 bytes.
+  CPackedData name;
+  name.PutString(config->getName());
   const std::string bytes = bytesOf(packed);
+  EXPECT_EQ(bytes.size(), name.size() + 88 * 4 + 2 * 8 + 2 + 104 + 28 + 12);
+  // The tables close the message: counts of 16 bits, keys, then values, each 4 bytes.
   const std::string adhoc = bytes.substr(bytes.size() - 12);
   uint16_t keyCount = 0, valueCount = 0;
   int32_t key = 0;
