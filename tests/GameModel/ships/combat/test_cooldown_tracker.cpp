@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "BaseKit/text/qenSoftEnum.h"
+#include "NetBase/transport/PackedData.h"
 #include "CombatTestSupport.h"
 #include "GameModel/character/qenAdvancement.h"
 #include "GameModel/ships/combat/qenCooldownTracker.h"
@@ -157,4 +158,21 @@ TEST_F(CooldownTest, ACreatedTrackerComputesTheSenderTimeLeft) {
   setSeconds(10);
   EXPECT_FLOAT_EQ(copy->getTimeLeft(2), 30);
   EXPECT_FLOAT_EQ(copy->getProgress(2), 0.25f);
+}
+
+TEST_F(CooldownTest, RunningCooldownsSurviveADatabaseRoundTrip) {
+  tracker->resetCategory(1, 60);
+  setSeconds(20);
+  CPackedData image;
+  tracker->buildDatabasePacket(&image, true);
+  CPackedData reader(image.data(), static_cast<int>(image.size()));
+  igSmartPointer<qenSharedObject> stored = qenSharedObject::createFromDatabase(&reader, true, false);
+  auto* loaded = qenCooldownTracker::dynamicCast(stored.get());
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(reader.GetGetIndex(), reader.size()) << "nothing is left unread";
+  loaded->callPostReadFromDatabase();
+  ASSERT_EQ(loaded->getCooldowns()->getPoolCount(), 3);
+  EXPECT_NEAR(loaded->getTimeLeft(1), 40.0f, 1.0f) << "one wall-clock second may pass";
+  EXPECT_FLOAT_EQ(loaded->getTimeMax(1), 60.0f);
+  EXPECT_TRUE(loaded->isAvailable(0));
 }
