@@ -1,7 +1,7 @@
 // The game-model frame's records read from outside input. The first byte chooses the reader:
 // 0 a shared-object create message, 1 an update message (both the body after the message kind)
 // to a receiver that holds one object of each replicated class, 2 a packed record chosen by the
-// second byte. The manager is torn down after each input, so anything left behind shows as a leak.
+// second byte, 3 a database record of any class of the table. The manager is torn down after each input, so anything left behind shows as a leak.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -27,7 +27,9 @@
 #include "GameModel/rooms/qenDynamicPlacer.h"
 #include "GameModel/rooms/qenSharedTimer.h"
 #include "GameModel/ships/config/qenShipConfiguration.h"
+#include "GameModel/ships/combat/qenCombatConfig.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
+#include "GameModel/ships/weapons/qenBoardingInfo.h"
 #include "GameModel/skills/effects/qenChannelingEffect.h"
 #include "GameModel/triggers/qenHotspot.h"
 #include "GameModel/character/avatar/qenAvatar.h"
@@ -103,6 +105,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {49, &qenDynamicAvatarCombatConstants::getClassMetaSafe}, {50, &qenAvatarConstants::getClassMetaSafe},
     {51, &qenGameEffect::getClassMetaSafe},        {52, &qenBlockingEffect::getClassMetaSafe},
     {53, &qenChannelingEffect::getClassMetaSafe},
+    {54, &qenCombatPool::getClassMetaSafe},        {55, &qenCombatPoolList::getClassMetaSafe},
+    {56, &qenBoardingInfo::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -160,6 +164,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readMotionState<true>,
     &readMotionState<false>,
     &readRecord<qenAvatarActionList>,
+    &readRecord<qenCombatConfig>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {
@@ -171,7 +176,7 @@ void readPackedRecord(uint8_t which, CPackedData* packet) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   registerFuzzRecordClassesOnce();
-  const uint8_t mode = data[0] % 3;
+  const uint8_t mode = data[0] % 4;
   if (mode == 2) {
     CPackedData packet(data + 2, static_cast<int>(size - 2));
     readPackedRecord(data[1], &packet);
@@ -183,6 +188,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CPackedData packet(data + 1, static_cast<int>(size - 1));
     if (mode == 0) {
       qenSharedObject::createFromPacket(&packet);
+    } else if (mode == 3) {
+      // A stored record: its wall-clock times are turned back into global time after reading.
+      if (igSmartPointer<qenSharedObject> stored = qenSharedObject::createFromDatabase(&packet, true, false))
+        stored->callPostReadFromDatabase();
     } else {
       qenSharedObject::updateFromPacket(&packet);
     }

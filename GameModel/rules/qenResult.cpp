@@ -176,6 +176,12 @@ qenControlledZoneObject* qenRuleParameters::getControlledObj() const {
   return static_cast<qenControlledZoneObject*>(_controlledObj.get());
 }
 
+qenControlledZoneObject* qenRuleParameters::getTargetObj() const {
+  return static_cast<qenControlledZoneObject*>(_targetObj.get());
+}
+
+void qenRuleParameters::setTargetObj(qenControlledZoneObject* object) { _targetObj = object; }
+
 qenGameEffectContainer* qenRuleParameters::getEffectContainer() const {
   qenControlledZoneObject* object = getControlledObj();
   return object ? object->getEffectContainer() : nullptr;

@@ -142,6 +142,9 @@ class qenRuleParameters : public igObject {
   qenControlledZoneObject* getControlledObj() const;
   // Also takes the room id of the object's room when it is in one; otherwise the room id stays.
   void setControlledObj(qenControlledZoneObject* object);
+  // The object the rule is aimed at (a counted reference), or none.
+  qenControlledZoneObject* getTargetObj() const;
+  void setTargetObj(qenControlledZoneObject* object);
   // The string id of the controlled object's room entry name, or kNoRoom.
   uint32_t getRoomID() const { return _roomID; }
   // The controlled object's effect container, or none.
@@ -162,6 +165,7 @@ class qenRuleParameters : public igObject {
  private:
   igSmartPointer<igObject> _controlledObj;  // always a controlled zone object
   igSmartPointer<igObject> _character;      // always a character
+  igSmartPointer<igObject> _targetObj;      // always a controlled zone object
   uint32_t _roomID = kNoRoom;
   qenEnums::AIStateType _aiState = qenEnums::AI_STATE_UNKNOWN;
   bool _aiArmed = false;

@@ -1,0 +1,117 @@
+#include "GameModel/rules/qenNumericRequirement.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "BaseKit/config/qenEnumsMeta.h"
+#include "BaseKit/text/qenStringKeyDesc.h"
+#include "GameModel/character/avatar/qenAvatar.h"
+#include "GameModel/character/avatar/qenAvatarConfig.h"
+#include "GameModel/rules/qenResult.h"
+#include "platform/engine/core/igClassBuilder.h"
+
+namespace Zez::Qen {
+
+QEN_ENUMS_META_ENUM(OPERATION, OP_UNKNOWN, OP_EQUALS, OP_NOTEQUALS, OP_LESS, OP_LESSEQUALS, OP_GREATER,
+                    OP_GREATEREQUALS, OP_MAX)
+
+IG_IMPLEMENT_CLASS(qenNumericRequirement, GameModel, IG_ABSTRACT)
+void qenNumericRequirement::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(operation).def(OP_UNKNOWN);
+}
+
+Error qenNumericRequirement::testInternal(const qenRuleParameters* parameters) {
+  const double value = getNumericValue(parameters);
+  const double constant = getCompareConstant(parameters);
+  bool holds = false;
+  switch (_operation) {
+    case OP_EQUALS: holds = value == constant; break;
+    case OP_NOTEQUALS: holds = value != constant; break;
+    case OP_LESS: holds = value < constant; break;
+    case OP_LESSEQUALS: holds = value <= constant; break;
+    case OP_GREATER: holds = value > constant; break;
+    case OP_GREATEREQUALS: holds = value >= constant; break;
+    default: return ErrorCode::Generic;
+  }
+  return holds ? Error(ErrorCode::None) : getFailureCode();
+}
+
+void qenNumericRequirement::addLocalizedArgs(qenStringKeyDesc* description, const qenRuleParameters* parameters) const {
+  if (description != nullptr) description->addFormattedString("REQVALUE", "%g", getCompareConstant(parameters));
+}
+
+const char* qenNumericRequirement::getOperationString(OPERATION operation) {
+  static const char* const kTexts[] = {"Unknown", "==", "!=", "<", "<=", ">", ">="};
+  const int index = static_cast<int>(operation) + 1;
+  return index >= 0 && index < 7 ? kTexts[index] : "Unknown";
+}
+
+IG_IMPLEMENT_CLASS(qenReqAvatarCombatPoolValue, GameModel, IG_CONCRETE)
+void qenReqAvatarCombatPoolValue::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(poolType).def(static_cast<qenEnums::AvatarCombatPoolType>(0));
+  IG_F(poolValue).def(0.0f);
+  IG_F(checkBehind).def(false);
+}
+
+namespace reqAvatarCombatPoolValue {
+
+bool isSet(qenEnums::AvatarCombatPoolType type) {
+  return type >= qenEnums::FIRST_AVATAR_POOL_INDEX && type < qenEnums::AVATAR_POOL_COUNT;
+}
+
+// Whether the target stands more than half the front arc (degrees) off the avatar's facing, on the
+// water plane.
+bool isBehind(const qenControlledZoneObject* avatar, const qenControlledZoneObject* target, float forwardArcDegrees) {
+  const igVec3f facing = avatar->getDirection();
+  const igVec3f from = avatar->getPosition();
+  const igVec3f to = target->getPosition();
+  const float dx = to.x - from.x, dz = to.z - from.z;
+  const float facingLength = std::sqrt(facing.x * facing.x + facing.z * facing.z);
+  const float toLength = std::sqrt(dx * dx + dz * dz);
+  if (facingLength <= 0.0f || toLength <= 0.0f) return false;
+  const float cosine = (facing.x * dx + facing.z * dz) / (facingLength * toLength);
+  const float degrees = std::acos(std::fmax(-1.0f, std::fmin(1.0f, cosine))) * 57.2957795f;
+  return degrees > forwardArcDegrees / 2.0f;
+}
+
+}  // namespace reqAvatarCombatPoolValue
+
+Error qenReqAvatarCombatPoolValue::validate(const qenRuleParameters* parameters) {
+  if (!reqAvatarCombatPoolValue::isSet(_poolType)) return ErrorCode::InvalidArguments;
+  const qenControlledZoneObject* controlled = parameters ? parameters->getControlledObj() : nullptr;
+  if (controlled == nullptr || qenAvatar::dynamicCast(const_cast<qenControlledZoneObject*>(controlled)) == nullptr)
+    return ErrorCode::NoAvatar;
+  return ErrorCode::None;
+}
+
+double qenReqAvatarCombatPoolValue::getNumericValue(const qenRuleParameters* parameters) const {
+  qenControlledZoneObject* controlled = parameters ? parameters->getControlledObj() : nullptr;
+  if (controlled == nullptr) return 0.0;
+  const qenControlledZoneObject* target = parameters->getTargetObj();
+  const qenAvatarCombatConfig* config = g_pAvatarCombatConfig.get();
+  if (_checkBehind && _poolType == qenEnums::AVATAR_POOL_BALANCE && target != nullptr && config != nullptr) {
+    if (reqAvatarCombatPoolValue::isBehind(controlled, target, config->getForwardArc()))
+      return config->getRearBalanceValue();
+  }
+  return controlled->getCombatPoolValue(_poolType);
+}
+
+void qenReqAvatarCombatPoolValue::addLocalizedArgs(qenStringKeyDesc* description,
+                                                   const qenRuleParameters* parameters) const {
+  qenNumericRequirement::addLocalizedArgs(description, parameters);
+  const char* name = qenEnums::getAvatarCombatPoolTypeMetaEnum()->getEnumName(_poolType);
+  if (description != nullptr) description->addFormattedString("REQPOOL", "%s", name ? name : "");
+}
+
+std::string qenReqAvatarCombatPoolValue::getDescription() const {
+  const char* name = qenEnums::getAvatarCombatPoolTypeMetaEnum()->getEnumName(_poolType);
+  char text[160];
+  std::snprintf(text, sizeof text, "Avatar combat pool %s %s than %.2f", name ? name : "", getOperationString(),
+                static_cast<double>(_poolValue));
+  return text;
+}
+
+}  // namespace Zez::Qen
