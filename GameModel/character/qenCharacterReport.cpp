@@ -2,6 +2,7 @@
 // traitor reports with their cooldowns, loss cap and tax penalty, and the plain-text report
 // administrators read.
 #include <cinttypes>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
@@ -264,16 +265,37 @@ class ReportWriter {
   void ship(const qenCombatant* ship, const char* title, const char* indent) {
     if (ship == nullptr) return;
     line("%s-- %s --\n", indent, title);
+    line("%sShip Type: %s\n", indent, text(ship->getDeedName()));
+    line("%sShip Name: %s\n", indent, text(ship->getCombatantName()));
+    line("%sShip Lives: %d\n", indent, ship->getLives());
+    line("%sShip State: %s\n", indent, name(ship->getState()));
+    line("%sFallback Ship: %s\n", indent, ship->getIsFallbackShip() ? "True" : "False");
+    line("%sDockyard Port: %s\n", indent, text(ship->getGarageLocation()));
+    const igVec2f position = ship->getDbPos();
+    line("%sShip Position: (%f, %f)\n", indent, static_cast<double>(position.x), static_cast<double>(position.y));
+    line("%sShip Heading: %f\n", indent, static_cast<double>(heading(ship->getDbDirection())));
+    if (const qenShipCustomization* looks = ship->getShipCustomization()) {
+      line("%sFlag Pattern: %s\n", indent, text(looks->getFlagPattern()));
+      line("%sSail Pattern: %s\n", indent, text(looks->getSailPattern()));
+    }
     line("%sCargo on Ship:\n", indent);
     container(ship->getInventory(), (std::string(indent) + "\t").c_str());
   }
 
   void garage(const qenGarage* garage, const char* indent) {
     // A dockyard without ships says nothing: a character without ships has an empty section.
-    if (garage == nullptr || garage->getCombatantCount() == 0) return;
+    if (garage == nullptr || (garage->getCombatantCount() == 0 && !garage->getValetCombatant())) return;
     line("%s-- Dockyard Info --\n", indent);
+    line("%sCurrent Dockyard Location: %s\n", indent, text(garage->getCurrentLocation()));
+    line("%sNum Dockyard Slots: %d\n", indent, garage->getSlotCount());
+    ship(garage->getValetCombatant(), "Mission Docked Ship", indent);
     for (int i = 0; i < garage->getCombatantCount(); ++i) ship(garage->peekCombatant(i), "Docked Ship", indent);
   }
+
+  // The stored direction is a heading's (sin h, cos h); the report shows h in radians.
+  static float heading(const igVec2f& direction) { return std::atan2(direction.x, direction.y); }
+
+  static const char* text(const char* value) { return value ? value : ""; }
 
  private:
   qenStringBuffer& m_buffer;

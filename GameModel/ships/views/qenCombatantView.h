@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "BaseKit/config/qenEnumsCombat.h"
+#include "GameModel/ships/views/qenCombatantLifeState.h"
 #include "GameModel/ships/weapons/qenBattery.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 
@@ -15,6 +16,9 @@ class qenCombatantView : public qenControlledZoneObject {
   IG_DECLARE_CLASS(qenCombatantView, qenControlledZoneObject)
 
  public:
+  using enum ::Zez::Qen::CombatantLifeState;
+  using CombatantLifeState = ::Zez::Qen::CombatantLifeState;
+
   IG_FIELD(igSmartPointer<qenBatteryList>, batteries);
   IG_GET(batteries, Batteries)
 
