@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameModel/character/qenCharacter.h"
+#include "GameModel/world/qenRoomMgrBase.h"
 #include "GameModelTestSupport.h"
 
 namespace Zez::Qen {
@@ -22,6 +23,11 @@ class qenTestCharacterListener : public qenObjectListener {
   void sendPacket(qenSharedObject*, CPackedData* packet, bool, qenEnums::ProcessType) override {
     packets.emplace_back(packet->data(), packet->size());
   }
+};
+
+// A room manager of no process, for tests that need the current encounter's information.
+class qenTestCharacterRoomMgr : public qenRoomMgrBase {
+  IG_DECLARE_CLASS(qenTestCharacterRoomMgr, qenRoomMgrBase)
 };
 
 }  // namespace Zez::Qen

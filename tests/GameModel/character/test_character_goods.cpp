@@ -38,12 +38,6 @@ class qenTestGoodsContainer : public qenContainer {
 IG_IMPLEMENT_CLASS(qenTestGoodsContainer, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenTestGoodsContainer)
 
-class qenTestGoodsRoomMgr : public qenRoomMgrBase {
-  IG_DECLARE_CLASS(qenTestGoodsRoomMgr, qenRoomMgrBase)
-};
-IG_IMPLEMENT_CLASS(qenTestGoodsRoomMgr, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE)
-IG_NO_FIELDS(qenTestGoodsRoomMgr)
-
 }  // namespace Zez::Qen
 
 using namespace Zez;
@@ -81,6 +75,7 @@ class CharacterGoods : public CharacterTest {
   void SetUp() override {
     CharacterTest::SetUp();
     previousAdvancement = qenAdvancementManager::sm_instance;
+    previousRooms = qenRoomMgrBase::getInstance();
     qenAdvancementManager::sm_instance = qenAdvancementManager::_instantiateRef();
     character = makeCharacter();
     character->setPid(5);
@@ -88,6 +83,7 @@ class CharacterGoods : public CharacterTest {
   }
   void TearDown() override {
     qenAdvancementManager::sm_instance = previousAdvancement;
+    qenRoomMgrBase::setInstance(previousRooms.get());
     character = nullptr;
     statics.clear();
     CharacterTest::TearDown();
@@ -110,6 +106,7 @@ class CharacterGoods : public CharacterTest {
   }
 
   igSmartPointer<qenAdvancementManager> previousAdvancement;
+  igSmartPointer<qenRoomMgrBase> previousRooms;
   igSmartPointer<qenCharacter> character;
   std::vector<igSmartPointer<igObject>> statics;
 };
@@ -177,12 +174,10 @@ TEST_F(CharacterGoods, AComputerCharacterIsFilledFromItsAvatarConstants) {
   stranger->loadAIInventory();
   EXPECT_TRUE(goodsLogged("Could not find avatar constants nobody for char Anne Bonny", LogSevError));
   EXPECT_EQ(stranger->getPersonalContainer()->getItemCount(), 0);
-  manager.setServer(false);
 }
 
 TEST_F(CharacterGoods, InitialisationBindsTheDockyardToThePortAndShowsTheEquippedAccolade) {
-  igSmartPointer<qenRoomMgrBase> previousRooms = qenRoomMgrBase::getInstance();
-  igSmartPointer<qenTestGoodsRoomMgr> rooms = qenTestGoodsRoomMgr::_instantiateRef();
+  igSmartPointer<qenTestCharacterRoomMgr> rooms = qenTestCharacterRoomMgr::_instantiateRef();
   igSmartPointer<qenEncounterInfo> info = qenEncounterInfo::_instantiateRef();
   info->setLandmarkName("Port Royal");
   rooms->setInfo(info.get());
@@ -204,6 +199,4 @@ TEST_F(CharacterGoods, InitialisationBindsTheDockyardToThePortAndShowsTheEquippe
   character->initializeCharacter();
   EXPECT_EQ(character->findCurrentAccolade(), ribbon);
   EXPECT_EQ(character->getCaptainInfo()->getAccolade(), ribbon);
-
-  qenRoomMgrBase::setInstance(previousRooms.get());
 }
