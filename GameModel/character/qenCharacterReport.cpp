@@ -90,7 +90,8 @@ void qenCharacter::takeStartingInventory() {
     igSmartPointer<qenInventoryUnit> unit = type->createUnit(amount, 1);
     const Error refused = _personalContainer->canAddItem(unit.get(), true);
     if (refused != ErrorCode::None) {
-      NETBASE_LOG(LogSevError, Log::Login, "Unable to add default inventory item %s to %s's personal container.  Error = %s",
+      NETBASE_LOG(LogSevError, Log::Login,
+                  "Unable to add default inventory item %s to %s's personal container.  Error = %s",
                   type->getNameKey(), name.c_str(), Error_ValueToName(refused));
       continue;
     }
@@ -100,7 +101,8 @@ void qenCharacter::takeStartingInventory() {
     if (amount == 1)
       _personalContainer->equip(unit.get(), slot);
     else
-      NETBASE_LOG(LogSevAssert, Log::Inventory, "Cannot equip a stack of %s.  Char=%s", type->getNameKey(), name.c_str());
+      NETBASE_LOG(LogSevAssert, Log::Inventory, "Cannot equip a stack of %s.  Char=%s", type->getNameKey(),
+                  name.c_str());
   }
 }
 
@@ -108,8 +110,8 @@ void qenCharacter::loadAIInventory() {
   const std::string name = getDisplayName().c_str();
   igSmartPointer<qenAvatarConstants> constants = qenAvatarConstants::find(_avatarConstantsType.c_str());
   if (!constants) {
-    NETBASE_LOG(LogSevError, Log::Avatar, "Could not find avatar constants %s for char %s", _avatarConstantsType.c_str(),
-                name.c_str());
+    NETBASE_LOG(LogSevError, Log::Avatar, "Could not find avatar constants %s for char %s",
+                _avatarConstantsType.c_str(), name.c_str());
     return;
   }
   const char* text = constants->getAiInventory();
@@ -124,7 +126,8 @@ void qenCharacter::loadAIInventory() {
     if (container == nullptr && type->getCategory() == qenEnums::BURDEN && _tempSlotContainer) {
       // One burden at a time: the temporary slot holds it.
       if (_tempSlotContainer->getItemCount() != 0) {
-        NETBASE_LOG(LogSevWarning, Log::Inventory, "loadAIInventory: Only one burden allowed for char=%s", name.c_str());
+        NETBASE_LOG(LogSevWarning, Log::Inventory, "loadAIInventory: Only one burden allowed for char=%s",
+                    name.c_str());
         continue;
       }
       container = _tempSlotContainer.get();
