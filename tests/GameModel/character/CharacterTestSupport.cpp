@@ -16,6 +16,12 @@ IG_NO_FIELDS(qenTestCharacterRoomMgr)
 using namespace Zez;
 using namespace Zez::Qen;
 
+bool loggedAt(const std::string& part, LogItemSeverityLevel severity) {
+  for (const CapturedLine& line : LogCapture::lines())
+    if (line.severity == severity && line.text.find(part) != std::string::npos) return true;
+  return false;
+}
+
 void CharacterTest::SetUp() {
   GameModelTest::SetUp();
   addCharacterClasses();

@@ -32,6 +32,9 @@ class qenTestCharacterRoomMgr : public qenRoomMgrBase {
 
 }  // namespace Zez::Qen
 
+// Whether a captured log line at `severity` holds `part`.
+bool loggedAt(const std::string& part, LogItemSeverityLevel severity);
+
 class CharacterTest : public GameModelTest {
  protected:
   void SetUp() override;

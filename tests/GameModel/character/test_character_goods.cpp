@@ -45,12 +45,6 @@ using namespace Zez::Qen;
 
 namespace {
 
-bool goodsLogged(const std::string& part, LogItemSeverityLevel severity) {
-  for (const CapturedLine& line : LogCapture::lines())
-    if (line.severity == severity && line.text.find(part) != std::string::npos) return true;
-  return false;
-}
-
 // "name xcount" for each item, with "@slot" for an equipped one.
 std::vector<std::string> contentsOf(const qenContainer* container) {
   std::vector<std::string> out;
@@ -126,8 +120,8 @@ TEST_F(CharacterGoods, ANewPlayerTakesItsCareersGoodsAndWieldsASingleItem) {
 
   character->takeStartingInventory();
   EXPECT_EQ(contentsOf(personal.get()), (std::vector<std::string>{"pistols x20", "cutlass x1 @0", "rum x3"}));
-  EXPECT_TRUE(goodsLogged("Cannot equip a stack of pistols.  Char=Mary Read", LogSevAssert));
-  EXPECT_TRUE(goodsLogged("Unable to add default inventory item contraband to Mary Read's personal container.  "
+  EXPECT_TRUE(loggedAt("Cannot equip a stack of pistols.  Char=Mary Read", LogSevAssert));
+  EXPECT_TRUE(loggedAt("Unable to add default inventory item contraband to Mary Read's personal container.  "
                           "Error = LocationFull",
                           LogSevError));
   EXPECT_EQ(goods->getCount(), 4) << "the career's list is only read";
@@ -137,7 +131,7 @@ TEST_F(CharacterGoods, ACareerWithoutStartingGoodsGetsNothing) {
   character->setCareer(qenEnums::CAREER_CITIZEN);
   character->takeStartingInventory();
   EXPECT_EQ(character->getPersonalContainer()->getItemCount(), 0);
-  EXPECT_TRUE(goodsLogged("Unexpected career type in qenAdvancementManager::getStartingPersonalInventory.",
+  EXPECT_TRUE(loggedAt("Unexpected career type in qenAdvancementManager::getStartingPersonalInventory.",
                           LogSevAssert));
   qenAdvancementManager::sm_instance = nullptr;
   character->takeStartingInventory();
@@ -163,8 +157,8 @@ TEST_F(CharacterGoods, AComputerCharacterIsFilledFromItsAvatarConstants) {
   EXPECT_EQ(contentsOf(character->getPersonalContainer()), std::vector<std::string>{"rum x2"});
   EXPECT_EQ(contentsOf(character->getTempSlotContainer()), std::vector<std::string>{"chest x1"});
   EXPECT_EQ(contentsOf(character->getAccolades()), std::vector<std::string>{"medal x1 @0"}) << "accolades equip";
-  EXPECT_TRUE(goodsLogged("loadAIInventory: Only one burden allowed for char=Mary Read", LogSevWarning));
-  EXPECT_TRUE(goodsLogged("loadAIInventory: No container for powder char=Mary Read", LogSevWarning));
+  EXPECT_TRUE(loggedAt("loadAIInventory: Only one burden allowed for char=Mary Read", LogSevWarning));
+  EXPECT_TRUE(loggedAt("loadAIInventory: No container for powder char=Mary Read", LogSevWarning));
   EXPECT_EQ(character->findCurrentAccolade(), qenAccoladeType::dynamicCast(
                                                   character->getAccolades()->getItem(0)->getCargoType()));
 
@@ -172,7 +166,7 @@ TEST_F(CharacterGoods, AComputerCharacterIsFilledFromItsAvatarConstants) {
   stranger->setName("Anne", "Bonny");
   stranger->setAvatarConstantsType("nobody");
   stranger->loadAIInventory();
-  EXPECT_TRUE(goodsLogged("Could not find avatar constants nobody for char Anne Bonny", LogSevError));
+  EXPECT_TRUE(loggedAt("Could not find avatar constants nobody for char Anne Bonny", LogSevError));
   EXPECT_EQ(stranger->getPersonalContainer()->getItemCount(), 0);
 }
 

@@ -38,12 +38,6 @@ igSmartPointer<T> skill(const char* name, int toolbar, std::vector<const char*> 
   return type;
 }
 
-bool skillLogged(const std::string& part, LogItemSeverityLevel severity) {
-  for (const CapturedLine& line : LogCapture::lines())
-    if (line.severity == severity && line.text.find(part) != std::string::npos) return true;
-  return false;
-}
-
 class CharacterSkillsTest : public CharacterTest {
  protected:
   void SetUp() override {
@@ -113,9 +107,9 @@ TEST_F(CharacterSkillsTest, RunningEffectsAreLinkedToTheFirstActiveSkillThatName
   EXPECT_TRUE(idleUnit->_selfEffects.empty()) << "an inactive skill takes nothing";
   ASSERT_EQ(auraUnit->_selfEffects.size(), 1u) << "one running effect links once";
   EXPECT_EQ(auraUnit->_selfEffects[0].get(), character->getMasterEffects()->getEffect(0));
-  EXPECT_TRUE(skillLogged("Linking effect Glow to skill Aura on UNKNOWN", LogSevInfo));
-  EXPECT_TRUE(skillLogged("Unable to relink skill Aura to effect Glow, on UNKNOWN.", LogSevInfo)) << "no duration: info";
-  EXPECT_TRUE(skillLogged("Unable to relink skill Timed to effect Haste, on UNKNOWN.", LogSevError)) << "timed: error";
+  EXPECT_TRUE(loggedAt("Linking effect Glow to skill Aura on UNKNOWN", LogSevInfo));
+  EXPECT_TRUE(loggedAt("Unable to relink skill Aura to effect Glow, on UNKNOWN.", LogSevInfo)) << "no duration: info";
+  EXPECT_TRUE(loggedAt("Unable to relink skill Timed to effect Haste, on UNKNOWN.", LogSevError)) << "timed: error";
 }
 
 TEST_F(CharacterSkillsTest, SkillsFailingTheirPurchaseRulesAreDroppedAndTheRestStay) {
@@ -127,7 +121,7 @@ TEST_F(CharacterSkillsTest, SkillsFailingTheirPurchaseRulesAreDroppedAndTheRestS
   character->validateSkills(nullptr);
   ASSERT_EQ(character->getSkills()->getItemCount(), 1);
   EXPECT_EQ(character->getSkills()->getItem(0)->getCargoType(), kept.get());
-  EXPECT_TRUE(skillLogged("Removing Refused from UNKNOWN, as they do not pass purchase requirements.", LogSevWarning));
+  EXPECT_TRUE(loggedAt("Removing Refused from UNKNOWN, as they do not pass purchase requirements.", LogSevWarning));
 }
 
 TEST_F(CharacterSkillsTest, RespecTakesBackTheChosenKindForGoldAndResetsItsPoints) {
@@ -267,7 +261,7 @@ TEST_F(FreeSkillsTest, ACharacterTakesEachFreeSkillItLacksOnceAndTheListsSayWhic
   EXPECT_EQ(namesOf(character->getSkills()), (std::vector<std::string>{"Parry", "Broadside", "Command"}));
   EXPECT_EQ(namesOf(avatar.get()), std::vector<std::string>{"Parry"});
   EXPECT_EQ(namesOf(ship.get()), (std::vector<std::string>{"Broadside", "Command"}));
-  EXPECT_TRUE(skillLogged(" is acquiring free skill Parry", LogSevDetail));
+  EXPECT_TRUE(loggedAt(" is acquiring free skill Parry", LogSevDetail));
 
   // Again: nothing new, and lists not given are simply left out.
   qenAdvancementManager::sm_instance->takeFreeSkills(parameters.get(), nullptr, nullptr);
