@@ -28,6 +28,8 @@ class qenAccoladeType : public qenInventoryType {
   IG_FIELD(igStringRef, sourceKey);
   IG_FIELD(int32_t, sortOrder);
   IG_FIELD(igStringRef, finalSourceKey);
+
+  qenEnums::EQUIP_LOCATION getEquipLocation() const override { return qenEnums::LOC_ACCOLADE; }
 };
 
 class qenAccoladeUnit : public qenInventoryUnit {

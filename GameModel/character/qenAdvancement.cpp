@@ -1,5 +1,8 @@
 #include "GameModel/character/qenAdvancement.h"
 
+#include "GameModel/character/qenCharacter.h"
+#include "GameModel/rules/qenResult.h"
+#include "GameModel/skills/qenSkillType.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/os/Crt.h"
@@ -131,6 +134,39 @@ void qenAdvancementManager::getSkillPointsForLevel(int level, int* avatarPoints,
   }
   if (avatarPoints != nullptr) *avatarPoints = avatar;
   if (shipPoints != nullptr) *shipPoints = ship;
+}
+
+void qenAdvancementManager::takeFreeSkills(qenRuleParameters* parameters, qenInventoryTypeList* avatarSkillsTaken,
+                                           qenInventoryTypeList* shipSkillsTaken) {
+  qenCharacter* character = parameters ? parameters->getCharacter() : nullptr;
+  if (character == nullptr) return;
+  qenSkillContainer* held = character->getSkills();
+  for (int32_t i = 0; _skills && i < _skills->getCount(); ++i) {
+    auto* skill = qenSkillType::dynamicCast(_skills->get(i));
+    if (skill == nullptr || !skill->isFreeSkill(character)) continue;
+    if (held != nullptr && held->findByType(skill) != nullptr) continue;
+    if (skill->canPurchase(parameters) != ErrorCode::None) continue;
+    NETBASE_LOG(LogSevDetail, Log::Skills, "%s is acquiring free skill %s", character->getDisplayName().c_str(),
+                skill->getName() ? skill->getName() : "");
+    character->addSkill(skill);
+    qenInventoryTypeList* taken = skill->getAvatarSkill() ? avatarSkillsTaken : shipSkillsTaken;
+    if (taken != nullptr) taken->append(skill);
+  }
+  character->makeClean(true);
+}
+
+qenInventoryUnitList* qenAdvancementManager::getStartingPersonalInventory(qenEnums::CAREER career) const {
+  switch (career) {
+    case qenEnums::CAREER_NAVY: return _startingPersonalInventory_Navy.get();
+    case qenEnums::CAREER_FREETRADER: return _startingPersonalInventory_Freetrader.get();
+    case qenEnums::CAREER_PRIVATEER: return _startingPersonalInventory_Privateer.get();
+    case qenEnums::CAREER_CUTTHROAT: return _startingPersonalInventory_Cutthroat.get();
+    case qenEnums::CAREER_BUCCANEER: return _startingPersonalInventory_Buccaneer.get();
+    default:
+      NETBASE_LOG(LogSevAssert, Log::Advancement,
+                  "Unexpected career type in qenAdvancementManager::getStartingPersonalInventory.");
+      return nullptr;
+  }
 }
 
 }  // namespace Zez::Qen

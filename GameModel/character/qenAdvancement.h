@@ -13,6 +13,8 @@
 
 namespace Zez::Qen {
 
+class qenRuleParameters;
+
 class qenAdvancementManagerConfig : public qenCommandLine {
   IG_DECLARE_CLASS(qenAdvancementManagerConfig, qenCommandLine)
 
@@ -100,6 +102,14 @@ class qenAdvancementManager : public igObject {
   // avatar points with even ones, each from its configured start level. Both 0 without a
   // configuration.
   void getSkillPointsForLevel(int level, int* avatarPoints, int* shipPoints) const;
+
+  // --- free skills and starting goods -------------------------------------------------------------
+  // Gives the character of the parameters every free skill it may buy and lacks, in the manager's
+  // order; each goes into the avatar or ship list when that list is given.
+  void takeFreeSkills(qenRuleParameters* parameters, qenInventoryTypeList* avatarSkillsTaken,
+                      qenInventoryTypeList* shipSkillsTaken);
+  // The career's starting personal goods; none (logged) for a career without them.
+  qenInventoryUnitList* getStartingPersonalInventory(qenEnums::CAREER career) const;
 };
 
 // The data set the manager's tables come from; loading it is the advancement subsystem's.

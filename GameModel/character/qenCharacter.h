@@ -281,6 +281,8 @@ class qenCharacter : public qenSharedObject {
   int64_t ownsHowMany(const qenInventoryType* type) const;
   qenInventoryUnit* findLocalItem(const qenInventoryType* type, qenContainer** where) const;
   igSmartPointer<qenContainerList> getAllContainers() const;
+  // The type of the accolade the character has equipped, or null.
+  qenAccoladeType* findCurrentAccolade() const;
   unsigned postIncrementNextContainerID();
 
   // --- port storage and structure slots ----------------------------------------------------------
@@ -334,6 +336,10 @@ class qenCharacter : public qenSharedObject {
   // --- initialisation, daily missions, traitor reports, tax penalty and the administrators' report -------------------
   // Completes a character each time it is stored or loaded; every step is safe to repeat.
   void initializeCharacter();
+  // A new player's starting goods for its career, equipped where a slot takes them.
+  void takeStartingInventory();
+  // A computer character's goods, from its avatar constants.
+  void loadAIInventory();
   // `now` is seconds since 1970; the forms without it read the clock.
   bool expireDailyMissions(int64_t serverReset);
   bool expireDailyMissions(int64_t serverReset, int64_t now);

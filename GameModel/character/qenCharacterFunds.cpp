@@ -258,6 +258,11 @@ qenContainer* qenCharacter::getContainer(qenEnums::InventoryCategory category) c
   }
 }
 
+qenAccoladeType* qenCharacter::findCurrentAccolade() const {
+  const qenInventoryUnit* unit = _accolades ? _accolades->findFirstEquippedItem(qenEnums::LOC_ACCOLADE) : nullptr;
+  return unit ? qenAccoladeType::dynamicCast(unit->getCargoType()) : nullptr;
+}
+
 qenContainer* qenCharacter::getContainer(const qenInventoryType* type) const {
   return type ? getContainer(type->getCategory()) : nullptr;
 }

@@ -2,6 +2,7 @@
 // traitor reports with their cooldowns, loss cap and tax penalty, and the plain-text report
 // administrators read.
 #include <cinttypes>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
@@ -11,6 +12,8 @@
 #include "BaseKit/logging/qenFlogger.h"
 #include "BaseKit/text/qenString.h"
 #include "BaseKit/text/qenStringKeyManager.h"
+#include "GameModel/character/qenAdvancement.h"
+#include "GameModel/character/avatar/qenAvatarConfig.h"
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/ports/factions/qenFactionManager.h"
 #include "ModelBase/config/qenNationalFactionSharedConfig.h"
@@ -39,7 +42,10 @@ void qenCharacter::initializeCharacter() {
     _captainInfo->resetOrgInfo();
     _captainInfo->setLandmarkGoverned(_landmarkGoverned);
   }
+  if (_garage) _garage->init(this);
   if (_skills && _skills->getContainerDescription() == nullptr) initSkillContainerDesc();
+  if (isPlayer() && qenAdvancementManager::sm_instance)
+    qenAdvancementManager::sm_instance->takeFreeSkills(buildRuleParam().get(), nullptr, nullptr);
   if (isPlayer() && _captainInfo) {
     if (const qenStringKeyManagerConfig* config = qenStringKeyManager::getConfig()) {
       _captainInfo->setAge(config->getPlayerAge());
@@ -66,6 +72,82 @@ void qenCharacter::initializeCharacter() {
     _masterEffects->_isMasterContainer = true;
     _masterEffects->initialize();
   }
+  if (_captainInfo) _captainInfo->_accolade = findCurrentAccolade();
+}
+
+// --- starting goods --------------------------------------------------------------------------------
+
+void qenCharacter::takeStartingInventory() {
+  const qenAdvancementManager* advancement = qenAdvancementManager::sm_instance.get();
+  const qenInventoryUnitList* goods = advancement ? advancement->getStartingPersonalInventory(_career) : nullptr;
+  if (goods == nullptr || !_personalContainer) return;
+  const std::string name = getDisplayName().c_str();
+  for (int i = 0; i < goods->getCount(); ++i) {
+    const qenInventoryUnit* entry = goods->get(i);
+    qenInventoryType* type = entry ? entry->getCargoType() : nullptr;
+    if (type == nullptr) continue;
+    const int32_t amount = entry->getCount();
+    igSmartPointer<qenInventoryUnit> unit = type->createUnit(amount, 1);
+    const Error refused = _personalContainer->canAddItem(unit.get(), true);
+    if (refused != ErrorCode::None) {
+      NETBASE_LOG(LogSevError, Log::Login,
+                  "Unable to add default inventory item %s to %s's personal container.  Error = %s",
+                  type->getNameKey(), name.c_str(), Error_ValueToName(refused));
+      continue;
+    }
+    if (!_personalContainer->addItem(CContainerFlogHelper("starting"), unit.get(), amount)) continue;
+    const int slot = _personalContainer->findBestSlot(unit.get());
+    if (slot == -1) continue;
+    if (amount == 1)
+      _personalContainer->equip(unit.get(), slot);
+    else
+      NETBASE_LOG(LogSevAssert, Log::Inventory, "Cannot equip a stack of %s.  Char=%s", type->getNameKey(),
+                  name.c_str());
+  }
+}
+
+void qenCharacter::loadAIInventory() {
+  const std::string name = getDisplayName().c_str();
+  igSmartPointer<qenAvatarConstants> constants = qenAvatarConstants::find(_avatarConstantsType.c_str());
+  if (!constants) {
+    NETBASE_LOG(LogSevError, Log::Avatar, "Could not find avatar constants %s for char %s",
+                _avatarConstantsType.c_str(), name.c_str());
+    return;
+  }
+  const char* text = constants->getAiInventory();
+  if (text == nullptr || *text == '\0') return;
+  igSmartPointer<qenInventoryUnitList> parsed = qenInventoryUnitList::_instantiateRef();
+  qenInventoryType::parseInventory(text, parsed.get(), name.c_str());
+  for (int i = 0; i < parsed->getCount(); ++i) {
+    qenInventoryUnit* entry = parsed->get(i);
+    qenInventoryType* type = entry ? entry->getCargoType() : nullptr;
+    if (type == nullptr) continue;
+    qenContainer* container = getContainer(type);
+    if (container == nullptr && type->getCategory() == qenEnums::BURDEN && _tempSlotContainer) {
+      // One burden at a time: the temporary slot holds it.
+      if (_tempSlotContainer->getItemCount() != 0) {
+        NETBASE_LOG(LogSevWarning, Log::Inventory, "loadAIInventory: Only one burden allowed for char=%s",
+                    name.c_str());
+        continue;
+      }
+      container = _tempSlotContainer.get();
+    }
+    if (container == nullptr) {
+      NETBASE_LOG(LogSevWarning, Log::Inventory, "loadAIInventory: No container for %s char=%s", type->getNameKey(),
+                  name.c_str());
+      continue;
+    }
+    const Error refused = container->canAddItem(entry, true);
+    if (refused != ErrorCode::None) {
+      NETBASE_LOG(LogSevWarning, Log::Inventory, "loadAIInventory: Cannot auto-equip %s err=%s char=%s",
+                  type->getNameKey(), Error_ValueToName(refused), name.c_str());
+      continue;
+    }
+    igSmartPointer<qenInventoryUnit> unit = type->createUnit(entry->getCount(), 1);
+    container->addItem(CNPCContainerFlogHelper(""), unit.get(), entry->getCount());
+  }
+  for (qenContainer* container : {_personalContainer.get(), _tempSlotContainer.get(), _accolades.get()})
+    if (container != nullptr) container->autoEquip(nullptr);
 }
 
 // --- daily missions ------------------------------------------------------------------------------
@@ -264,16 +346,37 @@ class ReportWriter {
   void ship(const qenCombatant* ship, const char* title, const char* indent) {
     if (ship == nullptr) return;
     line("%s-- %s --\n", indent, title);
+    line("%sShip Type: %s\n", indent, text(ship->getDeedName()));
+    line("%sShip Name: %s\n", indent, text(ship->getCombatantName()));
+    line("%sShip Lives: %d\n", indent, ship->getLives());
+    line("%sShip State: %s\n", indent, name(ship->getState()));
+    line("%sFallback Ship: %s\n", indent, ship->getIsFallbackShip() ? "True" : "False");
+    line("%sDockyard Port: %s\n", indent, text(ship->getGarageLocation()));
+    const igVec2f position = ship->getDbPos();
+    line("%sShip Position: (%f, %f)\n", indent, static_cast<double>(position.x), static_cast<double>(position.y));
+    line("%sShip Heading: %f\n", indent, static_cast<double>(heading(ship->getDbDirection())));
+    if (const qenShipCustomization* looks = ship->getShipCustomization()) {
+      line("%sFlag Pattern: %s\n", indent, text(looks->getFlagPattern()));
+      line("%sSail Pattern: %s\n", indent, text(looks->getSailPattern()));
+    }
     line("%sCargo on Ship:\n", indent);
     container(ship->getInventory(), (std::string(indent) + "\t").c_str());
   }
 
   void garage(const qenGarage* garage, const char* indent) {
     // A dockyard without ships says nothing: a character without ships has an empty section.
-    if (garage == nullptr || garage->getCombatantCount() == 0) return;
+    if (garage == nullptr || (garage->getCombatantCount() == 0 && !garage->getValetCombatant())) return;
     line("%s-- Dockyard Info --\n", indent);
+    line("%sCurrent Dockyard Location: %s\n", indent, text(garage->getCurrentLocation()));
+    line("%sNum Dockyard Slots: %d\n", indent, garage->getSlotCount());
+    ship(garage->getValetCombatant(), "Mission Docked Ship", indent);
     for (int i = 0; i < garage->getCombatantCount(); ++i) ship(garage->peekCombatant(i), "Docked Ship", indent);
   }
+
+  // The stored direction is a heading's (sin h, cos h); the report shows h in radians.
+  static float heading(const igVec2f& direction) { return std::atan2(direction.x, direction.y); }
+
+  static const char* text(const char* value) { return value ? value : ""; }
 
  private:
   qenStringBuffer& m_buffer;

@@ -100,6 +100,8 @@ void qenCharacter::respec(qenRuleParameters* parameters, qenEnums::RespecType ty
                                       : static_cast<int32_t>(getAvailableFunds(qenEnums::AVATAR_SKILL_POINTS));
   const int32_t careerPoints = career ? settlePoints(this, qenEnums::SHIP_SKILL_POINTS, levelCareerPoints)
                                       : static_cast<int32_t>(getAvailableFunds(qenEnums::SHIP_SKILL_POINTS));
+  if (qenAdvancementManager::sm_instance)
+    qenAdvancementManager::sm_instance->takeFreeSkills(parameters, nullptr, nullptr);
 
   igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::_instantiateRef();
   desc->addFormattedString("AVATAR_POINTS", "%d", avatarPoints);

@@ -7,6 +7,7 @@
 
 #include "GameModel/frame/qenSharedContainer.h"
 #include "GameModel/rules/qenRequirement.h"
+#include "GameModel/rules/qenResult.h"
 #include "ModelBase/shared/SharedObjectManager.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/logger/Logger.h"
@@ -100,8 +101,17 @@ qenContainer* qenInventoryUnit::findContainer() const {
   return nullptr;
 }
 
+IG_IMPLEMENT_CLASS(qenInventoryTypeList, GameModel, IG_CONCRETE | IG_ELEMENT(qenInventoryType))
+IG_NO_FIELDS(qenInventoryTypeList)
+
 IG_IMPLEMENT_CLASS(qenInventoryUnitList, GameModel, IG_CONCRETE | IG_ELEMENT(qenInventoryUnit))
 IG_NO_FIELDS(qenInventoryUnitList)
+
+void qenInventoryUnit::setEquipSlot(int32_t slot) {
+  if (m_equipSlot == slot) return;
+  m_equipSlot = slot;
+  markDirty();
+}
 
 IG_IMPLEMENT_CLASS(qenContainerPermissions, GameModel, IG_CONCRETE)
 void qenContainerPermissions::arkRegisterInitialize() {
@@ -197,6 +207,87 @@ int qenContainer::containsItemCount(const qenInventoryType* type, int) const {
 
 void qenContainer::collectModifiers(qenModifierList*) const {}
 
+qenInventoryUnit* qenContainer::findItemAtLocation(int slot) const {
+  for (const auto& unit : m_items)
+    if (unit && unit->getEquipSlot() == slot) return unit.get();
+  return nullptr;
+}
+
+qenInventoryUnit* qenContainer::findFirstEquippedItem(qenEnums::EQUIP_LOCATION location) const {
+  const int slot = m_containerDescription ? m_containerDescription->findFirstLocation(location) : -1;
+  return slot == -1 ? nullptr : findItemAtLocation(slot);
+}
+
+int qenContainer::findBestSlot(const qenInventoryUnit* unit) const {
+  const qenInventoryType* type = unit ? unit->getCargoType() : nullptr;
+  if (type == nullptr || type->getEquipLocation() == qenEnums::LOC_UNKNOWN || !m_containerDescription) return -1;
+  if (unit->isEquipped()) return unit->getEquipSlot();
+  int displaceable = -1;
+  for (int slot = 0; slot < m_containerDescription->getLocationCount(); ++slot) {
+    if (!m_containerDescription->canEquip(slot, type->getEquipLocation())) continue;
+    const qenInventoryUnit* occupant = findItemAtLocation(slot);
+    if (occupant == nullptr) {
+      if (canEquip(unit, slot) == ErrorCode::None) return slot;
+    } else if (displaceable == -1 && !(occupant->getCargoType() && occupant->getCargoType()->getPermanent())) {
+      displaceable = slot;
+    }
+  }
+  return displaceable != -1 && canEquip(unit, displaceable) == ErrorCode::None ? displaceable : -1;
+}
+
+Error qenContainer::canEquip(const qenInventoryUnit* unit, int slot) const {
+  if (unit == nullptr) return ErrorCode::InvalidItem;
+  const qenInventoryType* type = unit->getCargoType();
+  if (type == nullptr) return ErrorCode::InventoryType;
+  if (slot == -1) slot = findBestSlot(unit);
+  if (type->getEquipLocation() == qenEnums::LOC_UNKNOWN) return ErrorCode::InvalidItem;
+  if (!m_containerDescription || !m_containerDescription->canEquip(slot, type->getEquipLocation()))
+    return ErrorCode::InvalidLocation;
+  const qenInventoryUnit* occupant = findItemAtLocation(slot);
+  if (occupant != nullptr && occupant->getCargoType() && occupant->getCargoType()->getPermanent())
+    return ErrorCode::SlotBlocked;
+  if (std::find(m_items.begin(), m_items.end(), unit) == m_items.end()) return ErrorCode::InvalidItem;
+  return ErrorCode::None;
+}
+
+Error qenContainer::equip(qenInventoryUnit* unit, int slot) {
+  const Error result = canEquip(unit, slot);
+  if (result != ErrorCode::None) {
+    const char* name = unit && unit->getCargoType() ? unit->getCargoType()->getNameKey() : nullptr;
+    NETBASE_LOG(LogSevError, Log::Outfitting, "trying to equip invalid unit %s in container %d",
+                unit == nullptr ? "NULL" : (name ? name : ""), getLocalId());
+    return result;
+  }
+  if (slot == -1) slot = findBestSlot(unit);
+  if (qenInventoryUnit* occupant = findItemAtLocation(slot); occupant != nullptr && occupant != unit)
+    occupant->setEquipSlot(-1);
+  unit->setEquipSlot(slot);
+  eventAllListeners(EventKind::EquipChange);
+  return ErrorCode::None;
+}
+
+bool qenContainer::autoEquipItem(qenInventoryUnit* unit, qenRuleParameters* parameters) {
+  if (!m_containerDescription || unit == nullptr) return false;
+  const int slot = findBestSlot(unit);
+  if (slot == -1 || findItemAtLocation(slot) != nullptr) return false;
+  if (parameters != nullptr && unit->getCargoType() != nullptr) {
+    const REQ_CONTEXT previous = parameters->getReqContext();
+    parameters->setReqContext(AUTO_EQUIP_CONTEXT);
+    const Error usable = unit->getCargoType()->canUse(unit, parameters);
+    parameters->setReqContext(previous);
+    if (usable != ErrorCode::None) return false;
+  }
+  return equip(unit, slot) == ErrorCode::None;
+}
+
+bool qenContainer::autoEquip(qenRuleParameters* parameters) {
+  bool any = false;
+  // Over a copy: equipping raises events whose listeners may change the container.
+  const std::vector<igSmartPointer<qenInventoryUnit>> units = m_items;
+  for (const auto& unit : units) any = autoEquipItem(unit.get(), parameters) || any;
+  return any;
+}
+
 void qenContainer::setContainerDescription(qenContainerDescription* description) {
   m_containerDescription = description;
 }
@@ -222,6 +313,25 @@ IG_IMPLEMENT_CLASS(qenContainerDescription, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenContainerDescription)
 
 bool qenContainerDescription::typeIsAllowed(const qenInventoryType*) const { return true; }
+
+qenEnums::EQUIP_LOCATION qenContainerDescription::getLocationType(int slot) const {
+  if (slot < 0 || slot >= getLocationCount()) return qenEnums::LOC_UNKNOWN;
+  return m_locations[static_cast<size_t>(slot)];
+}
+
+int qenContainerDescription::findFirstLocation(qenEnums::EQUIP_LOCATION location) const {
+  for (int slot = 0; slot < getLocationCount(); ++slot)
+    if (m_locations[static_cast<size_t>(slot)] == location) return slot;
+  return -1;
+}
+
+bool qenContainerDescription::canEquip(int slot, qenEnums::EQUIP_LOCATION location) const {
+  if (location == qenEnums::LOC_UNKNOWN) return false;
+  const qenEnums::EQUIP_LOCATION held = getLocationType(slot);
+  if (held == location) return true;
+  return held == qenEnums::LOC_AVATAR_TEMP &&
+         (location == qenEnums::LOC_AVATAR_MAINHAND || location == qenEnums::LOC_AVATAR_OFFHAND);
+}
 
 namespace inventoryType {
 

@@ -88,6 +88,10 @@ class qenInventoryType : public qenNamedStatic {
   }
   // A new unit of this type standing for `count` items.
   virtual igSmartPointer<qenInventoryUnit> createUnit(int32_t count, int32_t flag);
+  // The slot kind the type is equipped in; LOC_UNKNOWN for a type that is never equipped.
+  virtual qenEnums::EQUIP_LOCATION getEquipLocation() const { return qenEnums::LOC_UNKNOWN; }
+  // A permanent item holds its slot: nothing displaces it.
+  virtual bool getPermanent() const { return false; }
   void fillFieldList(qenSharedMeta* classData) override;
 
   // Outfitting text, "key,amount|key,amount": units are made (and appended) only on a server;
@@ -113,9 +117,14 @@ class qenInventoryUnit : public qenSharedObject {
   // unit's fields.
   int32_t getCount() const { return m_count; }
   void setCount(int32_t count) { m_count = count; }
+  // The container slot the unit is equipped in; -1 when it is not equipped.
+  int32_t getEquipSlot() const { return m_equipSlot; }
+  bool isEquipped() const { return m_equipSlot != -1; }
+  void setEquipSlot(int32_t slot);
 
  private:
   int32_t m_count = 1;
+  int32_t m_equipSlot = -1;
 };
 using w_qenInventoryUnitRef = qenRpcById<qenInventoryUnit, "qenInventoryUnitRef">;
 
@@ -164,6 +173,11 @@ class CNPCContainerFlogHelper : public CContainerFlogHelper {
   using CContainerFlogHelper::CContainerFlogHelper;
 };
 
+// Item types in order (an engine list, not a shared object).
+class qenInventoryTypeList : public igTObjectList<qenInventoryType> {
+  IG_DECLARE_CLASS(qenInventoryTypeList, igTObjectList<qenInventoryType>)
+};
+
 // Items in order (an engine list, not a shared object).
 class qenInventoryUnitList : public igTObjectList<qenInventoryUnit> {
   IG_DECLARE_CLASS(qenInventoryUnitList, igTObjectList<qenInventoryUnit>)
@@ -200,6 +214,22 @@ class qenContainer : public qenSharedObject {
   // The equipment's modifiers; items carry none yet.
   void collectModifiers(qenModifierList* list) const;
 
+  // --- equipment: the slots are the description's locations --------------------------------------
+  // The first unit equipped in the slot, or null.
+  qenInventoryUnit* findItemAtLocation(int slot) const;
+  // The unit in the first slot of the location, or null.
+  qenInventoryUnit* findFirstEquippedItem(qenEnums::EQUIP_LOCATION location) const;
+  // A unit already in a slot keeps it; otherwise the first free slot that suits the unit, else
+  // the first suitable one whose occupant may be displaced; -1 when there is none.
+  int findBestSlot(const qenInventoryUnit* unit) const;
+  // Whether the unit may go into the slot (-1: the best slot); an occupant that is not permanent
+  // does not stand in the way.
+  Error canEquip(const qenInventoryUnit* unit, int slot) const;
+  // Puts the unit into the slot, taking out the slot's occupant; refusals are logged.
+  Error equip(qenInventoryUnit* unit, int slot);
+  // Equips every unit that has a free slot and may be used; true when any was equipped.
+  bool autoEquip(qenRuleParameters* parameters);
+
   qenContainerPermissions* getContainerPermissions() const { return m_permissions.get(); }
   void setContainerPermissions(qenContainerPermissions* permissions) { m_permissions = permissions; }
   qenContainerDescription* getContainerDescription() const { return m_containerDescription.get(); }
@@ -208,6 +238,9 @@ class qenContainer : public qenSharedObject {
   const char* getDisplayNameKey() const;
 
   void userRelease() override;
+
+ protected:
+  bool autoEquipItem(qenInventoryUnit* unit, qenRuleParameters* parameters);
 
  private:
   // Plain members until the item subsystem registers the container's fields.
@@ -227,6 +260,21 @@ class qenContainerDescription : public qenNamedStatic {
 
  public:
   virtual bool typeIsAllowed(const qenInventoryType* type) const;
+
+  // The equip slots: the location of each, by slot number.
+  int getLocationCount() const { return static_cast<int>(m_locations.size()); }
+  // The slot's location; LOC_UNKNOWN outside 0 .. count-1.
+  qenEnums::EQUIP_LOCATION getLocationType(int slot) const;
+  // The lowest slot of the location, or -1.
+  int findFirstLocation(qenEnums::EQUIP_LOCATION location) const;
+  // Whether the slot takes items of the location; a temporary avatar slot takes either hand's.
+  bool canEquip(int slot, qenEnums::EQUIP_LOCATION location) const;
+  // Adds a slot of the location after the others.
+  void appendLocation(qenEnums::EQUIP_LOCATION location) { m_locations.push_back(location); }
+
+ private:
+  // A plain member until the item subsystem registers the description's fields.
+  std::vector<qenEnums::EQUIP_LOCATION> m_locations;
 };
 
 }  // namespace Zez::Qen

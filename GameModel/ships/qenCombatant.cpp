@@ -44,22 +44,28 @@ void qenCombatant::arkRegisterInitialize() {
   IG_F(constantsName);
   IG_F(inventory).construct();
   IG_F(containerID).def(-1);
+  IG_F(dbPos).def(igVec2f{0.0F, 0.0F});
+  IG_F(dbDirection).def(igVec2f{0.0F, 1.0F});
   IG_F(shipCustomization).construct();
   IG_F(garageLocation);
   IG_F(deedName);
   IG_F(lives).def(1);
   IG_F(deed);
   IG_F(isFallbackShip).def(false);
+  IG_F(state).def(FLOATING);
 }
 
 void qenCombatant::fillFieldList(qenSharedMeta* classData) {
   getClassTypeSafe();
   qenSharedObject::fillFieldList(classData);
   // Kept for the server's records only.
-  for (const igMetaField* serverOnly : {static_cast<const igMetaField*>(k_containerID), static_cast<const igMetaField*>(k_isFallbackShip)}) {
+  for (const igMetaField* serverOnly :
+       {static_cast<const igMetaField*>(k_containerID), static_cast<const igMetaField*>(k_isFallbackShip),
+        static_cast<const igMetaField*>(k_dbPos), static_cast<const igMetaField*>(k_dbDirection)}) {
     classData->setFieldLevel(serverOnly, false, true);
     if (qenSharedMetaField* field = classData->getField(serverOnly)) field->setSendInPackets(false);
   }
+  classData->removeField(k_state);
   // The deed is a named item type: sent by id, found again from its name after loading.
   classData->setFieldAsChild(k_deed, false);
   if (qenSharedMetaField* deed = classData->getField(k_deed)) deed->setStoreInDb(false);

@@ -7,7 +7,9 @@
 #include "GameModel/items/qenContainer.h"
 #include "GameModel/ships/constants/qenShipTypeConstants.h"
 #include "GameModel/ships/qenShipCustomization.h"
+#include "GameModel/ships/views/qenCombatantLifeState.h"
 #include "ModelBase/shared/qenSharedObject.h"
+#include "platform/engine/math/igMath.h"
 
 namespace Zez::Qen {
 
@@ -23,22 +25,31 @@ class qenCombatant : public qenSharedObject {
   IG_FIELD(igStringRef, constantsName);
   IG_FIELD(igSmartPointer<qenContainer>, inventory);
   IG_FIELD(int32_t, containerID);
+  // Where the ship lay and which way it pointed when it was last stored; the zone code gives
+  // them meaning.
+  IG_FIELD(igVec2f, dbPos);
+  IG_FIELD(igVec2f, dbDirection);
   IG_FIELD(igSmartPointer<qenShipCustomization>, shipCustomization);
   IG_FIELD(igStringRef, garageLocation);
   IG_FIELD(igStringRef, deedName);
   IG_FIELD(int32_t, lives);
   IG_FIELD(igSmartPointer<qenCombatantDeed>, deed);
   IG_FIELD(bool, isFallbackShip);
+  // Run-time only: neither sent nor stored.
+  IG_FIELD(CombatantLifeState, state);
 
   IG_GETSET(combatantName, CombatantName)
   IG_GETSET(constantsName, ConstantsName)
   IG_GETSET(inventory, Inventory)
   IG_GETSET(containerID, ContainerID)
+  IG_GETSET(dbPos, DbPos)
+  IG_GETSET(dbDirection, DbDirection)
   IG_GET(shipCustomization, ShipCustomization)
   IG_GET(garageLocation, GarageLocation)
   IG_GETSET(deedName, DeedName)
   IG_GETSET(lives, Lives)
   IG_GETSET(isFallbackShip, IsFallbackShip)
+  IG_GETSET(state, State)
   qenCombatantDeed* getDeed() const { return _deed.get(); }
   void setDeed(qenCombatantDeed* deed);
   void setGarageLocation(const char* location, qenCharacter* owner);

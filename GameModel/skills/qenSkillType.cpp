@@ -1,5 +1,6 @@
 #include "GameModel/skills/qenSkillType.h"
 
+#include "GameModel/character/qenCharacter.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
@@ -11,6 +12,12 @@ void qenSkillType::arkRegisterInitialize() {
   IG_F(duration).def(0.0F);
   IG_F(avatarSkill).def(false);
   IG_F(noRespec).def(false);
+  IG_F(priceNPC).def(0);
+}
+
+bool qenSkillType::isFreeSkill(const qenCharacter* character) const {
+  if (_priceNPC > 0 && qenNPCCharacter::dynamicCast(character) != nullptr) return false;
+  return _priceAvatarSkill == 0 && _priceShipSkill == 0 && _priceGold == 0 && _priceFaction == 0;
 }
 
 void qenSkillType::addSelfEffect(const char* name) {

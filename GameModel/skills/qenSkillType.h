@@ -8,6 +8,8 @@
 
 namespace Zez::Qen {
 
+class qenCharacter;
+
 class qenSkillType : public qenInventoryType {
   IG_DECLARE_CLASS(qenSkillType, qenInventoryType)
 
@@ -20,17 +22,23 @@ class qenSkillType : public qenInventoryType {
   IG_FIELD(bool, avatarSkill);
   // A skill a respec never takes away.
   IG_FIELD(bool, noRespec);
+  // The price a non-player character pays.
+  IG_FIELD(int32_t, priceNPC);
 
   IG_GET(selfEffects, SelfEffects)
   IG_GETSET(duration, Duration)
   IG_GETSET(avatarSkill, AvatarSkill)
   IG_GETSET(noRespec, NoRespec)
+  IG_GETSET(priceNPC, PriceNPC)
   void addSelfEffect(const char* name);
   // The toolbar slot the skill asks for when learnt; -1 for none.
   int getAddToToolbar() const { return static_cast<int>(_addToToolbar); }
   // Whether the character of the parameters may have the skill; the purchase rules belong to the
   // rule engine, so every character may until it evaluates them.
   virtual Error canPurchase(qenRuleParameters*) const { return ErrorCode::None; }
+  // A skill that costs nothing in any currency; never for a non-player character while it has an
+  // NPC price.
+  bool isFreeSkill(const qenCharacter* character) const;
 
   igSmartPointer<qenInventoryUnit> createUnit(int32_t count, int32_t flag) override;
 };

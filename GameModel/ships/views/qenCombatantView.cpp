@@ -1,9 +1,17 @@
 #include "GameModel/ships/views/qenCombatantView.h"
 
 #include "ModelBase/shared/qenSharedMeta.h"
+#include "BaseKit/config/qenEnumsMeta.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
+
+igMetaEnum* getCombatantLifeStateMetaEnum() {
+  static const int32_t values[] = {FLOATING, DOOMED, BOARDED, SINKING, SUNK};
+  static igMetaEnum* const metaEnum = qenEnums::createMetaEnumFromList(
+      "CombatantLifeState", "FLOATING, DOOMED, BOARDED, SINKING, SUNK", values, 5);
+  return metaEnum;
+}
 
 IG_IMPLEMENT_CLASS(qenCombatantView, GameModel, IG_ABSTRACT, IG_DEPENDS(qenBatteryList, qenCrew))
 

@@ -8,6 +8,7 @@
 #include "BaseKit/config/qenEnumsCombat.h"
 #include "GameModel/ships/combatant/qenCombatantDeed.h"
 #include "GameModel/ships/combatant/qenCrew.h"
+#include "GameModel/ships/views/qenCombatantLifeState.h"
 #include "GameModel/ships/weapons/qenBattery.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 
@@ -17,6 +18,9 @@ class qenCombatantView : public qenControlledZoneObject {
   IG_DECLARE_CLASS(qenCombatantView, qenControlledZoneObject)
 
  public:
+  using enum ::Zez::Qen::CombatantLifeState;
+  using CombatantLifeState = ::Zez::Qen::CombatantLifeState;
+
   IG_FIELD(igSmartPointer<qenBatteryList>, batteries);
   IG_FIELD(igSmartPointer<qenCrew>, crew);
   IG_FIELD(igSmartPointer<qenCombatantDeed>, deed);  // replicated as a plain reference

@@ -8,10 +8,19 @@ namespace Zez::Qen {
 IG_IMPLEMENT_CLASS(qenTestCharacterListener, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenTestCharacterListener)
 
+IG_IMPLEMENT_CLASS(qenTestCharacterRoomMgr, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_NO_FIELDS(qenTestCharacterRoomMgr)
+
 }  // namespace Zez::Qen
 
 using namespace Zez;
 using namespace Zez::Qen;
+
+bool loggedAt(const std::string& part, LogItemSeverityLevel severity) {
+  for (const CapturedLine& line : LogCapture::lines())
+    if (line.severity == severity && line.text.find(part) != std::string::npos) return true;
+  return false;
+}
 
 void CharacterTest::SetUp() {
   GameModelTest::SetUp();

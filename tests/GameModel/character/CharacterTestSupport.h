@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameModel/character/qenCharacter.h"
+#include "GameModel/world/qenRoomMgrBase.h"
 #include "GameModelTestSupport.h"
 
 namespace Zez::Qen {
@@ -24,7 +25,15 @@ class qenTestCharacterListener : public qenObjectListener {
   }
 };
 
+// A room manager of no process, for tests that need the current encounter's information.
+class qenTestCharacterRoomMgr : public qenRoomMgrBase {
+  IG_DECLARE_CLASS(qenTestCharacterRoomMgr, qenRoomMgrBase)
+};
+
 }  // namespace Zez::Qen
+
+// Whether a captured log line at `severity` holds `part`.
+bool loggedAt(const std::string& part, LogItemSeverityLevel severity);
 
 class CharacterTest : public GameModelTest {
  protected:

@@ -280,3 +280,114 @@ TEST_F(CharacterReportTest, InitialisationCompletesTheCaptainStandingsAndEffects
     EXPECT_TRUE(character->getMasterEffects()->_isMasterContainer);
   }
 }
+
+namespace {
+
+igSmartPointer<qenCombatant> reportShip(const char* deed, const char* name, int lives) {
+  igSmartPointer<qenCombatant> ship = qenCombatant::_instantiateRef();
+  ship->setDeedName(deed);
+  ship->setCombatantName(name);
+  ship->setLives(lives);
+  return ship;
+}
+
+// The lines of the report from "\tShips:\n" up to "\tEconomy:\n".
+std::string shipsSection(const qenCharacter& character) {
+  qenStringBuffer buffer;
+  character.generateReport(buffer, nullptr);
+  const std::string text = buffer.get();
+  const size_t from = text.find("\tShips:\n");
+  const size_t to = text.find("\tEconomy:\n");
+  if (from == std::string::npos || to == std::string::npos) return text;
+  return text.substr(from, to - from);
+}
+
+}  // namespace
+
+TEST_F(CharacterReportTest, TheReportDescribesTheCurrentShipAndTheDockyardExactly) {
+  igSmartPointer<qenCombatant> current = reportShip("brigDeed", "Sea Wolf", 2);
+  current->setState(SINKING);
+  current->setIsFallbackShip(true);
+  current->setDbPos(igVec2f{12.5F, -3.0F});
+  current->setDbDirection(igVec2f{1.0F, 0.0F});
+  current->getShipCustomization()->setFlagPattern("skull");
+  current->getShipCustomization()->setSailPattern("red");
+  igSmartPointer<qenInventoryType> rum = qenInventoryType::_instantiateRef();
+  rum->setName("rum");
+  current->getInventory()->addItem(CContainerFlogHelper("test"), rum->createUnit(5, 1).get(), 5);
+  character->assignCombatant(current);
+
+  qenGarage* garage = character->getGarage();
+  garage->setCurrentLocation("Tortuga");
+  garage->setValetCombatant(reportShip("sloopDeed", "Gull", 1));
+  ASSERT_TRUE(garage->parkCombatant(reportShip("frigateDeed", "Hawk", 3).get(), character.get(), "Tortuga", true));
+
+  const std::string expected =
+      "\tShips:\n"
+      "\t\t-- Current Ship --\n"
+      "\t\tShip Type: brigDeed\n"
+      "\t\tShip Name: Sea Wolf\n"
+      "\t\tShip Lives: 2\n"
+      "\t\tShip State: SINKING\n"
+      "\t\tFallback Ship: True\n"
+      "\t\tDockyard Port: \n"
+      "\t\tShip Position: (12.500000, -3.000000)\n"
+      "\t\tShip Heading: 1.570796\n"
+      "\t\tFlag Pattern: skull\n"
+      "\t\tSail Pattern: red\n"
+      "\t\tCargo on Ship:\n"
+      "\t\t\tName: rum, Count: 5\n"
+      "\t\t-- Dockyard Info --\n"
+      "\t\tCurrent Dockyard Location: Tortuga\n"
+      "\t\tNum Dockyard Slots: 3\n"
+      "\t\t-- Mission Docked Ship --\n"
+      "\t\tShip Type: sloopDeed\n"
+      "\t\tShip Name: Gull\n"
+      "\t\tShip Lives: 1\n"
+      "\t\tShip State: FLOATING\n"
+      "\t\tFallback Ship: False\n"
+      "\t\tDockyard Port: \n"
+      "\t\tShip Position: (0.000000, 0.000000)\n"
+      "\t\tShip Heading: 0.000000\n"
+      "\t\tFlag Pattern: \n"
+      "\t\tSail Pattern: \n"
+      "\t\tCargo on Ship:\n"
+      "\t\t\t<Empty>\n"
+      "\t\t-- Docked Ship --\n"
+      "\t\tShip Type: frigateDeed\n"
+      "\t\tShip Name: Hawk\n"
+      "\t\tShip Lives: 3\n"
+      "\t\tShip State: FLOATING\n"
+      "\t\tFallback Ship: False\n"
+      "\t\tDockyard Port: Tortuga\n"
+      "\t\tShip Position: (0.000000, 0.000000)\n"
+      "\t\tShip Heading: 0.000000\n"
+      "\t\tFlag Pattern: \n"
+      "\t\tSail Pattern: \n"
+      "\t\tCargo on Ship:\n"
+      "\t\t\t<Empty>\n";
+  EXPECT_EQ(shipsSection(*character), expected);
+}
+
+TEST_F(CharacterReportTest, TheShipHeadingLineShowsTheAngleOfTheStoredDirection) {
+  // A heading h points along (sin h, cos h).
+  struct Case {
+    igVec2f direction;
+    const char* line;
+  };
+  const Case cases[] = {
+      {{0.0F, 1.0F}, "\t\tShip Heading: 0.000000\n"},
+      {{1.0F, 0.0F}, "\t\tShip Heading: 1.570796\n"},
+      {{0.0F, -1.0F}, "\t\tShip Heading: 3.141593\n"},
+      {{-1.0F, 0.0F}, "\t\tShip Heading: -1.570796\n"},
+      {{3.0F, 3.0F}, "\t\tShip Heading: 0.785398\n"},
+      {{0.0F, 0.0F}, "\t\tShip Heading: 0.000000\n"},
+  };
+  igSmartPointer<qenCombatant> ship = reportShip("brigDeed", "Sea Wolf", 1);
+  character->assignCombatant(ship);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ship->setDbDirection(c.direction);
+    EXPECT_NE(shipsSection(*character).find(c.line), std::string::npos) << shipsSection(*character);
+  }
+}

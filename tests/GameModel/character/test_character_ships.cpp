@@ -29,12 +29,6 @@ class qenTestShipsContext : public qenContextObj {
 IG_IMPLEMENT_CLASS(qenTestShipsContext, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenTestShipsContext)
 
-class qenTestShipsRoomMgr : public qenRoomMgrBase {
-  IG_DECLARE_CLASS(qenTestShipsRoomMgr, qenRoomMgrBase)
-};
-IG_IMPLEMENT_CLASS(qenTestShipsRoomMgr, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE)
-IG_NO_FIELDS(qenTestShipsRoomMgr)
-
 }  // namespace Zez::Qen
 
 using namespace Zez;
@@ -61,7 +55,7 @@ class CharacterShips : public CharacterTest {
     savedAdvancement = qenAdvancementManager::sm_instance;
     savedRooms = qenRoomMgrBase::getInstance();
     qenAdvancementManager::sm_instance = nullptr;
-    rooms = qenTestShipsRoomMgr::_instantiateRef();
+    rooms = qenTestCharacterRoomMgr::_instantiateRef();
     info = qenEncounterInfo::_instantiateRef();
     info->setLandmarkName("Tortuga");
     info->setIsTown(true);
@@ -124,7 +118,7 @@ class CharacterShips : public CharacterTest {
 
   igSmartPointer<qenAdvancementManager> savedAdvancement;
   igSmartPointer<qenRoomMgrBase> savedRooms;
-  igSmartPointer<qenTestShipsRoomMgr> rooms;
+  igSmartPointer<qenTestCharacterRoomMgr> rooms;
   igSmartPointer<qenEncounterInfo> info;
   igSmartPointer<qenCharacter> character;
   igSmartPointer<qenTestCharacterListener> listener;

@@ -38,12 +38,6 @@ igSmartPointer<T> skill(const char* name, int toolbar, std::vector<const char*> 
   return type;
 }
 
-bool skillLogged(const std::string& part, LogItemSeverityLevel severity) {
-  for (const CapturedLine& line : LogCapture::lines())
-    if (line.severity == severity && line.text.find(part) != std::string::npos) return true;
-  return false;
-}
-
 class CharacterSkillsTest : public CharacterTest {
  protected:
   void SetUp() override {
@@ -113,9 +107,9 @@ TEST_F(CharacterSkillsTest, RunningEffectsAreLinkedToTheFirstActiveSkillThatName
   EXPECT_TRUE(idleUnit->_selfEffects.empty()) << "an inactive skill takes nothing";
   ASSERT_EQ(auraUnit->_selfEffects.size(), 1u) << "one running effect links once";
   EXPECT_EQ(auraUnit->_selfEffects[0].get(), character->getMasterEffects()->getEffect(0));
-  EXPECT_TRUE(skillLogged("Linking effect Glow to skill Aura on UNKNOWN", LogSevInfo));
-  EXPECT_TRUE(skillLogged("Unable to relink skill Aura to effect Glow, on UNKNOWN.", LogSevInfo)) << "no duration: info";
-  EXPECT_TRUE(skillLogged("Unable to relink skill Timed to effect Haste, on UNKNOWN.", LogSevError)) << "timed: error";
+  EXPECT_TRUE(loggedAt("Linking effect Glow to skill Aura on UNKNOWN", LogSevInfo));
+  EXPECT_TRUE(loggedAt("Unable to relink skill Aura to effect Glow, on UNKNOWN.", LogSevInfo)) << "no duration: info";
+  EXPECT_TRUE(loggedAt("Unable to relink skill Timed to effect Haste, on UNKNOWN.", LogSevError)) << "timed: error";
 }
 
 TEST_F(CharacterSkillsTest, SkillsFailingTheirPurchaseRulesAreDroppedAndTheRestStay) {
@@ -127,7 +121,7 @@ TEST_F(CharacterSkillsTest, SkillsFailingTheirPurchaseRulesAreDroppedAndTheRestS
   character->validateSkills(nullptr);
   ASSERT_EQ(character->getSkills()->getItemCount(), 1);
   EXPECT_EQ(character->getSkills()->getItem(0)->getCargoType(), kept.get());
-  EXPECT_TRUE(skillLogged("Removing Refused from UNKNOWN, as they do not pass purchase requirements.", LogSevWarning));
+  EXPECT_TRUE(loggedAt("Removing Refused from UNKNOWN, as they do not pass purchase requirements.", LogSevWarning));
 }
 
 TEST_F(CharacterSkillsTest, RespecTakesBackTheChosenKindForGoldAndResetsItsPoints) {
@@ -198,4 +192,105 @@ TEST_F(CharacterSkillsTest, RespecTakesBackTheChosenKindForGoldAndResetsItsPoint
     EXPECT_TRUE(noticed);
   }
   qenAdvancementManager::sm_instance = previous;
+}
+
+namespace {
+
+// A skill that costs nothing in every currency.
+igSmartPointer<qenSkillType> freeSkill(const char* name, bool avatar) {
+  igSmartPointer<qenSkillType> type = skill(name, -1);
+  type->_priceAvatarSkill = 0;
+  type->_priceShipSkill = 0;
+  type->_priceGold = 0;
+  type->_priceFaction = 0;
+  type->setAvatarSkill(avatar);
+  return type;
+}
+
+std::vector<std::string> namesOf(const qenContainer* skills) {
+  std::vector<std::string> names;
+  for (int i = 0; i < skills->getItemCount(); ++i) names.emplace_back(skills->getItem(i)->getCargoType()->getName());
+  return names;
+}
+
+std::vector<std::string> namesOf(const qenInventoryTypeList* types) {
+  std::vector<std::string> names;
+  for (int i = 0; i < types->getCount(); ++i) names.emplace_back(types->get(i)->getName());
+  return names;
+}
+
+// An advancement manager offering, in order: two free skills (avatar, ship), a free ship skill
+// with an NPC price, one with a gold price, one priced in ship points and a free one whose
+// purchase rules fail.
+class FreeSkillsTest : public CharacterSkillsTest {
+ protected:
+  void SetUp() override {
+    CharacterSkillsTest::SetUp();
+    previous = qenAdvancementManager::sm_instance;
+    qenAdvancementManager::sm_instance = qenAdvancementManager::_instantiateRef();
+    qenAdvancementManager::sm_instance->_skills = qenNamedStaticList::_instantiateRef();
+    qenNamedStaticList* offered = qenAdvancementManager::sm_instance->_skills.get();
+    igSmartPointer<qenSkillType> parry = freeSkill("Parry", true);
+    igSmartPointer<qenSkillType> broadside = freeSkill("Broadside", false);
+    igSmartPointer<qenSkillType> npcPriced = freeSkill("Command", false);
+    npcPriced->setPriceNPC(3);
+    igSmartPointer<qenSkillType> gold = freeSkill("Volley", false);
+    gold->_priceGold = 5;
+    igSmartPointer<qenSkillType> shipPoints = freeSkill("Boarding", false);
+    shipPoints->_priceShipSkill = 1;
+    igSmartPointer<qenTestRefusedSkillType> refused = skill<qenTestRefusedSkillType>("Refused", -1);
+    for (qenSkillType* type : {parry.get(), broadside.get(), npcPriced.get(),
+                               gold.get(), shipPoints.get(), static_cast<qenSkillType*>(refused.get())})
+      offered->append(type);
+  }
+  void TearDown() override {
+    qenAdvancementManager::sm_instance = previous;
+    CharacterSkillsTest::TearDown();
+  }
+  igSmartPointer<qenAdvancementManager> previous;
+};
+
+}  // namespace
+
+TEST_F(FreeSkillsTest, ACharacterTakesEachFreeSkillItLacksOnceAndTheListsSayWhich) {
+  character->setPid(9);
+  igSmartPointer<qenInventoryTypeList> avatar = qenInventoryTypeList::_instantiateRef();
+  igSmartPointer<qenInventoryTypeList> ship = qenInventoryTypeList::_instantiateRef();
+  igSmartPointer<qenRuleParameters> parameters = character->buildRuleParam();
+  qenAdvancementManager::sm_instance->takeFreeSkills(parameters.get(), avatar.get(), ship.get());
+  EXPECT_EQ(namesOf(character->getSkills()), (std::vector<std::string>{"Parry", "Broadside", "Command"}));
+  EXPECT_EQ(namesOf(avatar.get()), std::vector<std::string>{"Parry"});
+  EXPECT_EQ(namesOf(ship.get()), (std::vector<std::string>{"Broadside", "Command"}));
+  EXPECT_TRUE(loggedAt(" is acquiring free skill Parry", LogSevDetail));
+
+  // Again: nothing new, and lists not given are simply left out.
+  qenAdvancementManager::sm_instance->takeFreeSkills(parameters.get(), nullptr, nullptr);
+  EXPECT_EQ(character->getSkills()->getItemCount(), 3);
+  qenAdvancementManager::sm_instance->takeFreeSkills(nullptr, nullptr, nullptr);
+  EXPECT_EQ(character->getSkills()->getItemCount(), 3);
+}
+
+TEST_F(FreeSkillsTest, ANonPlayerCharacterDoesNotGetSkillsThatHaveAnNPCPrice) {
+  igSmartPointer<qenNPCCharacter> npc = qenNPCCharacter::_instantiateRef();
+  igSmartPointer<qenRuleParameters> parameters = npc->buildRuleParam();
+  qenAdvancementManager::sm_instance->takeFreeSkills(parameters.get(), nullptr, nullptr);
+  EXPECT_EQ(namesOf(npc->getSkills()), (std::vector<std::string>{"Parry", "Broadside"}));
+}
+
+TEST_F(FreeSkillsTest, RespecGivesTheFreeSkillsBackAndInitialisationGivesThemToPlayersOnly) {
+  character->setPid(9);
+  character->addSkill(qenSkillType::dynamicCast(qenAdvancementManager::sm_instance->_skills->get(3)));  // Volley
+  igSmartPointer<qenRuleParameters> parameters = character->buildRuleParam();
+  qenAdvancementManager::sm_instance->takeFreeSkills(parameters.get(), nullptr, nullptr);
+  character->respec(parameters.get(), qenEnums::RT_All);
+  EXPECT_EQ(namesOf(character->getSkills()), (std::vector<std::string>{"Parry", "Broadside", "Command"}))
+      << "the bought skill goes, the free ones come back";
+
+  igSmartPointer<qenCharacter> player = makeCharacter();
+  player->setPid(4);
+  player->initializeCharacter();
+  EXPECT_EQ(player->getSkills()->getItemCount(), 3);
+  igSmartPointer<qenCharacter> computer = makeCharacter();
+  computer->initializeCharacter();
+  EXPECT_EQ(computer->getSkills()->getItemCount(), 0);
 }

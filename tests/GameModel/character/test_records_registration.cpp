@@ -55,6 +55,7 @@ TEST(CharacterRecordsRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOr
        refs({"_playerStats", "_duelStats", "_environmentStats", "_economyStats"})},
       {&qenMissionStats::getClassMetaSafe, "qenMissionStats", "qenSharedObject", false,
        refs({"_missionsCompleted", "_portVictories", "_portDefeats", "_serverVictories", "_unrestGenerated"})},
+      {&qenInventoryTypeList::getClassMetaSafe, "qenInventoryTypeList", "igObjectList", false, {}},
       {&qenInventoryUnitList::getClassMetaSafe, "qenInventoryUnitList", "igObjectList", false, {}},
       {&qenAccoladeType::getClassMetaSafe, "qenAccoladeType", "qenInventoryType", false,
        {"_sourceKey:igStringMetaField", "_sortOrder:igIntMetaField", "_finalSourceKey:igStringMetaField"}},
