@@ -313,6 +313,8 @@ class qenGameEffectContainer : public qenSharedObjectList<qenGameEffect> {
 
   void userRelease() override;
   void pulse(float elapsedSeconds, unsigned char intervalId) override;
+  // The owner's clean cleans the container, so its events come once, with the owner's.
+  bool shouldCleanAfterPulse(unsigned char) const override { return false; }
   void postCreate() override;
   void postUpdate() override;
   void fillFieldList(qenSharedMeta* classData) override;
