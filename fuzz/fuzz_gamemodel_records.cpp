@@ -1,7 +1,9 @@
 // The game-model frame's records read from outside input. The first byte chooses the reader:
 // 0 a shared-object create message, 1 an update message (both the body after the message kind)
 // to a receiver that holds one object of each replicated class, 2 a packed record chosen by the
-// second byte, 3 a database record of any class of the table. The manager is torn down after each input, so anything left behind shows as a leak.
+// second byte, 3 a stored database record of any class of the table, followed by its after-read
+// step (effects relink to a few loaded templates). The manager is torn down after each input, so
+// anything left behind shows as a leak.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -116,6 +118,21 @@ void registerFuzzRecordClassesOnce() {
     for (const FuzzRecordClass& c : kFuzzRecordClasses) {
       qenSharedObject::registerClass(c.dbId, c.meta(), qenEnums::Unknown_Server, qenEnums::Unknown_Server);
     }
+    // Stored effects find their templates by name; one of each kind a record may name.
+    qenGameEffectManager::init();
+    igSmartPointer<qenGameEffectTemplate> plain = qenGameEffectTemplate::_instantiateRef();
+    plain->setEffectType("Slowed");
+    plain->setBaseDuration(5.0f);
+    igSmartPointer<qenBlockingEffectTemplate> blocking = qenBlockingEffectTemplate::_instantiateRef();
+    blocking->setEffectType("Anchored");
+    blocking->setBlockType("Move,Turn");
+    blocking->setPersistent(false);
+    igSmartPointer<qenChannelingEffectTemplate> channeling = qenChannelingEffectTemplate::_instantiateRef();
+    channeling->setEffectType("Pray");
+    for (qenGameEffectTemplate* made : {plain.get(), static_cast<qenGameEffectTemplate*>(blocking.get()),
+                                        static_cast<qenGameEffectTemplate*>(channeling.get())}) {
+      qenGameEffectManager::getInstance()->getEffectTemplates()->append(made);
+    }
     return true;
   }();
   (void)done;
@@ -183,18 +200,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   FuzzReceiver::ManagerScope scope;
-  for (const FuzzRecordClass& c : kFuzzRecordClasses) FuzzReceiver::networkObject(c.meta(), 1);
-  {
-    CPackedData packet(data + 1, static_cast<int>(size - 1));
-    if (mode == 0) {
-      qenSharedObject::createFromPacket(&packet);
-    } else if (mode == 3) {
-      // A stored record: its wall-clock times are turned back into global time after reading.
-      if (igSmartPointer<qenSharedObject> stored = qenSharedObject::createFromDatabase(&packet, true, false))
-        stored->callPostReadFromDatabase();
-    } else {
-      qenSharedObject::updateFromPacket(&packet);
+  CPackedData packet(data + 1, static_cast<int>(size - 1));
+  if (mode == 3) {
+    // A process loading its stored records holds no peer's objects.
+    if (igSmartPointer<qenSharedObject> stored = qenSharedObject::createFromDatabase(&packet, true, true)) {
+      stored->callPostReadFromDatabase();
+      // Whatever was read must be written again.
+      CPackedData out;
+      stored->buildDatabasePacket(&out, true);
     }
+    return 0;
+  }
+  for (const FuzzRecordClass& c : kFuzzRecordClasses) FuzzReceiver::networkObject(c.meta(), 1);
+  if (mode == 0) {
+    qenSharedObject::createFromPacket(&packet);
+  } else {
+    qenSharedObject::updateFromPacket(&packet);
   }
   scope.manager().cleanUpdates();
   return 0;

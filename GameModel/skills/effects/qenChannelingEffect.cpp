@@ -22,6 +22,12 @@ void qenChannelingEffectTemplate::arkRegisterInitialize() {
   IG_F(interruptedResults);
 }
 
+bool qenChannelingEffectTemplate::init(igRegistry* registry, int section) {
+  const bool read = qenGameEffectTemplate::init(registry, section);
+  _interruptedResults = readCompiledResults(registry, section, "interruptedResults");
+  return read;
+}
+
 igSmartPointer<qenGameEffect> qenChannelingEffectTemplate::makeEffect() {
   igSmartPointer<qenChannelingEffect> made = qenChannelingEffect::_instantiateRef();
   return igSmartPointer<qenGameEffect>(made.get());
@@ -109,7 +115,7 @@ void qenChannelingEffect::onFinish(qenSharedObject* owner) {
     return;
   }
   const auto* channeling = static_cast<const qenChannelingEffectTemplate*>(effectTemplate);
-  if (qenResultList* results = channeling->getInterruptedResults()) results->apply(parameters.get(), RES_UNKNOWN);
+  if (qenCompiledResults* results = channeling->getInterruptedResults()) results->applyResults(owner);
   if (qenResultList* results = trigger->getInterruptResults()) results->apply(parameters.get(), RES_UNKNOWN);
 }
 

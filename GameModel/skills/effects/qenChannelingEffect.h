@@ -8,9 +8,6 @@ namespace Zez::Qen {
 
 class qenChannelingTrigger;
 class qenControlledZoneObject;
-class qenResultList;
-
-class qenCompiledResults;
 
 class qenChannelingEffect : public qenGameEffect {
   IG_DECLARE_CLASS(qenChannelingEffect, qenGameEffect)
@@ -55,9 +52,12 @@ class qenChannelingEffectTemplate : public qenGameEffectTemplate {
   IG_DECLARE_CLASS(qenChannelingEffectTemplate, qenGameEffectTemplate)
 
  public:
-  // Results applied to the owner on interruption (a result list until compiled results exist).
-  IG_FIELD(igSmartPointer<qenResultList>, interruptedResults);
-  qenResultList* getInterruptedResults() const { return _interruptedResults.get(); }
+  // Applied to the owner when its channel is interrupted; named by "interruptedResults".
+  IG_FIELD(igSmartPointer<qenCompiledResults>, interruptedResults);
+  qenCompiledResults* getInterruptedResults() const { return _interruptedResults.get(); }
+  void setInterruptedResults(qenCompiledResults* results) { _interruptedResults = results; }
+
+  bool init(igRegistry* registry, int section) override;
 
  private:
   igSmartPointer<qenGameEffect> makeEffect() override;

@@ -14,6 +14,7 @@
 #include "BaseKit/data/qenTimeAndMath.h"
 #include "NetBase/util/GamePaths.h"
 #include "BaseKit/frame/qenPulseManager.h"
+#include "BaseKit/text/qenStringKeyDesc.h"
 #include "NetBase/logger/Errors.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/transport/PackedData.h"
@@ -484,7 +485,7 @@ void qenGameEffectContainer::userRelease() {
   qenSharedObjectList<qenGameEffect>::userRelease();
 }
 
-IG_IMPLEMENT_CLASS(qenGameEffectTemplate, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenGameEffectTemplate, GameModel, IG_CONCRETE, IG_DEPENDS(qenCompiledResults))
 void qenGameEffectTemplate::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(effectClass);
@@ -509,9 +510,31 @@ void qenGameEffectTemplate::arkRegisterInitialize() {
   IG_F(persistent).def(true);
   IG_F(startEvent).def(-1);
   IG_F(finishEvent).def(-1);
+  IG_F(startResults);
+  IG_F(finishResults);
   IG_F(displayKey);
   IG_F(interactionEffect).def(false);
   IG_F(displayTimer).def(true);
+}
+
+void qenGameEffectTemplate::setStartResults(qenCompiledResults* results) { _startResults = results; }
+
+void qenGameEffectTemplate::setFinishResults(qenCompiledResults* results) { _finishResults = results; }
+
+igSmartPointer<qenCompiledResults> qenGameEffectTemplate::readCompiledResults(igRegistry* registry, int section,
+                                                                              const char* key) {
+  const char* name = nullptr;
+  if (registry == nullptr || !registry->getValue(section, key, name, nullptr) || !isSet(name)) return nullptr;
+  // Without a process-wide manager a passing one loads the entry; the template keeps it alive.
+  igSmartPointer<qenCompiledResultsManager> manager = qenCompiledResultsManager::getInstance();
+  if (!manager) manager = qenCompiledResultsManager::_instantiateRef();
+  return igSmartPointer<qenCompiledResults>(manager->loadCompiledResults(name));
+}
+
+bool qenGameEffectTemplate::appendUIDescription(qenStringKeyDescList* list) {
+  if (!isSet(_displayKey.c_str())) return false;
+  if (list != nullptr) list->append(qenStringKeyDesc::create(_displayKey.c_str(), true, false).get());
+  return true;
 }
 
 void qenGameEffectTemplate::setEffectType(const char* name) {
@@ -580,6 +603,8 @@ bool qenGameEffectTemplate::init(igRegistry* registry, int section) {
   }
   _startEvent = gameEffectTemplate::readEvent(registry, section, "startEvent");
   _finishEvent = gameEffectTemplate::readEvent(registry, section, "finishEvent");
+  _startResults = readCompiledResults(registry, section, "startResults");
+  _finishResults = readCompiledResults(registry, section, "finishResults");
   return true;
 }
 
@@ -607,7 +632,10 @@ bool qenGameEffectTemplate::onStart(qenSharedObject* owner, qenGameEffect* effec
       }
     }
   }
-  if (owner != nullptr && _startEvent != -1) owner->eventAllListeners(static_cast<Event>(_startEvent));
+  if (owner != nullptr) {
+    if (_startEvent != -1) owner->eventAllListeners(static_cast<Event>(_startEvent));
+    if (_startResults) _startResults->applyResults(owner);
+  }
   return expired;
 }
 
@@ -620,10 +648,15 @@ bool qenGameEffectTemplate::onPreInit(qenSharedObject*, qenGameEffect* effect) {
 bool qenGameEffectTemplate::update(qenSharedObject*, qenGameEffect*) { return true; }
 
 void qenGameEffectTemplate::onFinish(qenSharedObject* owner) {
-  if (owner != nullptr && _finishEvent != -1) owner->eventAllListeners(static_cast<Event>(_finishEvent));
+  if (owner == nullptr) return;
+  if (_finishEvent != -1) owner->eventAllListeners(static_cast<Event>(_finishEvent));
+  if (_finishResults) _finishResults->applyResults(owner);
 }
 
-IG_IMPLEMENT_CLASS(qenGameEffectManager, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenGameEffectTemplateList, GameModel, IG_CONCRETE | IG_ELEMENT(qenGameEffectTemplate))
+IG_NO_FIELDS(qenGameEffectTemplateList)
+
+IG_IMPLEMENT_CLASS(qenGameEffectManager, GameModel, IG_CONCRETE, IG_DEPENDS(qenGameEffectTemplateList))
 void qenGameEffectManager::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(gameEffectFile);
@@ -662,12 +695,14 @@ qenGameEffectTemplate* qenGameEffectManager::findTemplate(const char* name) cons
   if (!_effectTemplates || name == nullptr) return nullptr;
   const uint32_t id = makeStringID(name);
   for (int32_t i = 0; i < _effectTemplates->getCount(); ++i) {
-    igObject* object = _effectTemplates->get(i);
-    if (object == nullptr || !object->isOfType(qenGameEffectTemplate::getClassMeta())) continue;
-    auto* effectTemplate = static_cast<qenGameEffectTemplate*>(object);
-    if (effectTemplate->isType(id)) return effectTemplate;
+    qenGameEffectTemplate* effectTemplate = _effectTemplates->get(i);
+    if (effectTemplate != nullptr && effectTemplate->isType(id)) return effectTemplate;
   }
   return nullptr;
+}
+
+qenGameEffectTemplate* qenGameEffectManager::findTemplate(const char* name) {
+  return static_cast<const qenGameEffectManager*>(this)->findTemplate(name);
 }
 
 bool qenGameEffectManager::isMasterEffect(const char* name) const {
@@ -701,6 +736,9 @@ igSmartPointer<qenGameEffect> qenGameEffectManager::createEffect(const char* nam
   }
   return createEffect(effectTemplate);
 }
+
+IG_IMPLEMENT_CLASS(qenGameEffectList, GameModel, IG_CONCRETE | IG_ELEMENT(qenGameEffect))
+IG_NO_FIELDS(qenGameEffectList)
 
 IG_IMPLEMENT_CLASS(qenGameEffect, GameModel, IG_CONCRETE, IG_DEPENDS(qenGameEffectTemplate))
 void qenGameEffect::arkRegisterInitialize() {
@@ -1048,7 +1086,7 @@ bool qenBlockingEffect::isBlockingEffect(const qenZoneObject& object, uint32_t b
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenGameEffectNugget, GameModel, IG_CONCRETE, IG_DEPENDS(qenGameEffectTemplate))
+IG_IMPLEMENT_CLASS(qenGameEffectNugget, GameModel, IG_CONCRETE, IG_DEPENDS(qenGameEffectTemplateList))
 void qenGameEffectNugget::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(effectTemplates).construct();
@@ -1090,7 +1128,7 @@ bool qenGameEffectNugget::initInternal(igRegistry* registry) {
     NETBASE_LOG(LogSevError, Log::GameEffects, "No individual template definitions for game effects");
     return false;
   }
-  if (!_effectTemplates) _effectTemplates = igObjectList::_instantiateRef();
+  if (!_effectTemplates) _effectTemplates = qenGameEffectTemplateList::_instantiateRef();
   for (int section = 0; section < registry->getSectionCount(); ++section) {
     const char* name = registry->getSectionName(section);
     const char* className = nullptr;

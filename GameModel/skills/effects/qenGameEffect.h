@@ -8,6 +8,7 @@
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/frame/qenNugget.h"
 #include "BaseKit/frame/qenPulseManager.h"
+#include "GameModel/rules/qenCompiledResults.h"
 #include "ModelBase/collections/qenSharedObjectList.h"
 #include "platform/engine/io/igRegistry.h"
 #include "ModelBase/shared/qenSharedObject.h"
@@ -17,6 +18,7 @@
 
 namespace Zez::Qen {
 
+class qenStringKeyDescList;
 class qenZoneObject;
 class qenGameEffect;
 class qenGameEffectContainer;
@@ -51,6 +53,8 @@ class qenGameEffectTemplate : public igObject {
   IG_FIELD(bool, persistent);
   IG_FIELD(int32_t, startEvent);   // -1: none
   IG_FIELD(int32_t, finishEvent);  // -1: none
+  IG_FIELD(igSmartPointer<qenCompiledResults>, startResults);   // applied to the owner at start
+  IG_FIELD(igSmartPointer<qenCompiledResults>, finishResults);  // applied to the owner at removal
   IG_FIELD(igStringRef, displayKey);
   IG_FIELD(bool, interactionEffect);
   IG_FIELD(bool, displayTimer);
@@ -73,6 +77,12 @@ class qenGameEffectTemplate : public igObject {
   void setEffectType(const char* name);
   const char* getStatusIcon() const { return _statusIcon.c_str() ? _statusIcon.c_str() : ""; }
   void setStatusIcon(const char* icon) { _statusIcon = icon; }
+  qenCompiledResults* getStartResults() const { return _startResults.get(); }
+  void setStartResults(qenCompiledResults* results);
+  qenCompiledResults* getFinishResults() const { return _finishResults.get(); }
+  void setFinishResults(qenCompiledResults* results);
+  const char* getDisplayKey() const { return _displayKey.c_str(); }
+  void setDisplayKey(const char* key) { _displayKey = key; }
   igStringRefList* getCategories() const { return _categories.get(); }
   igIntList* getCancelEvents() const { return _cancelEvents.get(); }
   bool getExpires() const { return _baseDuration > 0.0f; }
@@ -84,7 +94,7 @@ class qenGameEffectTemplate : public igObject {
   // Reads the template's keys from its section; subclasses read theirs after.
   virtual bool init(igRegistry* registry, int section);
   // A new effect of this kind, linked to the template, with the template's duration.
-  igSmartPointer<qenGameEffect> createEffect();
+  virtual igSmartPointer<qenGameEffect> createEffect();
   // True when the effect expired at once (a duration of exactly 0).
   virtual bool onStart(qenSharedObject* owner, qenGameEffect* effect);
   virtual bool onPreInit(qenSharedObject* owner, qenGameEffect* effect);
@@ -94,9 +104,19 @@ class qenGameEffectTemplate : public igObject {
   virtual void retrieveBlockTypes(igUnsignedIntList*) {}
   virtual void updateBestSuffix(const char**, int*) {}
   virtual bool isBlockingWithTarget(uint32_t, int64_t, bool, const qenGameEffect*) const { return false; }
+  // Appends the effect's description when it has a display key.
+  virtual bool appendUIDescription(qenStringKeyDescList* list);
+
+ protected:
+  // The compiled results the key names, when it names any.
+  static igSmartPointer<qenCompiledResults> readCompiledResults(igRegistry* registry, int section, const char* key);
 
  private:
   virtual igSmartPointer<qenGameEffect> makeEffect();
+};
+
+class qenGameEffectTemplateList : public igTObjectList<qenGameEffectTemplate> {
+  IG_DECLARE_CLASS(qenGameEffectTemplateList, igTObjectList<qenGameEffectTemplate>)
 };
 
 // The templates by name and the effects made from them; one per process once the effects data
@@ -106,7 +126,7 @@ class qenGameEffectManager : public igObject {
 
  public:
   IG_FIELD(igStringRef, gameEffectFile);
-  IG_FIELD(igSmartPointer<igObjectList>, effectTemplates);
+  IG_FIELD(igSmartPointer<qenGameEffectTemplateList>, effectTemplates);
   IG_FIELD(igSmartPointer<qenNamedFloatList>, namedTimes);
 
   // A new manager replaces the current one.
@@ -114,8 +134,8 @@ class qenGameEffectManager : public igObject {
   static void cleanup();
   static qenGameEffectManager* getInstance() { return s_manager.get(); }
 
-  igObjectList* getEffectTemplates() const { return _effectTemplates.get(); }
-  void setEffectTemplates(igObjectList* list) { _effectTemplates = list; }
+  qenGameEffectTemplateList* getEffectTemplates() const { return _effectTemplates.get(); }
+  void setEffectTemplates(qenGameEffectTemplateList* list) { _effectTemplates = list; }
   void setNamedTimes(qenNamedFloatList* list) { _namedTimes = list; }
   static qenNamedFloatList* getNamedTimes() { return s_manager ? s_manager->_namedTimes.get() : nullptr; }
   // The longest positive base duration among the named templates; 0 when none is positive.
@@ -123,6 +143,7 @@ class qenGameEffectManager : public igObject {
   // Adds the named effect with its creator's string id; nothing when it cannot be made.
   static void addEffect(qenGameEffectContainer* container, const char* effectName, const char* creatorName);
   // The first template of that name's string id; null when there is none.
+  virtual qenGameEffectTemplate* findTemplate(const char* name);
   virtual qenGameEffectTemplate* findTemplate(const char* name) const;
   bool validateEffect(const char* name) const { return findTemplate(name) != nullptr; }
   bool isMasterEffect(const char* name) const;
@@ -216,6 +237,11 @@ class qenGameEffect : public qenSharedObject {
   bool showsTimer() const;
 };
 
+// Effect instances carried by characters and skills.
+class qenGameEffectList : public igTObjectList<qenGameEffect> {
+  IG_DECLARE_CLASS(qenGameEffectList, igTObjectList<qenGameEffect>)
+};
+
 // The replicated list of an object's active effects, and the only place effects are added,
 // started, timed, expired and removed. A master container's effects count as its own.
 class qenGameEffectContainer : public qenSharedObjectList<qenGameEffect> {
@@ -287,6 +313,8 @@ class qenGameEffectContainer : public qenSharedObjectList<qenGameEffect> {
 
   void userRelease() override;
   void pulse(float elapsedSeconds, unsigned char intervalId) override;
+  // The owner's clean cleans the container, so its events come once, with the owner's.
+  bool shouldCleanAfterPulse(unsigned char) const override { return false; }
   void postCreate() override;
   void postUpdate() override;
   void fillFieldList(qenSharedMeta* classData) override;
@@ -309,10 +337,10 @@ class qenGameEffectNugget : public qenNugget {
   IG_DECLARE_CLASS(qenGameEffectNugget, qenNugget)
 
  public:
-  IG_FIELD(igSmartPointer<igObjectList>, effectTemplates);
+  IG_FIELD(igSmartPointer<qenGameEffectTemplateList>, effectTemplates);
   IG_FIELD(igSmartPointer<qenNamedFloatList>, namedTimes);
 
-  igObjectList* getEffectTemplates() const { return _effectTemplates.get(); }
+  qenGameEffectTemplateList* getEffectTemplates() const { return _effectTemplates.get(); }
   bool buildNuggetFromXML(igRegistry* registry) override;
   bool initFromNugget(igRegistry* registry) override;
   bool postBuildInitFromNugget(igRegistry* registry) override;

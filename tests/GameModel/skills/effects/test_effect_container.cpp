@@ -60,7 +60,11 @@ class EffectContainer : public GameModelTest {
     qenGameEffectManager::getInstance()->getEffectTemplates()->append(made.get());
     return made.get();
   }
-  void pulse() { container->pulse(0.1f, kInterval); }
+  // As the pulse manager does it.
+  void pulse() {
+    container->pulse(0.1f, kInterval);
+    container->postPulse(kInterval);
+  }
   std::vector<Event> cleanEvents() {
     listener->events.clear();
     container->makeClean(false);
@@ -156,6 +160,8 @@ TEST_F(EffectContainer, ThePulseStartsDelayedEffectsAndRemovesExpiredOnesRunning
   pulse();
   EXPECT_EQ(container->findEffect("Spark"), nullptr);
   EXPECT_EQ(listener->events, std::vector<Event>{EventKind::CombatLeft});
+  EXPECT_EQ(cleanEvents(), (std::vector<Event>{EventKind::EffectAdded, EventKind::EffectRemoved}))
+      << "the pulse leaves the events to the owner's clean";
   EXPECT_EQ(container->getTimedEffects(), 1);
   setClock(2000);  // the delay is over and so would be the duration
   pulse();

@@ -7,6 +7,7 @@
 #include "GameModel/skills/effects/qenChannelingEffect.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModel/triggers/qenTriggerKinds.h"
+#include "tests/GameModel/skills/effects/EffectTestSupport.h"
 #include "tests/GameModel/triggers/TriggerTestSupport.h"
 #include "tests/GameModel/world/WorldTestSupport.h"
 
@@ -118,9 +119,8 @@ TEST_F(EffectKinds, ATriggerLocksAtItsMaximumUnlessTheMaximumIsNegative) {
 TEST_F(EffectKinds, AChannelRemovedAtItsExpiryCompletesAndOneRemovedEarlierIsInterrupted) {
   auto* channel = addTemplate<qenChannelingEffectTemplate>("Pray");
   channel->setBaseDuration(30.0f);
-  igSmartPointer<qenTestTriggerResult> interrupted = qenTestTriggerResult::_instantiateRef();
-  channel->_interruptedResults = qenResultList::_instantiateRef();
-  channel->getInterruptedResults()->append(interrupted.get());
+  igSmartPointer<qenTestCompiledResults> interrupted = qenTestCompiledResults::_instantiateRef();
+  channel->setInterruptedResults(interrupted.get());
   igSmartPointer<qenChannelingTrigger> trigger = qenChannelingTrigger::_instantiateRef();
   trigger->_baseDuration = 10;
   trigger->_floatyName = "PRAYING";
@@ -158,6 +158,7 @@ TEST_F(EffectKinds, AChannelRemovedAtItsExpiryCompletesAndOneRemovedEarlierIsInt
     EXPECT_EQ(finish->applied, c.completed ? 1 : 0);
     EXPECT_EQ(interrupt->applied, c.completed ? 0 : 1);
     EXPECT_EQ(interrupted->applied, c.completed ? 0 : 1);
+    if (!c.completed) EXPECT_EQ(interrupted->lastOwner, monk.get()) << "applied to the owner itself";
   }
 
   // Without a trigger the start fails at once and is removed at the next pulse's end.

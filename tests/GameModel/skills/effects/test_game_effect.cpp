@@ -1,6 +1,7 @@
 // Game effects and their templates: registered shapes and replication flags, timing at start,
 // delay and expiry on a driven clock, the stored wall-clock expiry, and relinking by name.
 #include <cstdio>
+#include <filesystem>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -10,6 +11,12 @@
 #include "GameModel/skills/effects/qenChannelingEffect.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModelTestSupport.h"
+#include "BaseKit/config/qenXMLObjectFile.h"
+#include "BaseKit/text/qenStringKeyDesc.h"
+#include "tests/BaseKit/GamePathScope.h"
+#include "tests/BaseKit/TempDir.h"
+#include "tests/GameModel/skills/effects/EffectTestSupport.h"
+#include "tests/GameModel/triggers/TriggerTestSupport.h"
 #include "NetBase/util/SharedTools.h"
 
 using namespace Zez;
@@ -52,10 +59,12 @@ TEST(GameEffectRegistration, EveryClassHasItsBaseFieldsAndReplicationFlags) {
         "_enemyFloatyIcon:igStringMetaField", "_neutralFloatyIcon:igStringMetaField", "_delayInit:igBoolMetaField",
         "_update:igBoolMetaField", "_masterEffect:igBoolMetaField", "_addOnce:igBoolMetaField",
         "_persistent:igBoolMetaField", "_startEvent:igIntMetaField", "_finishEvent:igIntMetaField",
-        "_displayKey:igStringMetaField", "_interactionEffect:igBoolMetaField", "_displayTimer:igBoolMetaField"}},
+        "_startResults:igObjectRefMetaField", "_finishResults:igObjectRefMetaField", "_displayKey:igStringMetaField", "_interactionEffect:igBoolMetaField", "_displayTimer:igBoolMetaField"}},
       {&qenGameEffectManager::getClassMetaSafe, "qenGameEffectManager", "igObject", false,
        {"_gameEffectFile:igStringMetaField", "_effectTemplates:igObjectRefMetaField",
         "_namedTimes:igObjectRefMetaField"}},
+      {&qenGameEffectTemplateList::getClassMetaSafe, "qenGameEffectTemplateList", "igObjectList", false, {}},
+      {&qenGameEffectList::getClassMetaSafe, "qenGameEffectList", "igObjectList", false, {}},
       {&qenGameEffectNugget::getClassMetaSafe, "qenGameEffectNugget", "qenNugget", false,
        {"_effectTemplates:igObjectRefMetaField", "_namedTimes:igObjectRefMetaField"}},
       {&qenGameEffect::getClassMetaSafe, "qenGameEffect", "qenSharedObject", false,
@@ -311,4 +320,73 @@ TEST_F(GameEffects, TheNuggetReadsEachSectionAsItsClassAndSkipsTheBadOnes) {
   EXPECT_FLOAT_EQ(manager->calcEffectListDuration(&names), 0.0f);
   names.append("Anchored");
   EXPECT_FLOAT_EQ(manager->calcEffectListDuration(&names), 30.0f);
+}
+
+TEST_F(GameEffects, StartAndFinishResultsAreAppliedToTheOwnerOnlyWhenThereIsOne) {
+  qenGameEffectTemplate* cheering = addTemplate("Cheering", 10.0f);
+  igSmartPointer<qenTestCompiledResults> start = qenTestCompiledResults::_instantiateRef();
+  igSmartPointer<qenTestCompiledResults> finish = qenTestCompiledResults::_instantiateRef();
+  cheering->setStartResults(start.get());
+  cheering->setFinishResults(finish.get());
+  igSmartPointer<qenGameEffect> effect = cheering->createEffect();
+  igSmartPointer<qenGameEffect> owner = qenGameEffect::_instantiateRef();
+
+  effect->onStart(nullptr);
+  effect->onFinish(nullptr);
+  EXPECT_EQ(start->applied + finish->applied, 0);
+  effect->onStart(owner.get());
+  EXPECT_EQ(start->applied, 1);
+  EXPECT_EQ(start->lastOwner, owner.get());
+  EXPECT_EQ(finish->applied, 0);
+  effect->onFinish(owner.get());
+  EXPECT_EQ(finish->applied, 1);
+  EXPECT_EQ(finish->lastOwner, owner.get());
+}
+
+TEST_F(GameEffects, OnlyATemplateWithADisplayKeyDescribesItself) {
+  qenGameEffectTemplate* plain = addTemplate("Plain", -1.0f);
+  qenGameEffectTemplate* keyed = addTemplate("Keyed", -1.0f);
+  keyed->setDisplayKey("EFFECT_KEYED_DESC");
+  igSmartPointer<qenStringKeyDescList> list = qenStringKeyDescList::_instantiateRef();
+  EXPECT_FALSE(plain->appendUIDescription(list.get()));
+  EXPECT_EQ(list->getCount(), 0);
+  EXPECT_TRUE(keyed->appendUIDescription(list.get()));
+  ASSERT_EQ(list->getCount(), 1);
+  EXPECT_STREQ(list->get(0)->getFormat(), "EFFECT_KEYED_DESC");
+  EXPECT_TRUE(list->get(0)->getIsKey());
+}
+
+TEST_F(GameEffects, TemplatesLoadTheirNamedResultListsAndTheColourByMemberName) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.file("data/server/compiledResults"));
+  igSmartPointer<qenResultList> cheer = qenResultList::_instantiateRef();
+  igSmartPointer<qenTestTriggerResult> result = qenTestTriggerResult::_instantiateRef();
+  cheer->append(result.get());
+  ASSERT_TRUE(writeObjectToXML(cheer.get(), dir.file("data/server/compiledResults/Cheer.xml").c_str()));
+  const std::string ini = dir.write("effects.ini",
+                                    "[Cheering]\neffectClass=qenChannelingEffectTemplate\nstartResults=Cheer.xml\n"
+                                    "finishResults=Gone.xml\ninterruptedResults=cheer.xml\n"
+                                    "[Marked]\neffectClass=qenIFFColorEffectTemplate\nIFFColorType=IFF_COLOR_PC_HATED\n");
+  GamePathScope scope(dir.path());
+  igSmartPointer<igRegistry> registry = igRegistry::_instantiateRef();
+  registry->setCaseInsensitive(true);
+  ASSERT_TRUE(registry->load(ini.c_str()));
+  igSmartPointer<qenGameEffectNugget> nugget = qenGameEffectNugget::_instantiateRef();
+  ASSERT_TRUE(nugget->initInternal(registry.get()));
+  ASSERT_EQ(nugget->getEffectTemplates()->getCount(), 2) << LogCapture::dump();
+
+  auto* cheering = static_cast<qenChannelingEffectTemplate*>(nugget->getEffectTemplates()->get(0));
+  ASSERT_NE(cheering->getStartResults(), nullptr) << "read through a passing manager when none is installed";
+  EXPECT_STREQ(cheering->getStartResults()->getListName(), "Cheer.xml");
+  EXPECT_EQ(cheering->getStartResults()->getResults()->getCount(), 1);
+  ASSERT_NE(cheering->getInterruptedResults(), nullptr);
+  EXPECT_EQ(cheering->getFinishResults(), nullptr);
+  EXPECT_TRUE(log.contains("Unable to load compiled results entries from path " + std::string(GetGamePath()) +
+                           "\\data\\server\\compiledResults\\Gone.xml"));
+  EXPECT_FALSE(qenCompiledResultsManager::getInstance());
+
+  auto* marked = static_cast<qenIFFColorEffectTemplate*>(nugget->getEffectTemplates()->get(1));
+  ASSERT_TRUE(marked->isOfType(qenIFFColorEffectTemplate::getClassMeta()));
+  EXPECT_EQ(marked->getIFFColorType(), qenEnums::IFF_COLOR_PC_HATED);
+  EXPECT_EQ(marked->createEffect()->getClassMeta(), qenGameEffect::getClassMeta()) << "a plain effect";
 }
