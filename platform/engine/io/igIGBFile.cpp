@@ -206,6 +206,9 @@ class Reader {
     }
     _p = afterBodies;
     breakCycles();
+    // Every field and list is in place: objects may now check and complete what they read.
+    for (auto& o : _objects)
+      if (o) o->postFileRead();
 
     uint32_t rootCount = 0;
     if (!u32(rootCount) || rootCount > left() / 4) return fail("bad root list");
@@ -431,6 +434,8 @@ class Reader {
   std::vector<igSmartPointer<igObject>> _objects;
 };
 
+thread_local const char* s_readingPath = nullptr;
+
 }  // namespace igIGBFileFormat
 
 std::string igIGBFile::writeToMemory(igObjectList* roots) {
@@ -460,8 +465,15 @@ igSmartPointer<igObjectList> igIGBFile::read(const char* path) {
   if (!file || path == nullptr || file->fopen(path, "rb") == nullptr) return nullptr;
   const std::string bytes = file->readToEnd();
   file->fclose();
-  return readFromMemory(bytes.data(), bytes.size());
+  // Objects completing themselves after the read (external images) look beside the file.
+  const char* outer = igIGBFileFormat::s_readingPath;
+  igIGBFileFormat::s_readingPath = path;
+  igSmartPointer<igObjectList> roots = readFromMemory(bytes.data(), bytes.size());
+  igIGBFileFormat::s_readingPath = outer;
+  return roots;
 }
+
+const char* igIGBFile::getReadingPath() { return igIGBFileFormat::s_readingPath; }
 
 }  // namespace Core
 }  // namespace Zez

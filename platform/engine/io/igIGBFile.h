@@ -16,7 +16,8 @@
 // Only persistent fields of persistable classes are written. Reading creates each object by
 // class name (defaults applied) and sets fields by name, so fields added to a class since the
 // file was written keep their defaults, and names or kinds the class no longer has are
-// reported and skipped. A counted reference that would close a cycle (which could never be
+// reported and skipped. Once everything is set, each object's postFileRead runs in file
+// order. A counted reference that would close a cycle (which could never be
 // freed) is cut and reported.
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +45,8 @@ class igIGBFile {
   // The same on memory.
   static std::string writeToMemory(igObjectList* roots);
   static igSmartPointer<igObjectList> readFromMemory(const void* data, size_t size);
+  // The file `read` is reading on this thread (null outside a read, and for memory reads).
+  static const char* getReadingPath();
 };
 
 }  // namespace Core
