@@ -9,6 +9,8 @@
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/image/igImageCodecs.h"
 #include "platform/engine/io/igFile.h"
+#include "platform/engine/io/igIGBFile.h"
+#include "platform/engine/io/igIGBResource.h"
 
 namespace Zez {
 inline namespace Core {
@@ -212,8 +214,31 @@ bool igImage::saveAsPNG(const char* file) const {
 void igImage::setMinimumMipLevel(int32_t level) { igImageState::minimumMipLevel = std::max(0, level); }
 int32_t igImage::getMinimumMipLevel() { return igImageState::minimumMipLevel; }
 
+void igImage::makeExternal() {
+  _external = true;
+  _pixels = nullptr;
+}
+
 void igImage::postFileRead() {
   igNamedObject::postFileRead();
+  if (_external && !_pixels && _fileName.c_str() && *_fileName.c_str()) {
+    const std::string key = std::string(igImageInfo::kKeyPrefix) + _fileName.c_str();
+    std::string folder;
+    if (const char* reading = igIGBFile::getReadingPath()) {
+      folder = reading;
+      const size_t slash = folder.find_last_of("/\\");
+      folder = slash == std::string::npos ? std::string() : folder.substr(0, slash);
+    }
+    igImageInfo* info = igIGBResource::getResource()->getImageInfo();
+    if (igImage* source = info ? info->resolve(key.c_str(), folder.c_str()) : nullptr) {
+      _width = source->_width;
+      _height = source->_height;
+      _format = source->_format;
+      _levelCount = source->_levelCount;
+      _pixels = source->_pixels;  // shared with every image of that name
+    }
+    return;
+  }
   // A file's sizes that do not match its pixels leave an empty image rather than one whose
   // reads run past the block.
   if (!_external && _pixels && !isConsistent()) {

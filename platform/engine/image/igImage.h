@@ -97,6 +97,10 @@ class igImage : public igNamedObject {
   // Writes level 0 as PNG (formats 5 and 7, and compressed ones decoded); false on failure.
   bool saveAsPNG(const char* file) const;
 
+  // Keeps the file name only: a scene file saved now refers to the image by name, and reading
+  // it loads the pixels again through the resource's image information.
+  void makeExternal();
+
   // How many of the largest mip levels loading drops.
   static void setMinimumMipLevel(int32_t level);
   static int32_t getMinimumMipLevel();

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/engine/core/igClassMacros.h"
-#include "platform/engine/core/igObject.h"
+#include "platform/engine/core/igNamedObject.h"
 #include "platform/engine/core/igObjectList.h"
 
 namespace Zez {
@@ -47,8 +47,9 @@ enum igAttrStackIndex : int32_t {
   IG_ATTR_STACK_COUNT = IG_ATTR_STACK_USER_FIRST + 4
 };
 
-class igAttr : public igObject {
-  IG_DECLARE_CLASS(igAttr, igObject)
+// Attributes are named so that shader data can hold them in its object map.
+class igAttr : public igNamedObject {
+  IG_DECLARE_CLASS(igAttr, igNamedObject)
 };
 
 class igAttrList : public igTObjectList<igAttr> {
