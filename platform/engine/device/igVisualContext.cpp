@@ -28,6 +28,13 @@ igVisualContext::igVisualContext() : m_profile(igDeviceProfile::current()) {
   m_states[IG_STATE_CULL_MODE] = 1;
 }
 
+igVisualContext::~igVisualContext() {
+  for (const LoadedTexture& t : m_loaded) {
+    t.texture->setTextureHandle(igTextureAttr::kNoHandle);
+    t.texture->setVisualContext(nullptr);
+  }
+}
+
 void igVisualContext::setColor(uint32_t argb) { m_color = argb; }
 
 void igVisualContext::setState(igRenderState state, int32_t value) {

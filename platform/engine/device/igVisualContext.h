@@ -84,6 +84,8 @@ class igVisualContext : public igObject {
   static constexpr int32_t kFloatConstantUnits = 32;
 
   igVisualContext();
+  // Textures still holding device copies of this context forget them.
+  ~igVisualContext() override;
 
   // --- state -------------------------------------------------------------------------------
   virtual void setColor(uint32_t argb);

@@ -189,7 +189,14 @@ bool igImage::load(const char* file) {
   for (const std::string& path : candidates) {
     auto f = igSmartPointer<igFile>::adopt(igFile::_instantiate());
     if (!f || f->fopen(path.c_str(), "rb") == nullptr) continue;
-    const std::string bytes = f->readToEnd();
+    // Only what the file says it holds is read: a name may reach a device rather than a file.
+    int64_t length = -1;
+    if (f->fseek(0, SEEK_END) == 0) length = f->ftell();
+    std::string bytes;
+    if (length > 0 && length <= kMaxFileBytes && f->fseek(0, SEEK_SET) == 0) {
+      bytes.resize(static_cast<size_t>(length));
+      bytes.resize(static_cast<size_t>(std::max(0, f->fread(bytes.data(), 1, bytes.size()))));
+    }
     f->fclose();
     if (!loadFromMemory(bytes.data(), bytes.size())) return false;
     setFileName(file);

@@ -40,6 +40,7 @@ class igImage : public igNamedObject {
 
  public:
   static constexpr int32_t kMaxDimension = 16384;
+  static constexpr int64_t kMaxFileBytes = int64_t(1) << 30;
 
   IG_FIELD(int32_t, width);
   IG_FIELD(int32_t, height);

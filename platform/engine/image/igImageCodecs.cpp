@@ -122,7 +122,14 @@ bool igImageCodecs::decodePng(const unsigned char* data, size_t size, Decoded& o
   }
   const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
   image.format = alpha ? PNG_FORMAT_BGRA : PNG_FORMAT_BGR;
-  std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+  // Deflate shrinks data at most about a thousandfold: a larger claim is a damaged file, refused
+  // before its pixels are allocated.
+  const size_t needed = PNG_IMAGE_SIZE(image);
+  if (needed > size * 1100) {
+    png_image_free(&image);
+    return false;
+  }
+  std::vector<unsigned char> pixels(needed);
   if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
     png_image_free(&image);
     return false;
@@ -151,9 +158,11 @@ bool igImageCodecs::decodeTga(const unsigned char* d, size_t size, Decoded& out)
   size_t at = 18 + size_t{idLength};
   if (at > size) return false;
   const size_t pixelCount = static_cast<size_t>(width) * height;
+  // The file must be able to hold the pixels (a run packet gives at most 128) before they are
+  // allocated.
+  if (size - at < (rle ? (pixelCount + 127) / 128 * (1 + bpp) : pixelCount * bpp)) return false;
   std::vector<unsigned char> raw(pixelCount * bpp);
   if (!rle) {
-    if (size - at < raw.size()) return false;
     std::memcpy(raw.data(), d + at, raw.size());
   } else {
     size_t done = 0;

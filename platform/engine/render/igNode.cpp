@@ -90,6 +90,7 @@ void igAttrSet::attachAttr(igAttr* attr) {
 bool igAttrSet::detachAttr(igAttr* attr) { return _attributes && _attributes->removeByValue(attr); }
 
 void igAttrSet::setAttrs(igAttrList* list) {
+  if (list && list == _attributes.get()) return;
   if (!_attributes) _attributes = igAttrList::_instantiateRef();
   _attributes->removeAll();
   if (list) _attributes->concatenate(list);

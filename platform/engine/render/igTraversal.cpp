@@ -119,8 +119,11 @@ igTraversalFunction igTraversal::getFunction(igMetaObject* nodeClass) {
 
 int32_t igTraversal::traverseNode(igNode* node) {
   if (!node) return IG_TRAVERSAL_CONTINUE;
-  if (node->hasFlags(igNode::kFlagHidden)) return IG_TRAVERSAL_PRUNE;
-  return getFunction(node->getMeta())(this, node);
+  if (node->hasFlags(igNode::kFlagHidden) || m_depth >= kMaxDepth) return IG_TRAVERSAL_PRUNE;
+  ++m_depth;
+  const int32_t result = getFunction(node->getMeta())(this, node);
+  --m_depth;
+  return result;
 }
 
 int32_t igTraversal::traverseChildren(igGroup* group) {

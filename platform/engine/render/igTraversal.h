@@ -6,7 +6,7 @@
 // the tables shared by traversal classes (a table set for igCommonTraversal serves every
 // common traversal), then the engine's own functions. A function handles the node's whole
 // subtree and answers 0 to go on, 1 when it skipped the subtree, or 2 to stop the traversal.
-// Nodes flagged hidden (0x20) are skipped.
+// Nodes flagged hidden (0x20) are skipped, and so is anything nested past kMaxDepth.
 //
 // Attributes met on the way are pushed on one stack per kind of state and written, with the
 // draws, into the output display list; popping writes back the state beneath (or the
@@ -39,6 +39,9 @@ class igTraversal : public igObject {
   IG_DECLARE_CLASS(igTraversal, igObject)
 
  public:
+  // Nodes nested deeper than this (a damaged file) are skipped.
+  static constexpr int32_t kMaxDepth = 1024;
+
   IG_FIELD(int64_t, time);
   IG_FIELD(bool, useExternalTime);
   IG_FIELD(igMatrix44f, projectionMatrix);
@@ -106,6 +109,7 @@ class igTraversal : public igObject {
   std::vector<igModelViewMatrixAttr*> m_modelViewPool;           // one reference each
   size_t m_modelViewUsed = 0;
   igDisplayListAttr* m_output = nullptr;                          // one reference
+  int32_t m_depth = 0;
 };
 
 class igCommonTraversal : public igTraversal {

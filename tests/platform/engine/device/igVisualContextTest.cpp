@@ -74,6 +74,14 @@ TEST(igVisualContextTest, TheProfileAnswersMultisamplingAnisotropyAndVideoMemory
   context->unloadTexture(texture->getTextureHandle());
   EXPECT_EQ(texture->getTextureHandle(), igTextureAttr::kNoHandle);
   EXPECT_EQ(context->getStatisticValue(IG_STAT_VIDEO_MEMORY_USED), 0.0f);
+  // A texture that outlives its context forgets the device copy.
+  {
+    auto shortLived = newContext();
+    texture->apply(shortLived.get());
+    EXPECT_EQ(texture->getVisualContext(), shortLived.get());
+  }
+  EXPECT_EQ(texture->getTextureHandle(), igTextureAttr::kNoHandle);
+  EXPECT_EQ(texture->getVisualContext(), nullptr);
 }
 
 TEST(igVisualContextTest, TheLossHookLosesTheDeviceUntilItIsSwitchedOffAndReset) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "io/igTestTempDir.h"
+#include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/image/igImage.h"
 #include "platform/engine/io/igIGBFile.h"
 #include "platform/engine/io/igIGBResource.h"
@@ -167,4 +168,54 @@ TEST(igSceneFileTest, ExternalImagesResolveThroughTheImageInformationBesideTheFi
   EXPECT_EQ(a->_pixels.get(), b->_pixels.get());  // the file was loaded once
   EXPECT_TRUE(resource->unload((dir / "scene.igb").c_str()));
   resource->getImageInfo()->getImages()->removeAll();
+}
+
+namespace coretest {
+
+// A renderer base and a renderer that both keep a display list under one field name.
+class OutputBase : public igObject {
+  IG_DECLARE_CLASS(OutputBase, igObject)
+
+ public:
+  IG_FIELD(int32_t, drawTime);
+  IG_FIELD(igSmartPointer<igDisplayListAttr>, sceneOutput);
+};
+
+class OutputDerived : public OutputBase {
+  IG_DECLARE_CLASS(OutputDerived, OutputBase)
+
+ public:
+  IG_FIELD(float, width);
+  IG_FIELD(igSmartPointer<igDisplayListAttr>, sceneOutput);
+};
+
+IG_IMPLEMENT_CLASS(OutputBase, CoreTest, IG_CONCRETE | IG_NOT_PERSISTABLE, IG_DEPENDS(igDisplayListAttr))
+void OutputBase::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(drawTime).def(0);
+  IG_F(sceneOutput);
+}
+
+IG_IMPLEMENT_CLASS(OutputDerived, CoreTest, IG_CONCRETE | IG_NOT_PERSISTABLE)
+void OutputDerived::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(width).def(640.0f);
+  IG_F(sceneOutput);
+}
+
+}  // namespace coretest
+
+TEST(igMetaFieldLookupTest, AFieldNameReusedByASubclassFindsTheSubclassField) {
+  igMetaObject* derived = coretest::OutputDerived::getClassMetaSafe();
+  ASSERT_EQ(derived->getMetaFieldCount(), coretest::OutputBase::getClassMetaSafe()->getMetaFieldCount() + 2);
+  EXPECT_EQ(derived->getMetaField("_sceneOutput"), coretest::OutputDerived::k_sceneOutput);
+  EXPECT_NE(coretest::OutputDerived::k_sceneOutput, coretest::OutputBase::k_sceneOutput);
+  EXPECT_EQ(derived->getMetaFieldNoCase("_SCENEOUTPUT"), coretest::OutputDerived::k_sceneOutput);
+  EXPECT_EQ(coretest::OutputBase::getClassMetaSafe()->getMetaField("_sceneOutput"), coretest::OutputBase::k_sceneOutput);
+  // Setting by name reaches the subclass's member.
+  auto object = igSmartPointer<coretest::OutputDerived>::adopt(coretest::OutputDerived::_instantiate());
+  auto list = igSmartPointer<igDisplayListAttr>::adopt(igDisplayListAttr::_instantiate());
+  static_cast<igObjectRefMetaField*>(derived->getMetaField("_sceneOutput"))->set(object.get(), list.get());
+  EXPECT_EQ(object->coretest::OutputDerived::_sceneOutput.get(), list.get());
+  EXPECT_EQ(object->coretest::OutputBase::_sceneOutput.get(), nullptr);
 }
