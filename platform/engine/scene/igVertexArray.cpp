@@ -90,18 +90,33 @@ bool igVertexArray::configure(uint32_t format, int32_t count) {
 
 bool igVertexArray::fitLists() {
   using namespace igVertexArrayParts;
-  // Lists are rebuilt from the current format at the current count (their old contents are
-  // kept where they already fit that shape).
+  // The count becomes what every list the format needs can hold (a missing list holds none),
+  // so a file never makes the array larger than the data it carried; each list is then laid
+  // out for that count, keeping its sets where its length showed them.
   const Layout l = layoutOf(_vertexFormat);
-  const int32_t n = _vertexCount;
-  auto fit = [n](auto& list, int32_t sets) {
-    const int32_t have = list ? list->getCount() : 0;
+  int32_t n = std::max(0, _vertexCount);
+  auto held = [](const igDataList* list, int32_t sets) { return list ? list->getCount() / sets : 0; };
+  auto limit = [&](const igDataList* list, int32_t sets) {
+    if (sets > 0) n = std::min(n, held(list, sets));
+  };
+  limit(_positions.get(), l.positions);
+  limit(_normals.get(), l.normals);
+  limit(_colors.get(), l.colors);
+  limit(_texCoords.get(), l.texCoords);
+  limit(_blendWeights.get(), l.blendWeights);
+  limit(_blendIndices.get(), l.blendIndices);
+  limit(_binormals.get(), l.binormals);
+  limit(_tangents.get(), l.tangents);
+  limit(_pointSpriteCoords.get(), l.pointSprites);
+  limit(_spriteRadians.get(), l.spriteRadians);
+  _vertexCount = n;
+  auto fit = [&](auto& list, int32_t sets) {
     if (sets == 0) {
       list = nullptr;
       return true;
     }
-    if (have == sets * n) return true;
-    return refit(list, sets, have / std::max(1, sets), sets, n);
+    if (list && list->getCount() == sets * n) return true;
+    return refit(list, sets, held(list.get(), sets), sets, n);
   };
   return fit(_positions, l.positions) && fit(_normals, l.normals) && fit(_colors, l.colors) &&
          fit(_texCoords, l.texCoords) && fit(_blendWeights, l.blendWeights) && fit(_blendIndices, l.blendIndices) &&

@@ -119,7 +119,7 @@ class igVertexArray : public igObject {
   bool beginEditComponent(igComponentEditInfo& info);
   void endEditComponent(igComponentEditInfo& info);
 
-  // Lists that do not match format and count (a damaged file) are resized to fit.
+  // A count the lists cannot hold (a damaged file) is cut to what they hold.
   void postFileRead() override;
 
  private:

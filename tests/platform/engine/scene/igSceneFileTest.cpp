@@ -123,10 +123,12 @@ TEST(igSceneFileTest, DamagedArraysAndImagesAreCutBackToWhatTheirListsHold) {
   auto* readGroup = igGroup::dynamicCast(roots->get(0));
   auto* readGeometry = igGeometry::dynamicCast(readGroup->getChild(0));
   igVertexArray* readArray = readGeometry->getGeometryAttr(0)->getVertexArray();
-  EXPECT_EQ(readArray->getVertexCount(), 9);
+  EXPECT_EQ(readArray->getVertexCount(), 4);  // what the positions hold, not the claim
   igComponentEditInfo info;
+  info.count = 4;
+  ASSERT_TRUE(readArray->beginEditComponent(info));
   info.count = 9;
-  ASSERT_TRUE(readArray->beginEditComponent(info));  // every claimed vertex has room now
+  EXPECT_FALSE(readArray->beginEditComponent(info));
   igImage* readImage = igTextureAttr::dynamicCast(readGeometry->getAttr(1))->getImage();
   uint8_t px[4];
   EXPECT_FALSE(readImage->getPixel(300, 0, px));
