@@ -37,6 +37,10 @@ PoolTable& pools() {
     // Slots nobody configured share the default pool until a named pool takes them.
     for (int32_t i = igMemoryPool::kStringPoolIndex + 1; i < igMemoryPool::kPoolCount; ++i)
       table->slots[i] = table->slots[igMemoryPool::kDefaultPoolIndex];
+    // The graphics pools the engine names itself: images, vertex data and the UI classes.
+    makePool(*table, igMemoryPool::kImagePoolIndex, "Image");
+    makePool(*table, igMemoryPool::kVertexPoolIndex, "Vertex");
+    makePool(*table, igMemoryPool::kUIPoolIndex, "UI");
     return table;
   }();
   return *t;
@@ -109,6 +113,44 @@ igMemoryPool* igMemoryPool::getDefaultPool() { return getPool(kDefaultPoolIndex)
 igMemoryPool* igMemoryPool::getMetaDataPool() { return getPool(kMetaDataPoolIndex); }
 igMemoryPool* igGetMemoryPool(int32_t index) { return igMemoryPool::getPool(index); }
 
+igMemoryPool* igMemoryPool::getOwnPool(int32_t index) {
+  if (index < 0 || index >= kPoolCount) return nullptr;
+  PoolTable& t = pools();
+  std::lock_guard<std::mutex> guard(t.lock);
+  igMemoryPool* p = t.slots[index];
+  return index != kDefaultPoolIndex && p == t.slots[kDefaultPoolIndex] ? nullptr : p;
+}
+
+bool igMemoryPool::setPool(int32_t index, igMemoryPool* pool) {
+  if (index < 0 || index >= kPoolCount || !pool) return false;
+  PoolTable& t = pools();
+  std::lock_guard<std::mutex> guard(t.lock);
+  pool->addRef();  // pools are never freed: the slot's reference is kept
+  pool->_index = index;
+  t.slots[index] = pool;
+  return true;
+}
+
+bool igSetMemoryPool(int32_t index, igMemoryPool* pool) { return igMemoryPool::setPool(index, pool); }
+
+bool igSetMemoryPoolName(int32_t index, const char* name) {
+  igMemoryPool* pool = igMemoryPool::getOwnPool(index);
+  if (!pool) return false;
+  pool->setName(name);
+  return true;
+}
+
+void igMemoryPool::apply() { _preSizeReported = false; }
+
+IG_IMPLEMENT_CLASS(igArenaMemoryPool, igCore, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_NO_FIELDS(igArenaMemoryPool)
+
+void igArenaMemoryPool::apply() {
+  igMemoryPool::apply();
+  igMemoryPool* p = this;
+  if (p->getPreSize() > p->getStatistics().spanningBytes) noteReserve(p->getPreSize());
+}
+
 igMemoryPoolStatistics igMemoryPool::getStatistics() const {
   igMemoryPoolStatistics s;
   s.bytesInUse = _bytesInUse.load();
@@ -158,6 +200,11 @@ void* igMemory::igMalloc(size_t size, igMemoryPool* pool) {
       reason = IG_ALLOCATION_FAILURE_REQUEST_TOO_LARGE;
     } else if (accounting->_poolSize != 0 &&
                accounting->_bytesInUse.load() + size > accounting->_poolSize) {
+      reason = IG_ALLOCATION_FAILURE_PRESIZE_REACHED;
+    } else if ((accounting->_flags & igMemoryPool::kFlagReportPreSize) && accounting->_preSize != 0 &&
+               accounting->_bytesInUse.load() + size > accounting->_preSize &&
+               !accounting->_preSizeReported.exchange(true)) {
+      // Reported once per apply; the callback's answer decides whether the pool grows.
       reason = IG_ALLOCATION_FAILURE_PRESIZE_REACHED;
     } else {
       raw = std::malloc(sizeof(BlockHeader) + size);

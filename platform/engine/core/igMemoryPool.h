@@ -38,6 +38,10 @@ class igMemoryPool : public igObject {
   static constexpr int32_t kDefaultPoolIndex = 0;
   static constexpr int32_t kMetaDataPoolIndex = 1;
   static constexpr int32_t kStringPoolIndex = 2;
+  // Graphics pools that exist from the start, named "Vertex", "Image" and "UI".
+  static constexpr int32_t kVertexPoolIndex = 23;
+  static constexpr int32_t kImagePoolIndex = 24;
+  static constexpr int32_t kUIPoolIndex = 42;
   // No single request above this is ever granted, so oversized requests fail on any machine.
   static constexpr uint64_t kMaxRequestBytes = uint64_t(1) << 31;
 
@@ -58,6 +62,7 @@ class igMemoryPool : public igObject {
   static igMemoryPool* getMetaDataPool();
 
   const char* getName() const { return _poolName.c_str(); }
+  void setName(const char* name) { _poolName = name ? name : ""; }
   int32_t getIndex() const { return _index; }
   bool isAlias() const { return _aliasOf != nullptr; }
   // An alias pool accounts into the pool it stands for.
@@ -78,6 +83,28 @@ class igMemoryPool : public igObject {
   // Accounting of memory the pool hands out.
   void noteAllocation(uint64_t bytes);
   void noteFree(uint64_t bytes);
+  // The pool holds at least this much of the heap from now on (a reservation).
+  void noteReserve(uint64_t bytes) {
+    if (bytes > _spanning.load()) _spanning.store(bytes);
+  }
+
+  // Bit of the flag word: report (reason 5 to the failure callback) when the pool's use first
+  // passes its pre-size.
+  static constexpr uint32_t kFlagReportPreSize = 0x80;
+  uint32_t getFlags() const { return _flags; }
+  void setFlags(uint32_t flags) { _flags = flags; }
+  // What the pool reserves up front (0: nothing); growth past it is allowed, and reported when
+  // the flag asks. Takes effect with apply().
+  void setPreSize(uint64_t bytes) { _preSize = bytes; }
+  uint64_t getPreSize() const { return _preSize; }
+  // Takes the pre-size, minimum increment and flags into use: reserves the pre-size and arms
+  // the pre-size report again.
+  virtual void apply();
+
+  // The pool a slot holds itself, or null when the slot shares the default pool.
+  static igMemoryPool* getOwnPool(int32_t index);
+  // Puts a pool into a slot (taking a reference); false for a slot out of range or null.
+  static bool setPool(int32_t index, igMemoryPool* pool);
 
  private:
   friend class igMemory;
@@ -89,6 +116,9 @@ class igMemoryPool : public igObject {
   igMemoryPool* _aliasOf = nullptr;
   uint64_t _poolSize = 0;
   uint32_t _minimumIncrement = 0;
+  uint32_t _flags = 0;
+  uint64_t _preSize = 0;
+  std::atomic<bool> _preSizeReported{false};
   std::atomic<uint64_t> _bytesInUse{0};
   std::atomic<uint64_t> _highWater{0};
   std::atomic<uint64_t> _spanning{0};
@@ -106,6 +136,18 @@ class igMemory {
 };
 
 igMemoryPool* igGetMemoryPool(int32_t index);
+// Installs a pool for a slot, and names a slot's pool (the pool the slot holds).
+bool igSetMemoryPool(int32_t index, igMemoryPool* pool);
+bool igSetMemoryPoolName(int32_t index, const char* name);
+
+// A pool that reserves its pre-size up front and grows by at least its minimum increment.
+class igArenaMemoryPool : public igMemoryPool {
+  IG_DECLARE_CLASS(igArenaMemoryPool, igMemoryPool)
+
+ public:
+  // Reserves the pre-size: the pool's spanning bytes are at least its pre-size from now on.
+  void apply() override;
+};
 
 // A named set of pools that creation code can make current.
 class igMemoryPoolContext : public igObject {

@@ -82,17 +82,18 @@ igMetaField* igMetaObject::getIndexedMetaField(int32_t index) const {
   return index >= 0 && index < getMetaFieldCount() ? _fields[static_cast<size_t>(index)] : nullptr;
 }
 
+// Searched from the last field: a class that reuses an ancestor's field name is found by it.
 igMetaField* igMetaObject::getMetaField(const char* name) const {
   if (!name) return nullptr;
-  for (igMetaField* f : _fields)
-    if (std::strcmp(f->getName(), name) == 0) return f;
+  for (auto it = _fields.rbegin(); it != _fields.rend(); ++it)
+    if (std::strcmp((*it)->getName(), name) == 0) return *it;
   return nullptr;
 }
 
 igMetaField* igMetaObject::getMetaFieldNoCase(const char* name) const {
   if (!name) return nullptr;
-  for (igMetaField* f : _fields)
-    if (qplat::_stricmp(f->getName(), name) == 0) return f;
+  for (auto it = _fields.rbegin(); it != _fields.rend(); ++it)
+    if (qplat::_stricmp((*it)->getName(), name) == 0) return *it;
   return nullptr;
 }
 

@@ -59,6 +59,7 @@ class igMetaObject : public igObject {
   // Inherited fields first, root class first, then each class's own in declaration order.
   int32_t getMetaFieldCount() const { return static_cast<int32_t>(_fields.size()); }
   igMetaField* getIndexedMetaField(int32_t index) const;
+  // By name; where a class reuses an ancestor's field name, its own field.
   igMetaField* getMetaField(const char* name) const;        // exact
   igMetaField* getMetaFieldNoCase(const char* name) const;  // ASCII case-insensitive
   int32_t getMetaFieldIndex(const igMetaField* field) const;

@@ -35,6 +35,9 @@ class igObject {
   virtual void userResetFields(bool);
   // Runs after creation and the defaults.
   virtual void userInstantiate(bool);
+  // Runs once an object archive has set every object it read (references and lists included);
+  // overrides check what came from the file and call the base.
+  virtual void postFileRead() {}
   // Copies list contents and other storage that is not a meta field; lists override it.
   // `map` is null for a shallow copy.
   virtual void userCopyFrom(const igObject* source, igCopyMap* map);

@@ -1,8 +1,9 @@
 #include "platform/engine/io/igFile.h"
 
 #include <cstring>
-#include <utility>
+#include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/core/igClassBuilder.h"
@@ -232,6 +233,35 @@ int64_t igFile::ftell() {
 }
 
 bool igFile::hasNoError() { return _stream && !std::ferror(_stream); }
+
+namespace igFileSearch {
+std::mutex lock;
+std::vector<std::string>& paths() {
+  static std::vector<std::string> entries;
+  return entries;
+}
+}  // namespace igFileSearch
+
+void igFile::addSearchPath(const char* folder) {
+  std::lock_guard<std::mutex> guard(igFileSearch::lock);
+  igFileSearch::paths().emplace_back(folder ? folder : "");
+}
+
+void igFile::removeAllSearchPaths() {
+  std::lock_guard<std::mutex> guard(igFileSearch::lock);
+  igFileSearch::paths().clear();
+}
+
+int32_t igFile::getSearchPathCount() {
+  std::lock_guard<std::mutex> guard(igFileSearch::lock);
+  return static_cast<int32_t>(igFileSearch::paths().size());
+}
+
+std::string igFile::getSearchPath(int32_t index) {
+  std::lock_guard<std::mutex> guard(igFileSearch::lock);
+  const auto& p = igFileSearch::paths();
+  return index >= 0 && index < static_cast<int32_t>(p.size()) ? p[static_cast<size_t>(index)] : std::string();
+}
 
 void igFile::userRelease() {
   if (_stream) close();

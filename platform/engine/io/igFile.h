@@ -43,6 +43,14 @@ class igFile : public igObject {
   static int32_t modeFromText(const char* mode);
   static bool isTextMode(int32_t mode) { return mode == kRead || mode == kWrite || mode == kAppend; }
 
+  // The file search path: folders where readers of images and scene files look for a name
+  // not found as given, in order. An empty entry stands for the requested file's own folder.
+  static void addSearchPath(const char* folder);
+  static void removeAllSearchPaths();
+  static int32_t getSearchPathCount();
+  // Entry `index`, or "" out of range.
+  static std::string getSearchPath(int32_t index);
+
   // Non-null while open; subclasses that serve data from elsewhere set it to mark themselves
   // open. The disk stream is kept apart, so only a stream this class opened is ever closed.
   void* getFileHandle() const { return _fileHandle; }

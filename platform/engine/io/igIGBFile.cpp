@@ -219,6 +219,9 @@ class Reader {
     // Also on damage: the objects are then dropped, and a cycle would keep them alive.
     breakCycles();
     if (!_damage.empty()) return fail(_damage.c_str());
+    // Every field and list is in place: objects may now check and complete what they read.
+    for (auto& o : _objects)
+      if (o) o->postFileRead();
 
     uint32_t rootCount = 0;
     if (!u32(rootCount) || rootCount > left() / 4) return fail("bad root list");
@@ -473,6 +476,8 @@ class Reader {
   std::vector<igSmartPointer<igObject>> _objects;
 };
 
+thread_local const char* s_readingPath = nullptr;
+
 }  // namespace igIGBFileFormat
 
 std::string igIGBFile::writeToMemory(igObjectList* roots) {
@@ -502,9 +507,16 @@ igSmartPointer<igObjectList> igIGBFile::read(const char* path) {
   if (!file || path == nullptr || file->fopen(path, "rb") == nullptr) return nullptr;
   const std::string bytes = file->readToEnd();
   file->fclose();
+  // Objects completing themselves after the read (external images) look beside the file.
+  const char* outer = igIGBFileFormat::s_readingPath;
+  igIGBFileFormat::s_readingPath = path;
   igIGBFileFormat::Reader reader(bytes.data(), bytes.size(), qplat::toForwardSlashes(path).c_str());
-  return reader.run();
+  igSmartPointer<igObjectList> roots = reader.run();
+  igIGBFileFormat::s_readingPath = outer;
+  return roots;
 }
+
+const char* igIGBFile::getReadingPath() { return igIGBFileFormat::s_readingPath; }
 
 }  // namespace Core
 }  // namespace Zez

@@ -19,7 +19,8 @@
 // reported and skipped. A counted reference that would close a cycle (which could never be
 // freed) is cut and reported. A reference past the object table, an object of the wrong class
 // for its field or list, or none in a field its class always fills marks the archive damaged:
-// it is reported as an error naming the archive and nothing is read.
+// it is reported as an error naming the archive and nothing is read. Once everything is set,
+// each object's postFileRead runs in file order.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -46,6 +47,8 @@ class igIGBFile {
   // The same on memory.
   static std::string writeToMemory(igObjectList* roots);
   static igSmartPointer<igObjectList> readFromMemory(const void* data, size_t size);
+  // The file `read` is reading on this thread (null outside a read, and for memory reads).
+  static const char* getReadingPath();
 };
 
 }  // namespace Core

@@ -72,5 +72,25 @@ void igSphere::transform(const igMatrix44f& matrix) {
   _radius *= std::max({sx, sy, sz});
 }
 
+void igAABox::makeEmpty() {
+  _min = {1.0f, 1.0f, 1.0f};
+  _max = {-1.0f, -1.0f, -1.0f};
+}
+
+void igAABox::extendBy(const igVec3f& p) {
+  if (isEmpty()) {
+    _min = _max = p;
+    return;
+  }
+  _min = {std::min(_min.x, p.x), std::min(_min.y, p.y), std::min(_min.z, p.z)};
+  _max = {std::max(_max.x, p.x), std::max(_max.y, p.y), std::max(_max.z, p.z)};
+}
+
+void igAABox::extendBy(const igAABox& box) {
+  if (box.isEmpty()) return;
+  extendBy(box._min);
+  extendBy(box._max);
+}
+
 }  // namespace Core
 }  // namespace Zez

@@ -29,6 +29,16 @@ class igAABox : public igVolume {
   IG_GETSET(min, Min)
   IG_GETSET(max, Max)
 
+  // Corner i takes x from max when bit 0 of i is set (else min), y by bit 1, z by bit 2:
+  // 0 is the minimum corner, 7 the maximum, 1 differs from 0 in x, 2 in y, 4 in z.
+  igVec3f getCorner(int32_t index) const {
+    return {index & 1 ? _max.x : _min.x, index & 2 ? _max.y : _min.y, index & 4 ? _max.z : _min.z};
+  }
+  // An empty box (min above max) takes the first point or box it is extended by.
+  void makeEmpty();
+  bool isEmpty() const { return _min.x > _max.x || _min.y > _max.y || _min.z > _max.z; }
+  void extendBy(const igVec3f& point);
+  void extendBy(const igAABox& box);
   igVec3f getCenter() const { return (_min + _max) * 0.5f; }
   igVec3f getHalfExtents() const { return (_max - _min) * 0.5f; }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The engine's renderer base: a drawing pass over scenes, in four operations. Display output
-// is not drawn yet, so the base operations do nothing.
+// The engine's renderer base: a drawing pass over scenes, in four operations, on a visual
+// context. The base operations do nothing; renderers traverse their scenes into a display
+// list and draw it.
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igObject.h"
 #include "platform/engine/core/igSmartPointer.h"
@@ -10,6 +11,7 @@ inline namespace Core {
 
 class igRegistry;
 class igMemoryPoolContext;
+class igVisualContext;
 
 class igRenderer : public igObject {
   IG_DECLARE_CLASS(igRenderer, igObject)
@@ -23,6 +25,10 @@ class igRenderer : public igObject {
   virtual void draw() {}
   virtual void configure(igRegistry* /*registry*/, bool /*flag*/) {}
 
+  // The context the renderer draws on (borrowed: the program owns it).
+  void setVisualContext(igVisualContext* context) { m_visualContext = context; }
+  igVisualContext* getVisualContext() const { return m_visualContext; }
+
   // The memory-pool context the renderer's passes allocate in, made on first use.
   igMemoryPoolContext* getMemoryPoolContext();
   // Makes that context the current one until the matching pop.
@@ -31,6 +37,7 @@ class igRenderer : public igObject {
 
  private:
   igMemoryPoolContext* m_memoryPoolContext = nullptr;  // one reference held
+  igVisualContext* m_visualContext = nullptr;
 };
 
 }  // namespace Core

@@ -104,8 +104,54 @@ TEST(MemoryPoolContext, NamedPoolsAreCreatedOnceAndContextsStack) {
   igMemoryPoolContext::popMemoryPoolContext();
   EXPECT_EQ(igMemoryPoolContext::getCurrentMemoryPoolContext(), fallback);
   // Slots nobody configured share the default pool.
-  EXPECT_EQ(igGetMemoryPool(24), igMemoryPool::getDefaultPool());
+  EXPECT_EQ(igGetMemoryPool(50), igMemoryPool::getDefaultPool());
   EXPECT_EQ(igGetMemoryPool(igMemoryPool::kPoolCount), nullptr);
+}
+
+}  // namespace
+}  // namespace coretest
+
+namespace coretest {
+namespace {
+
+using namespace Zez::Core;
+
+int32_t g_presizeReports = 0;
+bool countPresizeReports(igMemoryPool*, uint32_t, igAllocationFailureReason reason, int32_t) {
+  if (reason == IG_ALLOCATION_FAILURE_PRESIZE_REACHED) ++g_presizeReports;
+  return true;
+}
+
+TEST(igArenaMemoryPoolTest, PassingThePreSizeIsReportedOnceWhileFlaggedAndTheGraphicsPoolsExist) {
+  EXPECT_STREQ(igMemoryPool::getOwnPool(igMemoryPool::kUIPoolIndex)->getName(), "UI");
+  EXPECT_STREQ(igMemoryPool::getOwnPool(igMemoryPool::kImagePoolIndex)->getName(), "Image");
+  EXPECT_EQ(igMemoryPool::getOwnPool(60), nullptr);  // shares the default pool
+  EXPECT_FALSE(igSetMemoryPoolName(60, "nothing"));
+  igArenaMemoryPool* arena = igArenaMemoryPool::_instantiate();
+  ASSERT_TRUE(igSetMemoryPool(61, arena));
+  arena->release();  // the slot keeps its own reference
+  ASSERT_TRUE(igSetMemoryPoolName(61, "Main.Test"));
+  EXPECT_EQ(igMemoryPool::findPool("Main.Test"), arena);
+  arena->setMinimumGrowthIncrement(1 << 20);
+  arena->setPreSize(1000);
+  arena->setFlags(arena->getFlags() | igMemoryPool::kFlagReportPreSize);
+  arena->apply();
+  EXPECT_GE(arena->getStatistics().spanningBytes, 1000u);
+  const auto previous = igMemoryPool::getAllocationFailureCallback();
+  igMemoryPool::setAllocationFailureCallback(&countPresizeReports);
+  g_presizeReports = 0;
+  void* a = igMemory::igMalloc(600, arena);
+  void* b = igMemory::igMalloc(600, arena);  // passes 1000: reported, then granted
+  void* c = igMemory::igMalloc(600, arena);
+  const int32_t reported = g_presizeReports;
+  arena->setFlags(0);
+  arena->apply();
+  void* d = igMemory::igMalloc(600, arena);
+  igMemoryPool::setAllocationFailureCallback(previous);
+  EXPECT_EQ(reported, 1);
+  EXPECT_EQ(g_presizeReports, 1);  // without the flag nothing is reported
+  EXPECT_TRUE(a && b && c && d);
+  for (void* p : {a, b, c, d}) igMemory::igFree(p);
 }
 
 }  // namespace

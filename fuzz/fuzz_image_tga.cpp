@@ -1,0 +1,10 @@
+// The image reader of TGA files, plain and run-length on arbitrary bytes: whatever it accepts must be an image whose
+// every pixel reads back inside its block.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz/FuzzImageSupport.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return fuzzImage::check(data, size, &Zez::igImageCodecs::decodeTga);
+}

@@ -1,0 +1,306 @@
+#include "platform/engine/device/igVisualContext.h"
+
+#include <algorithm>
+
+#include "platform/engine/core/igClassBuilder.h"
+#include "platform/engine/image/igImage.h"
+#include "platform/engine/scene/igGeometryAttr.h"
+#include "platform/engine/scene/igVisualAttrs.h"
+
+namespace Zez {
+inline namespace Core {
+
+IG_IMPLEMENT_CLASS(igVisualContext, igCore, IG_ABSTRACT | IG_NOT_PERSISTABLE)
+IG_NO_FIELDS(igVisualContext)
+
+igVisualContext::igVisualContext() : m_profile(igDeviceProfile::current()) {
+  for (auto& m : m_matrices) m.makeIdentity();
+  // A fresh device: depth test and writes on, everything else off.
+  m_states[IG_STATE_DEPTH_TEST] = 1;
+  m_states[IG_STATE_DEPTH_WRITE] = 1;
+  m_states[IG_STATE_DEPTH_FUNCTION] = 3;
+  m_states[IG_STATE_ALPHA_FUNCTION] = 7;
+  m_states[IG_STATE_STENCIL_FUNCTION] = 7;
+  m_states[IG_STATE_STENCIL_MASK] = -1;
+  m_states[IG_STATE_STENCIL_WRITE_MASK] = -1;
+  m_states[IG_STATE_SHADE_MODEL] = 1;
+  m_states[IG_STATE_BLEND_SOURCE] = 1;
+  m_states[IG_STATE_CULL_MODE] = 1;
+}
+
+igVisualContext::~igVisualContext() {
+  for (const LoadedTexture& t : m_loaded) {
+    t.texture->setTextureHandle(igTextureAttr::kNoHandle);
+    t.texture->setVisualContext(nullptr);
+  }
+}
+
+void igVisualContext::setColor(uint32_t argb) { m_color = argb; }
+
+void igVisualContext::setState(igRenderState state, int32_t value) {
+  if (state >= 0 && state < IG_STATE_COUNT) m_states[state] = value;
+}
+
+int32_t igVisualContext::getState(igRenderState state) const {
+  return state >= 0 && state < IG_STATE_COUNT ? m_states[state] : 0;
+}
+
+void igVisualContext::setMatrix(igMatrixKind kind, const igMatrix44f& matrix) {
+  if (kind >= 0 && kind < IG_MATRIX_COUNT) m_matrices[kind] = matrix;
+}
+
+const igMatrix44f& igVisualContext::getMatrix(igMatrixKind kind) const {
+  return m_matrices[kind >= 0 && kind < IG_MATRIX_COUNT ? kind : 0];
+}
+
+void igVisualContext::setViewport(int32_t x, int32_t y, int32_t width, int32_t height, float nearDepth, float farDepth) {
+  m_viewport = {x, y, width, height, nearDepth, farDepth};
+}
+
+void igVisualContext::getViewport(int32_t& x, int32_t& y, int32_t& width, int32_t& height) const {
+  x = m_viewport.x;
+  y = m_viewport.y;
+  width = m_viewport.width;
+  height = m_viewport.height;
+}
+
+bool igVisualContext::clear(uint32_t mask) {
+  m_clears.push_back({mask, m_clearColor, m_clearDepth, m_clearStencil});
+  return true;
+}
+
+void igVisualContext::setFloatConstant(int32_t unit, const igVec4f& value) {
+  if (unit < 0 || unit >= kFloatConstantUnits) return;
+  m_floatConstants[static_cast<size_t>(unit)] = value;
+  m_floatConstantsChanged = true;
+}
+
+igVec4f igVisualContext::getFloatConstant(int32_t unit) const {
+  return unit >= 0 && unit < kFloatConstantUnits ? m_floatConstants[static_cast<size_t>(unit)] : igVec4f{};
+}
+
+bool igVisualContext::loadTexture(igTextureAttr* texture) {
+  if (!texture) return false;
+  if (texture->getTextureHandle() != igTextureAttr::kNoHandle && texture->getVisualContext() == this) return true;
+  const int32_t handle = m_nextHandle++;
+  m_loaded.push_back({handle, texture, texture->getDataSize()});
+  texture->setTextureHandle(handle);
+  texture->setVisualContext(this);
+  return true;
+}
+
+void igVisualContext::unloadTexture(int32_t handle) {
+  auto it = std::find_if(m_loaded.begin(), m_loaded.end(), [handle](const LoadedTexture& t) { return t.handle == handle; });
+  if (it == m_loaded.end()) return;
+  it->texture->setTextureHandle(igTextureAttr::kNoHandle);
+  for (auto& bound : m_bound)
+    if (bound == it->texture) bound = nullptr;
+  m_loaded.erase(it);
+}
+
+void igVisualContext::forgetTexture(igTextureAttr* texture) {
+  for (auto& bound : m_bound)
+    if (bound == texture) bound = nullptr;
+  std::erase_if(m_loaded, [texture](const LoadedTexture& t) { return t.texture == texture; });
+}
+
+void igVisualContext::bindTexture(int32_t unit, igTextureAttr* texture) {
+  if (unit < 0 || unit >= kTextureUnits) return;
+  if (texture) loadTexture(texture);
+  m_bound[static_cast<size_t>(unit)] = texture;
+}
+
+igTextureAttr* igVisualContext::getCurrentTexture(int32_t unit) const {
+  return unit >= 0 && unit < kTextureUnits ? m_bound[static_cast<size_t>(unit)] : nullptr;
+}
+
+bool igVisualContext::beginDraw() {
+  m_drawing = true;
+  resetStatistics();
+  return true;
+}
+
+void igVisualContext::endDraw() { m_drawing = false; }
+
+bool igVisualContext::drawGeometry(const igGeometryAttr* geometry) {
+  if (!geometry) return false;
+  igDrawRecord r;
+  r.geometry = geometry;
+  r.primitiveType = geometry->getPrimitiveType();
+  r.primitiveCount = geometry->getPrimitiveCount();
+  r.color = m_color;
+  r.modelView = m_matrices[IG_MATRIX_MODEL_VIEW];
+  r.projection = m_matrices[IG_MATRIX_PROJECTION];
+  r.viewport = m_viewport;
+  r.texture = m_bound[0];
+  r.states = m_states;
+  m_draws.push_back(r);
+  m_polygons += static_cast<uint64_t>(std::max(0, r.primitiveCount));
+  m_drawCalls += 1;
+  if (const igIndexArray* ia = geometry->getIndexArray()) m_indexBytes += uint64_t(ia->getIndexCount()) * ia->getIndexSize();
+  return true;
+}
+
+void igVisualContext::draw(igDisplayListAttr* list) {
+  if (list) list->apply(this);
+}
+
+float igVisualContext::getStatisticValue(int32_t statistic) const {
+  uint64_t textureBytes = 0;
+  for (const auto& t : m_loaded) textureBytes += t.bytes;
+  const uint64_t total = m_profile.videoMemoryBytes;
+  switch (statistic) {
+    case IG_STAT_POLYGONS: return static_cast<float>(m_polygons);
+    case IG_STAT_DRAW_CALLS: return static_cast<float>(m_drawCalls);
+    case IG_STAT_INDEX_MEMORY: return static_cast<float>(m_indexBytes);
+    case IG_STAT_VIDEO_MEMORY: return static_cast<float>(total);
+    case IG_STAT_VIDEO_MEMORY_USED: return static_cast<float>(std::min(textureBytes, total));
+    case IG_STAT_VIDEO_MEMORY_FREE: return static_cast<float>(total - std::min(textureBytes, total));
+    default: return 0.0f;
+  }
+}
+
+void igVisualContext::resetStatistics() {
+  m_polygons = 0;
+  m_drawCalls = 0;
+  m_indexBytes = 0;
+}
+
+void igVisualContext::clearRecords() {
+  m_draws.clear();
+  m_clears.clear();
+}
+
+IG_IMPLEMENT_CLASS(igDxVisualContext, igCore, IG_ABSTRACT | IG_NOT_PERSISTABLE)
+IG_NO_FIELDS(igDxVisualContext)
+
+uint32_t igDxVisualContext::testCooperativeLevel() const {
+  return m_simulatedLoss || m_profile.startLost ? kDeviceLost : kOk;
+}
+
+void igDxVisualContext::setRenderDestinationFormat(const igRenderDestinationFormat& format) {
+  m_format = format;
+  m_present.backBufferWidth = format.width;
+  m_present.backBufferHeight = format.height;
+}
+
+void igDxVisualContext::reset() {}
+
+bool igDxVisualContext::resetDevice() {
+  if (!m_hasDevice || testCooperativeLevel() != kOk) return false;
+  ++m_resetCount;
+  m_deviceLost = false;
+  setState(IG_STATE_MULTISAMPLE_ANTIALIAS, m_present.multiSampleType != 0 ? 1 : 0);
+  return true;
+}
+
+bool igDxVisualContext::setRenderDestinationSize(igRenderDestinationAttr* destination, int32_t width, int32_t height) {
+  if (m_failingResizes > 0) {
+    --m_failingResizes;
+    return false;
+  }
+  if (width <= 0 || height <= 0) return false;
+  if (destination) {
+    destination->setWidth(width);
+    destination->setHeight(height);
+  }
+  if (!destination || destination->getDestinationKind() == igRenderDestinationAttr::kWindow) {
+    m_present.backBufferWidth = width;
+    m_present.backBufferHeight = height;
+  }
+  return true;
+}
+
+bool igDxVisualContext::copyRenderDestinationToTexture(igRenderDestinationAttr*, igTextureAttr* texture) {
+  return m_hasDevice && texture != nullptr;
+}
+
+bool igDxVisualContext::copyRenderDestinationToMemory(igRenderDestinationAttr*, igImage* image, int32_t x, int32_t y,
+                                                      int32_t width, int32_t height) {
+  if (!m_hasDevice || !image || x < 0 || y < 0 || width <= 0 || height <= 0) return false;
+  if (image->getFormat() != IG_IMAGE_FORMAT_RGB_888) image->setFormat(IG_IMAGE_FORMAT_RGBA_8888);
+  image->setWidth(width);
+  image->setHeight(height);
+  if (!image->allocateMemory(1)) return false;
+  const uint8_t black[4] = {0, 0, 0, 255};
+  for (int32_t row = 0; row < height; ++row)
+    for (int32_t col = 0; col < width; ++col) image->setPixel(col, row, black);
+  return true;
+}
+
+int32_t igDxVisualContext::getLastError() { return m_lastError; }
+
+bool igDxVisualContext::copyRenderDestinationDepthToTexture(igRenderDestinationAttr* destination, igTextureAttr* texture) {
+  return copyRenderDestinationToTexture(destination, texture);
+}
+
+bool igDxVisualContext::copyRenderDestinationDepthToMemory(igRenderDestinationAttr* destination, igImage* image,
+                                                           int32_t x, int32_t y, int32_t width, int32_t height) {
+  return igDxVisualContext::copyRenderDestinationToMemory(destination, image, x, y, width, height);
+}
+
+bool igDxVisualContext::beginScene() {
+  if (!m_hasDevice || m_inScene) return false;
+  m_inScene = true;
+  return true;
+}
+
+bool igDxVisualContext::endScene() {
+  if (!m_inScene) return false;
+  m_inScene = false;
+  return true;
+}
+
+bool igDxVisualContext::beginDraw() {
+  if (!m_hasDevice || m_deviceLost || testCooperativeLevel() != kOk) return false;
+  igVisualContext::beginDraw();
+  beginScene();
+  return true;
+}
+
+void igDxVisualContext::endDraw() {
+  endScene();
+  igVisualContext::endDraw();
+}
+
+float igDxVisualContext::getStatisticValue(int32_t statistic) const { return igVisualContext::getStatisticValue(statistic); }
+
+IG_IMPLEMENT_CLASS(igDx9VisualContext, igCore, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_NO_FIELDS(igDx9VisualContext)
+
+bool igDx9VisualContext::checkDeviceMultiSampleType(uint32_t, bool, uint32_t type, uint32_t* qualityLevels) const {
+  if (qualityLevels) *qualityLevels = 0;
+  if (!hasDevice()) return false;
+  if (type == 0) return true;
+  if (type == kMultiSampleNonMaskable) {
+    if (m_profile.multisampleQualityLevels == 0) return false;
+    if (qualityLevels) *qualityLevels = m_profile.multisampleQualityLevels;
+    return true;
+  }
+  return m_profile.supportsSampleCount(type);
+}
+
+void igDx9VisualContext::setStageMaxAnisotropy(int32_t stage, int32_t value) {
+  if (stage < 0 || stage >= kStages) return;
+  m_anisotropy[static_cast<size_t>(stage)] = value;
+  m_samplerChanged = true;
+}
+
+int32_t igDx9VisualContext::getStageMaxAnisotropy(int32_t stage) const {
+  return stage >= 0 && stage < kStages ? m_anisotropy[static_cast<size_t>(stage)] : 0;
+}
+
+void igDx9VisualContext::setGammaRamp(const igGammaRamp& ramp) {
+  m_ramp = ramp;
+  m_hasRamp = true;
+}
+
+IG_IMPLEMENT_CLASS(igCapabilityManager, igCore, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_NO_FIELDS(igCapabilityManager)
+
+int32_t igCapabilityManager::getTextureUnitCount() const {
+  return std::clamp(igDeviceProfile::current().maxTextureUnits, 1, igVisualContext::kTextureUnits);
+}
+
+}  // namespace Core
+}  // namespace Zez
