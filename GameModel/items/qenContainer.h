@@ -76,6 +76,10 @@ class qenInventoryType : public qenNamedStatic {
   void appendActivationRequirement(class qenRequirement* requirement);
 
   virtual InventoryUseType getUseType() const { return InventoryEquip; }
+  // Item kinds that outfit a ship or an avatar override these; plain items have neither.
+  virtual bool getPermanent() const { return false; }
+  // At most one equipped item per category; "" for none.
+  virtual const char* getEquipCategory() const { return ""; }
   // Here the same as canUse, as a number; the kinds that send a use request override it.
   virtual int use(const qenInventoryUnit* unit, qenRuleParameters* parameters);
   virtual void handleUseFailure(qenInventoryUnit*, Error, qenRuleParameters*) {}
@@ -113,9 +117,15 @@ class qenInventoryUnit : public qenSharedObject {
   // unit's fields.
   int32_t getCount() const { return m_count; }
   void setCount(int32_t count) { m_count = count; }
+  // Whether the unit is equipped: a plain member until the item subsystem registers it.
+  bool isEquipped() const { return m_equipped; }
+  void setEquipped(bool equipped) { m_equipped = equipped; }
+  // Whether the outfitting may change now; every change passes until the item subsystem says.
+  virtual Error checkChangeOutfitting(qenRuleParameters*) const { return ErrorCode::None; }
 
  private:
   int32_t m_count = 1;
+  bool m_equipped = false;
 };
 using w_qenInventoryUnitRef = qenRpcById<qenInventoryUnit, "qenInventoryUnitRef">;
 
@@ -197,6 +207,8 @@ class qenContainer : public qenSharedObject {
   qenInventoryUnit* findByType(const qenInventoryType* type) const;
   // The sum of the counts of the type's units.
   int containsItemCount(const qenInventoryType* type, int flags) const;
+  // The first equipped unit whose type has that equip category, or null.
+  qenInventoryUnit* getEquippedByCategory(const char* category) const;
   // The equipment's modifiers; items carry none yet.
   void collectModifiers(qenModifierList* list) const;
 
