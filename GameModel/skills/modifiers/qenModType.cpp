@@ -14,6 +14,7 @@
 #include "ModelBase/shared/SharedObjectManager.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/logger/Logger.h"
+#include "NetBase/util/GamePaths.h"
 #include "NetBase/util/PerfCounter.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaEnum.h"
@@ -326,8 +327,10 @@ void qenModNugget::collectShotTypes() {
 
 bool qenModNugget::buildNuggetFromXML(igRegistry*) {
   const bool withManager = g_pObjectManager != nullptr;
-  _containers = qenNamedStaticList::readAllFromDirectory("data\\shared\\containers\\", "xml", withManager);
-  _cargoTypes = qenNamedStaticList::readAllFromDirectory("data\\shared\\CargoTypes\\", "itl", withManager);
+  const std::string containers = GetRemoteFullPath("data\\shared\\containers\\");
+  const std::string cargoTypes = GetRemoteFullPath("data\\shared\\CargoTypes\\");
+  _containers = qenNamedStaticList::readAllFromDirectory(containers.c_str(), "xml", withManager);
+  _cargoTypes = qenNamedStaticList::readAllFromDirectory(cargoTypes.c_str(), "itl", withManager);
   if (!_containers || !_cargoTypes) return false;
   collectShotTypes();
   return true;

@@ -8,6 +8,7 @@
 #include "GameModel/character/avatar/qenSharedAttachments.h"
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/rules/qenResult.h"
+#include "GameModel/ships/combatant/qenCombatantDeed.h"
 #include "GameModel/ships/weapons/qenCannonType.h"
 #include "GameModel/skills/effects/qenModifierEffectTemplate.h"
 #include "GameModel/skills/modifiers/qenModType.h"
@@ -304,4 +305,42 @@ TEST_F(ModifierEffects, AnEmptyModifierTemplateStaysQuietAndDescribesItselfOnlyB
   EXPECT_STREQ(lines->get(0)->getFormat(), "modifiers^desc_absolute_neg");
   EXPECT_STREQ(lines->get(1)->getFormat(), "modifiers^desc_relative_pos");
   EXPECT_EQ(addTemplate("Broken", "Effect", "SpeedWind1 = fast"), nullptr);
+}
+
+TEST_F(ModTypes, TheBundledCargoTypesLoadWithShotTypesInListOrderAndEveryModifierTextParses) {
+  int dbId = 80;
+  for (igMetaObject* meta : {qenContainerDescription::getClassMetaSafe(), qenCombatantDeed::getClassMetaSafe(),
+                             qenModType::getClassMetaSafe(), qenAvatarModType::getClassMetaSafe(),
+                             qenCannonShotType::getClassMetaSafe(), qenModManager::getClassMetaSafe(),
+                             qenSharedAttachments::getClassMetaSafe(), qenCannonShotTypeList::getClassMetaSafe()}) {
+    addClass(dbId++, meta);
+  }
+  igSmartPointer<qenModNugget> loader = qenModNugget::_instantiateRef();
+  ASSERT_TRUE(loader->buildNuggetFromXML(nullptr)) << LogCapture::dump();
+  ASSERT_TRUE(loader->postBuildInitFromNugget(nullptr));
+  qenModManager* mods = qenModManager::getInstance();
+  ASSERT_NE(mods, nullptr);
+  EXPECT_EQ(mods->getContainers()->getCount(), 3);
+  ASSERT_EQ(mods->getShotTypeCount(), 3);
+  int shots = 0;
+  for (int i = 0; i < mods->getCargoTypes()->getCount(); ++i) {
+    qenNamedStatic* cargo = mods->getCargoTypes()->get(i);
+    EXPECT_TRUE(cargo->getFlag(SO_DoNotSend)) << cargo->getName();
+    if (auto* shot = qenCannonShotType::dynamicCast(cargo)) {
+      EXPECT_EQ(shot->getShotTypeId(), shots);
+      EXPECT_EQ(mods->getShotType(shots), shot);
+      ++shots;
+    }
+    if (auto* outfit = qenModType::dynamicCast(cargo)) {
+      igSmartPointer<qenModifierList> gathered = qenModifierList::_instantiateRef();
+      outfit->collectModifiers(gathered.get());
+      EXPECT_EQ(gathered->getCount() > 0, *outfit->getModifierString() != '\0') << outfit->getName();
+    }
+  }
+  igSmartPointer<igStringRefList> avatarItems = mods->getCargoTypeNames(qenAvatarModType::getClassMetaSafe());
+  ASSERT_EQ(avatarItems->getCount(), 1);
+  EXPECT_STREQ(avatarItems->get(0), "PracticeRapier");
+  EXPECT_EQ(LogCapture::count(LogSevError) + LogCapture::count(LogSevFatal) + LogCapture::count(LogSevAssert), 0)
+      << LogCapture::dump();
+  loader->cleanup();
 }
