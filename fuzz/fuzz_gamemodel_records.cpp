@@ -29,6 +29,7 @@
 #include "GameModel/ships/config/qenShipConfiguration.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
 #include "GameModel/skills/effects/qenChannelingEffect.h"
+#include "GameModel/skills/modifiers/qenModifier.h"
 #include "GameModel/triggers/qenHotspot.h"
 #include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/world/qenControlledZoneObject.h"
@@ -160,6 +161,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readMotionState<true>,
     &readMotionState<false>,
     &readRecord<qenAvatarActionList>,
+    &readRecord<qenModifierList>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

@@ -583,6 +583,8 @@ bool qenAttributeGroup::init() {
     return false;
   }
   qenAttributeManager* manager = qenAttributeManager::getInstance();
+  // Members come from the names only, never from a list written into the file.
+  _attributes->removeAll();
   bool ok = true;
   for (int32_t i = 0; i < _attributeNames->getCount(); ++i) {
     const char* name = _attributeNames->get(i);
