@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/engine/core/igMetaObject.h"
+#include "BaseKit/frame/qenMetaMap.h"
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/character/avatar/qenMotionConstants.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
@@ -22,6 +24,7 @@ namespace {
 struct BenchShip {
   BenchShip() {
     libGameModel_arkRegister();
+    qenMetaMap::init();
     InitRemotePath(VEXIL_SOURCE_DIR "/data");
     nugget = qenAttributeNugget::_instantiateRef();
     loaded = nugget->buildNuggetFromXML(nullptr);
@@ -66,7 +69,8 @@ struct BenchShip {
 void BM_ComputeShipModifiers(benchmark::State& state) {
   static BenchShip ship;
   if (!ship.loaded || ship.list->getCount() != 40) {
-    state.SkipWithError("the bundled attribute table did not load, or the texts did not give 40 modifiers");
+    state.SkipWithError(("the bundled attribute table did not load, or the texts did not give 40 modifiers: " +
+                         std::to_string(ship.list->getCount())).c_str());
     return;
   }
   for (auto _ : state) {

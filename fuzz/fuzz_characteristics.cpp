@@ -7,6 +7,8 @@
 #include <string>
 
 #include "BaseKit/config/qenXMLObjectFile.h"
+#include "platform/engine/core/igMetaObject.h"
+#include "BaseKit/frame/qenMetaMap.h"
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/character/avatar/qenMotionConstants.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
@@ -20,6 +22,7 @@ using namespace Zez::Qen;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = [] {
     libGameModel_arkRegister();
+    qenMetaMap::init();
     return true;
   }();
   (void)registered;

@@ -6,6 +6,8 @@
 
 #include "BaseKit/config/qenXMLObjectFile.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
+#include "platform/engine/core/igMetaObject.h"
+#include "BaseKit/frame/qenMetaMap.h"
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/skills/modifiers/qenAttributeManager.h"
 #include "GameModel/skills/modifiers/qenModifier.h"
@@ -33,6 +35,7 @@ const char* const kFuzzModifierTable =
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static igSmartPointer<qenAttributeManager> table = [] {
     libGameModel_arkRegister();
+    qenMetaMap::init();
     igSmartPointer<igObject> read = readObjectFromXMLString(kFuzzModifierTable);
     igSmartPointer<qenAttributeNugget> nugget = qenAttributeNugget::_instantiateRef();
     nugget->initManager(qenAttributeManager::dynamicCast(read.get()));

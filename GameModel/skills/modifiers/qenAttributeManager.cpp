@@ -102,10 +102,12 @@ IG_NO_FIELDS(qenAccumulatedStackingCategory)
 
 void qenAccumulatedStackingCategory::addResult(qenAttributeStack* stack, float* absoluteSum,
                                                float* relativeSum) const {
+  // Reported without changing the stack, so that asking twice gives the same result.
   for (bool absolute : {true, false}) {
-    if (stack->count(absolute) > 1) stack->value(absolute) += static_cast<float>(stack->count(absolute) - 1);
+    float value = stack->value(absolute);
+    if (stack->count(absolute) > 1) value += static_cast<float>(stack->count(absolute) - 1);
+    *(absolute ? absoluteSum : relativeSum) += value;
   }
-  qenStackingCategory::addResult(stack, absoluteSum, relativeSum);
 }
 
 IG_IMPLEMENT_CLASS(qenDiminishingStackingCategory, GameModel, IG_CONCRETE)
