@@ -33,6 +33,7 @@
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
 #include "GameModel/ships/weapons/qenBoardingInfo.h"
 #include "GameModel/skills/effects/qenChannelingEffect.h"
+#include "GameModel/skills/modifiers/qenModifier.h"
 #include "GameModel/triggers/qenHotspot.h"
 #include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/world/qenControlledZoneObject.h"
@@ -182,6 +183,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readMotionState<false>,
     &readRecord<qenAvatarActionList>,
     &readRecord<qenCombatConfig>,
+    &readRecord<qenModifierList>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

@@ -1,5 +1,7 @@
 #include "GameModel/items/qenContainer.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
@@ -195,6 +197,17 @@ qenInventoryUnit* qenContainer::findByType(const qenInventoryType* type) const {
   if (type == nullptr) return nullptr;
   for (const auto& unit : m_items)
     if (unit && unit->getCargoType() == type) return unit.get();
+  return nullptr;
+}
+
+qenInventoryUnit* qenContainer::getEquippedByCategory(const char* category) const {
+  if (category == nullptr || *category == '\0') return nullptr;
+  for (const igSmartPointer<qenInventoryUnit>& unit : m_items) {
+    const qenInventoryType* type = unit ? unit->getCargoType() : nullptr;
+    if (type != nullptr && unit->isEquipped() && std::strcmp(type->getEquipCategory(), category) == 0) {
+      return unit.get();
+    }
+  }
   return nullptr;
 }
 

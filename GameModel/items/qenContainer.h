@@ -76,6 +76,10 @@ class qenInventoryType : public qenNamedStatic {
   void appendActivationRequirement(class qenRequirement* requirement);
 
   virtual InventoryUseType getUseType() const { return InventoryEquip; }
+  // Item kinds that outfit a ship or an avatar override these; plain items have neither.
+  virtual bool getPermanent() const { return false; }
+  // At most one equipped item per category; "" for none.
+  virtual const char* getEquipCategory() const { return ""; }
   // Here the same as canUse, as a number; the kinds that send a use request override it.
   virtual int use(const qenInventoryUnit* unit, qenRuleParameters* parameters);
   virtual void handleUseFailure(qenInventoryUnit*, Error, qenRuleParameters*) {}
@@ -121,6 +125,9 @@ class qenInventoryUnit : public qenSharedObject {
   int32_t getEquipSlot() const { return m_equipSlot; }
   bool isEquipped() const { return m_equipSlot != -1; }
   void setEquipSlot(int32_t slot);
+
+  // Whether the outfitting may change now; every change passes until the item subsystem says.
+  virtual Error checkChangeOutfitting(qenRuleParameters*) const { return ErrorCode::None; }
 
  private:
   int32_t m_count = 1;
@@ -211,6 +218,8 @@ class qenContainer : public qenSharedObject {
   qenInventoryUnit* findByType(const qenInventoryType* type) const;
   // The sum of the counts of the type's units.
   int containsItemCount(const qenInventoryType* type, int flags) const;
+  // The first equipped unit whose type has that equip category, or null.
+  qenInventoryUnit* getEquippedByCategory(const char* category) const;
   // The equipment's modifiers; items carry none yet.
   void collectModifiers(qenModifierList* list) const;
 
