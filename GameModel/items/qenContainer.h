@@ -94,8 +94,6 @@ class qenInventoryType : public qenNamedStatic {
   virtual igSmartPointer<qenInventoryUnit> createUnit(int32_t count, int32_t flag);
   // The slot kind the type is equipped in; LOC_UNKNOWN for a type that is never equipped.
   virtual qenEnums::EQUIP_LOCATION getEquipLocation() const { return qenEnums::LOC_UNKNOWN; }
-  // A permanent item holds its slot: nothing displaces it.
-  virtual bool getPermanent() const { return false; }
   void fillFieldList(qenSharedMeta* classData) override;
 
   // Outfitting text, "key,amount|key,amount": units are made (and appended) only on a server;

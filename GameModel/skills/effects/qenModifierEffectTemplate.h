@@ -27,7 +27,7 @@ class qenModifierEffectTemplate : public qenGameEffectTemplate {
   void collectModifiers(qenModifierList* list, float intensity) override;
   // The display key's line when the template has one, else one line per modifier; false when
   // there is neither.
-  bool appendUIDescription(qenStringKeyDescList* list);
+  bool appendUIDescription(qenStringKeyDescList* list) override;
 
  private:
   bool hasModifiers() const;
