@@ -55,7 +55,7 @@ class qenModType : public qenInventoryType {
   void preAddToDatabase() override;
   Error checkUse(qenRuleParameters* parameters, const qenInventoryUnit* unit, qenStringKeyDescList* messages,
                  igBoolList* flags) override;
-  virtual qenEnums::EQUIP_LOCATION getEquipLocation() const { return _equipLocation; }
+  qenEnums::EQUIP_LOCATION getEquipLocation() const override { return _equipLocation; }
   const char* getEquipCategory() const override { return _equipCategory.c_str() ? _equipCategory.c_str() : ""; }
   virtual qenEnums::OutfitSize getOutfitSize() const;
   virtual qenEnums::OutfitType getOutfitType() const;
