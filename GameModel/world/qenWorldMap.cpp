@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "BaseKit/frame/qenPulseManager.h"
 #include "NetBase/logger/Logger.h"
@@ -75,14 +76,42 @@ void qenWorldMapCell::addObject(qenZoneObject* object) {
   if (object == nullptr) return;
   igSmartPointer<qenZoneObjectList>& list = object->canObserve() ? _observers : _statics;
   if (!list) list = qenZoneObjectList::_instantiateRef();
-  list->appendUnique(object);
+  if (list->appendUnique(object)) rebuildSweepEntries();
 }
 
 void qenWorldMapCell::removeObject(qenZoneObject* object) {
   if (object == nullptr) return;
   qenZoneObjectList* list = object->canObserve() ? _observers.get() : _statics.get();
   if (list == nullptr) return;
-  while (list->removeByValue(object)) {
+  bool removed = false;
+  while (list->removeByValue(object)) removed = true;
+  if (removed) rebuildSweepEntries();
+}
+
+namespace worldMapGrid {
+
+// The entry of an object as it stands now; a reach that is not a number counts as unbounded.
+qenWorldMapCell::SweepEntry sweepEntryOf(qenZoneObject* object) {
+  const float reach = object->getSweepReach();
+  const float reach2 = reach * reach;
+  return {object->getPosition(), reach2 == reach2 ? reach2 : std::numeric_limits<float>::infinity(), object};
+}
+
+}  // namespace worldMapGrid
+
+void qenWorldMapCell::rebuildSweepEntries() {
+  m_sweep.clear();
+  for (const qenZoneObjectList* list : {_observers.get(), _statics.get()}) {
+    for (int i = 0; list != nullptr && i < list->getCount(); ++i) m_sweep.push_back(worldMapGrid::sweepEntryOf(list->get(i)));
+  }
+}
+
+void qenWorldMapCell::refreshSweepEntry(qenZoneObject* object) {
+  for (SweepEntry& entry : m_sweep) {
+    if (entry.object == object) {
+      entry = worldMapGrid::sweepEntryOf(object);
+      return;
+    }
   }
 }
 
@@ -303,7 +332,10 @@ void qenWorldMap::updatePosition(qenZoneObject* object) {
   const int oldColumn = object->getCellX();
   const int oldRow = object->getCellY();
   qenWorldMapCell* oldCell = getCell(oldColumn, oldRow);
-  if (newCell == oldCell) return;
+  if (newCell == oldCell) {
+    newCell->refreshSweepEntry(object);
+    return;
+  }
   if (oldCell == nullptr) {
     NETBASE_LOG(LogSevAssert, Log::Map, "Unable to find the old cell in updatePosition at %d %d", oldColumn, oldRow);
     return;
@@ -441,6 +473,41 @@ void WorldMapRadiusQuery::collectRest(std::vector<qenZoneObject*>& out) {
       }
     }
   }
+}
+
+void WorldMapRadiusQuery::collectReachable(const igVec3f& from, std::vector<qenZoneObject*>& out) {
+  if (map == nullptr) return;
+  const qenWorldMapCellList* cells = map->getCells();
+  const qenWorldMapConfig* config = map->getConfig();
+  if (cells == nullptr || config == nullptr) return;
+  for (; row <= lastRow; ++row) {
+    for (column = firstColumn; column <= lastColumn; ++column) {
+      const qenWorldMapCell* cell = cells->get(column + row * config->_width);
+      if (cell == nullptr) continue;
+      const qenZoneObjectList* observers = cell->_observers.get();
+      const qenZoneObjectList* statics = cell->_statics.get();
+      const int observerCount = observers != nullptr ? observers->getCount() : 0;
+      const int staticCount = statics != nullptr ? statics->getCount() : 0;
+      const std::vector<qenWorldMapCell::SweepEntry>& entries = cell->getSweepEntries();
+      // Entries out of step with the lists (lists changed behind the cell's back) tell nothing.
+      bool current = static_cast<int>(entries.size()) == observerCount + staticCount;
+      for (int i = 0; current && i < observerCount + staticCount; ++i) {
+        const qenZoneObject* listed = i < observerCount ? observers->get(i) : statics->get(i - observerCount);
+        current = entries[static_cast<size_t>(i)].object == listed;
+      }
+      if (!current) {
+        for (int i = 0; i < observerCount; ++i) out.push_back(observers->get(i));
+        for (int i = 0; i < staticCount; ++i) out.push_back(statics->get(i));
+        continue;
+      }
+      for (const qenWorldMapCell::SweepEntry& entry : entries) {
+        if ((entry.position - from).lengthSquared() > entry.reach2) continue;
+        out.push_back(entry.object);
+      }
+    }
+  }
+  column = firstColumn;
+  position = 0;
 }
 
 }  // namespace Zez::Qen

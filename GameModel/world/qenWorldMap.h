@@ -65,6 +65,22 @@ class qenWorldMapCell : public igObject {
   qenZoneObject* getObserver(int index) const { return _observers ? _observers->get(index) : nullptr; }
   qenZoneObject* getStatic(int index) const { return _statics ? _statics->get(index) : nullptr; }
   bool validatePositions(qenWorldMap* map) const;
+
+  // What a sweep needs of each object of the cell without asking it: where it stood when last
+  // filed or moved, and the square of the reach it published (infinite when it published none).
+  struct SweepEntry {
+    igVec3f position;
+    float reach2;
+    qenZoneObject* object;
+  };
+  // Observers then statics, in list order; kept in step by addObject and removeObject.
+  const std::vector<SweepEntry>& getSweepEntries() const { return m_sweep; }
+  // After the object moved within the cell or published a new reach.
+  void refreshSweepEntry(qenZoneObject* object);
+
+ private:
+  void rebuildSweepEntries();
+  std::vector<SweepEntry> m_sweep;
 };
 
 class qenWorldMapCellList : public igTObjectList<qenWorldMapCell> {
@@ -121,6 +137,9 @@ class WorldMapRadiusQuery {
   // Appends everything the query has not handed out yet, in getNext's order (for a fresh query
   // the whole result), and leaves the query exhausted.
   void collectRest(std::vector<qenZoneObject*>& out);
+  // The same for a fresh query, less the objects that published a reach and stand farther than
+  // it from `from` (squared 3D distance): no range of theirs can take in an observer there.
+  void collectReachable(const igVec3f& from, std::vector<qenZoneObject*>& out);
 
   int firstColumn = 0;
   int firstRow = 0;

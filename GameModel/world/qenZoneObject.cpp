@@ -92,6 +92,33 @@ const char* nameOrEmpty(const char* name) { return name ? name : ""; }
 
 const char* roomNameOf(const qenRoom* room) { return room ? room->getEntryName() : ""; }
 
+// A vector borrowed from a per-thread pool for one sweep, so a sweep allocates nothing once the
+// pool is warm; nested sweeps (callbacks that sweep) each borrow their own.
+template <class T>
+class ScratchVector {
+ public:
+  ScratchVector() {
+    std::vector<std::vector<T>>& pool = poolOf();
+    if (!pool.empty()) {
+      items = std::move(pool.back());
+      pool.pop_back();
+    }
+  }
+  ~ScratchVector() {
+    items.clear();
+    poolOf().push_back(std::move(items));
+  }
+  ScratchVector(const ScratchVector&) = delete;
+  ScratchVector& operator=(const ScratchVector&) = delete;
+  std::vector<T> items;
+
+ private:
+  static std::vector<std::vector<T>>& poolOf() {
+    thread_local std::vector<std::vector<T>> pool;
+    return pool;
+  }
+};
+
 // A private copy of a list, holding each entry, for walks whose callbacks change the list.
 igSmartPointer<qenZoneObjectList> heldCopy(const qenZoneObjectList* list) {
   igSmartPointer<qenZoneObjectList> copy = qenZoneObjectList::_instantiateRef();
@@ -332,19 +359,26 @@ void qenZoneObject::updateNearbyObjects(bool wholeMap, bool throttled) {
 
   // The map keeps its objects alive while only questions are asked; before the first call that
   // may change relations every candidate is held, since callbacks may move or remove any of them.
-  std::vector<qenZoneObject*> candidates;
-  candidates.reserve(64);
+  ScratchVector<qenZoneObject*> candidateScratch;
+  std::vector<qenZoneObject*>& candidates = candidateScratch.items;
   {
     WorldMapRadiusQuery query = wholeMap ? WorldMapRadiusQuery(map) : WorldMapRadiusQuery(map, p, radius);
-    query.collectRest(candidates);
+    // Candidates out of their published reach can change nothing; only the trace of each
+    // evaluation needs them all.
+    const bool traced = theLogger && theLogger->CheckConditional(Log::ZoneObject, LogSevDetail);
+    if (traced)
+      query.collectRest(candidates);
+    else
+      query.collectReachable(p, candidates);
   }
-  std::vector<igSmartPointer<qenZoneObject>> held;
+  ScratchVector<igSmartPointer<qenZoneObject>> heldScratch;
+  std::vector<igSmartPointer<qenZoneObject>>& held = heldScratch.items;
   const auto holdAll = [&held, &candidates] {
     if (held.empty()) held.assign(candidates.begin(), candidates.end());
   };
 
-  std::vector<ZoneObjectSortInfo> inRange;
-  inRange.reserve(candidates.size());
+  ScratchVector<ZoneObjectSortInfo> inRangeScratch;
+  std::vector<ZoneObjectSortInfo>& inRange = inRangeScratch.items;
   bool anyNew = false;
   int throttlable = 0;
   for (qenZoneObject* candidate : candidates) {
@@ -513,6 +547,14 @@ void qenZoneObject::removeFromMap() {
 bool qenZoneObject::teleport(const cNavPosition&) {
   updatePositionOnMap();
   return true;
+}
+
+void qenZoneObject::setSweepReach(float reach) {
+  m_sweepReach = reach;
+  qenWorldMap* map = getMap();
+  if (map == nullptr) return;
+  if (qenWorldMapCell* cell = map->getCell(static_cast<int>(_cellX), static_cast<int>(_cellY)))
+    cell->refreshSweepEntry(this);
 }
 
 void qenZoneObject::updatePositionOnMap() {

@@ -3,6 +3,7 @@
 // keeps: what it detects, what it has entered, who tracks it, and the listeners that follow what
 // it detects. Ranges belong to the object being detected or entered; the observer is the argument.
 #include <cstdint>
+#include <limits>
 
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/config/qenEnumsCombat.h"
@@ -200,6 +201,12 @@ class qenZoneObject : public qenPositionedObject {
   void removeObserver(qenObjectListener* listener);
 
   // --- rooms and the map ------------------------------------------------------------------------------
+  // A bound on the magnitude of every detect and enter range this object gives any observer, for
+  // an object that also reports each move through updatePositionOnMap (and publishes a new bound
+  // before its ranges outgrow the old one): sweeps then pass it over without asking while it is
+  // farther away than that. Infinite, the default, means it is asked every time.
+  void setSweepReach(float reach);
+  float getSweepReach() const { return m_sweepReach; }
   void updatePositionOnMap();
   qenWorldMap* getMap() const;
   void removeFromMap();
@@ -225,6 +232,9 @@ class qenZoneObject : public qenPositionedObject {
   igSmartPointer<qenStringKeyDesc> buildParameterDesc(const char* parameter);
   bool isPlayer() const { return getInteractionType() == qenEnums::INTERACTION_PLAYER; }
   void setInteractionType(qenEnums::INTERACTION_TYPE type);
+
+ private:
+  float m_sweepReach = std::numeric_limits<float>::infinity();
 };
 using w_qenZoneObjectRef = qenRpcById<qenZoneObject, "qenZoneObjectRef">;
 
