@@ -357,16 +357,22 @@ void qenSharedObject::updateAllListeners() {
   if (g_pObjectManager == nullptr) return;
   qenSharedMeta* meta = getSharedMeta();
   if (meta == nullptr || !meta->getAllowUpdates()) return;
-  igSmartPointer<qenSharedObject> self = this;
   const uint32_t start = qplat::getTickCountCoarse();
   const bool udp = meta->getUdpUpdates();
-  meta->updateAllListeners(this);
-  updateListenersToTarget(this);
-  for (qenSharedObject* ancestor = _parent; ancestor != nullptr; ancestor = ancestor->_parent) {
-    if (qenSharedMeta* m = ancestor->getSharedMeta()) m->updateAllListeners(this);
-    ancestor->updateListenersToTarget(this);
+  // Most objects have nobody to tell: no class listener, no own listener, no parent, no global one.
+  const qenObjectListenerList* classListeners = meta->getListeners();
+  igSmartPointer<qenSharedObject> self;  // held through the flags below once anybody is told
+  if ((classListeners != nullptr && classListeners->getCount() != 0) || (_listeners && _listeners->getCount() != 0) ||
+      _parent != nullptr || qenGlobalListener::get() != nullptr) {
+    self = this;
+    meta->updateAllListeners(this);
+    updateListenersToTarget(this);
+    for (qenSharedObject* ancestor = _parent; ancestor != nullptr; ancestor = ancestor->_parent) {
+      if (qenSharedMeta* m = ancestor->getSharedMeta()) m->updateAllListeners(this);
+      ancestor->updateListenersToTarget(this);
+    }
+    qenGlobalListener::update(this);
   }
-  qenGlobalListener::update(this);
   setFlag(SO_UpdateDirty, false);
   if (getFlag(SO_NextUpdateGuaranteed) || !udp) setFlag(SO_UpdateDirtyGuaranteed, false);
   setFlag(SO_NextUpdateGuaranteed, false);
