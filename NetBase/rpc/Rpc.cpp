@@ -173,7 +173,7 @@ void CRpcMgr::CallFunction(Zez::Qen::qenContextObj* context, CConnection* connec
     }
     PerfLogCounter slowCall(rpc->GetName(), Log::Pulse, 5);
     Stats& stats = m_stats[static_cast<size_t>(index)];
-    PrecisionPerfCounter timer(stats.time);
+    TickPerfCounter timer(stats.time);
     stats.bytes += bodySize;
     ++stats.calls;
     rpc->SetConnection(connection);
