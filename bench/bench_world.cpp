@@ -118,8 +118,8 @@ void BM_SweepThousandObjectsAskingEach(benchmark::State& state) { sweepThousand(
 BENCHMARK(BM_SweepThousandObjectsAskingEach)->Unit(benchmark::kMicrosecond);
 
 // Baseline: the same positions in a plain uniform grid (flat per-cell arrays of coordinates),
-// each object finding the others within 200 units, compared with a sorted list of what it
-// found last time. Its detected sets must equal the sweep's.
+// each object collecting the others within 200 units. After the run its sets are compared with
+// what the sweep detected ("mismatches" must be 0).
 void BM_SweepThousandObjectsPlainGridBaseline(benchmark::State& state) {
   BenchWorld world;
   constexpr int kCells = 32;
@@ -146,13 +146,11 @@ void BM_SweepThousandObjectsPlainGridBaseline(benchmark::State& state) {
     cellZ[at] = zs[i];
     cellIndex[at] = static_cast<int>(i);
   }
-  std::vector<std::vector<int>> detected(n);
-  std::vector<int> found;
-  int64_t changes = 0;
-  int64_t mismatches = 0;
+  std::vector<std::vector<int>> found(n);
   for (auto _ : state) {
     for (size_t i = 0; i < n; ++i) {
-      found.clear();
+      std::vector<int>& near = found[i];
+      near.clear();
       const int cx = cellOf[i] % kCells;
       const int cz = cellOf[i] / kCells;
       for (int z = std::max(cz - 2, 0); z <= std::min(cz + 2, kCells - 1); ++z) {
@@ -161,21 +159,22 @@ void BM_SweepThousandObjectsPlainGridBaseline(benchmark::State& state) {
           for (int k = cellStart[c]; k < cellStart[c + 1]; ++k) {
             const float dx = cellX[k] - xs[i];
             const float dz = cellZ[k] - zs[i];
-            if (dx * dx + dz * dz <= kRange2 && cellIndex[k] != static_cast<int>(i)) found.push_back(cellIndex[k]);
+            if (dx * dx + dz * dz <= kRange2 && cellIndex[k] != static_cast<int>(i)) near.push_back(cellIndex[k]);
           }
         }
       }
-      std::sort(found.begin(), found.end());
-      if (found != detected[i]) {
-        detected[i] = found;
-        ++changes;
-      }
     }
+    benchmark::ClobberMemory();
   }
+  int64_t mismatches = 0;
   for (size_t i = 0; i < n; ++i) {
-    if (static_cast<int>(detected[i].size()) != world.objects[i]->getDetectedCount()) ++mismatches;
+    std::vector<const qenZoneObject*> mine;
+    for (int k : found[i]) mine.push_back(world.objects[static_cast<size_t>(k)].get());
+    std::sort(mine.begin(), mine.end());
+    std::vector<const qenZoneObject*> swept;
+    for (int k = 0; k < world.objects[i]->getDetectedCount(); ++k) swept.push_back(world.objects[i]->getDetected(k));
+    if (mine != swept) ++mismatches;
   }
-  state.counters["changes"] = static_cast<double>(changes);
   state.counters["mismatches"] = static_cast<double>(mismatches);
 }
 BENCHMARK(BM_SweepThousandObjectsPlainGridBaseline)->Unit(benchmark::kMicrosecond);

@@ -101,18 +101,47 @@ qenWorldMapCell::SweepEntry sweepEntryOf(qenZoneObject* object) {
 
 void qenWorldMapCell::rebuildSweepEntries() {
   m_sweep.clear();
+  qenWorldMapSweepSummary& summary = *m_summary;
+  summary.minX = summary.minZ = std::numeric_limits<float>::infinity();
+  summary.maxX = summary.maxZ = -std::numeric_limits<float>::infinity();
+  summary.maxReach2 = 0.0f;
   for (const qenZoneObjectList* list : {_observers.get(), _statics.get()}) {
-    for (int i = 0; list != nullptr && i < list->getCount(); ++i) m_sweep.push_back(worldMapGrid::sweepEntryOf(list->get(i)));
+    for (int i = 0; list != nullptr && i < list->getCount(); ++i) {
+      m_sweep.push_back(worldMapGrid::sweepEntryOf(list->get(i)));
+      widenSweepBounds(m_sweep.back());
+    }
   }
+  summary.count = static_cast<int32_t>(m_sweep.size());
+  summary.entries = m_sweep.data();
 }
 
 void qenWorldMapCell::refreshSweepEntry(qenZoneObject* object) {
   for (SweepEntry& entry : m_sweep) {
     if (entry.object == object) {
       entry = worldMapGrid::sweepEntryOf(object);
+      widenSweepBounds(entry);
       return;
     }
   }
+}
+
+void qenWorldMapCell::widenSweepBounds(const SweepEntry& entry) {
+  qenWorldMapSweepSummary& summary = *m_summary;
+  const igVec3f& p = entry.position;
+  // A position that is not a number cannot be bounded: the cell is then always looked into.
+  if (p.x != p.x || p.z != p.z) summary.maxReach2 = std::numeric_limits<float>::infinity();
+  summary.minX = std::min(summary.minX, p.x);
+  summary.maxX = std::max(summary.maxX, p.x);
+  summary.minZ = std::min(summary.minZ, p.z);
+  summary.maxZ = std::max(summary.maxZ, p.z);
+  summary.maxReach2 = std::max(summary.maxReach2, entry.reach2);
+}
+
+void qenWorldMapCell::attachSweepSummary(qenWorldMapSweepSummary* slot) {
+  qenWorldMapSweepSummary* next = slot != nullptr ? slot : &m_ownSummary;
+  if (next == m_summary) return;
+  *next = *m_summary;
+  m_summary = next;
 }
 
 void qenWorldMapCell::buildObjectList(qenZoneObjectList* list) const {
@@ -193,6 +222,13 @@ bool qenWorldMapCell::validatePositions(qenWorldMap* map) const {
 
 // --- the map -------------------------------------------------------------------------------------------
 
+qenWorldMap::~qenWorldMap() {
+  // Cells can outlive their map: they take their summaries back.
+  if (_cells) {
+    for (int32_t i = 0; i < _cells->getCount(); ++i) _cells->get(i)->attachSweepSummary(nullptr);
+  }
+}
+
 bool qenWorldMap::initWithConfig(qenWorldMapConfig* config) {
   _config = config;
   if (config == nullptr) {
@@ -220,6 +256,11 @@ bool qenWorldMap::initWithConfig(qenWorldMapConfig* config) {
       }
     }
   }
+  // The cells' sweep summaries side by side, so a sweep reads the cells it passes over from
+  // one array instead of from each cell.
+  for (int32_t i = 0; i < _cells->getCount(); ++i) _cells->get(i)->attachSweepSummary(nullptr);
+  m_sweepSummaries.assign(static_cast<size_t>(_cells->getCount()), qenWorldMapSweepSummary{});
+  for (int32_t i = 0; i < _cells->getCount(); ++i) _cells->get(i)->attachSweepSummary(&m_sweepSummaries[static_cast<size_t>(i)]);
   const float spanX = static_cast<float>(width) * size.x;
   const float spanZ = static_cast<float>(height) * size.y;
   _maxRange = std::sqrt(spanX * spanX + spanZ * spanZ);
@@ -480,32 +521,28 @@ void WorldMapRadiusQuery::collectReachable(const igVec3f& from, std::vector<qenZ
   const qenWorldMapCellList* cells = map->getCells();
   const qenWorldMapConfig* config = map->getConfig();
   if (cells == nullptr || config == nullptr) return;
-  for (; row <= lastRow; ++row) {
-    for (column = firstColumn; column <= lastColumn; ++column) {
-      const qenWorldMapCell* cell = cells->get(column + row * config->_width);
-      if (cell == nullptr) continue;
-      const qenZoneObjectList* observers = cell->_observers.get();
-      const qenZoneObjectList* statics = cell->_statics.get();
-      const int observerCount = observers != nullptr ? observers->getCount() : 0;
-      const int staticCount = statics != nullptr ? statics->getCount() : 0;
-      const std::vector<qenWorldMapCell::SweepEntry>& entries = cell->getSweepEntries();
-      // Entries out of step with the lists (lists changed behind the cell's back) tell nothing.
-      bool current = static_cast<int>(entries.size()) == observerCount + staticCount;
-      for (int i = 0; current && i < observerCount + staticCount; ++i) {
-        const qenZoneObject* listed = i < observerCount ? observers->get(i) : statics->get(i - observerCount);
-        current = entries[static_cast<size_t>(i)].object == listed;
-      }
-      if (!current) {
-        for (int i = 0; i < observerCount; ++i) out.push_back(observers->get(i));
-        for (int i = 0; i < staticCount; ++i) out.push_back(statics->get(i));
+  const std::vector<qenWorldMapSweepSummary>& summaries = map->getSweepSummaries();
+  const int width = config->_width;
+  for (int y = row; y <= lastRow; ++y) {
+    for (int x = y == row ? column : firstColumn; x <= lastColumn; ++x) {
+      const int index = x + y * width;
+      if (static_cast<size_t>(index) < summaries.size()) {
+        // The map's own cells: everything needed is in the summary array and the entries.
+        const qenWorldMapSweepSummary& summary = summaries[static_cast<size_t>(index)];
+        if (!summary.mayReach(from)) continue;
+        for (const qenWorldMapSweepEntry* entry = summary.entries; entry != summary.entries + summary.count; ++entry) {
+          if ((entry->position - from).lengthSquared() > entry->reach2) continue;
+          out.push_back(entry->object);
+        }
         continue;
       }
-      for (const qenWorldMapCell::SweepEntry& entry : entries) {
-        if ((entry.position - from).lengthSquared() > entry.reach2) continue;
-        out.push_back(entry.object);
-      }
+      const qenWorldMapCell* cell = cells->get(index);
+      if (cell == nullptr) continue;
+      for (const qenZoneObjectList* list : {cell->_observers.get(), cell->_statics.get()})
+        for (int i = 0; list != nullptr && i < list->getCount(); ++i) out.push_back(list->get(i));
     }
   }
+  row = lastRow + 1;
   column = firstColumn;
   position = 0;
 }

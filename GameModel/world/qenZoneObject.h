@@ -176,12 +176,12 @@ class qenZoneObject : public qenPositionedObject {
   // --- relations ------------------------------------------------------------------------------------
   bool hasDetected(const qenZoneObject* other) const;
   bool hasEntered(const qenZoneObject* other) const;
-  int getDetectedCount() const;
-  qenZoneObject* getDetected(int index) const;
-  int getEnteredCount() const;
-  qenZoneObject* getEntered(int index) const;
-  int getTrackingCount() const;
-  qenZoneObject* getTracking(int index) const;
+  int getDetectedCount() const { return _detectedObjects ? _detectedObjects->getCount() : 0; }
+  qenZoneObject* getDetected(int index) const { return _detectedObjects ? _detectedObjects->get(index) : nullptr; }
+  int getEnteredCount() const { return _enteredObjects ? _enteredObjects->getCount() : 0; }
+  qenZoneObject* getEntered(int index) const { return _enteredObjects ? _enteredObjects->get(index) : nullptr; }
+  int getTrackingCount() const { return _trackingObjects ? _trackingObjects->getCount() : 0; }
+  qenZoneObject* getTracking(int index) const { return _trackingObjects ? _trackingObjects->get(index) : nullptr; }
 
   // The periodic sweep: re-evaluates what this observer detects and has entered.
   void updateNearbyObjects(bool wholeMap, bool throttled);
