@@ -534,6 +534,10 @@ const qenSharedMeta::PacketPlan& qenSharedMeta::packetPlan(qenEnums::PacketType 
       step.offset = field->getOffset();
       step.size = field->getSize();
       if (direct == Direct::Value) step.op = isDirectValue(field) ? PacketStep::Raw : PacketStep::Packed;
+      // A plain boolean: one byte, normalised as the field's own copy would.
+      if (step.op == PacketStep::Packed && field->getMeta() == igBoolMetaField::getClassMeta() &&
+          !field->isReadOnly() && step.size == 1)
+        step.op = PacketStep::Bool;
       if (direct == Direct::Text)
         step.op = igStringMetaField::dynamicCast(field) != nullptr ? PacketStep::Text : PacketStep::Nothing;
     }
@@ -564,6 +568,14 @@ void qenSharedMeta::parseHeldObjectPacket(igObject* object, CPackedData* packet,
             packet->GetDataNoDebug(base + step.offset, step.size);
           } else {
             packet->SkipDataNoDebug(step.size);
+          }
+          break;
+        case PacketStep::Bool:
+          if (!packet->checkBounds(1)) {
+            packet->setGetIndex(packet->GetGetIndex() + 1);
+          } else {
+            const bool value = packet->GetUint8NoDebug() != 0;
+            if (apply) std::memcpy(base + step.offset, &value, 1);
           }
           break;
         case PacketStep::Packed:

@@ -321,7 +321,7 @@ class qenSharedMeta : public igObject {
   // The fields a create or an update message carries, as flat steps: where each value lives in
   // the object and how it is read. Built on first use and again after any layout change.
   struct PacketStep {
-    enum Op : uint8_t { Raw, Packed, Text, Descriptor, Nothing };
+    enum Op : uint8_t { Raw, Bool, Packed, Text, Descriptor, Nothing };
     uint32_t offset;
     int32_t size;
     Op op;
