@@ -91,6 +91,15 @@ CRpcMgr::CRpcMgr() {
               [](const CRpc* a, const CRpc* b) { return a->GetFid() < b->GetFid(); });
     m_fids.reserve(m_prototypes.size());
     for (const CRpc* rpc : m_prototypes) m_fids.push_back(rpc->GetFid());
+    uint32_t bits = 1;
+    while ((size_t{1} << bits) < 2 * m_fids.size()) ++bits;
+    m_fidShift = 32 - bits;
+    m_fidSlots.assign(size_t{1} << bits, -1);
+    for (size_t i = 0; i < m_fids.size(); ++i) {
+        size_t slot = (m_fids[i] * 0x9E3779B1u) >> m_fidShift;
+        while (m_fidSlots[slot] >= 0) slot = (slot + 1) & (m_fidSlots.size() - 1);
+        m_fidSlots[slot] = static_cast<int32_t>(i);
+    }
     InitClientHash();
     ResetStats();
 }
@@ -116,8 +125,13 @@ int CRpcMgr::FindRpcIndex(uint32_t fid) {
         NETBASE_LOG(LogSevError, Log::RPC, "Unable to find RPC with ID 0x%X", fid);
         return -1;
     }
-    const auto it = std::lower_bound(m_fids.begin(), m_fids.end(), fid);
-    if (it != m_fids.end() && *it == fid) return static_cast<int>(it - m_fids.begin());
+    if (!m_fidSlots.empty()) {
+        for (size_t slot = (fid * 0x9E3779B1u) >> m_fidShift;; slot = (slot + 1) & (m_fidSlots.size() - 1)) {
+            const int32_t index = m_fidSlots[slot];
+            if (index < 0) break;
+            if (m_fids[static_cast<size_t>(index)] == fid) return index;
+        }
+    }
     NETBASE_LOG(LogSevError, Log::RPC, "Unable to find RPC with ID 0x%X", fid);
     return -1;
 }

@@ -58,12 +58,6 @@ bool Buffer::checkSize(uint32_t n) {
 
 // ---- CPackedData: life ----------------------------------------------------------------------
 
-CPackedData::CPackedData(const void* data, int length)
-    : Buffer(data, length > 0 ? static_cast<uint32_t>(length) : 0) {
-    m_length = m_capacity;
-    ++s_packetCount;
-}
-
 CPackedData::CPackedData(const CPackedData& source) : Buffer(source.m_length) {
     ++s_packetCount;
     copy(source);

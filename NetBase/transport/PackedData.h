@@ -85,7 +85,10 @@ public:
         ++s_packetCount;
     }
     // Wraps received bytes for reading; such a packet cannot be written.
-    CPackedData(const void* data, int length);
+    CPackedData(const void* data, int length) : Buffer(data, length > 0 ? static_cast<uint32_t>(length) : 0) {
+        m_length = m_capacity;
+        ++s_packetCount;
+    }
     // A reading copy: indices 0 and flags clear, so the first read takes the copied header.
     CPackedData(const CPackedData& source);
     CPackedData& operator=(const CPackedData&) = delete;
