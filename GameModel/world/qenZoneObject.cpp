@@ -126,7 +126,7 @@ class DetectedSet {
  public:
   explicit DetectedSet(const qenZoneObjectList* list) {
     const int count = list != nullptr ? list->getCount() : 0;
-    if (count > kSlots / 2) return;  // too many for the table: the list is asked
+    if (count > static_cast<int>(kSlots / 2)) return;  // too many for the table: the list is asked
     m_usable = true;
     for (int i = 0; i < count; ++i) {
       const qenZoneObject* object = list->get(i);
