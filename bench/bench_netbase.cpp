@@ -4,8 +4,10 @@
 
 #include <time.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "NetBase/rpc/Rpc.h"
@@ -16,7 +18,8 @@
 
 namespace {
 
-// A 50-byte untagged call body: header, kind, function id and seven arguments.
+// A 50-byte untagged call body: header, kind, function id and seven arguments, the text read in
+// place.
 void BM_PackAndReadCallBody(benchmark::State& state) {
     int64_t sum = 0;
     for (auto _ : state) {
@@ -42,12 +45,37 @@ void BM_PackAndReadCallBody(benchmark::State& state) {
         sum += in.GetBool();
         sum += in.GetUint32();
         sum += in.GetUint8();
-        sum += static_cast<int64_t>(in.GetString().size());
+        sum += static_cast<int64_t>(in.GetStringView().size());
         if (out.size() != 50) state.SkipWithError("body is not 50 bytes");
     }
     benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(BM_PackAndReadCallBody);
+
+// Baseline: the same 50 bytes copied into a body and out again.
+void BM_PackAndReadCallBodyMemcpyBaseline(benchmark::State& state) {
+    CPackedData reference(128);
+    reference.PutUint8(1);
+    reference.PutUint32(0x00ABCDEF);
+    reference.PutInt32(42);
+    reference.PutInt64(1234567890123LL);
+    reference.PutFloat(1.5f);
+    reference.PutDouble(2.25);
+    reference.PutBool(true);
+    reference.PutUint32(7);
+    reference.PutUint8(3);
+    reference.PutString("twelve chars");
+    char out[128];
+    char back[128];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reference.readData());
+        std::memcpy(out, reference.readData(), 50);
+        benchmark::ClobberMemory();
+        std::memcpy(back, out, 50);
+        benchmark::DoNotOptimize(back);
+    }
+}
+BENCHMARK(BM_PackAndReadCallBodyMemcpyBaseline);
 
 void BM_MD5TrailerOn64ByteBody(benchmark::State& state) {
     const std::string payload(63, 'p');
@@ -69,10 +97,11 @@ BENCHMARK(BM_MD5TrailerOn64ByteBody);
 
 class NoOpRpc : public CRpc {
 public:
-    explicit NoOpRpc(uint32_t fid) : m_fid(fid) {}
+    // Each prototype has a name of its own: the registry keeps one prototype per name.
+    explicit NoOpRpc(uint32_t fid) : m_fid(fid), m_name("NoOp" + std::to_string(fid)) {}
     CRpc* Create() const override { return new NoOpRpc(*this); }
     uint32_t GetFid() const override { return m_fid; }
-    const char* GetName() const override { return "NoOp"; }
+    const char* GetName() const override { return m_name.c_str(); }
     void CallBodyOnObject(Zez::Qen::qenContextObj*, int64_t, CPackedData& data) const override {
         benchmark::DoNotOptimize(data.GetInt32());
     }
@@ -80,6 +109,7 @@ public:
 
 private:
     uint32_t m_fid;
+    std::string m_name;
 };
 
 // 1,000 prototypes with scattered ids, listed once per process.
@@ -96,13 +126,20 @@ CRpcMgr* registryOf1000() {
     return CRpcMgr::GetInstance();
 }
 
-// The whole dispatch: search, statistics with their two clock reads, and the call.
-void BM_DispatchAmong1000Prototypes(benchmark::State& state) {
-    CRpcMgr* mgr = registryOf1000();
-    CPackedData body(64);
+// A received call's body: kind, function id, one argument.
+void fillDispatchedBody(CPackedData& body) {
     body.PutUint8(1);
     body.PutUint32(0);
     body.PutInt32(5);
+}
+
+// The whole dispatch: search, statistics (two reads of the coarse clock), and the call.
+void BM_DispatchAmong1000Prototypes(benchmark::State& state) {
+    CRpcMgr* mgr = registryOf1000();
+    if (mgr->getRpcTypeCount() < 1000 || mgr->FindRpc(999u * 2654435761u) == nullptr)
+        state.SkipWithError("the registry does not hold the 1,000 prototypes");
+    CPackedData body(64);
+    fillDispatchedBody(body);
     uint32_t i = 0;
     for (auto _ : state) {
         body.setGetIndex(6);   // the kind and id were read by the caller
@@ -110,6 +147,22 @@ void BM_DispatchAmong1000Prototypes(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DispatchAmong1000Prototypes);
+
+// Baseline: the same 1,000 prototypes in a hash map by id, found and called.
+void BM_DispatchAmong1000PrototypesHashMapBaseline(benchmark::State& state) {
+    CRpcMgr* mgr = registryOf1000();
+    std::unordered_map<uint32_t, CRpc*> byId;
+    for (uint32_t i = 0; i < 1000; ++i) byId[i * 2654435761u] = mgr->FindRpc(i * 2654435761u);
+    CPackedData body(64);
+    fillDispatchedBody(body);
+    uint32_t i = 0;
+    for (auto _ : state) {
+        body.setGetIndex(6);
+        const auto found = byId.find((i++ % 1000) * 2654435761u);
+        if (found != byId.end() && found->second != nullptr) found->second->CallBody(nullptr, body);
+    }
+}
+BENCHMARK(BM_DispatchAmong1000PrototypesHashMapBaseline);
 
 // The search alone.
 void BM_FindRpcAmong1000Prototypes(benchmark::State& state) {
@@ -119,14 +172,13 @@ void BM_FindRpcAmong1000Prototypes(benchmark::State& state) {
 }
 BENCHMARK(BM_FindRpcAmong1000Prototypes);
 
-// What one read of the monotonic clock costs on this machine; dispatch makes two.
+// What one read of the monotonic clock costs on this machine.
 void BM_MonotonicClockRead(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(qplat::queryPerformanceCounter());
 }
 BENCHMARK(BM_MonotonicClockRead);
 
-// The cheaper clock the time statistic cannot use: it moves only once per kernel tick, far
-// coarser than the whole milliseconds the statistic adds per call.
+// The clock the call-time statistic reads twice per call: it moves only once per kernel tick.
 void BM_CoarseClockRead(benchmark::State& state) {
     timespec now{};
     for (auto _ : state) {

@@ -2,6 +2,10 @@
 // receiver's per-message path and the owner's per-change path.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "BaseKit/frame/qenMetaMap.h"
@@ -85,6 +89,82 @@ void BM_ApplyUpdateOfTenFields(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ApplyUpdateOfTenFields);
+
+// Baseline: the same ten values applied by hand to a plain record found by id in a hash map:
+// each value copied from its place in the message, the text compared with the one held and
+// replaced only when it differs.
+struct PlainSchooner {
+  int32_t crew = 0, guns = 0, hull = 0;
+  float speed = 0.0f, heading = 0.0f;
+  bool anchored = false;
+  std::string captain;
+  int32_t nation = 0;
+  int64_t cargoValue = 0;
+  double sailTime = 0.0;
+};
+
+void BM_ApplyUpdateOfTenFieldsHandWrittenBaseline(benchmark::State& state) {
+  std::unordered_map<int64_t, PlainSchooner> objects;
+  for (int64_t id = 0; id < 64; ++id) objects[id];
+  std::vector<char> message;
+  const auto put = [&message](const void* value, size_t size) {
+    message.insert(message.end(), static_cast<const char*>(value), static_cast<const char*>(value) + size);
+  };
+  const int64_t id = 1;
+  const int32_t crew = 40, guns = 12, hull = 0, nation = 3;
+  const float speed = 0.0f, heading = 0.0f;
+  const bool anchored = false;
+  const int16_t captainLength = 6;
+  const int64_t cargoValue = 1 << 20;
+  const double sailTime = 0.0;
+  put(&id, 8);
+  put(&crew, 4);
+  put(&guns, 4);
+  put(&hull, 4);
+  put(&speed, 4);
+  put(&heading, 4);
+  put(&anchored, 1);
+  put(&captainLength, 2);
+  put("Ysolde", 6);
+  put(&nation, 4);
+  put(&cargoValue, 8);
+  put(&sailTime, 8);
+  for (auto _ : state) {
+    const char* at = message.data();
+    const char* end = at + message.size();
+    const auto take = [&at, end](void* out, size_t size) {
+      if (static_cast<size_t>(end - at) < size) return false;
+      std::memcpy(out, at, size);
+      at += size;
+      return true;
+    };
+    int64_t key = 0;
+    take(&key, 8);
+    const auto found = objects.find(key);
+    if (found == objects.end()) continue;
+    PlainSchooner& o = found->second;
+    take(&o.crew, 4);
+    take(&o.guns, 4);
+    take(&o.hull, 4);
+    take(&o.speed, 4);
+    take(&o.heading, 4);
+    uint8_t flag = 0;
+    take(&flag, 1);
+    o.anchored = flag != 0;
+    int16_t length = 0;
+    take(&length, 2);
+    if (length > 0 && end - at >= length) {
+      const std::string_view text(at, static_cast<size_t>(length));
+      if (o.captain != text) o.captain.assign(text);
+      at += length;
+    }
+    take(&o.nation, 4);
+    take(&o.cargoValue, 8);
+    take(&o.sailTime, 8);
+    benchmark::DoNotOptimize(o);
+  }
+}
+BENCHMARK(BM_ApplyUpdateOfTenFieldsHandWrittenBaseline);
 
 void BM_BuildUpdateOfTenFields(benchmark::State& state) {
   qenBenchSchooner* schooner = bench().schooner;

@@ -5,6 +5,7 @@
 // of 500 NPC avatars on that ground.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -57,7 +58,8 @@ using namespace Zez::Qen;
 namespace {
 
 struct BenchWorld {
-  BenchWorld() {
+  // With `publishReach` every object publishes its detect range as its sweep reach.
+  explicit BenchWorld(bool publishReach = true) {
     libGameModel_arkRegister();
     previous = g_pObjectManager;
     g_pObjectManager = &manager;
@@ -77,6 +79,7 @@ struct BenchWorld {
     for (int i = 0; i < 1000; ++i) {
       igSmartPointer<qenBenchZoneObject> object = qenBenchZoneObject::_instantiateRef();
       object->position = igVec3f{next() * 3200.0f, 0.0f, next() * 3200.0f};
+      if (publishReach) object->setSweepReach(200.0f);
       NavPosition at;
       at.room = room.get();
       at.position = object->position;
@@ -97,8 +100,8 @@ struct BenchWorld {
   std::vector<igSmartPointer<qenBenchZoneObject>> objects;
 };
 
-void BM_SweepThousandObjects(benchmark::State& state) {
-  BenchWorld world;
+void sweepThousand(benchmark::State& state, bool publishReach) {
+  BenchWorld world(publishReach);
   int64_t detected = 0;
   for (auto& object : world.objects) detected += object->getDetectedCount();
   for (auto _ : state) {
@@ -106,7 +109,75 @@ void BM_SweepThousandObjects(benchmark::State& state) {
   }
   state.counters["detected_per_object"] = static_cast<double>(detected) / 1000.0;
 }
+
+void BM_SweepThousandObjects(benchmark::State& state) { sweepThousand(state, true); }
 BENCHMARK(BM_SweepThousandObjects)->Unit(benchmark::kMicrosecond);
+
+// The same world where no object publishes its reach: every candidate of the cells is asked.
+void BM_SweepThousandObjectsAskingEach(benchmark::State& state) { sweepThousand(state, false); }
+BENCHMARK(BM_SweepThousandObjectsAskingEach)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same positions in a plain uniform grid (flat per-cell arrays of coordinates),
+// each object collecting the others within 200 units. After the run its sets are compared with
+// what the sweep detected ("mismatches" must be 0).
+void BM_SweepThousandObjectsPlainGridBaseline(benchmark::State& state) {
+  BenchWorld world;
+  constexpr int kCells = 32;
+  constexpr float kSize = 100.0f;
+  constexpr float kRange2 = 200.0f * 200.0f;
+  const size_t n = world.objects.size();
+  std::vector<float> xs(n), zs(n);
+  std::vector<int> cellOf(n), cellStart(kCells * kCells + 1, 0);
+  for (size_t i = 0; i < n; ++i) {
+    xs[i] = world.objects[i]->position.x;
+    zs[i] = world.objects[i]->position.z;
+    const int cx = std::min(static_cast<int>(xs[i] / kSize), kCells - 1);
+    const int cz = std::min(static_cast<int>(zs[i] / kSize), kCells - 1);
+    cellOf[i] = cx + cz * kCells;
+    ++cellStart[cellOf[i] + 1];
+  }
+  for (int c = 0; c < kCells * kCells; ++c) cellStart[c + 1] += cellStart[c];
+  std::vector<float> cellX(n), cellZ(n);
+  std::vector<int> cellIndex(n);
+  std::vector<int> fill(cellStart.begin(), cellStart.end() - 1);
+  for (size_t i = 0; i < n; ++i) {
+    const int at = fill[cellOf[i]]++;
+    cellX[at] = xs[i];
+    cellZ[at] = zs[i];
+    cellIndex[at] = static_cast<int>(i);
+  }
+  std::vector<std::vector<int>> found(n);
+  for (auto _ : state) {
+    for (size_t i = 0; i < n; ++i) {
+      std::vector<int>& near = found[i];
+      near.clear();
+      const int cx = cellOf[i] % kCells;
+      const int cz = cellOf[i] / kCells;
+      for (int z = std::max(cz - 2, 0); z <= std::min(cz + 2, kCells - 1); ++z) {
+        for (int x = std::max(cx - 2, 0); x <= std::min(cx + 2, kCells - 1); ++x) {
+          const int c = x + z * kCells;
+          for (int k = cellStart[c]; k < cellStart[c + 1]; ++k) {
+            const float dx = cellX[k] - xs[i];
+            const float dz = cellZ[k] - zs[i];
+            if (dx * dx + dz * dz <= kRange2 && cellIndex[k] != static_cast<int>(i)) near.push_back(cellIndex[k]);
+          }
+        }
+      }
+    }
+    benchmark::ClobberMemory();
+  }
+  int64_t mismatches = 0;
+  for (size_t i = 0; i < n; ++i) {
+    std::vector<const qenZoneObject*> mine;
+    for (int k : found[i]) mine.push_back(world.objects[static_cast<size_t>(k)].get());
+    std::sort(mine.begin(), mine.end());
+    std::vector<const qenZoneObject*> swept;
+    for (int k = 0; k < world.objects[i]->getDetectedCount(); ++k) swept.push_back(world.objects[i]->getDetected(k));
+    if (mine != swept) ++mismatches;
+  }
+  state.counters["mismatches"] = static_cast<double>(mismatches);
+}
+BENCHMARK(BM_SweepThousandObjectsPlainGridBaseline)->Unit(benchmark::kMicrosecond);
 
 // 71 by 71 cells of 100 units (10,082 triangles) with a hole every few cells, and the avatar's
 // collision shape preprocessed on it.

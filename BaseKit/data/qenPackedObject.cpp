@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "NetBase/logger/Logger.h"
 #include "NetBase/transport/PackedData.h"
@@ -44,6 +45,13 @@ void storeText(igObject* obj, const igStringMetaField* field, const std::string&
   // The same text again needs no new pool entry.
   if (field->getRef(obj) == text.c_str()) return;
   field->set(obj, text.c_str());
+}
+
+// The same for a text still in the message: copied only when it differs from the field's.
+void storeText(igObject* obj, const igStringMetaField* field, std::string_view text) {
+  const igStringRef& held = field->getRef(obj);
+  if (!held.isNull() && held.view() == text) return;
+  field->set(obj, std::string(text).c_str());
 }
 
 void packStringArray(const igObject* obj, const igStringArrayMetaField* field, CPackedData* data) {
@@ -163,7 +171,7 @@ void packOdlStringField(const igObject* obj, igStringMetaField* field, CPackedDa
 
 void parseOdlStringField(igObject* obj, igStringMetaField* field, CPackedData* data, bool apply) {
   if (!data) return;
-  const std::string text = data->GetString();
+  const std::string_view text = data->GetStringView();
   if (!apply || !obj) return;
   if (!igStringMetaField::dynamicCast(field)) {
     NETBASE_LOG(LogSevAssert, Log::Generic,

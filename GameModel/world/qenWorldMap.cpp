@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "BaseKit/frame/qenPulseManager.h"
 #include "NetBase/logger/Logger.h"
@@ -75,15 +76,72 @@ void qenWorldMapCell::addObject(qenZoneObject* object) {
   if (object == nullptr) return;
   igSmartPointer<qenZoneObjectList>& list = object->canObserve() ? _observers : _statics;
   if (!list) list = qenZoneObjectList::_instantiateRef();
-  list->appendUnique(object);
+  if (list->appendUnique(object)) rebuildSweepEntries();
 }
 
 void qenWorldMapCell::removeObject(qenZoneObject* object) {
   if (object == nullptr) return;
   qenZoneObjectList* list = object->canObserve() ? _observers.get() : _statics.get();
   if (list == nullptr) return;
-  while (list->removeByValue(object)) {
+  bool removed = false;
+  while (list->removeByValue(object)) removed = true;
+  if (removed) rebuildSweepEntries();
+}
+
+namespace worldMapGrid {
+
+// The entry of an object as it stands now; a reach that is not a number counts as unbounded.
+qenWorldMapCell::SweepEntry sweepEntryOf(qenZoneObject* object) {
+  const float reach = object->getSweepReach();
+  const float reach2 = reach * reach;
+  return {object->getPosition(), reach2 == reach2 ? reach2 : std::numeric_limits<float>::infinity(), object};
+}
+
+}  // namespace worldMapGrid
+
+void qenWorldMapCell::rebuildSweepEntries() {
+  m_sweep.clear();
+  qenWorldMapSweepSummary& summary = *m_summary;
+  summary.minX = summary.minZ = std::numeric_limits<float>::infinity();
+  summary.maxX = summary.maxZ = -std::numeric_limits<float>::infinity();
+  summary.maxReach2 = 0.0f;
+  for (const qenZoneObjectList* list : {_observers.get(), _statics.get()}) {
+    for (int i = 0; list != nullptr && i < list->getCount(); ++i) {
+      m_sweep.push_back(worldMapGrid::sweepEntryOf(list->get(i)));
+      widenSweepBounds(m_sweep.back());
+    }
   }
+  summary.count = static_cast<int32_t>(m_sweep.size());
+  summary.entries = m_sweep.data();
+}
+
+void qenWorldMapCell::refreshSweepEntry(qenZoneObject* object) {
+  for (SweepEntry& entry : m_sweep) {
+    if (entry.object == object) {
+      entry = worldMapGrid::sweepEntryOf(object);
+      widenSweepBounds(entry);
+      return;
+    }
+  }
+}
+
+void qenWorldMapCell::widenSweepBounds(const SweepEntry& entry) {
+  qenWorldMapSweepSummary& summary = *m_summary;
+  const igVec3f& p = entry.position;
+  // A position that is not a number cannot be bounded: the cell is then always looked into.
+  if (p.x != p.x || p.z != p.z) summary.maxReach2 = std::numeric_limits<float>::infinity();
+  summary.minX = std::min(summary.minX, p.x);
+  summary.maxX = std::max(summary.maxX, p.x);
+  summary.minZ = std::min(summary.minZ, p.z);
+  summary.maxZ = std::max(summary.maxZ, p.z);
+  summary.maxReach2 = std::max(summary.maxReach2, entry.reach2);
+}
+
+void qenWorldMapCell::attachSweepSummary(qenWorldMapSweepSummary* slot) {
+  qenWorldMapSweepSummary* next = slot != nullptr ? slot : &m_ownSummary;
+  if (next == m_summary) return;
+  *next = *m_summary;
+  m_summary = next;
 }
 
 void qenWorldMapCell::buildObjectList(qenZoneObjectList* list) const {
@@ -164,6 +222,13 @@ bool qenWorldMapCell::validatePositions(qenWorldMap* map) const {
 
 // --- the map -------------------------------------------------------------------------------------------
 
+qenWorldMap::~qenWorldMap() {
+  // Cells can outlive their map: they take their summaries back.
+  if (_cells) {
+    for (int32_t i = 0; i < _cells->getCount(); ++i) _cells->get(i)->attachSweepSummary(nullptr);
+  }
+}
+
 bool qenWorldMap::initWithConfig(qenWorldMapConfig* config) {
   _config = config;
   if (config == nullptr) {
@@ -191,6 +256,11 @@ bool qenWorldMap::initWithConfig(qenWorldMapConfig* config) {
       }
     }
   }
+  // The cells' sweep summaries side by side, so a sweep reads the cells it passes over from
+  // one array instead of from each cell.
+  for (int32_t i = 0; i < _cells->getCount(); ++i) _cells->get(i)->attachSweepSummary(nullptr);
+  m_sweepSummaries.assign(static_cast<size_t>(_cells->getCount()), qenWorldMapSweepSummary{});
+  for (int32_t i = 0; i < _cells->getCount(); ++i) _cells->get(i)->attachSweepSummary(&m_sweepSummaries[static_cast<size_t>(i)]);
   const float spanX = static_cast<float>(width) * size.x;
   const float spanZ = static_cast<float>(height) * size.y;
   _maxRange = std::sqrt(spanX * spanX + spanZ * spanZ);
@@ -303,7 +373,10 @@ void qenWorldMap::updatePosition(qenZoneObject* object) {
   const int oldColumn = object->getCellX();
   const int oldRow = object->getCellY();
   qenWorldMapCell* oldCell = getCell(oldColumn, oldRow);
-  if (newCell == oldCell) return;
+  if (newCell == oldCell) {
+    newCell->refreshSweepEntry(object);
+    return;
+  }
   if (oldCell == nullptr) {
     NETBASE_LOG(LogSevAssert, Log::Map, "Unable to find the old cell in updatePosition at %d %d", oldColumn, oldRow);
     return;
@@ -441,6 +514,37 @@ void WorldMapRadiusQuery::collectRest(std::vector<qenZoneObject*>& out) {
       }
     }
   }
+}
+
+void WorldMapRadiusQuery::collectReachable(const igVec3f& from, std::vector<qenZoneObject*>& out) {
+  if (map == nullptr) return;
+  const qenWorldMapCellList* cells = map->getCells();
+  const qenWorldMapConfig* config = map->getConfig();
+  if (cells == nullptr || config == nullptr) return;
+  const std::vector<qenWorldMapSweepSummary>& summaries = map->getSweepSummaries();
+  const int width = config->_width;
+  for (int y = row; y <= lastRow; ++y) {
+    for (int x = y == row ? column : firstColumn; x <= lastColumn; ++x) {
+      const int index = x + y * width;
+      if (static_cast<size_t>(index) < summaries.size()) {
+        // The map's own cells: everything needed is in the summary array and the entries.
+        const qenWorldMapSweepSummary& summary = summaries[static_cast<size_t>(index)];
+        if (!summary.mayReach(from)) continue;
+        for (const qenWorldMapSweepEntry* entry = summary.entries; entry != summary.entries + summary.count; ++entry) {
+          if ((entry->position - from).lengthSquared() > entry->reach2) continue;
+          out.push_back(entry->object);
+        }
+        continue;
+      }
+      const qenWorldMapCell* cell = cells->get(index);
+      if (cell == nullptr) continue;
+      for (const qenZoneObjectList* list : {cell->_observers.get(), cell->_statics.get()})
+        for (int i = 0; list != nullptr && i < list->getCount(); ++i) out.push_back(list->get(i));
+    }
+  }
+  row = lastRow + 1;
+  column = firstColumn;
+  position = 0;
 }
 
 }  // namespace Zez::Qen

@@ -34,6 +34,36 @@ class qenWorldMapConfig : public qenConfiguration {
 
 class qenWorldMap;
 
+// What a sweep needs of each object of a cell without asking it: where it stood when last filed
+// or moved, and the square of the reach it published (infinite when it published none).
+struct qenWorldMapSweepEntry {
+  igVec3f position;
+  float reach2;
+  qenZoneObject* object;
+};
+
+// What a sweep reads of a cell before looking into it: how many objects it files, the box (X, Z)
+// round their positions and their largest squared reach. Boxes are widened by refreshes and
+// made tight again whenever the cell's lists change.
+struct qenWorldMapSweepSummary {
+  const qenWorldMapSweepEntry* entries = nullptr;  // the cell's entries, observers then statics
+  int32_t count = 0;
+  float minX = 0.0f;
+  float maxX = 0.0f;
+  float minZ = 0.0f;
+  float maxZ = 0.0f;
+  float maxReach2 = 0.0f;
+
+  // False only when the box lies farther from `from` than the largest reach in it. The squared
+  // distance from `from` to the box is at most that to any object in it, 3D included.
+  bool mayReach(const igVec3f& from) const {
+    if (count == 0) return false;
+    const float dx = from.x < minX ? minX - from.x : (from.x > maxX ? from.x - maxX : 0.0f);
+    const float dz = from.z < minZ ? minZ - from.z : (from.z > maxZ ? from.z - maxZ : 0.0f);
+    return !(dx * dx + dz * dz > maxReach2);
+  }
+};
+
 class qenWorldMapCell : public igObject {
   IG_DECLARE_CLASS(qenWorldMapCell, igObject)
 
@@ -65,6 +95,24 @@ class qenWorldMapCell : public igObject {
   qenZoneObject* getObserver(int index) const { return _observers ? _observers->get(index) : nullptr; }
   qenZoneObject* getStatic(int index) const { return _statics ? _statics->get(index) : nullptr; }
   bool validatePositions(qenWorldMap* map) const;
+
+  using SweepEntry = qenWorldMapSweepEntry;
+  // Observers then statics, in list order; kept in step by addObject and removeObject (the
+  // lists are the cell's own to change).
+  const std::vector<SweepEntry>& getSweepEntries() const { return m_sweep; }
+  // After the object moved within the cell or published a new reach.
+  void refreshSweepEntry(qenZoneObject* object);
+
+  const qenWorldMapSweepSummary& getSweepSummary() const { return *m_summary; }
+  // Keeps the summary in the map's flat array, where sweeps read it without touching the cell.
+  void attachSweepSummary(qenWorldMapSweepSummary* slot);
+
+ private:
+  void rebuildSweepEntries();
+  void widenSweepBounds(const SweepEntry& entry);
+  std::vector<SweepEntry> m_sweep;
+  qenWorldMapSweepSummary m_ownSummary;
+  qenWorldMapSweepSummary* m_summary = &m_ownSummary;
 };
 
 class qenWorldMapCellList : public igTObjectList<qenWorldMapCell> {
@@ -78,6 +126,8 @@ class qenWorldMap : public igObject {
   IG_FIELD(igSmartPointer<qenWorldMapCellList>, cells);
   IG_FIELD(igSmartPointer<qenWorldMapConfig>, config);
   IG_FIELD(float, maxRange);
+
+  ~qenWorldMap() override;
 
   // The process-wide pulse interval of the zone objects' sweeps, made by the first map built.
   static inline uint8_t s_zoneObjectUpdate = qenPulseObject::InvalidInterval;
@@ -106,9 +156,15 @@ class qenWorldMap : public igObject {
   void buildObjectList(const qplat::RECT& rect, qenZoneObjectList* list) const;
   void buildObjectListInRadius(const igVec2f& point, float radius, qenZoneObjectList* list) const;
 
+  // One summary per cell, by cell index (see qenWorldMapSweepSummary).
+  const std::vector<qenWorldMapSweepSummary>& getSweepSummaries() const { return m_sweepSummaries; }
+
   // Cells reached by a search of `range` around a cell: one cell of margin beyond the range.
   int cellSpanX(float range) const;
   int cellSpanZ(float range) const;
+
+ private:
+  std::vector<qenWorldMapSweepSummary> m_sweepSummaries;
 };
 
 // Walks the objects of a rectangle of cells: each cell's observers, then its statics, cells row
@@ -121,6 +177,9 @@ class WorldMapRadiusQuery {
   // Appends everything the query has not handed out yet, in getNext's order (for a fresh query
   // the whole result), and leaves the query exhausted.
   void collectRest(std::vector<qenZoneObject*>& out);
+  // The same for a fresh query, less the objects that published a reach and stand farther than
+  // it from `from` (squared 3D distance): no range of theirs can take in an observer there.
+  void collectReachable(const igVec3f& from, std::vector<qenZoneObject*>& out);
 
   int firstColumn = 0;
   int firstRow = 0;

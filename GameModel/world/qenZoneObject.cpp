@@ -49,16 +49,17 @@ namespace zoneObjectTracking {
 // over the slots directly: it is the innermost step of every sweep.
 int32_t lowerBoundByIdentity(const qenZoneObjectList* list, const qenZoneObject* object) {
   const auto key = reinterpret_cast<std::uintptr_t>(object);
-  int32_t low = 0;
-  int32_t high = list->getCount();
-  while (low < high) {
-    const int32_t middle = low + (high - low) / 2;
-    if (reinterpret_cast<std::uintptr_t>(list->get(middle)) < key)
-      low = middle + 1;
-    else
-      high = middle;
+  const auto* slots = static_cast<const qenZoneObject* const*>(list->getData());
+  int32_t count = list->getCount();
+  if (count <= 0 || slots == nullptr) return 0;
+  // Halving without a branch on the comparison: the lists are short and the branch unpredictable.
+  const qenZoneObject* const* base = slots;
+  while (count > 1) {
+    const int32_t half = count / 2;
+    base = reinterpret_cast<std::uintptr_t>(base[half - 1]) < key ? base + half : base;
+    count -= half;
   }
-  return low;
+  return static_cast<int32_t>(base - slots) + (reinterpret_cast<std::uintptr_t>(*base) < key ? 1 : 0);
 }
 
 bool holdsByIdentity(const qenZoneObjectList* list, const qenZoneObject* object) {
@@ -92,6 +93,65 @@ const char* nameOrEmpty(const char* name) { return name ? name : ""; }
 
 const char* roomNameOf(const qenRoom* room) { return room ? room->getEntryName() : ""; }
 
+// A vector borrowed from a per-thread pool for one sweep, so a sweep allocates nothing once the
+// pool is warm; nested sweeps (callbacks that sweep) each borrow their own.
+template <class T>
+class ScratchVector {
+ public:
+  ScratchVector() {
+    std::vector<std::vector<T>>& pool = poolOf();
+    if (!pool.empty()) {
+      items = std::move(pool.back());
+      pool.pop_back();
+    }
+  }
+  ~ScratchVector() {
+    items.clear();
+    poolOf().push_back(std::move(items));
+  }
+  ScratchVector(const ScratchVector&) = delete;
+  ScratchVector& operator=(const ScratchVector&) = delete;
+  std::vector<T> items;
+
+ private:
+  static std::vector<std::vector<T>>& poolOf() {
+    thread_local std::vector<std::vector<T>> pool;
+    return pool;
+  }
+};
+
+// The detected list as a small open-addressed set, asked instead of the list's binary search
+// while the list cannot have changed (before the sweep's first call that may change relations).
+class DetectedSet {
+ public:
+  explicit DetectedSet(const qenZoneObjectList* list) {
+    const int count = list != nullptr ? list->getCount() : 0;
+    if (count > static_cast<int>(kSlots / 2)) return;  // too many for the table: the list is asked
+    m_usable = true;
+    for (int i = 0; i < count; ++i) {
+      const qenZoneObject* object = list->get(i);
+      size_t slot = slotOf(object);
+      while (m_slots[slot] != nullptr) slot = (slot + 1) % kSlots;
+      m_slots[slot] = object;
+    }
+  }
+  bool usable() const { return m_usable; }
+  bool contains(const qenZoneObject* object) const {
+    for (size_t slot = slotOf(object);; slot = (slot + 1) % kSlots) {
+      if (m_slots[slot] == object) return true;
+      if (m_slots[slot] == nullptr) return false;
+    }
+  }
+
+ private:
+  static constexpr size_t kSlots = 64;
+  static size_t slotOf(const qenZoneObject* object) {
+    return (reinterpret_cast<std::uintptr_t>(object) >> 4) % kSlots;
+  }
+  const qenZoneObject* m_slots[kSlots] = {};
+  bool m_usable = false;
+};
+
 // A private copy of a list, holding each entry, for walks whose callbacks change the list.
 igSmartPointer<qenZoneObjectList> heldCopy(const qenZoneObjectList* list) {
   igSmartPointer<qenZoneObjectList> copy = qenZoneObjectList::_instantiateRef();
@@ -115,18 +175,6 @@ bool qenZoneObject::hasEntered(const qenZoneObject* other) const {
   return zoneObjectTracking::holdsByIdentity(_enteredObjects.get(), other);
 }
 
-int qenZoneObject::getDetectedCount() const { return _detectedObjects ? _detectedObjects->getCount() : 0; }
-qenZoneObject* qenZoneObject::getDetected(int index) const {
-  return _detectedObjects ? _detectedObjects->get(index) : nullptr;
-}
-int qenZoneObject::getEnteredCount() const { return _enteredObjects ? _enteredObjects->getCount() : 0; }
-qenZoneObject* qenZoneObject::getEntered(int index) const {
-  return _enteredObjects ? _enteredObjects->get(index) : nullptr;
-}
-int qenZoneObject::getTrackingCount() const { return _trackingObjects ? _trackingObjects->getCount() : 0; }
-qenZoneObject* qenZoneObject::getTracking(int index) const {
-  return _trackingObjects ? _trackingObjects->get(index) : nullptr;
-}
 
 void qenZoneObject::detectObject(qenZoneObject* other) {
   using namespace zoneObjectTracking;
@@ -332,19 +380,27 @@ void qenZoneObject::updateNearbyObjects(bool wholeMap, bool throttled) {
 
   // The map keeps its objects alive while only questions are asked; before the first call that
   // may change relations every candidate is held, since callbacks may move or remove any of them.
-  std::vector<qenZoneObject*> candidates;
-  candidates.reserve(64);
+  ScratchVector<qenZoneObject*> candidateScratch;
+  std::vector<qenZoneObject*>& candidates = candidateScratch.items;
   {
     WorldMapRadiusQuery query = wholeMap ? WorldMapRadiusQuery(map) : WorldMapRadiusQuery(map, p, radius);
-    query.collectRest(candidates);
+    // Candidates out of their published reach can change nothing; only the trace of each
+    // evaluation needs them all.
+    const bool traced = theLogger && theLogger->CheckConditional(Log::ZoneObject, LogSevDetail);
+    if (traced)
+      query.collectRest(candidates);
+    else
+      query.collectReachable(p, candidates);
   }
-  std::vector<igSmartPointer<qenZoneObject>> held;
+  ScratchVector<igSmartPointer<qenZoneObject>> heldScratch;
+  std::vector<igSmartPointer<qenZoneObject>>& held = heldScratch.items;
   const auto holdAll = [&held, &candidates] {
     if (held.empty()) held.assign(candidates.begin(), candidates.end());
   };
 
-  std::vector<ZoneObjectSortInfo> inRange;
-  inRange.reserve(candidates.size());
+  ScratchVector<ZoneObjectSortInfo> inRangeScratch;
+  std::vector<ZoneObjectSortInfo>& inRange = inRangeScratch.items;
+  const DetectedSet detectedAtStart(_detectedObjects.get());
   bool anyNew = false;
   int throttlable = 0;
   for (qenZoneObject* candidate : candidates) {
@@ -357,8 +413,11 @@ void qenZoneObject::updateNearbyObjects(bool wholeMap, bool throttled) {
     const float detect = candidate->getDetectRange(this);
     const float detect2 = detect * detect;
     const bool inDetectRange = detect2 > 0.0f && distance2 <= detect2;
-    // Whether it was detected before matters only inside the detect range.
-    const bool detectedBefore = inDetectRange && hasDetected(candidate);
+    // Whether it was detected before matters only inside the detect range. Until a relation
+    // call (which holds every candidate first) nothing can have changed the detected list.
+    const bool detectedBefore =
+        inDetectRange && (held.empty() && detectedAtStart.usable() ? detectedAtStart.contains(candidate)
+                                                                   : hasDetected(candidate));
     bool enterPending = false;
     const float enter = candidate->getEnterRange(this);
     const float enter2 = enter * enter;
@@ -513,6 +572,14 @@ void qenZoneObject::removeFromMap() {
 bool qenZoneObject::teleport(const cNavPosition&) {
   updatePositionOnMap();
   return true;
+}
+
+void qenZoneObject::setSweepReach(float reach) {
+  m_sweepReach = reach;
+  qenWorldMap* map = getMap();
+  if (map == nullptr) return;
+  if (qenWorldMapCell* cell = map->getCell(static_cast<int>(_cellX), static_cast<int>(_cellY)))
+    cell->refreshSweepEntry(this);
 }
 
 void qenZoneObject::updatePositionOnMap() {

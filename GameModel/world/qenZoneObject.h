@@ -3,6 +3,7 @@
 // keeps: what it detects, what it has entered, who tracks it, and the listeners that follow what
 // it detects. Ranges belong to the object being detected or entered; the observer is the argument.
 #include <cstdint>
+#include <limits>
 
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/config/qenEnumsCombat.h"
@@ -175,12 +176,12 @@ class qenZoneObject : public qenPositionedObject {
   // --- relations ------------------------------------------------------------------------------------
   bool hasDetected(const qenZoneObject* other) const;
   bool hasEntered(const qenZoneObject* other) const;
-  int getDetectedCount() const;
-  qenZoneObject* getDetected(int index) const;
-  int getEnteredCount() const;
-  qenZoneObject* getEntered(int index) const;
-  int getTrackingCount() const;
-  qenZoneObject* getTracking(int index) const;
+  int getDetectedCount() const { return _detectedObjects ? _detectedObjects->getCount() : 0; }
+  qenZoneObject* getDetected(int index) const { return _detectedObjects ? _detectedObjects->get(index) : nullptr; }
+  int getEnteredCount() const { return _enteredObjects ? _enteredObjects->getCount() : 0; }
+  qenZoneObject* getEntered(int index) const { return _enteredObjects ? _enteredObjects->get(index) : nullptr; }
+  int getTrackingCount() const { return _trackingObjects ? _trackingObjects->getCount() : 0; }
+  qenZoneObject* getTracking(int index) const { return _trackingObjects ? _trackingObjects->get(index) : nullptr; }
 
   // The periodic sweep: re-evaluates what this observer detects and has entered.
   void updateNearbyObjects(bool wholeMap, bool throttled);
@@ -200,6 +201,12 @@ class qenZoneObject : public qenPositionedObject {
   void removeObserver(qenObjectListener* listener);
 
   // --- rooms and the map ------------------------------------------------------------------------------
+  // A bound on the magnitude of every detect and enter range this object gives any observer, for
+  // an object that also reports each move through updatePositionOnMap (and publishes a new bound
+  // before its ranges outgrow the old one): sweeps then pass it over without asking while it is
+  // farther away than that. Infinite, the default, means it is asked every time.
+  void setSweepReach(float reach);
+  float getSweepReach() const { return m_sweepReach; }
   void updatePositionOnMap();
   qenWorldMap* getMap() const;
   void removeFromMap();
@@ -225,6 +232,9 @@ class qenZoneObject : public qenPositionedObject {
   igSmartPointer<qenStringKeyDesc> buildParameterDesc(const char* parameter);
   bool isPlayer() const { return getInteractionType() == qenEnums::INTERACTION_PLAYER; }
   void setInteractionType(qenEnums::INTERACTION_TYPE type);
+
+ private:
+  float m_sweepReach = std::numeric_limits<float>::infinity();
 };
 using w_qenZoneObjectRef = qenRpcById<qenZoneObject, "qenZoneObjectRef">;
 

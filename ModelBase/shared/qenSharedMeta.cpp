@@ -346,6 +346,7 @@ qenSharedMetaField* qenSharedMeta::getField(const igMetaField* field) const {
 void qenSharedMeta::removeField(const igMetaField* field) {
   const int32_t i = findFieldIndex(field);
   if (i >= 0) _fieldList->remove(i);
+  qenSharedMetaField::layoutChanged();
 }
 
 void qenSharedMeta::setFieldLevel(const igMetaField* field, bool sendOnUpdate, bool storeInDb) {
@@ -404,6 +405,30 @@ void qenSharedMeta::eventAllListeners(qenSharedObject* object, qenSharedEvent* s
   qenSharedMetaTable::eachListenerDroppingNull(
       this, _listeners, "qenSharedObject::eventAllListeners an object of type %s found a NULL listener in its list",
       [&](qenObjectListener* l) { l->event(object, sharedEvent); });
+}
+
+namespace qenSharedMetaSelect {
+
+uint32_t s_layoutGeneration = 1;
+
+}  // namespace qenSharedMetaSelect
+
+uint32_t qenSharedMetaField::layoutGeneration() { return qenSharedMetaSelect::s_layoutGeneration; }
+void qenSharedMetaField::layoutChanged() { ++qenSharedMetaSelect::s_layoutGeneration; }
+
+void qenSharedMetaField::setSendInPackets(bool value) {
+  _sendInPackets = value;
+  layoutChanged();
+}
+
+void qenSharedMetaField::setSendOnUpdate(bool value) {
+  _sendOnUpdate = value;
+  layoutChanged();
+}
+
+void qenSharedMetaField::setStoreInDb(bool value) {
+  _storeInDb = value;
+  layoutChanged();
 }
 
 namespace qenSharedMetaSelect {
@@ -491,7 +516,83 @@ void qenSharedMeta::buildObjectPacket(igSmartPointer<igObject> object, CPackedDa
 
 void qenSharedMeta::parseObjectPacket(igSmartPointer<igObject> object, CPackedData* packet, qenEnums::PacketType type,
                                       bool apply) {
+  parseHeldObjectPacket(object.get(), packet, type, apply);
+}
+
+const qenSharedMeta::PacketPlan& qenSharedMeta::packetPlan(qenEnums::PacketType type) {
   using namespace qenSharedMetaSelect;
+  PacketPlan& plan = type == qenEnums::PACKET_CREATE ? m_createPlan : m_updatePlan;
+  const uint32_t generation = qenSharedMetaField::layoutGeneration();
+  if (plan.generation == generation && plan.list == _fieldList.get() && plan.count == getFieldCount()) return plan;
+  plan.steps.clear();
+  for (int32_t i = 0; i < getFieldCount(); ++i) {
+    qenSharedMetaField* d = _fieldList->get(i);
+    if (!selected(d, type)) continue;
+    PacketStep step{0, 0, PacketStep::Descriptor, d};
+    if (igMetaField* field = d->getField()) {
+      const Direct direct = directKind(d);
+      step.offset = field->getOffset();
+      step.size = field->getSize();
+      if (direct == Direct::Value) step.op = isDirectValue(field) ? PacketStep::Raw : PacketStep::Packed;
+      // A plain boolean: one byte, normalised as the field's own copy would.
+      if (step.op == PacketStep::Packed && field->getMeta() == igBoolMetaField::getClassMeta() &&
+          !field->isReadOnly() && step.size == 1)
+        step.op = PacketStep::Bool;
+      if (direct == Direct::Text)
+        step.op = igStringMetaField::dynamicCast(field) != nullptr ? PacketStep::Text : PacketStep::Nothing;
+    }
+    plan.steps.push_back(step);
+  }
+  plan.generation = generation;
+  plan.list = _fieldList.get();
+  plan.count = getFieldCount();
+  return plan;
+}
+
+void qenSharedMeta::parseHeldObjectPacket(igObject* object, CPackedData* packet, qenEnums::PacketType type,
+                                          bool apply) {
+  using namespace qenSharedMetaSelect;
+  // Messages past their header, without debug tags and with the per-field trace off follow the
+  // class's plan; anything else takes the general walk below, which reads the same bytes.
+  if (type != qenEnums::PACKET_DATABASE && object != nullptr && packet != nullptr && packet->GetGetIndex() != 0 &&
+      !packet->isDebug() && !(theLogger && theLogger->CheckConditional(Log::Database, LogSevDetail))) {
+    char* base = reinterpret_cast<char*>(object);
+    for (const PacketStep& step : packetPlan(type).steps) {
+      switch (step.op) {
+        case PacketStep::Raw:
+          // A value the message does not hold moves the read position past the end, so the
+          // reader can tell that the message ran short.
+          if (!packet->checkBounds(step.size)) {
+            packet->setGetIndex(packet->GetGetIndex() + static_cast<uint32_t>(step.size));
+          } else if (apply) {
+            packet->GetDataNoDebug(base + step.offset, step.size);
+          } else {
+            packet->SkipDataNoDebug(step.size);
+          }
+          break;
+        case PacketStep::Bool:
+          if (!packet->checkBounds(1)) {
+            packet->setGetIndex(packet->GetGetIndex() + 1);
+          } else {
+            const bool value = packet->GetUint8NoDebug() != 0;
+            if (apply) std::memcpy(base + step.offset, &value, 1);
+          }
+          break;
+        case PacketStep::Packed:
+          readValue(object, step.descriptor->getField(), packet, apply);
+          break;
+        case PacketStep::Text:
+          parseOdlStringField(object, static_cast<igStringMetaField*>(step.descriptor->getField()), packet, apply);
+          break;
+        case PacketStep::Descriptor:
+          step.descriptor->parsePacket(igSmartPointer<igObject>(object), packet, type, apply);
+          break;
+        case PacketStep::Nothing:
+          break;
+      }
+    }
+    return;
+  }
   const int32_t n = getFieldCount();
   for (int32_t i = 0; i < n; ++i) {
     qenSharedMetaField* d = _fieldList->get(i);
@@ -499,18 +600,18 @@ void qenSharedMeta::parseObjectPacket(igSmartPointer<igObject> object, CPackedDa
       if (type != qenEnums::PACKET_DATABASE && d->getField() && packet) {
         const Direct direct = directKind(d);
         if (direct == Direct::Value) {
-          readValue(object.get(), d->getField(), packet, apply && object);
+          readValue(object, d->getField(), packet, apply && object);
           continue;
         }
         if (direct == Direct::Text) {
           if (auto* text = igStringMetaField::dynamicCast(d->getField()))
-            parseOdlStringField(object.get(), text, packet, apply && object);
+            parseOdlStringField(object, text, packet, apply && object);
           continue;
         }
       }
-      d->parsePacket(object, packet, type, apply);
+      d->parsePacket(igSmartPointer<igObject>(object), packet, type, apply);
     } else if (type == qenEnums::PACKET_DATABASE) {
-      if (auto* shared = qenSharedObject::dynamicCast(object.get())) d->addToDatabase(shared);
+      if (auto* shared = qenSharedObject::dynamicCast(object)) d->addToDatabase(shared);
     }
   }
 }

@@ -3,6 +3,7 @@
 // listeners, conversion settings and statistics) and the field descriptors that write one field
 // of an object into a packet and read it back.
 #include <cstdint>
+#include <vector>
 
 #include "BaseKit/config/qenEnums.h"
 #include "ModelBase/shared/qenObjectListener.h"
@@ -28,11 +29,18 @@ class qenSharedMetaField : public igObject {
   IG_FIELD(int32_t, dbSize);
   IG_FIELD(igSmartPointer<igMetaField>, convertField);
 
-  IG_GETSET(sendInPackets, SendInPackets)
-  IG_GETSET(sendOnUpdate, SendOnUpdate)
-  IG_GETSET(storeInDb, StoreInDb)
+  // Setters of what decides how a field travels also retire every class's packet plan.
+  bool getSendInPackets() const { return _sendInPackets; }
+  void setSendInPackets(bool value);
+  bool getSendOnUpdate() const { return _sendOnUpdate; }
+  void setSendOnUpdate(bool value);
+  bool getStoreInDb() const { return _storeInDb; }
+  void setStoreInDb(bool value);
   IG_GETSET(dbSize, DbSize)
   igMetaField* getField() const { return _field.get(); }
+  // Moves on whenever a descriptor or a field list changes; plans built before are rebuilt.
+  static uint32_t layoutGeneration();
+  static void layoutChanged();
   igMetaField* getConvertField() const { return _convertField.get(); }
   void setConvertField(igMetaField* field) { _convertField = field; }
   igStringRef getName() const;
@@ -56,7 +64,10 @@ class qenSharedMetaField : public igObject {
   virtual void destroyChildren(qenSharedObject*, qenObjectListener*) {}
   virtual void preRelease(igObject*) {}
   virtual void callPostReadFromDatabase(qenSharedObject*) {}
-  virtual void setField(igMetaField* field) { _field = field; }
+  virtual void setField(igMetaField* field) {
+    _field = field;
+    layoutChanged();
+  }
   virtual bool isString() { return false; }
   virtual void setPermitMissing(bool) {}
   virtual bool getIsChild() const { return false; }
@@ -208,7 +219,10 @@ class qenSharedMeta : public igObject {
 
   // --- field list ---------------------------------------------------------------------------------
   qenSharedMetaFieldList* getFieldList() const { return _fieldList.get(); }
-  void setFieldList(qenSharedMetaFieldList* list) { _fieldList = list; }
+  void setFieldList(qenSharedMetaFieldList* list) {
+    _fieldList = list;
+    qenSharedMetaField::layoutChanged();
+  }
   int getFieldCount() const { return _fieldList ? _fieldList->getCount() : 0; }
   qenSharedMetaField* getField(int index) const { return _fieldList->get(index); }
   qenSharedMetaField* getField(const igMetaField* field) const;
@@ -255,6 +269,8 @@ class qenSharedMeta : public igObject {
                          qenObjectListener* listener);
   void parseObjectPacket(igSmartPointer<igObject> object, CPackedData* packet, qenEnums::PacketType type,
                          bool apply);
+  // parseObjectPacket for a caller that already holds the object.
+  void parseHeldObjectPacket(igObject* object, CPackedData* packet, qenEnums::PacketType type, bool apply);
   void destroyChildren(qenSharedObject* object, qenObjectListener* listener);
   void sendAllChildren(qenSharedObject* object, qenObjectListener* listener);
   void preRelease(igObject* object);
@@ -301,6 +317,25 @@ class qenSharedMeta : public igObject {
 
  private:
   int32_t findFieldIndex(const igMetaField* field) const;
+
+  // The fields a create or an update message carries, as flat steps: where each value lives in
+  // the object and how it is read. Built on first use and again after any layout change.
+  struct PacketStep {
+    enum Op : uint8_t { Raw, Bool, Packed, Text, Descriptor, Nothing };
+    uint32_t offset;
+    int32_t size;
+    Op op;
+    qenSharedMetaField* descriptor;
+  };
+  struct PacketPlan {
+    std::vector<PacketStep> steps;
+    uint32_t generation = 0;
+    const void* list = nullptr;
+    int32_t count = -1;
+  };
+  const PacketPlan& packetPlan(qenEnums::PacketType type);
+  PacketPlan m_createPlan;
+  PacketPlan m_updatePlan;
 };
 
 }  // namespace Zez::Qen

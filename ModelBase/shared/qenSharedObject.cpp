@@ -357,21 +357,30 @@ void qenSharedObject::updateAllListeners() {
   if (g_pObjectManager == nullptr) return;
   qenSharedMeta* meta = getSharedMeta();
   if (meta == nullptr || !meta->getAllowUpdates()) return;
-  igSmartPointer<qenSharedObject> self = this;
-  const uint32_t start = qplat::getTickCountCoarse();
   const bool udp = meta->getUdpUpdates();
-  meta->updateAllListeners(this);
-  updateListenersToTarget(this);
-  for (qenSharedObject* ancestor = _parent; ancestor != nullptr; ancestor = ancestor->_parent) {
-    if (qenSharedMeta* m = ancestor->getSharedMeta()) m->updateAllListeners(this);
-    ancestor->updateListenersToTarget(this);
+  // Most objects have nobody to tell: no class listener, no own listener, no parent, no global
+  // one. Telling nobody takes no time, so the time statistic reads no clock for them either.
+  const qenObjectListenerList* classListeners = meta->getListeners();
+  igSmartPointer<qenSharedObject> self;  // held through the flags below once anybody is told
+  const bool anybody = (classListeners != nullptr && classListeners->getCount() != 0) ||
+                       (_listeners && _listeners->getCount() != 0) || _parent != nullptr ||
+                       qenGlobalListener::get() != nullptr;
+  const uint32_t start = anybody ? qplat::getTickCountCoarse() : 0;
+  if (anybody) {
+    self = this;
+    meta->updateAllListeners(this);
+    updateListenersToTarget(this);
+    for (qenSharedObject* ancestor = _parent; ancestor != nullptr; ancestor = ancestor->_parent) {
+      if (qenSharedMeta* m = ancestor->getSharedMeta()) m->updateAllListeners(this);
+      ancestor->updateListenersToTarget(this);
+    }
+    qenGlobalListener::update(this);
   }
-  qenGlobalListener::update(this);
-  setFlag(SO_UpdateDirty, false);
-  if (getFlag(SO_NextUpdateGuaranteed) || !udp) setFlag(SO_UpdateDirtyGuaranteed, false);
-  setFlag(SO_NextUpdateGuaranteed, false);
-  setFlag(SO_UpdateReceived, false);
-  meta->addUpdateTime(qenSharedObjectWalk::elapsedSince(start));
+  // These flags are this object's alone (setFlag walks up only for SO_DBDirty): cleared at once.
+  unsigned cleared = getFlagBit(SO_UpdateDirty) | getFlagBit(SO_NextUpdateGuaranteed) | getFlagBit(SO_UpdateReceived);
+  if (getFlag(SO_NextUpdateGuaranteed) || !udp) cleared |= getFlagBit(SO_UpdateDirtyGuaranteed);
+  _flags &= ~cleared;
+  if (anybody) meta->addUpdateTime(qenSharedObjectWalk::elapsedSince(start));
 }
 
 void qenSharedObject::updateListenersToTarget(qenSharedObject* target) {

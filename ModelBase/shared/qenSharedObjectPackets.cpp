@@ -245,7 +245,7 @@ qenSharedObject* qenSharedObject::updateFromPacket(CPackedData* packet) {
   if (meta == nullptr) return nullptr;
   meta->addUpdateSize(packet->size());
   const bool apply = object->preParsePacket(packet, qenEnums::PACKET_UPDATE);
-  meta->parseObjectPacket(object.get(), packet, qenEnums::PACKET_UPDATE, apply);
+  meta->parseHeldObjectPacket(object.get(), packet, qenEnums::PACKET_UPDATE, apply);
   if (apply) {
     object->postUpdate();
     if (meta->getUdpUpdates()) {

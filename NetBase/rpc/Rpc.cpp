@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -19,6 +20,21 @@ RpcSendHook g_sendHook = nullptr;
 RpcDispatchHook g_dispatchHook = nullptr;
 bool g_rpcRegistryClosed = false;
 }  // namespace
+
+namespace rpcRegistryTable {
+
+// The table slot of an id: its bits mixed (ids are often spaced by a constant stride), the top
+// ones kept.
+size_t slotOf(uint32_t fid, uint32_t shift) {
+    fid ^= fid >> 16;
+    fid *= 0x85EBCA6Bu;
+    fid ^= fid >> 13;
+    fid *= 0xC2B2AE35u;
+    fid ^= fid >> 16;
+    return fid >> shift;
+}
+
+}  // namespace rpcRegistryTable
 
 void CRpc::AddToStaticList() {
     m_next = s_staticList;
@@ -91,6 +107,15 @@ CRpcMgr::CRpcMgr() {
               [](const CRpc* a, const CRpc* b) { return a->GetFid() < b->GetFid(); });
     m_fids.reserve(m_prototypes.size());
     for (const CRpc* rpc : m_prototypes) m_fids.push_back(rpc->GetFid());
+    uint32_t bits = 1;
+    while ((size_t{1} << bits) < 2 * m_fids.size()) ++bits;
+    m_fidShift = 32 - bits;
+    m_fidSlots.assign(size_t{1} << bits, -1);
+    for (size_t i = 0; i < m_fids.size(); ++i) {
+        size_t slot = rpcRegistryTable::slotOf(m_fids[i], m_fidShift);
+        while (m_fidSlots[slot] >= 0) slot = (slot + 1) & (m_fidSlots.size() - 1);
+        m_fidSlots[slot] = static_cast<int32_t>(i);
+    }
     InitClientHash();
     ResetStats();
 }
@@ -116,8 +141,13 @@ int CRpcMgr::FindRpcIndex(uint32_t fid) {
         NETBASE_LOG(LogSevError, Log::RPC, "Unable to find RPC with ID 0x%X", fid);
         return -1;
     }
-    const auto it = std::lower_bound(m_fids.begin(), m_fids.end(), fid);
-    if (it != m_fids.end() && *it == fid) return static_cast<int>(it - m_fids.begin());
+    if (!m_fidSlots.empty()) {
+        for (size_t slot = rpcRegistryTable::slotOf(fid, m_fidShift);; slot = (slot + 1) & (m_fidSlots.size() - 1)) {
+            const int32_t index = m_fidSlots[slot];
+            if (index < 0) break;
+            if (m_fids[static_cast<size_t>(index)] == fid) return index;
+        }
+    }
     NETBASE_LOG(LogSevError, Log::RPC, "Unable to find RPC with ID 0x%X", fid);
     return -1;
 }
@@ -171,9 +201,12 @@ void CRpcMgr::CallFunction(Zez::Qen::qenContextObj* context, CConnection* connec
             theLogger->debuglog(LogSevInfo, Log::RPC, "%s to %s:%d: Receiving RPC %s (%d bytes)",
                                 "UNKNOWN", "UNKNOWN", -1, rpc->GetName(), static_cast<int>(bodySize));
     }
-    PerfLogCounter slowCall(rpc->GetName(), Log::Pulse, 5);
+    // The slow-call report starts only where it could be written (as the counter itself
+    // decides), so the name is not asked for otherwise.
+    std::optional<PerfLogCounter> slowCall;
+    if (theLogger && theLogger->CheckConditional(Log::Pulse, LogSevInfo)) slowCall.emplace(rpc->GetName(), Log::Pulse, 5);
     Stats& stats = m_stats[static_cast<size_t>(index)];
-    PrecisionPerfCounter timer(stats.time);
+    TickPerfCounter timer(stats.time);
     stats.bytes += bodySize;
     ++stats.calls;
     rpc->SetConnection(connection);

@@ -130,5 +130,9 @@ private:
     unsigned char m_tableHash[kHashSize] = {};
     std::vector<CRpc*> m_prototypes;
     std::vector<uint32_t> m_fids;   // the prototypes' ids in the same order, for the search
+    // Open-addressed table from id to index (-1: empty slot), a power of two at least twice
+    // the prototypes: a received call is found in one or two probes.
+    std::vector<int32_t> m_fidSlots;
+    uint32_t m_fidShift = 32;
     std::vector<Stats> m_stats;
 };

@@ -39,52 +39,29 @@ int32_t CPackedData::s_packetCount = 0;
 
 // ---- Buffer ---------------------------------------------------------------------------------
 
-Buffer::Buffer(uint32_t capacity)
-    : m_data(static_cast<char*>(std::malloc(capacity ? capacity : 1))),
-      m_capacity(m_data ? capacity : 0),
-      m_owned(1) {}
-
-Buffer::Buffer(const void* data, uint32_t capacity)
-    : m_data(const_cast<char*>(static_cast<const char*>(data))),
-      m_capacity(data ? capacity : 0),
-      m_owned(0) {}
-
-Buffer::~Buffer() {
-    if (m_owned) std::free(m_data);
-    m_capacity = 0;
-    m_data = nullptr;
-}
-
 bool Buffer::checkSize(uint32_t n) {
-    if (!m_owned) return m_capacity >= n;
+    if (m_owned == kBorrowed) return m_capacity >= n;
     if (m_capacity >= n) return true;
+    if (m_owned == kOwnedInline && n <= kInlineCapacity) {
+        m_capacity = n;
+        return true;
+    }
     char* grown = static_cast<char*>(std::malloc(n));
     if (!grown) return false;
     if (m_data && m_capacity) std::memcpy(grown, m_data, m_capacity);
-    std::free(m_data);
+    if (m_owned == kOwnedHeap) std::free(m_data);
     m_data = grown;
     m_capacity = n;
+    m_owned = kOwnedHeap;
     return true;
 }
 
 // ---- CPackedData: life ----------------------------------------------------------------------
 
-CPackedData::CPackedData(int capacity) : Buffer(capacity > 0 ? static_cast<uint32_t>(capacity) : 0) {
-    ++s_packetCount;
-}
-
-CPackedData::CPackedData(const void* data, int length)
-    : Buffer(data, length > 0 ? static_cast<uint32_t>(length) : 0) {
-    m_length = m_capacity;
-    ++s_packetCount;
-}
-
 CPackedData::CPackedData(const CPackedData& source) : Buffer(source.m_length) {
     ++s_packetCount;
     copy(source);
 }
-
-CPackedData::~CPackedData() { --s_packetCount; }
 
 void CPackedData::copy(const CPackedData& source) {
     const uint32_t length = source.m_length;
@@ -153,21 +130,6 @@ void CPackedData::ReadHeader() const {
     }
     m_debug = (header & kHeaderDebug) != 0;
     m_md5 = (header & kHeaderMD5) != 0;
-}
-
-std::string CPackedData::GetStringNoDebug() const {
-    const int16_t length = readValue<int16_t>();
-    if (length <= 0) return std::string();
-    if (!checkBounds(length)) {
-        // A text cut by the end of the body is a failed read, as a fixed-width value cut by
-        // the end is: the get index moves past the end, which every short-read check tests.
-        m_getIndex += static_cast<uint32_t>(length);
-        return std::string();
-    }
-    const char* text = m_data + m_getIndex;
-    m_getIndex += static_cast<uint32_t>(length);
-    // Built as a C string would be: the text ends at its first zero byte.
-    return std::string(text, strnlen(text, static_cast<size_t>(length)));
 }
 
 void CPackedData::GetData(CPackedData& target, int length) const {

@@ -5,8 +5,10 @@
 // every deliverable packs and reads bodies on its hot paths.
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 static_assert(std::endian::native == std::endian::little, "the wire form is little-endian");
 
@@ -15,10 +17,28 @@ static_assert(std::endian::native == std::endian::little, "the wire form is litt
 class Buffer {
 public:
     static constexpr uint32_t BUFFER_DEFAULT_SIZE = 1024;
+    // Storage of at most this many bytes lives inside the object: the usual call body is built
+    // and read without touching the heap.
+    static constexpr uint32_t kInlineCapacity = 128;
 
-    explicit Buffer(uint32_t capacity = BUFFER_DEFAULT_SIZE);
-    Buffer(const void* data, uint32_t capacity);
-    ~Buffer();
+    explicit Buffer(uint32_t capacity = BUFFER_DEFAULT_SIZE) {
+        if (capacity <= kInlineCapacity) {
+            m_data = m_inline;
+            m_capacity = capacity;
+            m_owned = kOwnedInline;
+            return;
+        }
+        m_data = static_cast<char*>(std::malloc(capacity));
+        m_capacity = m_data ? capacity : 0;
+        m_owned = kOwnedHeap;
+    }
+    Buffer(const void* data, uint32_t capacity)
+        : m_data(const_cast<char*>(static_cast<const char*>(data))),
+          m_capacity(data ? capacity : 0),
+          m_owned(kBorrowed) {}
+    ~Buffer() {
+        if (m_owned == kOwnedHeap) std::free(m_data);
+    }
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
 
@@ -32,9 +52,11 @@ public:
     bool checkSize(uint32_t n);
 
 protected:
+    enum : int32_t { kBorrowed = 0, kOwnedHeap = 1, kOwnedInline = 2 };
     char* m_data;
     uint32_t m_capacity;
     int32_t m_owned;
+    alignas(8) char m_inline[kInlineCapacity];
 };
 
 class CPackedData : public Buffer {
@@ -59,13 +81,18 @@ public:
     static constexpr int32_t kMaxStringLength = 32767;
     static constexpr int32_t kDigestSize = 16;
 
-    explicit CPackedData(int capacity = 128);
+    explicit CPackedData(int capacity = 128) : Buffer(capacity > 0 ? static_cast<uint32_t>(capacity) : 0) {
+        ++s_packetCount;
+    }
     // Wraps received bytes for reading; such a packet cannot be written.
-    CPackedData(const void* data, int length);
+    CPackedData(const void* data, int length) : Buffer(data, length > 0 ? static_cast<uint32_t>(length) : 0) {
+        m_length = m_capacity;
+        ++s_packetCount;
+    }
     // A reading copy: indices 0 and flags clear, so the first read takes the copied header.
     CPackedData(const CPackedData& source);
     CPackedData& operator=(const CPackedData&) = delete;
-    ~CPackedData();
+    ~CPackedData() { --s_packetCount; }
 
     void copy(const CPackedData& source);
     void empty();
@@ -142,6 +169,8 @@ public:
     void GetData(void* out, int length) const { beginGetData(); GetDataNoDebug(out, length); }
     void SkipData(int length) const { beginGetData(); SkipDataNoDebug(length); }
     std::string GetString() const { beginGet(kTagString); return GetStringNoDebug(); }
+    // The same text without a copy: a view of the body's bytes, valid while the body is.
+    std::string_view GetStringView() const { beginGet(kTagString); return GetStringViewNoDebug(); }
     // True when the value read is the magic constant.
     bool GetMagic() const {
         beginGet(kTagMagic);
@@ -172,7 +201,22 @@ public:
     }
     // A count of 0 or less reads as the empty text. A count that runs past the end also reads
     // as the empty text and moves the get index past the end, so the body reads as cut short.
-    std::string GetStringNoDebug() const;
+    std::string GetStringNoDebug() const { return std::string(GetStringViewNoDebug()); }
+    std::string_view GetStringViewNoDebug() const {
+        const int16_t length = readValue<int16_t>();
+        if (length <= 0) return {};
+        if (!checkBounds(length)) {
+            // A text cut by the end of the body is a failed read, as a fixed-width value cut by
+            // the end is: the get index moves past the end, which every short-read check tests.
+            m_getIndex += static_cast<uint32_t>(length);
+            return {};
+        }
+        const char* text = m_data + m_getIndex;
+        m_getIndex += static_cast<uint32_t>(length);
+        // Read as a C string would be: the text ends at its first zero byte.
+        const void* zero = std::memchr(text, 0, static_cast<size_t>(length));
+        return {text, zero ? static_cast<size_t>(static_cast<const char*>(zero) - text) : static_cast<size_t>(length)};
+    }
 
     // Reads n bytes into another packet's storage and sets its length to n.
     void GetData(CPackedData& target, int length) const;

@@ -78,6 +78,20 @@ PrecisionPerfCounter::~PrecisionPerfCounter() {
         m_total += static_cast<uint32_t>(elapsed / static_cast<int64_t>(ticksPerMillisecond()));
 }
 
+TickPerfCounter::TickPerfCounter(uint32_t& total)
+    : m_total(total), m_precise(s_counter.load(std::memory_order_relaxed) != nullptr) {
+    m_start = m_precise ? readCounter() : static_cast<int64_t>(qplat::getTickCountCoarse());
+    if (m_precise) ticksPerMillisecond();
+}
+
+TickPerfCounter::~TickPerfCounter() {
+    if (m_precise) {
+        m_total += static_cast<uint32_t>((readCounter() - m_start) / static_cast<int64_t>(ticksPerMillisecond()));
+        return;
+    }
+    m_total += qplat::getTickCountCoarse() - static_cast<uint32_t>(m_start);
+}
+
 PerfLogCounter::PerfLogCounter(const char* name, Log category, uint32_t thresholdMs)
     : m_name(name), m_threshold(thresholdMs), m_category(category) {
     if (theLogger && theLogger->CheckConditional(category, LogSevInfo)) {

@@ -32,6 +32,24 @@ private:
     bool m_raw;
 };
 
+// Adds elapsed whole milliseconds to the caller's total for a stretch timed very often (every
+// incoming call): it reads the coarse monotonic clock, a few nanoseconds a read where a precise
+// read costs ten times that, so one stretch counts the clock's whole steps (a system tick, a few
+// milliseconds) that fell inside it and the sum over many stretches stays right on average.
+// With a counter source installed (setPerfTimeSources) it counts exactly as PrecisionPerfCounter.
+class TickPerfCounter {
+public:
+    explicit TickPerfCounter(uint32_t& total);
+    ~TickPerfCounter();
+    TickPerfCounter(const TickPerfCounter&) = delete;
+    TickPerfCounter& operator=(const TickPerfCounter&) = delete;
+
+private:
+    int64_t m_start;
+    uint32_t& m_total;
+    bool m_precise;
+};
+
 // Logs "<name> time=<ms> ms" at info when the stretch took at least `thresholdMs`. Silent, and
 // reading no clock, unless the category lets info through when the counter is created.
 // `name` is not copied: it must outlive the counter.

@@ -14,6 +14,7 @@
 #include "client/presentation/qenGraphicsPreferences.h"
 #include "platform/engine/system/igTimer.h"
 #include "platform/os/MessageBox.h"
+#include "platform/window/Window.h"
 
 namespace Zez::Qen {
 
@@ -81,7 +82,8 @@ int32_t mainLoop(qenUberManager* app, qenWindow* window, qenClientCommandLine* c
     qenWindow* current = qenWindow::getInstance();
     if (!current || !current->isOpen()) break;
     const FrameStep step = pacer.step(igTimer::getGlobalTimeAsLong(), current->isVisible());
-    if (step.sleepMs >= 0) MsgSleep(static_cast<uint32_t>(step.sleepMs));
+    // A close signal ends the sleep at once rather than after the rest of the frame.
+    if (step.sleepMs >= 0) qplat::sleepUnlessCloseSignal(static_cast<uint32_t>(step.sleepMs));
     if (step.render) app->getRenderer()->renderFrame();
     g_perfRecorder.endFrame();
     pulseFrame();

@@ -2,7 +2,15 @@
 
 #include <atomic>
 #include <csignal>
+#include <cerrno>
 #include <string>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include "platform/os/Clock.h"
 
 namespace qplat {
 
@@ -15,7 +23,20 @@ struct sigaction g_windowOldInt {};
 struct sigaction g_windowOldTerm {};
 bool g_windowSignalsInstalled = false;
 
-extern "C" void windowOnCloseSignal(int) { g_windowCloseSignal.store(true); }
+// Written by the signal handler so that a sleeping frame loop wakes at once (the signal may be
+// delivered to any thread, so the sleeping one is not always interrupted).
+int g_windowWakeRead = -1;
+int g_windowWakeWrite = -1;
+
+extern "C" void windowOnCloseSignal(int) {
+  g_windowCloseSignal.store(true);
+  if (g_windowWakeWrite >= 0) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_windowWakeWrite, &byte, 1);
+    errno = saved;
+  }
+}
 }  // namespace
 
 Window::~Window() { close(); }
@@ -70,6 +91,13 @@ const WindowClass* registeredWindowClass() { return g_windowClassRegistered ? &g
 
 void installCloseSignals() {
   if (g_windowSignalsInstalled) return;
+  if (g_windowWakeRead < 0) {
+    int fds[2];
+    if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
+      g_windowWakeRead = fds[0];
+      g_windowWakeWrite = fds[1];
+    }
+  }
   struct sigaction action {};
   action.sa_handler = windowOnCloseSignal;
   sigemptyset(&action.sa_mask);
@@ -86,8 +114,31 @@ void uninstallCloseSignals() {
 }
 
 bool closeSignalPending() { return g_windowCloseSignal.load(); }
+
+void sleepUnlessCloseSignal(uint32_t ms) {
+  if (ms == 0 || g_windowCloseSignal.load()) {
+    if (ms == 0) sched_yield();
+    return;
+  }
+  if (g_windowWakeRead < 0) {
+    sleepMilliseconds(ms);
+    return;
+  }
+  const int64_t deadline = monotonicNanoseconds() + static_cast<int64_t>(ms) * 1'000'000;
+  for (;;) {
+    const int64_t left = deadline - monotonicNanoseconds();
+    if (left <= 0 || g_windowCloseSignal.load()) break;
+    pollfd wake{g_windowWakeRead, POLLIN, 0};
+    const int ready = ::poll(&wake, 1, static_cast<int>((left + 999'999) / 1'000'000));
+    if (ready > 0) {
+      char drain[64];
+      while (::read(g_windowWakeRead, drain, sizeof drain) > 0) {
+      }
+    }
+  }
+}
 void resetCloseSignal() { g_windowCloseSignal.store(false); }
-void raiseCloseSignal() { g_windowCloseSignal.store(true); }
+void raiseCloseSignal() { windowOnCloseSignal(SIGTERM); }
 
 
 }  // namespace qplat

@@ -77,6 +77,9 @@ const WindowClass* registeredWindowClass();
 // and shuts down in order). uninstall restores the previous actions.
 void installCloseSignals();
 void uninstallCloseSignals();
+// Sleeps up to `ms` milliseconds and wakes as soon as a close signal arrives (returns at once
+// when one is pending); 0 only yields the processor.
+void sleepUnlessCloseSignal(uint32_t ms);
 // True once a close signal arrived since the last reset; resetCloseSignal clears it.
 bool closeSignalPending();
 void resetCloseSignal();

@@ -1,5 +1,6 @@
 // Neighbour tracking of zone objects: the sweep, the on-demand evaluation of newcomers, the
 // detection limits, rooms, listeners, area queries and the geometry helpers.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -133,6 +134,94 @@ TEST_F(WorldTest, AnObjectExactlyAtItsRangeIsTakenByTheSweepButNotOnDemand) {
   EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"inside"}));
   EXPECT_EQ(enteredLabels(watcher.get()), (WorldNames{"inside"}));
   EXPECT_EQ(edge->getTrackingCount(), 0);
+}
+
+namespace {
+
+// One world of observers and statics, swept, moved and swept again; each step's relation events
+// sorted (identity order differs between worlds, so the order of the walks may too).
+std::vector<WorldNames> sweepSteps(LogCapture& log, bool publishReach) {
+  // Without the detail trace the sweep passes over objects beyond their published reach.
+  log.logger().SetConditional(Log::ZoneObject, publishReach ? LogSevInfo : LogSevDetail);
+  auto room = WorldTest::makeRoom(6, 6, 100.0f);
+  std::vector<igSmartPointer<qenTestZoneObject>> objects;
+  WorldNames events;
+  const auto record = [&events](qenTestZoneObject* object, qenZoneObject* by, const char* what) {
+    events.push_back(by->getName() + std::string(" ") + what + " " + object->label);
+  };
+  // Ranges that reach exactly to a neighbour on the grid below (multiples of 50) sit on the
+  // inclusive edge of the sweep's tests.
+  const float detects[] = {0.0f, 50.0f, 100.0f, 150.0f, 250.0f};
+  const float enters[] = {0.0f, 0.0f, 50.0f, 100.0f};
+  uint32_t seed = 7;
+  const auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int i = 0; i < 40; ++i) {
+    const igVec3f at{static_cast<float>(next(12) * 50), 0.0f, static_cast<float>(next(12) * 50)};
+    auto object = WorldTest::makeObject("o" + std::to_string(i), at, detects[next(5)], next(3) == 0);
+    object->enterRange = enters[next(4)];
+    object->onEvent = record;
+    if (publishReach) object->setSweepReach(std::max(object->detectRange, object->enterRange));
+    objects.push_back(object);
+  }
+  std::vector<WorldNames> steps;
+  const auto step = [&] {
+    std::sort(events.begin(), events.end());
+    steps.push_back(events);
+    events.clear();
+  };
+  for (auto& object : objects) WorldTest::enter(object.get(), room.get());
+  step();
+  // Moves within a cell and across cells, a range that grows with its bound, then sweeps.
+  for (size_t i = 0; i < objects.size(); i += 3) {
+    objects[i]->position.x += i % 2 ? 30.0f : 120.0f;
+    objects[i]->updatePositionOnMap();
+  }
+  objects[1]->detectRange = 400.0f;
+  if (publishReach) objects[1]->setSweepReach(400.0f);
+  for (auto& object : objects) object->updateNearbyObjects(false, true);
+  step();
+  for (auto& object : objects) object->exitRoom();
+  step();
+  return steps;
+}
+
+}  // namespace
+
+TEST_F(WorldTest, PublishedReachesLeaveEverySweepDecisionUnchanged) {
+  const std::vector<WorldNames> asked = sweepSteps(log, false);
+  const std::vector<WorldNames> skipped = sweepSteps(log, true);
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_GT(asked[0].size(), 20u) << "the layout makes relations";
+  EXPECT_GT(asked[1].size(), 5u) << "the moves change relations";
+  EXPECT_EQ(skipped, asked);
+}
+
+TEST_F(WorldTest, ASweepPassesOverObjectsBeyondTheirPublishedReachUnlessTracing) {
+  auto room = makeRoom(4, 4, 100.0f);
+  auto watcher = makeObject("watcher", igVec3f{100, 0, 100}, 0.0f, true);
+  watcher->detectRange = 300.0f;  // its own sweep radius
+  enter(watcher.get(), room.get());
+  // A range above the published bound breaks the promise: the sweep believes the bound.
+  auto far = makeObject("far", igVec3f{250, 0, 100}, 200.0f);
+  far->setSweepReach(100.0f);
+  enter(far.get(), room.get());
+  watcher->disregardObject(far.get());
+  log.logger().SetConditional(Log::ZoneObject, LogSevInfo);
+  watcher->updateNearbyObjects(false, true);
+  EXPECT_TRUE(detectedLabels(watcher.get()).empty());
+  // Traced sweeps evaluate (and log) every candidate.
+  log.logger().SetConditional(Log::ZoneObject, LogSevDetail);
+  watcher->updateNearbyObjects(false, true);
+  EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"far"}));
+  watcher->disregardObject(far.get());
+  // A bound published while on the map takes effect at once.
+  log.logger().SetConditional(Log::ZoneObject, LogSevInfo);
+  far->setSweepReach(200.0f);
+  watcher->updateNearbyObjects(false, true);
+  EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"far"}));
 }
 
 TEST_F(WorldTest, RelationsAreTrackedFromBothSidesAndLeaveWithTheRoom) {

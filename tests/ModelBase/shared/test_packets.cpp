@@ -129,6 +129,58 @@ TEST_F(Replication, UpdatesApplyAtOnceOrAtTheFramesCleaningForUdpClasses) {
   EXPECT_FALSE(got->getFlag(SO_UpdateReceived));
 }
 
+TEST_F(Replication, UpdatesReadTheSameThroughTheClassPlanAsThroughTheFieldWalk) {
+  igSmartPointer<qenTestShip> sent = makeSentShip();
+  qenTestShip* got = receivedCopy(sent.get());
+  ASSERT_NE(got, nullptr);
+  const auto state = [got] {
+    return std::to_string(got->_crew) + " " + std::to_string(got->_speed) + " " + std::to_string(got->_sunk) + " " +
+           (got->_captain.c_str() ? got->_captain.c_str() : "(null)") + " " + std::to_string(got->_nation) + " " +
+           std::to_string(got->_cargoValue) + " " + std::to_string(got->_heading) + " " +
+           std::to_string(got->_flagColour);
+  };
+  const auto update = [&](int step) {
+    sent->_crew = 80 + step;
+    sent->_speed = 2.5f * static_cast<float>(step);
+    sent->_sunk = step % 2 == 0;
+    sent->_captain = step == 1 ? "" : (step == 2 ? "Anne" : "Ysolde");
+    sent->_cargoValue = 1000 + step;
+    sent->_heading = step * 0.5;
+    sent->_flagColour = static_cast<uint8_t>(step);
+    CPackedData* built = nullptr;
+    asSender([&] {
+      sent->markNetworkDirty();
+      built = sent->buildUpdatePacket(nullptr);
+    });
+    return std::make_unique<CPackedData>(*built);
+  };
+  // The same messages, read once with the per-field trace on (the general walk) and once without
+  // (the class's plan): a field leaving the updates and coming back, and a message cut short.
+  const auto run = [&](LogItemSeverityLevel databaseLevel) {
+    log.logger().SetConditional(Log::Database, databaseLevel);
+    std::vector<std::string> seen;
+    apply(*update(0));
+    seen.push_back(state());
+    shipMeta->setFieldLevel(qenTestShip::k_crew, false, true);
+    apply(*update(1));
+    seen.push_back(state());
+    shipMeta->setFieldLevel(qenTestShip::k_crew, true, true);
+    apply(*update(2));
+    seen.push_back(state());
+    std::unique_ptr<CPackedData> whole = update(3);
+    const CPackedData cut(whole->data(), static_cast<int>(whole->size()) - 3);
+    apply(cut);
+    seen.push_back(state());
+    return seen;
+  };
+  const std::vector<std::string> walked = run(LogSevDetail);
+  const std::vector<std::string> planned = run(LogSevInfo);
+  EXPECT_EQ(planned, walked);
+  EXPECT_EQ(walked[0], "80 0.000000 1 Ysolde 2 1000 0.000000 0");
+  EXPECT_EQ(walked[1].substr(0, 3), "80 ") << "the crew left the updates";
+  EXPECT_EQ(walked[2], "82 5.000000 1 Anne 2 1002 1.000000 2");
+}
+
 TEST_F(Replication, ARefusedUpdateIsConsumedButStillCountsItsSize) {
   igSmartPointer<qenTestShip> sent = makeSentShip();
   qenTestShip* got = receivedCopy(sent.get());

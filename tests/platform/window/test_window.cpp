@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <chrono>
+#include <thread>
+
+#include <signal.h>
+#include <unistd.h>
 #include <optional>
 
 #include "platform/window/Window.h"
@@ -36,6 +41,31 @@ TEST(PlatformWindow, APostedCloseOrACloseSignalClosesItAtTheNextPump) {
   EXPECT_TRUE(qplat::closeSignalPending());
   window.pumpEvents();
   EXPECT_FALSE(window.isOpen());
+  qplat::uninstallCloseSignals();
+  qplat::resetCloseSignal();
+}
+
+TEST(PlatformWindow, ACloseSignalEndsTheFrameSleepAtOnce) {
+  qplat::installCloseSignals();
+  // Pending before the sleep: no sleep at all.
+  qplat::raiseCloseSignal();
+  auto start = std::chrono::steady_clock::now();
+  qplat::sleepUnlessCloseSignal(60000);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  qplat::resetCloseSignal();
+
+  // Sent from another thread while the main thread sleeps: the signal may reach either thread,
+  // and either way the sleep ends long before its minute is up.
+  std::thread sender([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ::kill(::getpid(), SIGTERM);
+  });
+  start = std::chrono::steady_clock::now();
+  qplat::sleepUnlessCloseSignal(60000);
+  const auto slept = std::chrono::steady_clock::now() - start;
+  sender.join();
+  EXPECT_TRUE(qplat::closeSignalPending());
+  EXPECT_LT(slept, std::chrono::seconds(10));
   qplat::uninstallCloseSignals();
   qplat::resetCloseSignal();
 }
