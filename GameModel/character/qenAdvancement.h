@@ -6,6 +6,7 @@
 
 #include "BaseKit/config/qenCommandLine.h"
 #include "BaseKit/frame/qenNugget.h"
+#include "BaseKit/text/qenSoftEnum.h"
 #include "GameModel/items/qenContainer.h"
 #include "platform/engine/core/igDataList.h"
 #include "platform/engine/core/igStringRefList.h"
@@ -87,6 +88,8 @@ class qenAdvancementManager : public igObject {
   // --- ships a character may sail ---------------------------------------------------------------
   // The running manager, or none.
   static inline igSmartPointer<qenAdvancementManager> sm_instance;
+  // The soft enumeration "CooldownCategories", found at start-up; none before.
+  static inline igSmartPointer<qenSoftEnum> s_cooldownCategories;
   // Whether a character of the nation and career may sail the ship type (its name compared
   // without regard to case against the forbidden lists).
   bool isValidCombatant(const char* shipName, qenEnums::Nation nation, qenEnums::CAREER career) const;

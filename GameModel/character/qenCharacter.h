@@ -17,6 +17,7 @@
 #include "GameModel/items/qenContainer.h"
 #include "GameModel/ports/factions/qenFactionStanding.h"
 #include "GameModel/rules/qenFlagSet.h"
+#include "GameModel/ships/combat/qenCooldownTracker.h"
 #include "GameModel/ships/qenGarage.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModel/skills/qenSkillContainer.h"

@@ -172,7 +172,4 @@ void qenDrydock::arkRegisterInitialize() {
   IG_F(combatantList).construct();
 }
 
-IG_IMPLEMENT_CLASS(qenCooldownTracker, GameModel, IG_CONCRETE)
-IG_NO_FIELDS(qenCooldownTracker)
-
 }  // namespace Zez::Qen

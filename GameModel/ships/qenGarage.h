@@ -71,8 +71,4 @@ class qenDrydock : public qenSharedObject {
   IG_GET(combatantList, CombatantList)
 };
 
-class qenCooldownTracker : public qenSharedObject {
-  IG_DECLARE_CLASS(qenCooldownTracker, qenSharedObject)
-};
-
 }  // namespace Zez::Qen

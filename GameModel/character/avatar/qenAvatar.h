@@ -10,7 +10,8 @@
 #include "GameModel/character/avatar/qenAvatarConfig.h"
 #include "GameModel/character/avatar/qenAvatarMotion.h"
 #include "GameModel/character/avatar/qenSharedAttachments.h"
-#include "GameModel/ships/qenCombatPoolSummary.h"
+#include "GameModel/ships/combat/qenCombatPoolSummary.h"
+#include "GameModel/ships/combat/qenDamageSummary.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "platform/engine/core/igDataList.h"
 

@@ -1,5 +1,6 @@
 #include "GameModel/ships/combatant/qenCombatantDeed.h"
 
+#include "GameModel/ships/constants/qenShipTypeConstants.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
 
@@ -13,6 +14,13 @@ void qenCombatantDeed::arkRegisterInitialize() {
   IG_F(maxLives).def(1);
   IG_F(modifierString);
   IG_F(allowDurabilityTransfer).def(true);
+}
+
+int qenCombatantDeed::getCombatLevel() const {
+  const qenShipTypeConstants* type = qenCombatant::getConstantsByName(_combatantType.c_str());
+  const qenStaticCombatantConstants* constants = type ? type->getStaticConstants() : nullptr;
+  if (constants != nullptr && constants->getCombatLevel() != -1) return constants->getCombatLevel();
+  return getLevel();
 }
 
 qenCombatantDeed* qenCombatantDeed::findCombatantDeed(const char* name) {

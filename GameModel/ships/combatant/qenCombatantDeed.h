@@ -23,6 +23,9 @@ class qenCombatantDeed : public qenInventoryType {
   IG_GETSET(modifierString, ModifierString)
   IG_GETSET(allowDurabilityTransfer, AllowDurabilityTransfer)
 
+  // The ship type's combat level when the type is known and has one, else the deed's own level.
+  int getCombatLevel() const;
+
   // The loaded deed of that name, or null.
   static qenCombatantDeed* findCombatantDeed(const char* name);
   // A new ship of the deed's type with the deed's lives, its hold given to the owner.

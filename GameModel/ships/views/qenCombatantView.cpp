@@ -1,14 +1,25 @@
 #include "GameModel/ships/views/qenCombatantView.h"
 
+#include "ModelBase/shared/qenSharedMeta.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenCombatantView, GameModel, IG_ABSTRACT, IG_DEPENDS(qenBatteryList))
+IG_IMPLEMENT_CLASS(qenCombatantView, GameModel, IG_ABSTRACT, IG_DEPENDS(qenBatteryList, qenCrew))
 
 void qenCombatantView::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(batteries).construct();
+  IG_F(crew).construct();
+  IG_F(deed);
+}
+
+void qenCombatantView::fillFieldList(qenSharedMeta* classData) {
+  if (classData == nullptr) return;
+  getClassTypeSafe();
+  qenControlledZoneObject::fillFieldList(classData);
+  // The deed is static data found by name: its id travels, never the object.
+  classData->setFieldAsChild(k_deed, false);
 }
 
 qenBattery* qenCombatantView::getBattery(int32_t index) const {

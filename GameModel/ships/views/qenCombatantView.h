@@ -6,6 +6,8 @@
 #include <cstdint>
 
 #include "BaseKit/config/qenEnumsCombat.h"
+#include "GameModel/ships/combatant/qenCombatantDeed.h"
+#include "GameModel/ships/combatant/qenCrew.h"
 #include "GameModel/ships/weapons/qenBattery.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 
@@ -16,7 +18,16 @@ class qenCombatantView : public qenControlledZoneObject {
 
  public:
   IG_FIELD(igSmartPointer<qenBatteryList>, batteries);
+  IG_FIELD(igSmartPointer<qenCrew>, crew);
+  IG_FIELD(igSmartPointer<qenCombatantDeed>, deed);  // replicated as a plain reference
   IG_GET(batteries, Batteries)
+  qenCrew* getCrew() const { return _crew.get(); }
+  qenCombatantDeed* getDeed() const { return _deed.get(); }
+  void setDeed(qenCombatantDeed* deed) { _deed = deed; }
+
+  // The strength of the ship's group for open-sea engagement; 0 here.
+  virtual int getGroupStrength() const { return 0; }
+  void fillFieldList(qenSharedMeta* classData) override;
 
   int32_t getBatteryCount() const { return _batteries ? _batteries->getCount() : 0; }
   // None for an index outside the list.

@@ -11,12 +11,13 @@ class qenBatterySelection : public igObject {
 
  public:
   IG_FIELD(uint32_t, selectedBatteries);
-  IG_FIELD(bool, showSyslogs);
+  IG_FIELD(bool, showSyslogs);  // every change logged in detail
 
-  IG_GETSET(selectedBatteries, SelectedBatteries)
+  IG_GET(selectedBatteries, SelectedBatteries)
   IG_GETSET(showSyslogs, ShowSyslogs)
+  void setSelectedBatteries(uint32_t mask);
 
-  // An index outside 0 to 31 is never selected and changes nothing.
+  // An index outside 0 to 31 is logged; it is never selected and changes nothing.
   bool getSelected(int32_t index) const;
   void setSelected(int32_t index, bool selected);
 };

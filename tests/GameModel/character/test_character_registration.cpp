@@ -94,7 +94,6 @@ TEST(CharacterRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
         "_skirmishOverrideSlot:igIntMetaField", "_slotCount:igIntMetaField", "_currentLocation:igStringMetaField"}},
       {&qenDrydock::getClassMetaSafe, "qenDrydock", "qenSharedObject", false,
        {"_combatantList:igObjectRefMetaField"}},
-      {&qenCooldownTracker::getClassMetaSafe, "qenCooldownTracker", "qenSharedObject", false, {}},
       {&qenSkillContainer::getClassMetaSafe, "qenSkillContainer", "qenContainer", false, {}},
       {&qenFlagSet::getClassMetaSafe, "qenFlagSet", "qenSharedObject", false, {}},
       {&qenFactionStanding::getClassMetaSafe, "qenFactionStanding", "qenSharedObject", false,

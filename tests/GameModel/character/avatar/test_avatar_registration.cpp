@@ -11,7 +11,8 @@
 #include "GameModel/character/avatar/qenSharedAttachments.h"
 #include "GameModel/character/qenAvatarActionInterface.h"
 #include "GameModel/rules/qenResult.h"
-#include "GameModel/ships/qenCombatPoolSummary.h"
+#include "GameModel/ships/combat/qenCombatPoolSummary.h"
+#include "GameModel/ships/combat/qenDamageSummary.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 
 using namespace Zez;
@@ -69,13 +70,6 @@ TEST(AvatarRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
         "_escortDistanceWeight:igFloatMetaField"}},
       {&qenDamageSummary::getClassMetaSafe, "qenDamageSummary", "qenTimestampedSharedObject", true,
        {"_maxEnergy:igFloatMetaField", "_energyRecoveryRateMult:igFloatMetaField"}},
-      {&qenCombatConfig::getClassMetaSafe, "qenCombatConfig", "qenConfiguration", false,
-       {"_inCombatSearchRadius2:igFloatMetaField", "_baseDefenseSails:igIntMetaField",
-        "_baseDefenseCrew:igIntMetaField", "_baseDefenseBow:igIntMetaField", "_baseDefenseStern:igIntMetaField",
-        "_baseDefenseSide:igIntMetaField", "_mod_Sails_Battle:igIntMetaField", "_mod_Sails_Furled:igIntMetaField",
-        "_grappling_RequiredChance:igIntMetaField", "_grappling_AlwaysSucceedChance:igIntMetaField",
-        "_grappling_RequiredChancePVP:igIntMetaField", "_grappling_AlwaysSucceedChancePVP:igIntMetaField",
-        "_energyRecoveryRate:igFloatMetaField", "_maxEnergy:igFloatMetaField"}},
       {&qenProcResult::getClassMetaSafe, "qenProcResult", "qenResult", false, {"_runOnSelf:igBoolMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
