@@ -227,6 +227,8 @@ class qenContainerDescription : public qenNamedStatic {
 
  public:
   virtual bool typeIsAllowed(const qenInventoryType* type) const;
+  // Whether one of its equip locations allows the location; none are described yet.
+  bool canEquip(qenEnums::EQUIP_LOCATION) const { return false; }
 };
 
 }  // namespace Zez::Qen

@@ -13,4 +13,6 @@ void qenSOMadlibParameters::calculateParameters(qenZoneObject* object) {
   _stringDesc = object->buildNameDesc();
 }
 
+void qenSOMadlibParameters::calculateParameters(const qenCharacter*) {}
+
 }  // namespace Zez::Qen

@@ -4,6 +4,7 @@
 
 namespace Zez::Qen {
 
+class qenCharacter;
 class qenZoneObject;
 
 class qenSOMadlibParameters : public qenMadlibParameters {
@@ -12,6 +13,7 @@ class qenSOMadlibParameters : public qenMadlibParameters {
  public:
   // Fills the parameters from the object: its name descriptor.
   void calculateParameters(qenZoneObject* object);
+  void calculateParameters(const qenCharacter* character);
 };
 
 }  // namespace Zez::Qen

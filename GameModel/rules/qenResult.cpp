@@ -20,7 +20,6 @@ namespace Zez::Qen {
 
 QEN_ENUMS_META_ENUM(RESULT_TYPE, RES_UNKNOWN, RES_MISSION, RES_ZONE)
 QEN_ENUMS_META_ENUM(RESULT_STATUS, STATUS_ANY, STATUS_SUCCESS, STATUS_FAILURE)
-QEN_ENUMS_META_ENUM(REQ_CONTEXT, NORMAL_CONTEXT, SHOP_CONTEXT, HELPDOC_CONTEXT, AUTO_EQUIP_CONTEXT, REQ_CONTEXT_COUNT)
 
 IG_IMPLEMENT_CLASS(qenResult, GameModel, IG_ABSTRACT)
 void qenResult::arkRegisterInitialize() {
@@ -166,66 +165,5 @@ bool qenResultList::callPostObjectsInit() {
   }
   return true;
 }
-
-// --- parameters ----------------------------------------------------------------------------------
-
-IG_IMPLEMENT_CLASS(qenRuleParameters, GameModel, IG_CONCRETE)
-IG_NO_FIELDS(qenRuleParameters)
-
-qenControlledZoneObject* qenRuleParameters::getControlledObj() const {
-  return static_cast<qenControlledZoneObject*>(_controlledObj.get());
-}
-
-qenGameEffectContainer* qenRuleParameters::getEffectContainer() const {
-  qenControlledZoneObject* object = getControlledObj();
-  return object ? object->getEffectContainer() : nullptr;
-}
-
-void qenRuleParameters::setControlledObj(qenControlledZoneObject* object) {
-  _controlledObj = object;
-  if (object == nullptr || object->getRoom() == nullptr) return;
-  _roomID = makeStringID(object->getRoom()->getEntryName());
-}
-
-// --- battery selections ---------------------------------------------------------------------------
-
-qenCombatantView* qenRuleParameters::getControlledCombatantView() const {
-  return qenCombatantView::dynamicCast(_controlledObj.get());
-}
-
-bool qenRuleParameters::getBatterySelected(int32_t index) const { return _batterySelection->getSelected(index); }
-
-void qenRuleParameters::setBatterySelected(int32_t index, bool selected) {
-  _batterySelection->setSelected(index, selected);
-}
-
-bool qenRuleParameters::getBatteryUsable(int32_t index) const { return _usableBatteries->getSelected(index); }
-
-void qenRuleParameters::setBatteryUsable(int32_t index, bool usable) { _usableBatteries->setSelected(index, usable); }
-
-void qenRuleParameters::setSelectedBatteries(const qenBatterySelection* selection) {
-  const uint32_t mask = selection ? selection->getSelectedBatteries() : 0u;
-  _batterySelection->setSelectedBatteries(mask);
-  _usableBatteries->setSelectedBatteries(mask);
-}
-
-void qenRuleParameters::resetUsableBatteries() {
-  _usableBatteries->setSelectedBatteries(_batterySelection->getSelectedBatteries());
-}
-qenCharacter* qenRuleParameters::getCharacter() const { return static_cast<qenCharacter*>(_character.get()); }
-
-void qenRuleParameters::setCharacter(qenCharacter* character) { _character = character; }
-
-IG_IMPLEMENT_CLASS(qenRuleParametersCache, GameModel, IG_CONCRETE)
-IG_NO_FIELDS(qenRuleParametersCache)
-
-igSmartPointer<qenRuleParametersCache> qenRuleParametersCache::s_pInstance;
-
-qenRuleParametersCache* qenRuleParametersCache::getInstance() {
-  if (!s_pInstance) s_pInstance = _instantiateRef();
-  return s_pInstance.get();
-}
-
-igSmartPointer<qenRuleParameters> qenRuleParametersCache::createObject() { return qenRuleParameters::_instantiateRef(); }
 
 }  // namespace Zez::Qen

@@ -5,8 +5,7 @@
 // and the rest of the parameters.
 #include <cstdint>
 
-#include "BaseKit/config/qenEnumsCombat.h"
-#include "GameModel/ships/weapons/qenBatterySelection.h"
+#include "GameModel/rules/qenRuleParameters.h"
 #include "NetBase/logger/Errors.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/core/igStringRef.h"
@@ -106,80 +105,6 @@ class qenResultList : public igTObjectList<qenResult> {
   virtual bool postLoadEncounter(qenEncounter* encounter);
   // Stops at the first result that fails.
   bool callPostObjectsInit();
-};
-
-// The context a rule is evaluated in. The rule engine adds the rest of its fields; these are
-// the ones the world side reads.
-// The situation a rule is evaluated in: normal play, a shop list, a help page, equipping by
-// itself.
-enum REQ_CONTEXT : int32_t {
-  NORMAL_CONTEXT = 0, SHOP_CONTEXT = 1, HELPDOC_CONTEXT = 2, AUTO_EQUIP_CONTEXT = 3, REQ_CONTEXT_COUNT = 4
-};
-igMetaEnum* getREQ_CONTEXTMetaEnum();
-IG_META_ENUM_OF(REQ_CONTEXT, getREQ_CONTEXTMetaEnum)
-
-class qenRuleParameters : public igObject {
-  IG_DECLARE_CLASS(qenRuleParameters, igObject)
-
- public:
-  static constexpr uint32_t kNoRoom = 0xFFFFFFFF;
-
-  REQ_CONTEXT getReqContext() const { return _reqContext; }
-  void setReqContext(REQ_CONTEXT context) { _reqContext = context; }
-  // The controlled object when it is a combatant view, else none.
-  qenCombatantView* getControlledCombatantView() const;
-  // The batteries the player chose, and those still usable in this evaluation; both always exist.
-  qenBatterySelection* getBatterySelection() const { return _batterySelection.get(); }
-  qenBatterySelection* getUsableBatteries() const { return _usableBatteries.get(); }
-  bool getBatterySelected(int32_t index) const;
-  void setBatterySelected(int32_t index, bool selected);
-  bool getBatteryUsable(int32_t index) const;
-  void setBatteryUsable(int32_t index, bool usable);
-  // Copies the selection's mask into both.
-  void setSelectedBatteries(const qenBatterySelection* selection);
-  void resetUsableBatteries();
-
-  qenControlledZoneObject* getControlledObj() const;
-  // Also takes the room id of the object's room when it is in one; otherwise the room id stays.
-  void setControlledObj(qenControlledZoneObject* object);
-  // The string id of the controlled object's room entry name, or kNoRoom.
-  uint32_t getRoomID() const { return _roomID; }
-  // The controlled object's effect container, or none.
-  qenGameEffectContainer* getEffectContainer() const;
-  qenEnums::AIStateType getAiState() const { return _aiState; }
-  void setAiState(qenEnums::AIStateType state) { _aiState = state; }
-  bool getAiArmed() const { return _aiArmed; }
-  void setAiArmed(bool armed) { _aiArmed = armed; }
-
-  // The character the rule is evaluated for (a counted reference), or none.
-  qenCharacter* getCharacter() const;
-  void setCharacter(qenCharacter* character);
-
-  // Server contexts answer these; here there is no spawn and no room prefix.
-  virtual qenSpawnTrigger* getSpawnTrigger() const { return nullptr; }
-  virtual const char* getRoomPrefix() const { return ""; }
-
- private:
-  igSmartPointer<igObject> _controlledObj;  // always a controlled zone object
-  igSmartPointer<igObject> _character;      // always a character
-  uint32_t _roomID = kNoRoom;
-  qenEnums::AIStateType _aiState = qenEnums::AI_STATE_UNKNOWN;
-  bool _aiArmed = false;
-  REQ_CONTEXT _reqContext = NORMAL_CONTEXT;
-  igSmartPointer<qenBatterySelection> _batterySelection = qenBatterySelection::_instantiateRef();
-  igSmartPointer<qenBatterySelection> _usableBatteries = qenBatterySelection::_instantiateRef();
-};
-
-// Hands out fresh evaluation contexts.
-class qenRuleParametersCache : public igObject {
-  IG_DECLARE_CLASS(qenRuleParametersCache, igObject)
-
- public:
-  // The process's cache, made on first use.
-  static qenRuleParametersCache* getInstance();
-  virtual igSmartPointer<qenRuleParameters> createObject();
-
-  static igSmartPointer<qenRuleParametersCache> s_pInstance;
 };
 
 }  // namespace Zez::Qen
