@@ -10,6 +10,9 @@ void qenTestRuleRequirement::arkRegisterInitialize() {
   IG_F(amount).def(0);
 }
 
+IG_IMPLEMENT_CLASS(qenTestNumericRequirement, GameModel, IG_CONCRETE)
+IG_NO_FIELDS(qenTestNumericRequirement)
+
 IG_IMPLEMENT_CLASS(qenTestRuleSubstitute, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenTestRuleSubstitute)
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "GameModel/rules/qenNumericRequirement.h"
 #include "GameModel/rules/qenReqCompound.h"
 #include "GameModel/rules/qenRequirement.h"
 #include "GameModel/rules/qenResult.h"
@@ -34,6 +35,28 @@ class qenTestRuleRequirement : public qenRequirement {
     return verdict;
   }
   igStringRef getDescriptionInternal() override { return igStringRef(("Test " + std::to_string(_amount)).c_str()); }
+};
+
+// Compares the value the test sets with its constant; counts what is asked of it.
+class qenTestNumericRequirement : public qenNumericRequirement {
+  IG_DECLARE_CLASS(qenTestNumericRequirement, qenNumericRequirement)
+ public:
+  double value = 0.0;
+  double constant = 0.0;
+  Error failure = ErrorCode::Generic;
+  mutable std::vector<std::string> asked;
+  REQUIREMENT_TYPE getRequirementType() const override { return REQ_ZONE; }
+  Error validate(const qenRuleParameters*) override { return ErrorCode::None; }
+  igStringRef getDescriptionInternal() override { return igStringRef("Numeric"); }
+  double getNumericValue(const qenRuleParameters*) const override {
+    asked.push_back("value");
+    return value;
+  }
+  double getCompareConstant(const qenRuleParameters*) const override {
+    asked.push_back("constant");
+    return constant;
+  }
+  Error getFailureCode() override { return failure; }
 };
 
 // What a library registers in place of the shared test requirement.
@@ -71,6 +94,9 @@ class qenTestRuleShip : public qenOSShipView {
   qenEnums::INTERACTION_TYPE getInteractionType() const override { return qenEnums::INTERACTION_NONE; }
   qenCombatant* getCombatantData() const override { return shown.get(); }
 };
+
+// An interned text as a std::string (empty for null).
+inline std::string ruleText(const igStringRef& ref) { return ref.c_str() ? ref.c_str() : ""; }
 
 // A requirement of the test kind with its verdict, side and priority.
 igSmartPointer<qenTestRuleRequirement> makeTestRequirement(Error verdict, REQUIREMENT_TYPE type = REQ_ZONE,

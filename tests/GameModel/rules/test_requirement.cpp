@@ -19,7 +19,6 @@ namespace {
 
 class Requirements : public GameModelTest {};
 
-std::string text(const igStringRef& ref) { return ref.c_str() ? ref.c_str() : ""; }
 
 TEST_F(Requirements, NegationHoldsWhenThePlainTestFailsAndValidationComesFirst) {
   struct Case {
@@ -123,15 +122,15 @@ TEST_F(Requirements, CheckTestsAndExplainsByDisplaySettingAndSituation) {
 
 TEST_F(Requirements, TextKeysDescriptionsAndTheActorArgument) {
   igSmartPointer<qenTestRuleRequirement> requirement = makeTestRequirement(ErrorCode::None, REQ_ZONE, 2);
-  EXPECT_EQ(text(requirement->getTextKey()), "requirements^qenTestRuleRequirement");
+  EXPECT_EQ(ruleText(requirement->getTextKey()), "requirements^qenTestRuleRequirement");
   requirement->setNegated(true);
-  EXPECT_EQ(text(requirement->getTextKey()), "requirements^qenTestRuleRequirement_NOT");
-  EXPECT_EQ(text(requirement->getDescription()), "NOT Test 2");
+  EXPECT_EQ(ruleText(requirement->getTextKey()), "requirements^qenTestRuleRequirement_NOT");
+  EXPECT_EQ(ruleText(requirement->getDescription()), "NOT Test 2");
   // A display key is taken as it stands, negated or not; an empty one is not set.
   requirement->setDisplayKey("reqs^custom");
-  EXPECT_EQ(text(requirement->getTextKey()), "reqs^custom");
+  EXPECT_EQ(ruleText(requirement->getTextKey()), "reqs^custom");
   requirement->setDisplayKey("");
-  EXPECT_EQ(text(requirement->getTextKey()), "requirements^qenTestRuleRequirement_NOT");
+  EXPECT_EQ(ruleText(requirement->getTextKey()), "requirements^qenTestRuleRequirement_NOT");
 
   igSmartPointer<qenStringKeyDesc> description = requirement->getLocalizedDescription(nullptr, ErrorCode::None, nullptr);
   ASSERT_TRUE(description);
@@ -186,9 +185,9 @@ TEST_F(Requirements, ListDescriptionsSeparateByIndexInBothForms) {
   igSmartPointer<qenRequirementList> list = qenRequirementList::_instantiateRef();
   for (int amount : {1, 2, 3}) list->append(makeTestRequirement(ErrorCode::None, REQ_ZONE, amount).get());
   static_cast<qenTestRuleRequirement*>(list->get(2))->omitted = true;
-  EXPECT_EQ(text(list->getDescription(false)), "Test 1\r\nTest 2\r\nTest 3");
+  EXPECT_EQ(ruleText(list->getDescription(false)), "Test 1\r\nTest 2\r\nTest 3");
   // The separator follows the index, so a short list whose last member is omitted ends with one.
-  EXPECT_EQ(text(list->getDescription(true)), "Test 1; Test 2; ");
+  EXPECT_EQ(ruleText(list->getDescription(true)), "Test 1; Test 2; ");
 }
 
 // Members: {side, verdict, priority}.
@@ -286,9 +285,9 @@ TEST_F(Requirements, AFailedCompoundIsExplainedByItsChosenMemberUnlessItHasADisp
   igSmartPointer<qenReqCompound> compound = compoundOf(
       qenReqAnd::getClassMetaSafe(), {{REQ_ZONE, ErrorCode::LevelTooLow, 0}, {REQ_ZONE, ErrorCode::WrongNation, 2}});
   static_cast<qenRequirement*>(compound->getReqList()->get(1))->setNegated(false);
-  EXPECT_EQ(text(compound->getDescription()), "AND(Test 1; Test 2)");
+  EXPECT_EQ(ruleText(compound->getDescription()), "AND(Test 1; Test 2)");
   compound->setNegated(true);
-  EXPECT_EQ(text(compound->getDescription()), "NOT AND(Test 1; Test 2)");
+  EXPECT_EQ(ruleText(compound->getDescription()), "NOT AND(Test 1; Test 2)");
   compound->setNegated(false);
   compound->testInternal(nullptr);
   compound->getReqList()->get(1)->setDisplayKey("reqs^second");
@@ -351,7 +350,7 @@ TEST_F(Requirements, APackedListNestsCompoundsAndReadsBackAppended) {
     EXPECT_EQ(readCompound->getFailureDisplayPriority(), 4);
     ASSERT_EQ(readCompound->getReqList()->getCount(), 2);
     EXPECT_EQ(static_cast<qenTestRuleRequirement*>(readCompound->getReqList()->get(1))->_amount, 9);
-    EXPECT_EQ(text(back->getDescription(true)), "Test 0; Test 5; NOT OR(Test 1; Test 9)");
+    EXPECT_EQ(ruleText(back->getDescription(true)), "Test 0; Test 5; NOT OR(Test 1; Test 9)");
   }
 }
 
