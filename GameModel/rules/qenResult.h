@@ -18,6 +18,8 @@ class qenCombatantView;
 class qenCharacter;
 class qenControlledZoneObject;
 class qenEncounter;
+class qenMissionQualifierList;
+class qenRequirementList;
 class qenGameEffectContainer;
 class qenRequirement;
 class qenRuleParameters;
@@ -60,8 +62,14 @@ class qenResult : public igObject {
   // Applies the result with its chance (one draw per call, whatever the chance) and answers
   // None: what the result itself answers is not passed on.
   Error checkApply(qenRuleParameters* parameters);
+  // STATUS_ANY always; otherwise the status that names the outcome.
+  bool checkStatus(bool success) const;
+  // Whether the qualifier (category) is set and its string id is the one given.
+  bool checkQualifier(uint32_t id) const;
+  bool checkCategory(uint32_t id) const;
 
-  // The kinds answer their own; the defaults here are the neutral ones.
+  // The kinds answer their own; the defaults here are the neutral ones (kinds built before the
+  // engine rely on them).
   virtual RESULT_TYPE getResultType() const { return RES_UNKNOWN; }
   virtual Error copyRuleParams(qenRuleParameters*) { return ErrorCode::None; }
   virtual Error validate(const qenRuleParameters*) { return ErrorCode::None; }
@@ -92,9 +100,17 @@ class qenResultList : public igTObjectList<qenResult> {
   IG_DECLARE_CLASS(qenResultList, igTObjectList<qenResult>)
 
  public:
+  // Result lists nest through results that hold a list; a peer's nesting deeper than this marks
+  // the packet bad.
+  static constexpr int32_t kMaxNesting = 16;
+
   virtual void pack(CPackedData* data) const;
-  // Appends to what the list holds. An element whose class is not a result is skipped.
+  // Appends to what the list holds. A class the peer names that is not a result, or nesting past
+  // kMaxNesting, stops the reading and marks the packet bad.
   virtual void unpack(CPackedData* data);
+  // Each member of that type copies what it needs of the context (logged); the first failure
+  // answers.
+  virtual Error copyRuleParams(qenRuleParameters* parameters, RESULT_TYPE type);
   // The first validation failure of the members of that type (logged), or None.
   virtual Error validate(const qenRuleParameters* parameters, RESULT_TYPE type) const;
   // All or nothing: when every member of that type validates, each is applied in order with its
@@ -105,6 +121,23 @@ class qenResultList : public igTObjectList<qenResult> {
   virtual bool postLoadEncounter(qenEncounter* encounter);
   // Stops at the first result that fails.
   bool callPostObjectsInit();
+
+  // Appends the results for an outcome (status respected unless `ignoreStatus`, a qualifier
+  // only when `qualifiers` holds it), then drops from `destination` every categorised result
+  // below its category's highest priority. `qualifiers` must be given.
+  void compileResults(qenResultList* destination, const qenMissionQualifierList* qualifiers, bool success,
+                      bool ignoreStatus) const;
+  // The highest priority of the category's results, never below 0.
+  int32_t findHighestPriority(const char* category) const;
+  void copyMatching(qenResultList* destination, RESULT_TYPE type) const;
+  void copyOwnerOnly(qenResultList* destination, bool ownerOnly) const;
+  // Every result's intrinsic requirement that exists.
+  void addIntrinsicRequirements(qenRequirementList* requirements) const;
+  // The results' descriptions, "\r\n" between them.
+  igStringRef getDescription() const;
+  bool save(const char* file);
+  // The result list an XML file holds; none when it holds anything else.
+  static igSmartPointer<qenResultList> load(const char* file);
 };
 
 }  // namespace Zez::Qen

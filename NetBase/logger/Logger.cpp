@@ -368,6 +368,19 @@ void Logger::debuglog(LogItemSeverityLevel severity, int category, const char* f
     va_end(args);
 }
 
+namespace {
+// Above every location bit: the line opens no message box.
+constexpr uint32_t kLoggerNoDialog = 1u << 31;
+}  // namespace
+
+void Logger::datalog(LogItemSeverityLevel severity, int category, const char* format, ...) {
+    if (!passes(severity, category)) return;
+    va_list args;
+    va_start(args, format);
+    logIt(static_cast<uint32_t>(getLogLocationMask()) | kLoggerNoDialog, severity, category, format, args);
+    va_end(args);
+}
+
 void Logger::logIt(uint32_t mask, LogItemSeverityLevel severity, int category, const char* format,
                    va_list args) {
     if (severity <= LogSevNone || getBSquelchLogger() || !format) return;
@@ -456,7 +469,7 @@ void Logger::logIt(uint32_t mask, LogItemSeverityLevel severity, int category, c
             m_pipeFunction(severity, category, message, prefixLength, channelName.c_str());
     }
 
-    if (getUseDialogs() && (severity == LogSevFatal || severity == LogSevAssert))
+    if (getUseDialogs() && !(mask & kLoggerNoDialog) && (severity == LogSevFatal || severity == LogSevAssert))
         qplat::showMessageBox(message, "Error", qplat::kMB_ICONERROR);
 }
 
