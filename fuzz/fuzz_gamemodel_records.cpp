@@ -32,6 +32,8 @@
 #include "GameModel/triggers/qenHotspot.h"
 #include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/world/qenControlledZoneObject.h"
+#include "GameModel/missions/qenMissionQualifier.h"
+#include "GameModel/rules/qenReqCompound.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/transport/PackedData.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -160,6 +162,9 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readMotionState<true>,
     &readMotionState<false>,
     &readRecord<qenAvatarActionList>,
+    &readRecord<qenRequirementList>,
+    &readRecord<qenResultList>,
+    &readRecord<qenMissionQualifierInfoList>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {
