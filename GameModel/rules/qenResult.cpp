@@ -8,6 +8,7 @@
 #include "BaseKit/config/qenXMLObjectFile.h"
 #include "BaseKit/data/qenTimeAndMath.h"
 #include "BaseKit/frame/qenMetaMap.h"
+#include "BaseKit/text/qenString.h"
 #include "GameModel/missions/qenMissionQualifier.h"
 #include "GameModel/rules/qenRequirement.h"
 #include "NetBase/logger/Logger.h"
@@ -48,6 +49,13 @@ Error qenResult::checkApply(qenRuleParameters* parameters) {
   const float draw = frand();
   if (_applyChance > draw) apply(parameters);
   return ErrorCode::None;
+}
+
+igStringRef qenResult::describeWithTail(const char* head) const {
+  return igStringRef(static_cast<const char*>(qenString::format("%s. %s, %s, %s, Pri %d", head ? head : "",
+                                                                 getOwnerOnlyString(), getStatusString(),
+                                                                 _qualifier.c_str() ? _qualifier.c_str() : "",
+                                                                 _priority)));
 }
 
 bool qenResult::checkStatus(bool success) const {

@@ -62,6 +62,9 @@ class qenResult : public igObject {
   // Applies the result with its chance (one draw per call, whatever the chance) and answers
   // None: what the result itself answers is not passed on.
   Error checkApply(qenRuleParameters* parameters);
+  // A kind's description: `head`, then ". " and the common tail "owner, status, qualifier,
+  // Pri priority" (C locale, as every rule text).
+  igStringRef describeWithTail(const char* head) const;
   // STATUS_ANY always; otherwise the status that names the outcome.
   bool checkStatus(bool success) const;
   // Whether the qualifier (category) is set and its string id is the one given.
