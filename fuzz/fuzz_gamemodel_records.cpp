@@ -37,6 +37,8 @@
 #include "GameModel/triggers/qenHotspot.h"
 #include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/world/qenControlledZoneObject.h"
+#include "GameModel/missions/qenMissionQualifier.h"
+#include "GameModel/rules/qenReqCompound.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/transport/PackedData.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -184,6 +186,9 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenAvatarActionList>,
     &readRecord<qenCombatConfig>,
     &readRecord<qenModifierList>,
+    &readRecord<qenRequirementList>,
+    &readRecord<qenResultList>,
+    &readRecord<qenMissionQualifierInfoList>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

@@ -333,6 +333,7 @@ void qenPolyPackObjectList::unpack(CPackedData* data) {
       NETBASE_LOG(LogSevError, Log::Generic,
                   "qenPolyPackObjectList: class id %d is not a %s; the rest of the list is dropped",
                   id, element ? element->getName() : "NULL");
+      data->setReadErrorFlag();  // the body is out of step from here: its call is dropped
       return false;
     }
     auto* packed = qenPackedContainersDetail::createElementAs<qenCustomPackObject>(meta);
@@ -340,6 +341,7 @@ void qenPolyPackObjectList::unpack(CPackedData* data) {
       NETBASE_LOG(LogSevError, Log::Generic,
                   "qenPolyPackObjectList: cannot create %s; the rest of the list is dropped",
                   meta->getName());
+      data->setReadErrorFlag();
       return false;
     }
     packed->unpack(data);

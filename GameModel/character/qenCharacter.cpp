@@ -6,6 +6,7 @@
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/character/qenCharacterInfo.h"
 #include "GameModel/rules/qenResult.h"
+#include "GameModel/rules/qenRuleParametersCache.h"
 #include "ModelBase/accounts/qenAccount.h"
 #include "ModelBase/accounts/qenCharacterNameInfo.h"
 #include "ModelBase/shared/SharedObjectManager.h"
@@ -349,7 +350,7 @@ void qenCharacter::setAccountProperties(const qenBuffer* blob) {
 }
 
 igSmartPointer<qenRuleParameters> qenCharacter::buildRuleParam() {
-  igSmartPointer<qenRuleParameters> parameters = qenRuleParametersCache::getInstance()->createObject();
+  igSmartPointer<qenRuleParameters> parameters = qenRuleParametersCache::createContext();
   if (parameters) parameters->setCharacter(this);
   return parameters;
 }

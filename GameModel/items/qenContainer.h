@@ -278,10 +278,13 @@ class qenContainerDescription : public qenNamedStatic {
   bool canEquip(int slot, qenEnums::EQUIP_LOCATION location) const;
   // Adds a slot of the location after the others.
   void appendLocation(qenEnums::EQUIP_LOCATION location) { m_locations.push_back(location); }
+  // Whether one of its slots takes items of the location.
+  bool canEquip(qenEnums::EQUIP_LOCATION location) const { return findFirstLocation(location) != -1; }
 
  private:
   // A plain member until the item subsystem registers the description's fields.
   std::vector<qenEnums::EQUIP_LOCATION> m_locations;
+
 };
 
 }  // namespace Zez::Qen

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "BaseKit/config/qenEnumsMeta.h"
@@ -9,6 +10,7 @@
 #include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/character/avatar/qenAvatarConfig.h"
 #include "GameModel/rules/qenResult.h"
+#include "GameModel/rules/qenRuleParameters.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
@@ -20,6 +22,14 @@ IG_IMPLEMENT_CLASS(qenNumericRequirement, GameModel, IG_ABSTRACT)
 void qenNumericRequirement::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(operation).def(OP_UNKNOWN);
+}
+
+uint32_t qenNumericRequirement::getHash() const {
+  const double constant = getCompareConstant(nullptr);
+  uint64_t bits = 0;
+  std::memcpy(&bits, &constant, sizeof bits);
+  return qenRequirement::getHash() ^ static_cast<uint32_t>(_operation) ^ static_cast<uint32_t>(bits >> 32) ^
+         static_cast<uint32_t>(bits);
 }
 
 Error qenNumericRequirement::testInternal(const qenRuleParameters* parameters) {
@@ -38,14 +48,41 @@ Error qenNumericRequirement::testInternal(const qenRuleParameters* parameters) {
   return holds ? Error(ErrorCode::None) : getFailureCode();
 }
 
-void qenNumericRequirement::addLocalizedArgs(qenStringKeyDesc* description, const qenRuleParameters* parameters) const {
+OPERATION qenNumericRequirement::getRealOperation() const {
+  if (!_negated) return _operation;
+  switch (_operation) {
+    case OP_EQUALS: return OP_NOTEQUALS;
+    case OP_NOTEQUALS: return OP_EQUALS;
+    case OP_LESS: return OP_GREATEREQUALS;
+    case OP_LESSEQUALS: return OP_GREATER;
+    case OP_GREATER: return OP_LESSEQUALS;
+    case OP_GREATEREQUALS: return OP_LESS;
+    default: return _operation;
+  }
+}
+
+igStringRef qenNumericRequirement::getKeyModifier() {
+  switch (getRealOperation()) {
+    case OP_EQUALS: return igStringRef("_EQ");
+    case OP_NOTEQUALS: return igStringRef("_NE");
+    case OP_LESS: return igStringRef("_LT");
+    case OP_LESSEQUALS: return igStringRef("_LE");
+    case OP_GREATER: return igStringRef("_GT");
+    case OP_GREATEREQUALS: return igStringRef("_GE");
+    default: return igStringRef("");
+  }
+}
+
+void qenNumericRequirement::addLocalizedArgs(qenStringKeyDesc* description,
+                                             const qenRuleParameters* parameters) const {
   if (description != nullptr) description->addFormattedString("REQVALUE", "%g", getCompareConstant(parameters));
 }
 
 const char* qenNumericRequirement::getOperationString(OPERATION operation) {
-  static const char* const kTexts[] = {"Unknown", "==", "!=", "<", "<=", ">", ">="};
-  const int index = static_cast<int>(operation) + 1;
-  return index >= 0 && index < 7 ? kTexts[index] : "Unknown";
+  static const char* const texts[] = {"Unknown", "==", "!=", "<", "<=", ">", ">="};
+  const int32_t index = static_cast<int32_t>(operation) + 1;
+  // Not an operation: answered as unknown rather than read past the table.
+  return index >= 0 && index < 7 ? texts[index] : "Unknown";
 }
 
 IG_IMPLEMENT_CLASS(qenReqAvatarCombatPoolValue, GameModel, IG_CONCRETE)
@@ -64,7 +101,7 @@ bool isSet(qenEnums::AvatarCombatPoolType type) {
 
 // Whether the target stands more than half the front arc (degrees) off the avatar's facing, on the
 // water plane.
-bool isBehind(const qenControlledZoneObject* avatar, const qenControlledZoneObject* target, float forwardArcDegrees) {
+bool isBehind(const qenZoneObject* avatar, const qenZoneObject* target, float forwardArcDegrees) {
   const igVec3f facing = avatar->getDirection();
   const igVec3f from = avatar->getPosition();
   const igVec3f to = target->getPosition();
@@ -90,7 +127,7 @@ Error qenReqAvatarCombatPoolValue::validate(const qenRuleParameters* parameters)
 double qenReqAvatarCombatPoolValue::getNumericValue(const qenRuleParameters* parameters) const {
   qenControlledZoneObject* controlled = parameters ? parameters->getControlledObj() : nullptr;
   if (controlled == nullptr) return 0.0;
-  const qenControlledZoneObject* target = parameters->getTargetObj();
+  const qenZoneObject* target = parameters->getTargetObj();
   const qenAvatarCombatConfig* config = g_pAvatarCombatConfig.get();
   if (_checkBehind && _poolType == qenEnums::AVATAR_POOL_BALANCE && target != nullptr && config != nullptr) {
     if (reqAvatarCombatPoolValue::isBehind(controlled, target, config->getForwardArc()))
@@ -106,12 +143,12 @@ void qenReqAvatarCombatPoolValue::addLocalizedArgs(qenStringKeyDesc* description
   if (description != nullptr) description->addFormattedString("REQPOOL", "%s", name ? name : "");
 }
 
-std::string qenReqAvatarCombatPoolValue::getDescription() const {
+igStringRef qenReqAvatarCombatPoolValue::getDescriptionInternal() {
   const char* name = qenEnums::getAvatarCombatPoolTypeMetaEnum()->getEnumName(_poolType);
   char text[160];
   std::snprintf(text, sizeof text, "Avatar combat pool %s %s than %.2f", name ? name : "", getOperationString(),
                 static_cast<double>(_poolValue));
-  return text;
+  return igStringRef(text);
 }
 
 }  // namespace Zez::Qen

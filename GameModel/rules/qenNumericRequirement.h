@@ -1,18 +1,13 @@
 #pragma once
 // Requirements that compare a number taken from the evaluation context with a number of their
-// own by one of six operators. Here the comparison and the localised value argument; the text
-// keys and the hash come with the rule engine.
-#include <cstdint>
-#include <string>
-
+// own. A kind supplies the two numbers (the constant must be answerable without a context: the
+// hash asks for it so), its validation and description; comparison, texts and hash are shared.
 #include "BaseKit/config/qenEnumsCombat.h"
 #include "GameModel/rules/qenRequirement.h"
-#include "platform/engine/core/igMetaEnum.h"
 
 namespace Zez::Qen {
 
-class qenStringKeyDesc;
-
+// The comparison; OP_MAX is a bound, not an operator.
 enum OPERATION : int32_t {
   OP_UNKNOWN = -1, OP_EQUALS = 0, OP_NOTEQUALS = 1, OP_LESS = 2, OP_LESSEQUALS = 3, OP_GREATER = 4,
   OP_GREATEREQUALS = 5, OP_MAX = 6
@@ -25,20 +20,28 @@ class qenNumericRequirement : public qenRequirement {
 
  public:
   IG_FIELD(OPERATION, operation);
+
   IG_GETSET(operation, Operation)
 
-  // The comparison of the context's value with the constant; an operator that was never set
-  // fails with Generic.
+  // The base hash, the operation and both halves of the constant; negation stays out.
+  uint32_t getHash() const override;
+  // By the operation as set (negation wraps this test): exact double comparison, where a NaN
+  // operand fails every operator but "!="; an operation outside the six fails with Generic.
   Error testInternal(const qenRuleParameters* parameters) override;
-  // "REQVALUE": the constant, in the shortest "%g" form.
-  virtual void addLocalizedArgs(qenStringKeyDesc* description, const qenRuleParameters* parameters) const;
+  // "_EQ" … "_GE" for the real operation; never "_NOT".
+  igStringRef getKeyModifier() override;
+  // "REQVALUE": the constant in the shortest "%g" form.
+  void addLocalizedArgs(qenStringKeyDesc* description, const qenRuleParameters* parameters) const override;
 
   virtual double getNumericValue(const qenRuleParameters* parameters) const = 0;
-  // Must accept a missing context.
   virtual double getCompareConstant(const qenRuleParameters* parameters) const = 0;
-  virtual Error getFailureCode() const { return ErrorCode::Generic; }
+  virtual Error getFailureCode() { return ErrorCode::Generic; }
 
+  // The operation as a negated requirement means it: the complement when negated.
+  OPERATION getRealOperation() const;
+  // The text of the operation as set.
   const char* getOperationString() const { return getOperationString(_operation); }
+  // "Unknown", "==", "!=", "<", "<=", ">", ">="; OP_MAX and beyond are not operations.
   static const char* getOperationString(OPERATION operation);
 };
 
@@ -60,10 +63,10 @@ class qenReqAvatarCombatPoolValue : public qenNumericRequirement {
   Error validate(const qenRuleParameters* parameters) override;
   double getNumericValue(const qenRuleParameters* parameters) const override;
   double getCompareConstant(const qenRuleParameters*) const override { return _poolValue; }
-  Error getFailureCode() const override { return ErrorCode::WrongCombatPoolValue; }
+  Error getFailureCode() override { return ErrorCode::WrongCombatPoolValue; }
   // The numeric arguments and "REQPOOL", the pool's name.
   void addLocalizedArgs(qenStringKeyDesc* description, const qenRuleParameters* parameters) const override;
-  std::string getDescription() const;
+  igStringRef getDescriptionInternal() override;
 };
 
 }  // namespace Zez::Qen

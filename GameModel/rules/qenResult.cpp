@@ -5,13 +5,12 @@
 #include "BaseKit/config/qenEnumsMeta.h"
 #include "BaseKit/config/qenStringID.h"
 #include "BaseKit/data/qenPackedObject.h"
+#include "BaseKit/config/qenXMLObjectFile.h"
 #include "BaseKit/data/qenTimeAndMath.h"
 #include "BaseKit/frame/qenMetaMap.h"
-#include "GameModel/character/qenCharacter.h"
-#include "GameModel/rooms/qenRoom.h"
+#include "BaseKit/text/qenString.h"
+#include "GameModel/missions/qenMissionQualifier.h"
 #include "GameModel/rules/qenRequirement.h"
-#include "GameModel/ships/views/qenCombatantView.h"
-#include "GameModel/world/qenControlledZoneObject.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/transport/PackedData.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -20,7 +19,6 @@ namespace Zez::Qen {
 
 QEN_ENUMS_META_ENUM(RESULT_TYPE, RES_UNKNOWN, RES_MISSION, RES_ZONE)
 QEN_ENUMS_META_ENUM(RESULT_STATUS, STATUS_ANY, STATUS_SUCCESS, STATUS_FAILURE)
-QEN_ENUMS_META_ENUM(REQ_CONTEXT, NORMAL_CONTEXT, SHOP_CONTEXT, HELPDOC_CONTEXT, AUTO_EQUIP_CONTEXT, REQ_CONTEXT_COUNT)
 
 IG_IMPLEMENT_CLASS(qenResult, GameModel, IG_ABSTRACT)
 void qenResult::arkRegisterInitialize() {
@@ -53,6 +51,36 @@ Error qenResult::checkApply(qenRuleParameters* parameters) {
   return ErrorCode::None;
 }
 
+igStringRef qenResult::describeWithTail(const char* head) const {
+  return igStringRef(static_cast<const char*>(qenString::format("%s. %s, %s, %s, Pri %d", head ? head : "",
+                                                                 getOwnerOnlyString(), getStatusString(),
+                                                                 _qualifier.c_str() ? _qualifier.c_str() : "",
+                                                                 _priority)));
+}
+
+bool qenResult::checkStatus(bool success) const {
+  switch (_status) {
+    case STATUS_ANY: return true;
+    case STATUS_SUCCESS: return success;
+    case STATUS_FAILURE: return !success;
+  }
+  return false;
+}
+
+namespace result {
+
+bool isSet(const igStringRef& text) { return text.c_str() != nullptr && text.c_str()[0] != '\0'; }
+
+}  // namespace result
+
+bool qenResult::checkQualifier(uint32_t id) const {
+  return result::isSet(_qualifier) && makeStringID(_qualifier.c_str()) == id;
+}
+
+bool qenResult::checkCategory(uint32_t id) const {
+  return result::isSet(_resultCategory) && makeStringID(_resultCategory.c_str()) == id;
+}
+
 igSmartPointer<qenRequirement> qenResult::getIntrinsicRequirement() { return nullptr; }
 
 void qenResult::pack(CPackedData* data) const { packOdlObject(this, data, nullptr); }
@@ -75,6 +103,9 @@ namespace resultList {
 bool matches(const qenResult* result, RESULT_TYPE type) {
   return result != nullptr && (type == RES_UNKNOWN || result->getResultType() == type);
 }
+
+// How deep the lists being read on this thread nest.
+thread_local int32_t t_readDepth = 0;
 
 const char* describe(qenResult* result) {
   static thread_local igStringRef text;
@@ -100,24 +131,50 @@ void qenResultList::pack(CPackedData* data) const {
 
 void qenResultList::unpack(CPackedData* data) {
   if (data == nullptr) return;
+  struct Depth {
+    Depth() { ++resultList::t_readDepth; }
+    ~Depth() { --resultList::t_readDepth; }
+  } depth;
+  if (resultList::t_readDepth > kMaxNesting) {
+    NETBASE_LOG(LogSevError, Log::Result, "Result lists nested deeper than %d; the packet is dropped", kMaxNesting);
+    data->setReadErrorFlag();
+    return;
+  }
   igMetaObject* resultMeta = qenResult::getClassMetaSafe();
   const int32_t count = data->GetUint16();
-  // The peer's count does not size the work: reading stops where the body ends.
-  for (int32_t i = 0; i < count && data->GetGetIndex() < data->size(); ++i) {
+  for (int32_t i = 0; i < count && !data->getReadErrorFlag(); ++i) {
     const std::string className = data->GetString();
     igMetaObject* meta = qenMetaMap::findMeta(className.c_str());
-    // Only results are built: a peer does not get to make objects of any other class.
-    if (meta == nullptr || !meta->isOfType(resultMeta) || meta->isAbstract()) continue;
-    igObject* made = meta->createInstance();
-    qenResult* result = qenResult::dynamicCast(made);
+    // An element's length is not on the wire, so one that cannot be read leaves the rest out of
+    // step; and a peer must not get to build objects of other classes.
+    if (data->getReadErrorFlag() || meta == nullptr || !meta->isOfType(resultMeta)) {
+      NETBASE_LOG(LogSevError, Log::Result, "Result list names %s, not a result; the packet is dropped",
+                  className.c_str());
+      data->setReadErrorFlag();
+      return;
+    }
+    igSmartPointer<igObject> made = igSmartPointer<igObject>::adopt(meta->createInstance());
+    qenResult* result = qenResult::dynamicCast(made.get());
     if (result == nullptr) {
-      if (made != nullptr) made->release();
-      continue;
+      NETBASE_LOG(LogSevError, Log::Result, "Cannot create result %s; the packet is dropped", className.c_str());
+      data->setReadErrorFlag();
+      return;
     }
     result->unpack(data);
     append(result);
-    result->release();
   }
+}
+
+Error qenResultList::copyRuleParams(qenRuleParameters* parameters, RESULT_TYPE type) {
+  for (int32_t i = 0; i < getCount(); ++i) {
+    qenResult* result = get(i);
+    if (!resultList::matches(result, type)) continue;
+    const Error copied = result->copyRuleParams(parameters);
+    NETBASE_LOG(LogSevInfo, Log::Result, "Copy rule params (%s): %s", Error_ValueToName(copied),
+                resultList::describe(result));
+    if (copied != ErrorCode::None) return copied;
+  }
+  return ErrorCode::None;
 }
 
 Error qenResultList::validate(const qenRuleParameters* parameters, RESULT_TYPE type) const {
@@ -167,71 +224,73 @@ bool qenResultList::callPostObjectsInit() {
   return true;
 }
 
-// --- parameters ----------------------------------------------------------------------------------
-
-IG_IMPLEMENT_CLASS(qenRuleParameters, GameModel, IG_CONCRETE)
-IG_NO_FIELDS(qenRuleParameters)
-
-qenControlledZoneObject* qenRuleParameters::getControlledObj() const {
-  return static_cast<qenControlledZoneObject*>(_controlledObj.get());
+void qenResultList::compileResults(qenResultList* destination, const qenMissionQualifierList* qualifiers,
+                                   bool success, bool ignoreStatus) const {
+  if (destination == nullptr) return;
+  for (int32_t i = 0; i < getCount(); ++i) {
+    qenResult* result = get(i);
+    if (result == nullptr || !(ignoreStatus || result->checkStatus(success))) continue;
+    const char* qualifier = result->getQualifier();
+    const bool needsQualifier = qualifier != nullptr && qualifier[0] != '\0';
+    if (needsQualifier && (qualifiers == nullptr || !qualifiers->checkQualifier(qualifier))) continue;
+    destination->append(result);
+  }
+  // Results already in the destination take part in the pruning too.
+  for (int32_t i = destination->getCount() - 1; i >= 0; --i) {
+    qenResult* result = destination->get(i);
+    if (result == nullptr) continue;
+    const char* category = result->getResultCategory();
+    if (category == nullptr || category[0] == '\0') continue;
+    if (result->getPriority() < destination->findHighestPriority(category)) destination->remove(i);
+  }
 }
 
-qenControlledZoneObject* qenRuleParameters::getTargetObj() const {
-  return static_cast<qenControlledZoneObject*>(_targetObj.get());
+int32_t qenResultList::findHighestPriority(const char* category) const {
+  const uint32_t id = makeStringID(category);
+  int32_t highest = 0;
+  for (int32_t i = 0; i < getCount(); ++i) {
+    const qenResult* result = get(i);
+    if (result != nullptr && result->checkCategory(id) && result->getPriority() > highest) highest = result->getPriority();
+  }
+  return highest;
 }
 
-void qenRuleParameters::setTargetObj(qenControlledZoneObject* object) { _targetObj = object; }
-
-qenGameEffectContainer* qenRuleParameters::getEffectContainer() const {
-  qenControlledZoneObject* object = getControlledObj();
-  return object ? object->getEffectContainer() : nullptr;
+void qenResultList::copyMatching(qenResultList* destination, RESULT_TYPE type) const {
+  if (destination == nullptr) return;
+  for (int32_t i = 0; i < getCount(); ++i)
+    if (resultList::matches(get(i), type)) destination->append(get(i));
 }
 
-void qenRuleParameters::setControlledObj(qenControlledZoneObject* object) {
-  _controlledObj = object;
-  if (object == nullptr || object->getRoom() == nullptr) return;
-  _roomID = makeStringID(object->getRoom()->getEntryName());
+void qenResultList::copyOwnerOnly(qenResultList* destination, bool ownerOnly) const {
+  if (destination == nullptr) return;
+  for (int32_t i = 0; i < getCount(); ++i)
+    if (get(i) != nullptr && get(i)->getOwnerOnly() == ownerOnly) destination->append(get(i));
 }
 
-// --- battery selections ---------------------------------------------------------------------------
-
-qenCombatantView* qenRuleParameters::getControlledCombatantView() const {
-  return qenCombatantView::dynamicCast(_controlledObj.get());
+void qenResultList::addIntrinsicRequirements(qenRequirementList* requirements) const {
+  if (requirements == nullptr) return;
+  for (int32_t i = 0; i < getCount(); ++i) {
+    if (get(i) == nullptr) continue;
+    igSmartPointer<qenRequirement> intrinsic = get(i)->getIntrinsicRequirement();
+    if (intrinsic) requirements->append(intrinsic.get());
+  }
 }
 
-bool qenRuleParameters::getBatterySelected(int32_t index) const { return _batterySelection->getSelected(index); }
-
-void qenRuleParameters::setBatterySelected(int32_t index, bool selected) {
-  _batterySelection->setSelected(index, selected);
+igStringRef qenResultList::getDescription() const {
+  std::string text;
+  for (int32_t i = 0; i < getCount(); ++i) {
+    if (get(i) == nullptr) continue;
+    if (!text.empty()) text += "\r\n";
+    text += resultList::describe(get(i));
+  }
+  return igStringRef(text.c_str());
 }
 
-bool qenRuleParameters::getBatteryUsable(int32_t index) const { return _usableBatteries->getSelected(index); }
+bool qenResultList::save(const char* file) { return writeObjectToXML(this, file); }
 
-void qenRuleParameters::setBatteryUsable(int32_t index, bool usable) { _usableBatteries->setSelected(index, usable); }
-
-void qenRuleParameters::setSelectedBatteries(const qenBatterySelection* selection) {
-  const uint32_t mask = selection ? selection->getSelectedBatteries() : 0u;
-  _batterySelection->setSelectedBatteries(mask);
-  _usableBatteries->setSelectedBatteries(mask);
+igSmartPointer<qenResultList> qenResultList::load(const char* file) {
+  igSmartPointer<igObject> read = readObjectFromXML(file, false);
+  return igSmartPointer<qenResultList>(qenResultList::dynamicCast(read.get()));
 }
-
-void qenRuleParameters::resetUsableBatteries() {
-  _usableBatteries->setSelectedBatteries(_batterySelection->getSelectedBatteries());
-}
-qenCharacter* qenRuleParameters::getCharacter() const { return static_cast<qenCharacter*>(_character.get()); }
-
-void qenRuleParameters::setCharacter(qenCharacter* character) { _character = character; }
-
-IG_IMPLEMENT_CLASS(qenRuleParametersCache, GameModel, IG_CONCRETE)
-IG_NO_FIELDS(qenRuleParametersCache)
-
-igSmartPointer<qenRuleParametersCache> qenRuleParametersCache::s_pInstance;
-
-qenRuleParametersCache* qenRuleParametersCache::getInstance() {
-  if (!s_pInstance) s_pInstance = _instantiateRef();
-  return s_pInstance.get();
-}
-
-igSmartPointer<qenRuleParameters> qenRuleParametersCache::createObject() { return qenRuleParameters::_instantiateRef(); }
 
 }  // namespace Zez::Qen

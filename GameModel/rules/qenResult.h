@@ -5,8 +5,7 @@
 // and the rest of the parameters.
 #include <cstdint>
 
-#include "BaseKit/config/qenEnumsCombat.h"
-#include "GameModel/ships/weapons/qenBatterySelection.h"
+#include "GameModel/rules/qenRuleParameters.h"
 #include "NetBase/logger/Errors.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/core/igStringRef.h"
@@ -19,6 +18,8 @@ class qenCombatantView;
 class qenCharacter;
 class qenControlledZoneObject;
 class qenEncounter;
+class qenMissionQualifierList;
+class qenRequirementList;
 class qenGameEffectContainer;
 class qenRequirement;
 class qenRuleParameters;
@@ -61,8 +62,17 @@ class qenResult : public igObject {
   // Applies the result with its chance (one draw per call, whatever the chance) and answers
   // None: what the result itself answers is not passed on.
   Error checkApply(qenRuleParameters* parameters);
+  // A kind's description: `head`, then ". " and the common tail "owner, status, qualifier,
+  // Pri priority" (C locale, as every rule text).
+  igStringRef describeWithTail(const char* head) const;
+  // STATUS_ANY always; otherwise the status that names the outcome.
+  bool checkStatus(bool success) const;
+  // Whether the qualifier (category) is set and its string id is the one given.
+  bool checkQualifier(uint32_t id) const;
+  bool checkCategory(uint32_t id) const;
 
-  // The kinds answer their own; the defaults here are the neutral ones.
+  // The kinds answer their own; the defaults here are the neutral ones (kinds built before the
+  // engine rely on them).
   virtual RESULT_TYPE getResultType() const { return RES_UNKNOWN; }
   virtual Error copyRuleParams(qenRuleParameters*) { return ErrorCode::None; }
   virtual Error validate(const qenRuleParameters*) { return ErrorCode::None; }
@@ -93,9 +103,17 @@ class qenResultList : public igTObjectList<qenResult> {
   IG_DECLARE_CLASS(qenResultList, igTObjectList<qenResult>)
 
  public:
+  // Result lists nest through results that hold a list; a peer's nesting deeper than this marks
+  // the packet bad.
+  static constexpr int32_t kMaxNesting = 16;
+
   virtual void pack(CPackedData* data) const;
-  // Appends to what the list holds. An element whose class is not a result is skipped.
+  // Appends to what the list holds. A class the peer names that is not a result, or nesting past
+  // kMaxNesting, stops the reading and marks the packet bad.
   virtual void unpack(CPackedData* data);
+  // Each member of that type copies what it needs of the context (logged); the first failure
+  // answers.
+  virtual Error copyRuleParams(qenRuleParameters* parameters, RESULT_TYPE type);
   // The first validation failure of the members of that type (logged), or None.
   virtual Error validate(const qenRuleParameters* parameters, RESULT_TYPE type) const;
   // All or nothing: when every member of that type validates, each is applied in order with its
@@ -106,84 +124,23 @@ class qenResultList : public igTObjectList<qenResult> {
   virtual bool postLoadEncounter(qenEncounter* encounter);
   // Stops at the first result that fails.
   bool callPostObjectsInit();
-};
 
-// The context a rule is evaluated in. The rule engine adds the rest of its fields; these are
-// the ones the world side reads.
-// The situation a rule is evaluated in: normal play, a shop list, a help page, equipping by
-// itself.
-enum REQ_CONTEXT : int32_t {
-  NORMAL_CONTEXT = 0, SHOP_CONTEXT = 1, HELPDOC_CONTEXT = 2, AUTO_EQUIP_CONTEXT = 3, REQ_CONTEXT_COUNT = 4
-};
-igMetaEnum* getREQ_CONTEXTMetaEnum();
-IG_META_ENUM_OF(REQ_CONTEXT, getREQ_CONTEXTMetaEnum)
-
-class qenRuleParameters : public igObject {
-  IG_DECLARE_CLASS(qenRuleParameters, igObject)
-
- public:
-  static constexpr uint32_t kNoRoom = 0xFFFFFFFF;
-
-  REQ_CONTEXT getReqContext() const { return _reqContext; }
-  void setReqContext(REQ_CONTEXT context) { _reqContext = context; }
-  // The controlled object when it is a combatant view, else none.
-  qenCombatantView* getControlledCombatantView() const;
-  // The batteries the player chose, and those still usable in this evaluation; both always exist.
-  qenBatterySelection* getBatterySelection() const { return _batterySelection.get(); }
-  qenBatterySelection* getUsableBatteries() const { return _usableBatteries.get(); }
-  bool getBatterySelected(int32_t index) const;
-  void setBatterySelected(int32_t index, bool selected);
-  bool getBatteryUsable(int32_t index) const;
-  void setBatteryUsable(int32_t index, bool usable);
-  // Copies the selection's mask into both.
-  void setSelectedBatteries(const qenBatterySelection* selection);
-  void resetUsableBatteries();
-
-  qenControlledZoneObject* getControlledObj() const;
-  // Also takes the room id of the object's room when it is in one; otherwise the room id stays.
-  void setControlledObj(qenControlledZoneObject* object);
-  // The object the rule is aimed at (a counted reference), or none.
-  qenControlledZoneObject* getTargetObj() const;
-  void setTargetObj(qenControlledZoneObject* object);
-  // The string id of the controlled object's room entry name, or kNoRoom.
-  uint32_t getRoomID() const { return _roomID; }
-  // The controlled object's effect container, or none.
-  qenGameEffectContainer* getEffectContainer() const;
-  qenEnums::AIStateType getAiState() const { return _aiState; }
-  void setAiState(qenEnums::AIStateType state) { _aiState = state; }
-  bool getAiArmed() const { return _aiArmed; }
-  void setAiArmed(bool armed) { _aiArmed = armed; }
-
-  // The character the rule is evaluated for (a counted reference), or none.
-  qenCharacter* getCharacter() const;
-  void setCharacter(qenCharacter* character);
-
-  // Server contexts answer these; here there is no spawn and no room prefix.
-  virtual qenSpawnTrigger* getSpawnTrigger() const { return nullptr; }
-  virtual const char* getRoomPrefix() const { return ""; }
-
- private:
-  igSmartPointer<igObject> _controlledObj;  // always a controlled zone object
-  igSmartPointer<igObject> _character;      // always a character
-  igSmartPointer<igObject> _targetObj;      // always a controlled zone object
-  uint32_t _roomID = kNoRoom;
-  qenEnums::AIStateType _aiState = qenEnums::AI_STATE_UNKNOWN;
-  bool _aiArmed = false;
-  REQ_CONTEXT _reqContext = NORMAL_CONTEXT;
-  igSmartPointer<qenBatterySelection> _batterySelection = qenBatterySelection::_instantiateRef();
-  igSmartPointer<qenBatterySelection> _usableBatteries = qenBatterySelection::_instantiateRef();
-};
-
-// Hands out fresh evaluation contexts.
-class qenRuleParametersCache : public igObject {
-  IG_DECLARE_CLASS(qenRuleParametersCache, igObject)
-
- public:
-  // The process's cache, made on first use.
-  static qenRuleParametersCache* getInstance();
-  virtual igSmartPointer<qenRuleParameters> createObject();
-
-  static igSmartPointer<qenRuleParametersCache> s_pInstance;
+  // Appends the results for an outcome (status respected unless `ignoreStatus`, a qualifier
+  // only when `qualifiers` holds it), then drops from `destination` every categorised result
+  // below its category's highest priority. `qualifiers` must be given.
+  void compileResults(qenResultList* destination, const qenMissionQualifierList* qualifiers, bool success,
+                      bool ignoreStatus) const;
+  // The highest priority of the category's results, never below 0.
+  int32_t findHighestPriority(const char* category) const;
+  void copyMatching(qenResultList* destination, RESULT_TYPE type) const;
+  void copyOwnerOnly(qenResultList* destination, bool ownerOnly) const;
+  // Every result's intrinsic requirement that exists.
+  void addIntrinsicRequirements(qenRequirementList* requirements) const;
+  // The results' descriptions, "\r\n" between them.
+  igStringRef getDescription() const;
+  bool save(const char* file);
+  // The result list an XML file holds; none when it holds anything else.
+  static igSmartPointer<qenResultList> load(const char* file);
 };
 
 }  // namespace Zez::Qen

@@ -29,7 +29,8 @@ std::vector<igSmartPointer<qenSharedObject>> snapshot(const igObjectList* list) 
 
 bool qenSharedStupidObjectList::assertCast(const qenSharedObject* object, igMetaObject* type) {
   if (object == nullptr || object->isOfType(type)) return true;
-  NETBASE_LOG(LogSevAssert, Log::SharedObject, "assertCast: Object is of type %s instead of %s", object->getClassName(),
+  // Elements come from peers: an assert line here must not stop the program on a box.
+  NETBASE_LOG_DATA(LogSevAssert, Log::SharedObject, "assertCast: Object is of type %s instead of %s", object->getClassName(),
               type ? type->getName() : "NULL");
   return false;
 }

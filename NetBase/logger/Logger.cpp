@@ -369,6 +369,22 @@ void Logger::debuglog(LogItemSeverityLevel severity, int category, const char* f
     va_end(args);
 }
 
+namespace {
+// Set while a line that received data triggered is written: it opens no message box. (The
+// location mask cannot carry it: a mask of all bits is a valid setting.)
+thread_local bool t_loggerNoDialog = false;
+}  // namespace
+
+void Logger::datalog(LogItemSeverityLevel severity, int category, const char* format, ...) {
+    if (!passes(severity, category)) return;
+    va_list args;
+    va_start(args, format);
+    t_loggerNoDialog = true;
+    logIt(static_cast<uint32_t>(getLogLocationMask()), severity, category, format, args);
+    t_loggerNoDialog = false;
+    va_end(args);
+}
+
 void Logger::logIt(uint32_t mask, LogItemSeverityLevel severity, int category, const char* format,
                    va_list args) {
     if (severity <= LogSevNone || getBSquelchLogger() || !format) return;
@@ -457,7 +473,7 @@ void Logger::logIt(uint32_t mask, LogItemSeverityLevel severity, int category, c
             m_pipeFunction(severity, category, message, prefixLength, channelName.c_str());
     }
 
-    if (getUseDialogs() && (severity == LogSevFatal || severity == LogSevAssert))
+    if (getUseDialogs() && !t_loggerNoDialog && (severity == LogSevFatal || severity == LogSevAssert))
         qplat::showMessageBox(message, "Error", qplat::kMB_ICONERROR);
 }
 

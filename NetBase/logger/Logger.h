@@ -159,6 +159,10 @@ public:
     // Debugger, file and database only.
     void debuglog(LogItemSeverityLevel severity, int category, const char* format, ...)
         __attribute__((format(printf, 4, 5)));
+    // As syslog, but never a message box: for lines that received data can trigger, so a peer
+    // cannot stop the program on a modal box.
+    void datalog(LogItemSeverityLevel severity, int category, const char* format, ...)
+        __attribute__((format(printf, 4, 5)));
 
 protected:
     int findChannel(const char* name);
@@ -197,6 +201,14 @@ private:
 
 // Null until the main program creates the logger; every caller tests it first.
 extern Logger* theLogger;
+
+// The guarded log statement for lines that received data can trigger: logged, never a box.
+#define NETBASE_LOG_DATA(severity, category, ...)                                        \
+    do {                                                                                 \
+        if (theLogger && theLogger->CheckConditional((category), (severity)) &&          \
+            !theLogger->getBSquelchLogger())                                             \
+            theLogger->datalog((severity), (category), __VA_ARGS__);                     \
+    } while (0)
 
 // The guarded log statement.
 #define NETBASE_LOG(severity, category, ...)                                             \

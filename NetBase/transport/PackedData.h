@@ -112,6 +112,9 @@ public:
     bool hasMD5Checksum() const { return m_md5; }
     void useMD5Checksum(bool on) { m_md5 = on; }
     bool getReadErrorFlag() const { return m_readError; }
+    // A reader that met content it cannot trust marks the body bad; callers drop such a body
+    // as they drop one that ran past its end.
+    void setReadErrorFlag() const { firstReadError(); }
     bool checkBounds(int n) const {
         return n >= 0 && static_cast<uint64_t>(m_length) >=
                              static_cast<uint64_t>(m_getIndex) + static_cast<uint64_t>(n);

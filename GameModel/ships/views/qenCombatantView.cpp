@@ -38,4 +38,7 @@ qenBattery* qenCombatantView::getBattery(int32_t index) const {
 IG_IMPLEMENT_CLASS(qenShipView, GameModel, IG_ABSTRACT)
 IG_NO_FIELDS(qenShipView)
 
+IG_IMPLEMENT_CLASS(qenOSShipView, GameModel, IG_ABSTRACT)
+IG_NO_FIELDS(qenOSShipView)
+
 }  // namespace Zez::Qen

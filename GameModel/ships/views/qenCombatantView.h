@@ -14,6 +14,8 @@
 
 namespace Zez::Qen {
 
+class qenCombatant;
+
 class qenCombatantView : public qenControlledZoneObject {
   IG_DECLARE_CLASS(qenCombatantView, qenControlledZoneObject)
 
@@ -31,6 +33,8 @@ class qenCombatantView : public qenControlledZoneObject {
 
   // The strength of the ship's group for open-sea engagement; 0 here.
   virtual int getGroupStrength() const { return 0; }
+  // The ship record the view shows; none until views hold their ship.
+  virtual qenCombatant* getCombatantData() const { return nullptr; }
   void fillFieldList(qenSharedMeta* classData) override;
 
   int32_t getBatteryCount() const { return _batteries ? _batteries->getCount() : 0; }
@@ -58,6 +62,11 @@ class qenCombatantView : public qenControlledZoneObject {
 // The view of a ship (rather than a fort).
 class qenShipView : public qenCombatantView {
   IG_DECLARE_CLASS(qenShipView, qenCombatantView)
+};
+
+// The ship's view on the sailing map.
+class qenOSShipView : public qenShipView {
+  IG_DECLARE_CLASS(qenOSShipView, qenShipView)
 };
 
 }  // namespace Zez::Qen

@@ -8,6 +8,7 @@
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/frame/GameModelCalls.h"
 #include "GameModel/rules/qenResult.h"
+#include "GameModel/ships/weapons/qenBatterySelection.h"
 #include "GameModel/ships/views/qenCombatantView.h"
 #include "ModelBase/shared/SharedObjectManager.h"
 #include "ModelBase/shared/qenSharedMeta.h"

@@ -44,6 +44,10 @@ class igMetaObject : public igObject {
   // Creation through this meta object makes an instance of the class the function returns.
   ProxyFn getAbstractProxy() const { return _abstractProxy; }
   void setAbstractProxy(ProxyFn fn) { _abstractProxy = fn; }
+  // The class a library's substitute stands for: the class whose abstract proxy makes this
+  // one. Whatever names the class to a peer names that class instead. Null for other classes.
+  igMetaObject* getStandsFor() const { return _standsFor; }
+  void setStandsFor(igMetaObject* shared) { _standsFor = shared; }
   // Declared element class of an object list; null means any object.
   igMetaObject* getElementType() const;
   void setElementType(igMetaObject* meta) { _elementType = meta; }
@@ -109,6 +113,7 @@ class igMetaObject : public igObject {
   igFactoryFn _factory = nullptr;
   void (*_arkRegister)() = nullptr;
   ProxyFn _abstractProxy = nullptr;
+  igMetaObject* _standsFor = nullptr;
   igMetaGetterFn _elementTypeFn = nullptr;
   igMetaObject* _elementType = nullptr;
   igMemoryPool* _memoryPool = nullptr;

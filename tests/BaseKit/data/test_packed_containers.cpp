@@ -269,6 +269,7 @@ TEST(PackedContainers, PolymorphicBodiesNamingAnUnknownOrForeignClassStopThatLis
     poly->unpack(&in);
     EXPECT_EQ(poly->getCount(), 0);
     EXPECT_EQ(qenTestPcStranger::getClassTypeSafe()->getInstanceCount(), strangers);
+    EXPECT_TRUE(in.getReadErrorFlag());  // the body is bad: a call carrying it is dropped
     EXPECT_EQ(LogCapture::count(LogSevError), 1) << LogCapture::dump();
   }
 }

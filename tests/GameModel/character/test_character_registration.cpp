@@ -100,7 +100,6 @@ TEST(CharacterRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
       {&qenFactionStanding::getClassMetaSafe, "qenFactionStanding", "qenSharedObject", false,
        {"_faction:igObjectRefMetaField", "_points:igFloatMetaField"}},
       {&qenFactionStandingList::getClassMetaSafe, "qenFactionStandingList", "qenSharedStupidObjectList", false, {}},
-      {&qenRuleParametersCache::getClassMetaSafe, "qenRuleParametersCache", "igObject", false, {}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 }

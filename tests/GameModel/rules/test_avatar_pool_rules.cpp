@@ -82,7 +82,7 @@ TEST_F(AvatarPoolRules, PoolValueComparedWithTheConstantByEachOperator) {
     EXPECT_EQ(requirement->testInternal(parameters.get()), ErrorCode::Generic);
   }
   requirement->setOperation(OP_GREATEREQUALS);
-  EXPECT_EQ(requirement->getDescription(), "Avatar combat pool AVATAR_POOL_BALANCE >= than 5.00");
+  EXPECT_STREQ(requirement->getDescription().c_str(), "Avatar combat pool AVATAR_POOL_BALANCE >= than 5.00");
 
   igSmartPointer<qenStringKeyDesc> description = qenStringKeyDesc::_instantiateRef();
   requirement->setPoolValue(0.25f);

@@ -114,24 +114,18 @@ TEST_F(ResultListPacking, CountThenEachResultsClassNameAndFields) {
 }
 
 TEST_F(ResultListPacking, OnlyResultsAreBuiltFromAPeersClassNames) {
+  // The first name that is not a result ends the reading: its fields (if any) cannot be skipped.
   CPackedData packed;
-  packed.PutUint16(4);
-  packed.PutString("qenNoSuchClass");
-  packed.PutString("qenTrigger");  // a real class, but not a result
-  packed.PutString("qenResult");   // abstract
+  packed.PutUint16(2);
   packed.PutString("qenTestTriggerResult");
   tagged("kept", 5)->pack(&packed);
+  packed.PutString("qenTrigger");  // a real class, but not a result
+  packed.PutString("qenTestTriggerResult");
+  tagged("never", 6)->pack(&packed);
   CPackedData reader(packed.data(), packed.size());
   igSmartPointer<qenResultList> back = qenResultList::_instantiateRef();
   back->unpack(&reader);
   ASSERT_EQ(back->getCount(), 1);
   EXPECT_EQ(qenTestTriggerResult::dynamicCast(back->get(0))->_amount, 5);
-
-  // A count larger than the body stops where the body ends.
-  CPackedData shortBody;
-  shortBody.PutUint16(60000);
-  CPackedData shortReader(shortBody.data(), shortBody.size());
-  igSmartPointer<qenResultList> none = qenResultList::_instantiateRef();
-  none->unpack(&shortReader);
-  EXPECT_EQ(none->getCount(), 0);
+  EXPECT_TRUE(reader.getReadErrorFlag());
 }

@@ -32,6 +32,7 @@ class qenTestProximityRequirement : public qenRequirement {
   int tests = 0;
   REQUIREMENT_TYPE getRequirementType() const override { return type; }
   Error validate(const qenRuleParameters*) override { return validity; }
+  igStringRef getDescriptionInternal() override { return igStringRef("test requirement"); }
   Error testInternal(const qenRuleParameters*) override {
     ++tests;
     return verdict;

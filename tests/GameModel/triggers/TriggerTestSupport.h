@@ -68,6 +68,7 @@ class qenTestTriggerRequirement : public qenRequirement {
   int tests = 0;
   REQUIREMENT_TYPE getRequirementType() const override { return type; }
   Error validate(const qenRuleParameters*) override { return ErrorCode::None; }
+  igStringRef getDescriptionInternal() override { return igStringRef("test requirement"); }
   Error testInternal(const qenRuleParameters*) override {
     ++tests;
     return verdict;

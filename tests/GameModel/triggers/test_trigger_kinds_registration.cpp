@@ -120,13 +120,6 @@ TEST(TriggerKindsRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder)
       {&qenResRefreshIndicators::getClassMetaSafe, "qenResRefreshIndicators", "qenResult", false, {}},
       {&qenResAdvanceMission::getClassMetaSafe, "qenResAdvanceMission", "qenResult", false,
        {"_missionStage:igStringMetaField"}},
-      // Built ahead of their owners.
-      {&qenResult::getClassMetaSafe, "qenResult", "igObject", true,
-       {"_ownerOnly:igBoolMetaField", "_status:igEnumMetaField", "_qualifier:igStringMetaField",
-        "_resultCategory:igStringMetaField", "_priority:igIntMetaField", "_applyChance:igFloatMetaField",
-        "_cppDebugMode:igBoolMetaField"}},
-      {&qenResultList::getClassMetaSafe, "qenResultList", "igObjectList", false, {}},
-      {&qenRuleParameters::getClassMetaSafe, "qenRuleParameters", "igObject", false, {}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 

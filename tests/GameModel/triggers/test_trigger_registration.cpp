@@ -46,8 +46,6 @@ TEST(TriggerRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
         "_state:igEnumMetaField"}},
       {&qenEncounter::getClassMetaSafe, "qenEncounter", "igObject", false,
        {"_roomEntries:igObjectRefMetaField", "_config:igObjectRefMetaField"}},
-      {&qenRequirement::getClassMetaSafe, "qenRequirement", "igObject", true, {}},
-      {&qenRequirementList::getClassMetaSafe, "qenRequirementList", "igObjectList", false, {}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 

@@ -7,6 +7,7 @@
 
 #include "BaseKit/frame/qenPulseManager.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
+#include "GameModel/missions/qenSOMadlibParameters.h"
 #include "WorldTestSupport.h"
 #include "platform/engine/math/igVolume.h"
 
@@ -585,6 +586,9 @@ TEST_F(WorldTest, NameDescriptorsCarryTheNameAsAKeyAndTheParameters) {
   ASSERT_NE(withParameters->getMadlibList(), nullptr);
   qenMadlibParameters* parameters = withParameters->getMadlibList()->findMadlib("target");
   ASSERT_NE(parameters, nullptr);
+  // A zone object that nobody steers has no captain: its parameter set keeps its defaults.
   ASSERT_NE(parameters->getStringDesc(), nullptr);
-  EXPECT_STREQ(parameters->getStringDesc()->_format.c_str(), "SHIP_NAME");
+  qenStringKeyDescArgumentList* arguments = parameters->getStringDesc()->getList();
+  EXPECT_TRUE(arguments == nullptr || arguments->getCount() == 0);
+  EXPECT_EQ(static_cast<qenSOMadlibParameters*>(parameters)->getAge(), 30);
 }

@@ -311,6 +311,16 @@ TEST_F(LoggerTest, TheReentranceGuardDropsOnlyTheSameThreadsLines) {
     EXPECT_EQ(fileLines(), (std::vector<std::string>{"ERROR Network: sunk", "WARNING Network: from another thread"}));
 }
 
+TEST_F(LoggerTest, LinesThatReceivedDataTriggerAreWrittenButNeverRaiseABox) {
+    logger->setConsoleLogFunction(recordConsole);
+    logger->datalog(LogSevAssert, Log::SharedObject, "from a peer");
+    logger->datalog(LogSevFatal, Log::SharedObject, "from a peer too");
+    EXPECT_EQ(g_events, (std::vector<std::string>{"console", "console"}));
+    EXPECT_TRUE(g_boxes.empty());
+    logger->syslog(LogSevAssert, Log::SharedObject, "our own");
+    EXPECT_EQ(g_boxes.size(), 1u);
+}
+
 TEST_F(LoggerTest, SeverityNoneAndSquelchWriteNothingAnywhere) {
     logger->setConsoleLogFunction(recordConsole);
     logger->setDBLogFunction(recordDatabase);

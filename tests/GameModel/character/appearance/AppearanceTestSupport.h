@@ -21,6 +21,7 @@ class qenTestAppearanceRequirement : public qenRequirement {
 
   REQUIREMENT_TYPE getRequirementType() const override { return static_cast<REQUIREMENT_TYPE>(_type); }
   Error validate(const qenRuleParameters*) override { return Error::None; }
+  igStringRef getDescriptionInternal() override { return igStringRef("test requirement"); }
   Error testInternal(const qenRuleParameters*) override { return static_cast<Error>(_answer); }
 };
 

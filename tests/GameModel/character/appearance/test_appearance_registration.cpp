@@ -75,8 +75,6 @@ TEST(AppearanceRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
         "_characterType:igEnumMetaField", "_honor:igEnumMetaField", "_landmarkGoverned" + s,
         "_ownerId:igLongMetaField"}},
       // Services of later subsystems, with only what the appearance and the captain use.
-      {&qenRequirement::getClassMetaSafe, "qenRequirement", "igObject", true, {}},
-      {&qenRequirementList::getClassMetaSafe, "qenRequirementList", "igObjectList", false, {}},
       {&qenAccoladeType::getClassMetaSafe, "qenAccoladeType", "qenInventoryType", false,
        {"_sourceKey:igStringMetaField", "_sortOrder:igIntMetaField", "_finalSourceKey:igStringMetaField"}},
       {&qenPersona::getClassMetaSafe, "qenPersona", "qenNamedStatic", false, {}},

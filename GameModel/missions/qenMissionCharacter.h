@@ -1,0 +1,12 @@
+#pragma once
+// The mission-side record of one character, as the evaluation context holds it. The mission
+// subsystem completes it (missions, aliases, cast, patrons, registries, purse).
+#include "ModelBase/shared/qenSharedObject.h"
+
+namespace Zez::Qen {
+
+class qenMissionCharacter : public qenSharedObject {
+  IG_DECLARE_CLASS(qenMissionCharacter, qenSharedObject)
+};
+
+}  // namespace Zez::Qen

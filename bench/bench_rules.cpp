@@ -1,0 +1,84 @@
+// The rule engine's hot paths: testing a list of 32 requirements in a pooled context with detail
+// logging off (target: under 5 µs), and taking and dropping pooled contexts with the frame's
+// recycling (target: no context allocated after warm-up; the "made" counter stays 0).
+#include <benchmark/benchmark.h>
+
+#include "GameModel/GameModelLibrary.h"
+#include "GameModel/rules/qenRequirement.h"
+#include "GameModel/rules/qenRuleParametersCache.h"
+#include "platform/engine/core/igClassBuilder.h"
+#include "platform/engine/core/igMetaObject.h"
+
+namespace Zez::Qen {
+
+// Holds when the context's count is at least its own.
+class qenBenchRequirement : public qenRequirement {
+  IG_DECLARE_CLASS(qenBenchRequirement, qenRequirement)
+ public:
+  IG_FIELD(int32_t, least);
+  REQUIREMENT_TYPE getRequirementType() const override { return REQ_ZONE; }
+  Error validate(const qenRuleParameters* parameters) override {
+    return parameters != nullptr ? Error(ErrorCode::None) : Error(ErrorCode::RequirementInvalid);
+  }
+  Error testInternal(const qenRuleParameters* parameters) override {
+    return parameters->getCount() >= _least ? Error(ErrorCode::None) : Error(ErrorCode::Generic);
+  }
+  igStringRef getDescriptionInternal() override { return igStringRef("Bench"); }
+};
+IG_IMPLEMENT_CLASS(qenBenchRequirement, GameModel, IG_CONCRETE)
+void qenBenchRequirement::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(least).def(0);
+}
+
+}  // namespace Zez::Qen
+
+using namespace Zez;
+using namespace Zez::Qen;
+
+namespace {
+
+void BM_TestListOf32(benchmark::State& state) {
+  libGameModel_arkRegister();
+  igSmartPointer<qenRuleParametersCache> pool = qenRuleParametersCache::_instantiateRef();
+  igSmartPointer<qenRequirementList> list = qenRequirementList::_instantiateRef();
+  for (int i = 0; i < 32; ++i) {
+    igSmartPointer<qenBenchRequirement> member = qenBenchRequirement::_instantiateRef();
+    member->_least = i % 2;
+    list->append(member.get());
+  }
+  for (auto _ : state) {
+    igSmartPointer<qenRuleParameters> context = pool->createObject();
+    context->setCount(1);
+    benchmark::DoNotOptimize(list->test(context.get(), REQ_ZONE));
+  }
+}
+
+void BM_PoolCreateDropRecycle(benchmark::State& state) {
+  libGameModel_arkRegister();
+  igSmartPointer<qenRuleParametersCache> pool = qenRuleParametersCache::_instantiateRef();
+  igMetaObject* meta = qenRuleParameters::getClassMetaSafe();
+  {
+    igSmartPointer<qenRuleParameters> warm[4] = {pool->createObject(), pool->createObject(), pool->createObject(),
+                                                 pool->createObject()};
+  }
+  pool->recycle();
+  const int64_t before = meta->getInstanceCount();
+  for (auto _ : state) {
+    {
+      igSmartPointer<qenRuleParameters> a = pool->createObject();
+      igSmartPointer<qenRuleParameters> b = pool->createObject();
+      benchmark::DoNotOptimize(a.get());
+      benchmark::DoNotOptimize(b.get());
+    }
+    pool->pulse(0.016f, 0);  // the frame's recycling
+  }
+  state.counters["made"] = static_cast<double>(meta->getInstanceCount() - before);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TestListOf32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PoolCreateDropRecycle)->Unit(benchmark::kNanosecond);
+
+BENCHMARK_MAIN();
