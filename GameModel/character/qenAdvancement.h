@@ -87,6 +87,9 @@ class qenAdvancementManager : public igObject {
   igSmartPointer<igStringRefList> _invalidCombatantListsCareer[kAdvancementCareerLists];
   igSmartPointer<igStringRefList> _startingShips[kAdvancementCareerLists];
 
+  qenAdvancementManagerConfig* getConfig() const { return _config.get(); }
+  qenNamedStaticList* getSkills() const { return _skills.get(); }
+
   // --- ships a character may sail ---------------------------------------------------------------
   // The running manager, or none.
   static inline igSmartPointer<qenAdvancementManager> sm_instance;
