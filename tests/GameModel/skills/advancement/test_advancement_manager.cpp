@@ -3,6 +3,8 @@
 // the skill nugget's cooldown-category check.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "BaseKit/text/qenStringKeyDesc.h"
@@ -183,6 +185,35 @@ TEST_F(AdvancementTest, TheSkillNuggetRefusesOneCooldownHashUnderTwoNames) {
   EXPECT_TRUE(loggedAt("Two skills found with the same cooldown category hash (5) but with different string (Cannons and "
                        "cannons) ",
                        LogSevError));
+}
+
+}  // namespace
+
+namespace {
+
+std::string sampleText(const char* relative) {
+  std::ifstream in(std::string(VEXIL_SOURCE_DIR "/data/data/") + relative);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(AdvancementTest, TheSampleTablesAndListsRead) {
+  igSmartPointer<qenAdvancementNugget> reader = qenAdvancementNugget::_instantiateRef();
+  ASSERT_TRUE(reader->readRewardTable(sampleText("advancement/xpReward.csv")));
+  ASSERT_TRUE(reader->readLevelTable(sampleText("advancement/xpLevel.csv")));
+  EXPECT_EQ(reader->_minimumDiff, -3);
+  igSmartPointer<igStringRefList> ships = reader->readStartingShips(sampleText("advancement/fallback_navy.csv"), "n");
+  ASSERT_NE(ships, nullptr);
+  EXPECT_STREQ(ships->get(2), "Sloop");
+  EXPECT_STREQ(ships->get(5), "Brig");
+  manager->_invalidCombatantListsNation[qenEnums::PIRATE] =
+      qenAdvancementNugget::readNameList(sampleText("ship/invalidLists/invalid_pirate.txt"));
+  manager->_invalidCombatantListsCareer[qenEnums::CAREER_FREETRADER] =
+      qenAdvancementNugget::readNameList(sampleText("ship/invalidLists/invalid_freetrader.txt"));
+  EXPECT_FALSE(manager->isValidCombatant("fortress", qenEnums::PIRATE, qenEnums::CAREER_FREETRADER));
+  EXPECT_FALSE(manager->isValidCombatant("GALLEON", qenEnums::PIRATE, qenEnums::CAREER_FREETRADER));
+  EXPECT_TRUE(manager->isValidCombatant("Brig", qenEnums::PIRATE, qenEnums::CAREER_FREETRADER));
 }
 
 }  // namespace

@@ -416,3 +416,40 @@ TEST_F(SkillTypeTest, TheContainerResetsPulsesAndTurnsOffThroughTheHandlers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SkillTypeTest, TheSampleSkillsLoadWithTheirHandlersAndPrepareAsOnAServer) {
+  for (int i = 0; i < 3; ++i) addClass(410 + i, qenSkillType::getClassMetaSafe());
+  igSmartPointer<qenNamedStaticList> skills =
+      qenNamedStaticList::readAllFromDirectory(VEXIL_SOURCE_DIR "/data/data/shared/skills", "xml", false);
+  ASSERT_NE(skills, nullptr);
+  ASSERT_EQ(skills->getCount(), 3);
+  auto* broadside = qenSkillType::dynamicCast(skills->get(0));
+  auto* rally = qenSkillType::dynamicCast(skills->get(1));
+  auto* seaLegs = qenSkillType::dynamicCast(skills->get(2));
+  ASSERT_TRUE(broadside && rally && seaLegs);
+  auto* attack = dynamic_cast<qenAttackSkillHandler*>(broadside->getHandler());
+  ASSERT_NE(attack, nullptr);
+  EXPECT_EQ(attack->getGunStyle(), qenEnums::CANNON);
+  EXPECT_EQ(rally->getDuration(), qenEnums::DURATION_TOGGLE);
+  EXPECT_EQ(rally->getAreaOfEffect(), qenEnums::AREA_SELF);
+  EXPECT_TRUE(seaLegs->isPassive());
+  EXPECT_TRUE(seaLegs->isFreeSkill(character.get()));
+  for (int i = 0; i < skills->getCount(); ++i) {
+    auto* type = qenSkillType::dynamicCast(skills->get(i));
+    type->preAddToDatabase();
+    EXPECT_TRUE(type->postObjectsInit());
+  }
+  EXPECT_EQ(broadside->getRange(), 1200.0f);
+  EXPECT_STREQ(broadside->_icon.c_str(), "icon_signal_B");
+  EXPECT_EQ(rally->getAreaRadius(), 30.0f);
+
+  // A client drops every result list and compiled-results name.
+  broadside->setBeginSelfCompiledResults1("Hit");
+  broadside->removeResults();
+  EXPECT_STREQ(broadside->_beginSelfCompiledResults1.c_str(), "");
+  EXPECT_EQ(broadside->getBeginSelfResultList()->getCount(), 0);
+}
+
+}  // namespace
