@@ -37,6 +37,8 @@
 #include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "ModelBase/shared/qenSharedMeta.h"
+#include "GameModel/character/qenAccolade.h"
+#include "GameModel/skills/qenSkillType.h"
 #include "NetBase/transport/PackedData.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "FuzzReceiverSupport.h"
@@ -109,6 +111,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {53, &qenChannelingEffect::getClassMetaSafe},
     {54, &qenCombatPool::getClassMetaSafe},        {55, &qenCombatPoolList::getClassMetaSafe},
     {56, &qenBoardingInfo::getClassMetaSafe},
+    {57, &qenSkillType::getClassMetaSafe},         {58, &qenSkillUnit::getClassMetaSafe},
+    {59, &qenAccoladeType::getClassMetaSafe},      {60, &qenAccoladeUnit::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

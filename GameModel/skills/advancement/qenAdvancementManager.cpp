@@ -97,7 +97,7 @@ bool readIntPairs(const std::string& text, std::vector<int>& left, std::vector<i
 
 bool consecutive(const std::vector<int>& column) {
   for (size_t i = 1; i < column.size(); ++i)
-    if (column[i] != column[i - 1] + 1) return false;
+    if (static_cast<int64_t>(column[i]) != static_cast<int64_t>(column[i - 1]) + 1) return false;
   return true;
 }
 
@@ -182,14 +182,15 @@ int qenAdvancementManager::getMaxLevel() const {
 
 int qenAdvancementManager::getNextLevelXP(int level) const {
   // Below the table there is nothing to read.
-  if (level < 0 || level >= getMaxLevel() || !_levelXP || level + 1 >= _levelXP->getCount()) return 0;
+  if (level < 0 || level >= getMaxLevel() || !_levelXP || level >= _levelXP->getCount() - 1) return 0;
   return _levelXP->get(level + 1);
 }
 
 int qenAdvancementManager::getXPReward(int levelDifference) const {
   if (levelDifference < _minimumDiff || !_reward || _reward->getCount() == 0) return 0;
-  const int index = levelDifference - _minimumDiff;
-  return _reward->get(index < _reward->getCount() ? index : _reward->getCount() - 1);
+  // Wide arithmetic: a table may start at any integer.
+  const int64_t index = static_cast<int64_t>(levelDifference) - _minimumDiff;
+  return _reward->get(index < _reward->getCount() ? static_cast<int32_t>(index) : _reward->getCount() - 1);
 }
 
 bool qenAdvancementManager::checkMaxRewardDistance(const igVec3f& a, const igVec3f& b) const {
