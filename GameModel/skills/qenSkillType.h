@@ -191,6 +191,8 @@ class qenSkillType : public qenInventoryType {
   void initiateSkill(qenSkillUnit* unit, qenRuleParameters* parameters);
   void executeSkill(qenSkillUnit* unit, qenRuleParameters* parameters);
   bool pulseSkill(qenSkillUnit* unit, qenRuleParameters* parameters, float seconds);
+  // The skill's pulse for a unit (the handler's); the object pulse of the base stays as it is.
+  using qenInventoryType::pulse;
   void pulse(qenSkillUnit* unit, qenRuleParameters* parameters, float seconds);
   int canAIUse(const qenInventoryUnit* unit, qenRuleParameters* parameters);
   void cullTargetList(qenControlledZoneObject* user, qenZoneObjectList* list);
