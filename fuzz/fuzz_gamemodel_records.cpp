@@ -40,6 +40,8 @@
 #include "GameModel/missions/qenMissionQualifier.h"
 #include "GameModel/rules/qenReqCompound.h"
 #include "ModelBase/shared/qenSharedMeta.h"
+#include "GameModel/character/qenAccolade.h"
+#include "GameModel/skills/qenSkillType.h"
 #include "NetBase/transport/PackedData.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "FuzzReceiverSupport.h"
@@ -112,6 +114,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {53, &qenChannelingEffect::getClassMetaSafe},
     {54, &qenCombatPool::getClassMetaSafe},        {55, &qenCombatPoolList::getClassMetaSafe},
     {56, &qenBoardingInfo::getClassMetaSafe},
+    {57, &qenSkillType::getClassMetaSafe},         {58, &qenSkillUnit::getClassMetaSafe},
+    {59, &qenAccoladeType::getClassMetaSafe},      {60, &qenAccoladeUnit::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

@@ -1,5 +1,9 @@
 #include "GameModel/character/qenAccolade.h"
 
+#include <string>
+
+#include "ModelBase/shared/qenSharedMeta.h"
+#include "NetBase/util/SharedTools.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
@@ -24,10 +28,51 @@ void qenAccoladeType::arkRegisterInitialize() {
   IG_F(finalSourceKey).def("");
 }
 
+const char* qenAccoladeType::getFinalSourceKey() {
+  const char* cached = _finalSourceKey.c_str();
+  if (cached != nullptr && cached[0] != '\0') return cached;
+  const char* source = _sourceKey.c_str();
+  if (source != nullptr && source[0] != '\0') {
+    _finalSourceKey = source;
+  } else {
+    const char* nameKey = getNameKey();
+    _finalSourceKey = (std::string(nameKey != nullptr ? nameKey : "") + "_source").c_str();
+  }
+  return _finalSourceKey.c_str();
+}
+
+igSmartPointer<qenInventoryUnit> qenAccoladeType::createUnit(int32_t, int32_t) {
+  igSmartPointer<qenAccoladeUnit> unit = qenAccoladeUnit::_instantiateRef();
+  unit->setCargoType(this);
+  unit->setCount(1);
+  unit->_earnDate = static_cast<uint32_t>(GetSecondsSinceEpoch());
+  return unit;
+}
+
+void qenAccoladeType::fillFieldList(qenSharedMeta* classData) {
+  if (classData != nullptr) {
+    getClassTypeSafe();
+    classData->removeField(k_finalSourceKey);
+  }
+  qenInventoryType::fillFieldList(classData);
+}
+
 IG_IMPLEMENT_CLASS(qenAccoladeUnit, GameModel, IG_CONCRETE, IG_DEPENDS(qenAccoladeType))
 void qenAccoladeUnit::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(earnDate).def(0u);
+}
+
+void qenAccoladeUnit::setEarnDate(uint64_t seconds) {
+  _earnDate = static_cast<uint32_t>(seconds);
+  markDirty();
+}
+
+void qenAccoladeUnit::copyFrom(const qenInventoryUnit* other) {
+  if (other == nullptr) return;
+  setCargoType(other->getCargoType());
+  setCount(other->getCount());
+  if (const auto* accolade = dynamic_cast<const qenAccoladeUnit*>(other)) setEarnDate(accolade->getEarnDate());
 }
 
 }  // namespace Zez::Qen

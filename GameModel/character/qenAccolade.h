@@ -30,6 +30,15 @@ class qenAccoladeType : public qenInventoryType {
   IG_FIELD(igStringRef, finalSourceKey);
 
   qenEnums::EQUIP_LOCATION getEquipLocation() const override { return qenEnums::LOC_ACCOLADE; }
+  const char* getHoverTextName() const { return "accolade"; }
+  IG_GET(sourceKey, SourceKey)
+  void setSourceKey(const char* key) { _sourceKey = key; }
+  IG_GETSET(sortOrder, SortOrder)
+  // The source text key: the data's, else the name key followed by "_source"; cached.
+  const char* getFinalSourceKey();
+  // One accolade, earned now, whatever the amount asked.
+  igSmartPointer<qenInventoryUnit> createUnit(int32_t count, int32_t depth) override;
+  void fillFieldList(qenSharedMeta* classData) override;
 };
 
 class qenAccoladeUnit : public qenInventoryUnit {
@@ -37,6 +46,11 @@ class qenAccoladeUnit : public qenInventoryUnit {
 
  public:
   IG_FIELD(uint32_t, earnDate);
+
+  uint64_t getEarnDate() const { return _earnDate; }
+  // Keeps the low 32 bits and marks the unit dirty.
+  void setEarnDate(uint64_t seconds);
+  void copyFrom(const qenInventoryUnit* other);
 };
 
 }  // namespace Zez::Qen

@@ -81,7 +81,7 @@ void qenAdvancementManager::arkRegisterInitialize() {
   IG_F(startingPersonalInventory_Buccaneer).construct();
 }
 
-IG_IMPLEMENT_CLASS(qenAdvancementNugget, GameModel, IG_ABSTRACT)
+IG_IMPLEMENT_CLASS(qenAdvancementNugget, GameModel, IG_CONCRETE)
 void qenAdvancementNugget::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(minimumDiff).def(0);

@@ -3,6 +3,7 @@
 // section of "data\advancement\advancement.ini"), the advancement manager's own record and the
 // data set its tables come from. What they do is the advancement subsystem's.
 #include <cstdint>
+#include <string>
 
 #include "BaseKit/config/qenCommandLine.h"
 #include "BaseKit/frame/qenNugget.h"
@@ -10,10 +11,18 @@
 #include "GameModel/items/qenContainer.h"
 #include "platform/engine/core/igDataList.h"
 #include "platform/engine/core/igStringRefList.h"
+#include "platform/engine/math/igMath.h"
 
 namespace Zez::Qen {
 
 class qenRuleParameters;
+class qenCharacter;
+class qenControlledZoneObject;
+class qenZoneObject;
+class qenZoneObjectList;
+class qenCharacterUnsharedList;
+class qenInfluenceConfig;
+class qenStringKeyDesc;
 
 class qenAdvancementManagerConfig : public qenCommandLine {
   IG_DECLARE_CLASS(qenAdvancementManagerConfig, qenCommandLine)
@@ -87,6 +96,42 @@ class qenAdvancementManager : public igObject {
   igSmartPointer<igStringRefList> _invalidCombatantListsCareer[kAdvancementCareerLists];
   igSmartPointer<igStringRefList> _startingShips[kAdvancementCareerLists];
 
+  qenAdvancementManagerConfig* getConfig() const { return _config.get(); }
+  qenNamedStaticList* getSkills() const { return _skills.get(); }
+  // Keeps the old list (and logs) when given none.
+  void setSkills(qenNamedStaticList* skills);
+
+  // --- the running manager ------------------------------------------------------------------------
+  // Makes a new manager (replacing one that runs) and reads its configuration.
+  static bool init();
+  static qenAdvancementManager* getInstance() { return sm_instance.get(); }
+  static void cleanup() { sm_instance = nullptr; }
+  bool initInternal();
+  // Parses each career's starting goods once item types exist.
+  void postInit();
+
+  // --- levels and XP ----------------------------------------------------------------------------
+  virtual int getMaxLevel() const;
+  // What a character of that level must gather to rise; 0 at the top and below the table.
+  virtual int getNextLevelXP(int level) const;
+  // The reward for a victim that many levels above the victor.
+  virtual int getXPReward(int levelDifference) const;
+  virtual void notifyClientXpGained(qenCharacter* character, int xp);
+  virtual void addSocietyInfluence(int64_t, const char*, double) {}
+  void setLevel(qenCharacter* character, qenControlledZoneObject* zoneObject, int level);
+  void addXP(qenCharacter* character, qenControlledZoneObject* zoneObject, int xp, qenEnums::XP_SOURCE source,
+             const qenInfluenceConfig* influenceConfig);
+  void addPercentXP(qenCharacter* character, qenControlledZoneObject* zoneObject, float percent,
+                    qenEnums::XP_SOURCE source, int missionLevel);
+  static const char* xpGainFlogType(qenEnums::XP_SOURCE source);
+  bool checkMaxRewardDistance(const igVec3f& a, const igVec3f& b) const;
+  void populateFreeSkillClientEventDesc(qenInventoryTypeList* skills, qenStringKeyDesc* desc) const;
+
+  // --- starting places ----------------------------------------------------------------------------
+  const char* getStartingLocus(qenEnums::Nation nation) const;
+  const char* getStartingReturnLocus(qenEnums::Nation nation) const;
+  const char* getStartingLandmark(qenEnums::Nation nation) const;
+
   // --- ships a character may sail ---------------------------------------------------------------
   // The running manager, or none.
   static inline igSmartPointer<qenAdvancementManager> sm_instance;
@@ -125,6 +170,20 @@ class qenAdvancementNugget : public qenNugget {
   igSmartPointer<igStringRefList> _invalidCombatantListsNation[kAdvancementNationLists];
   igSmartPointer<igStringRefList> _invalidCombatantListsCareer[kAdvancementCareerLists];
   igSmartPointer<igStringRefList> _startingShips[kAdvancementCareerLists];
+
+  bool buildNuggetFromXML(igRegistry* registry) override;
+  bool initFromNugget(igRegistry* registry) override;
+  bool postBuildInitFromNugget(igRegistry* registry) override;
+  void copyDataToManager(qenAdvancementManager* manager) const;
+
+  // The table readers, over a file's text; false (logged) on a bad table.
+  bool readRewardTable(const std::string& text);
+  bool readLevelTable(const std::string& text);
+  // One ship name per line; none for a missing file.
+  static igSmartPointer<igStringRefList> readNameList(const std::string& text);
+  // One entry per level row; each (level, ship) row fills from its level to the end. Null on a
+  // row without two fields.
+  igSmartPointer<igStringRefList> readStartingShips(const std::string& text, const char* path) const;
 };
 
 }  // namespace Zez::Qen

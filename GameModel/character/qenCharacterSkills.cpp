@@ -41,10 +41,10 @@ void qenCharacter::relinkSkills() {
       if (found != unlinked.end()) {
         NETBASE_LOG(LogSevInfo, Log::GameEffects, "Linking effect %s to skill %s on %s", effectName,
                     type->getName(), name.c_str());
-        unit->_selfEffects.push_back(*found);
+        unit->getSelfEffects()->append(found->get());
         unlinked.erase(found);
       } else {
-        NETBASE_LOG(type->getDuration() == 0.0F ? LogSevInfo : LogSevError, Log::GameEffects,
+        NETBASE_LOG(type->isPassive() ? LogSevInfo : LogSevError, Log::GameEffects,
                     "Unable to relink skill %s to effect %s, on %s.", type->getName(), effectName, name.c_str());
       }
     }

@@ -8,6 +8,8 @@ IG_IMPLEMENT_CLASS(qenInfluenceConfig, GameModel, IG_CONCRETE)
 void qenInfluenceConfig::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(minLevelForInfluenceFromPledge).def(20);
+  IG_F(influenceXpMult).def(10.0f);
+  IG_F(minLevelForInfluenceFromXp).def(10);
 }
 
 IG_IMPLEMENT_CLASS(qenGovernanceConfig, GameModel, IG_CONCRETE, IG_DEPENDS(qenInfluenceConfig))

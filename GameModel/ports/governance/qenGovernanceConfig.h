@@ -13,7 +13,12 @@ class qenInfluenceConfig : public qenCommandLine {
  public:
   // A captain below this level cannot receive pledged influence.
   IG_FIELD(int32_t, minLevelForInfluenceFromPledge);
+  // Society influence earned from XP: the factor, and the least level that earns it.
+  IG_FIELD(float, influenceXpMult);
+  IG_FIELD(int32_t, minLevelForInfluenceFromXp);
   IG_GETSET(minLevelForInfluenceFromPledge, MinLevelForInfluenceFromPledge)
+  IG_GETSET(influenceXpMult, InfluenceXpMult)
+  IG_GETSET(minLevelForInfluenceFromXp, MinLevelForInfluenceFromXp)
 };
 
 class qenGovernanceConfig : public igObject {

@@ -1,6 +1,7 @@
 // Advancement configuration and accolade records: the defaults they start with and the keys the
 // configuration reads from its ini section.
 #include <cstring>
+#include <string>
 
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/character/qenAccolade.h"
@@ -78,4 +79,28 @@ TEST(Accolades, AnAccoladeIsAFixedUntradableSingleItemOfItsOwnCategory) {
   EXPECT_EQ(unit->_earnDate, 0u);
   unit->setCargoType(type.get());
   EXPECT_FALSE(unit->getTradable());
+}
+
+TEST(Accolades, OneAccoladeIsMadeWithItsEarnDateAndItsSourceKeyIsResolvedOnce) {
+  libGameModel_arkRegister();
+  igSmartPointer<qenAccoladeType> type = qenAccoladeType::_instantiateRef();
+  type->setName("Gunner");
+  igSmartPointer<qenInventoryUnit> made = type->createUnit(5, 0);
+  auto* unit = dynamic_cast<qenAccoladeUnit*>(made.get());
+  ASSERT_NE(unit, nullptr);
+  EXPECT_EQ(unit->getCount(), 1) << "one accolade, whatever was asked";
+  EXPECT_GT(unit->getEarnDate(), 0u);
+  EXPECT_STREQ(type->getFinalSourceKey(), (std::string(type->getNameKey()) + "_source").c_str());
+  EXPECT_STREQ(type->getHoverTextName(), "accolade");
+
+  igSmartPointer<qenAccoladeType> sourced = qenAccoladeType::_instantiateRef();
+  sourced->setSourceKey("from_the_admiral");
+  EXPECT_STREQ(sourced->getFinalSourceKey(), "from_the_admiral");
+
+  igSmartPointer<qenAccoladeUnit> copy = qenAccoladeUnit::_instantiateRef();
+  unit->setEarnDate(0x100000007ULL);
+  EXPECT_EQ(unit->getEarnDate(), 7u) << "the low 32 bits";
+  copy->copyFrom(unit);
+  EXPECT_EQ(copy->getEarnDate(), 7u);
+  EXPECT_EQ(copy->getCargoType(), type.get());
 }

@@ -29,12 +29,13 @@ using namespace Zez::Qen;
 namespace {
 
 template <class T = qenSkillType>
-igSmartPointer<T> skill(const char* name, int toolbar, std::vector<const char*> effects = {}, float duration = 0) {
+igSmartPointer<T> skill(const char* name, int toolbar, std::vector<const char*> effects = {},
+                       qenEnums::SKILL_DURATION duration = qenEnums::DURATION_TIMED) {
   igSmartPointer<T> type = T::_instantiateRef();
   type->setName(name);
   type->_addToToolbar = static_cast<qenEnums::ACTOR_TYPE>(toolbar);
   for (const char* e : effects) type->addSelfEffect(e);
-  type->setDuration(duration);
+  type->_duration = duration;
   return type;
 }
 
@@ -89,9 +90,9 @@ TEST_F(CharacterSkillsTest, ALearntSkillAsksAPlayersClientForItsToolbarSlot) {
 }
 
 TEST_F(CharacterSkillsTest, RunningEffectsAreLinkedToTheFirstActiveSkillThatNamesThem) {
-  igSmartPointer<qenSkillType> aura = skill("Aura", -1, {"Glow", "Glow"});
-  igSmartPointer<qenSkillType> timed = skill("Timed", -1, {"Haste"}, 30.0F);
-  igSmartPointer<qenSkillType> idle = skill("Idle", -1, {"Glow"});
+  igSmartPointer<qenSkillType> aura = skill("Aura", -1, {"Glow", "Glow"}, qenEnums::DURATION_NONE);
+  igSmartPointer<qenSkillType> timed = skill("Timed", -1, {"Haste"}, qenEnums::DURATION_TIMED);
+  igSmartPointer<qenSkillType> idle = skill("Idle", -1, {"Glow"}, qenEnums::DURATION_NONE);
   character->addSkill(idle.get());
   character->addSkill(aura.get());
   character->addSkill(timed.get());
@@ -104,9 +105,9 @@ TEST_F(CharacterSkillsTest, RunningEffectsAreLinkedToTheFirstActiveSkillThatName
   character->getMasterEffects()->addEffect("Other");
 
   character->relinkSkills();
-  EXPECT_TRUE(idleUnit->_selfEffects.empty()) << "an inactive skill takes nothing";
-  ASSERT_EQ(auraUnit->_selfEffects.size(), 1u) << "one running effect links once";
-  EXPECT_EQ(auraUnit->_selfEffects[0].get(), character->getMasterEffects()->getEffect(0));
+  EXPECT_EQ(idleUnit->getSelfEffects()->getCount(), 0) << "an inactive skill takes nothing";
+  ASSERT_EQ(auraUnit->getSelfEffects()->getCount(), 1) << "one running effect links once";
+  EXPECT_EQ(auraUnit->getSelfEffects()->get(0), character->getMasterEffects()->getEffect(0));
   EXPECT_TRUE(loggedAt("Linking effect Glow to skill Aura on UNKNOWN", LogSevInfo));
   EXPECT_TRUE(loggedAt("Unable to relink skill Aura to effect Glow, on UNKNOWN.", LogSevInfo)) << "no duration: info";
   EXPECT_TRUE(loggedAt("Unable to relink skill Timed to effect Haste, on UNKNOWN.", LogSevError)) << "timed: error";

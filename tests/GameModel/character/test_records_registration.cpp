@@ -69,7 +69,7 @@ TEST(CharacterRecordsRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOr
         "_startingPersonalInventory_Privateer:igObjectRefMetaField",
         "_startingPersonalInventory_Cutthroat:igObjectRefMetaField",
         "_startingPersonalInventory_Buccaneer:igObjectRefMetaField"}},
-      {&qenAdvancementNugget::getClassMetaSafe, "qenAdvancementNugget", "qenNugget", true,
+      {&qenAdvancementNugget::getClassMetaSafe, "qenAdvancementNugget", "qenNugget", false,
        {"_minimumDiff:igIntMetaField", "_reward:igObjectRefMetaField", "_levelXP:igObjectRefMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);

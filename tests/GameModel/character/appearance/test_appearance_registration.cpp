@@ -81,7 +81,8 @@ TEST(AppearanceRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
       {&qenFaction::getClassMetaSafe, "qenFaction", "qenNamedStatic", false, {"_fullName" + s, "_shortName" + s, "_nation:igEnumMetaField", "_updateStanding:igBoolMetaField",
         "_isNationalFaction:igBoolMetaField"}},
       {&qenInfluenceConfig::getClassMetaSafe, "qenInfluenceConfig", "qenCommandLine", false,
-       {"_minLevelForInfluenceFromPledge:igIntMetaField"}},
+       {"_minLevelForInfluenceFromPledge:igIntMetaField", "_influenceXpMult:igFloatMetaField",
+        "_minLevelForInfluenceFromXp:igIntMetaField"}},
       {&qenGovernanceConfig::getClassMetaSafe, "qenGovernanceConfig", "igObject", false,
        {"_influenceConfig:igObjectRefMetaField"}},
   };
