@@ -47,7 +47,12 @@ std::optional<std::pair<int32_t, int32_t>> readCursorHotSpot(const uint8_t* data
 }
 
 std::optional<CursorImage> readCursorImage(const uint8_t* data, size_t size) {
-  if (!data || size < 8) return std::nullopt;
+  // The header chunk follows the signature; a cursor too large is refused before decoding.
+  if (!data || size < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) return std::nullopt;
+  const uint32_t claimedWidth = bigEndian32(data + 16);
+  const uint32_t claimedHeight = bigEndian32(data + 20);
+  if (claimedWidth == 0 || claimedHeight == 0 || claimedWidth > kMaxCursorSize || claimedHeight > kMaxCursorSize)
+    return std::nullopt;
   Zez::igImageCodecs::Decoded decoded;
   if (!Zez::igImageCodecs::decodePng(data, size, decoded)) return std::nullopt;
   if (decoded.width <= 0 || decoded.height <= 0 || decoded.width > kMaxCursorSize || decoded.height > kMaxCursorSize)
