@@ -53,6 +53,15 @@ std::optional<CursorImage> readCursorImage(const uint8_t* data, size_t size) {
   const uint32_t claimedHeight = bigEndian32(data + 20);
   if (claimedWidth == 0 || claimedHeight == 0 || claimedWidth > kMaxCursorSize || claimedHeight > kMaxCursorSize)
     return std::nullopt;
+  // Every chunk must lie inside the file: a chunk claiming more than the file holds is refused
+  // here, before the decoder sizes a buffer by the claim.
+  for (size_t pos = 8; pos < size;) {
+    if (size - pos < 12) return std::nullopt;
+    const uint32_t length = bigEndian32(data + pos);
+    if (length > size - pos - 12) return std::nullopt;
+    if (std::memcmp(data + pos + 4, "IEND", 4) == 0) break;
+    pos += 12 + length;
+  }
   Zez::igImageCodecs::Decoded decoded;
   if (!Zez::igImageCodecs::decodePng(data, size, decoded)) return std::nullopt;
   if (decoded.width <= 0 || decoded.height <= 0 || decoded.width > kMaxCursorSize || decoded.height > kMaxCursorSize)
