@@ -1,0 +1,60 @@
+#pragma once
+// The display window under the engine's window: an SDL window of the engine window's size and
+// title, made for OpenGL with an 8-bit stencil buffer requested (the GL context is made by the
+// visual context, not here). pump() translates the display's events into window messages,
+// updates the key state and the buffered keyboard, and sends each message to the engine window
+// (its callback first, then its own handling); then it delivers the engine window's posted
+// messages. When the engine window closes, the display window goes with it.
+#include <cstdint>
+
+#include "platform/window/MessageTranslator.h"
+
+struct SDL_Window;
+
+namespace Zez {
+inline namespace Core {
+class igWin32Window;
+}
+}  // namespace Zez
+
+namespace qplat {
+
+class DisplayWindow {
+ public:
+  // Whether a display can be used (the video subsystem starts); without one, engine windows
+  // stay offscreen.
+  static bool displayAvailable();
+
+  explicit DisplayWindow(Zez::igWin32Window* engineWindow);
+  ~DisplayWindow();
+  DisplayWindow(const DisplayWindow&) = delete;
+  DisplayWindow& operator=(const DisplayWindow&) = delete;
+
+  bool open();
+  void close();
+  bool isOpen() const { return m_window != nullptr; }
+  // Delivers the display's pending events and the posted messages; how many messages.
+  int32_t pump();
+  // Delivers one translated message as pump does (tests and replays).
+  intptr_t deliver(const WindowMessage& message);
+
+  SDL_Window* getSdlWindow() const { return m_window; }
+  uint32_t getWindowId() const;
+  Zez::igWin32Window* getEngineWindow() const { return m_engine; }
+  const TranslatorState& getTranslatorState() const { return m_state; }
+  // Full screen at the given size, or back to a window.
+  bool setFullScreen(bool fullScreen, int32_t width, int32_t height, int32_t refreshRate);
+
+  // The open display window of an engine window's handle, or null.
+  static DisplayWindow* forHandle(void* handle);
+  // The open display window, if any (the program has one).
+  static DisplayWindow* main();
+
+ private:
+  Zez::igWin32Window* m_engine;
+  SDL_Window* m_window = nullptr;
+  TranslatorState m_state;
+  bool m_videoStarted = false;
+};
+
+}  // namespace qplat
