@@ -7,6 +7,7 @@
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/encounters/qenEncounter.h"
 #include "GameModel/frame/GameModelCalls.h"
+#include "GameModel/rules/qenRuleParametersCache.h"
 #include "GameModel/ships/combat/qenCooldownTracker.h"
 #include "GameModel/ships/weapons/qenBatterySelection.h"
 #include "GameModel/skills/qenSkillContainer.h"
@@ -140,7 +141,7 @@ igSmartPointer<qenRuleParameters> qenSkillType::buildTargetParams(qenZoneObject*
       return parameters;
     }
   }
-  igSmartPointer<qenRuleParameters> parameters = qenRuleParametersCache::getInstance()->createObject();
+  igSmartPointer<qenRuleParameters> parameters = qenRuleParametersCache::createContext();
   parameters->setControlledObj(controlled);
   return parameters;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "BaseKit/text/qenStringKeyDesc.h"
+#include "GameModel/rules/qenRuleParametersCache.h"
 #include "GameModel/character/qenAdvancement.h"
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/frame/GameModelCalls.h"
@@ -29,6 +30,7 @@ class qenTestSkillRequirement : public qenRequirement {
   REQUIREMENT_TYPE getRequirementType() const override { return REQ_ZONE; }
   Error validate(const qenRuleParameters*) override { return ErrorCode::None; }
   Error testInternal(const qenRuleParameters*) override { return static_cast<Error>(_answer); }
+  igStringRef getDescriptionInternal() override { return igStringRef("answers as told"); }
 };
 IG_IMPLEMENT_CLASS(qenTestSkillRequirement, GameModel, IG_CONCRETE)
 void qenTestSkillRequirement::arkRegisterInitialize() {
@@ -238,7 +240,7 @@ TEST_F(SkillTypeTest, CheckUseOverTogglesPassivesTimersContextsAndMetLists) {
     unit->setActive(c.active);
     unit->setResetTime(100.0 + c.resetAhead);
     igSmartPointer<qenRuleParameters> used =
-        c.withCharacter ? parameters : qenRuleParametersCache::getInstance()->createObject();
+        c.withCharacter ? parameters : qenRuleParametersCache::createContext();
     used->setReqContext(c.context);
     igSmartPointer<qenStringKeyDescList> texts = qenStringKeyDescList::_instantiateRef();
     igSmartPointer<igBoolList> met = igSmartPointer<igBoolList>::adopt(igBoolList::_instantiate());
