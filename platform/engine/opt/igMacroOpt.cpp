@@ -103,6 +103,11 @@ bool igMacroOpt::configureFromText(std::string_view text, const char* source) {
       printf("WARNING: %s: optimization \"%s\" skipped\n", source, shownClass.c_str());
       continue;
     }
+    if (opt->isOfType(igMacroOpt::getClassMetaSafe())) {
+      // A settings file naming a macro optimisation could name itself and never end.
+      printf("WARNING: %s: optimization \"%s\" cannot be nested; skipped\n", source, shownClass.c_str());
+      continue;
+    }
     anyMade = true;
     for (const igIniTable::Entry& entry : section.entries) {
       const char* why = nullptr;

@@ -14,7 +14,10 @@ namespace igMeshToolsLocal {
 // eight cells a box of twice the epsilon overlaps.
 class PositionGrid {
  public:
-  explicit PositionGrid(float epsilon) : _epsilon(std::max(epsilon, 0.0f)), _cell(std::max(2.0f * _epsilon, 1e-6f)) {}
+  // Cells of sixteen epsilons, with an origin off round numbers: a box around a point then
+  // seldom straddles a cell border, so most searches read one cell.
+  explicit PositionGrid(float epsilon)
+      : _epsilon(std::max(epsilon, 0.0f)), _cell(std::max(16.0f * _epsilon, 1e-6f)), _origin(0.371f * _cell) {}
 
   // Calls fn(item) for items inserted near p, until fn answers true; true when it did.
   template <class Fn>
@@ -45,7 +48,7 @@ class PositionGrid {
 
  private:
   int64_t cellOf(float v) const {
-    const double c = std::floor(static_cast<double>(v) / _cell);
+    const double c = std::floor((static_cast<double>(v) - _origin) / _cell);
     // Huge or non-finite coordinates share the edge cells.
     if (!(c > -1e15)) return static_cast<int64_t>(-1e15);
     if (!(c < 1e15)) return static_cast<int64_t>(1e15);
@@ -60,6 +63,7 @@ class PositionGrid {
 
   float _epsilon;
   float _cell;
+  double _origin;
   std::unordered_map<uint64_t, int32_t> _heads;
   std::vector<uint32_t> _items;
   std::vector<int32_t> _next;
@@ -156,15 +160,18 @@ std::vector<uint32_t> cacheOrder(const std::vector<uint32_t>& indices, int32_t v
   std::vector<float> faceScore(static_cast<size_t>(faces), 0.0f);
   std::vector<char> emitted(static_cast<size_t>(faces), 0);
 
+  // Scores by cache position (the last three corners alike) and by faces left.
+  std::vector<float> positionScore(static_cast<size_t>(cacheSize));
+  for (int32_t pos = 0; pos < cacheSize; ++pos)
+    positionScore[pos] = pos < 3 ? 0.75f : std::pow(1.0f - static_cast<float>(pos - 3) / static_cast<float>(cacheSize - 3), 1.5f);
+  constexpr int32_t kValenceTable = 64;
+  float valenceScore[kValenceTable];
+  for (int32_t n = 1; n < kValenceTable; ++n) valenceScore[n] = 2.0f / std::sqrt(static_cast<float>(n));
   auto score = [&](int32_t v) -> float {
-    if (remaining[v] == 0) return -1.0f;
-    float s = 0.0f;
-    const int32_t pos = cachePos[v];
-    if (pos >= 0) {
-      if (pos < 3) s = 0.75f;
-      else s = std::pow(1.0f - static_cast<float>(pos - 3) / static_cast<float>(cacheSize - 3), 1.5f);
-    }
-    return s + 2.0f / std::sqrt(static_cast<float>(remaining[v]));
+    const int32_t left = remaining[v];
+    if (left == 0) return -1.0f;
+    const float s = cachePos[v] >= 0 ? positionScore[cachePos[v]] : 0.0f;
+    return s + (left < kValenceTable ? valenceScore[left] : 2.0f / std::sqrt(static_cast<float>(left)));
   };
   for (int32_t v = 0; v < vertexCount; ++v) vertexScore[v] = score(v);
   for (int32_t f = 0; f < faces; ++f)
@@ -283,22 +290,43 @@ bool igMeshTools::generateAdjacency(const igTriangleMesh& mesh, float epsilon, s
   adjacency.assign(mesh.indices.size(), kNoFace);
   if (!mesh.vertices) return mesh.indices.empty();
   const std::vector<uint32_t> rep = igMeshToolsLocal::positionReps(mesh.vertices.get(), epsilon);
-  // Unpaired directed edges by their end points' representatives.
-  std::unordered_multimap<uint64_t, uint32_t> open;
-  open.reserve(mesh.indices.size());
+  // Edges grouped by their smaller end point's representative (a counting sort); within a
+  // group each forward edge pairs with the first unpaired backward edge to the same point.
   const uint32_t faces = static_cast<uint32_t>(mesh.getFaceCount());
-  for (uint32_t f = 0; f < faces; ++f)
-    for (uint32_t k = 0; k < 3; ++k) {
-      const uint64_t a = rep[mesh.indices[3 * f + k]], b = rep[mesh.indices[3 * f + (k + 1) % 3]];
-      if (a == b) continue;
-      auto it = open.find((b << 32) | a);
-      if (it != open.end()) {
-        const uint32_t other = it->second;
-        adjacency[3 * f + k] = other / 3;
-        adjacency[other] = f;
-        open.erase(it);
-      } else {
-        open.emplace((a << 32) | b, 3 * f + k);
+  std::vector<uint32_t> start(rep.size() + 1, 0);
+  auto ends = [&](uint32_t slot, uint32_t& lo, uint32_t& hi) {
+    const uint32_t f = slot / 3, k = slot % 3;
+    const uint32_t a = rep[mesh.indices[3 * f + k]], b = rep[mesh.indices[3 * f + (k + 1) % 3]];
+    lo = std::min(a, b);
+    hi = std::max(a, b);
+    return a < b;
+  };
+  for (uint32_t slot = 0; slot < 3 * faces; ++slot) {
+    uint32_t lo, hi;
+    ends(slot, lo, hi);
+    if (lo != hi) ++start[lo + 1];
+  }
+  for (size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+  std::vector<uint32_t> grouped(start.back());
+  {
+    std::vector<uint32_t> fill(start.begin(), start.end() - 1);
+    for (uint32_t slot = 0; slot < 3 * faces; ++slot) {
+      uint32_t lo, hi;
+      ends(slot, lo, hi);
+      if (lo != hi) grouped[fill[lo]++] = slot;
+    }
+  }
+  for (size_t group = 0; group + 1 < start.size(); ++group)
+    for (uint32_t i = start[group]; i < start[group + 1]; ++i) {
+      uint32_t lo, hi;
+      if (!ends(grouped[i], lo, hi)) continue;
+      for (uint32_t j = start[group]; j < start[group + 1]; ++j) {
+        uint32_t lo2, hi2;
+        const bool forward = ends(grouped[j], lo2, hi2);
+        if (forward || hi2 != hi || adjacency[grouped[j]] != kNoFace) continue;
+        adjacency[grouped[i]] = grouped[j] / 3;
+        adjacency[grouped[j]] = grouped[i] / 3;
+        break;
       }
     }
   return true;

@@ -185,7 +185,7 @@ TEST(igMacroOptTest, ProblemsInTheSettingsAreReportedAndSkipped) {
   Manager m;
   auto macro = m.macro();
   EXPECT_TRUE(macro->configureFromText("[noSuchOptimization]\n[optTestTagPass]\ntag = -1\nbroken line\n"
-                                       "[optTestOtherPass]\ntag = x\n[igGroup]\n",
+                                       "[optTestOtherPass]\ntag = x\n[igGroup]\n[igMacroOpt]\nfileName = test.ini\n",
                                        "test.ini"));
   // The refused pass (negative tag) and the two unknown classes are left out.
   ASSERT_EQ(macro->getOptCount(), 1);
@@ -193,7 +193,7 @@ TEST(igMacroOptTest, ProblemsInTheSettingsAreReportedAndSkipped) {
   std::string all;
   for (const std::string& line : m.log->lines) all += line;
   for (const char* expected : {"\"noSuchOptimization\" skipped", "\"igGroup\" skipped", "test.ini(4)",
-                               "cannot run with its settings", "optTestOtherPass.tag = x: value refused"})
+                               "cannot run with its settings", "\"igMacroOpt\" cannot be nested", "optTestOtherPass.tag = x: value refused"})
     EXPECT_NE(all.find(expected), std::string::npos) << expected << " in\n" << all;
 }
 
