@@ -60,11 +60,14 @@ class optTestOtherPass : public optTestTagPass {
 IG_IMPLEMENT_CLASS(optTestOtherPass, CoreTest, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(optTestOtherPass)
 
-// Registered only inside one test, after its manager was made.
+// Registered only inside one test, after its manager was made: its class list is one no
+// library registration runs.
+void _libOptTestSolo_Init() {}
+
 class optTestLatePass : public igOptBase {
   IG_DECLARE_CLASS(optTestLatePass, igOptBase)
 };
-IG_IMPLEMENT_CLASS(optTestLatePass, CoreTest, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_IMPLEMENT_CLASS(optTestLatePass, OptTestSolo, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(optTestLatePass)
 
 // Visits geometry attributes.
@@ -135,13 +138,14 @@ igSmartPointer<igGroup> named(const char* name) {
 TEST(igOptManagerTest, TheRegistryFindsClassesRegisteredAfterTheManagerWasMade) {
   Manager m;
   igOptManager* registry = m.manager->getOptManager();
+  // Only this test registers the late pass.
+  ASSERT_EQ(igMetaObject::findByName("optTestLatePass"), nullptr);
   const int32_t before = registry->updateOptList();
-  EXPECT_NE(registry->findOpt("igMacroOpt"), nullptr);
   EXPECT_EQ(registry->findOpt("igOptTraverseGraph"), igOptTraverseGraph::getClassMetaSafe());
-  const bool wasRegistered = coretest::optTestLatePass::getClassMetaSafe() != nullptr;
-  ASSERT_TRUE(wasRegistered);
-  EXPECT_GE(registry->updateOptList(), before);
-  EXPECT_NE(registry->findOpt("optTestLatePass"), nullptr);
+  igMetaObject* late = coretest::optTestLatePass::getClassMetaSafe();
+  EXPECT_EQ(registry->updateOptList(), before + 1);
+  EXPECT_GE(registry->getOptList()->find(late), 0);
+  EXPECT_TRUE(coretest::optTestLatePass::dynamicCast(m.manager->getOptInterface()->createOptBase("optTestLatePass").get()));
   // Not optimisations, or unknown: none, and the log says so.
   EXPECT_EQ(m.manager->getOptInterface()->createOptBase("igGroup").get(), nullptr);
   EXPECT_EQ(m.manager->getOptInterface()->createOptBase(nullptr).get(), nullptr);
