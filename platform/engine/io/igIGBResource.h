@@ -29,6 +29,7 @@ class igShaderInfo : public igInfo {
  public:
   IG_FIELD(igSmartPointer<igObjectList>, factoryList);
   igObjectList* getFactoryList() const { return _factoryList.get(); }
+  void setFactoryList(igObjectList* list) { _factoryList = list; }
 };
 
 class igImageInfo : public igInfo {
