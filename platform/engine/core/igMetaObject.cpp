@@ -1,5 +1,7 @@
 #include "platform/engine/core/igMetaObject.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string_view>
@@ -196,6 +198,47 @@ void igMetaObject::registerClass(const igClassRecord& record) {
   meta->registerNow(record);
 }
 
+// The fields the class declares must be the fields its builder block added, in the same order
+// (fields the engine adds at a fixed offset have no declaration and are passed over). A
+// mismatch is a mistake in the class's source that would silently drop or reorder a field in
+// files, packets and storage, so the process stops at once, naming the class and the field.
+void igMetaObject::checkDeclaredFields(const char* const* declared) const {
+  const auto isDeclared = [declared](const char* name) {
+    for (const char* const* d = declared; *d; ++d)
+      if (std::strcmp(*d, name) == 0) return true;
+    return false;
+  };
+  const char* const* next = declared;
+  const char* problem = nullptr;
+  const char* field = nullptr;
+  for (int32_t i = _inheritedFieldCount; i < getMetaFieldCount() && !problem; ++i) {
+    const char* name = _fields[static_cast<size_t>(i)]->getName();
+    if (*next && std::strcmp(*next, name) == 0) {
+      ++next;
+    } else if (isDeclared(name)) {
+      // The expected field either has a line further down (this one came too early) or none.
+      bool later = false;
+      for (int32_t j = i + 1; j < getMetaFieldCount() && !later; ++j)
+        later = std::strcmp(_fields[static_cast<size_t>(j)]->getName(), *next) == 0;
+      if (*next && !later) {
+        problem = "declares a field without its builder line";
+        field = *next;
+      } else {
+        problem = "has a builder line out of its declaration order";
+        field = name;
+      }
+    }
+  }
+  if (!problem && *next) {
+    problem = "declares a field without its builder line";
+    field = *next;
+  }
+  if (!problem) return;
+  igReportRegistrationError(_name, problem, field);
+  std::fprintf(stderr, "class %s %s: %s\n", _name, problem, field);
+  std::abort();
+}
+
 void igMetaObject::registerNow(const igClassRecord& record) {
   _registering = true;
   if (record.baseRegisterInternal) record.baseRegisterInternal();
@@ -225,6 +268,7 @@ void igMetaObject::registerNow(const igClassRecord& record) {
   }
   _inheritedFieldCount = getMetaFieldCount();
   if (record.declareFields) record.declareFields();
+  if (record.declaredFields) checkDeclaredFields(record.declaredFields);
 
   _registered = true;
   _registering = false;
