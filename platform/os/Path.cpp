@@ -17,6 +17,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/os/AsciiText.h"
+
 namespace qplat {
 
 namespace {
@@ -25,16 +27,6 @@ unsigned char foldUpper(char c)
 {
     const auto u = static_cast<unsigned char>(c);
     return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - ('a' - 'A')) : u;
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (foldUpper(a[i]) != foldUpper(b[i]))
-            return false;
-    return true;
 }
 
 // Listing order of the original file system: names compared with ASCII letters folded to
@@ -107,7 +99,7 @@ public:
             }
         }
         for (const std::string& entry : listing->names)
-            if (equalsNoCase(entry, name))
+            if (qplat::equalsNoCase(entry, name))
                 return entry;
         return std::nullopt;
     }

@@ -4,23 +4,13 @@
 #include <type_traits>
 
 #include "platform/engine/core/igFieldText.h"
+#include "platform/os/AsciiText.h"
 
 namespace Zez {
 inline namespace Core {
 namespace igFieldText {
 
 namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
 
 // Optional sign, then decimal or 0x-hexadecimal digits and nothing else.
 bool parseMagnitude(std::string_view t, bool& negative, uint64_t& magnitude) {
@@ -107,20 +97,20 @@ bool parseFloats(std::string_view text, float* components) {
 }  // namespace
 
 std::string_view trim(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && qplat::isBlankOrLineEnd(text.front())) text.remove_prefix(1);
+  while (!text.empty() && qplat::isBlankOrLineEnd(text.back())) text.remove_suffix(1);
   return text;
 }
 
 bool nextToken(std::string_view& rest, std::string_view& token) {
   size_t i = 0;
-  while (i < rest.size() && isBlank(rest[i])) ++i;
+  while (i < rest.size() && qplat::isBlankOrLineEnd(rest[i])) ++i;
   if (i == rest.size()) {
     rest = {};
     return false;
   }
   size_t j = i;
-  while (j < rest.size() && !isBlank(rest[j])) ++j;
+  while (j < rest.size() && !qplat::isBlankOrLineEnd(rest[j])) ++j;
   token = rest.substr(i, j - i);
   rest.remove_prefix(j);
   return true;
@@ -152,9 +142,9 @@ bool parse(std::string_view text, T& value) {
   if constexpr (std::is_same_v<T, bool>) {
     text = trim(text);
     for (const char* t : {"true", "yes", "on"})
-      if (equalsNoCase(text, t)) return value = true, true;
+      if (qplat::equalsNoCase(text, t)) return value = true, true;
     for (const char* f : {"false", "no", "off"})
-      if (equalsNoCase(text, f)) return value = false, true;
+      if (qplat::equalsNoCase(text, f)) return value = false, true;
     int64_t n;
     if (!parseInteger(text, n)) return false;
     value = n != 0;

@@ -2,26 +2,17 @@
 
 #include <charconv>
 
+#include "platform/os/AsciiText.h"
+
 namespace Zez {
 inline namespace Core {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-
 std::string_view trim(std::string_view s) {
-  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  while (!s.empty() && qplat::isBlankInLine(s.front())) s.remove_prefix(1);
+  while (!s.empty() && qplat::isBlankInLine(s.back())) s.remove_suffix(1);
   return s;
-}
-
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  return true;
 }
 
 // Sets or adds a key; with `overwrite` false an existing key keeps its value.
@@ -110,7 +101,7 @@ void igIniTable::merge(const igIniTable& other, bool overwrite) {
 }
 
 bool igIniTable::sameName(std::string_view a, std::string_view b) const {
-  return _caseInsensitive ? equalsNoCase(a, b) : a == b;
+  return _caseInsensitive ? qplat::equalsNoCase(a, b) : a == b;
 }
 
 const igIniTable::Section* igIniTable::sectionAt(int section) const {
@@ -180,9 +171,9 @@ bool igIniParseBool(std::string_view text, bool& out) {
   static constexpr std::string_view kTrue[] = {"true", "yes", "on"};
   static constexpr std::string_view kFalse[] = {"false", "no", "off"};
   for (auto w : kTrue)
-    if (equalsNoCase(text, w)) return out = true, true;
+    if (qplat::equalsNoCase(text, w)) return out = true, true;
   for (auto w : kFalse)
-    if (equalsNoCase(text, w)) return out = false, true;
+    if (qplat::equalsNoCase(text, w)) return out = false, true;
   int32_t n = 0;
   if (!igIniParseInt(text, n)) return false;
   out = n != 0;
