@@ -6,6 +6,7 @@ namespace Zez::Qen {
 
 class qenZoneObject;
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenSOMadlibParameters : public qenMadlibParameters {
   IG_DECLARE_CLASS(qenSOMadlibParameters, qenMadlibParameters)
 

@@ -12,6 +12,7 @@ class qenRuleParameters;
 // Which server decides a requirement; REQ_UNKNOWN as a filter takes every one.
 enum REQUIREMENT_TYPE : int32_t { REQ_UNKNOWN = -1, REQ_MISSION = 0, REQ_ZONE = 1 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenRequirement : public igObject {
   IG_DECLARE_CLASS(qenRequirement, igObject)
 
@@ -30,6 +31,7 @@ class qenRequirement : public igObject {
   Error validateAndTest(const qenRuleParameters* parameters);
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenRequirementList : public igTObjectList<qenRequirement> {
   IG_DECLARE_CLASS(qenRequirementList, igTObjectList<qenRequirement>)
 

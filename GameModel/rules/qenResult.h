@@ -34,6 +34,7 @@ enum RESULT_STATUS : int32_t { STATUS_ANY = 0, STATUS_SUCCESS = 1, STATUS_FAILUR
 igMetaEnum* getRESULT_STATUSMetaEnum();
 IG_META_ENUM_OF(RESULT_STATUS, getRESULT_STATUSMetaEnum)
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenResult : public igObject {
   IG_DECLARE_CLASS(qenResult, igObject)
 
@@ -78,6 +79,7 @@ class qenResult : public igObject {
 };
 
 // A result an equipped item carries, run on its wearer or on the wearer's target.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenProcResult : public qenResult {
   IG_DECLARE_CLASS(qenProcResult, qenResult)
 
@@ -89,6 +91,7 @@ class qenProcResult : public qenResult {
 
 // Results in order. On the wire: a 16-bit count, then per result its class name as a packed
 // string and the result's own pack.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenResultList : public igTObjectList<qenResult> {
   IG_DECLARE_CLASS(qenResultList, igTObjectList<qenResult>)
 
@@ -118,6 +121,7 @@ enum REQ_CONTEXT : int32_t {
 igMetaEnum* getREQ_CONTEXTMetaEnum();
 IG_META_ENUM_OF(REQ_CONTEXT, getREQ_CONTEXTMetaEnum)
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenRuleParameters : public igObject {
   IG_DECLARE_CLASS(qenRuleParameters, igObject)
 
@@ -171,6 +175,7 @@ class qenRuleParameters : public igObject {
 };
 
 // Hands out fresh evaluation contexts.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenRuleParametersCache : public igObject {
   IG_DECLARE_CLASS(qenRuleParametersCache, igObject)
 

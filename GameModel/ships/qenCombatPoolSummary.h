@@ -16,6 +16,7 @@ namespace Zez::Qen {
 
 // The pools of one handler. Until the pools themselves exist, each value is a plain number kept
 // between 0 and the handler's maximum, without recovery over time.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCombatPoolSummary : public qenSharedObject {
   IG_DECLARE_CLASS(qenCombatPoolSummary, qenSharedObject)
 
@@ -42,6 +43,7 @@ class qenCombatPoolSummary : public qenSharedObject {
 
 // The integrity of an object's damageable locations; here only the energy values its owner's
 // pool 0 reads.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenDamageSummary : public qenTimestampedSharedObject {
   IG_DECLARE_CLASS(qenDamageSummary, qenTimestampedSharedObject)
 
@@ -59,6 +61,7 @@ class qenDamageSummary : public qenTimestampedSharedObject {
 class qenDynamicAvatarCombatConstants;
 
 // An avatar's damage: its life, whose maximum comes from its combat constants.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAvatarDamageSummary : public qenDamageSummary {
   IG_DECLARE_CLASS(qenAvatarDamageSummary, qenDamageSummary)
 

@@ -6,6 +6,7 @@ namespace Zez::Qen {
 
 class qenRuleParameters;
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenSkillContainer : public qenContainer {
   IG_DECLARE_CLASS(qenSkillContainer, qenContainer)
 

@@ -8,6 +8,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenSkillType : public qenInventoryType {
   IG_DECLARE_CLASS(qenSkillType, qenInventoryType)
 
@@ -35,6 +36,7 @@ class qenSkillType : public qenInventoryType {
   igSmartPointer<qenInventoryUnit> createUnit(int32_t count, int32_t flag) override;
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenSkillUnit : public qenInventoryUnit {
   IG_DECLARE_CLASS(qenSkillUnit, qenInventoryUnit)
 

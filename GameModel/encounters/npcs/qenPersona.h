@@ -7,6 +7,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenPersona : public qenNamedStatic {
   IG_DECLARE_CLASS(qenPersona, qenNamedStatic)
 

@@ -10,6 +10,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCombatConfig : public qenConfiguration {
   IG_DECLARE_CLASS(qenCombatConfig, qenConfiguration)
 

@@ -11,6 +11,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCombatantView : public qenControlledZoneObject {
   IG_DECLARE_CLASS(qenCombatantView, qenControlledZoneObject)
 

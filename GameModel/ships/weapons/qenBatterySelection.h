@@ -6,6 +6,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenBatterySelection : public igObject {
   IG_DECLARE_CLASS(qenBatterySelection, igObject)
 

@@ -5,6 +5,7 @@ namespace Zez::Qen {
 
 class qenMyCombatantConstants;
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenModifierParams {
  public:
   // Applies the text under the named stacking category: the ship type's blocks are the base

@@ -7,18 +7,22 @@
 namespace Zez {
 inline namespace Core {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class igAttr : public igObject {
   IG_DECLARE_CLASS(igAttr, igObject)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class igPixelPipelineModeAttr : public igAttr {
   IG_DECLARE_CLASS(igPixelPipelineModeAttr, igAttr)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class igPixelShaderBindAttr : public igAttr {
   IG_DECLARE_CLASS(igPixelShaderBindAttr, igAttr)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class igVertexShaderBindAttr : public igAttr {
   IG_DECLARE_CLASS(igVertexShaderBindAttr, igAttr)
 };

@@ -10,6 +10,7 @@
 namespace Zez {
 inline namespace Core {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class igNode : public igNamedObject {
   IG_DECLARE_CLASS(igNode, igNamedObject)
 
@@ -19,10 +20,12 @@ class igNode : public igNamedObject {
   bool hasFlags(uint32_t mask) const { return (_flags & mask) != 0; }
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class igNodeList : public igTObjectList<igNode> {
   IG_DECLARE_CLASS(igNodeList, igTObjectList<igNode>)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class igGroup : public igNode {
   IG_DECLARE_CLASS(igGroup, igNode)
 
@@ -39,6 +42,7 @@ class igGroup : public igNode {
   bool removeChild(igNode* node);
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class igAttrSet : public igGroup {
   IG_DECLARE_CLASS(igAttrSet, igGroup)
 };

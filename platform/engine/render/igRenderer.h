@@ -11,6 +11,7 @@ inline namespace Core {
 class igRegistry;
 class igMemoryPoolContext;
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class igRenderer : public igObject {
   IG_DECLARE_CLASS(igRenderer, igObject)
 

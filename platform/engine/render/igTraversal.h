@@ -10,6 +10,7 @@
 namespace Zez {
 inline namespace Core {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class igTraversal : public igObject {
   IG_DECLARE_CLASS(igTraversal, igObject)
 
@@ -24,10 +25,12 @@ class igTraversal : public igObject {
   int64_t getTimeAsLong() const;
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class igCommonTraversal : public igTraversal {
   IG_DECLARE_CLASS(igCommonTraversal, igTraversal)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class igFrustCullTraversal : public igCommonTraversal {
   IG_DECLARE_CLASS(igFrustCullTraversal, igCommonTraversal)
 };
