@@ -18,7 +18,7 @@ inline namespace Core {
 IG_IMPLEMENT_CLASS(igMetaObject, igCore, IG_CONCRETE)
 IG_NO_FIELDS(igMetaObject)
 
-namespace {
+namespace metaObject {
 
 struct ClassTable {
   // Recursive: registering a class registers its base and dependencies on the same thread.
@@ -34,7 +34,7 @@ ClassTable& table() {
   return *t;
 }
 
-}  // namespace
+}  // namespace metaObject
 
 igMetaObject* igMetaObject::getSubclass(int32_t i) const {
   return i >= 0 && i < getSubclassCount() ? _subclasses[static_cast<size_t>(i)] : nullptr;
@@ -48,13 +48,13 @@ bool igMetaObject::isOfType(const igMetaObject* base) const {
 }
 
 int32_t igMetaObject::getMetaObjectCount() {
-  ClassTable& t = table();
+  metaObject::ClassTable& t = metaObject::table();
   std::lock_guard<std::recursive_mutex> guard(t.lock);
   return static_cast<int32_t>(t.classes.size());
 }
 
 igMetaObject* igMetaObject::getMetaObjectByIndex(int32_t index) {
-  ClassTable& t = table();
+  metaObject::ClassTable& t = metaObject::table();
   std::lock_guard<std::recursive_mutex> guard(t.lock);
   return index >= 0 && static_cast<size_t>(index) < t.classes.size()
              ? t.classes[static_cast<size_t>(index)]
@@ -63,7 +63,7 @@ igMetaObject* igMetaObject::getMetaObjectByIndex(int32_t index) {
 
 igMetaObject* igMetaObject::findByName(const char* name) {
   if (!name) return nullptr;
-  ClassTable& t = table();
+  metaObject::ClassTable& t = metaObject::table();
   std::lock_guard<std::recursive_mutex> guard(t.lock);
   auto it = t.byName.find(name);
   return it == t.byName.end() ? nullptr : it->second;
@@ -184,7 +184,7 @@ igMetaObject* igMetaObject::createLazy(const char* name, void (*arkRegister)()) 
 }
 
 void igMetaObject::registerClass(const igClassRecord& record) {
-  ClassTable& t = table();
+  metaObject::ClassTable& t = metaObject::table();
   std::lock_guard<std::recursive_mutex> guard(t.lock);
   if (!t.bootstrapped) {
     // The engine's own classes first, so the field classes and their parents exist before
@@ -272,7 +272,7 @@ void igMetaObject::registerNow(const igClassRecord& record) {
 
   _registered = true;
   _registering = false;
-  ClassTable& t = table();
+  metaObject::ClassTable& t = metaObject::table();
   _typeIndex = static_cast<int32_t>(t.classes.size());
   t.classes.push_back(this);
   t.byName.emplace(std::string_view(_name), this);
@@ -289,7 +289,7 @@ void igMetaObject::registerNow(const igClassRecord& record) {
 void igMetaObject::runClassDestructors() {
   std::vector<void (*)()> hooks;
   {
-    ClassTable& t = table();
+    metaObject::ClassTable& t = metaObject::table();
     std::lock_guard<std::recursive_mutex> guard(t.lock);
     for (igMetaObject* m : t.classes) {
       if (m->_classDestructor) hooks.push_back(std::exchange(m->_classDestructor, nullptr));
