@@ -21,7 +21,7 @@
 
 namespace qplat {
 
-namespace {
+namespace path {
 
 unsigned char foldUpper(char c)
 {
@@ -191,7 +191,7 @@ std::optional<std::string> documentsFromUserDirs(const std::string& file, const 
     return std::nullopt;
 }
 
-}  // namespace
+}  // namespace path
 
 std::string toForwardSlashes(std::string_view path)
 {
@@ -203,7 +203,7 @@ std::string toForwardSlashes(std::string_view path)
 std::string resolvePath(std::string_view path, bool /*forWriting*/)
 {
     std::string p = toForwardSlashes(path);
-    if (p.empty() || entryExists(p))
+    if (p.empty() || path::entryExists(p))
         return p;
 
     std::string out;
@@ -220,9 +220,9 @@ std::string resolvePath(std::string_view path, bool /*forWriting*/)
         } else {
             const size_t before = out.size();
             out.append(component);
-            if (!entryExists(out)) {
+            if (!path::entryExists(out)) {
                 const std::string dir = before == 0 ? std::string(".") : out.substr(0, before);
-                if (auto match = cache().findNoCase(dir, component))
+                if (auto match = path::cache().findNoCase(dir, component))
                     out.replace(before, std::string::npos, *match);
                 else
                     unmatched = true;
@@ -235,7 +235,7 @@ std::string resolvePath(std::string_view path, bool /*forWriting*/)
     return out;
 }
 
-void invalidatePathCache() { cache().clear(); }
+void invalidatePathCache() { path::cache().clear(); }
 
 FILE* openFile(std::string_view path, const char* mode)
 {
@@ -276,7 +276,7 @@ std::vector<std::string> listDirectory(std::string_view dir)
     if (resolved.empty())
         resolved = ".";
     std::vector<std::string> names;
-    if (!readDirectory(resolved, names))
+    if (!path::readDirectory(resolved, names))
         names.clear();
     return names;
 }
@@ -284,17 +284,17 @@ std::vector<std::string> listDirectory(std::string_view dir)
 std::string documentsFolder()
 {
     if (const char* env = std::getenv("XDG_DOCUMENTS_DIR"); env && *env)
-        return withoutTrailingSlash(env);
-    const std::string home = homeFolder();
+        return path::withoutTrailingSlash(env);
+    const std::string home = path::homeFolder();
     std::string configHome;
     if (const char* env = std::getenv("XDG_CONFIG_HOME"); env && *env == '/')
         configHome = env;
     else if (!home.empty())
         configHome = home + "/.config";
     if (!configHome.empty())
-        if (auto fromFile = documentsFromUserDirs(configHome + "/user-dirs.dirs", home))
-            return withoutTrailingSlash(*fromFile);
-    return withoutTrailingSlash(home + "/Documents");
+        if (auto fromFile = path::documentsFromUserDirs(configHome + "/user-dirs.dirs", home))
+            return path::withoutTrailingSlash(*fromFile);
+    return path::withoutTrailingSlash(home + "/Documents");
 }
 
 std::string executablePath()

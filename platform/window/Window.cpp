@@ -6,7 +6,7 @@
 
 namespace qplat {
 
-namespace {
+namespace window {
 std::atomic<bool> g_windowCloseSignal{false};
 std::atomic<bool> g_windowFullScreenAllowed{false};
 WindowClass g_windowClass;
@@ -16,7 +16,7 @@ struct sigaction g_windowOldTerm {};
 bool g_windowSignalsInstalled = false;
 
 extern "C" void windowOnCloseSignal(int) { g_windowCloseSignal.store(true); }
-}  // namespace
+}  // namespace window
 
 Window::~Window() { close(); }
 
@@ -24,7 +24,7 @@ bool Window::open(const WindowPlacement& placement) {
   if (placement.width <= 0 || placement.height <= 0) return false;
   if (placement.fullScreen && !fullScreenAllowed()) return false;
   m_placement = placement;
-  m_icon = g_windowClassRegistered ? g_windowClass.icon : std::nullopt;
+  m_icon = window::g_windowClassRegistered ? window::g_windowClass.icon : std::nullopt;
   m_open = true;
   m_closePosted = false;
   return true;
@@ -32,7 +32,7 @@ bool Window::open(const WindowPlacement& placement) {
 
 void Window::pumpEvents() {
   if (!m_open) return;
-  if (m_closePosted || g_windowCloseSignal.load()) close();
+  if (m_closePosted || window::g_windowCloseSignal.load()) close();
 }
 
 void Window::close() {
@@ -51,43 +51,43 @@ void Window::setVideoMode(bool fullScreen, int32_t width, int32_t height) {
   if (height > 0) m_placement.height = height;
 }
 
-void Window::setFullScreenAllowed(bool allowed) { g_windowFullScreenAllowed.store(allowed); }
-bool Window::fullScreenAllowed() { return g_windowFullScreenAllowed.load(); }
+void Window::setFullScreenAllowed(bool allowed) { window::g_windowFullScreenAllowed.store(allowed); }
+bool Window::fullScreenAllowed() { return window::g_windowFullScreenAllowed.load(); }
 
 void registerWindowClass(const WindowClass& windowClass) {
-  g_windowClass = windowClass;
-  g_windowClassRegistered = true;
+  window::g_windowClass = windowClass;
+  window::g_windowClassRegistered = true;
 }
 
 void unregisterWindowClass(const char* name) {
-  if (g_windowClassRegistered && name && g_windowClass.name == name) {
-    g_windowClass = WindowClass();
-    g_windowClassRegistered = false;
+  if (window::g_windowClassRegistered && name && window::g_windowClass.name == name) {
+    window::g_windowClass = WindowClass();
+    window::g_windowClassRegistered = false;
   }
 }
 
-const WindowClass* registeredWindowClass() { return g_windowClassRegistered ? &g_windowClass : nullptr; }
+const WindowClass* registeredWindowClass() { return window::g_windowClassRegistered ? &window::g_windowClass : nullptr; }
 
 void installCloseSignals() {
-  if (g_windowSignalsInstalled) return;
+  if (window::g_windowSignalsInstalled) return;
   struct sigaction action {};
-  action.sa_handler = windowOnCloseSignal;
+  action.sa_handler = window::windowOnCloseSignal;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, &g_windowOldInt);
-  sigaction(SIGTERM, &action, &g_windowOldTerm);
-  g_windowSignalsInstalled = true;
+  sigaction(SIGINT, &action, &window::g_windowOldInt);
+  sigaction(SIGTERM, &action, &window::g_windowOldTerm);
+  window::g_windowSignalsInstalled = true;
 }
 
 void uninstallCloseSignals() {
-  if (!g_windowSignalsInstalled) return;
-  sigaction(SIGINT, &g_windowOldInt, nullptr);
-  sigaction(SIGTERM, &g_windowOldTerm, nullptr);
-  g_windowSignalsInstalled = false;
+  if (!window::g_windowSignalsInstalled) return;
+  sigaction(SIGINT, &window::g_windowOldInt, nullptr);
+  sigaction(SIGTERM, &window::g_windowOldTerm, nullptr);
+  window::g_windowSignalsInstalled = false;
 }
 
-bool closeSignalPending() { return g_windowCloseSignal.load(); }
-void resetCloseSignal() { g_windowCloseSignal.store(false); }
-void raiseCloseSignal() { g_windowCloseSignal.store(true); }
+bool closeSignalPending() { return window::g_windowCloseSignal.load(); }
+void resetCloseSignal() { window::g_windowCloseSignal.store(false); }
+void raiseCloseSignal() { window::g_windowCloseSignal.store(true); }
 
 
 }  // namespace qplat
