@@ -1,5 +1,6 @@
 #include "GameModel/character/qenAccolade.h"
 
+#include "GameModel/rules/qenRequirement.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {

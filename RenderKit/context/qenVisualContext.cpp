@@ -1,5 +1,6 @@
 #include "RenderKit/context/qenVisualContext.h"
 
+#include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/io/igRegistry.h"
 #include "platform/engine/render/igRenderer.h"
 

@@ -27,6 +27,7 @@
 #include "client/presentation/qenGraphicsPreferences.h"
 #include "libOrv/metrics/qenDiagnosticsMetrics.h"
 #include "libOrv/modules/FeatureModules.h"
+#include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaObject.h"
 #include "platform/engine/system/igArkCore.h"
 

@@ -11,6 +11,7 @@
 #include "client/presentation/qenOceanManager.h"
 #include "client/shell/qenCamera.h"
 #include "client/shell/qenClientMessages.h"
+#include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/system/igTimer.h"
 #include "platform/os/Crt.h"
 #include "platform/os/MessageBox.h"

@@ -1,6 +1,7 @@
 #include "client/presentation/qenGraphicsPreferences.h"
 
 #include "NetBase/logger/Logger.h"
+#include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
 
