@@ -21,7 +21,7 @@
 #include "platform/os/Crt.h"
 
 namespace Zez::Qen {
-namespace {
+namespace iniRegistry {
 
 const char* fieldName(const igMetaField* field) {
   const char* n = field ? field->getName() : nullptr;
@@ -213,7 +213,7 @@ void applyLoggerCategory(Logger* logger, int category, const std::string& value)
   if (flags.find("NoLevel") != std::string::npos) logger->SetConditionalLevelFlag(category, false);
 }
 
-}  // namespace
+}  // namespace iniRegistry
 
 // ---------------------------------------------------------------------------------------------
 // Registries
@@ -270,11 +270,11 @@ void readObjectFromRegistry(igObject* object, igRegistry* registry, int section,
         const char* file = getRegFileName(registry);
         NETBASE_LOG(LogSevWarning, Log::Registry,
                     "readObjectFromRegistry didn't find field %s in file %s under section %s", key,
-                    file ? file : "Unknown", sectionName(registry, section));
+                    file ? file : "Unknown", iniRegistry::sectionName(registry, section));
       }
       continue;
     }
-    if (isEnumArray(field)) {
+    if (iniRegistry::isEnumArray(field)) {
       setEnumArrayFromString(object, text, field);
     } else if (field->getKind() == igFieldKind::Enum) {
       auto* enumField = static_cast<igEnumMetaField*>(field);
@@ -285,7 +285,7 @@ void readObjectFromRegistry(igObject* object, igRegistry* registry, int section,
       } else {
         NETBASE_LOG(LogSevError, Log::Registry,
                     "Invalid enum value on field %s reading object from registry: %s",
-                    fieldName(field), text);
+                    iniRegistry::fieldName(field), text);
       }
     } else if (isNumberArray(field)) {
       setArrayFromString(object, field, text);
@@ -306,7 +306,7 @@ void readObjectFromRegistry(igObject* object, igRegistry* registry, int section,
       NETBASE_LOG(LogSevWarning, Log::Registry,
                   "readObjectFromRegistry found a bogus field entry named %s under section %s in "
                   "file %s",
-                  key ? key : "", sectionName(registry, section), file ? file : "Unknown ");
+                  key ? key : "", iniRegistry::sectionName(registry, section), file ? file : "Unknown ");
     }
   }
 }
@@ -338,7 +338,7 @@ bool readNamedObjectFromRegistry(igNamedObject* object, igRegistry* registry, co
 // ---------------------------------------------------------------------------------------------
 // Enum-indexed arrays
 
-namespace {
+namespace iniRegistry {
 
 // Reads the key of each entry in enumeration order; `store(n, text, found)` receives the n-th
 // text read. Returns false when a required key was missing.
@@ -373,7 +373,7 @@ bool readEnumKeys(igMetaField* field, igMetaEnum* enumeration, igRegistry* regis
   return result;
 }
 
-}  // namespace
+}  // namespace iniRegistry
 
 bool readEnumStringArrayFromRegistry(igObject* object, igMetaField* field, igMetaEnum* enumeration,
                                      igRegistry* registry, int section, bool required,
@@ -384,7 +384,7 @@ bool readEnumStringArrayFromRegistry(igObject* object, igMetaField* field, igMet
     NETBASE_LOG(LogSevAssert, Log::Registry, "invalid parameters in readEnumStringArrayFromRegistry");
     return false;
   }
-  return readEnumKeys(field, enumeration, registry, section, required,
+  return iniRegistry::readEnumKeys(field, enumeration, registry, section, required,
                       defaultText ? defaultText : "",
                       [&](int n, const char* text) { strings->set(object, n, text); });
 }
@@ -392,12 +392,12 @@ bool readEnumStringArrayFromRegistry(igObject* object, igMetaField* field, igMet
 bool readEnumNumberArrayFromRegistry(igObject* object, igMetaField* field, igMetaEnum* enumeration,
                                      igRegistry* registry, int section, bool required,
                                      float defaultValue) {
-  if (object == nullptr || asArray(field) == nullptr || enumeration == nullptr ||
+  if (object == nullptr || iniRegistry::asArray(field) == nullptr || enumeration == nullptr ||
       registry == nullptr || section == -1) {
     NETBASE_LOG(LogSevAssert, Log::Registry, "invalid parameters in readEnumNumberArrayFromRegistry");
     return false;
   }
-  return readEnumKeys(field, enumeration, registry, section, required, "",
+  return iniRegistry::readEnumKeys(field, enumeration, registry, section, required, "",
                       [&](int n, const char* text) {
                         char* end = nullptr;
                         double v = std::strtod(text, &end);
@@ -409,11 +409,11 @@ bool readEnumNumberArrayFromRegistry(igObject* object, igMetaField* field, igMet
 bool readEnumEnumArrayFromRegistry(igObject* object, igMetaField* field, igMetaEnum* indexEnum,
                                    igMetaEnum* valueEnum, igRegistry* registry, int section,
                                    bool required, int defaultValue) {
-  if (object == nullptr || asArray(field) == nullptr || indexEnum == nullptr ||
+  if (object == nullptr || iniRegistry::asArray(field) == nullptr || indexEnum == nullptr ||
       valueEnum == nullptr || registry == nullptr || section == -1) {
     return false;
   }
-  return readEnumKeys(field, indexEnum, registry, section, required, "",
+  return iniRegistry::readEnumKeys(field, indexEnum, registry, section, required, "",
                       [&](int n, const char* text) {
                         int32_t value = 0;
                         if (valueEnum->getEnumValue(text, &value) != 0) {
@@ -432,7 +432,7 @@ bool readEnumEnumArrayFromRegistry(igObject* object, igMetaField* field, igMetaE
 
 void configureLoggerFromRegistry(Logger* logger, igRegistry* registry) {
   if (logger == nullptr || registry == nullptr) return;
-  igReportHandler::setReportHandlerFunction(&loggerReportHandler);
+  igReportHandler::setReportHandlerFunction(&iniRegistry::loggerReportHandler);
 
   const int section = registry->findSection("Logger");
   if (section >= 0) {
@@ -453,7 +453,7 @@ void configureLoggerFromRegistry(Logger* logger, igRegistry* registry) {
     for (int32_t c = 0; c < kLogCategoryCount; ++c) {
       const char* name = Log_ValueToName(static_cast<Log>(c));
       if (registry->getValue(section, name, text, "")) {
-        applyLoggerCategory(logger, c, text);
+        iniRegistry::applyLoggerCategory(logger, c, text);
       } else if (defaultLevel >= 0) {
         logger->SetConditional(c, static_cast<LogItemSeverityLevel>(defaultLevel));
       }
@@ -481,17 +481,17 @@ bool isNumberField(const igMetaField* field) {
 }
 
 bool isNumberArray(const igMetaField* field) {
-  const igArrayMetaField* a = asArray(field);
+  const igArrayMetaField* a = iniRegistry::asArray(field);
   return a != nullptr && igIsNumberKind(a->getElementKind());
 }
 
 bool isNumberList(const igMetaField* field) {
   if (field == nullptr || field->getKind() != igFieldKind::ObjectRef) return false;
-  return isNumberListClass(static_cast<const igObjectRefMetaField*>(field)->getMetaObject());
+  return iniRegistry::isNumberListClass(static_cast<const igObjectRefMetaField*>(field)->getMetaObject());
 }
 
 int getArraySize(const igMetaField* field) {
-  const igArrayMetaField* a = asArray(field);
+  const igArrayMetaField* a = iniRegistry::asArray(field);
   if (a == nullptr || !igIsNumberKind(a->getElementKind())) return -1;
   const uint16_t width = a->getElementSize();
   if (width != 1 && width != 2 && width != 4 && width != 8) return -1;
@@ -500,13 +500,13 @@ int getArraySize(const igMetaField* field) {
 
 void setVal(igMetaField* field, igObject* object, int index, double value) {
   if (field == nullptr || object == nullptr) return;
-  const igFieldKind kind = valueKind(field);
+  const igFieldKind kind = iniRegistry::valueKind(field);
   if (!igIsNumberKind(kind) && kind != igFieldKind::Enum) {
     NETBASE_LOG(LogSevAssert, Log::Registry, "Called setVal with field type %s, which is not handled.",
-                fieldName(field));
+                iniRegistry::fieldName(field));
     return;
   }
-  if (const igArrayMetaField* a = asArray(field)) {
+  if (const igArrayMetaField* a = iniRegistry::asArray(field)) {
     if (index < 0 || index >= a->getElementCount()) return;
   }
   field->setDouble(object, index, value);
@@ -514,18 +514,18 @@ void setVal(igMetaField* field, igObject* object, int index, double value) {
 
 std::string getVal(igMetaField* field, igObject* object, int index) {
   if (field == nullptr || object == nullptr) return "0";
-  const igFieldKind kind = valueKind(field);
+  const igFieldKind kind = iniRegistry::valueKind(field);
   if (!igIsNumberKind(kind)) {
     NETBASE_LOG(LogSevAssert, Log::Registry, "Called getVal with field type %s, which is not handled.",
-                fieldName(field));
+                iniRegistry::fieldName(field));
     return "0";
   }
   const char* base = static_cast<const char*>(field->addressIn(object));
-  if (const igArrayMetaField* a = asArray(field)) {
+  if (const igArrayMetaField* a = iniRegistry::asArray(field)) {
     if (index < 0 || index >= a->getElementCount()) return "0";
     base += static_cast<size_t>(index) * a->getElementSize();
   }
-  return numberText(kind, base);
+  return iniRegistry::numberText(kind, base);
 }
 
 double getFloatVal(igMetaField* field, igObject* object, int index) {
@@ -551,7 +551,7 @@ bool setArrayFromString(igObject* object, igMetaField* field, const char* text) 
     double v = 0;
     if (!(in >> v)) {
       NETBASE_LOG(LogSevError, Log::Registry, "Invalid float field reading array %s from registry",
-                  fieldName(field));
+                  iniRegistry::fieldName(field));
       return false;
     }
     setVal(field, object, i, v);
@@ -561,7 +561,7 @@ bool setArrayFromString(igObject* object, igMetaField* field, const char* text) 
 
 std::string getNumberListAsString(igObject* list) {
   std::string out;
-  withNumberList(list, [&](auto* typed) { out = listText(typed); });
+  iniRegistry::withNumberList(list, [&](auto* typed) { out = iniRegistry::listText(typed); });
   return out;
 }
 
@@ -571,8 +571,8 @@ std::string getNumberListAsString(igObject* object, igMetaField* field) {
 }
 
 bool setNumberListFromString(igObject* list, const char* text) {
-  return withNumberList(list, [&](auto* typed) {
-    if (text != nullptr) listFromText(typed, text);
+  return iniRegistry::withNumberList(list, [&](auto* typed) {
+    if (text != nullptr) iniRegistry::listFromText(typed, text);
   });
 }
 
@@ -591,7 +591,7 @@ bool setNumberListFromString(igObject* object, const char* text, igMetaField* fi
 }
 
 bool setEnumArrayFromString(igObject* object, const char* text, igMetaField* field) {
-  if (!isEnumArray(field)) return false;
+  if (!iniRegistry::isEnumArray(field)) return false;
   if (text == nullptr) return true;
   const auto* array = static_cast<const igEnumArrayMetaField*>(field);
   igMetaEnum* e = array->getMetaEnum();
@@ -601,14 +601,14 @@ bool setEnumArrayFromString(igObject* object, const char* text, igMetaField* fie
     std::string word;
     if (!(in >> word)) {
       NETBASE_LOG(LogSevError, Log::Registry, "Invalid enum field reading array %s from registry",
-                  fieldName(field));
+                  iniRegistry::fieldName(field));
       break;
     }
     int32_t value = 0;
     if (e == nullptr || e->getEnumValue(word.c_str(), &value) != 0) {
       NETBASE_LOG(LogSevError, Log::Registry,
                   "Invalid enum array value on field %s reading object from registry: %s",
-                  fieldName(field), word.c_str());
+                  iniRegistry::fieldName(field), word.c_str());
       continue;
     }
     setVal(field, object, i, value);

@@ -5,7 +5,7 @@
 #include "platform/engine/core/igMetaObject.h"
 
 namespace Zez::Qen {
-namespace {
+namespace stringID {
 
 // Case and accent folding of single bytes, Windows-1252 letters to their ASCII base.
 constexpr std::array<uint8_t, 256> makeFoldTable() {
@@ -50,7 +50,7 @@ constexpr std::array<uint8_t, 256> makeFoldTable() {
 constexpr std::array<uint8_t, 256> kFold = makeFoldTable();
 constexpr uint32_t kMaxIdBytes = 63;
 
-}  // namespace
+}  // namespace stringID
 
 uint32_t hashData(const char* text, uint32_t length) {
   if (text == nullptr) return 0;
@@ -73,10 +73,10 @@ uint32_t hashData(const char* text, uint32_t length) {
 
 uint32_t makeStringID(const char* name) {
   if (name == nullptr || name[0] == '\0') return 0;
-  char folded[kMaxIdBytes + 1];
+  char folded[stringID::kMaxIdBytes + 1];
   uint32_t n = 0;
-  while (n < kMaxIdBytes && name[n] != '\0') {
-    folded[n] = static_cast<char>(kFold[static_cast<uint8_t>(name[n])]);
+  while (n < stringID::kMaxIdBytes && name[n] != '\0') {
+    folded[n] = static_cast<char>(stringID::kFold[static_cast<uint8_t>(name[n])]);
     ++n;
   }
   folded[n] = '\0';
@@ -87,7 +87,7 @@ bool isSameFoldedName(const char* a, const char* b) {
   if (a == nullptr) a = "";
   if (b == nullptr) b = "";
   for (; *a != '\0' && *b != '\0'; ++a, ++b)
-    if (kFold[static_cast<uint8_t>(*a)] != kFold[static_cast<uint8_t>(*b)]) return false;
+    if (stringID::kFold[static_cast<uint8_t>(*a)] != stringID::kFold[static_cast<uint8_t>(*b)]) return false;
   return *a == *b;
 }
 

@@ -22,6 +22,7 @@
 #include "platform/engine/io/igIGBFile.h"
 #include "platform/engine/system/igOutput.h"
 #include "platform/os/Path.h"
+#include "platform/os/AsciiText.h"
 
 namespace Zez::Qen {
 
@@ -40,8 +41,6 @@ igSmartPointer<igFile> openFile(const char* path, const char* mode) {
   if (!file || path == nullptr || file->fopen(path, mode) == nullptr) return nullptr;
   return file;
 }
-
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 void appendTree(const std::string& folder, igStringRefList* out, int depth) {
   igSmartPointer<igFolder> f = makeFolder(folder.c_str());
@@ -91,9 +90,9 @@ igSmartPointer<igStringRefList> readFileOfStrings(const char* path) {
   char line[1024];
   while (qenfgets(line, sizeof line, file)) {
     char* start = line;
-    while (qenFileHelpers::isBlank(*start)) ++start;
+    while (qplat::isSpaceOrTab(*start)) ++start;
     size_t n = std::strlen(start);
-    while (n > 0 && (qenFileHelpers::isBlank(start[n - 1]) || start[n - 1] == '\r' || start[n - 1] == '\n'))
+    while (n > 0 && (qplat::isSpaceOrTab(start[n - 1]) || start[n - 1] == '\r' || start[n - 1] == '\n'))
       --n;
     start[n] = '\0';
     if (n == 0 || start[0] == ';') continue;

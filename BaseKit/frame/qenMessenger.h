@@ -3,6 +3,7 @@
 // messenger delivers it at once, on the sender's thread, to every receiver subscribed to its
 // class or a base class, or through a filter of its own. Main thread only.
 #include "platform/engine/core/igObjectList.h"
+#include "platform/engine/core/igMetaObject.h"
 
 namespace Zez::Qen {
 

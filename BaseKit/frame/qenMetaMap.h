@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "BaseKit/text/qenKeyObjectList.h"
+#include "platform/engine/core/igMetaObject.h"
 
 namespace Zez::Qen {
 

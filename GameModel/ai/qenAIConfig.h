@@ -6,6 +6,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAIConfig : public qenConfiguration {
   IG_DECLARE_CLASS(qenAIConfig, qenConfiguration)
 

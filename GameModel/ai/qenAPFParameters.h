@@ -7,6 +7,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAPFParameters : public igObject {
   IG_DECLARE_CLASS(qenAPFParameters, igObject)
 

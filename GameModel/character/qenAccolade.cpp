@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "GameModel/rules/qenRequirement.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/util/SharedTools.h"
 #include "platform/engine/core/igClassBuilder.h"

@@ -73,6 +73,7 @@ class qenAdvancementManagerConfig : public qenCommandLine {
 inline constexpr int kAdvancementNationLists = 4;
 inline constexpr int kAdvancementCareerLists = 6;
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAdvancementManager : public igObject {
   IG_DECLARE_CLASS(qenAdvancementManager, igObject)
 
@@ -158,6 +159,7 @@ class qenAdvancementManager : public igObject {
 };
 
 // The data set the manager's tables come from; loading it is the advancement subsystem's.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAdvancementNugget : public qenNugget {
   IG_DECLARE_CLASS(qenAdvancementNugget, qenNugget)
 

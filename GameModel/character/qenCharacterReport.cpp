@@ -299,7 +299,7 @@ float qenCharacter::getTaxRatePenalty(qenEnums::Nation nation) const {
 
 // --- the report ----------------------------------------------------------------------------------
 
-namespace {
+namespace characterReport {
 
 class ReportWriter {
  public:
@@ -382,11 +382,11 @@ class ReportWriter {
   qenStringBuffer& m_buffer;
 };
 
-}  // namespace
+}  // namespace characterReport
 
 void qenCharacter::generateReport(qenStringBuffer& buffer, const qenRuleParameters*) const {
-  ReportWriter w(buffer);
-  using R = ReportWriter;
+  characterReport::ReportWriter w(buffer);
+  using R = characterReport::ReportWriter;
   w.line("Zone Character\n");
   w.line("--------------\n");
   w.line("\tCharacter Status: %s\n", R::name(_dbCharStatus));

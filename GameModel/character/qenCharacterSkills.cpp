@@ -63,7 +63,7 @@ void qenCharacter::validateSkills(qenRuleParameters* parameters) {
   }
 }
 
-namespace {
+namespace characterSkills {
 
 // Brings an available balance to `target` with the funds operations; answers the balance after.
 int32_t settlePoints(qenCharacter* character, qenEnums::CURRENCY_TYPE currency, int target) {
@@ -73,7 +73,7 @@ int32_t settlePoints(qenCharacter* character, qenEnums::CURRENCY_TYPE currency, 
   return static_cast<int32_t>(character->getAvailableFunds(currency));
 }
 
-}  // namespace
+}  // namespace characterSkills
 
 void qenCharacter::respec(qenRuleParameters* parameters, qenEnums::RespecType type) {
   if (!_skills) return;
@@ -96,9 +96,9 @@ void qenCharacter::respec(qenRuleParameters* parameters, qenEnums::RespecType ty
   int levelCareerPoints = 0;
   if (qenAdvancementManager::sm_instance)
     qenAdvancementManager::sm_instance->getSkillPointsForLevel(_level, &levelAvatarPoints, &levelCareerPoints);
-  const int32_t avatarPoints = avatar ? settlePoints(this, qenEnums::AVATAR_SKILL_POINTS, levelAvatarPoints)
+  const int32_t avatarPoints = avatar ? characterSkills::settlePoints(this, qenEnums::AVATAR_SKILL_POINTS, levelAvatarPoints)
                                       : static_cast<int32_t>(getAvailableFunds(qenEnums::AVATAR_SKILL_POINTS));
-  const int32_t careerPoints = career ? settlePoints(this, qenEnums::SHIP_SKILL_POINTS, levelCareerPoints)
+  const int32_t careerPoints = career ? characterSkills::settlePoints(this, qenEnums::SHIP_SKILL_POINTS, levelCareerPoints)
                                       : static_cast<int32_t>(getAvailableFunds(qenEnums::SHIP_SKILL_POINTS));
   if (qenAdvancementManager::sm_instance)
     qenAdvancementManager::sm_instance->takeFreeSkills(parameters, nullptr, nullptr);

@@ -18,7 +18,7 @@
 
 namespace Zez::Qen {
 
-namespace {
+namespace characterStanding {
 
 const char* truth(bool value) { return value ? "true" : "false"; }
 
@@ -36,7 +36,7 @@ const char* amountKey(float points) {
   return "factions^faction_small_amount";
 }
 
-}  // namespace
+}  // namespace characterStanding
 
 // --- capabilities --------------------------------------------------------------------------------
 
@@ -126,7 +126,7 @@ void qenCharacter::awardFactionPoints(qenFactionStanding* standing, float points
   if (!faction->getUpdateStanding() || points == 0.0F ||
       (faction->getIsNationalFaction() && faction->getNation() != getNation())) {
     NETBASE_LOG(LogSevInfo, Log::Faction, "Character '%s' is NOT being awarded %.2f FP for faction '%s'",
-                getDisplayName().c_str(), static_cast<double>(points), factionName(faction));
+                getDisplayName().c_str(), static_cast<double>(points), characterStanding::factionName(faction));
     return;
   }
   NETBASE_LOG(LogSevInfo, Log::Faction, "Character is being given %.2f FP in faction %s",
@@ -137,7 +137,7 @@ void qenCharacter::awardFactionPoints(qenFactionStanding* standing, float points
 
   igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::_instantiateRef();
   desc->addStringLiteral("FACTION", faction->getFullName());
-  desc->addStringKey("AMOUNT", amountKey(points));
+  desc->addStringKey("AMOUNT", characterStanding::amountKey(points));
   if (notify) {
     ShowClientNotification{igSmartPointer<qenSharedObject>(this)}(
         points > 0.0F ? "FactionPointsAwarded" : "FactionPointsLost", desc.get(), nullptr);
@@ -165,7 +165,7 @@ void qenCharacter::awardKillFactionPoints(qenCharacter* victim, bool lossesOnly)
     const qenFaction* faction = standing ? standing->getFaction() : nullptr;
     if (faction == nullptr) continue;
     if (faction->getIsNationalFaction() && faction->getNation() != getNation()) continue;
-    float change = faction->getFactionRelationAwardMult(factionName(represented)) * static_cast<float>(victim->_level);
+    float change = faction->getFactionRelationAwardMult(characterStanding::factionName(represented)) * static_cast<float>(victim->_level);
     if (change < 0.0F) change *= victim->_fpLossKillMult;
     if (change > 0.0F) change *= _fpKillMult;
     const float award = change + _fpKillMod;
@@ -213,7 +213,7 @@ qenEnums::FACTION_REP qenCharacter::getPlayerFactionReputation() const {
 
 // --- player-versus-player flags ------------------------------------------------------------------
 
-namespace {
+namespace characterStanding {
 
 // Switches one flag effect; false when it already had the wanted state.
 bool switchEffect(qenGameEffectContainer* effects, const char* name, bool on) {
@@ -226,21 +226,21 @@ bool switchEffect(qenGameEffectContainer* effects, const char* name, bool on) {
   return true;
 }
 
-}  // namespace
+}  // namespace characterStanding
 
 void qenCharacter::setVoluntaryPersistentPvP(bool on) {
-  if (!switchEffect(_masterEffects.get(), "PVPMissionPlus", on)) {
+  if (!characterStanding::switchEffect(_masterEffects.get(), "PVPMissionPlus", on)) {
     NETBASE_LOG(LogSevInfo, Log::Result,
-                "Ignoring qenCharacter::setVoluntaryPersistentPvP %s. Flag already set to that value.", truth(on));
+                "Ignoring qenCharacter::setVoluntaryPersistentPvP %s. Flag already set to that value.", characterStanding::truth(on));
     return;
   }
   qenFlogger::flog(on ? "mission_pvp_on" : "mission_pvp_off", _id, "");
 }
 
 void qenCharacter::setForcedPersistentPvP(bool on) {
-  if (!switchEffect(_masterEffects.get(), "PVPForcedMissionPlus", on)) {
+  if (!characterStanding::switchEffect(_masterEffects.get(), "PVPForcedMissionPlus", on)) {
     NETBASE_LOG(LogSevInfo, Log::Result,
-                "Ignoring qenCharacter::setForcedPersistentPvP %s. Flag already set to that value.", truth(on));
+                "Ignoring qenCharacter::setForcedPersistentPvP %s. Flag already set to that value.", characterStanding::truth(on));
     return;
   }
   qenFlogger::flog(on ? "mission_pvp_on" : "mission_pvp_off", _id, "");
@@ -253,9 +253,9 @@ bool qenCharacter::getPvPFlag() const {
 }
 
 void qenCharacter::setHatedIFFEffect(bool on) {
-  if (!switchEffect(_masterEffects.get(), "HatedColorOverride", on)) {
+  if (!characterStanding::switchEffect(_masterEffects.get(), "HatedColorOverride", on)) {
     NETBASE_LOG(LogSevInfo, Log::Result,
-                "Ignoring qenCharacter::setHatedIFFEffect(%s). Flag already set to that value.", truth(on));
+                "Ignoring qenCharacter::setHatedIFFEffect(%s). Flag already set to that value.", characterStanding::truth(on));
   }
 }
 

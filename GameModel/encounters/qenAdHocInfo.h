@@ -13,6 +13,7 @@ class CPackedData;
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAdHocInfo : public qenSharedObject {
   IG_DECLARE_CLASS(qenAdHocInfo, qenSharedObject)
 

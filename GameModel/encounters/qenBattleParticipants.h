@@ -7,6 +7,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenPlayerLocationMapping : public igObject {
   IG_DECLARE_CLASS(qenPlayerLocationMapping, igObject)
 
@@ -21,6 +22,7 @@ class qenPlayerLocationMappingList : public qenTPacketObjectList<qenPlayerLocati
   IG_DECLARE_CLASS(qenPlayerLocationMappingList, qenTPacketObjectList<qenPlayerLocationMapping>)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAISpawn : public igObject {
   IG_DECLARE_CLASS(qenAISpawn, igObject)
 

@@ -20,6 +20,7 @@ class qenEncounterConfig : public igObject {
   IG_GETSET(encounterAttackMod, EncounterAttackMod)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenEncounter : public igObject {
   IG_DECLARE_CLASS(qenEncounter, igObject)
 

@@ -8,6 +8,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenEncounterInfo : public igObject {
   IG_DECLARE_CLASS(qenEncounterInfo, igObject)
 
@@ -37,6 +38,7 @@ class qenEncounterInfo : public igObject {
 
 // One side of an encounter. Until the encounter runtime gives sides their relations, a side is
 // allied only to itself and may attack every other side.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenSideInfo : public igObject {
   IG_DECLARE_CLASS(qenSideInfo, igObject)
 
@@ -54,11 +56,13 @@ class qenSideInfo : public igObject {
   virtual void initCoupMaps() {}
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenSideInfoList : public igTObjectList<qenSideInfo> {
   IG_DECLARE_CLASS(qenSideInfoList, igTObjectList<qenSideInfo>)
 };
 
 // The sides of the current encounter by id; a side added under an id already held replaces it.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenSideInfoMap : public igTObjectList<qenSideInfo> {
   IG_DECLARE_CLASS(qenSideInfoMap, igTObjectList<qenSideInfo>)
 

@@ -8,6 +8,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenRoleMapping : public igObject {
   IG_DECLARE_CLASS(qenRoleMapping, igObject)
 
@@ -18,6 +19,7 @@ class qenRoleMapping : public igObject {
   IG_GETSET(persona, Persona)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenPersonaMapping : public igObject {
   IG_DECLARE_CLASS(qenPersonaMapping, igObject)
 
@@ -28,6 +30,7 @@ class qenPersonaMapping : public igObject {
   IG_GETSET(persona, Persona)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenPersonaToRoleMapping : public igObject {
   IG_DECLARE_CLASS(qenPersonaToRoleMapping, igObject)
 

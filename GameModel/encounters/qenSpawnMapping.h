@@ -10,6 +10,7 @@ namespace Zez::Qen {
 class qenSharedSpawnMappingBase;
 class qenSharedSpawnMappingList;
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenSpawnMappingBase : public qenCustomPackObject {
   IG_DECLARE_CLASS(qenSpawnMappingBase, qenCustomPackObject)
 
@@ -23,6 +24,7 @@ class qenSpawnMappingBase : public qenCustomPackObject {
   virtual void copy(const igObject*) {}
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenSpawnMappingList : public qenTPolyPackObjectList<qenSpawnMappingBase> {
   IG_DECLARE_CLASS(qenSpawnMappingList, qenTPolyPackObjectList<qenSpawnMappingBase>)
 
@@ -36,6 +38,7 @@ class qenSpawnMappingList : public qenTPolyPackObjectList<qenSpawnMappingBase> {
   static igSmartPointer<qenSpawnMappingBase> createCopy(const igObject* source);
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenSharedSpawnMappingBase : public qenSharedObject {
   IG_DECLARE_CLASS(qenSharedSpawnMappingBase, qenSharedObject)
 
@@ -44,6 +47,7 @@ class qenSharedSpawnMappingBase : public qenSharedObject {
   IG_GETSET(tag, Tag)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenSharedSpawnMappingList : public qenSharedObjectList<qenSharedSpawnMappingBase> {
   IG_DECLARE_CLASS(qenSharedSpawnMappingList, qenSharedObjectList<qenSharedSpawnMappingBase>)
 };

@@ -5,6 +5,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenStationInstance : public igObject {
   IG_DECLARE_CLASS(qenStationInstance, igObject)
 };

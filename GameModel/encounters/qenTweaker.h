@@ -12,6 +12,7 @@ class CPackedData;
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenTweaker : public igObject {
   IG_DECLARE_CLASS(qenTweaker, igObject)
 

@@ -1,5 +1,6 @@
 #include "GameModel/items/qenCharPortPresence.h"
 
+#include "GameModel/rules/qenRequirement.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/os/Crt.h"
 

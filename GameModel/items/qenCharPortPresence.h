@@ -9,6 +9,7 @@
 namespace Zez::Qen {
 
 // A deed that builds an economic structure; an item type of its own.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenEconStructureDeedType : public qenInventoryType {
   IG_DECLARE_CLASS(qenEconStructureDeedType, qenInventoryType)
 
@@ -18,6 +19,7 @@ class qenEconStructureDeedType : public qenInventoryType {
 };
 
 // A building a character owns in a port.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenEconStructure : public qenSharedObject {
   IG_DECLARE_CLASS(qenEconStructure, qenSharedObject)
 
@@ -32,11 +34,13 @@ class qenEconStructure : public qenSharedObject {
 };
 using w_qenEconStructureRef = qenRpcById<qenEconStructure, "qenEconStructureRef">;
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenEconStructureList : public qenSharedObjectList<qenEconStructure> {
   IG_DECLARE_CLASS(qenEconStructureList, qenSharedObjectList<qenEconStructure>)
 };
 
 // A character's storage and structures in one port.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCharPortPresence : public qenSharedObject {
   IG_DECLARE_CLASS(qenCharPortPresence, qenSharedObject)
 
@@ -73,11 +77,13 @@ class qenCharPortPresenceList : public qenSharedObjectList<qenCharPortPresence> 
 };
 
 // Loot waiting to be taken.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenLootBox : public qenContainer {
   IG_DECLARE_CLASS(qenLootBox, qenContainer)
 };
 
 // The items of a reward; `validateItems` drops empty entries.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenEconResources : public igObject {
   IG_DECLARE_CLASS(qenEconResources, igObject)
 
@@ -90,6 +96,7 @@ class qenEconResources : public igObject {
 };
 
 // One reward waiting to be chosen: any one of `_anyRewards`, and all of `_allRewards`.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenRewardPackage : public qenSharedObject {
   IG_DECLARE_CLASS(qenRewardPackage, qenSharedObject)
 
@@ -100,11 +107,13 @@ class qenRewardPackage : public qenSharedObject {
   IG_GET(allRewards, AllRewards)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenRewardBox : public qenSharedObjectList<qenRewardPackage> {
   IG_DECLARE_CLASS(qenRewardBox, qenSharedObjectList<qenRewardPackage>)
 };
 
 // Goods bought at auction and not yet picked up.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAuctionPickup : public qenSharedObject {
   IG_DECLARE_CLASS(qenAuctionPickup, qenSharedObject)
 

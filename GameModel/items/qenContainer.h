@@ -25,6 +25,7 @@ class qenInventoryUnitList;
 class qenModifierList;
 
 // A kind of item, known by name.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenInventoryType : public qenNamedStatic {
   IG_DECLARE_CLASS(qenInventoryType, qenNamedStatic)
 
@@ -102,6 +103,7 @@ class qenInventoryType : public qenNamedStatic {
 };
 
 // One item.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenInventoryUnit : public qenSharedObject {
   IG_DECLARE_CLASS(qenInventoryUnit, qenSharedObject)
 
@@ -134,6 +136,7 @@ class qenInventoryUnit : public qenSharedObject {
 using w_qenInventoryUnitRef = qenRpcById<qenInventoryUnit, "qenInventoryUnitRef">;
 
 // Who may change a container: the owning character's local id and the three rights.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenContainerPermissions : public qenSharedObject {
   IG_DECLARE_CLASS(qenContainerPermissions, qenSharedObject)
 
@@ -156,6 +159,7 @@ class qenContainerPermissions : public qenSharedObject {
 class qenContainerDescription;
 
 // The audit context of a container change: why it happened.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class CContainerFlogHelper {
  public:
   explicit CContainerFlogHelper(const char* reason) : m_reason(reason ? reason : "") {}
@@ -179,15 +183,18 @@ class CNPCContainerFlogHelper : public CContainerFlogHelper {
 };
 
 // Item types in order (an engine list, not a shared object).
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenInventoryTypeList : public igTObjectList<qenInventoryType> {
   IG_DECLARE_CLASS(qenInventoryTypeList, igTObjectList<qenInventoryType>)
 };
 
 // Items in order (an engine list, not a shared object).
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenInventoryUnitList : public igTObjectList<qenInventoryUnit> {
   IG_DECLARE_CLASS(qenInventoryUnitList, igTObjectList<qenInventoryUnit>)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenContainer : public qenSharedObject {
   IG_DECLARE_CLASS(qenContainer, qenSharedObject)
 
@@ -257,11 +264,13 @@ class qenContainer : public qenSharedObject {
 };
 
 // A plain list of containers.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenContainerList : public igTObjectList<qenContainer> {
   IG_DECLARE_CLASS(qenContainerList, igTObjectList<qenContainer>)
 };
 
 // The named description of a kind of container.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenContainerDescription : public qenNamedStatic {
   IG_DECLARE_CLASS(qenContainerDescription, qenNamedStatic)
 

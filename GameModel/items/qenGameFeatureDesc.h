@@ -11,6 +11,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUserBenefitDesc : public igObject {
   IG_DECLARE_CLASS(qenUserBenefitDesc, igObject)
 };
@@ -37,6 +38,7 @@ class qenSpecialAccessGameFeatureDesc : public qenUserBenefitDesc {
 };
 
 // One claimable item offered to a character.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenClaimableItem : public qenCustomPackObject {
   IG_DECLARE_CLASS(qenClaimableItem, qenCustomPackObject)
 
@@ -48,6 +50,7 @@ class qenClaimableItem : public qenCustomPackObject {
 };
 
 // The items offered to a character, as sent.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenClaimableItemList : public qenTCustomPackObjectList<qenClaimableItem> {
   IG_DECLARE_CLASS(qenClaimableItemList, qenTCustomPackObjectList<qenClaimableItem>)
 };

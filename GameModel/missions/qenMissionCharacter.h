@@ -5,6 +5,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenMissionCharacter : public qenSharedObject {
   IG_DECLARE_CLASS(qenMissionCharacter, qenSharedObject)
 };

@@ -9,6 +9,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenMissionStage : public qenSharedObject {
   IG_DECLARE_CLASS(qenMissionStage, qenSharedObject)
 
@@ -22,6 +23,7 @@ class qenMissionStage : public qenSharedObject {
   int32_t m_missionLevel = 0;  // becomes the meta field _missionLevel with the stage's own fields
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenMissionContainer : public qenSharedObjectList<qenMissionStage> {
   IG_DECLARE_CLASS(qenMissionContainer, qenSharedObjectList<qenMissionStage>)
 };

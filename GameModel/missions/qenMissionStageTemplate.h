@@ -4,6 +4,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenMissionStageTemplate : public igObject {
   IG_DECLARE_CLASS(qenMissionStageTemplate, igObject)
 

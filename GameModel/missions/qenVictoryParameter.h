@@ -10,6 +10,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenVictoryParameter : public qenCustomPackObject {
   IG_DECLARE_CLASS(qenVictoryParameter, qenCustomPackObject)
 

@@ -2,6 +2,7 @@
 
 #include "GameModel/physics/qenNxActor.h"
 #include "GameModel/rooms/qenRoom.h"
+#include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/math/igVolume.h"
 
 namespace Zez::Qen {

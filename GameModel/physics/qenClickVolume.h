@@ -18,6 +18,7 @@ class qenClickVolumeBase : public igObject {
   virtual bool getFollowRootBoneHeight() const { return false; }
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenClickVolumeBox : public qenClickVolumeBase {
   IG_DECLARE_CLASS(qenClickVolumeBox, qenClickVolumeBase)
 
@@ -32,6 +33,7 @@ class qenClickVolumeBox : public qenClickVolumeBase {
   void addClickableObjectToRoom(qenRoom* room, qenNxActor* actor) const override;
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenClickVolumeCapsule : public qenClickVolumeBase {
   IG_DECLARE_CLASS(qenClickVolumeCapsule, qenClickVolumeBase)
 

@@ -10,6 +10,7 @@
 #include "GameModel/physics/qenNxScene.h"
 #include "GameModel/world/qenZoneObject.h"
 #include "NetBase/logger/Logger.h"
+#include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
 

@@ -14,6 +14,7 @@
 #include "GameModel/physics/qenPackedDataStream.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/transport/PackedData.h"
+#include "platform/engine/core/igClassBuilder.h"
 #include "platform/physics/NxRecords.h"
 
 namespace Zez::Qen {

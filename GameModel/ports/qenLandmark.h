@@ -21,6 +21,7 @@ enum LandmarkState : int32_t {
 igMetaEnum* getLandmarkStateMetaEnum();
 IG_META_ENUM_OF(LandmarkState, getLandmarkStateMetaEnum)
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenLandmarkTemplate : public qenNamedStatic {
   IG_DECLARE_CLASS(qenLandmarkTemplate, qenNamedStatic)
 
@@ -34,6 +35,7 @@ class qenLandmarkTemplate : public qenNamedStatic {
   IG_GETSET(outerRangeMult, OuterRangeMult)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenLandmark : public qenSharedObject {
   IG_DECLARE_CLASS(qenLandmark, qenSharedObject)
 

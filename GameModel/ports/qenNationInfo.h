@@ -7,6 +7,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenNationInfo : public qenCustomPackObject {
   IG_DECLARE_CLASS(qenNationInfo, qenCustomPackObject)
 

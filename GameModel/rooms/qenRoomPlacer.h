@@ -19,6 +19,7 @@ namespace Zez::Qen {
 
 class qenRoom;
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenRoomPlacer : public igInfo {
   IG_DECLARE_CLASS(qenRoomPlacer, igInfo)
 

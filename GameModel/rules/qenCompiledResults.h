@@ -11,6 +11,7 @@ namespace Zez::Qen {
 class qenSharedObject;
 
 // One loaded list under its name.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCompiledResults : public igObject {
   IG_DECLARE_CLASS(qenCompiledResults, igObject)
 
@@ -28,6 +29,7 @@ class qenCompiledResults : public igObject {
 };
 
 // The loaded entries in name order, letter case ignored.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCompiledResultList : public qenTStringKeyObjectList<qenCompiledResults> {
   IG_DECLARE_CLASS(qenCompiledResultList, qenTStringKeyObjectList<qenCompiledResults>)
 
@@ -36,6 +38,7 @@ class qenCompiledResultList : public qenTStringKeyObjectList<qenCompiledResults>
   int32_t insertByName(qenCompiledResults* entry);
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCompiledResultsManager : public igObject {
   IG_DECLARE_CLASS(qenCompiledResultsManager, igObject)
 

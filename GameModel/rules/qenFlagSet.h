@@ -9,6 +9,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenFlagSet : public qenSharedObject {
   IG_DECLARE_CLASS(qenFlagSet, qenSharedObject)
 

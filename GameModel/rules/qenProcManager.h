@@ -5,6 +5,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenProcArguments : public igObject {
   IG_DECLARE_CLASS(qenProcArguments, igObject)
 
@@ -18,6 +19,7 @@ class qenProcArguments : public igObject {
   void setActorAcc(qenZoneObject* actor) { _actorAcc = actor; }
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenProcManagerBase : public igObject {
   IG_DECLARE_CLASS(qenProcManagerBase, igObject)
 

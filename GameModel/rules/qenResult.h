@@ -88,6 +88,7 @@ class qenResult : public igObject {
 };
 
 // A result an equipped item carries, run on its wearer or on the wearer's target.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenProcResult : public qenResult {
   IG_DECLARE_CLASS(qenProcResult, qenResult)
 

@@ -17,6 +17,7 @@ class qenCharacter;
 class qenCombatantDeed;
 class qenContextObj;
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCombatant : public qenSharedObject {
   IG_DECLARE_CLASS(qenCombatant, qenSharedObject)
 

@@ -11,6 +11,7 @@ class qenContainer;
 class qenInventoryType;
 class qenInventoryUnit;
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCombatantList : public qenSharedObjectList<qenCombatant> {
   IG_DECLARE_CLASS(qenCombatantList, qenSharedObjectList<qenCombatant>)
 };
@@ -18,6 +19,7 @@ class qenCombatantList : public qenSharedObjectList<qenCombatant> {
 // A slot is a position in the ship list; `_valetCombatant` keeps the character's own ship while it
 // sails an encounter's ship. Hold permissions of parked ships come with the garage's own
 // subsystem.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenGarage : public qenSharedObject {
   IG_DECLARE_CLASS(qenGarage, qenSharedObject)
 
@@ -63,6 +65,7 @@ class qenGarage : public qenSharedObject {
   igSmartPointer<qenCombatant> reserveCombatant(int index, qenCharacter* owner, const char* location);
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenDrydock : public qenSharedObject {
   IG_DECLARE_CLASS(qenDrydock, qenSharedObject)
 

@@ -6,6 +6,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenShipCustomization : public qenSharedObject {
   IG_DECLARE_CLASS(qenShipCustomization, qenSharedObject)
 
@@ -19,6 +20,7 @@ class qenShipCustomization : public qenSharedObject {
   void setSettings(const class qenShipCustomizationNP* settings);
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenShipCustomizationNP : public igObject {
   IG_DECLARE_CLASS(qenShipCustomizationNP, igObject)
 

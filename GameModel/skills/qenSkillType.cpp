@@ -12,6 +12,7 @@
 #include "GameModel/encounters/qenEncounter.h"
 #include "GameModel/frame/GameModelCalls.h"
 #include "GameModel/rules/qenCompiledResults.h"
+#include "GameModel/rules/qenRequirement.h"
 #include "GameModel/ships/combat/qenCooldownTracker.h"
 #include "GameModel/skills/qenSkillContainer.h"
 #include "GameModel/skills/skills/qenSkillRequirements.h"

@@ -5,6 +5,7 @@
 #include "BaseKit/config/qenEnumsMeta.h"
 #include "BaseKit/data/qenFileHelpers.h"
 #include "BaseKit/data/qenTimeAndMath.h"
+#include "GameModel/rooms/qenRoomPlacer.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {

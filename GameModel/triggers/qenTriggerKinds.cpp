@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "GameModel/rooms/qenRoomPlacer.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {

@@ -606,7 +606,7 @@ void qenControlledZoneObject::getObjectsInRange(qenEnums::SKILL_TARGET type, flo
 bool qenControlledZoneObject::validateAOETarget(qenZoneObject* selfObject, const qenZoneObject* source,
                                                 qenEnums::SKILL_TARGET type, bool needSight, bool includeSelf,
                                                 int sideId, int64_t groupId, float coneAngle, float coneOffset,
-                                                bool includeGroupedNPCAllies) {
+                                                bool includeGroupedNPCAllies) const {
   if (!includeSelf && this == selfObject) return false;
   if (!passesTargetType(selfObject, type, sideId, groupId, includeGroupedNPCAllies)) return false;
   if (source != nullptr && std::fabs(coneAngle) > controlledZoneObject::kEpsilon) {

@@ -173,7 +173,7 @@ class qenControlledZoneObject : public qenZoneObject {
   // Whether this object (the candidate) is reached by `source`'s area query.
   bool validateAOETarget(qenZoneObject* selfObject, const qenZoneObject* source, qenEnums::SKILL_TARGET type,
                          bool needSight, bool includeSelf, int sideId, int64_t groupId, float coneAngle,
-                         float coneOffset, bool includeGroupedNPCAllies) override;
+                         float coneOffset, bool includeGroupedNPCAllies) const override;
   void getObjectsInRange(qenEnums::SKILL_TARGET type, float range, qenZoneObjectList* out, bool needSight,
                          qenZoneObject* selfObject, bool includeSelf, int sideId, int64_t groupId, float coneAngle,
                          float coneOffset, bool includeGroupedNPCAllies) override;

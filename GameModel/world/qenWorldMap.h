@@ -129,8 +129,15 @@ class qenWorldMap : public igObject {
 
   ~qenWorldMap() override;
 
-  // The process-wide pulse interval of the zone objects' sweeps, made by the first map built.
+ private:
   static inline uint8_t s_zoneObjectUpdate = qenPulseObject::InvalidInterval;
+
+ public:
+  // The process-wide pulse interval of the zone objects' sweeps, made by the first map built;
+  // InvalidInterval until then.
+  static uint8_t getZoneObjectUpdateInterval() { return s_zoneObjectUpdate; }
+  // Replaces it: for tests that start the pulse manager afresh.
+  static void setZoneObjectUpdateInterval(uint8_t interval) { s_zoneObjectUpdate = interval; }
 
   qenWorldMapConfig* getConfig() const { return _config.get(); }
   qenWorldMapCellList* getCells() const { return _cells.get(); }

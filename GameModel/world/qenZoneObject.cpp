@@ -592,7 +592,7 @@ bool qenZoneObject::isRangeBiggerThanMap(float range) const {
 }
 
 void qenZoneObject::pulse(float, unsigned char intervalId) {
-  if (intervalId != qenPulseObject::InvalidInterval && intervalId == qenWorldMap::s_zoneObjectUpdate)
+  if (intervalId != qenPulseObject::InvalidInterval && intervalId == qenWorldMap::getZoneObjectUpdateInterval())
     updateNearbyObjects(false, true);
 }
 
@@ -620,14 +620,16 @@ void qenZoneObject::fillFieldList(qenSharedMeta* classData) {
 // --- area queries ---------------------------------------------------------------------------------------
 
 bool qenZoneObject::validateAOETarget(qenZoneObject*, const qenZoneObject*, qenEnums::SKILL_TARGET, bool, bool, int,
-                                      int64_t, float, float, bool) {
+                                      int64_t, float, float, bool) const {
   return false;
 }
 
-void qenZoneObject::getObjectsInRange(qenEnums::SKILL_TARGET target, float range, qenZoneObjectList* out, bool a,
-                                      qenZoneObject* source, bool b, int c, int64_t d, float e, float f, bool g) {
-  if (target != qenEnums::TARGET_ALL_GROUP && target != qenEnums::TARGET_ALL_ALLY &&
-      target != qenEnums::TARGET_ALL_ENEMY && target != qenEnums::TARGET_EVERYONE) {
+void qenZoneObject::getObjectsInRange(qenEnums::SKILL_TARGET type, float range, qenZoneObjectList* out,
+                                      bool needSight, qenZoneObject* selfObject, bool includeSelf, int sideId,
+                                      int64_t groupId, float coneAngle, float coneOffset,
+                                      bool includeGroupedNPCAllies) {
+  if (type != qenEnums::TARGET_ALL_GROUP && type != qenEnums::TARGET_ALL_ALLY &&
+      type != qenEnums::TARGET_ALL_ENEMY && type != qenEnums::TARGET_EVERYONE) {
     NETBASE_LOG(LogSevWarning, Log::ZoneObject, "GetObjectsInRange called with an invalid target type");
     return;
   }
@@ -643,7 +645,9 @@ void qenZoneObject::getObjectsInRange(qenEnums::SKILL_TARGET target, float range
   map->buildObjectListInRadius(igVec2f{p.x, p.z}, range, candidates.get());
   for (int i = 0; i < candidates->getCount(); ++i) {
     qenZoneObject* candidate = candidates->get(i);
-    if (candidate->validateAOETarget(source, this, target, a, b, c, d, e, f, g)) out->append(candidate);
+    if (candidate->validateAOETarget(selfObject, this, type, needSight, includeSelf, sideId, groupId, coneAngle,
+                                     coneOffset, includeGroupedNPCAllies))
+      out->append(candidate);
   }
 }
 

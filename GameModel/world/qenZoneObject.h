@@ -149,19 +149,25 @@ class qenZoneObject : public qenPositionedObject {
   virtual iShape* getPathingShape(qenNavMesh*) { return nullptr; }
   virtual igVolume* getBounds() { return nullptr; }
   virtual float getPower() const { return 0.0f; }
-  virtual bool validateAOETarget(qenZoneObject* source, const qenZoneObject* centre, qenEnums::SKILL_TARGET target,
-                                 bool a, bool b, int c, int64_t d, float e, float f, bool g);
+  // Whether this object (the candidate) is reached by `source`'s area query; none is, here.
+  virtual bool validateAOETarget(qenZoneObject* selfObject, const qenZoneObject* source,
+                                 qenEnums::SKILL_TARGET type, bool needSight, bool includeSelf, int sideId,
+                                 int64_t groupId, float coneAngle, float coneOffset,
+                                 bool includeGroupedNPCAllies) const;
   // Observers within `range` (horizontal) that accept the area target; appended to `out` in the
   // map's order.
-  virtual void getObjectsInRange(qenEnums::SKILL_TARGET target, float range, qenZoneObjectList* out, bool a,
-                                 qenZoneObject* source, bool b, int c, int64_t d, float e, float f, bool g);
+  virtual void getObjectsInRange(qenEnums::SKILL_TARGET type, float range, qenZoneObjectList* out, bool needSight,
+                                 qenZoneObject* selfObject, bool includeSelf, int sideId, int64_t groupId,
+                                 float coneAngle, float coneOffset, bool includeGroupedNPCAllies);
   virtual void handleCollision(const igVec3f&, const igVec3f&, const igVec3f&, float, qenNxActor*) {}
   virtual bool canJumpTo(const igVec3f&, float, const qenRoom*) { return true; }
   virtual void setCollisionTriggerFlag(bool) {}
   virtual qenNxActor* getPhysicsActor() { return nullptr; }
   virtual qenGameEffectContainer* getEffectContainer() { return nullptr; }
-  virtual int getMaxDetectedObjects() { return 2147483647; }
-  virtual int getMaxDetectedObjectsWithBuffer() { return 2147483647; }
+  // No cap on detections: the largest int.
+  static constexpr int kUnlimitedDetectedObjects = 2147483647;
+  virtual int getMaxDetectedObjects() { return kUnlimitedDetectedObjects; }
+  virtual int getMaxDetectedObjectsWithBuffer() { return kUnlimitedDetectedObjects; }
   // Below 1: always detected and never pushed out by the detection limit.
   virtual int getDetectionPriority(qenZoneObject*) { return 0; }
   virtual bool canDetectThisFrame(qenZoneObject*) { return true; }

@@ -7,7 +7,7 @@
 #include <new>
 #include <string>
 
-namespace {
+namespace hvxBuffer {
 
 uint32_t g_maximumSize = HvxBuffer::MAX_DATA_REPRESENTATION;
 uint32_t g_minimumSize = 0;
@@ -29,67 +29,67 @@ uint32_t prependGrowth(uint64_t needed, uint32_t cap) {
   return static_cast<uint32_t>(std::max(g, exact));
 }
 
-}  // namespace
+}  // namespace hvxBuffer
 
 int32_t HvxBuffer::quiet(int32_t rc) {
-  g_skipCodeLine = true;
+  hvxBuffer::g_skipCodeLine = true;
   return rc;
 }
 
 int32_t HvxBuffer::finish(int32_t rc) {
-  bool skip = g_skipCodeLine;
-  g_skipCodeLine = false;
+  bool skip = hvxBuffer::g_skipCodeLine;
+  hvxBuffer::g_skipCodeLine = false;
   return skip ? rc : hvxReport(rc);
 }
 
 // ---- Settings, storage ----------------------------------------------------------------------
 
 uint32_t HvxBuffer::setMaximumSize(uint32_t n) {
-  uint32_t previous = g_maximumSize;
+  uint32_t previous = hvxBuffer::g_maximumSize;
   if (n > MAX_DATA_REPRESENTATION) {
     hvxLogLine("HvxBuffer::setMaximumSize - exceeded MAX_DATA_REPRESENTATION");
     n = MAX_DATA_REPRESENTATION;
   }
-  g_maximumSize = n;
+  hvxBuffer::g_maximumSize = n;
   hvxLogLinef("HvxBuffer: max bytes limited to %d", static_cast<int32_t>(n));
   return previous;
 }
 
 uint32_t HvxBuffer::setMinimumSize(uint32_t n) {
-  uint32_t previous = g_minimumSize;
-  g_minimumSize = n;
+  uint32_t previous = hvxBuffer::g_minimumSize;
+  hvxBuffer::g_minimumSize = n;
   hvxLogLinef("HvxBuffer: min bytes limited to %d", static_cast<int32_t>(n));
   return previous;
 }
 
 uint32_t HvxBuffer::setMinimumResize(uint32_t n) {
-  uint32_t previous = g_minimumResize;
-  g_minimumResize = n;
+  uint32_t previous = hvxBuffer::g_minimumResize;
+  hvxBuffer::g_minimumResize = n;
   hvxLogLinef("HvxBuffer: min resize limited to %d", static_cast<int32_t>(n));
   return previous;
 }
 
 uint32_t HvxBuffer::setRecaptureSize(uint32_t n) {
-  uint32_t previous = g_recaptureSize;
-  g_recaptureSize = n;
+  uint32_t previous = hvxBuffer::g_recaptureSize;
+  hvxBuffer::g_recaptureSize = n;
   hvxLogLinef("HvxBuffer: recapture above %d bytes", static_cast<int32_t>(n));
   return previous;
 }
 
 int32_t HvxBuffer::setHeap(HvxHeap* heap) {
-  if (g_heap) g_heap->handOver(heap);
-  g_heap = heap;
+  if (hvxBuffer::g_heap) hvxBuffer::g_heap->handOver(heap);
+  hvxBuffer::g_heap = heap;
   return 0;
 }
 
-uint32_t HvxBuffer::getMaximumSize() { return g_maximumSize; }
-uint32_t HvxBuffer::getMinimumSize() { return g_minimumSize; }
-uint32_t HvxBuffer::getMinimumResize() { return g_minimumResize; }
-uint32_t HvxBuffer::getRecaptureSize() { return g_recaptureSize; }
+uint32_t HvxBuffer::getMaximumSize() { return hvxBuffer::g_maximumSize; }
+uint32_t HvxBuffer::getMinimumSize() { return hvxBuffer::g_minimumSize; }
+uint32_t HvxBuffer::getMinimumResize() { return hvxBuffer::g_minimumResize; }
+uint32_t HvxBuffer::getRecaptureSize() { return hvxBuffer::g_recaptureSize; }
 
 char* HvxBuffer::alloc(int32_t n) {
   if (n < 1) return nullptr;
-  char* p = g_heap ? static_cast<char*>(g_heap->allocate(static_cast<uint32_t>(n)))
+  char* p = hvxBuffer::g_heap ? static_cast<char*>(hvxBuffer::g_heap->allocate(static_cast<uint32_t>(n)))
                    : new (std::nothrow) char[static_cast<size_t>(n)];
   if (!p) hvxLogLinef("HvxBuffer::alloc - failed allocating %d bytes", n);
   return p;
@@ -97,8 +97,8 @@ char* HvxBuffer::alloc(int32_t n) {
 
 void HvxBuffer::free(void* p) {
   if (!p) return;
-  if (g_heap) {
-    if (g_heap->release(p) != 0) hvxLogLine("HvxString::free - failed freeing, heap did not own?");
+  if (hvxBuffer::g_heap) {
+    if (hvxBuffer::g_heap->release(p) != 0) hvxLogLine("HvxString::free - failed freeing, heap did not own?");
   } else {
     delete[] static_cast<char*>(p);
   }
@@ -125,7 +125,7 @@ int32_t HvxBuffer::reallocate(uint32_t newSize, const char* allocLine, const cha
 HvxBuffer::HvxBuffer(const char* text, bool copy) {
   if (!text) {
     hvxLogLine("HvxBuffer constructor - passed NULL pointer for const char *");
-    if (g_minimumSize > 0 && reallocate(g_minimumSize, nullptr, nullptr) != 0) m_sizeFlags = 0;
+    if (hvxBuffer::g_minimumSize > 0 && reallocate(hvxBuffer::g_minimumSize, nullptr, nullptr) != 0) m_sizeFlags = 0;
     return;
   }
   size_t len = std::strlen(text);
@@ -186,7 +186,7 @@ HvxBuffer::HvxBuffer(int32_t size, const char* init, bool resizable) {
 HvxBuffer::HvxBuffer(const HvxBuffer* other, bool asString) {
   if (!other) {
     hvxLogLine("HvxBuffer constructor - other HvxBuffer was NULL ");
-    if (g_minimumSize > 0 && reallocate(g_minimumSize, nullptr, nullptr) != 0) m_sizeFlags = 0;
+    if (hvxBuffer::g_minimumSize > 0 && reallocate(hvxBuffer::g_minimumSize, nullptr, nullptr) != 0) m_sizeFlags = 0;
     return;
   }
   if (doClone(other, asString) != HVX_OK)
@@ -222,7 +222,7 @@ HvxBuffer::~HvxBuffer() {
   if (m_data && isOwned()) free(m_data);
 }
 
-HvxHeap* HvxBuffer::getHeap() const { return g_heap; }
+HvxHeap* HvxBuffer::getHeap() const { return hvxBuffer::g_heap; }
 int32_t HvxBuffer::connect(HvxBaseItr*) { return 0; }
 int32_t HvxBuffer::disconnect(HvxBaseItr*) { return 0; }
 void HvxBuffer::changed() {}
@@ -347,7 +347,7 @@ int32_t HvxBuffer::doConvert() {
   uint32_t cap = capacity();
   uint64_t wanted = cap;
   if (!m_data || textLength() == cap) wanted = uint64_t{cap} + 1;
-  wanted = std::max<uint64_t>(wanted, g_minimumSize);
+  wanted = std::max<uint64_t>(wanted, hvxBuffer::g_minimumSize);
   wanted = std::min<uint64_t>(wanted, MAX_DATA_REPRESENTATION);
   int32_t rc = reallocate(static_cast<uint32_t>(wanted),
                           "HvxBuffer::convert - failed to allocate fresh buffer",
@@ -365,7 +365,7 @@ int32_t HvxBuffer::doEnsure(int32_t n) {
     hvxLogLine("HvxBuffer::ensure - attempt to resize/extend not allowed");
     return HVX_NO_RESIZE;
   }
-  if (want > g_maximumSize) {
+  if (want > hvxBuffer::g_maximumSize) {
     hvxLogLine("HvxBuffer::ensure - can't make buffer bigger than MAXIMUM_SIZE");
     return HVX_LIMIT_EXCEEDED;
   }
@@ -378,9 +378,9 @@ int32_t HvxBuffer::doEnsure(int32_t n) {
     if (capacity() > want) return HVX_OK;
   }
   uint64_t cap = capacity();
-  uint64_t target = std::max<uint64_t>(uint64_t{want} + 1, g_minimumSize);
-  if (target - cap < g_minimumResize) {
-    target = std::min<uint64_t>(cap + g_minimumResize, g_maximumSize);
+  uint64_t target = std::max<uint64_t>(uint64_t{want} + 1, hvxBuffer::g_minimumSize);
+  if (target - cap < hvxBuffer::g_minimumResize) {
+    target = std::min<uint64_t>(cap + hvxBuffer::g_minimumResize, hvxBuffer::g_maximumSize);
     // Lowering to the maximum must still leave room for the NUL.
     target = std::max<uint64_t>(target, uint64_t{want} + 1);
   }
@@ -395,7 +395,7 @@ int32_t HvxBuffer::doEnsure(int32_t n) {
 int32_t HvxBuffer::setSize(int32_t n) { return finish(doSetSize(n)); }
 
 int32_t HvxBuffer::doSetSize(int32_t n) {
-  if (n < 0 || static_cast<uint32_t>(n) > g_maximumSize) {
+  if (n < 0 || static_cast<uint32_t>(n) > hvxBuffer::g_maximumSize) {
     hvxLogLine("HvxBuffer::setSize - can't make bigger than MAXIMUM_SIZE");
     return HVX_LIMIT_EXCEEDED;
   }
@@ -440,18 +440,18 @@ int32_t HvxBuffer::doClear() {
     return HVX_NO_WRITE;
   }
   uint32_t cap = capacity();
-  if (cap > g_recaptureSize && !isFixed()) {
+  if (cap > hvxBuffer::g_recaptureSize && !isFixed()) {
     // Large storage goes back; a small fresh block (or none) takes its place.
-    char* block = g_minimumSize > 0 ? alloc(static_cast<int32_t>(g_minimumSize)) : nullptr;
-    if (g_minimumSize > 0 && !block) {
+    char* block = hvxBuffer::g_minimumSize > 0 ? alloc(static_cast<int32_t>(hvxBuffer::g_minimumSize)) : nullptr;
+    if (hvxBuffer::g_minimumSize > 0 && !block) {
       std::memset(m_data, 0, cap);
       changed();
       return HVX_NO_MEMORY;
     }
-    if (block) std::memset(block, 0, g_minimumSize);
+    if (block) std::memset(block, 0, hvxBuffer::g_minimumSize);
     if (isOwned()) free(m_data);
     m_data = block;
-    m_sizeFlags = g_minimumSize;
+    m_sizeFlags = hvxBuffer::g_minimumSize;
     changed();
     return HVX_OK;
   }
@@ -629,7 +629,7 @@ int32_t HvxBuffer::doPrependFill(int32_t count, char fill) {
     changed();
     return HVX_OK;
   }
-  if (uint64_t{n} + have >= g_maximumSize) {
+  if (uint64_t{n} + have >= hvxBuffer::g_maximumSize) {
     hvxLogLine("HvxBuffer::prepend - does not fit in maximum buffer size");
     return HVX_LIMIT_EXCEEDED;
   }
@@ -637,7 +637,7 @@ int32_t HvxBuffer::doPrependFill(int32_t count, char fill) {
     hvxLogLine("HvxBuffer::prepend - does not fit in fixed buffer size");
     return HVX_NO_RESIZE;
   }
-  uint64_t newCap = uint64_t{cap} + prependGrowth(uint64_t{have} + n, cap);
+  uint64_t newCap = uint64_t{cap} + hvxBuffer::prependGrowth(uint64_t{have} + n, cap);
   char* block = newCap > MAX_DATA_REPRESENTATION ? nullptr : alloc(static_cast<int32_t>(newCap));
   if (!block) {
     hvxLogLine("HvxBuffer::prepend - memory allocation failed");
@@ -671,7 +671,7 @@ int32_t HvxBuffer::doPrepend(const char* text, int32_t len) {
   std::string copy(text, n);  // the text may live in the storage that moves
   uint32_t have = textLength();
   uint32_t cap = capacity();
-  if (uint64_t{have} + n + 1 > g_maximumSize) {
+  if (uint64_t{have} + n + 1 > hvxBuffer::g_maximumSize) {
     hvxLogLine("HvxBuffer::prepend - does not fit in maximum buffer size");
     return quiet(HVX_LIMIT_EXCEEDED);
   }
@@ -680,7 +680,7 @@ int32_t HvxBuffer::doPrepend(const char* text, int32_t len) {
       hvxLogLine("HvxBuffer::prepend - does not fit in fixed buffer size");
       return HVX_NO_RESIZE;
     }
-    uint64_t newCap = uint64_t{cap} + prependGrowth(have + n, cap);
+    uint64_t newCap = uint64_t{cap} + hvxBuffer::prependGrowth(have + n, cap);
     char* block = newCap > MAX_DATA_REPRESENTATION ? nullptr : alloc(static_cast<int32_t>(newCap));
     if (!block) {
       hvxLogLine("HvxBuffer::prepend - memory allocation failed");
@@ -902,7 +902,7 @@ int32_t HvxBuffer::trimHead() {
 int32_t HvxBuffer::doTrimHead() {
   uint32_t have = textLength();
   uint32_t i = 0;
-  while (i < have && isAsciiSpace(static_cast<unsigned char>(m_data[i]))) ++i;
+  while (i < have && hvxBuffer::isAsciiSpace(static_cast<unsigned char>(m_data[i]))) ++i;
   return i == 0 ? HVX_OK : doLeft(static_cast<int32_t>(i));
 }
 
@@ -922,7 +922,7 @@ int32_t HvxBuffer::doTrimTail() {
   int32_t have = static_cast<int32_t>(textLength());
   // The first byte is never examined: a text of whitespace only keeps it.
   int32_t i = have - 1;
-  while (i >= 1 && isAsciiSpace(static_cast<unsigned char>(m_data[i]))) --i;
+  while (i >= 1 && hvxBuffer::isAsciiSpace(static_cast<unsigned char>(m_data[i]))) --i;
   return i + 1 == have ? HVX_OK : doTruncate(i + 1);
 }
 

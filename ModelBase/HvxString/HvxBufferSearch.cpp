@@ -8,7 +8,7 @@
 
 // Byte searches and comparisons of HvxBuffer; none of them writes.
 
-namespace {
+namespace hvxBufferSearch {
 
 
 inline unsigned char foldAscii(unsigned char b) {
@@ -22,7 +22,7 @@ bool bytesLike(const char* a, const char* b, uint32_t n) {
   return true;
 }
 
-}  // namespace
+}  // namespace hvxBufferSearch
 
 // ---- Search ---------------------------------------------------------------------------------
 
@@ -117,7 +117,7 @@ bool HvxBuffer::isLike(const char* text, int32_t pos, int32_t len) const {
     return false;
   }
   if (capacity() - static_cast<uint32_t>(pos) < static_cast<uint32_t>(len)) return false;
-  return bytesLike(m_data + pos, text, static_cast<uint32_t>(len));
+  return hvxBufferSearch::bytesLike(m_data + pos, text, static_cast<uint32_t>(len));
 }
 
 bool HvxBuffer::isLike(const HvxBuffer* other) const {
@@ -131,8 +131,8 @@ bool HvxBuffer::isLike(const HvxBuffer* other) const {
 
 bool HvxBuffer::isLike(char c, int32_t pos) const {
   return m_data && pos >= 0 && static_cast<uint32_t>(pos) < capacity() &&
-         foldAscii(static_cast<unsigned char>(m_data[pos])) ==
-             foldAscii(static_cast<unsigned char>(c));
+         hvxBufferSearch::foldAscii(static_cast<unsigned char>(m_data[pos])) ==
+             hvxBufferSearch::foldAscii(static_cast<unsigned char>(c));
 }
 
 bool HvxBuffer::endsSame(const char* text, int32_t len) const {
@@ -148,5 +148,5 @@ bool HvxBuffer::endsLike(const char* text, int32_t len) const {
   uint32_t n = len < 0 ? static_cast<uint32_t>(std::strlen(text)) : static_cast<uint32_t>(len);
   uint32_t have = textLength();
   if (n == 0 || n > have) return false;
-  return bytesLike(m_data + have - n, text, n);
+  return hvxBufferSearch::bytesLike(m_data + have - n, text, n);
 }

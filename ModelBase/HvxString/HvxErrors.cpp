@@ -2,9 +2,9 @@
 
 #include <cstdarg>
 
-namespace {
+namespace hvxErrors {
 FILE* g_errorStream = nullptr;
-}  // namespace
+}  // namespace hvxErrors
 
 const char* hvxErrorText(int32_t code) {
   switch (code) {
@@ -31,11 +31,11 @@ const char* hvxErrorText(int32_t code) {
 }
 
 int32_t setErrorStream(FILE* f) {
-  g_errorStream = f;
+  hvxErrors::g_errorStream = f;
   return 0;
 }
 
-FILE* hvxErrorStream() { return g_errorStream; }
+FILE* hvxErrorStream() { return hvxErrors::g_errorStream; }
 
 int hvxPrintError(int32_t code, FILE* f) {
   if (!f) return -1;
@@ -43,21 +43,21 @@ int hvxPrintError(int32_t code, FILE* f) {
 }
 
 int32_t hvxReport(int32_t code) {
-  if (g_errorStream && code != 0) hvxPrintError(code, g_errorStream);
+  if (hvxErrors::g_errorStream && code != 0) hvxPrintError(code, hvxErrors::g_errorStream);
   return code;
 }
 
 int32_t hvxLogLine(const char* text) {
-  if (g_errorStream) std::fprintf(g_errorStream, "%s\n", text ? text : "");
+  if (hvxErrors::g_errorStream) std::fprintf(hvxErrors::g_errorStream, "%s\n", text ? text : "");
   return 0;
 }
 
 int32_t hvxLogLinef(const char* format, ...) {
-  if (!g_errorStream) return 0;
+  if (!hvxErrors::g_errorStream) return 0;
   va_list args;
   va_start(args, format);
-  std::vfprintf(g_errorStream, format, args);
+  std::vfprintf(hvxErrors::g_errorStream, format, args);
   va_end(args);
-  std::fputc('\n', g_errorStream);
+  std::fputc('\n', hvxErrors::g_errorStream);
   return 0;
 }

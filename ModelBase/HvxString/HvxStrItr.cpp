@@ -6,7 +6,7 @@
 #include "ModelBase/HvxString/HvxString.h"
 #include "ModelBase/HvxString/HvxUtf8.h"
 
-namespace {
+namespace hvxStrItr {
 
 constexpr int32_t kStrItrNoNumber = static_cast<int32_t>(0x80000000u);
 
@@ -17,7 +17,7 @@ void stepForward(const char** p, const char* end) {
   if (*p == start) ++*p;
 }
 
-}  // namespace
+}  // namespace hvxStrItr
 
 // ---- HvxBaseItr -----------------------------------------------------------------------------
 
@@ -135,7 +135,7 @@ int32_t HvxStrItr::seekTo(int32_t i) {
   if (i >= m_index) {
     const char* p = begin + m_offset;
     while (m_index < i && p < textEnd()) {
-      stepForward(&p, textEnd());
+      hvxStrItr::stepForward(&p, textEnd());
       ++m_index;
     }
     m_offset = static_cast<int32_t>(p - begin);
@@ -182,7 +182,7 @@ int32_t HvxStrItr::next() {
   if (!sync()) return 0;
   const char* p = m_string->m_data + m_offset;
   if (p < textEnd()) {
-    stepForward(&p, textEnd());
+    hvxStrItr::stepForward(&p, textEnd());
     m_offset = static_cast<int32_t>(p - m_string->m_data);
     ++m_index;
   }
@@ -260,7 +260,7 @@ int32_t HvxStrItr::setChar(int32_t cp) {
   char bytes[4];
   std::string text(bytes, static_cast<size_t>(hvxEncodeUtf8(cp, bytes)));
   const char* after = at;
-  if (after < textEnd()) stepForward(&after, textEnd());
+  if (after < textEnd()) hvxStrItr::stepForward(&after, textEnd());
   if (s->HvxBuffer::replace(m_offset, static_cast<int32_t>(after - at), text.c_str()) != HVX_OK)
     return 0;
   return old;
@@ -282,19 +282,19 @@ int32_t HvxStrItr::toLowerCurrent() {
 
 // ---- Classes at the iterator ----------------------------------------------------------------
 
-namespace {
+namespace hvxStrItr {
 
 // The well-formed character at the iterator's position, as the pointer forms read it.
 bool charAt(const char* p, const char* end, int32_t* cp) {
   return hvx_detail::decodeChecked(&p, end, cp);
 }
 
-}  // namespace
+}  // namespace hvxStrItr
 
 #define HVX_ITR_CLASS(method, test)                                                     \
   bool HvxStrItr::method() {                                                            \
     int32_t cp;                                                                         \
-    return sync() && charAt(m_string->m_data + m_offset, textEnd(), &cp) && test(cp);   \
+    return sync() && hvxStrItr::charAt(m_string->m_data + m_offset, textEnd(), &cp) && test(cp);   \
   }
 HVX_ITR_CLASS(isAlnum, hvxIsAlnum)
 HVX_ITR_CLASS(isAlpha, hvxIsAlpha)
@@ -319,7 +319,7 @@ bool HvxStrItr::equals(int32_t cp) {
   const char* p = m_string->m_data + m_offset;
   if (p >= textEnd()) return cp == 0;
   int32_t at;
-  return charAt(p, textEnd(), &at) && at == cp;
+  return hvxStrItr::charAt(p, textEnd(), &at) && at == cp;
 }
 
 bool HvxStrItr::equalsNoCase(int32_t cp) {
@@ -327,30 +327,30 @@ bool HvxStrItr::equalsNoCase(int32_t cp) {
   const char* p = m_string->m_data + m_offset;
   if (p >= textEnd()) return cp == 0;
   int32_t at;
-  return charAt(p, textEnd(), &at) && hvxEqualsNoCase(at, cp);
+  return hvxStrItr::charAt(p, textEnd(), &at) && hvxEqualsNoCase(at, cp);
 }
 
 int32_t HvxStrItr::toLower() {
   int32_t cp;
-  return sync() && charAt(m_string->m_data + m_offset, textEnd(), &cp) ? hvxToLower(cp) : 0;
+  return sync() && hvxStrItr::charAt(m_string->m_data + m_offset, textEnd(), &cp) ? hvxToLower(cp) : 0;
 }
 
 int32_t HvxStrItr::toUpper() {
   int32_t cp;
-  return sync() && charAt(m_string->m_data + m_offset, textEnd(), &cp) ? hvxToUpper(cp) : 0;
+  return sync() && hvxStrItr::charAt(m_string->m_data + m_offset, textEnd(), &cp) ? hvxToUpper(cp) : 0;
 }
 
 double HvxStrItr::numericValue() {
   if (!sync()) return 0.0;
   int32_t cp;
-  return charAt(m_string->m_data + m_offset, textEnd(), &cp) ? hvxNumericValue(cp) : -1.0;
+  return hvxStrItr::charAt(m_string->m_data + m_offset, textEnd(), &cp) ? hvxNumericValue(cp) : -1.0;
 }
 
 int32_t HvxStrItr::skipWhile(bool (*test)(int32_t)) {
   if (!sync()) return hvxReport(HVX_NULL_BUFFER);
   int32_t passed = 0;
   int32_t cp;
-  while (charAt(m_string->m_data + m_offset, textEnd(), &cp) && test(cp)) {
+  while (hvxStrItr::charAt(m_string->m_data + m_offset, textEnd(), &cp) && test(cp)) {
     next();
     ++passed;
   }
@@ -383,7 +383,7 @@ int32_t HvxStrItr::findCodePoint(int32_t cp) {
   return sync() ? m_string->findCodePoint(cp, m_index) : -1;
 }
 
-int32_t HvxStrItr::atol() { return sync() ? m_string->atol(m_index) : kStrItrNoNumber; }
+int32_t HvxStrItr::atol() { return sync() ? m_string->atol(m_index) : hvxStrItr::kStrItrNoNumber; }
 
 bool HvxStrItr::isLike(const char* text) {
   return text && sync() && m_string->isLikeAt(text, m_index);
@@ -415,7 +415,7 @@ int32_t HvxStrItr::copyTo(HvxString* out, int32_t count) {
   }
   const char* from = m_string->m_data ? m_string->m_data + m_offset : "";
   const char* to = from;
-  for (int32_t n = 0; to < textEnd() && (count < 0 || n < count); ++n) stepForward(&to, textEnd());
+  for (int32_t n = 0; to < textEnd() && (count < 0 || n < count); ++n) hvxStrItr::stepForward(&to, textEnd());
   std::string text(from, static_cast<size_t>(to - from));
   if (text.empty())
     out->clear();

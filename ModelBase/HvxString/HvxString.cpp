@@ -12,7 +12,7 @@
 #include "ModelBase/HvxString/HvxStrItr.h"
 #include "ModelBase/HvxString/HvxUtf8.h"
 
-namespace {
+namespace hvxString {
 
 constexpr int32_t kNoNumber = static_cast<int32_t>(0x80000000u);
 
@@ -48,7 +48,7 @@ std::string encode(int32_t cp) {
   return std::string(bytes, static_cast<size_t>(n));
 }
 
-}  // namespace
+}  // namespace hvxString
 
 // ---- Construction ---------------------------------------------------------------------------
 
@@ -171,7 +171,7 @@ int32_t HvxString::charIndexOf(const char* p) const {
 uint32_t HvxString::prefixBytes(const char* text, int32_t count) {
   if (count < 0) return static_cast<uint32_t>(std::strlen(text));
   const char* p = text;
-  for (int32_t n = 0; n < count && *p; ++n) nextCp(&p, nullptr);
+  for (int32_t n = 0; n < count && *p; ++n) hvxString::nextCp(&p, nullptr);
   return static_cast<uint32_t>(p - text);
 }
 
@@ -222,7 +222,7 @@ int32_t HvxString::copyChars(char* dst, int32_t i, int32_t count) const {
   const char* from = seekChar(i);
   if (!from) return 0;
   const char* to = from;
-  int32_t n = walk(&to, textEnd(), count);
+  int32_t n = hvxString::walk(&to, textEnd(), count);
   std::memcpy(dst, from, static_cast<size_t>(to - from));
   dst[to - from] = 0;
   return n;
@@ -237,12 +237,12 @@ char* HvxString::getSafe(char* dst, int32_t i, int32_t count) const {
 int32_t HvxString::atol(int32_t i) const {
   if (isEmpty()) {
     hvxLogLine("HvxString::atol - internal buffer empty or NULL");
-    return kNoNumber;
+    return hvxString::kNoNumber;
   }
   const char* p = seekChar(i);
   if (!p) {
     hvxLogLine("HvxString::atol - unable to seek to index (too large?)");
-    return kNoNumber;
+    return hvxString::kNoNumber;
   }
   if (p < textEnd() && static_cast<unsigned char>(*p) >= 0x7F) {
     const char* q = p;
@@ -250,7 +250,7 @@ int32_t HvxString::atol(int32_t i) const {
       hvxLogLine("HvxString::atol - non-ASCII numbers not currently supported");
     else
       hvxLogLine("HvxString::atol - not a Unicode set number");
-    return kNoNumber;
+    return hvxString::kNoNumber;
   }
   std::string text(p, textEnd());
   long long v = std::strtoll(text.c_str(), nullptr, 10);
@@ -321,8 +321,8 @@ int32_t HvxString::compareImpl(const char* ob, const char* oe, bool noCase) cons
     if (endA && endB) return 0;
     if (endA) return -1;
     if (endB) return 1;
-    int32_t a = nextCp(&p, e);
-    int32_t b = nextCp(&ob, oe);
+    int32_t a = hvxString::nextCp(&p, e);
+    int32_t b = hvxString::nextCp(&ob, oe);
     if (a == b) continue;
     if (noCase) {
       a = hvxToUpper(a);
@@ -361,8 +361,8 @@ bool HvxString::likeAt(const char* pb, const char* pe, int32_t i) const {
   const char* e = textEnd();
   while (pb < pe) {
     if (p >= e) return false;
-    int32_t a = nextCp(&p, e);
-    int32_t b = nextCp(&pb, pe);
+    int32_t a = hvxString::nextCp(&p, e);
+    int32_t b = hvxString::nextCp(&pb, pe);
     if (!hvxEqualsNoCase(b, a)) return false;
   }
   return true;
@@ -461,7 +461,7 @@ int32_t HvxString::findString(const char* text, int32_t start) const {
     return -1;
   }
   if (isEmpty()) return -1;
-  if (isCont(text[0])) {
+  if (hvxString::isCont(text[0])) {
     hvxLogLine("HvxString::findString - input not on a valid initial byte");
     return -1;
   }
@@ -485,7 +485,7 @@ int32_t HvxString::findString(const HvxString* other, int32_t start) const {
 int32_t HvxString::findCodePoint(int32_t cp, int32_t start) const {
   if (hvxCodePointLength(cp) < 0) return HVX_BAD_INPUT;
   if (cp == 0) return -1;
-  return findString(encode(cp).c_str(), start);
+  return findString(hvxString::encode(cp).c_str(), start);
 }
 
 int32_t HvxString::findLast(const HvxString* other, int32_t lowest) const {
@@ -497,7 +497,7 @@ int32_t HvxString::findLast(const HvxString* other, int32_t lowest) const {
   const char* e = textEnd();
   while (p < e) {
     starts.push_back(p);
-    nextCp(&p, e);
+    hvxString::nextCp(&p, e);
   }
   starts.push_back(e);
   const char* ob = other->textBegin();
@@ -521,7 +521,7 @@ int32_t HvxString::findLastCodePoint(int32_t cp) const {
   const char* p = textBegin();
   const char* e = textEnd();
   for (int32_t i = 0; p && p < e; ++i)
-    if (nextCp(&p, e) == cp) found = i;
+    if (hvxString::nextCp(&p, e) == cp) found = i;
   return found;
 }
 
@@ -531,7 +531,7 @@ int32_t HvxString::findChar(char c) const {
   const char* p = textBegin();
   const char* e = textEnd();
   for (int32_t i = 0; p && p < e; ++i)
-    if (nextCp(&p, e) == want) return i;
+    if (hvxString::nextCp(&p, e) == want) return i;
   return -1;
 }
 
@@ -546,14 +546,14 @@ int32_t HvxString::findFirstOf(const char* set) const {
   const char* p = textBegin();
   const char* e = textEnd();
   for (int32_t i = 0; p && p < e; ++i) {
-    int32_t cp = nextCp(&p, e);
+    int32_t cp = hvxString::nextCp(&p, e);
     for (const char* s = set; *s; ++s)
       if (cp == static_cast<unsigned char>(*s)) return i;
   }
   return -1;
 }
 
-namespace {
+namespace hvxString {
 
 int32_t firstOf(const char* p, const char* e, const std::vector<int32_t>& wanted) {
   for (int32_t i = 0; p && p < e; ++i) {
@@ -563,21 +563,21 @@ int32_t firstOf(const char* p, const char* e, const std::vector<int32_t>& wanted
   return -1;
 }
 
-}  // namespace
+}  // namespace hvxString
 
 int32_t HvxString::findFirstOf(const HvxString* other) const {
   if (!other) return -1;
   std::vector<int32_t> wanted;
   for (int32_t k = 0, n = other->charCount(); k < n; ++k) wanted.push_back((*other)[k]);
-  return firstOf(textBegin(), textEnd(), wanted);
+  return hvxString::firstOf(textBegin(), textEnd(), wanted);
 }
 
 int32_t HvxString::findFirstOf(const HvxString& other) const {
   std::vector<int32_t> wanted;
   const char* p = other.textBegin();
   const char* e = other.textEnd();
-  while (p && p < e) wanted.push_back(nextCp(&p, e));
-  return firstOf(textBegin(), textEnd(), wanted);
+  while (p && p < e) wanted.push_back(hvxString::nextCp(&p, e));
+  return hvxString::firstOf(textBegin(), textEnd(), wanted);
 }
 
 int32_t HvxString::span(const HvxString* other) const {
@@ -691,7 +691,7 @@ int32_t HvxString::append(char c) {
 
 int32_t HvxString::appendCodePoint(int32_t cp) {
   if (cp <= 0 || cp > 0x1FFFFF) return HVX_OK;
-  return append(encode(cp).c_str(), 1);
+  return append(hvxString::encode(cp).c_str(), 1);
 }
 
 int32_t HvxString::prepend(const char* text, int32_t count) {
@@ -715,7 +715,7 @@ int32_t HvxString::prepend(const HvxString* other) {
 
 int32_t HvxString::prependCodePoint(int32_t cp) {
   if (cp <= 0 || cp > 0x1FFFFF) return HVX_OK;
-  return prepend(encode(cp).c_str(), 1);
+  return prepend(hvxString::encode(cp).c_str(), 1);
 }
 
 int32_t HvxString::replace(const char* text, int32_t i, int32_t count) {
@@ -730,7 +730,7 @@ int32_t HvxString::replace(const char* text, int32_t i, int32_t count) {
   if (count < 0)
     to = textEnd();
   else
-    walk(&to, textEnd(), count);
+    hvxString::walk(&to, textEnd(), count);
   return finish(doReplace(static_cast<int32_t>(from - m_data), static_cast<int32_t>(to - from), text));
 }
 
@@ -743,7 +743,7 @@ int32_t HvxString::replace(const HvxString* other, int32_t i, int32_t count) {
 int32_t HvxString::replaceCodePoint(int32_t cp, int32_t i, int32_t count) {
   if (hvxCodePointLength(cp) < 0) return finish(HVX_BAD_INPUT);
   int32_t have = charCount();
-  if (i <= have) return replace(encode(cp).c_str(), i, count);
+  if (i <= have) return replace(hvxString::encode(cp).c_str(), i, count);
   if (i == have + 1) return appendCodePoint(cp);
   hvxLogLine("HvxString::replace - location is beyond our string");
   return finish(HVX_TOO_SHORT);
@@ -757,7 +757,7 @@ int32_t HvxString::snipHead(int32_t count) {
   const char* p = seekChar(count);
   if (!p) return finish(doClear());
   rc = doLeft(static_cast<int32_t>(p - m_data));
-  if (rc == HVX_OK && m_data && isCont(m_data[0])) rc = HVX_CORRUPT;
+  if (rc == HVX_OK && m_data && hvxString::isCont(m_data[0])) rc = HVX_CORRUPT;
   return finish(rc);
 }
 
@@ -785,7 +785,7 @@ int32_t HvxString::truncate(int32_t i) {
   return finish(at == 0 ? doClear() : doTruncate(at));
 }
 
-namespace {
+namespace hvxString {
 
 // Bytes of leading whitespace characters in [p, e).
 uint32_t leadingSpace(const char* p, const char* e) {
@@ -813,14 +813,14 @@ const char* trailingSpaceStart(const char* b, const char* e) {
   return p;
 }
 
-}  // namespace
+}  // namespace hvxString
 
 int32_t HvxString::trimHead() {
   if (isEmpty()) return HVX_OK;
   int32_t rc = acquireWrite("HvxString::trimHead - attempted write to const string",
                                   "HvxString::trimHead - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
-  uint32_t n = leadingSpace(textBegin(), textEnd());
+  uint32_t n = hvxString::leadingSpace(textBegin(), textEnd());
   return finish(n ? doLeft(static_cast<int32_t>(n)) : HVX_OK);
 }
 
@@ -829,7 +829,7 @@ int32_t HvxString::trimTail() {
   int32_t rc = acquireWrite("HvxString::trimTail - attempted write to const string",
                                   "HvxString::trimTail - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
-  const char* end = trailingSpaceStart(textBegin(), textEnd());
+  const char* end = hvxString::trailingSpaceStart(textBegin(), textEnd());
   return finish(end == textEnd() ? HVX_OK : doTruncate(static_cast<int32_t>(end - m_data)));
 }
 
@@ -838,10 +838,10 @@ int32_t HvxString::trim() {
   int32_t rc = acquireWrite("HvxString::trim - attempted write to const string",
                                   "HvxString::trim - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
-  const char* end = trailingSpaceStart(textBegin(), textEnd());
+  const char* end = hvxString::trailingSpaceStart(textBegin(), textEnd());
   if (end != textEnd()) rc = doTruncate(static_cast<int32_t>(end - m_data));
   if (rc == HVX_OK && !isEmpty()) {
-    uint32_t n = leadingSpace(textBegin(), textEnd());
+    uint32_t n = hvxString::leadingSpace(textBegin(), textEnd());
     if (n) rc = doLeft(static_cast<int32_t>(n));
   }
   return finish(rc);
@@ -874,7 +874,7 @@ int32_t HvxString::convertCase(bool upper) {
             const char* s = r;
             int32_t c;
             if (hvx_detail::decodeChecked(&s, e, &c))
-              out += encode(upper ? hvxToUpper(c) : hvxToLower(c));
+              out += hvxString::encode(upper ? hvxToUpper(c) : hvxToLower(c));
             else
               out.append(r, static_cast<size_t>(s == r ? 1 : s - r));  // malformed bytes stay
             r = s == r ? r + 1 : s;
@@ -920,7 +920,7 @@ int32_t HvxString::appendCodePage1252(const unsigned char* bytes, uint32_t count
     if (b == 0) continue;
     if (asciiOnly == 1 && b == 0x85) out += "..";
     int32_t cp = hvxFromCodePage1252(b, asciiOnly);
-    out += encode(cp);
+    out += hvxString::encode(cp);
     if (cp != b) ++differing;
   }
   if (!out.empty()) append(out.c_str(), -1);
@@ -933,8 +933,8 @@ bool HvxString::foldToAscii(const HvxString* source, HvxString* target) {
   const char* p = source->textBegin();
   const char* e = source->textEnd();
   while (p && p < e) {
-    int32_t folded = hvxFoldToAscii(nextCp(&p, e));
-    if (folded > 0) out += encode(folded);
+    int32_t folded = hvxFoldToAscii(hvxString::nextCp(&p, e));
+    if (folded > 0) out += hvxString::encode(folded);
   }
   if (!out.empty()) target->append(out.c_str(), -1);
   return true;

@@ -12,10 +12,10 @@
 // The serialised form of a string, a file and wire format: "<byte length>:" in ASCII decimal,
 // the bytes, and a NUL. And the diagnostic print.
 
-namespace {
+namespace hvxStringSerial {
 
 
-}  // namespace
+}  // namespace hvxStringSerial
 
 // ---- Serialised form ------------------------------------------------------------------------
 
@@ -45,7 +45,7 @@ int32_t HvxString::serialize(char** cursor, char* end) const {
   return static_cast<int32_t>(total);
 }
 
-namespace {
+namespace hvxStringSerial {
 
 // The length prefix as the C library's "%d" reads it: optional blanks, a sign, digits. Values
 // too large for any string saturate, so that they fail the size check.
@@ -79,7 +79,7 @@ LengthScan scanLength(Next&& next) {
   return scan;
 }
 
-}  // namespace
+}  // namespace hvxStringSerial
 
 HvxString* HvxString::deserialize(FILE* f) {
   if (!f) {
@@ -97,7 +97,7 @@ HvxString* HvxString::deserialize(FILE* f) {
     if (!peek) havePending = false;
     return pending;
   };
-  LengthScan scan = scanLength(next);
+  hvxStringSerial::LengthScan scan = hvxStringSerial::scanLength(next);
   if (!scan.found || next(false) != ':') {
     hvxLogLine("HvxString::deserialize - file formatting error");
     return nullptr;
@@ -149,7 +149,7 @@ HvxString* HvxString::deserialize(char** cursor, char* end) {
     if (!peek) ++p;
     return c;
   };
-  LengthScan scan = scanLength(next);
+  hvxStringSerial::LengthScan scan = hvxStringSerial::scanLength(next);
   if (!scan.found) {
     hvxLogLine("HvxString::deserialize - failed buffer scan");
     return nullptr;

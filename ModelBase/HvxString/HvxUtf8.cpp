@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-namespace {
+namespace hvxUtf8 {
 
 using Byte = unsigned char;
 
@@ -174,21 +174,21 @@ int32_t denseRunLength() {
 
 inline uint8_t classBits(const HvxCharRecord* r) { return r->classBits; }
 
-}  // namespace
+}  // namespace hvxUtf8
 
 // ---- UTF-8 ----------------------------------------------------------------------------------
 
 namespace hvx_detail {
 
 bool skipChar(const char** cursor, const char* limit) {
-  if (!cursor || !*cursor || atEnd(*cursor, limit)) return false;
+  if (!cursor || !*cursor || hvxUtf8::atEnd(*cursor, limit)) return false;
   int32_t cp;
-  return step(cursor, limit, &cp);
+  return hvxUtf8::step(cursor, limit, &cp);
 }
 
 bool decodeChecked(const char** cursor, const char* limit, int32_t* cp) {
-  if (!cursor || !*cursor || atEnd(*cursor, limit)) return false;
-  return step(cursor, limit, cp);
+  if (!cursor || !*cursor || hvxUtf8::atEnd(*cursor, limit)) return false;
+  return hvxUtf8::step(cursor, limit, cp);
 }
 
 int32_t decodeNext(const char** cursor, const char* limit) {
@@ -197,13 +197,13 @@ int32_t decodeNext(const char** cursor, const char* limit) {
 }
 
 const char* seek(const char* begin, const char* end, int32_t n) {
-  return seekImpl(begin, end, n, end);
+  return hvxUtf8::seekImpl(begin, end, n, end);
 }
 
 const char* stepBack(const char* pos, const char* begin) {
   if (!pos || !begin || pos <= begin) return nullptr;
   const char* q = pos - 1;
-  while (q > begin && isCont(static_cast<Byte>(*q)) && pos - q < 4) --q;
+  while (q > begin && hvxUtf8::isCont(static_cast<hvxUtf8::Byte>(*q)) && pos - q < 4) --q;
   return q;
 }
 
@@ -264,24 +264,24 @@ bool hvxIsValidAt(const char* p) { return hvxSkipValid(&p); }
 int32_t hvxCharLength(const char** cursor) {
   if (!cursor || !*cursor || **cursor == 0) return 0;
   const char* start = *cursor;
-  Byte first = static_cast<Byte>(*start);
+  hvxUtf8::Byte first = static_cast<hvxUtf8::Byte>(*start);
   if (hvxSkipChar(cursor)) return static_cast<int32_t>(*cursor - start);
-  return isCont(first) ? -2 : -10;
+  return hvxUtf8::isCont(first) ? -2 : -10;
 }
 
 int32_t hvxCharLengthAt(const char* p) { return hvxCharLength(&p); }
 
-bool hvxIsContinuation(const char* p) { return p && isCont(static_cast<Byte>(*p)); }
+bool hvxIsContinuation(const char* p) { return p && hvxUtf8::isCont(static_cast<hvxUtf8::Byte>(*p)); }
 
 bool hvxIsContinuation(const char** cursor) {
   if (!cursor || !*cursor) return false;
-  Byte b = static_cast<Byte>(**cursor);
+  hvxUtf8::Byte b = static_cast<hvxUtf8::Byte>(**cursor);
   if (b != 0) ++*cursor;
-  return isCont(b);
+  return hvxUtf8::isCont(b);
 }
 
 const char* hvxSeek(const char* begin, const char* end, int32_t n) {
-  return seekImpl(begin, end, n, nullptr);
+  return hvxUtf8::seekImpl(begin, end, n, nullptr);
 }
 
 const char* hvxSeekBack(const char* pos, const char* begin, int32_t n) {
@@ -302,14 +302,14 @@ int32_t hvxCountChars(const char* text, int32_t byteCount) {
   if (!text) return 0;
   int32_t count = 0;
   for (int32_t i = 0; (byteCount < 0 || i < byteCount) && text[i]; ++i)
-    if (!isCont(static_cast<Byte>(text[i]))) ++count;
+    if (!hvxUtf8::isCont(static_cast<hvxUtf8::Byte>(text[i]))) ++count;
   return count;
 }
 
 int32_t hvxCharIndex(const char* text, int32_t byteOffset) {
   if (!text) return 0;
   if (byteOffset < 0) return -2;
-  if (isCont(static_cast<Byte>(text[byteOffset]))) return -2;
+  if (hvxUtf8::isCont(static_cast<hvxUtf8::Byte>(text[byteOffset]))) return -2;
   return hvxCountChars(text, byteOffset);
 }
 
@@ -317,7 +317,7 @@ int32_t hvxCharIndex(const char* text, int32_t byteOffset) {
 
 const HvxCharRecord* hvxLookup(int32_t cp) {
   if (cp < 0 || cp > 0xFFFF) return nullptr;
-  int32_t dense = denseRunLength();
+  int32_t dense = hvxUtf8::denseRunLength();
   if (cp < dense) return &kHvxCharTable[cp];
   int32_t lo = dense, hi = kHvxCharTableCount - 1;
   while (lo <= hi) {
@@ -332,7 +332,7 @@ const HvxCharRecord* hvxLookup(int32_t cp) {
   return nullptr;
 }
 
-namespace {
+namespace hvxUtf8 {
 
 // Answer for one code point: below 128 the C library, else the table (or the answer for code
 // points it does not hold). Negative values are nobody's characters.
@@ -344,25 +344,25 @@ bool classify(int32_t cp, int (*ascii)(int), uint8_t mask, bool notInTable) {
   return (classBits(r) & mask) != 0;
 }
 
-}  // namespace
+}  // namespace hvxUtf8
 
 bool hvxIsAlnum(int32_t cp) {
-  return classify(cp, ::isalnum,
+  return hvxUtf8::classify(cp, ::isalnum,
                   HVX_CLASS_UPPER | HVX_CLASS_LOWER | HVX_CLASS_OTHER_LETTER | HVX_CLASS_DIGIT |
                       HVX_CLASS_ALPHA,
                   true);
 }
 bool hvxIsAlpha(int32_t cp) {
-  return classify(cp, ::isalpha,
+  return hvxUtf8::classify(cp, ::isalpha,
                   HVX_CLASS_UPPER | HVX_CLASS_LOWER | HVX_CLASS_OTHER_LETTER | HVX_CLASS_ALPHA,
                   true);
 }
-bool hvxIsCntrl(int32_t cp) { return classify(cp, ::iscntrl, HVX_CLASS_CONTROL, false); }
-bool hvxIsDigit(int32_t cp) { return classify(cp, ::isdigit, HVX_CLASS_DIGIT, false); }
-bool hvxIsLower(int32_t cp) { return classify(cp, ::islower, HVX_CLASS_LOWER, false); }
-bool hvxIsPunct(int32_t cp) { return classify(cp, ::ispunct, HVX_CLASS_PUNCT, false); }
-bool hvxIsSpace(int32_t cp) { return classify(cp, ::isspace, HVX_CLASS_SPACE, false); }
-bool hvxIsUpper(int32_t cp) { return classify(cp, ::isupper, HVX_CLASS_UPPER, false); }
+bool hvxIsCntrl(int32_t cp) { return hvxUtf8::classify(cp, ::iscntrl, HVX_CLASS_CONTROL, false); }
+bool hvxIsDigit(int32_t cp) { return hvxUtf8::classify(cp, ::isdigit, HVX_CLASS_DIGIT, false); }
+bool hvxIsLower(int32_t cp) { return hvxUtf8::classify(cp, ::islower, HVX_CLASS_LOWER, false); }
+bool hvxIsPunct(int32_t cp) { return hvxUtf8::classify(cp, ::ispunct, HVX_CLASS_PUNCT, false); }
+bool hvxIsSpace(int32_t cp) { return hvxUtf8::classify(cp, ::isspace, HVX_CLASS_SPACE, false); }
+bool hvxIsUpper(int32_t cp) { return hvxUtf8::classify(cp, ::isupper, HVX_CLASS_UPPER, false); }
 bool hvxIsXDigit(int32_t cp) { return cp >= 0 && cp < 128 && ::isxdigit(cp) != 0; }
 
 bool hvxIsGraph(int32_t cp) {
@@ -370,7 +370,7 @@ bool hvxIsGraph(int32_t cp) {
   if (cp < 128) return isgraph(cp) != 0;
   const HvxCharRecord* r = hvxLookup(cp);
   if (!r) return true;
-  uint8_t bits = classBits(r);
+  uint8_t bits = hvxUtf8::classBits(r);
   const uint8_t blank = HVX_CLASS_CONTROL | HVX_CLASS_SPACE;
   return !(bits != 0 && (bits & ~blank) == 0);
 }
@@ -380,14 +380,14 @@ bool hvxIsPrint(int32_t cp) {
   if (cp < 128) return isprint(cp) != 0;
   const HvxCharRecord* r = hvxLookup(cp);
   if (!r) return true;
-  return (classBits(r) & HVX_CLASS_CONTROL) == 0;
+  return (hvxUtf8::classBits(r) & HVX_CLASS_CONTROL) == 0;
 }
 
 int32_t hvxToLower(int32_t cp) {
   if (cp < 0) return cp;
   if (cp < 128) return tolower(cp);
   const HvxCharRecord* r = hvxLookup(cp);
-  if (r && (classBits(r) & HVX_CLASS_UPPER) && r->otherCase) return r->otherCase;
+  if (r && (hvxUtf8::classBits(r) & HVX_CLASS_UPPER) && r->otherCase) return r->otherCase;
   return cp;
 }
 
@@ -395,7 +395,7 @@ int32_t hvxToUpper(int32_t cp) {
   if (cp < 0) return cp;
   if (cp < 128) return toupper(cp);
   const HvxCharRecord* r = hvxLookup(cp);
-  if (r && (classBits(r) & HVX_CLASS_LOWER) && r->otherCase) return r->otherCase;
+  if (r && (hvxUtf8::classBits(r) & HVX_CLASS_LOWER) && r->otherCase) return r->otherCase;
   return cp;
 }
 
@@ -404,8 +404,8 @@ int32_t hvxFoldToAscii(int32_t cp) {
   if (cp < 128) return cp;
   const HvxCharRecord* r = hvxLookup(cp);
   if (!r) return 0;
-  if (classBits(r) & HVX_CLASS_DIGIT) return cp;
-  if (cp < kFoldEnd) return static_cast<Byte>(kFold.letters[cp - kFoldFirst]);
+  if (hvxUtf8::classBits(r) & HVX_CLASS_DIGIT) return cp;
+  if (cp < hvxUtf8::kFoldEnd) return static_cast<hvxUtf8::Byte>(hvxUtf8::kFold.letters[cp - hvxUtf8::kFoldFirst]);
   return 0;
 }
 
@@ -413,10 +413,10 @@ double hvxNumericValue(int32_t cp) {
   if (cp < 0) return -1;
   if (cp < 128) return (cp >= '0' && cp <= '9') ? cp - '0' : -1;
   const HvxCharRecord* r = hvxLookup(cp);
-  if (!r || !(classBits(r) & HVX_CLASS_DIGIT)) return -1;
+  if (!r || !(hvxUtf8::classBits(r) & HVX_CLASS_DIGIT)) return -1;
   int32_t code = r->numericCode;
   if (code >= 0) return code;
-  if (code >= -24) return kValueList[-code - 1];
+  if (code >= -24) return hvxUtf8::kValueList[-code - 1];
   return -1;
 }
 
@@ -452,7 +452,7 @@ bool hvxEqualsNoCase(int32_t a, int32_t b) {
   if (a < 0 || b < 0) return false;
   if (a > 127) {
     const HvxCharRecord* r = hvxLookup(a);
-    if (r && (classBits(r) & HVX_CLASS_UPPER) && r->otherCase) a = r->otherCase;
+    if (r && (hvxUtf8::classBits(r) & HVX_CLASS_UPPER) && r->otherCase) a = r->otherCase;
   } else if (b <= 127) {
     return tolower(a) == tolower(b);
   } else {
@@ -461,7 +461,7 @@ bool hvxEqualsNoCase(int32_t a, int32_t b) {
   return a == b || a == hvxToLower(b);
 }
 
-namespace {
+namespace hvxUtf8 {
 
 bool equalsNext(const char** cursor, int32_t cp, bool noCase) {
   if (!cursor || !*cursor) return false;
@@ -496,17 +496,17 @@ bool sameChar(const char** c1, const char** c2, bool noCase) {
   return false;
 }
 
-}  // namespace
+}  // namespace hvxUtf8
 
-bool hvxEqualsNext(const char** cursor, int32_t cp) { return equalsNext(cursor, cp, false); }
-bool hvxEqualsAt(const char* p, int32_t cp) { return equalsNext(&p, cp, false); }
-bool hvxEqualsNoCaseNext(const char** cursor, int32_t cp) { return equalsNext(cursor, cp, true); }
-bool hvxEqualsNoCaseAt(const char* p, int32_t cp) { return equalsNext(&p, cp, true); }
+bool hvxEqualsNext(const char** cursor, int32_t cp) { return hvxUtf8::equalsNext(cursor, cp, false); }
+bool hvxEqualsAt(const char* p, int32_t cp) { return hvxUtf8::equalsNext(&p, cp, false); }
+bool hvxEqualsNoCaseNext(const char** cursor, int32_t cp) { return hvxUtf8::equalsNext(cursor, cp, true); }
+bool hvxEqualsNoCaseAt(const char* p, int32_t cp) { return hvxUtf8::equalsNext(&p, cp, true); }
 
-bool hvxSameChar(const char** c1, const char** c2) { return sameChar(c1, c2, false); }
-bool hvxSameCharNoCase(const char** c1, const char** c2) { return sameChar(c1, c2, true); }
-bool hvxSameCharAt(const char* p1, const char* p2) { return sameChar(&p1, &p2, false); }
-bool hvxSameCharNoCaseAt(const char* p1, const char* p2) { return sameChar(&p1, &p2, true); }
+bool hvxSameChar(const char** c1, const char** c2) { return hvxUtf8::sameChar(c1, c2, false); }
+bool hvxSameCharNoCase(const char** c1, const char** c2) { return hvxUtf8::sameChar(c1, c2, true); }
+bool hvxSameCharAt(const char* p1, const char* p2) { return hvxUtf8::sameChar(&p1, &p2, false); }
+bool hvxSameCharNoCaseAt(const char* p1, const char* p2) { return hvxUtf8::sameChar(&p1, &p2, true); }
 
 // ---- Conversions ----------------------------------------------------------------------------
 

@@ -4,15 +4,15 @@
 
 namespace Zez::Qen::qenAccountClock {
 
-namespace {
+namespace accountClock {
 Source s_accountClockSource = nullptr;
-}  // namespace
+}  // namespace accountClock
 
-int64_t now() { return s_accountClockSource ? s_accountClockSource() : GetSecondsSinceEpoch(); }
+int64_t now() { return accountClock::s_accountClockSource ? accountClock::s_accountClockSource() : GetSecondsSinceEpoch(); }
 
 Source setSource(Source source) {
-  const Source previous = s_accountClockSource;
-  s_accountClockSource = source;
+  const Source previous = accountClock::s_accountClockSource;
+  accountClock::s_accountClockSource = source;
   return previous;
 }
 

@@ -7,9 +7,9 @@
 
 namespace Zez::Qen {
 
-namespace {
+namespace cGeneratedRpc {
 qenEnums::ProcessType g_generatedRpcLocalProcess = qenEnums::Client;
-}  // namespace
+}  // namespace cGeneratedRpc
 
 CGeneratedRpc::CGeneratedRpc(qenContextObj* context) : m_context(context) {}
 
@@ -30,8 +30,8 @@ CGeneratedRpc& CGeneratedRpc::operator=(const CGeneratedRpc& other) {
 
 CGeneratedRpc::~CGeneratedRpc() = default;
 
-void CGeneratedRpc::setLocalProcessType(qenEnums::ProcessType type) { g_generatedRpcLocalProcess = type; }
-qenEnums::ProcessType CGeneratedRpc::getLocalProcessType() { return g_generatedRpcLocalProcess; }
+void CGeneratedRpc::setLocalProcessType(qenEnums::ProcessType type) { cGeneratedRpc::g_generatedRpcLocalProcess = type; }
+qenEnums::ProcessType CGeneratedRpc::getLocalProcessType() { return cGeneratedRpc::g_generatedRpcLocalProcess; }
 
 bool CGeneratedRpc::checkRouting() const {
   if (!m_context) return true;
@@ -82,7 +82,7 @@ void CGeneratedRpc::makeCall(CPackedData& data) const {
 bool CGeneratedRpc::checkPrivileges(qenContextObj* context, const char*) const {
   // A client runs nothing but the calls its servers send to clients, whoever the peer claims
   // to be.
-  if (g_generatedRpcLocalProcess == qenEnums::Client) return false;
+  if (cGeneratedRpc::g_generatedRpcLocalProcess == qenEnums::Client) return false;
   if (context == nullptr) return false;
   if (isInternal()) return context->isAuthenticatedServer();
   return context->checkClientRPC(this);

@@ -21,6 +21,8 @@ void qenParseSharedStringList(igStringRefList* list, CPackedData* data);
 // the object (the concrete class declares the field with construct()).
 template <class ListT, class T, DBType kTypeId>
 class qenTSharedNumberList : public qenSpecialDbSharedObject {
+  IG_TEMPLATE_FIELDS(qenTSharedNumberList)
+
  public:
   using ValueList = igSmartPointer<ListT>;
   IG_FIELD(ValueList, rValues);

@@ -9,6 +9,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 template <class T, class K, class F>
 class qenSortedSharedObjectList : public qenSharedObjectList<T> {
   using List = qenSharedObjectList<T>;

@@ -5,6 +5,7 @@
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igStringObj.h"
 #include "platform/engine/io/igFile.h"
+#include "platform/os/AsciiText.h"
 
 namespace Zez::Qen {
 
@@ -15,8 +16,6 @@ void qenCsvParser::arkRegisterInitialize() {
 }
 
 namespace qenCsvParserDetail {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 // The next line without its line feed; false at the end of the file with nothing read. The
 // text ends at a NUL byte, as a C string would.
@@ -47,11 +46,11 @@ igSmartPointer<igStringRefList> qenCsvParser::readLine() {
   std::string line;
   while (readWholeLine(_file.get(), line)) {
     size_t end = line.size();
-    while (end > 0 && isBlank(line[end - 1])) --end;
+    while (end > 0 && qplat::isCSpace(line[end - 1])) --end;
     if (end == 0) continue;
     const char last = line[end - 1];
     size_t start = 0;
-    while (start < end && isBlank(line[start])) ++start;
+    while (start < end && qplat::isCSpace(line[start])) ++start;
     if (start == end || line[start] == ';') continue;
 
     igSmartPointer<igStringObj> text = igStringObj::_instantiateRef();

@@ -7,7 +7,7 @@
 
 namespace Zez::Qen::qenBcrypt {
 
-namespace {
+namespace bcrypt {
 
 constexpr char kBcryptAlphabet[] = "./ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 // The text every bcrypt encrypts 64 times under the password's key schedule.
@@ -20,7 +20,7 @@ int bcryptDigit(char c) {
   return (c != '\0' && at != nullptr) ? static_cast<int>(at - kBcryptAlphabet) : -1;
 }
 
-}  // namespace
+}  // namespace bcrypt
 
 std::string encodeBase64(const uint8_t* bytes, int count) {
   std::string text;
@@ -31,10 +31,10 @@ std::string encodeBase64(const uint8_t* bytes, int count) {
     held += 8;
     while (held >= 6) {
       held -= 6;
-      text += kBcryptAlphabet[(bits >> held) & 0x3F];
+      text += bcrypt::kBcryptAlphabet[(bits >> held) & 0x3F];
     }
   }
-  if (held > 0) text += kBcryptAlphabet[(bits << (6 - held)) & 0x3F];
+  if (held > 0) text += bcrypt::kBcryptAlphabet[(bits << (6 - held)) & 0x3F];
   return text;
 }
 
@@ -45,7 +45,7 @@ bool decodeBase64(const char* text, int length, uint8_t* out, int outCount) {
   int held = 0;
   int written = 0;
   for (int i = 0; i < length; ++i) {
-    const int digit = bcryptDigit(text[i]);
+    const int digit = bcrypt::bcryptDigit(text[i]);
     if (digit < 0) return false;
     bits = (bits << 6) | static_cast<uint32_t>(digit);
     held += 6;
@@ -78,14 +78,14 @@ bool hash(const char* password, const char* salt, std::string& out) {
   const char* pass = password ? password : "";
   std::vector<uint8_t> key(reinterpret_cast<const uint8_t*>(pass),
                            reinterpret_cast<const uint8_t*>(pass) + std::strlen(pass) + 1);
-  if (key.size() > kBcryptMaxKeyBytes) key.resize(kBcryptMaxKeyBytes);
+  if (key.size() > bcrypt::kBcryptMaxKeyBytes) key.resize(bcrypt::kBcryptMaxKeyBytes);
 
   Botan::Blowfish blowfish;
   blowfish.salted_set_key(key.data(), key.size(), saltBytes, sizeof saltBytes, static_cast<size_t>(cost));
   std::memset(key.data(), 0, key.size());
 
   uint8_t text[24];
-  std::memcpy(text, kBcryptMagic, sizeof text);
+  std::memcpy(text, bcrypt::kBcryptMagic, sizeof text);
   for (int i = 0; i < 64; ++i) blowfish.encrypt_n(text, text, 3);
 
   char head[8];

@@ -5,6 +5,7 @@
 #include "ModelBase/shared/qenSharedObjectPersistor.h"
 #include "ModelBase/shared/qenSimpleSharedObjectList.h"
 #include "NetBase/logger/Logger.h"
+#include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
 

@@ -9,6 +9,7 @@
 #include "NetBase/logger/Logger.h"
 #include "NetBase/transport/Msg.h"
 #include "NetBase/transport/PackedData.h"
+#include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
 

@@ -1,5 +1,6 @@
 #include "RenderKit/context/qenVisualContext.h"
 
+#include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/io/igRegistry.h"
 #include "platform/engine/render/igRenderer.h"
 
@@ -28,23 +29,23 @@ float qenVisualContext::getStatisticValue(int32_t statistic) const {
   return statistic == kStatVideoMemory ? static_cast<float>(_videoMemory) : 0.0f;
 }
 
-namespace {
+namespace visualContext {
 qenVisualContext* g_renderKitVisualContext = nullptr;
 igRenderer* g_renderKitGameRenderer = nullptr;
 bool g_renderKitBoxMaker = false;
 bool g_renderKitShaders = false;
-}  // namespace
+}  // namespace visualContext
 
-qenVisualContext* qenGetVisualContext() { return g_renderKitVisualContext; }
-void qenSetVisualContext(qenVisualContext* context) { g_renderKitVisualContext = context; }
-void qenRegisterRenderer(igRenderer* renderer) { g_renderKitGameRenderer = renderer; }
-igRenderer* qenGetRenderer() { return g_renderKitGameRenderer; }
-void qenInitBoxMaker() { g_renderKitBoxMaker = true; }
-void qenCleanupBoxMaker() { g_renderKitBoxMaker = false; }
-bool qenBoxMakerExists() { return g_renderKitBoxMaker; }
-void initShaders() { g_renderKitShaders = true; }
-void cleanupShaders() { g_renderKitShaders = false; }
-bool shadersInitialized() { return g_renderKitShaders; }
+qenVisualContext* qenGetVisualContext() { return visualContext::g_renderKitVisualContext; }
+void qenSetVisualContext(qenVisualContext* context) { visualContext::g_renderKitVisualContext = context; }
+void qenRegisterRenderer(igRenderer* renderer) { visualContext::g_renderKitGameRenderer = renderer; }
+igRenderer* qenGetRenderer() { return visualContext::g_renderKitGameRenderer; }
+void qenInitBoxMaker() { visualContext::g_renderKitBoxMaker = true; }
+void qenCleanupBoxMaker() { visualContext::g_renderKitBoxMaker = false; }
+bool qenBoxMakerExists() { return visualContext::g_renderKitBoxMaker; }
+void initShaders() { visualContext::g_renderKitShaders = true; }
+void cleanupShaders() { visualContext::g_renderKitShaders = false; }
+bool shadersInitialized() { return visualContext::g_renderKitShaders; }
 void resetShaderFactoryList() {}
 
 // The engine pools grow on demand; nothing in the registry changes them yet.

@@ -14,6 +14,7 @@ class igRenderer;
 
 namespace Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenVisualContext : public igObject {
   IG_DECLARE_CLASS(qenVisualContext, igObject)
 

@@ -1,5 +1,7 @@
 #include "RenderKit/context/qenWindow.h"
 
+#include "platform/engine/core/igClassBuilder.h"
+
 namespace Zez::Qen {
 
 IG_IMPLEMENT_CLASS(qenWindow, RenderKit, IG_CONCRETE | IG_NOT_PERSISTABLE)

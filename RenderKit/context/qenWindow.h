@@ -11,6 +11,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenWindow : public igObject {
   IG_DECLARE_CLASS(qenWindow, igObject)
 

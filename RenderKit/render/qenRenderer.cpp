@@ -1,6 +1,7 @@
 #include "RenderKit/render/qenRenderer.h"
 
 #include "BaseKit/logging/qenPerfRecorder.h"
+#include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
 

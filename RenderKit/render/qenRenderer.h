@@ -5,6 +5,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenRenderer : public igRenderer {
   IG_DECLARE_CLASS(qenRenderer, igRenderer)
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaEnum.h"
 
 namespace Zez::Qen {

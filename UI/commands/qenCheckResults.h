@@ -14,6 +14,7 @@ enum class CommandStatus : int32_t {
 igMetaEnum* getCommandStatusMetaEnum();
 IG_META_ENUM_OF(CommandStatus, getCommandStatusMetaEnum)
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCheckResults : public qenUIHoverTextInfo {
   IG_DECLARE_CLASS(qenCheckResults, qenUIHoverTextInfo)
 

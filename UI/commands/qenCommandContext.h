@@ -33,6 +33,7 @@ enum CommandResult : int32_t {
 igMetaEnum* getCommandResultMetaEnum();
 IG_META_ENUM_OF(CommandResult, getCommandResultMetaEnum)
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCommandContext : public igObject {
   IG_DECLARE_CLASS(qenCommandContext, igObject)
 

@@ -5,6 +5,7 @@
 
 #include "NetBase/logger/Logger.h"
 #include "UI/core/qenUIObjectManager.h"
+#include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaObject.h"
 #include "platform/os/Crt.h"
 

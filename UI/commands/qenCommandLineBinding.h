@@ -15,6 +15,7 @@ class qenUIObject;
 
 // The command word is the object's name. Subclasses give the word, category and the other
 // fields as their own field defaults.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCommandLineBinding : public igNamedObject {
   IG_DECLARE_CLASS(qenCommandLineBinding, igNamedObject)
 
@@ -66,6 +67,7 @@ class qenCommandLineBinding : public igNamedObject {
   void setUsage(qenCheckResults* results) const;
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAutomaticCommandBinding : public qenCommandLineBinding {
   IG_DECLARE_CLASS(qenAutomaticCommandBinding, qenCommandLineBinding)
 
@@ -75,6 +77,7 @@ class qenAutomaticCommandBinding : public qenCommandLineBinding {
   static void bindAll(igMetaObject* meta);
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCommandLineBindingList : public qenTNamedObjectList<qenCommandLineBinding> {
   IG_DECLARE_CLASS(qenCommandLineBindingList, qenTNamedObjectList<qenCommandLineBinding>)
 };

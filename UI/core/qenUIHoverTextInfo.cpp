@@ -1,6 +1,7 @@
 #include "UI/core/qenUIHoverTextInfo.h"
 
 #include "NetBase/logger/Logger.h"
+#include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
 

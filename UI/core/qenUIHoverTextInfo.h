@@ -12,6 +12,7 @@ namespace Zez::Qen {
 // Line types of a tooltip; 38 lines, the title first and the error last.
 enum HOVER_TEXT_TYPE : int32_t { HOVER_TEXT_TITLE = 0, HOVER_TEXT_ERROR = 37, HOVER_TEXT_MAX = 38 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIHoverTextInfo : public igObject {
   IG_DECLARE_CLASS(qenUIHoverTextInfo, igObject)
 

@@ -1,6 +1,7 @@
 #include "UI/core/qenUIObjectManager.h"
 
 #include "NetBase/logger/Logger.h"
+#include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaObject.h"
 #include "platform/os/Crt.h"
 

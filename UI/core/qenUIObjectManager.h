@@ -11,10 +11,12 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIRenderer : public qenRenderer {
   IG_DECLARE_CLASS(qenUIRenderer, qenRenderer)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIConfig : public qenCommandLine {
   IG_DECLARE_CLASS(qenUIConfig, qenCommandLine)
 
@@ -25,6 +27,7 @@ class qenUIConfig : public qenCommandLine {
   IG_GETSET(sdc, Sdc)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIObjectManager : public qenMsgInfoManager {
   IG_DECLARE_CLASS(qenUIObjectManager, qenMsgInfoManager)
 

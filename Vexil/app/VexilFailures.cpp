@@ -34,7 +34,7 @@ namespace Zez::Qen {
 
 // --- message boxes ---------------------------------------------------------------------------
 
-namespace {
+namespace vexilFailures {
 const char* const kVexilPhysicsKeys[9] = {
     "NxPhysicsLoaded",       "NxPhysicsNotFound",         "NxPhysicsBadVersion",
     "NxPhysicsBadDescriptor", "NxPhysicsCardConnectionError", "NxPhysicsCardResetError",
@@ -45,7 +45,7 @@ std::u16string vexilCutKeyText(const char* text) {
   if (value.size() > kBoxKeyTextSize - 1) value.resize(kBoxKeyTextSize - 1);
   return qplat::utf8ToUtf16(value);
 }
-}  // namespace
+}  // namespace vexilFailures
 
 int showMessageBoxW(const std::u16string& text, const std::u16string& title, uint32_t type) {
   qenWindow* window = qenWindow::getInstance();
@@ -71,8 +71,8 @@ int showMessageBox(const char* textKey, const char* titleKey, uint32_t type) {
     if (type != qplat::kMB_OK) std::exit(1);
     return qplat::kIDOK;
   }
-  const std::u16string text = vexilCutKeyText(qenStringKeyDesc::evalKey(textKey));
-  const std::u16string title = vexilCutKeyText(qenStringKeyDesc::evalKey(titleKey));
+  const std::u16string text = vexilFailures::vexilCutKeyText(qenStringKeyDesc::evalKey(textKey));
+  const std::u16string title = vexilFailures::vexilCutKeyText(qenStringKeyDesc::evalKey(titleKey));
   return showMessageBoxW(text, title, type);
 }
 
@@ -82,7 +82,7 @@ void showPigErrorBox(const char* /*path*/) {
 
 const char* physicsErrorKey(int32_t code) {
   if (code < 0) code = 0;
-  return kVexilPhysicsKeys[code >= 8 ? 8 : code];
+  return vexilFailures::kVexilPhysicsKeys[code >= 8 ? 8 : code];
 }
 
 void showPhysicsErrorBox(int32_t code) {
@@ -127,7 +127,7 @@ bool onAllocationFailure(igMemoryPool* pool, uint32_t size, igAllocationFailureR
 
 // --- crash dumps -----------------------------------------------------------------------------
 
-namespace {
+namespace vexilFailures {
 // Everything the fatal-signal path needs, prepared before any crash: it may only use
 // async-signal-safe calls, so nothing there allocates or formats through the C library.
 struct VexilCrashState {
@@ -248,53 +248,53 @@ extern "C" void vexilCrashWriter(int signal, void* faultAddress) {
   writeMiniDump(signal, faultAddress);
   _exit(1);
 }
-}  // namespace
+}  // namespace vexilFailures
 
 std::string makeMiniDumpName(const char* folder, int major, int minor, int minor2, int build,
                              const char* debug, int pid, const DumpTime& time, unsigned random) {
   char buffer[kDumpNameSize];
   const int version[4] = {major, minor, minor2, build};
-  formatDumpName(buffer, sizeof buffer, folder ? folder : "", version, debug ? debug : "", pid,
+  vexilFailures::formatDumpName(buffer, sizeof buffer, folder ? folder : "", version, debug ? debug : "", pid,
                  time, random);
   return buffer;
 }
 
 bool writeMiniDump(int signal, void* faultAddress) {
-  const VexilCrashState& state = g_vexilCrash;
+  const vexilFailures::VexilCrashState& state = vexilFailures::g_vexilCrash;
   char name[kDumpNameSize];
   const long long now = static_cast<long long>(::time(nullptr)) + state.utcOffset;
-  formatDumpName(name, sizeof name, state.folder, state.version, state.debug, state.pid,
-                 crashBreakDown(now), state.random);
+  vexilFailures::formatDumpName(name, sizeof name, state.folder, state.version, state.debug, state.pid,
+                 vexilFailures::crashBreakDown(now), state.random);
   const int fd = ::open(name, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     char line[64];
     size_t used = 0;
-    crashAppend(line, sizeof line, used, "CreateFile failed. Error: ");
-    crashAppendNumber(line, sizeof line, used, errno, 1);
-    crashAppend(line, sizeof line, used, " \n");
-    crashWriteText(STDOUT_FILENO, line);
+    vexilFailures::crashAppend(line, sizeof line, used, "CreateFile failed. Error: ");
+    vexilFailures::crashAppendNumber(line, sizeof line, used, errno, 1);
+    vexilFailures::crashAppend(line, sizeof line, used, " \n");
+    vexilFailures::crashWriteText(STDOUT_FILENO, line);
     return false;
   }
-  crashWriteAll(fd, kVexilDumpMagic, sizeof kVexilDumpMagic);
+  vexilFailures::crashWriteAll(fd, vexilFailures::kVexilDumpMagic, sizeof vexilFailures::kVexilDumpMagic);
   const uint32_t streams = state.logName[0] ? 2 : 1;
-  crashWriteAll(fd, &streams, sizeof streams);
+  vexilFailures::crashWriteAll(fd, &streams, sizeof streams);
   struct {
     int32_t signal;
     int32_t pid;
     uint64_t address;
   } crash{signal, state.pid, reinterpret_cast<uint64_t>(faultAddress)};
-  crashWriteStream(fd, kDumpStreamCrash, &crash, sizeof crash);
+  vexilFailures::crashWriteStream(fd, kDumpStreamCrash, &crash, sizeof crash);
   if (state.logName[0])
-    crashWriteStream(fd, kDumpStreamLogName, state.logName,
+    vexilFailures::crashWriteStream(fd, kDumpStreamLogName, state.logName,
                      static_cast<uint32_t>(std::strlen(state.logName) + 1));
   ::close(fd);
-  crashWriteText(STDOUT_FILENO, "Minidump created.\n");
+  vexilFailures::crashWriteText(STDOUT_FILENO, "Minidump created.\n");
   return true;
 }
 
 void installCrashHandling() {
-  VexilCrashState& state = g_vexilCrash;
-  const std::string folder = vexilOutputFolder();
+  vexilFailures::VexilCrashState& state = vexilFailures::g_vexilCrash;
+  const std::string folder = vexilFailures::vexilOutputFolder();
   std::snprintf(state.folder, sizeof state.folder, "%s", folder.c_str());
   size_t length = std::strlen(state.folder);
   while (length > 1 && state.folder[length - 1] == '/') state.folder[--length] = 0;
@@ -313,19 +313,19 @@ void installCrashHandling() {
   state.utcOffset = local.tm_gmtoff;
   state.random = static_cast<unsigned>(std::rand()) & 0xffffu;
   state.installed = true;
-  qplat::installCrashHandler(vexilCrashWriter);
+  qplat::installCrashHandler(vexilFailures::vexilCrashWriter);
 }
 
 void uninstallCrashHandling() {
-  if (!g_vexilCrash.installed) return;
+  if (!vexilFailures::g_vexilCrash.installed) return;
   qplat::uninstallCrashHandler();
-  g_vexilCrash.installed = false;
+  vexilFailures::g_vexilCrash.installed = false;
 }
 
-bool crashHandlingInstalled() { return g_vexilCrash.installed; }
+bool crashHandlingInstalled() { return vexilFailures::g_vexilCrash.installed; }
 
 void raiseProgramException(uint32_t code) {
-  if (g_vexilCrash.installed) {
+  if (vexilFailures::g_vexilCrash.installed) {
     writeMiniDump(static_cast<int>(code), nullptr);
     _exit(1);
   }
@@ -333,10 +333,10 @@ void raiseProgramException(uint32_t code) {
 }
 
 bool readMiniDumpStream(const uint8_t* data, size_t size, uint32_t type, std::string& out) {
-  if (!data || size < sizeof kVexilDumpMagic + 4 ||
-      std::memcmp(data, kVexilDumpMagic, sizeof kVexilDumpMagic) != 0)
+  if (!data || size < sizeof vexilFailures::kVexilDumpMagic + 4 ||
+      std::memcmp(data, vexilFailures::kVexilDumpMagic, sizeof vexilFailures::kVexilDumpMagic) != 0)
     return false;
-  size_t at = sizeof kVexilDumpMagic;
+  size_t at = sizeof vexilFailures::kVexilDumpMagic;
   uint32_t count = 0;
   std::memcpy(&count, data + at, 4);
   at += 4;
@@ -377,7 +377,7 @@ const FoundDump* pickNewestDump(const std::vector<FoundDump>& dumps) {
 }
 
 void sendOldCrashDumps(igRegistry* registry) {
-  const std::string folder = vexilOutputFolder();
+  const std::string folder = vexilFailures::vexilOutputFolder();
   std::vector<FoundDump> dumps;
   if (DIR* dir = ::opendir(folder.c_str())) {
     while (dirent* entry = ::readdir(dir)) {

@@ -10,7 +10,7 @@
 
 namespace Zez::Qen {
 
-namespace {
+namespace vexilResources {
 
 // String resource 110.
 const char* const kVexilInitErrorHead =
@@ -431,24 +431,24 @@ struct VexilResourcesAtLoad {
   VexilResourcesAtLoad() { registerProgramResources(); }
 } g_vexilResourcesAtLoad;
 
-}  // namespace
+}  // namespace vexilResources
 
-std::span<const char* const> programCursorNames() { return kVexilCursorNames; }
+std::span<const char* const> programCursorNames() { return vexilResources::kVexilCursorNames; }
 
 void registerProgramResources() {
-  qplat::addStringResource(kResourceInitErrorHead, kVexilInitErrorHead);
-  qplat::addStringResource(kResourceInitErrorTail, vexilInitErrorTail());
+  qplat::addStringResource(kResourceInitErrorHead, vexilResources::kVexilInitErrorHead);
+  qplat::addStringResource(kResourceInitErrorTail, vexilResources::vexilInitErrorTail());
   qplat::addImageResource(qplat::ResourceKind::Icon, kResourceWindowIcon,
-                          {kVexilArtIcon, kVexilArtPalette, 0, 0});
-  for (const VexilCursorArt& art : kVexilCursorArt)
+                          {vexilResources::kVexilArtIcon, vexilResources::kVexilArtPalette, 0, 0});
+  for (const vexilResources::VexilCursorArt& art : vexilResources::kVexilCursorArt)
     qplat::addImageResource(qplat::ResourceKind::Cursor, art.name,
-                            {art.rows, kVexilArtPalette, art.hotX, art.hotY});
-  for (const VexilArrowCursor& cursor : kVexilArrowCursors) {
-    const std::vector<std::string> rows = vexilDrawArrowCursor(cursor);
+                            {art.rows, vexilResources::kVexilArtPalette, art.hotX, art.hotY});
+  for (const vexilResources::VexilArrowCursor& cursor : vexilResources::kVexilArrowCursors) {
+    const std::vector<std::string> rows = vexilResources::vexilDrawArrowCursor(cursor);
     std::vector<const char*> lines;
     for (const std::string& row : rows) lines.push_back(row.c_str());
     qplat::addImageResource(qplat::ResourceKind::Cursor, cursor.name,
-                            {lines, kVexilArtPalette, 0, 0});
+                            {lines, vexilResources::kVexilArtPalette, 0, 0});
   }
 }
 

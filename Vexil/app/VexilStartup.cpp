@@ -32,7 +32,7 @@
 
 namespace Zez::Qen {
 
-namespace {
+namespace vexilStartup {
 // Offset of local time from GMT in whole hours.
 int vexilGmtOffsetHours() {
   const time_t now = std::time(nullptr);
@@ -41,7 +41,7 @@ int vexilGmtOffsetHours() {
   utc.tm_isdst = -1;
   return static_cast<int>(std::floor(std::difftime(now, std::mktime(&utc)) / 3600.0));
 }
-}  // namespace
+}  // namespace vexilStartup
 
 int32_t runApplication(qenClientCommandLine* commandLine, igRegistry* registry) {
   igSmartPointer<qenClientCommandLine> heldCommandLine = commandLine;
@@ -127,7 +127,7 @@ int32_t vexilMain(int argc, const char* const* argv) {
 
   theLogger = new Logger("Vexil", "log");
   configureLoggerFromRegistry(theLogger, registry.get());
-  NETBASE_LOG(LogSevInfo, Log::Generic, "Reporting from GMT%+d", vexilGmtOffsetHours());
+  NETBASE_LOG(LogSevInfo, Log::Generic, "Reporting from GMT%+d", vexilStartup::vexilGmtOffsetHours());
 
   if (!commandLine->parse(argc, argv)) {
     NETBASE_LOG(LogSevFatal, Log::Generic, "Error parsing command line. See \"%s\" for details.",

@@ -1,5 +1,7 @@
 #include "Vexil/app/qenSetSleepTime.h"
 
+#include "platform/engine/core/igClassBuilder.h"
+
 #include <cstdlib>
 
 namespace Zez::Qen {

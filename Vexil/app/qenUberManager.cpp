@@ -27,6 +27,7 @@
 #include "client/presentation/qenGraphicsPreferences.h"
 #include "libOrv/metrics/qenDiagnosticsMetrics.h"
 #include "libOrv/modules/FeatureModules.h"
+#include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaObject.h"
 #include "platform/engine/system/igArkCore.h"
 
@@ -37,7 +38,7 @@ const char* const kUberExtraManagers[9] = {
     "qenSupportManager",       "qenMiscManager",           "qenGameClientShutdownManager",
     "qenDelayedMessageManager", "qenMetricManager",        "qenClientSharedTimerMgr"};
 
-namespace {
+namespace uberManager {
 qenUberTraceFn g_uberTrace = nullptr;
 
 const char* uberClassName(const igObject* object) {
@@ -51,12 +52,12 @@ void uberCycle(const char* step, qenMsgInfoManager* manager, Op op) {
   uberTrace(step, uberClassName(manager));
   op(manager);
 }
-}  // namespace
+}  // namespace uberManager
 
-void setUberTrace(qenUberTraceFn trace) { g_uberTrace = trace; }
+void setUberTrace(qenUberTraceFn trace) { uberManager::g_uberTrace = trace; }
 
 void uberTrace(const char* step, const char* target) {
-  if (g_uberTrace) g_uberTrace(step, target ? target : "");
+  if (uberManager::g_uberTrace) uberManager::g_uberTrace(step, target ? target : "");
 }
 
 // --- message handler --------------------------------------------------------------------------
@@ -208,11 +209,11 @@ void qenUberManager::startApplication(igRegistry* registry, qenClientCommandLine
   qenMsgInfoManager* fixed[15];
   fixedManagers(Order::RegisterToInsight, fixed);
   for (qenMsgInfoManager* m : fixed)
-    uberCycle("registerToInsight", m, [](qenMsgInfoManager* x) { x->registerToInsight(); });
-  uberCycle("registerToInsight", _navMeshRendererManager.get(),
+    uberManager::uberCycle("registerToInsight", m, [](qenMsgInfoManager* x) { x->registerToInsight(); });
+  uberManager::uberCycle("registerToInsight", _navMeshRendererManager.get(),
             [](qenMsgInfoManager* x) { x->registerToInsight(); });
   for (int i = 0; i < _extraManagers->getCount(); ++i)
-    uberCycle("registerToInsight", _extraManagers->get(i),
+    uberManager::uberCycle("registerToInsight", _extraManagers->get(i),
               [](qenMsgInfoManager* x) { x->registerToInsight(); });
 
   uberTrace("setupRenderers");
@@ -250,20 +251,20 @@ void qenUberManager::beginManagers() {
 
   qenMsgInfoManager* fixed[15];
   fixedManagers(Order::Begin, fixed);
-  for (qenMsgInfoManager* m : fixed) uberCycle("begin", m, [](qenMsgInfoManager* x) { x->begin(); });
+  for (qenMsgInfoManager* m : fixed) uberManager::uberCycle("begin", m, [](qenMsgInfoManager* x) { x->begin(); });
   for (int i = 0; i < _extraManagers->getCount(); ++i)
-    uberCycle("begin", _extraManagers->get(i), [](qenMsgInfoManager* x) { x->begin(); });
+    uberManager::uberCycle("begin", _extraManagers->get(i), [](qenMsgInfoManager* x) { x->begin(); });
 
   auto start = [&](qenMsgInfoManager* x) { x->startupProfile(registry, commandLine, true); };
   for (qenMsgInfoManager* m : fixed) {
-    uberCycle("startupProfile", m, start);
+    uberManager::uberCycle("startupProfile", m, start);
     if (m == _UIManager.get()) {
       uberTrace("splashInit");
       _splashScreen->init();
     }
   }
   for (int i = 0; i < _extraManagers->getCount(); ++i)
-    uberCycle("startupProfile", _extraManagers->get(i), start);
+    uberManager::uberCycle("startupProfile", _extraManagers->get(i), start);
 
   uberTrace("rendererConfigure");
   _renderer->configure(registry, true);
@@ -277,9 +278,9 @@ void qenUberManager::initGameManagers() {
   qenMsgInfoManager* fixed[15];
   fixedManagers(Order::InitProfile, fixed);
   auto init = [&](qenMsgInfoManager* x) { x->initProfile(registry, commandLine, true); };
-  for (qenMsgInfoManager* m : fixed) uberCycle("initProfile", m, init);
+  for (qenMsgInfoManager* m : fixed) uberManager::uberCycle("initProfile", m, init);
   for (int i = 0; i < _extraManagers->getCount(); ++i)
-    uberCycle("initProfile", _extraManagers->get(i), init);
+    uberManager::uberCycle("initProfile", _extraManagers->get(i), init);
 
   uberTrace("paletteInit");
   qenColorPaletteManager::init();
@@ -315,7 +316,7 @@ void qenUberManager::initGameManagers() {
     igSmartPointer<qenMsgInfoManagerList> managers = qenMsgInfoManagerList::_instantiateRef();
     fixedManagers(Order::Metrics, fixed);
     for (qenMsgInfoManager* m : fixed)
-      uberCycle("metricsList", m, [&](qenMsgInfoManager* x) { managers->append(x); });
+      uberManager::uberCycle("metricsList", m, [&](qenMsgInfoManager* x) { managers->append(x); });
     uberTrace("registerAllManagerMetrics");
     qenMManagerMetric::registerAllManagerMetrics(managers.get());
     uberTrace("registerAllSharedObjectMetrics");
@@ -356,15 +357,15 @@ void qenUberManager::shutdownManagers() {
   qenMsgInfoManager* fixed[15];
   fixedManagers(Order::CleanupProfile, fixed);
   auto clean = [](qenMsgInfoManager* x) { x->cleanupProfile(); };
-  for (qenMsgInfoManager* m : fixed) uberCycle("cleanupProfile", m, clean);
+  for (qenMsgInfoManager* m : fixed) uberManager::uberCycle("cleanupProfile", m, clean);
   for (int i = _extraManagers->getCount() - 1; i >= 0; --i)
-    uberCycle("cleanupProfile", _extraManagers->get(i), clean);
+    uberManager::uberCycle("cleanupProfile", _extraManagers->get(i), clean);
 
   uberTrace("instanceManagerCleanup");
   _instanceManager->cleanup();
   uberTrace("paletteCleanup");
   qenColorPaletteManager::cleanup();
-  uberCycle("cleanupProfile", _clientInfoManager.get(), clean);
+  uberManager::uberCycle("cleanupProfile", _clientInfoManager.get(), clean);
   uberTrace("terminateDrawing");
   _renderer->terminateDrawing();
 }
@@ -372,18 +373,18 @@ void qenUberManager::shutdownManagers() {
 void qenUberManager::stopApplication() {
   qenMsgInfoManager* fixed[15];
   fixedManagers(Order::End, fixed);
-  for (qenMsgInfoManager* m : fixed) uberCycle("end", m, [](qenMsgInfoManager* x) { x->end(); });
+  for (qenMsgInfoManager* m : fixed) uberManager::uberCycle("end", m, [](qenMsgInfoManager* x) { x->end(); });
   for (int i = _extraManagers->getCount() - 1; i >= 0; --i)
-    uberCycle("end", _extraManagers->get(i), [](qenMsgInfoManager* x) { x->end(); });
+    uberManager::uberCycle("end", _extraManagers->get(i), [](qenMsgInfoManager* x) { x->end(); });
 
   _UIManager->unschedule();
 
   auto unregister = [](qenMsgInfoManager* x) { x->unRegisterFromInsight(); };
   fixedManagers(Order::Unregister, fixed);
-  for (qenMsgInfoManager* m : fixed) uberCycle("unRegisterFromInsight", m, unregister);
-  uberCycle("unRegisterFromInsight", _navMeshRendererManager.get(), unregister);
+  for (qenMsgInfoManager* m : fixed) uberManager::uberCycle("unRegisterFromInsight", m, unregister);
+  uberManager::uberCycle("unRegisterFromInsight", _navMeshRendererManager.get(), unregister);
   for (int i = _extraManagers->getCount() - 1; i >= 0; --i)
-    uberCycle("unRegisterFromInsight", _extraManagers->get(i), unregister);
+    uberManager::uberCycle("unRegisterFromInsight", _extraManagers->get(i), unregister);
 
   if (qenMessenger* messenger = qenGetMessenger())
     messenger->unregisterReceiver(_msgHandler.get(), _msgHandler->getFilter());

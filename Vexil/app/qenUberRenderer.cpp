@@ -11,6 +11,7 @@
 #include "client/presentation/qenOceanManager.h"
 #include "client/shell/qenCamera.h"
 #include "client/shell/qenClientMessages.h"
+#include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/system/igTimer.h"
 #include "platform/os/Crt.h"
 #include "platform/os/MessageBox.h"
@@ -36,7 +37,7 @@ void qenUberRenderer::arkRegisterInitialize() {
   IG_F(windowsMessageBoxCallback);
 }
 
-namespace {
+namespace uberRenderer {
 constexpr const char* kUberCameraPrefs = "PrefCamera";
 
 void uberRendererSetContext(qenRenderer* renderer, qenVisualContext* context) {
@@ -60,7 +61,7 @@ std::array<qenRenderer*, 8> uberPassOrder(const qenUberRenderer& r) {
           r._reflectionRenderer.get(),     r._gameRenderer.get(),
           r._uiRenderer.get(),             r._screenshotRenderer.get()};
 }
-}  // namespace
+}  // namespace uberRenderer
 
 void qenUberRenderer::initializeDrawing() {
   m_visualContext = qenGetVisualContext();
@@ -68,14 +69,14 @@ void qenUberRenderer::initializeDrawing() {
                                 _reflectionRenderer.get(), _shadowRenderer.get(),
                                 _screenshotRenderer.get(), _avatarPortraitRenderer.get(),
                                 _avatarBackgroundRenderer.get(), _navMeshRenderer.get()};
-  for (qenRenderer* renderer : order) uberRendererSetContext(renderer, m_visualContext);
+  for (qenRenderer* renderer : order) uberRenderer::uberRendererSetContext(renderer, m_visualContext);
 }
 
 void qenUberRenderer::setupRenderers(qenUIObjectManager* uiManager) {
   _uiRenderer = uiManager ? uiManager->getRenderer() : nullptr;
   qenRegisterRenderer(_gameRenderer.get());
   qenVisualContext* context = qenGetVisualContext();
-  for (qenRenderer* renderer : uberPassOrder(*this)) uberRendererSetContext(renderer, context);
+  for (qenRenderer* renderer : uberRenderer::uberPassOrder(*this)) uberRenderer::uberRendererSetContext(renderer, context);
 }
 
 qenCameraConfig* qenUberRenderer::fetchCameraPreferences() {
@@ -85,24 +86,24 @@ qenCameraConfig* qenUberRenderer::fetchCameraPreferences() {
   // The first set of the name decides: a set of another class under it is left alone.
   for (int32_t i = 0; i < sets->getCount(); ++i) {
     qenClientPreferenceSet* set = sets->get(i);
-    if (!set || qplat::_stricmp(set->getName() ? set->getName() : "", kUberCameraPrefs) != 0)
+    if (!set || qplat::_stricmp(set->getName() ? set->getName() : "", uberRenderer::kUberCameraPrefs) != 0)
       continue;
     if (auto* camera = qenCameraConfig::dynamicCast(set)) return camera;
     break;
   }
   igSmartPointer<qenCameraConfig> fresh = qenCameraConfig::_instantiateRef();
-  fresh->setName(kUberCameraPrefs);
+  fresh->setName(uberRenderer::kUberCameraPrefs);
   sets->append(fresh.get());
   return fresh.get();
 }
 
 void qenUberRenderer::collectTimedTraversals(igTraversal* (&out)[6]) const {
-  out[0] = uberTextureTraversal(_avatarPortraitRenderer.get());
-  out[1] = uberTextureTraversal(_avatarBackgroundRenderer.get());
-  out[2] = uberTextureTraversal(_navMeshRenderer.get());
-  out[3] = uberTextureTraversal(_shadowRenderer.get());
-  out[4] = uberMainLayerTraversal(_reflectionRenderer.get());
-  out[5] = uberMainLayerTraversal(_gameRenderer.get());
+  out[0] = uberRenderer::uberTextureTraversal(_avatarPortraitRenderer.get());
+  out[1] = uberRenderer::uberTextureTraversal(_avatarBackgroundRenderer.get());
+  out[2] = uberRenderer::uberTextureTraversal(_navMeshRenderer.get());
+  out[3] = uberRenderer::uberTextureTraversal(_shadowRenderer.get());
+  out[4] = uberRenderer::uberMainLayerTraversal(_reflectionRenderer.get());
+  out[5] = uberRenderer::uberMainLayerTraversal(_gameRenderer.get());
 }
 
 void qenUberRenderer::configure(igRegistry* registry, bool /*flag*/) {
@@ -163,15 +164,15 @@ void qenUberRenderer::traverse() {
   for (igTraversal* traversal : traversals)
     if (traversal) traversal->setTimeAsLong(now);
 
-  for (qenRenderer* renderer : uberPassOrder(*this))
+  for (qenRenderer* renderer : uberRenderer::uberPassOrder(*this))
     if (renderer) renderer->traverseProfile();
 }
 
 void qenUberRenderer::draw() {
   if (!g_drawEnabled) return;
-  const std::array<qenRenderer*, 8> order = uberPassOrder(*this);
+  const std::array<qenRenderer*, 8> order = uberRenderer::uberPassOrder(*this);
   const std::span<qenRenderer* const> all(order);
-  for (qenRenderer* renderer : all.first(kUberOffscreenPasses))
+  for (qenRenderer* renderer : all.first(uberRenderer::kUberOffscreenPasses))
     if (renderer) renderer->drawProfile();
 
   qenScreenshotRenderer* shot = _screenshotRenderer.get();
@@ -191,7 +192,7 @@ void qenUberRenderer::draw() {
     }
     return;
   }
-  for (qenRenderer* renderer : all.subspan(kUberOffscreenPasses))
+  for (qenRenderer* renderer : all.subspan(uberRenderer::kUberOffscreenPasses))
     if (renderer) renderer->drawProfile();
 }
 

@@ -4,6 +4,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAvatarActionProcessor : public qenAvatarActionInterface {
   IG_DECLARE_CLASS(qenAvatarActionProcessor, qenAvatarActionInterface)
 };

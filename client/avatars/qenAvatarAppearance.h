@@ -5,6 +5,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAvatarAppearance : public qenAvatarActionProcessor {
   IG_DECLARE_CLASS(qenAvatarAppearance, qenAvatarActionProcessor)
 

@@ -4,6 +4,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAvatarAppearanceManager : public qenMsgInfoManager {
   IG_DECLARE_CLASS(qenAvatarAppearanceManager, qenMsgInfoManager)
 

@@ -5,6 +5,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAvatarInstance : public qenControlledObjectInstance {
   IG_DECLARE_CLASS(qenAvatarInstance, qenControlledObjectInstance)
 };

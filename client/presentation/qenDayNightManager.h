@@ -4,6 +4,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenDayNightManager : public qenMsgInfoManager {
   IG_DECLARE_CLASS(qenDayNightManager, qenMsgInfoManager)
 

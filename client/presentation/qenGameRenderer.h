@@ -19,6 +19,7 @@ namespace Zez::Qen {
 inline constexpr uint32_t kNodeFlagNoShadow = 0x02000000u;
 inline constexpr uint32_t kNodeFlagNoReflection = 0x80000000u;
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenRenderLayer : public igObject {
   IG_DECLARE_CLASS(qenRenderLayer, igObject)
 
@@ -45,10 +46,12 @@ class qenRenderLayer : public igObject {
   IG_GETSET(layer, Layer)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenFrustCullTraversal : public igFrustCullTraversal {
   IG_DECLARE_CLASS(qenFrustCullTraversal, igFrustCullTraversal)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenGameRenderer : public qenRenderer {
   IG_DECLARE_CLASS(qenGameRenderer, qenRenderer)
 
@@ -88,6 +91,7 @@ class qenGameRenderer : public qenRenderer {
   bool m_wireframe = false;
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenReflectionRenderer : public qenGameRenderer {
   IG_DECLARE_CLASS(qenReflectionRenderer, qenGameRenderer)
 
@@ -97,6 +101,7 @@ class qenReflectionRenderer : public qenGameRenderer {
   static qenReflectionRenderer* s_pInstance;
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenShadowRenderer : public qenTextureRenderer {
   IG_DECLARE_CLASS(qenShadowRenderer, qenTextureRenderer)
 
@@ -106,6 +111,7 @@ class qenShadowRenderer : public qenTextureRenderer {
   void removeScene(igNode* scene, int32_t layer);
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenScreenshotRenderer : public qenRenderer {
   IG_DECLARE_CLASS(qenScreenshotRenderer, qenRenderer)
 
@@ -132,6 +138,7 @@ class qenScreenshotRenderer : public qenRenderer {
   virtual void takeBandedHighResolutionScreenShot(qenGameRenderer* gameRenderer);
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenMsgAppendScene : public qenMessage {
   IG_DECLARE_CLASS(qenMsgAppendScene, qenMessage)
 
@@ -142,6 +149,7 @@ class qenMsgAppendScene : public qenMessage {
   IG_GETSET(layer, Layer)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenMsgRemoveScene : public qenMessage {
   IG_DECLARE_CLASS(qenMsgRemoveScene, qenMessage)
 
@@ -152,6 +160,7 @@ class qenMsgRemoveScene : public qenMessage {
   IG_GETSET(layer, Layer)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenMsgRenderAvatar : public qenMessage {
   IG_DECLARE_CLASS(qenMsgRenderAvatar, qenMessage)
 

@@ -1,6 +1,7 @@
 #include "client/presentation/qenGraphicsPreferences.h"
 
 #include "NetBase/logger/Logger.h"
+#include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
 
@@ -19,17 +20,17 @@ void qenGraphicsPreferences::arkRegisterInitialize() {
   IG_F(minTextureMemoryMB).def(0.0f);
 }
 
-namespace {
+namespace graphicsPreferences {
 igSmartPointer<qenGraphicsPreferences> g_clientGraphicsPrefs;
-}  // namespace
+}  // namespace graphicsPreferences
 
 qenGraphicsPreferences* qenGraphicsPreferences::getPrefsStatic() {
-  if (!g_clientGraphicsPrefs) g_clientGraphicsPrefs = qenGraphicsPreferences::_instantiateRef();
-  return g_clientGraphicsPrefs.get();
+  if (!graphicsPreferences::g_clientGraphicsPrefs) graphicsPreferences::g_clientGraphicsPrefs = qenGraphicsPreferences::_instantiateRef();
+  return graphicsPreferences::g_clientGraphicsPrefs.get();
 }
 
 void qenGraphicsPreferences::setPrefsStatic(qenGraphicsPreferences* prefs) {
-  g_clientGraphicsPrefs = prefs;
+  graphicsPreferences::g_clientGraphicsPrefs = prefs;
 }
 
 bool qenGraphicsPreferences::meetsMinimumRequirements(qenVisualContext* context,

@@ -9,6 +9,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenGraphicsPreferences : public qenClientPreferenceSet {
   IG_DECLARE_CLASS(qenGraphicsPreferences, qenClientPreferenceSet)
 

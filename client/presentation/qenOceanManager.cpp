@@ -1,5 +1,7 @@
 #include "client/presentation/qenOceanManager.h"
 
+#include "platform/engine/core/igClassBuilder.h"
+
 namespace Zez::Qen {
 
 IG_IMPLEMENT_CLASS(qenOceanManagerConfig, Client, IG_CONCRETE)

@@ -8,10 +8,12 @@ namespace Zez::Qen {
 
 // Wave, bump, ramp and blur settings (ini section "OceanManager"); its fields come with the
 // ocean itself.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenOceanManagerConfig : public qenCommandLine {
   IG_DECLARE_CLASS(qenOceanManagerConfig, qenCommandLine)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenMsgShowOcean : public qenMessage {
   IG_DECLARE_CLASS(qenMsgShowOcean, qenMessage)
 
@@ -26,6 +28,7 @@ class qenMsgShowOcean : public qenMessage {
   static void send(bool show, qenOceanManagerConfig* config);
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenOceanManager : public qenMsgInfoManager {
   IG_DECLARE_CLASS(qenOceanManager, qenMsgInfoManager)
 

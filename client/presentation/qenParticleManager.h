@@ -4,6 +4,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenParticleManager : public qenMsgInfoManager {
   IG_DECLARE_CLASS(qenParticleManager, qenMsgInfoManager)
 

@@ -1,5 +1,7 @@
 #include "client/presentation/qenSoundManager.h"
 
+#include "platform/engine/core/igClassBuilder.h"
+
 namespace Zez::Qen {
 
 IG_IMPLEMENT_CLASS(qenSoundManager, Client, IG_CONCRETE | IG_NOT_PERSISTABLE)

@@ -7,6 +7,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenTextureRenderer : public qenRenderer {
   IG_DECLARE_CLASS(qenTextureRenderer, qenRenderer)
 

@@ -4,6 +4,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUCTextureManager : public qenMsgInfoManager {
   IG_DECLARE_CLASS(qenUCTextureManager, qenMsgInfoManager)
 

@@ -4,6 +4,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenRoomMgr : public qenRoomMgrBase {
   IG_DECLARE_CLASS(qenRoomMgr, qenRoomMgrBase)
 };

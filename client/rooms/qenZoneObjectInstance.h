@@ -5,6 +5,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenZoneObjectInstance : public qenObjectListener {
   IG_DECLARE_CLASS(qenZoneObjectInstance, qenObjectListener)
 };

@@ -6,6 +6,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCamera : public igModel {
   IG_DECLARE_CLASS(qenCamera, igModel)
 

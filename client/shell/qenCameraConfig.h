@@ -10,10 +10,12 @@
 namespace Zez::Qen {
 
 // The limits of one camera situation (distance, height, pitch, floor, follow behaviour).
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCameraConstraints : public qenCommandLine {
   IG_DECLARE_CLASS(qenCameraConstraints, qenCommandLine)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCameraConfig : public qenClientPreferenceSet {
   IG_DECLARE_CLASS(qenCameraConfig, qenClientPreferenceSet)
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "NetBase/logger/Logger.h"
+#include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
 
@@ -72,16 +73,16 @@ void qenClientInfoManager::startup(igRegistry* registry, qenClientCommandLine* c
   if (registry && _config) _config->readFromRegistry(registry, "ClientConfig", false, true);
 }
 
-namespace {
+namespace clientInfoManager {
 std::vector<std::string> g_clientQueuedPopups;
-}  // namespace
+}  // namespace clientInfoManager
 
-void qenMessageBoxHandler::hideAllPopups() { g_clientQueuedPopups.clear(); }
+void qenMessageBoxHandler::hideAllPopups() { clientInfoManager::g_clientQueuedPopups.clear(); }
 int32_t qenMessageBoxHandler::getQueuedCount() {
-  return static_cast<int32_t>(g_clientQueuedPopups.size());
+  return static_cast<int32_t>(clientInfoManager::g_clientQueuedPopups.size());
 }
 void qenMessageBoxHandler::queuePopup(const char* cancelId) {
-  g_clientQueuedPopups.emplace_back(cancelId ? cancelId : "");
+  clientInfoManager::g_clientQueuedPopups.emplace_back(cancelId ? cancelId : "");
 }
 
 }  // namespace Zez::Qen

@@ -9,6 +9,7 @@
 namespace Zez::Qen {
 
 // The client's configuration, read from the section "ClientConfig" at start-up.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenClientConfig : public qenCommandLine {
   IG_DECLARE_CLASS(qenClientConfig, qenCommandLine)
 
@@ -25,6 +26,7 @@ enum GameState : int32_t {
   GAME_STATE_SHUTDOWN = 3,
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenClientInfoManager : public qenMsgInfoManager {
   IG_DECLARE_CLASS(qenClientInfoManager, qenMsgInfoManager)
 
@@ -59,6 +61,7 @@ extern int32_t g_systemMem_full;
 extern int32_t g_systemMem_notFull;
 
 // Queued message boxes of the client.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenMessageBoxHandler {
  public:
   // Hides every queued message box and empties the queue.

@@ -5,6 +5,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenControlledObjectInstance : public qenZoneObjectInstance {
   IG_DECLARE_CLASS(qenControlledObjectInstance, qenZoneObjectInstance)
 };

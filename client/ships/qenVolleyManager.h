@@ -4,6 +4,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenVolleyManager : public qenMsgInfoManager {
   IG_DECLARE_CLASS(qenVolleyManager, qenMsgInfoManager)
 

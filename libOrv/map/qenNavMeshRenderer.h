@@ -7,10 +7,12 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenNavMeshRenderer : public qenTextureRenderer {
   IG_DECLARE_CLASS(qenNavMeshRenderer, qenTextureRenderer)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAvatarRenderer : public qenTextureRenderer {
   IG_DECLARE_CLASS(qenAvatarRenderer, qenTextureRenderer)
 

@@ -1,5 +1,7 @@
 #include "libOrv/metrics/qenDiagnosticsMetrics.h"
 
+#include "platform/engine/core/igClassBuilder.h"
+
 namespace Zez::Qen {
 
 IG_IMPLEMENT_CLASS(qenMManagerMetric, Orv, IG_ABSTRACT | IG_NOT_PERSISTABLE)

@@ -9,6 +9,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenMManagerMetric : public qenNumericMetric {
   IG_DECLARE_CLASS(qenMManagerMetric, qenNumericMetric)
 
@@ -25,6 +26,7 @@ class qenMManagerMetric : public qenNumericMetric {
   static void registerAllManagerMetrics(qenMsgInfoManagerList* managers);
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenMSharedObject : public qenNumericMetric {
   IG_DECLARE_CLASS(qenMSharedObject, qenNumericMetric)
 
@@ -37,6 +39,7 @@ class qenMSharedObject : public qenNumericMetric {
   static void registerAllSharedObjectMetrics();
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenMRpc : public qenNumericMetric {
   IG_DECLARE_CLASS(qenMRpc, qenNumericMetric)
 

@@ -1,5 +1,6 @@
 #include "libOrv/metrics/qenMetricType.h"
 
+#include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaEnum.h"
 
 namespace Zez::Qen {

@@ -14,6 +14,7 @@ igMetaEnum* getMetricIntervalMetaEnum();
 IG_META_ENUM_OF(MetricInterval, getMetricIntervalMetaEnum)
 
 // The name (a '/'-separated path such as "Graphics/FrameRate") is the inherited _name.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenMetricType : public igNamedObject {
   IG_DECLARE_CLASS(qenMetricType, igNamedObject)
 
@@ -28,6 +29,7 @@ class qenMetricType : public igNamedObject {
   virtual bool isDebug() const { return true; }
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenNumericMetric : public qenMetricType {
   IG_DECLARE_CLASS(qenNumericMetric, qenMetricType)
 
@@ -37,6 +39,7 @@ class qenNumericMetric : public qenMetricType {
   virtual float getCurrentValue(float elapsed) = 0;
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenStringMetric : public qenMetricType {
   IG_DECLARE_CLASS(qenStringMetric, qenMetricType)
 

@@ -20,12 +20,12 @@ void roomCleanup() {}
 void inventoryCleanup() {}
 void pregameCleanup() {}
 
-namespace {
+namespace featureModules {
 bool g_orvChatWindows = false;
-}  // namespace
+}  // namespace featureModules
 
-void qenChatWindowManager::init() { g_orvChatWindows = true; }
-void qenChatWindowManager::cleanup() { g_orvChatWindows = false; }
-bool qenChatWindowManager::isInitialized() { return g_orvChatWindows; }
+void qenChatWindowManager::init() { featureModules::g_orvChatWindows = true; }
+void qenChatWindowManager::cleanup() { featureModules::g_orvChatWindows = false; }
+bool qenChatWindowManager::isInitialized() { return featureModules::g_orvChatWindows; }
 
 }  // namespace Zez::Qen

@@ -4,6 +4,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenClientNetworkManager : public qenMsgInfoManager {
   IG_DECLARE_CLASS(qenClientNetworkManager, qenMsgInfoManager)
 

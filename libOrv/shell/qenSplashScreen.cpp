@@ -17,27 +17,27 @@ void qenSplashScreen::cleanup() {
   m_shown = false;
 }
 
-namespace {
+namespace splashScreen {
 std::string g_orvLastDumpPath;
 uint64_t g_orvLastCrashTime = 0;
 int32_t g_orvCrashDumpCount = 0;
-}  // namespace
+}  // namespace splashScreen
 
 void qenWSendCrashDump::initialize(igRegistry* /*registry*/, const char* dumpPath,
                                    uint64_t crashTime) {
-  g_orvLastDumpPath = dumpPath ? dumpPath : "";
-  g_orvLastCrashTime = crashTime;
-  ++g_orvCrashDumpCount;
+  splashScreen::g_orvLastDumpPath = dumpPath ? dumpPath : "";
+  splashScreen::g_orvLastCrashTime = crashTime;
+  ++splashScreen::g_orvCrashDumpCount;
 }
 
-const char* qenWSendCrashDump::getLastDumpPath() { return g_orvLastDumpPath.c_str(); }
-uint64_t qenWSendCrashDump::getLastCrashTime() { return g_orvLastCrashTime; }
-int32_t qenWSendCrashDump::getInitializeCount() { return g_orvCrashDumpCount; }
+const char* qenWSendCrashDump::getLastDumpPath() { return splashScreen::g_orvLastDumpPath.c_str(); }
+uint64_t qenWSendCrashDump::getLastCrashTime() { return splashScreen::g_orvLastCrashTime; }
+int32_t qenWSendCrashDump::getInitializeCount() { return splashScreen::g_orvCrashDumpCount; }
 
 void qenWSendCrashDump::resetForTests() {
-  g_orvLastDumpPath.clear();
-  g_orvLastCrashTime = 0;
-  g_orvCrashDumpCount = 0;
+  splashScreen::g_orvLastDumpPath.clear();
+  splashScreen::g_orvLastCrashTime = 0;
+  splashScreen::g_orvCrashDumpCount = 0;
 }
 
 }  // namespace Zez::Qen

@@ -8,6 +8,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenSplashScreen : public igObject {
   IG_DECLARE_CLASS(qenSplashScreen, igObject)
 
@@ -22,6 +23,7 @@ class qenSplashScreen : public igObject {
 };
 
 // The crash-report window for one minidump (upload of the dump and its log).
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenWSendCrashDump {
  public:
   static void initialize(igRegistry* registry, const char* dumpPath, uint64_t crashTime);

@@ -1,5 +1,6 @@
 #include "platform/linkhub/qenInstanceManager.h"
 
+#include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igLibrary.h"
 #include "platform/engine/io/igRegistry.h"
 

@@ -8,6 +8,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenInstanceManager : public igObject {
   IG_DECLARE_CLASS(qenInstanceManager, igObject)
 

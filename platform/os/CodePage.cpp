@@ -2,7 +2,7 @@
 
 namespace qplat {
 
-namespace {
+namespace codePage {
 #include "platform/os/CodePageTables.inc"
 
 constexpr char32_t kReplacement = 0xFFFD;
@@ -71,12 +71,12 @@ int reverseLookup(const Table& table, char32_t cp)
             return 0x80 + k;
     return -1;
 }
-}  // namespace
+}  // namespace codePage
 
 void appendUtf8(std::string& out, char32_t cp)
 {
     if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-        cp = kReplacement;
+        cp = codePage::kReplacement;
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
     } else if (cp < 0x800) {
@@ -100,7 +100,7 @@ std::u16string utf8ToUtf16(std::string_view utf8)
     out.reserve(utf8.size());
     size_t i = 0;
     while (i < utf8.size()) {
-        const char32_t cp = decodeOne(utf8, i);
+        const char32_t cp = codePage::decodeOne(utf8, i);
         if (cp >= 0x10000) {
             const char32_t v = cp - 0x10000;
             out.push_back(static_cast<char16_t>(0xD800 | (v >> 10)));
@@ -130,12 +130,12 @@ std::string utf16ToUtf8(std::u16string_view utf16)
     return out;
 }
 
-char32_t cp1252ToUnicode(uint8_t byte) { return byte < 0x80 ? byte : kCp1252High[byte - 0x80]; }
+char32_t cp1252ToUnicode(uint8_t byte) { return byte < 0x80 ? byte : codePage::kCp1252High[byte - 0x80]; }
 
-int unicodeToCp1252(char32_t cp) { return reverseLookup(kCp1252High, cp); }
+int unicodeToCp1252(char32_t cp) { return codePage::reverseLookup(codePage::kCp1252High, cp); }
 
-char32_t cp1251ToUnicode(uint8_t byte) { return byte < 0x80 ? byte : kCp1251High[byte - 0x80]; }
+char32_t cp1251ToUnicode(uint8_t byte) { return byte < 0x80 ? byte : codePage::kCp1251High[byte - 0x80]; }
 
-int unicodeToCp1251(char32_t cp) { return reverseLookup(kCp1251High, cp); }
+int unicodeToCp1251(char32_t cp) { return codePage::reverseLookup(codePage::kCp1251High, cp); }
 
 }  // namespace qplat

@@ -8,7 +8,7 @@
 
 namespace qplat {
 
-namespace {
+namespace crashHook {
 
 constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
@@ -59,32 +59,32 @@ void ensureAltStack()
         munmap(mem, kAltStackSize);
 }
 
-}  // namespace
+}  // namespace crashHook
 
 void installCrashHandler(CrashWriter writer)
 {
-    g_writer.store(writer);
-    ensureAltStack();
+    crashHook::g_writer.store(writer);
+    crashHook::ensureAltStack();
     struct sigaction action{};
-    action.sa_sigaction = onFatalSignal;
+    action.sa_sigaction = crashHook::onFatalSignal;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     // Block the other fatal signals while the writer runs, so it is not torn down half-way.
-    for (int sig : kSignals)
+    for (int sig : crashHook::kSignals)
         sigaddset(&action.sa_mask, sig);
-    for (size_t i = 0; i < kSignalCount; ++i)
-        sigaction(kSignals[i], &action, g_installed ? nullptr : &g_previous[i]);
-    g_installed = true;
+    for (size_t i = 0; i < crashHook::kSignalCount; ++i)
+        sigaction(crashHook::kSignals[i], &action, crashHook::g_installed ? nullptr : &crashHook::g_previous[i]);
+    crashHook::g_installed = true;
 }
 
 void uninstallCrashHandler()
 {
-    if (!g_installed)
+    if (!crashHook::g_installed)
         return;
-    for (size_t i = 0; i < kSignalCount; ++i)
-        sigaction(kSignals[i], &g_previous[i], nullptr);
-    g_installed = false;
-    g_writer.store(nullptr);
+    for (size_t i = 0; i < crashHook::kSignalCount; ++i)
+        sigaction(crashHook::kSignals[i], &crashHook::g_previous[i], nullptr);
+    crashHook::g_installed = false;
+    crashHook::g_writer.store(nullptr);
 }
 
 }  // namespace qplat

@@ -6,7 +6,7 @@
 
 namespace qplat {
 
-namespace {
+namespace crt {
 // Windows folds to lower case before comparing, so '_' sorts after letters; folding to upper
 // case would put it before them.
 template <typename Ch>
@@ -31,15 +31,15 @@ int compareFolded(const Ch* a, const Ch* b, size_t count)
 }
 
 constexpr char kDigits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
-}  // namespace
+}  // namespace crt
 
-int _stricmp(const char* a, const char* b) { return compareFolded(a, b, SIZE_MAX); }
+int _stricmp(const char* a, const char* b) { return crt::compareFolded(a, b, SIZE_MAX); }
 
-int _strnicmp(const char* a, const char* b, size_t count) { return compareFolded(a, b, count); }
+int _strnicmp(const char* a, const char* b, size_t count) { return crt::compareFolded(a, b, count); }
 
-int _wcsicmp16(const char16_t* a, const char16_t* b) { return compareFolded(a, b, SIZE_MAX); }
+int _wcsicmp16(const char16_t* a, const char16_t* b) { return crt::compareFolded(a, b, SIZE_MAX); }
 
-int _wcsnicmp16(const char16_t* a, const char16_t* b, size_t count) { return compareFolded(a, b, count); }
+int _wcsnicmp16(const char16_t* a, const char16_t* b, size_t count) { return crt::compareFolded(a, b, count); }
 
 int64_t _atoi64(const char* text)
 {
@@ -75,7 +75,7 @@ char* _ui64toa(uint64_t value, char* buffer, int radix)
     char tmp[65];
     size_t n = 0;
     do {
-        tmp[n++] = kDigits[value % static_cast<unsigned>(radix)];
+        tmp[n++] = crt::kDigits[value % static_cast<unsigned>(radix)];
         value /= static_cast<unsigned>(radix);
     } while (value != 0);
     for (size_t i = 0; i < n; ++i)

@@ -6,13 +6,13 @@
 
 namespace qplat {
 
-namespace {
+namespace debugger {
 std::atomic<bool> g_enabled{false};
-}
+}  // namespace debugger
 
 void outputDebugString(std::string_view text)
 {
-    if (!g_enabled.load(std::memory_order_relaxed))
+    if (!debugger::g_enabled.load(std::memory_order_relaxed))
         return;
     // One write per call so lines from several threads do not interleave mid-text.
     const char* p = text.data();
@@ -26,8 +26,8 @@ void outputDebugString(std::string_view text)
     }
 }
 
-void setDebuggerOutputEnabled(bool enabled) { g_enabled.store(enabled, std::memory_order_relaxed); }
+void setDebuggerOutputEnabled(bool enabled) { debugger::g_enabled.store(enabled, std::memory_order_relaxed); }
 
-bool debuggerOutputEnabled() { return g_enabled.load(std::memory_order_relaxed); }
+bool debuggerOutputEnabled() { return debugger::g_enabled.load(std::memory_order_relaxed); }
 
 }  // namespace qplat

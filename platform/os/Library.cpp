@@ -4,7 +4,7 @@
 
 namespace qplat {
 
-namespace {
+namespace library {
 thread_local uint32_t t_libraryLastError = 0;
 thread_local std::string t_libraryLoaderMessage;
 
@@ -13,7 +13,7 @@ void noteLoaderFailure(uint32_t code) {
   const char* text = dlerror();
   t_libraryLoaderMessage = text ? text : "";
 }
-}  // namespace
+}  // namespace library
 
 std::string libraryFileName(std::string_view name) {
   const std::string_view base = name.substr(name.find_last_of('/') + 1);
@@ -36,30 +36,30 @@ std::string undecoratedEntryName(std::string_view entry) {
 
 LibraryHandle loadLibrary(std::string_view name) {
   if (name.empty()) {
-    t_libraryLastError = kERROR_MOD_NOT_FOUND;
-    t_libraryLoaderMessage = "empty library name";
+    library::t_libraryLastError = kERROR_MOD_NOT_FOUND;
+    library::t_libraryLoaderMessage = "empty library name";
     return nullptr;
   }
   void* handle = dlopen(libraryFileName(name).c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) noteLoaderFailure(kERROR_MOD_NOT_FOUND);
+  if (handle == nullptr) library::noteLoaderFailure(kERROR_MOD_NOT_FOUND);
   return handle;
 }
 
 void* getProcAddress(LibraryHandle library, std::string_view entry) {
   if (library == nullptr) {
-    t_libraryLastError = kERROR_PROC_NOT_FOUND;
+    library::t_libraryLastError = kERROR_PROC_NOT_FOUND;
     return nullptr;
   }
   dlerror();
   void* symbol = dlsym(library, undecoratedEntryName(entry).c_str());
-  if (symbol == nullptr) noteLoaderFailure(kERROR_PROC_NOT_FOUND);
+  if (symbol == nullptr) library::noteLoaderFailure(kERROR_PROC_NOT_FOUND);
   return symbol;
 }
 
 bool freeLibrary(LibraryHandle library) { return library != nullptr && dlclose(library) == 0; }
 
-uint32_t getLastError() { return t_libraryLastError; }
-void setLastError(uint32_t code) { t_libraryLastError = code; }
-std::string lastLoaderMessage() { return t_libraryLoaderMessage; }
+uint32_t getLastError() { return library::t_libraryLastError; }
+void setLastError(uint32_t code) { library::t_libraryLastError = code; }
+std::string lastLoaderMessage() { return library::t_libraryLoaderMessage; }
 
 }  // namespace qplat

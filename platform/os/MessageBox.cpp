@@ -8,7 +8,7 @@
 
 namespace qplat {
 
-namespace {
+namespace messageBox {
 std::atomic<MessageBoxHook> g_hook{nullptr};
 std::atomic<bool> g_dialogsEnabled{true};
 
@@ -27,11 +27,11 @@ void writeAll(int fd, const std::string& text)
         left -= static_cast<size_t>(n);
     }
 }
-}  // namespace
+}  // namespace messageBox
 
 int defaultMessageBoxAnswer(uint32_t type)
 {
-    return (type & kButtonMask) == kMB_YESNO ? kIDYES : kIDOK;
+    return (type & messageBox::kButtonMask) == kMB_YESNO ? kIDYES : kIDOK;
 }
 
 bool hasDisplay()
@@ -46,8 +46,8 @@ bool hasDisplay()
 
 int showMessageBox(std::string_view text, std::string_view title, uint32_t type)
 {
-    const MessageBoxHook hook = g_hook.load();
-    if (hook && g_dialogsEnabled.load())
+    const MessageBoxHook hook = messageBox::g_hook.load();
+    if (hook && messageBox::g_dialogsEnabled.load())
         return hook(text, title, type);
 
     const int answer = defaultMessageBoxAnswer(type);
@@ -56,16 +56,16 @@ int showMessageBox(std::string_view text, std::string_view title, uint32_t type)
     line.append(": ");
     line.append(text);
     line.append(answer == kIDYES ? " (answered Yes)\n" : " (answered OK)\n");
-    writeAll(STDERR_FILENO, line);
+    messageBox::writeAll(STDERR_FILENO, line);
     return answer;
 }
 
-void setMessageBoxHook(MessageBoxHook hook) { g_hook.store(hook); }
+void setMessageBoxHook(MessageBoxHook hook) { messageBox::g_hook.store(hook); }
 
-MessageBoxHook getMessageBoxHook() { return g_hook.load(); }
+MessageBoxHook getMessageBoxHook() { return messageBox::g_hook.load(); }
 
-void setDialogsEnabled(bool enabled) { g_dialogsEnabled.store(enabled); }
+void setDialogsEnabled(bool enabled) { messageBox::g_dialogsEnabled.store(enabled); }
 
-bool dialogsEnabled() { return g_dialogsEnabled.load(); }
+bool dialogsEnabled() { return messageBox::g_dialogsEnabled.load(); }
 
 }  // namespace qplat

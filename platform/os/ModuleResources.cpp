@@ -5,7 +5,7 @@
 
 namespace qplat {
 
-namespace {
+namespace moduleResources {
 
 struct ModuleResourceEntry {
   ResourceKind kind;
@@ -52,14 +52,14 @@ void moduleResourcePut(ModuleResourceTable& table, ModuleResourceEntry entry) {
   }
 }
 
-}  // namespace
+}  // namespace moduleResources
 
 bool ResourceName::matches(const ResourceName& other) const {
   if (m_isNumber != other.m_isNumber) return false;
   if (m_isNumber) return m_number == other.m_number;
   if (m_name.size() != other.m_name.size()) return false;
   for (size_t i = 0; i < m_name.size(); ++i)
-    if (moduleResourceFold(m_name[i]) != moduleResourceFold(other.m_name[i])) return false;
+    if (moduleResources::moduleResourceFold(m_name[i]) != moduleResources::moduleResourceFold(other.m_name[i])) return false;
   return true;
 }
 
@@ -71,56 +71,56 @@ uint32_t ResourceImage::pixel(int32_t x, int32_t y) const {
 }
 
 void addStringResource(uint32_t id, std::string_view text) {
-  ModuleResourceEntry entry{ResourceKind::String, ResourceName(id), std::string(text), {}, {}, 0, 0};
-  ModuleResourceTable& table = moduleResourceTable();
+  moduleResources::ModuleResourceEntry entry{ResourceKind::String, ResourceName(id), std::string(text), {}, {}, 0, 0};
+  moduleResources::ModuleResourceTable& table = moduleResources::moduleResourceTable();
   std::lock_guard<std::mutex> hold(table.lock);
-  moduleResourcePut(table, std::move(entry));
+  moduleResources::moduleResourcePut(table, std::move(entry));
 }
 
 bool addImageResource(ResourceKind kind, const ResourceName& name, const PixelDrawing& drawing) {
   if (kind == ResourceKind::String || drawing.rows.empty()) return false;
-  ModuleResourceEntry entry{kind, name, {}, {}, {drawing.palette.begin(), drawing.palette.end()},
+  moduleResources::ModuleResourceEntry entry{kind, name, {}, {}, {drawing.palette.begin(), drawing.palette.end()},
                             drawing.hotX, drawing.hotY};
   const size_t width = drawing.rows.front() ? std::string_view(drawing.rows.front()).size() : 0;
   for (const char* row : drawing.rows) {
     const std::string_view text = row ? std::string_view(row) : std::string_view();
     if (text.empty() || text.size() != width) return false;
     for (char c : text)
-      if (!moduleResourceColour(entry.palette, c)) return false;
+      if (!moduleResources::moduleResourceColour(entry.palette, c)) return false;
     entry.rows.emplace_back(text);
   }
   const int32_t height = static_cast<int32_t>(entry.rows.size());
   if (drawing.hotX < 0 || drawing.hotY < 0 || drawing.hotX >= static_cast<int32_t>(width) ||
       drawing.hotY >= height)
     return false;
-  ModuleResourceTable& table = moduleResourceTable();
+  moduleResources::ModuleResourceTable& table = moduleResources::moduleResourceTable();
   std::lock_guard<std::mutex> hold(table.lock);
-  moduleResourcePut(table, std::move(entry));
+  moduleResources::moduleResourcePut(table, std::move(entry));
   return true;
 }
 
 bool removeResource(ResourceKind kind, const ResourceName& name) {
-  ModuleResourceTable& table = moduleResourceTable();
+  moduleResources::ModuleResourceTable& table = moduleResources::moduleResourceTable();
   std::lock_guard<std::mutex> hold(table.lock);
-  const auto found = moduleResourceFind(table, kind, name);
+  const auto found = moduleResources::moduleResourceFind(table, kind, name);
   if (found == table.entries.end()) return false;
   table.entries.erase(found);
   return true;
 }
 
 std::optional<std::string> loadStringResource(uint32_t id) {
-  ModuleResourceTable& table = moduleResourceTable();
+  moduleResources::ModuleResourceTable& table = moduleResources::moduleResourceTable();
   std::lock_guard<std::mutex> hold(table.lock);
-  const auto entry = moduleResourceFind(table, ResourceKind::String, ResourceName(id));
+  const auto entry = moduleResources::moduleResourceFind(table, ResourceKind::String, ResourceName(id));
   if (entry == table.entries.end()) return std::nullopt;
   return entry->text;
 }
 
 std::optional<ResourceImage> loadImageResource(ResourceKind kind, const ResourceName& name) {
   if (kind == ResourceKind::String) return std::nullopt;
-  ModuleResourceTable& table = moduleResourceTable();
+  moduleResources::ModuleResourceTable& table = moduleResources::moduleResourceTable();
   std::lock_guard<std::mutex> hold(table.lock);
-  const auto entry = moduleResourceFind(table, kind, name);
+  const auto entry = moduleResources::moduleResourceFind(table, kind, name);
   if (entry == table.entries.end()) return std::nullopt;
   ResourceImage image;
   image.width = static_cast<int32_t>(entry->rows.front().size());
@@ -130,7 +130,7 @@ std::optional<ResourceImage> loadImageResource(ResourceKind kind, const Resource
   image.rgba.reserve(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
   for (const std::string& row : entry->rows) {
     for (char c : row) {
-      const uint32_t rgba = moduleResourceColour(entry->palette, c)->rgba;
+      const uint32_t rgba = moduleResources::moduleResourceColour(entry->palette, c)->rgba;
       image.rgba.push_back(static_cast<uint8_t>(rgba >> 24));
       image.rgba.push_back(static_cast<uint8_t>(rgba >> 16));
       image.rgba.push_back(static_cast<uint8_t>(rgba >> 8));

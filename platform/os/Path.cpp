@@ -17,24 +17,16 @@
 #include <optional>
 #include <utility>
 
+#include "platform/os/AsciiText.h"
+
 namespace qplat {
 
-namespace {
+namespace path {
 
 unsigned char foldUpper(char c)
 {
     const auto u = static_cast<unsigned char>(c);
     return (u >= 'a' && u <= 'z') ? static_cast<unsigned char>(u - ('a' - 'A')) : u;
-}
-
-bool equalsNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (foldUpper(a[i]) != foldUpper(b[i]))
-            return false;
-    return true;
 }
 
 // Listing order of the original file system: names compared with ASCII letters folded to
@@ -107,7 +99,7 @@ public:
             }
         }
         for (const std::string& entry : listing->names)
-            if (equalsNoCase(entry, name))
+            if (qplat::equalsNoCase(entry, name))
                 return entry;
         return std::nullopt;
     }
@@ -199,7 +191,7 @@ std::optional<std::string> documentsFromUserDirs(const std::string& file, const 
     return std::nullopt;
 }
 
-}  // namespace
+}  // namespace path
 
 std::string toForwardSlashes(std::string_view path)
 {
@@ -211,7 +203,7 @@ std::string toForwardSlashes(std::string_view path)
 std::string resolvePath(std::string_view path, bool /*forWriting*/)
 {
     std::string p = toForwardSlashes(path);
-    if (p.empty() || entryExists(p))
+    if (p.empty() || path::entryExists(p))
         return p;
 
     std::string out;
@@ -228,9 +220,9 @@ std::string resolvePath(std::string_view path, bool /*forWriting*/)
         } else {
             const size_t before = out.size();
             out.append(component);
-            if (!entryExists(out)) {
+            if (!path::entryExists(out)) {
                 const std::string dir = before == 0 ? std::string(".") : out.substr(0, before);
-                if (auto match = cache().findNoCase(dir, component))
+                if (auto match = path::cache().findNoCase(dir, component))
                     out.replace(before, std::string::npos, *match);
                 else
                     unmatched = true;
@@ -243,7 +235,7 @@ std::string resolvePath(std::string_view path, bool /*forWriting*/)
     return out;
 }
 
-void invalidatePathCache() { cache().clear(); }
+void invalidatePathCache() { path::cache().clear(); }
 
 FILE* openFile(std::string_view path, const char* mode)
 {
@@ -284,7 +276,7 @@ std::vector<std::string> listDirectory(std::string_view dir)
     if (resolved.empty())
         resolved = ".";
     std::vector<std::string> names;
-    if (!readDirectory(resolved, names))
+    if (!path::readDirectory(resolved, names))
         names.clear();
     return names;
 }
@@ -292,17 +284,17 @@ std::vector<std::string> listDirectory(std::string_view dir)
 std::string documentsFolder()
 {
     if (const char* env = std::getenv("XDG_DOCUMENTS_DIR"); env && *env)
-        return withoutTrailingSlash(env);
-    const std::string home = homeFolder();
+        return path::withoutTrailingSlash(env);
+    const std::string home = path::homeFolder();
     std::string configHome;
     if (const char* env = std::getenv("XDG_CONFIG_HOME"); env && *env == '/')
         configHome = env;
     else if (!home.empty())
         configHome = home + "/.config";
     if (!configHome.empty())
-        if (auto fromFile = documentsFromUserDirs(configHome + "/user-dirs.dirs", home))
-            return withoutTrailingSlash(*fromFile);
-    return withoutTrailingSlash(home + "/Documents");
+        if (auto fromFile = path::documentsFromUserDirs(configHome + "/user-dirs.dirs", home))
+            return path::withoutTrailingSlash(*fromFile);
+    return path::withoutTrailingSlash(home + "/Documents");
 }
 
 std::string executablePath()

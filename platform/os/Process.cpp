@@ -15,7 +15,7 @@ extern char** environ;
 
 namespace qplat {
 
-namespace {
+namespace process {
 
 constexpr size_t kPieceSize = 1000;
 constexpr int kPollMs = 100;
@@ -62,7 +62,7 @@ pid_t waitChild(pid_t pid, int& status, int options)
     return r;
 }
 
-}  // namespace
+}  // namespace process
 
 int spawnWithOutput(const std::vector<std::string>& argv, const std::string& workingDir,
                     const std::function<void(std::string_view)>& onOutput, uint32_t timeoutMs)
@@ -106,14 +106,14 @@ int spawnWithOutput(const std::vector<std::string>& argv, const std::string& wor
     for (;;) {
         if (pipeOpen) {
             pollfd p{readFd, POLLIN, 0};
-            if (::poll(&p, 1, kPollMs) > 0)
-                pipeOpen = drain(readFd, onOutput);
+            if (::poll(&p, 1, process::kPollMs) > 0)
+                pipeOpen = process::drain(readFd, onOutput);
         } else {
-            sleepMilliseconds(kPollMs);
+            sleepMilliseconds(process::kPollMs);
         }
         // The child may have ended while a grandchild still holds the pipe, so its exit is
         // checked on every round rather than waiting for end of file.
-        const pid_t waited = waitChild(pid, status, WNOHANG);
+        const pid_t waited = process::waitChild(pid, status, WNOHANG);
         if (waited == pid)
             break;
         if (waited < 0) {   // not our child any more (SIGCHLD ignored): no exit code to give
@@ -122,17 +122,17 @@ int spawnWithOutput(const std::vector<std::string>& argv, const std::string& wor
         }
         if (timeoutMs != 0 && monotonicNanoseconds() - start >= int64_t{timeoutMs} * 1'000'000) {
             ::kill(pid, SIGKILL);
-            waitChild(pid, status, 0);
+            process::waitChild(pid, status, 0);
             if (pipeOpen)
-                drain(readFd, onOutput);
+                process::drain(readFd, onOutput);
             ::close(readFd);
             return kSpawnTimedOut;
         }
     }
     if (pipeOpen)
-        drain(readFd, onOutput);
+        process::drain(readFd, onOutput);
     ::close(readFd);
-    return exitCodeOf(status);
+    return process::exitCodeOf(status);
 }
 
 }  // namespace qplat

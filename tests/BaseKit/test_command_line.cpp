@@ -5,7 +5,7 @@
 
 #include "BaseKit/config/qenCommandLine.h"
 #include "BaseKit/config/qenIniRegistry.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "TempDir.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaEnum.h"

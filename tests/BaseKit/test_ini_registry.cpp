@@ -6,7 +6,7 @@
 #include <string>
 
 #include "BaseKit/config/qenIniRegistry.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "TempDir.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igDataList.h"

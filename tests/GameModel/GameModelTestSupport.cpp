@@ -14,13 +14,12 @@ void GameModelTest::SetUp() {
   qenMetaMap::init();
   initTools(1);
   setClock(0);
-  previousManager = g_pObjectManager;
-  g_pObjectManager = &manager;
+  managerScope.install(&manager);
 }
 
 void GameModelTest::TearDown() {
   manager.forceDestroyAll();
-  g_pObjectManager = previousManager;
+  managerScope.restore();
   qenGlobalListener::cleanup();
   qenSharedObject::clearClasses();
   qenMetaMap::cleanup();

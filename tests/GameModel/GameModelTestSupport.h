@@ -13,7 +13,8 @@
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "ModelBase/shared/qenSharedObject.h"
 #include "NetBase/transport/PackedData.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ObjectManagerScope.h"
 
 // One class's registered shape, as the tables of a subsystem list it.
 struct ClassShape {
@@ -50,5 +51,5 @@ class GameModelTest : public ::testing::Test {
 
   LogCapture log;
   Zez::Qen::SharedObjectManager manager;
-  Zez::Qen::SharedObjectManager* previousManager = nullptr;
+  ObjectManagerScope managerScope;
 };

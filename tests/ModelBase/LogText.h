@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 inline bool logLineContains(const std::string& part) {
   const auto& all = LogCapture::lines();

@@ -18,7 +18,7 @@
 #include "NetBase/rpc/Rpc.h"
 #include "NetBase/transport/PackedData.h"
 #include "tests/BaseKit/data/PackedBytes.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace Zez::Qen {
 

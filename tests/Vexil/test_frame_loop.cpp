@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Vexil/app/VexilFrameLoop.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Zez::Qen;
 

@@ -11,7 +11,7 @@
 #include "client/presentation/qenGraphicsPreferences.h"
 #include "platform/os/MessageBox.h"
 #include "platform/window/Window.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Zez::Qen;
 using Zez::igSmartPointer;

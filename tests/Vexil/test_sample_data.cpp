@@ -27,7 +27,7 @@
 #include "platform/os/CodePage.h"
 #include "platform/phrasekit/Kv7.h"
 #include "platform/window/Window.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/BaseKit/MetaMapScope.h"
 #include "tests/Vexil/ProgramRun.h"
 

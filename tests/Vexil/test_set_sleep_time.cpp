@@ -2,7 +2,7 @@
 
 #include "UI/core/qenUIObjectManager.h"
 #include "Vexil/app/qenSetSleepTime.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Zez::Qen;
 using Zez::igSmartPointer;

@@ -15,7 +15,7 @@
 #include "RenderKit/context/qenVisualContext.h"
 #include "Vexil/app/qenSetSleepTime.h"
 #include "Vexil/app/qenUberManager.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Zez::Qen;
 using Zez::igRegistry;

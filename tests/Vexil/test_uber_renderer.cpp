@@ -16,7 +16,7 @@
 #include "client/shell/qenClientMessages.h"
 #include "platform/engine/core/igMemoryPool.h"
 #include "platform/engine/system/igTimer.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Zez::Qen;
 using Zez::igMemoryPoolContext;

@@ -21,6 +21,7 @@
 #include "GameModel/rooms/qenRoom.h"
 #include "GameModel/world/qenWorldMap.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
+#include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
 

@@ -11,6 +11,7 @@ namespace Zez::Qen {
 
 class qenStringKeyDesc;
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenPersona : public qenNamedStatic {
   IG_DECLARE_CLASS(qenPersona, qenNamedStatic)
 

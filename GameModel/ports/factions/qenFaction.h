@@ -10,6 +10,7 @@ namespace Zez::Qen {
 
 class qenCharacter;
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenFaction : public qenNamedStatic {
   IG_DECLARE_CLASS(qenFaction, qenNamedStatic)
 

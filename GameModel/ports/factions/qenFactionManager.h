@@ -7,6 +7,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenFactionManagerConfig : public igObject {
   IG_DECLARE_CLASS(qenFactionManagerConfig, igObject)
 
@@ -44,10 +45,12 @@ class qenFactionManagerConfig : public igObject {
   const char* getPlayerRepFaction(qenEnums::Nation nation) const;
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenFactionList : public igTObjectList<qenFaction> {
   IG_DECLARE_CLASS(qenFactionList, igTObjectList<qenFaction>)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenFactionManager : public igObject {
   IG_DECLARE_CLASS(qenFactionManager, igObject)
 

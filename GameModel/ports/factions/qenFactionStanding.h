@@ -7,6 +7,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenFactionStanding : public qenSharedObject {
   IG_DECLARE_CLASS(qenFactionStanding, qenSharedObject)
 
@@ -25,6 +26,7 @@ class qenFactionStanding : public qenSharedObject {
   void setPoints(float total, const qenCharacter* character);
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenFactionStandingList : public qenSharedObjectList<qenFactionStanding> {
   IG_DECLARE_CLASS(qenFactionStandingList, qenSharedObjectList<qenFactionStanding>)
 

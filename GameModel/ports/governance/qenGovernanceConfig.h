@@ -7,6 +7,7 @@
 namespace Zez::Qen {
 
 // Section "Influence".
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenInfluenceConfig : public qenCommandLine {
   IG_DECLARE_CLASS(qenInfluenceConfig, qenCommandLine)
 
@@ -21,6 +22,7 @@ class qenInfluenceConfig : public qenCommandLine {
   IG_GETSET(minLevelForInfluenceFromXp, MinLevelForInfluenceFromXp)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenGovernanceConfig : public igObject {
   IG_DECLARE_CLASS(qenGovernanceConfig, igObject)
 

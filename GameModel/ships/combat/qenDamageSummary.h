@@ -12,6 +12,7 @@ namespace Zez::Qen {
 
 // The integrity of an object's damageable locations; here only the energy values its owner's
 // pool 0 reads.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenDamageSummary : public qenTimestampedSharedObject {
   IG_DECLARE_CLASS(qenDamageSummary, qenTimestampedSharedObject)
 
@@ -29,6 +30,7 @@ class qenDamageSummary : public qenTimestampedSharedObject {
 class qenDynamicAvatarCombatConstants;
 
 // An avatar's damage: its life, whose maximum comes from its combat constants.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAvatarDamageSummary : public qenDamageSummary {
   IG_DECLARE_CLASS(qenAvatarDamageSummary, qenDamageSummary)
 

@@ -1,5 +1,6 @@
 #include "GameModel/ships/combatant/qenCombatantDeed.h"
 
+#include "GameModel/rules/qenRequirement.h"
 #include "GameModel/ships/constants/qenShipTypeConstants.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"

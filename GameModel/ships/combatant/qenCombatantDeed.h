@@ -9,6 +9,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCombatantDeed : public qenInventoryType {
   IG_DECLARE_CLASS(qenCombatantDeed, qenInventoryType)
 

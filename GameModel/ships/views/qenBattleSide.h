@@ -8,6 +8,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenBattleSide : public qenSharedObject {
   IG_DECLARE_CLASS(qenBattleSide, qenSharedObject)
 
@@ -18,6 +19,7 @@ class qenBattleSide : public qenSharedObject {
   IG_GETSET(groupStrength, GroupStrength)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenBattleSideList : public qenSharedObjectList<qenBattleSide> {
   IG_DECLARE_CLASS(qenBattleSideList, qenSharedObjectList<qenBattleSide>)
 };

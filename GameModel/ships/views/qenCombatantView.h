@@ -16,6 +16,7 @@ namespace Zez::Qen {
 
 class qenCombatant;
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCombatantView : public qenControlledZoneObject {
   IG_DECLARE_CLASS(qenCombatantView, qenControlledZoneObject)
 

@@ -9,6 +9,7 @@
 
 namespace Zez::Qen {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenBattery : public qenCombatPoolHandler {
   IG_DECLARE_CLASS(qenBattery, qenCombatPoolHandler)
 
@@ -28,6 +29,7 @@ class qenBattery : public qenCombatPoolHandler {
   virtual int getTrackingAttackMod() const { return 0; }
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenBatteryList : public qenSharedObjectList<qenBattery> {
   IG_DECLARE_CLASS(qenBatteryList, qenSharedObjectList<qenBattery>)
 };

@@ -7,6 +7,7 @@
 #include "BaseKit/text/qenString.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/frame/GameModelCalls.h"
+#include "GameModel/rules/qenRequirement.h"
 #include "GameModel/rules/qenResult.h"
 #include "GameModel/ships/weapons/qenBatterySelection.h"
 #include "GameModel/ships/views/qenCombatantView.h"

@@ -39,8 +39,10 @@
 //
 // Templates carry no meta object: a class derived from a template registers with the nearest
 // registered ancestor as its meta-object parent (through the inherited MetaSelf).
+#include <array>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "platform/engine/core/igCoreFwd.h"
 #include "platform/engine/core/igSmartPointer.h"
@@ -114,6 +116,8 @@ struct igClassRecord {
   igRegisterFn declareFields = nullptr;         // arkRegisterInitialize
   const igRegisterFn* dependencies = nullptr;   // null-terminated, may be null
   igClassFlags flags;
+  // Names of the fields the class declares (IG_FIELD…), in order, null-terminated.
+  const char* const* declaredFields = nullptr;
   // Distance of the igObject base inside the class; registration refuses anything but 0.
   intptr_t objectBaseOffset = 0;
 };
@@ -131,11 +135,71 @@ struct igClassAutoRegister {
   }
 };
 
+// --- declared fields ----------------------------------------------------------------------------
+// Each IG_FIELD numbers itself within its class at compile time (__COUNTER__ from the class's
+// IG_DECLARE_CLASS line, which nothing else in the tree uses) and keeps its name under that
+// number. Registration compares those names with the fields the builder block added, so a field
+// without its builder line, or one out of order, cannot go unnoticed.
+template <class Scope, int N>
+struct igFieldKey {};
+
 // Reaches the private parts of a class for the record and the field builder.
 struct igClassAccess {
   template <class Self>
   static igClassRecord makeRecord(const char* name, igClassFlags flags, const igRegisterFn* deps);
+
+  template <class C, int N>
+  static constexpr bool hasField() {
+    return requires { C::_igFieldName(igFieldKey<C, N>{}); };
+  }
+  template <class C, int N>
+  static constexpr const char* fieldName() {
+    return C::_igFieldName(igFieldKey<C, N>{});
+  }
+  // How many fields C declares itself (those of a class template count for the template alone).
+  template <class C, int N = 1>
+  static constexpr int fieldCount() {
+    if constexpr (hasField<C, N>()) {
+      return fieldCount<C, N + 1>();
+    } else {
+      return N - 1;
+    }
+  }
+  // The names of the fields Self declares, in declaration order, null-terminated.
+  template <class Self>
+  static const char* const* declaredFieldNames();
 };
+
+// A class template between two registered classes that declares fields starts them with
+// IG_TEMPLATE_FIELDS(Name); they belong to the registered class below it.
+template <class Self>
+struct igDeclaredFields {
+  using Base = typename Self::Base;
+  static constexpr int templateCount = [] {
+    if constexpr (std::is_void_v<Base> || std::is_same_v<Base, typename Self::MetaBase>) {
+      return 0;
+    } else if constexpr (std::is_same_v<typename Base::_igFieldScope, Base>) {
+      return igClassAccess::fieldCount<Base>();
+    } else {
+      return 0;
+    }
+  }();
+  static constexpr int ownCount = igClassAccess::fieldCount<Self>();
+
+  template <int... I, int... J>
+  static constexpr auto make(std::integer_sequence<int, I...>, std::integer_sequence<int, J...>) {
+    return std::array<const char*, sizeof...(I) + sizeof...(J) + 1>{
+        igClassAccess::fieldName<Base, I + 1>()..., igClassAccess::fieldName<Self, J + 1>()...,
+        nullptr};
+  }
+  static constexpr auto names = make(std::make_integer_sequence<int, templateCount>{},
+                                     std::make_integer_sequence<int, ownCount>{});
+};
+
+template <class Self>
+const char* const* igClassAccess::declaredFieldNames() {
+  return igDeclaredFields<Self>::names.data();
+}
 
 // --- field kind of a member type ---------------------------------------------------------------
 template <class T>
@@ -273,29 +337,52 @@ class igFieldBuilder;
  public:                                                                                        \
   using Base = Base_;                                                                           \
   using MetaBase = typename Base_::MetaSelf;                                                    \
+  IG_FIELD_SCOPE_(Self_)                                                                        \
   ::Zez::Core::igMetaObject* getMeta() const override;                                          \
   IG_DECLARE_CLASS_COMMON_(Self_)
 
 // igObject only.
 #define IG_DECLARE_ROOT_CLASS(Self_)                                                             \
  public:                                                                                        \
+  using Base = void;                                                                            \
   using MetaBase = void;                                                                        \
+  IG_FIELD_SCOPE_(Self_)                                                                        \
   virtual ::Zez::Core::igMetaObject* getMeta() const;                                           \
   IG_DECLARE_CLASS_COMMON_(Self_)
 
+// Where a class's (or a class template's) field numbering starts.
+#define IG_FIELD_SCOPE_(Scope_)                                                                  \
+  using _igFieldScope = Scope_;                                                                 \
+  static constexpr int _igFieldCounterBase = __COUNTER__;
+
+// First line of a class template that declares fields for the registered class below it.
+#define IG_TEMPLATE_FIELDS(Scope_)                                                               \
+ public:                                                                                        \
+  IG_FIELD_SCOPE_(Scope_)
+
+// Numbers the field within its class and keeps its name for the registration check.
+#define IG_FIELD_DECLARED_(n)                                                                    \
+  static constexpr const char* _igFieldName(                                                    \
+      ::Zez::Core::igFieldKey<_igFieldScope, __COUNTER__ - _igFieldCounterBase>) {              \
+    return "_" #n;                                                                              \
+  }
+
 // T _n{}; with its meta-field slot k_n and getk_n(). Types holding commas need an alias first.
 #define IG_FIELD(T, n)                                                                           \
+  IG_FIELD_DECLARED_(n)                                                                         \
   T _##n{};                                                                                     \
   static inline ::Zez::Core::igMetaFieldFor<T>* k_##n = nullptr;                                \
   static ::Zez::Core::igMetaFieldFor<T>* getk_##n() { return k_##n; }
 
 #define IG_FIELD_ARRAY(T, n, N)                                                                  \
+  IG_FIELD_DECLARED_(n)                                                                         \
   T _##n[N]{};                                                                                  \
   static inline ::Zez::Core::igMetaFieldFor<T[N]>* k_##n = nullptr;                             \
   static ::Zez::Core::igMetaFieldFor<T[N]>* getk_##n() { return k_##n; }
 
 // A raw pointer or memory block: never persistent, never counted.
 #define IG_FIELD_RAW(T, n)                                                                       \
+  IG_FIELD_DECLARED_(n)                                                                         \
   T _##n{};                                                                                     \
   static inline ::Zez::Core::igRawRefMetaField* k_##n = nullptr;                                \
   static ::Zez::Core::igRawRefMetaField* getk_##n() { return k_##n; }
@@ -359,15 +446,19 @@ class igFieldBuilder;
 // Declares one field in the builder block; the call order is the field order.
 #define IG_F(n) f.add(&Self::_##n, "_" #n, Self::k_##n)
 
-#define IG_LIBRARY(Lib)                                                                          \
+#define IG_LIBRARY(Lib) IG_LIBRARY_AS(Lib, lib##Lib##_arkRegister)
+
+// A library whose registration function has a name of its own (the UI toolkit's
+// uilib_arkRegister).
+#define IG_LIBRARY_AS(Lib, registerFn)                                                           \
   void _lib##Lib##_Init() {                                                                     \
     static bool s_initialised = false;                                                          \
     if (!s_initialised) s_initialised = true;                                                   \
   }                                                                                             \
-  void lib##Lib##_arkRegister() { ::Zez::Core::igArkRegisterLibrary(#Lib); }                    \
+  void registerFn() { ::Zez::Core::igArkRegisterLibrary(#Lib); }                                \
   extern "C" __attribute__((visibility("default"))) void createLibraryObject(                   \
       ::Zez::Core::igObject** out) {                                                            \
-    ::Zez::Core::igCreateLibraryObject(out, &lib##Lib##_arkRegister);                           \
+    ::Zez::Core::igCreateLibraryObject(out, &registerFn);                                       \
   }
 
 // Next to an enum declaration (at namespace scope; inside a class write `friend` before it):

@@ -17,7 +17,7 @@
 namespace Zez {
 inline namespace Core {
 
-namespace {
+namespace core {
 
 struct LibraryLists {
   std::mutex lock;
@@ -31,7 +31,7 @@ LibraryLists& libraryLists() {
 
 std::atomic<int64_t> g_deprecatedInstantiations{0};
 
-}  // namespace
+}  // namespace core
 
 void igCoreWarning(const char* format, ...) {
   char line[1024];
@@ -49,7 +49,7 @@ void _libigCore_Init() {
 }
 
 void igAddLibraryClass(const char* library, igRegisterFn arkRegister) {
-  LibraryLists& lists = libraryLists();
+  core::LibraryLists& lists = core::libraryLists();
   std::lock_guard<std::mutex> guard(lists.lock);
   lists.classes[library].push_back(arkRegister);
 }
@@ -57,7 +57,7 @@ void igAddLibraryClass(const char* library, igRegisterFn arkRegister) {
 void igArkRegisterLibrary(const char* library) {
   std::vector<igRegisterFn> fns;
   {
-    LibraryLists& lists = libraryLists();
+    core::LibraryLists& lists = core::libraryLists();
     std::lock_guard<std::mutex> guard(lists.lock);
     auto it = lists.classes.find(library);
     if (it != lists.classes.end()) fns = it->second;
@@ -70,11 +70,11 @@ void igArkRegister(void (*internalRegister)()) {
 }
 
 void igInstantiateRefDeprecated() {
-  if (g_deprecatedInstantiations.fetch_add(1) == 0)
+  if (core::g_deprecatedInstantiations.fetch_add(1) == 0)
     igCoreWarning("deprecated instantiation with a memory pool argument; use _instantiateFromPool");
 }
 
-int64_t igGetDeprecatedInstantiationCount() { return g_deprecatedInstantiations.load(); }
+int64_t igGetDeprecatedInstantiationCount() { return core::g_deprecatedInstantiations.load(); }
 
 void igCreateLibraryObject(igObject** out, igRegisterFn registerLibrary) {
   igLibrary* library = igLibrary::_instantiateFromPool(igMemoryPool::getMetaDataPool());

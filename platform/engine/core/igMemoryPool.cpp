@@ -17,7 +17,7 @@ IG_NO_FIELDS(igMemoryPool)
 IG_IMPLEMENT_CLASS(igMemoryPoolContext, igCore, IG_CONCRETE)
 IG_NO_FIELDS(igMemoryPoolContext)
 
-namespace {
+namespace memoryPool {
 
 struct PoolTable {
   std::mutex lock;
@@ -55,7 +55,7 @@ struct alignas(16) BlockHeader {
 };
 constexpr uint32_t kBlockMagic = 0x1A110C8Du;
 
-}  // namespace
+}  // namespace memoryPool
 
 // Pools are built here (not through createInstance) because instance creation itself
 // accounts into a pool.
@@ -69,32 +69,32 @@ struct igMemoryPoolFactory {
   }
 };
 
-namespace {
+namespace memoryPool {
 igMemoryPool* makePool(PoolTable& t, int32_t index, const char* name) {
   igMemoryPool* pool = igMemoryPoolFactory::make(index, name);
   t.slots[index] = pool;
   return pool;
 }
-}  // namespace
+}  // namespace memoryPool
 
 void igMemoryPool::setAllocationFailureCallback(AllocationFailureCallback callback) {
-  pools().callback.store(callback);
+  memoryPool::pools().callback.store(callback);
 }
 
 igMemoryPool::AllocationFailureCallback igMemoryPool::getAllocationFailureCallback() {
-  return pools().callback.load();
+  return memoryPool::pools().callback.load();
 }
 
 igMemoryPool* igMemoryPool::getPool(int32_t index) {
   if (index < 0 || index >= kPoolCount) return nullptr;
-  PoolTable& t = pools();
+  memoryPool::PoolTable& t = memoryPool::pools();
   std::lock_guard<std::mutex> guard(t.lock);
   return t.slots[index];
 }
 
 igMemoryPool* igMemoryPool::findPool(const char* name) {
   if (!name) return nullptr;
-  PoolTable& t = pools();
+  memoryPool::PoolTable& t = memoryPool::pools();
   std::lock_guard<std::mutex> guard(t.lock);
   for (igMemoryPool* p : t.slots)
     if (p && p->_poolName == name) return p;
@@ -102,10 +102,10 @@ igMemoryPool* igMemoryPool::findPool(const char* name) {
 }
 
 igMemoryPool* igMemoryPool::createPool(const char* name) {
-  PoolTable& t = pools();
+  memoryPool::PoolTable& t = memoryPool::pools();
   std::lock_guard<std::mutex> guard(t.lock);
   for (int32_t i = kStringPoolIndex + 1; i < kPoolCount; ++i)
-    if (t.slots[i] == t.slots[kDefaultPoolIndex]) return makePool(t, i, name);
+    if (t.slots[i] == t.slots[kDefaultPoolIndex]) return memoryPool::makePool(t, i, name);
   return nullptr;
 }
 
@@ -115,7 +115,7 @@ igMemoryPool* igGetMemoryPool(int32_t index) { return igMemoryPool::getPool(inde
 
 igMemoryPool* igMemoryPool::getOwnPool(int32_t index) {
   if (index < 0 || index >= kPoolCount) return nullptr;
-  PoolTable& t = pools();
+  memoryPool::PoolTable& t = memoryPool::pools();
   std::lock_guard<std::mutex> guard(t.lock);
   igMemoryPool* p = t.slots[index];
   return index != kDefaultPoolIndex && p == t.slots[kDefaultPoolIndex] ? nullptr : p;
@@ -123,7 +123,7 @@ igMemoryPool* igMemoryPool::getOwnPool(int32_t index) {
 
 bool igMemoryPool::setPool(int32_t index, igMemoryPool* pool) {
   if (index < 0 || index >= kPoolCount || !pool) return false;
-  PoolTable& t = pools();
+  memoryPool::PoolTable& t = memoryPool::pools();
   std::lock_guard<std::mutex> guard(t.lock);
   pool->addRef();  // pools are never freed: the slot's reference is kept
   pool->_index = index;
@@ -207,14 +207,14 @@ void* igMemory::igMalloc(size_t size, igMemoryPool* pool) {
       // Reported once per apply; the callback's answer decides whether the pool grows.
       reason = IG_ALLOCATION_FAILURE_PRESIZE_REACHED;
     } else {
-      raw = std::malloc(sizeof(BlockHeader) + size);
+      raw = std::malloc(sizeof(memoryPool::BlockHeader) + size);
       if (!raw) reason = IG_ALLOCATION_FAILURE_OUT_OF_MEMORY;
     }
     if (raw) {
-      auto* h = static_cast<BlockHeader*>(raw);
+      auto* h = static_cast<memoryPool::BlockHeader*>(raw);
       h->size = size;
       h->poolIndex = pool->getIndex();
-      h->magic = kBlockMagic;
+      h->magic = memoryPool::kBlockMagic;
       pool->noteAllocation(size);
       return h + 1;
     }
@@ -236,8 +236,8 @@ void* igMemory::igCalloc(size_t count, size_t size, igMemoryPool* pool) {
 
 void igMemory::igFree(void* block) {
   if (!block) return;
-  auto* h = static_cast<BlockHeader*>(block) - 1;
-  if (h->magic != kBlockMagic) return;  // not one of ours: leave it alone
+  auto* h = static_cast<memoryPool::BlockHeader*>(block) - 1;
+  if (h->magic != memoryPool::kBlockMagic) return;  // not one of ours: leave it alone
   h->magic = 0;
   if (igMemoryPool* pool = igMemoryPool::getPool(h->poolIndex)) pool->noteFree(h->size);
   std::free(h);
@@ -245,7 +245,7 @@ void igMemory::igFree(void* block) {
 
 size_t igMemory::getBlockSize(const void* block) {
   if (!block) return 0;
-  return static_cast<size_t>((static_cast<const BlockHeader*>(block) - 1)->size);
+  return static_cast<size_t>((static_cast<const memoryPool::BlockHeader*>(block) - 1)->size);
 }
 
 // --- igMemoryPoolContext ------------------------------------------------------------------------------
@@ -254,7 +254,7 @@ struct igMemoryPoolContext::Impl {
   std::vector<igMemoryPool*> pools;
 };
 
-namespace {
+namespace memoryPool {
 struct ContextStack {
   std::mutex lock;
   std::vector<igMemoryPoolContext*> stack;
@@ -264,7 +264,7 @@ ContextStack& contexts() {
   static ContextStack* c = new ContextStack;
   return *c;
 }
-}  // namespace
+}  // namespace memoryPool
 
 igMemoryPoolContext::igMemoryPoolContext() : _impl(new Impl) {}
 igMemoryPoolContext::~igMemoryPoolContext() { delete _impl; }
@@ -301,7 +301,7 @@ void igMemoryPoolContext::dumpHeap(igMemoryPool* pool, const char* title) const 
 }
 
 igMemoryPoolContext* igMemoryPoolContext::getCurrentMemoryPoolContext() {
-  ContextStack& c = contexts();
+  memoryPool::ContextStack& c = memoryPool::contexts();
   std::lock_guard<std::mutex> guard(c.lock);
   if (!c.stack.empty()) return c.stack.back();
   if (!c.fallback) {
@@ -313,7 +313,7 @@ igMemoryPoolContext* igMemoryPoolContext::getCurrentMemoryPoolContext() {
 
 void igMemoryPoolContext::pushMemoryPoolContext(igMemoryPoolContext* context) {
   if (!context) return;
-  ContextStack& c = contexts();
+  memoryPool::ContextStack& c = memoryPool::contexts();
   std::lock_guard<std::mutex> guard(c.lock);
   context->addRef();
   c.stack.push_back(context);
@@ -322,7 +322,7 @@ void igMemoryPoolContext::pushMemoryPoolContext(igMemoryPoolContext* context) {
 void igMemoryPoolContext::popMemoryPoolContext() {
   igMemoryPoolContext* top = nullptr;
   {
-    ContextStack& c = contexts();
+    memoryPool::ContextStack& c = memoryPool::contexts();
     std::lock_guard<std::mutex> guard(c.lock);
     if (c.stack.empty()) return;
     top = c.stack.back();

@@ -14,7 +14,7 @@ inline namespace Core {
 IG_IMPLEMENT_CLASS(igMetaEnum, igCore, IG_CONCRETE)
 IG_NO_FIELDS(igMetaEnum)
 
-namespace {
+namespace metaEnum {
 struct EnumRegistry {
   std::mutex lock;
   std::vector<igMetaEnum*> enums;
@@ -23,7 +23,7 @@ EnumRegistry& enumRegistry() {
   static EnumRegistry* r = new EnumRegistry;
   return *r;
 }
-}  // namespace
+}  // namespace metaEnum
 
 igMetaEnum* igMetaEnum::createMetaEnum(const char* name, const char* const* names,
                                        const int32_t* values, int32_t count) {
@@ -36,7 +36,7 @@ igMetaEnum* igMetaEnum::createMetaEnum(const char* name, const char* const* name
       metaEnum->_entries.push_back({names[i] ? names[i] : "", values[i]});
   }
   if (igMemoryPool* pool = igMemoryPool::getMetaDataPool()) pool->noteAllocation(sizeof(igMetaEnum));
-  EnumRegistry& r = enumRegistry();
+  metaEnum::EnumRegistry& r = metaEnum::enumRegistry();
   std::lock_guard<std::mutex> guard(r.lock);
   r.enums.push_back(metaEnum);
   return metaEnum;
@@ -44,7 +44,7 @@ igMetaEnum* igMetaEnum::createMetaEnum(const char* name, const char* const* name
 
 igMetaEnum* igMetaEnum::findMetaEnum(const char* name) {
   if (!name) return nullptr;
-  EnumRegistry& r = enumRegistry();
+  metaEnum::EnumRegistry& r = metaEnum::enumRegistry();
   std::lock_guard<std::mutex> guard(r.lock);
   for (igMetaEnum* e : r.enums)
     if (qplat::_stricmp(e->_name.c_str(), name) == 0) return e;
@@ -52,13 +52,13 @@ igMetaEnum* igMetaEnum::findMetaEnum(const char* name) {
 }
 
 int32_t igMetaEnum::getMetaEnumCount() {
-  EnumRegistry& r = enumRegistry();
+  metaEnum::EnumRegistry& r = metaEnum::enumRegistry();
   std::lock_guard<std::mutex> guard(r.lock);
   return static_cast<int32_t>(r.enums.size());
 }
 
 igMetaEnum* igMetaEnum::getMetaEnumByIndex(int32_t index) {
-  EnumRegistry& r = enumRegistry();
+  metaEnum::EnumRegistry& r = metaEnum::enumRegistry();
   std::lock_guard<std::mutex> guard(r.lock);
   return index >= 0 && static_cast<size_t>(index) < r.enums.size() ? r.enums[static_cast<size_t>(index)]
                                                                     : nullptr;

@@ -58,7 +58,7 @@ IG_FIELD_CLASS_IMPL_(igVec3fArrayMetaField, IG_CONCRETE)
 IG_FIELD_CLASS_IMPL_(igVec4fArrayMetaField, IG_CONCRETE)
 IG_FIELD_CLASS_IMPL_(igMatrix44fArrayMetaField, IG_CONCRETE)
 
-namespace {
+namespace metaField {
 igStringRef toRef(const std::string& s) { return igStringRef(std::string_view(s)); }
 
 // Stored bools are always 0 or 1, whatever bytes came in.
@@ -71,7 +71,7 @@ void storeRaw(void* slot, const void* bytes) {
     std::memcpy(slot, bytes, sizeof(T));
   }
 }
-}  // namespace
+}  // namespace metaField
 
 // --- igMetaField --------------------------------------------------------------------------------------
 
@@ -107,7 +107,7 @@ igMetaField* igMetaField::clone() const {
 
 template <class T, igFieldKind K>
 igStringRef igTValueMetaField<T, K>::getDefaultText() const {
-  return _hasDefault ? toRef(igFieldText::format(_default)) : igStringRef();
+  return _hasDefault ? metaField::toRef(igFieldText::format(_default)) : igStringRef();
 }
 
 template <class T, igFieldKind K>
@@ -117,7 +117,7 @@ void igTValueMetaField<T, K>::applyDefault(igObject* object, igMemoryPool*) cons
 
 template <class T, igFieldKind K>
 igStringRef igTValueMetaField<T, K>::toText(const igObject* object) const {
-  return object ? toRef(igFieldText::format(get(object))) : igStringRef();
+  return object ? metaField::toRef(igFieldText::format(get(object))) : igStringRef();
 }
 
 template <class T, igFieldKind K>
@@ -138,7 +138,7 @@ int32_t igTValueMetaField<T, K>::copyOut(const igObject* object, void* buffer, i
 template <class T, igFieldKind K>
 bool igTValueMetaField<T, K>::copyIn(igObject* object, const void* buffer, int32_t length) const {
   if (!writable(object) || !buffer || length != static_cast<int32_t>(sizeof(T))) return false;
-  storeRaw<T>(addressIn(object), buffer);
+  metaField::storeRaw<T>(addressIn(object), buffer);
   return true;
 }
 
@@ -156,7 +156,7 @@ bool igTNumberMetaField<T, K>::setDouble(igObject* object, int32_t, double value
 
 template <class T, igFieldKind K>
 igStringRef igTNumberMetaField<T, K>::getNumberText(const igObject* object, int32_t) const {
-  return object ? toRef(igFieldText::formatNumber(this->get(object))) : igStringRef();
+  return object ? metaField::toRef(igFieldText::formatNumber(this->get(object))) : igStringRef();
 }
 
 template class igTValueMetaField<bool, igFieldKind::Bool>;
@@ -188,14 +188,14 @@ template class igTNumberMetaField<double, igFieldKind::Double>;
 
 // --- enums -------------------------------------------------------------------------------------------------
 
-namespace {
+namespace metaField {
 std::string enumText(const igMetaEnum* metaEnum, int32_t value) {
   if (metaEnum) {
     if (const char* name = metaEnum->getEnumName(value)) return name;
   }
   return igFieldText::format(value);
 }
-}  // namespace
+}  // namespace metaField
 
 int32_t igEnumMetaField::get(const igObject* object) const {
   int32_t v;
@@ -208,7 +208,7 @@ void igEnumMetaField::set(igObject* object, int32_t value) const {
 }
 
 igStringRef igEnumMetaField::getDefaultText() const {
-  return _hasDefault ? toRef(enumText(getMetaEnum(), _default)) : igStringRef();
+  return _hasDefault ? metaField::toRef(metaField::enumText(getMetaEnum(), _default)) : igStringRef();
 }
 
 void igEnumMetaField::applyDefault(igObject* object, igMemoryPool*) const {
@@ -216,7 +216,7 @@ void igEnumMetaField::applyDefault(igObject* object, igMemoryPool*) const {
 }
 
 igStringRef igEnumMetaField::toText(const igObject* object) const {
-  return object ? toRef(enumText(getMetaEnum(), get(object))) : igStringRef();
+  return object ? metaField::toRef(metaField::enumText(getMetaEnum(), get(object))) : igStringRef();
 }
 
 bool igEnumMetaField::fromText(igObject* object, const char* text) const {
@@ -370,7 +370,7 @@ void igStructMetaField::copyValue(igObject* destination, const igObject* source)
 
 // --- arrays --------------------------------------------------------------------------------------------------------
 
-namespace {
+namespace metaField {
 template <class T, igFieldKind K>
 std::string elementText(const igTArrayMetaField<T, K>& field, const T& v) {
   if constexpr (K == igFieldKind::Enum) {
@@ -401,7 +401,7 @@ constexpr int componentCount(igFieldKind k) {
     default: return 0;
   }
 }
-}  // namespace
+}  // namespace metaField
 
 template <class T, igFieldKind K>
 T igTArrayMetaField<T, K>::get(const igObject* object, int32_t index) const {
@@ -422,9 +422,9 @@ igStringRef igTArrayMetaField<T, K>::getDefaultText() const {
   std::string out;
   for (int32_t i = 0; i < _count; ++i) {
     if (i) out += ' ';
-    out += elementText(*this, _default);
+    out += metaField::elementText(*this, _default);
   }
-  return toRef(out);
+  return metaField::toRef(out);
 }
 
 template <class T, igFieldKind K>
@@ -439,16 +439,16 @@ igStringRef igTArrayMetaField<T, K>::toText(const igObject* object) const {
   std::string out;
   for (int32_t i = 0; i < _count; ++i) {
     if (i) out += ' ';
-    out += elementText(*this, get(object, i));
+    out += metaField::elementText(*this, get(object, i));
   }
-  return toRef(out);
+  return metaField::toRef(out);
 }
 
 template <class T, igFieldKind K>
 bool igTArrayMetaField<T, K>::fromText(igObject* object, const char* text) const {
   if (!writable(object) || !text) return false;
   std::string_view rest(text);
-  constexpr int components = componentCount(K);
+  constexpr int components = metaField::componentCount(K);
   for (int32_t i = 0; i < _count; ++i) {
     T v{};
     if constexpr (components > 0) {
@@ -463,7 +463,7 @@ bool igTArrayMetaField<T, K>::fromText(igObject* object, const char* text) const
       if (!igFieldText::parse(joined, v)) return false;
     } else {
       std::string_view token;
-      if (!igFieldText::nextToken(rest, token) || !parseElement(*this, token, v)) return false;
+      if (!igFieldText::nextToken(rest, token) || !metaField::parseElement(*this, token, v)) return false;
     }
     set(object, i, v);
   }
@@ -481,7 +481,7 @@ template <class T, igFieldKind K>
 bool igTArrayMetaField<T, K>::copyIn(igObject* object, const void* buffer, int32_t length) const {
   if (!writable(object) || !buffer || length != _size) return false;
   for (int32_t i = 0; i < _count; ++i)
-    storeRaw<T>(elementAddress(object, i), static_cast<const char*>(buffer) + i * sizeof(T));
+    metaField::storeRaw<T>(elementAddress(object, i), static_cast<const char*>(buffer) + i * sizeof(T));
   return true;
 }
 
@@ -500,7 +500,7 @@ template <class T, igFieldKind K>
 igStringRef igTArrayMetaField<T, K>::getNumberText(const igObject* object, int32_t index) const {
   if constexpr (igIsNumberKind(K)) {
     if (!object || index < 0 || index >= _count) return {};
-    return toRef(igFieldText::formatNumber(get(object, index)));
+    return metaField::toRef(igFieldText::formatNumber(get(object, index)));
   } else {
     return {};
   }

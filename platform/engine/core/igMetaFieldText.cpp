@@ -4,23 +4,13 @@
 #include <type_traits>
 
 #include "platform/engine/core/igFieldText.h"
+#include "platform/os/AsciiText.h"
 
 namespace Zez {
 inline namespace Core {
 namespace igFieldText {
 
-namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
+namespace metaFieldText {
 
 // Optional sign, then decimal or 0x-hexadecimal digits and nothing else.
 bool parseMagnitude(std::string_view t, bool& negative, uint64_t& magnitude) {
@@ -104,23 +94,23 @@ bool parseFloats(std::string_view text, float* components) {
   return true;
 }
 
-}  // namespace
+}  // namespace metaFieldText
 
 std::string_view trim(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+  while (!text.empty() && qplat::isBlankOrLineEnd(text.front())) text.remove_prefix(1);
+  while (!text.empty() && qplat::isBlankOrLineEnd(text.back())) text.remove_suffix(1);
   return text;
 }
 
 bool nextToken(std::string_view& rest, std::string_view& token) {
   size_t i = 0;
-  while (i < rest.size() && isBlank(rest[i])) ++i;
+  while (i < rest.size() && qplat::isBlankOrLineEnd(rest[i])) ++i;
   if (i == rest.size()) {
     rest = {};
     return false;
   }
   size_t j = i;
-  while (j < rest.size() && !isBlank(rest[j])) ++j;
+  while (j < rest.size() && !qplat::isBlankOrLineEnd(rest[j])) ++j;
   token = rest.substr(i, j - i);
   rest.remove_prefix(j);
   return true;
@@ -131,19 +121,19 @@ std::string format(const T& value) {
   if constexpr (std::is_same_v<T, bool>) {
     return value ? "true" : "false";
   } else if constexpr (std::is_arithmetic_v<T>) {
-    return formatChars(value);
+    return metaFieldText::formatChars(value);
   } else if constexpr (std::is_same_v<T, igVec2f>) {
     const float c[2] = {value.x, value.y};
-    return formatFloats<2>(c);
+    return metaFieldText::formatFloats<2>(c);
   } else if constexpr (std::is_same_v<T, igVec3f>) {
     const float c[3] = {value.x, value.y, value.z};
-    return formatFloats<3>(c);
+    return metaFieldText::formatFloats<3>(c);
   } else if constexpr (std::is_same_v<T, igVec4f>) {
     const float c[4] = {value.x, value.y, value.z, value.w};
-    return formatFloats<4>(c);
+    return metaFieldText::formatFloats<4>(c);
   } else {
     static_assert(std::is_same_v<T, igMatrix44f>);
-    return formatFloats<16>(&value.m[0][0]);
+    return metaFieldText::formatFloats<16>(&value.m[0][0]);
   }
 }
 
@@ -152,36 +142,36 @@ bool parse(std::string_view text, T& value) {
   if constexpr (std::is_same_v<T, bool>) {
     text = trim(text);
     for (const char* t : {"true", "yes", "on"})
-      if (equalsNoCase(text, t)) return value = true, true;
+      if (qplat::equalsNoCase(text, t)) return value = true, true;
     for (const char* f : {"false", "no", "off"})
-      if (equalsNoCase(text, f)) return value = false, true;
+      if (qplat::equalsNoCase(text, f)) return value = false, true;
     int64_t n;
-    if (!parseInteger(text, n)) return false;
+    if (!metaFieldText::parseInteger(text, n)) return false;
     value = n != 0;
     return true;
   } else if constexpr (std::is_integral_v<T>) {
-    return parseInteger(text, value);
+    return metaFieldText::parseInteger(text, value);
   } else if constexpr (std::is_floating_point_v<T>) {
-    return parseFloating(text, value);
+    return metaFieldText::parseFloating(text, value);
   } else if constexpr (std::is_same_v<T, igVec2f>) {
     float c[2];
-    if (!parseFloats<2>(text, c)) return false;
+    if (!metaFieldText::parseFloats<2>(text, c)) return false;
     value = {c[0], c[1]};
     return true;
   } else if constexpr (std::is_same_v<T, igVec3f>) {
     float c[3];
-    if (!parseFloats<3>(text, c)) return false;
+    if (!metaFieldText::parseFloats<3>(text, c)) return false;
     value = {c[0], c[1], c[2]};
     return true;
   } else if constexpr (std::is_same_v<T, igVec4f>) {
     float c[4];
-    if (!parseFloats<4>(text, c)) return false;
+    if (!metaFieldText::parseFloats<4>(text, c)) return false;
     value = {c[0], c[1], c[2], c[3]};
     return true;
   } else {
     static_assert(std::is_same_v<T, igMatrix44f>);
     float c[16];
-    if (!parseFloats<16>(text, c)) return false;
+    if (!metaFieldText::parseFloats<16>(text, c)) return false;
     for (int i = 0; i < 16; ++i) value.m[i / 4][i % 4] = c[i];
     return true;
   }
@@ -192,7 +182,7 @@ std::string formatNumber(const T& value) {
   if constexpr (std::is_same_v<T, bool>) {
     return value ? "1" : "0";
   } else if constexpr (std::is_integral_v<T>) {
-    return formatChars(value);
+    return metaFieldText::formatChars(value);
   } else {
     // 17 significant digits read back to the same double, without the locale's decimal point.
     char buffer[64];

@@ -1,5 +1,7 @@
 #include "platform/engine/core/igMetaObject.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <string_view>
@@ -16,7 +18,7 @@ inline namespace Core {
 IG_IMPLEMENT_CLASS(igMetaObject, igCore, IG_CONCRETE)
 IG_NO_FIELDS(igMetaObject)
 
-namespace {
+namespace metaObject {
 
 struct ClassTable {
   // Recursive: registering a class registers its base and dependencies on the same thread.
@@ -32,7 +34,7 @@ ClassTable& table() {
   return *t;
 }
 
-}  // namespace
+}  // namespace metaObject
 
 igMetaObject* igMetaObject::getSubclass(int32_t i) const {
   return i >= 0 && i < getSubclassCount() ? _subclasses[static_cast<size_t>(i)] : nullptr;
@@ -46,13 +48,13 @@ bool igMetaObject::isOfType(const igMetaObject* base) const {
 }
 
 int32_t igMetaObject::getMetaObjectCount() {
-  ClassTable& t = table();
+  metaObject::ClassTable& t = metaObject::table();
   std::lock_guard<std::recursive_mutex> guard(t.lock);
   return static_cast<int32_t>(t.classes.size());
 }
 
 igMetaObject* igMetaObject::getMetaObjectByIndex(int32_t index) {
-  ClassTable& t = table();
+  metaObject::ClassTable& t = metaObject::table();
   std::lock_guard<std::recursive_mutex> guard(t.lock);
   return index >= 0 && static_cast<size_t>(index) < t.classes.size()
              ? t.classes[static_cast<size_t>(index)]
@@ -61,7 +63,7 @@ igMetaObject* igMetaObject::getMetaObjectByIndex(int32_t index) {
 
 igMetaObject* igMetaObject::findByName(const char* name) {
   if (!name) return nullptr;
-  ClassTable& t = table();
+  metaObject::ClassTable& t = metaObject::table();
   std::lock_guard<std::recursive_mutex> guard(t.lock);
   auto it = t.byName.find(name);
   return it == t.byName.end() ? nullptr : it->second;
@@ -183,7 +185,7 @@ igMetaObject* igMetaObject::createLazy(const char* name, void (*arkRegister)()) 
 }
 
 void igMetaObject::registerClass(const igClassRecord& record) {
-  ClassTable& t = table();
+  metaObject::ClassTable& t = metaObject::table();
   std::lock_guard<std::recursive_mutex> guard(t.lock);
   if (!t.bootstrapped) {
     // The engine's own classes first, so the field classes and their parents exist before
@@ -195,6 +197,47 @@ void igMetaObject::registerClass(const igClassRecord& record) {
   if (!meta) meta = *record.metaSlot = createLazy(record.name, record.registerFunction);
   if (meta->_registered || meta->_registering) return;
   meta->registerNow(record);
+}
+
+// The fields the class declares must be the fields its builder block added, in the same order
+// (fields the engine adds at a fixed offset have no declaration and are passed over). A
+// mismatch is a mistake in the class's source that would silently drop or reorder a field in
+// files, packets and storage, so the process stops at once, naming the class and the field.
+void igMetaObject::checkDeclaredFields(const char* const* declared) const {
+  const auto isDeclared = [declared](const char* name) {
+    for (const char* const* d = declared; *d; ++d)
+      if (std::strcmp(*d, name) == 0) return true;
+    return false;
+  };
+  const char* const* next = declared;
+  const char* problem = nullptr;
+  const char* field = nullptr;
+  for (int32_t i = _inheritedFieldCount; i < getMetaFieldCount() && !problem; ++i) {
+    const char* name = _fields[static_cast<size_t>(i)]->getName();
+    if (*next && std::strcmp(*next, name) == 0) {
+      ++next;
+    } else if (isDeclared(name)) {
+      // The expected field either has a line further down (this one came too early) or none.
+      bool later = false;
+      for (int32_t j = i + 1; j < getMetaFieldCount() && !later; ++j)
+        later = std::strcmp(_fields[static_cast<size_t>(j)]->getName(), *next) == 0;
+      if (*next && !later) {
+        problem = "declares a field without its builder line";
+        field = *next;
+      } else {
+        problem = "has a builder line out of its declaration order";
+        field = name;
+      }
+    }
+  }
+  if (!problem && *next) {
+    problem = "declares a field without its builder line";
+    field = *next;
+  }
+  if (!problem) return;
+  igReportRegistrationError(_name, problem, field);
+  std::fprintf(stderr, "class %s %s: %s\n", _name, problem, field);
+  std::abort();
 }
 
 void igMetaObject::registerNow(const igClassRecord& record) {
@@ -226,10 +269,11 @@ void igMetaObject::registerNow(const igClassRecord& record) {
   }
   _inheritedFieldCount = getMetaFieldCount();
   if (record.declareFields) record.declareFields();
+  if (record.declaredFields) checkDeclaredFields(record.declaredFields);
 
   _registered = true;
   _registering = false;
-  ClassTable& t = table();
+  metaObject::ClassTable& t = metaObject::table();
   _typeIndex = static_cast<int32_t>(t.classes.size());
   t.classes.push_back(this);
   t.byName.emplace(std::string_view(_name), this);
@@ -246,7 +290,7 @@ void igMetaObject::registerNow(const igClassRecord& record) {
 void igMetaObject::runClassDestructors() {
   std::vector<void (*)()> hooks;
   {
-    ClassTable& t = table();
+    metaObject::ClassTable& t = metaObject::table();
     std::lock_guard<std::recursive_mutex> guard(t.lock);
     for (igMetaObject* m : t.classes) {
       if (m->_classDestructor) hooks.push_back(std::exchange(m->_classDestructor, nullptr));

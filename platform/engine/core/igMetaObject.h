@@ -97,6 +97,7 @@ class igMetaObject : public igObject {
 
  private:
   void registerNow(const igClassRecord& record);
+  void checkDeclaredFields(const char* const* declared) const;
 
   const char* _name = nullptr;  // points at the record's literal or an interned copy
   igMetaObject* _parent = nullptr;
@@ -141,6 +142,7 @@ igClassRecord igClassAccess::makeRecord(const char* name, igClassFlags flags,
     r.factory = []() -> igObject* { return new Self(); };
   }
   r.declareFields = &Self::arkRegisterInitialize;
+  r.declaredFields = declaredFieldNames<Self>();
   r.dependencies = deps;
   r.flags = flags;
   // Fields are addressed from the igObject pointer: refuse classes where the base moves. The

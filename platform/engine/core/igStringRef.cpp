@@ -18,7 +18,7 @@ struct igStringPoolEntry {
   char* text() { return reinterpret_cast<char*>(this + 1); }
 };
 
-namespace {
+namespace stringRef {
 
 struct Pool {
   std::mutex lock;
@@ -73,19 +73,19 @@ void release(igStringPoolEntry* e) {
   std::free(e);
 }
 
-}  // namespace
+}  // namespace stringRef
 
-igStringRef::igStringRef(const char* text) : _entry(text ? intern(text) : nullptr) {}
-igStringRef::igStringRef(std::string_view text) : _entry(intern(text)) {}
-igStringRef::igStringRef(const igStringRef& other) : _entry(other._entry) { addRef(_entry); }
-igStringRef::~igStringRef() { release(_entry); }
+igStringRef::igStringRef(const char* text) : _entry(text ? stringRef::intern(text) : nullptr) {}
+igStringRef::igStringRef(std::string_view text) : _entry(stringRef::intern(text)) {}
+igStringRef::igStringRef(const igStringRef& other) : _entry(other._entry) { stringRef::addRef(_entry); }
+igStringRef::~igStringRef() { stringRef::release(_entry); }
 
 igStringRef& igStringRef::operator=(const igStringRef& other) {
   // Reference the new entry before dropping the old one: assigning a text to itself keeps it.
-  addRef(other._entry);
+  stringRef::addRef(other._entry);
   igStringPoolEntry* old = _entry;
   _entry = other._entry;
-  release(old);
+  stringRef::release(old);
   return *this;
 }
 
@@ -94,21 +94,21 @@ igStringRef& igStringRef::operator=(igStringRef&& other) noexcept {
     igStringPoolEntry* old = _entry;
     _entry = other._entry;
     other._entry = nullptr;
-    release(old);
+    stringRef::release(old);
   }
   return *this;
 }
 
 igStringRef& igStringRef::operator=(const char* text) {
-  igStringPoolEntry* fresh = text ? intern(text) : nullptr;
+  igStringPoolEntry* fresh = text ? stringRef::intern(text) : nullptr;
   igStringPoolEntry* old = _entry;
   _entry = fresh;
-  release(old);
+  stringRef::release(old);
   return *this;
 }
 
 igStringRef& igStringRef::operator=(std::nullptr_t) {
-  release(std::exchange(_entry, nullptr));
+  stringRef::release(std::exchange(_entry, nullptr));
   return *this;
 }
 
@@ -119,12 +119,12 @@ std::string_view igStringRef::view() const noexcept {
 }
 
 igStringPoolStatistics igStringPool::getStatistics() {
-  Pool& p = pool();
+  stringRef::Pool& p = stringRef::pool();
   std::lock_guard<std::mutex> guard(p.lock);
   igStringPoolStatistics s;
   s.entryCount = static_cast<uint32_t>(p.entries.size());
   s.textBytes = p.textBytes;
-  s.totalBytes = p.textBytes + p.entries.size() * kEntryOverhead;
+  s.totalBytes = p.textBytes + p.entries.size() * stringRef::kEntryOverhead;
   s.internCount = p.internCount;
   return s;
 }
@@ -136,7 +136,7 @@ uint32_t igStringPool::getReportedBytes() {
 
 int32_t igStringPool::getRefCount(const char* text) {
   if (!text) return 0;
-  Pool& p = pool();
+  stringRef::Pool& p = stringRef::pool();
   std::lock_guard<std::mutex> guard(p.lock);
   auto it = p.entries.find(text);
   return it == p.entries.end() ? 0 : it->second->refs;

@@ -10,12 +10,12 @@ inline namespace Core {
 IG_IMPLEMENT_CLASS(igStringRefList, igCore, IG_CONCRETE)
 IG_NO_FIELDS(igStringRefList)
 
-namespace {
+namespace stringRefList {
 const igStringRef& nullRef() {
   static const igStringRef* none = new igStringRef();
   return *none;
 }
-}  // namespace
+}  // namespace stringRefList
 
 // Elements are zero bytes when they appear (a null igStringRef is a null pointer), so only
 // their release needs work.
@@ -28,7 +28,7 @@ void igStringRefList::destroyElements(int32_t from, int32_t to) {
 const char* igStringRefList::get(int32_t index) const { return getRef(index).c_str(); }
 
 const igStringRef& igStringRefList::getRef(int32_t index) const {
-  return index >= 0 && index < _count ? refs()[index] : nullRef();
+  return index >= 0 && index < _count ? refs()[index] : stringRefList::nullRef();
 }
 
 void igStringRefList::set(int32_t index, const char* text) {

@@ -21,7 +21,7 @@ void igFile::arkRegisterInitialize() {
   IG_F(openMode).def(kRead);
 }
 
-namespace {
+namespace file {
 
 constexpr int kCtrlZ = 0x1A;
 
@@ -41,7 +41,7 @@ const char* cModeFor(int32_t mode) {
   }
 }
 
-}  // namespace
+}  // namespace file
 
 int32_t igFile::modeFromText(const char* mode) {
   if (!mode) return -1;
@@ -59,7 +59,7 @@ int32_t igFile::modeFromText(const char* mode) {
 int igFile::open(int32_t mode) {
   if (isOpen()) return kSuccess;
   if (mode == kStoredMode) mode = _openMode;
-  const char* cMode = cModeFor(mode);
+  const char* cMode = file::cModeFor(mode);
   if (!cMode || _fileName.isEmpty()) return kFailure;
   _openMode = mode;
   _stream = qplat::openFile(_fileName.c_str(), cMode);
@@ -95,7 +95,7 @@ int igFile::readTextByte() {
   if (_pushback >= 0) return std::exchange(_pushback, -1);
   if (_textEnd) return EOF;
   int c = std::fgetc(_stream);
-  if (c == kCtrlZ) {
+  if (c == file::kCtrlZ) {
     _textEnd = true;
     return EOF;
   }

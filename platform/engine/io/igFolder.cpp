@@ -10,16 +10,16 @@
 namespace Zez {
 inline namespace Core {
 
-namespace {
+namespace folder {
 
 // Folder objects are made through igFolder; by default they are disk folders.
 void installDefaultFolderClass() {
   igFolder::getClassTypeLazy()->setAbstractProxy(&igWin32Folder::getClassMetaSafe);
 }
 
-}  // namespace
+}  // namespace folder
 
-IG_IMPLEMENT_CLASS(igFolder, igCore, IG_ABSTRACT | IG_USER_REGISTER(&installDefaultFolderClass))
+IG_IMPLEMENT_CLASS(igFolder, igCore, IG_ABSTRACT | IG_USER_REGISTER(&folder::installDefaultFolderClass))
 IG_NO_FIELDS(igFolder)
 
 IG_IMPLEMENT_CLASS(igWin32Folder, igCore, IG_CONCRETE)

@@ -2,26 +2,17 @@
 
 #include <charconv>
 
+#include "platform/os/AsciiText.h"
+
 namespace Zez {
 inline namespace Core {
 
-namespace {
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+namespace iniTable {
 
 std::string_view trim(std::string_view s) {
-  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  while (!s.empty() && qplat::isBlankInLine(s.front())) s.remove_prefix(1);
+  while (!s.empty() && qplat::isBlankInLine(s.back())) s.remove_suffix(1);
   return s;
-}
-
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
-  return true;
 }
 
 // Sets or adds a key; with `overwrite` false an existing key keeps its value.
@@ -36,7 +27,7 @@ void putEntry(std::vector<igIniTable::Entry>& entries, std::string_view key, std
   entries.push_back({std::string(key), std::string(value)});
 }
 
-}  // namespace
+}  // namespace iniTable
 
 void igIniTable::parse(std::string_view text, const ProblemFn& onProblem) {
   _sections.clear();
@@ -52,7 +43,7 @@ void igIniTable::parse(std::string_view text, const ProblemFn& onProblem) {
     std::string_view raw = text.substr(0, nl);
     text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
 
-    const std::string_view line = trim(raw);
+    const std::string_view line = iniTable::trim(raw);
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
 
     if (line.front() == '[') {
@@ -62,7 +53,7 @@ void igIniTable::parse(std::string_view text, const ProblemFn& onProblem) {
         current = -1;
         continue;
       }
-      _sections.push_back({std::string(trim(line.substr(1, close - 1))), {}});
+      _sections.push_back({std::string(iniTable::trim(line.substr(1, close - 1))), {}});
       current = static_cast<int>(_sections.size()) - 1;
       continue;
     }
@@ -72,8 +63,8 @@ void igIniTable::parse(std::string_view text, const ProblemFn& onProblem) {
       if (onProblem) onProblem(lineNo, line, "line is not 'key = value'");
       continue;
     }
-    const std::string_view key = trim(line.substr(0, eq));
-    std::string_view value = trim(line.substr(eq + 1));
+    const std::string_view key = iniTable::trim(line.substr(0, eq));
+    std::string_view value = iniTable::trim(line.substr(eq + 1));
     if (key.empty()) {
       if (onProblem) onProblem(lineNo, line, "key is empty");
       continue;
@@ -84,7 +75,7 @@ void igIniTable::parse(std::string_view text, const ProblemFn& onProblem) {
     }
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
       value = value.substr(1, value.size() - 2);
-    putEntry(_sections[current].entries, key, value, true, exact);
+    iniTable::putEntry(_sections[current].entries, key, value, true, exact);
   }
 }
 
@@ -105,12 +96,12 @@ void igIniTable::merge(const igIniTable& other, bool overwrite) {
       _sections.push_back(from);
       continue;
     }
-    for (const Entry& e : from.entries) putEntry(_sections[target].entries, e.key, e.value, overwrite, same);
+    for (const Entry& e : from.entries) iniTable::putEntry(_sections[target].entries, e.key, e.value, overwrite, same);
   }
 }
 
 bool igIniTable::sameName(std::string_view a, std::string_view b) const {
-  return _caseInsensitive ? equalsNoCase(a, b) : a == b;
+  return _caseInsensitive ? qplat::equalsNoCase(a, b) : a == b;
 }
 
 const igIniTable::Section* igIniTable::sectionAt(int section) const {
@@ -155,7 +146,7 @@ const char* igIniTable::findValue(int section, std::string_view key) const {
 }
 
 bool igIniParseInt(std::string_view text, int32_t& out) {
-  text = trim(text);
+  text = iniTable::trim(text);
   if (text.starts_with('+') && !text.substr(1).starts_with('-')) text.remove_prefix(1);
   int32_t v = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -165,7 +156,7 @@ bool igIniParseInt(std::string_view text, int32_t& out) {
 }
 
 bool igIniParseFloat(std::string_view text, float& out) {
-  text = trim(text);
+  text = iniTable::trim(text);
   if (text.starts_with('+') && !text.substr(1).starts_with('-')) text.remove_prefix(1);
   float v = 0.0f;
   // from_chars ignores the locale, unlike strtod.
@@ -176,13 +167,13 @@ bool igIniParseFloat(std::string_view text, float& out) {
 }
 
 bool igIniParseBool(std::string_view text, bool& out) {
-  text = trim(text);
+  text = iniTable::trim(text);
   static constexpr std::string_view kTrue[] = {"true", "yes", "on"};
   static constexpr std::string_view kFalse[] = {"false", "no", "off"};
   for (auto w : kTrue)
-    if (equalsNoCase(text, w)) return out = true, true;
+    if (qplat::equalsNoCase(text, w)) return out = true, true;
   for (auto w : kFalse)
-    if (equalsNoCase(text, w)) return out = false, true;
+    if (qplat::equalsNoCase(text, w)) return out = false, true;
   int32_t n = 0;
   if (!igIniParseInt(text, n)) return false;
   out = n != 0;

@@ -16,14 +16,14 @@ void igRegistry::arkRegisterInitialize() {
   IG_F(registryFile).transient();
 }
 
-namespace {
+namespace registry {
 
 bool isAbsolute(const char* path) {
   if (path[0] == '/' || path[0] == '\\') return true;
   return path[0] != '\0' && path[1] == ':';
 }
 
-}  // namespace
+}  // namespace registry
 
 bool igRegistry::readFile(const char* path, igIniTable& into, igSmartPointer<igFile>* fileOut) const {
   if (!path || !*path) return false;
@@ -49,7 +49,7 @@ bool igRegistry::readFile(const char* path, igIniTable& into, igSmartPointer<igF
 bool igRegistry::load(const char* path, const char* directory) {
   if (!path) return false;
   std::string full = path;
-  if (directory && *directory && std::string_view(directory) != "." && !isAbsolute(path)) {
+  if (directory && *directory && std::string_view(directory) != "." && !registry::isAbsolute(path)) {
     full = directory;
     if (full.back() != '/' && full.back() != '\\') full += '/';
     full += path;

@@ -5,7 +5,7 @@
 namespace Zez {
 inline namespace Math {
 
-namespace {
+namespace math {
 
 template <typename V>
 float normalizeVector(V& v) {
@@ -31,33 +31,33 @@ uint32_t packArgb(int format, float r, float g, float b, float a) {
          channelToByte(b);
 }
 
-}  // namespace
+}  // namespace math
 
 float igVec2f::length() const { return std::sqrt(lengthSquared()); }
-float igVec2f::normalize() { return normalizeVector(*this); }
+float igVec2f::normalize() { return math::normalizeVector(*this); }
 float igVec3f::length() const { return std::sqrt(lengthSquared()); }
-float igVec3f::normalize() { return normalizeVector(*this); }
+float igVec3f::normalize() { return math::normalizeVector(*this); }
 float igVec4f::length() const { return std::sqrt(lengthSquared()); }
-float igVec4f::normalize() { return normalizeVector(*this); }
+float igVec4f::normalize() { return math::normalizeVector(*this); }
 
-uint32_t igVec3f::packColor(int format, float alpha) const { return packArgb(format, x, y, z, alpha); }
+uint32_t igVec3f::packColor(int format, float alpha) const { return math::packArgb(format, x, y, z, alpha); }
 
 void igVec3f::unpackColor(int format, uint32_t packed, float* alpha) {
-  if (!knownFormat(format)) return;
-  x = byteToChannel(packed >> 16);
-  y = byteToChannel(packed >> 8);
-  z = byteToChannel(packed);
-  if (alpha) *alpha = byteToChannel(packed >> 24);
+  if (!math::knownFormat(format)) return;
+  x = math::byteToChannel(packed >> 16);
+  y = math::byteToChannel(packed >> 8);
+  z = math::byteToChannel(packed);
+  if (alpha) *alpha = math::byteToChannel(packed >> 24);
 }
 
-uint32_t igVec4f::packColor(int format) const { return packArgb(format, x, y, z, w); }
+uint32_t igVec4f::packColor(int format) const { return math::packArgb(format, x, y, z, w); }
 
 void igVec4f::unpackColor(int format, uint32_t packed) {
-  if (!knownFormat(format)) return;
-  x = byteToChannel(packed >> 16);
-  y = byteToChannel(packed >> 8);
-  z = byteToChannel(packed);
-  w = byteToChannel(packed >> 24);
+  if (!math::knownFormat(format)) return;
+  x = math::byteToChannel(packed >> 16);
+  y = math::byteToChannel(packed >> 8);
+  z = math::byteToChannel(packed);
+  w = math::byteToChannel(packed >> 24);
 }
 
 igMatrix44f igMatrix44f::identity() {
@@ -90,7 +90,7 @@ igMatrix44f igMatrix44f::operator*(const igMatrix44f& o) const {
   return r;
 }
 
-namespace {
+namespace math {
 
 // Cofactor expansion over 2×2 sub-determinants of the top and bottom row pairs; inv receives the
 // adjugate, the return value the determinant.
@@ -128,16 +128,16 @@ float adjugate(const float (&a)[4][4], float (&inv)[4][4]) {
   return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
 }
 
-}  // namespace
+}  // namespace math
 
 float igMatrix44f::determinant() const {
   float inv[4][4];
-  return adjugate(m, inv);
+  return math::adjugate(m, inv);
 }
 
 bool igMatrix44f::invert() {
   float inv[4][4];
-  const float det = adjugate(m, inv);
+  const float det = math::adjugate(m, inv);
   const float scale = (det != 0.0f) ? 1.0f / det : 0.0f;
   if (det == 0.0f || !std::isfinite(scale)) {
     makeIdentity();

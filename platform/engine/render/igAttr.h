@@ -71,14 +71,17 @@ class igVisualAttribute : public igAttr {
   virtual int32_t getUnitCount(igCapabilityManager* capabilities) const;
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class igPixelPipelineModeAttr : public igAttr {
   IG_DECLARE_CLASS(igPixelPipelineModeAttr, igAttr)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class igPixelShaderBindAttr : public igAttr {
   IG_DECLARE_CLASS(igPixelShaderBindAttr, igAttr)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class igVertexShaderBindAttr : public igAttr {
   IG_DECLARE_CLASS(igVertexShaderBindAttr, igAttr)
 };

@@ -7,6 +7,7 @@
 namespace Zez {
 inline namespace Core {
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class igModel : public igObject {
   IG_DECLARE_CLASS(igModel, igObject)
 };

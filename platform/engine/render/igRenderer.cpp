@@ -1,5 +1,6 @@
 #include "platform/engine/render/igRenderer.h"
 
+#include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMemoryPool.h"
 
 namespace Zez {

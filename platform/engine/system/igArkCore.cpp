@@ -14,7 +14,7 @@
 namespace Zez {
 inline namespace Core {
 
-namespace {
+namespace arkCore {
 
 struct CoreState {
   std::mutex lock;
@@ -28,7 +28,7 @@ CoreState& coreState() {
   return *s;
 }
 
-}  // namespace
+}  // namespace arkCore
 
 igArkCore* igArkCore::getInstance() {
   static igArkCore instance;
@@ -36,20 +36,20 @@ igArkCore* igArkCore::getInstance() {
 }
 
 void igArkCore::setAlchemyPath(const char* path) {
-  CoreState& s = coreState();
+  arkCore::CoreState& s = arkCore::coreState();
   std::lock_guard hold(s.lock);
   s.alchemyPath = path ? path : "";
 }
 
 const char* igArkCore::getAlchemyPath() {
-  CoreState& s = coreState();
+  arkCore::CoreState& s = arkCore::coreState();
   std::lock_guard hold(s.lock);
   // Stable until the next setAlchemyPath, which the program calls once at start-up.
   return s.alchemyPath.c_str();
 }
 
 int32_t igRefAlchemy(int32_t) {
-  CoreState& s = coreState();
+  arkCore::CoreState& s = arkCore::coreState();
   bool first = false;
   int32_t count = 0;
   {
@@ -65,7 +65,7 @@ int32_t igRefAlchemy(int32_t) {
 }
 
 int32_t igReleaseAlchemy() {
-  CoreState& s = coreState();
+  arkCore::CoreState& s = arkCore::coreState();
   bool last = false;
   int32_t count = 0;
   {

@@ -11,7 +11,7 @@
 namespace Zez {
 inline namespace Core {
 
-namespace {
+namespace output {
 
 struct OutputState {
   qplat::CriticalSection lock;
@@ -43,42 +43,42 @@ bool writeTo(igSmartPointer<igFile>& file, FILE* fallback, const char* text) {
   return toFile;
 }
 
-}  // namespace
+}  // namespace output
 
 void igOutput::setStandardOutput(igFile* file) {
-  qplat::ScopedLock hold(state().lock);
-  state().out = file;
+  qplat::ScopedLock hold(output::state().lock);
+  output::state().out = file;
 }
 
 void igOutput::setStandardError(igFile* file) {
-  qplat::ScopedLock hold(state().lock);
-  state().err = file;
+  qplat::ScopedLock hold(output::state().lock);
+  output::state().err = file;
 }
 
 igFile* igOutput::getStandardOutput() {
-  qplat::ScopedLock hold(state().lock);
-  return state().out.get();
+  qplat::ScopedLock hold(output::state().lock);
+  return output::state().out.get();
 }
 
 igFile* igOutput::getStandardError() {
-  qplat::ScopedLock hold(state().lock);
-  return state().err.get();
+  qplat::ScopedLock hold(output::state().lock);
+  return output::state().err.get();
 }
 
-void igOutput::setEchoToDebugger(bool on) { state().echo = on; }
-bool igOutput::getEchoToDebugger() { return state().echo; }
-void igOutput::setUseDialogBoxForStandardError(bool on) { state().dialog = on; }
-bool igOutput::getUseDialogBoxForStandardError() { return state().dialog; }
+void igOutput::setEchoToDebugger(bool on) { output::state().echo = on; }
+bool igOutput::getEchoToDebugger() { return output::state().echo; }
+void igOutput::setUseDialogBoxForStandardError(bool on) { output::state().dialog = on; }
+bool igOutput::getUseDialogBoxForStandardError() { return output::state().dialog; }
 
 void igOutput::writeStandardOutput(const char* text) {
   if (!text) return;
-  writeTo(state().out, stdout, text);
+  output::writeTo(output::state().out, stdout, text);
 }
 
 void igOutput::writeStandardError(const char* text) {
   if (!text) return;
-  OutputState& s = state();
-  const bool toProcessStream = !writeTo(s.err, stderr, text);
+  output::OutputState& s = output::state();
+  const bool toProcessStream = !output::writeTo(s.err, stderr, text);
   if (!s.dialog.load()) return;
   // Without a dialog to show, a box is only logged to the process's stderr; when the text
   // has just gone there, that would print it twice.

@@ -11,7 +11,7 @@
 namespace Zez {
 inline namespace Core {
 
-namespace {
+namespace report {
 
 const char* typeName(int type) {
   switch (type) {
@@ -40,22 +40,22 @@ int defaultHandler(int type, const char* text) {
 
 std::atomic<igReportHandler::Fn> g_handler{&defaultHandler};
 
-}  // namespace
+}  // namespace report
 
 igReportHandler::Fn igReportHandler::setReportHandlerFunction(Fn fn) {
-  return g_handler.exchange(fn ? fn : &defaultHandler);
+  return report::g_handler.exchange(fn ? fn : &report::defaultHandler);
 }
 
-igReportHandler::Fn igReportHandler::getReportHandlerFunction() { return g_handler.load(); }
+igReportHandler::Fn igReportHandler::getReportHandlerFunction() { return report::g_handler.load(); }
 
-igReportHandler::Fn igReportHandler::getDefaultHandler() { return &defaultHandler; }
+igReportHandler::Fn igReportHandler::getDefaultHandler() { return &report::defaultHandler; }
 
 int igReport(int type, const char* format, ...) {
   va_list args;
   va_start(args, format);
   const std::string text = qplat::vformatString(format, args);
   va_end(args);
-  return g_handler.load()(type, text.c_str());
+  return report::g_handler.load()(type, text.c_str());
 }
 
 }  // namespace Core

@@ -8,7 +8,7 @@
 namespace Zez {
 inline namespace Core {
 
-namespace {
+namespace timer {
 
 // 0 means "not started"; a real start reading of 0 is impossible on a running system.
 std::atomic<int64_t> g_globalStart{0};
@@ -20,12 +20,12 @@ int64_t globalStart() {
   return g_globalStart.compare_exchange_strong(start, now, std::memory_order_acq_rel) ? now : start;
 }
 
-}  // namespace
+}  // namespace timer
 
-void igTimer::startGlobalTimer() { globalStart(); }
+void igTimer::startGlobalTimer() { timer::globalStart(); }
 
 int64_t igTimer::getGlobalTimeAsLong() {
-  const int64_t start = globalStart();
+  const int64_t start = timer::globalStart();
   return qplat::monotonicNanoseconds() - start;
 }
 

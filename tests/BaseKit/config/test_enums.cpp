@@ -4,6 +4,7 @@
 #include <string>
 
 #include "BaseKit/config/qenEnums.h"
+#include "BaseKit/config/qenEnumsMeta.h"
 #include "platform/engine/core/igMetaEnum.h"
 
 using namespace Zez;
@@ -147,4 +148,29 @@ TEST(SharedEnums, OnlyTheTwoAiInteractionsAreAi) {
     EXPECT_EQ(E::isAiInteraction(static_cast<E::INTERACTION_TYPE>(t)),
               t == E::INTERACTION_AI || t == E::INTERACTION_AI_PASSIVE)
         << t;
+}
+
+namespace test_enums {
+// The entries of one QEN_ENUM line are the names and values of its meta enumeration: implicit
+// values count on from the entry before, literals may be negative or hexadecimal, and a
+// trailing comma adds nothing.
+QEN_ENUM(ParsedSample, P_NONE = -2, P_FIRST, P_SECOND, P_ALIAS = 0, P_HEX = 0x10, P_NEXT, )
+}  // namespace test_enums
+
+TEST(SharedEnums, OneEntryListGivesTheEnumerationAndItsMetaEnumeration) {
+  using namespace test_enums;
+  constexpr auto entries =
+      E::parseEnumEntries<E::countEnumEntries(kParsedSampleEntries)>(kParsedSampleEntries);
+  const int32_t expected[] = {P_NONE, P_FIRST, P_SECOND, P_ALIAS, P_HEX, P_NEXT};
+  const char* const names[] = {"P_NONE", "P_FIRST", "P_SECOND", "P_ALIAS", "P_HEX", "P_NEXT"};
+  ASSERT_EQ(entries.size(), std::size(expected));
+  for (size_t i = 0; i < entries.size(); ++i) {
+    EXPECT_EQ(entries[i].name, names[i]);
+    EXPECT_EQ(entries[i].value, expected[i]) << names[i];
+  }
+  igMetaEnum* e = E::createMetaEnumFromEntries("ParsedSampleForTest", entries.data(), entries.size());
+  EXPECT_EQ(enumEntries(e), "P_NONE=-2 P_FIRST=-1 P_SECOND=0 P_ALIAS=0 P_HEX=16 P_NEXT=17");
+  // Every shared enumeration's table is its declaration's entry list, so none can lose a name.
+  EXPECT_EQ(E::getProcessTypeMetaEnum()->getEnumCount(),
+            static_cast<int32_t>(E::countEnumEntries(E::kProcessTypeEntries)));
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "BaseKit/config/qenMemoryFile.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "TempDir.h"
 
 using namespace Zez::Qen;

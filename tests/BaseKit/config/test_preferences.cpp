@@ -4,7 +4,7 @@
 
 #include "BaseKit/config/qenPreferences.h"
 #include "BaseKit/config/qenXMLObjectFile.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "MetaMapScope.h"
 #include "NetBase/transport/PackedData.h"
 #include "NetBase/util/GamePaths.h"

@@ -10,7 +10,7 @@
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/config/qenXMLObjectFile.h"
 #include "BaseKit/frame/qenObjectResolver.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "MetaMapScope.h"
 #include "TempDir.h"
 #include "platform/engine/core/igClassBuilder.h"

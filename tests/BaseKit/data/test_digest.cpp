@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "BaseKit/data/qenDigest.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "TempDir.h"
 
 using namespace Zez::Qen;

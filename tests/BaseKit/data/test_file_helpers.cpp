@@ -10,7 +10,7 @@
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/data/qenFileHelpers.h"
 #include "BaseKit/data/qenObjectHelpers.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "MetaMapScope.h"
 #include "NetBase/util/GamePaths.h"
 #include "TempDir.h"

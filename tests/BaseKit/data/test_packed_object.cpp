@@ -5,7 +5,7 @@
 #include "BaseKit/config/qenCommandLine.h"
 #include "BaseKit/data/qenPackedContainers.h"
 #include "BaseKit/data/qenPackedObject.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "PackedBytes.h"
 #include "platform/engine/core/igClassBuilder.h"
 

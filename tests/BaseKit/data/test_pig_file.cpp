@@ -6,7 +6,7 @@
 
 #include "ArchiveBuilder.h"
 #include "BaseKit/data/qenPigFile.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "TempDir.h"
 
 using namespace Zez::Qen;

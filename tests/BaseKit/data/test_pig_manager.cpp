@@ -8,7 +8,7 @@
 #include "ArchiveBuilder.h"
 #include "BaseKit/data/qenPigManager.h"
 #include "GamePathScope.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "TempDir.h"
 #include "platform/engine/core/igMetaObject.h"
 #include "platform/engine/core/igStringRefList.h"

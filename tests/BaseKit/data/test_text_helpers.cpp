@@ -5,7 +5,7 @@
 
 #include "BaseKit/data/qenTextHelpers.h"
 #include "BaseKit/text/qenString.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "NetBase/util/GamePaths.h"
 #include "TempDir.h"
 #include "platform/engine/core/igDataList.h"

@@ -11,7 +11,7 @@
 #include "BaseKit/data/qenFileHelpers.h"
 #include "BaseKit/frame/qenCacheInfo.h"
 #include "BaseKit/frame/qenNugget.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "NetBase/util/GamePaths.h"
 #include "NetBase/util/Version.h"
 #include "TempDir.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BaseKit/frame/qenMsgInfoManager.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "NetBase/util/PerfCounter.h"
 #include "platform/engine/core/igClassBuilder.h"
 

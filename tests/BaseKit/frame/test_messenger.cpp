@@ -8,7 +8,7 @@
 #include "BaseKit/frame/qenMetaMap.h"
 #include "BaseKit/frame/qenObjectResolver.h"
 #include "BaseKit/config/qenStringID.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {

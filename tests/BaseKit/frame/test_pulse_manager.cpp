@@ -3,7 +3,7 @@
 #include <atomic>
 #include <thread>
 
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "NetBase/util/PerfCounter.h"
 #include "BaseKit/config/qenIniRegistry.h"
 #include "PulseTestObjects.h"

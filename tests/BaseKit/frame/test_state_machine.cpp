@@ -7,7 +7,7 @@
 
 #include "BaseKit/frame/qenCriticalSection.h"
 #include "BaseKit/frame/qenStateMachine.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {

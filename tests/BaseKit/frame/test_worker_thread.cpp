@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "BaseKit/frame/qenWorkerThread.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "BaseKit/logging/qenEmailMessage.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "TempDir.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "BaseKit/config/qenIniRegistry.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BaseKit/logging/qenFileDumper.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "LoggingTestSupport.h"
 
 using namespace Zez;

@@ -9,7 +9,7 @@
 
 #include "BaseKit/logging/qenFileDumper.h"
 #include "BaseKit/logging/qenFlogger.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "LoggingTestSupport.h"
 #include "MetaMapScope.h"
 #include "NetBase/util/GamePaths.h"

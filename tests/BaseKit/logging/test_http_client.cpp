@@ -12,7 +12,7 @@
 #include "BaseKit/logging/qenHttpConnection.h"
 #include "BaseKit/logging/qenHttpSession.h"
 #include "HttpTestServer.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "TempDir.h"
 #include "platform/engine/io/igRegistry.h"
 

@@ -7,7 +7,7 @@
 
 #include "BaseKit/logging/qenFileDumper.h"
 #include "BaseKit/logging/qenSODBLogger.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "LoggingTestSupport.h"
 #include "NetBase/util/SharedTools.h"
 #include "SqlCapture.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "BaseKit/text/qenStringKeyManager.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "platform/phrasekit/Kv7.h"
 
 class StringKeyFixture : public ::testing::Test {

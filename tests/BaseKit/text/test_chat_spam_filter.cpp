@@ -3,7 +3,7 @@
 #include <string>
 
 #include "BaseKit/text/qenChatSpamFilter.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "TempDir.h"
 
 using namespace Zez::Qen;

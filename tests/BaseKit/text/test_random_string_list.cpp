@@ -5,7 +5,7 @@
 
 #include "BaseKit/data/qenTimeAndMath.h"
 #include "BaseKit/text/qenRandomStringList.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "TempDir.h"
 
 using namespace Zez::Qen;

@@ -6,7 +6,7 @@
 
 #include "BaseKit/text/qenSoftEnum.h"
 #include "GamePathScope.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "NetBase/util/NetUtil.h"
 #include "TempDir.h"
 

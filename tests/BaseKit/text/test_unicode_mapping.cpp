@@ -5,7 +5,7 @@
 
 #include "BaseKit/text/qenUnicodeMapping.h"
 #include "GamePathScope.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "TempDir.h"
 
 using namespace Zez::Qen;

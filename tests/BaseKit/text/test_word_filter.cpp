@@ -3,7 +3,7 @@
 #include <string>
 
 #include "BaseKit/text/qenWordFilter.h"
-#include "LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "TempDir.h"
 #include "platform/os/CodePage.h"
 

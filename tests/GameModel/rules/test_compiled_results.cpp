@@ -13,7 +13,7 @@
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/rules/qenCompiledResults.h"
 #include "tests/BaseKit/GamePathScope.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/BaseKit/MetaMapScope.h"
 #include "tests/BaseKit/TempDir.h"
 #include "tests/GameModel/triggers/TriggerTestSupport.h"

@@ -10,7 +10,7 @@
 #include "BaseKit/config/qenIniRegistry.h"
 #include "GameModel/ships/weapons/qenCannonType.h"
 #include "NetBase/util/GamePaths.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Zez;
 using namespace Zez::Qen;

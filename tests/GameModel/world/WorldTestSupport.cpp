@@ -25,7 +25,7 @@ IG_NO_FIELDS(qenTestWorldRoom)
 
 void WorldTest::SetUp() {
   GameModelTest::SetUp();
-  previousInterval = qenWorldMap::s_zoneObjectUpdate;
+  previousInterval = qenWorldMap::getZoneObjectUpdateInterval();
 }
 
 std::vector<igSmartPointer<qenZoneObject>>& WorldTest::madeObjects() {
@@ -52,7 +52,7 @@ void WorldTest::TearDown() {
   }
   madeObjects().clear();
   madeRooms().clear();
-  qenWorldMap::s_zoneObjectUpdate = previousInterval;
+  qenWorldMap::setZoneObjectUpdateInterval(previousInterval);
   GameModelTest::TearDown();
 }
 

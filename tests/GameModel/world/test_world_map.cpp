@@ -239,10 +239,10 @@ TEST_F(WorldTest, AnObjectWithoutACellStaysOffTheMapAndThePulse) {
   qenPulseManager::init();
   igSmartPointer<qenPulseConfig> pulseConfig = qenPulseConfig::_instantiateRef();
   qenPulseConfig::initialize(pulseConfig);
-  qenWorldMap::s_zoneObjectUpdate = qenPulseObject::InvalidInterval;
+  qenWorldMap::setZoneObjectUpdateInterval(qenPulseObject::InvalidInterval);
 
   auto room = makeRoom(2, 2, 100.0f);
-  const uint8_t interval = qenWorldMap::s_zoneObjectUpdate;
+  const uint8_t interval = qenWorldMap::getZoneObjectUpdateInterval();
   ASSERT_NE(interval, qenPulseObject::InvalidInterval);
   EXPECT_STREQ(qenPulseManager::getIntervalName(interval), "ZoneObjectUpdate");
 
@@ -271,18 +271,18 @@ TEST_F(WorldTest, TheUpdateIntervalIsMadeOnceWithTheFirstMapsPeriod) {
   qenPulseManager::init();
   igSmartPointer<qenPulseConfig> pulseConfig = qenPulseConfig::_instantiateRef();
   qenPulseConfig::initialize(pulseConfig);
-  qenWorldMap::s_zoneObjectUpdate = qenPulseObject::InvalidInterval;
+  qenWorldMap::setZoneObjectUpdateInterval(qenPulseObject::InvalidInterval);
   igSmartPointer<qenWorldMapConfig> first = qenWorldMapConfig::_instantiateRef();
   first->setZoneObjectUpdateInterval(2.5f);
   igSmartPointer<qenWorldMapConfig> second = qenWorldMapConfig::_instantiateRef();
   second->setZoneObjectUpdateInterval(0.5f);
   igSmartPointer<qenWorldMap> firstMap = qenWorldMap::_instantiateRef();
   firstMap->initWithConfig(first.get());
-  const uint8_t id = qenWorldMap::s_zoneObjectUpdate;
+  const uint8_t id = qenWorldMap::getZoneObjectUpdateInterval();
   const int32_t intervals = qenPulseManager::getInstance()->getIntervals()->getCount();
   igSmartPointer<qenWorldMap> secondMap = qenWorldMap::_instantiateRef();
   secondMap->initWithConfig(second.get());
-  EXPECT_EQ(qenWorldMap::s_zoneObjectUpdate, id);
+  EXPECT_EQ(qenWorldMap::getZoneObjectUpdateInterval(), id);
   EXPECT_EQ(qenPulseManager::getInstance()->getIntervals()->getCount(), intervals);
   auto* interval = qenStaggeredPulseInterval::dynamicCast(qenPulseManager::getInstance()->getIntervals()->get(id));
   ASSERT_NE(interval, nullptr);

@@ -501,15 +501,16 @@ class qenTestAreaTarget : public qenTestZoneObject {
 
  public:
   bool validateAOETarget(qenZoneObject* source, const qenZoneObject* centre, qenEnums::SKILL_TARGET, bool, bool, int,
-                         int64_t d, float, float, bool) override {
+                         int64_t d, float, float, bool) const override {
     lastSource = source;
     lastCentre = centre;
     lastLong = d;
     return label.rfind("ok", 0) == 0;
   }
-  qenZoneObject* lastSource = nullptr;
-  const qenZoneObject* lastCentre = nullptr;
-  int64_t lastLong = 0;
+  // What the last question passed in (the question itself changes nothing).
+  mutable qenZoneObject* lastSource = nullptr;
+  mutable const qenZoneObject* lastCentre = nullptr;
+  mutable int64_t lastLong = 0;
 };
 IG_IMPLEMENT_CLASS(qenTestAreaTarget, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenTestAreaTarget)
@@ -559,7 +560,7 @@ TEST_F(WorldTest, TheUpdatePulseRunsTheSweep) {
   auto late = makeObject("late", igVec3f{20, 0, 10}, 50.0f);
   late->setRoom(room.get());  // in the room, found by the sweep once filed in a cell
   room->map->getCell(0, 0)->addObject(late.get());
-  qenWorldMap::s_zoneObjectUpdate = 3;
+  qenWorldMap::setZoneObjectUpdateInterval(3);
   watcher->pulse(1.0f, 4);
   EXPECT_EQ(watcher->getDetectedCount(), 0);
   watcher->pulse(1.0f, 3);

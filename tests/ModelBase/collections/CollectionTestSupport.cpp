@@ -4,6 +4,7 @@
 #include "BaseKit/frame/qenMetaMap.h"
 #include "NetBase/transport/Msg.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "tests/support/ObjectManagerScope.h"
 
 namespace Zez::Qen {
 
@@ -40,19 +41,17 @@ void CollectionTest::SetUp() {
 }
 
 void CollectionTest::TearDown() {
-  SharedObjectManager* receiver = g_pObjectManager;
-  g_pObjectManager = &sender;
-  sentObjects.clear();
-  sender.forceDestroyAll();
-  g_pObjectManager = receiver;
+  {
+    ObjectManagerScope scope(&sender);
+    sentObjects.clear();
+    sender.forceDestroyAll();
+  }
   SharedObjectTest::TearDown();
 }
 
 void CollectionTest::asSender(const std::function<void()>& fn) {
-  SharedObjectManager* receiver = g_pObjectManager;
-  g_pObjectManager = &sender;
+  ObjectManagerScope scope(&sender);
   fn();
-  g_pObjectManager = receiver;
 }
 
 qenSharedObject* CollectionTest::apply(const CPackedData& message) {

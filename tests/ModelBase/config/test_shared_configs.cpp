@@ -9,7 +9,7 @@
 #include "ModelBase/config/qenEconomyConfig.h"
 #include "ModelBase/config/qenNationalFactionSharedConfig.h"
 #include "platform/engine/io/igRegistry.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/BaseKit/TempDir.h"
 #include "tests/ModelBase/LogText.h"
 

@@ -5,7 +5,7 @@
 #include "BaseKit/config/qenStringID.h"
 #include "ModelBase/events/qenServerEvent.h"
 #include "platform/engine/core/igClassBuilder.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace Zez::Qen {
 

@@ -10,7 +10,7 @@
 
 #include "ModelBase/login/qenBcrypt.h"
 #include "ModelBase/login/qenChallenger.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Zez;
 using namespace Zez::Qen;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ModelBase/login/qenKeyring.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Zez;
 using namespace Zez::Qen;

@@ -91,8 +91,7 @@ void SharedObjectTest::SetUp() {
   qenTestPlainRecord::getClassTypeSafe();
   qenMetaMap::init();
   qenTestJournalListener::journal().clear();
-  previousManager = g_pObjectManager;
-  g_pObjectManager = &manager;
+  managerScope.install(&manager);
   cargoMeta = qenSharedObject::registerClass(3, qenTestCargo::getClassMeta(), qenEnums::Unknown_Server,
                                              qenEnums::Unknown_Server);
   shipMeta = qenSharedObject::registerClass(12, qenTestShip::getClassMeta(), qenEnums::Unknown_Server,
@@ -106,7 +105,7 @@ void SharedObjectTest::SetUp() {
 
 void SharedObjectTest::TearDown() {
   manager.forceDestroyAll();
-  g_pObjectManager = previousManager;
+  managerScope.restore();
   qenGlobalListener::cleanup();
   qenSharedObject::clearClasses();
   qenMetaMap::cleanup();

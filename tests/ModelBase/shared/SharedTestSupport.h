@@ -15,7 +15,8 @@
 #include "ModelBase/shared/qenSharedObject.h"
 #include "NetBase/transport/Msg.h"
 #include "NetBase/transport/PackedData.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ObjectManagerScope.h"
 
 namespace Zez::Qen {
 
@@ -123,7 +124,7 @@ class SharedObjectTest : public ::testing::Test {
 
   LogCapture log;
   Zez::Qen::SharedObjectManager manager;
-  Zez::Qen::SharedObjectManager* previousManager = nullptr;
+  ObjectManagerScope managerScope;
   Zez::Qen::qenSharedMeta* shipMeta = nullptr;
   Zez::Qen::qenSharedMeta* cargoMeta = nullptr;
   Zez::Qen::qenSharedMeta* batteryMeta = nullptr;
@@ -140,9 +141,8 @@ class Replication : public SharedObjectTest {
   // Runs `fn` with the sender's manager active.
   template <class F>
   void asSender(F&& fn) {
-    Zez::Qen::g_pObjectManager = &sender;
+    ObjectManagerScope scope(&sender);
     fn();
-    Zez::Qen::g_pObjectManager = receiver;
   }
   // The sender's ship 5, filled (no references).
   Zez::igSmartPointer<Zez::Qen::qenTestShip> makeSentShip();

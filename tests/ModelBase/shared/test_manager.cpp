@@ -1,6 +1,7 @@
 // The object table, the per-frame update list and the whole-table operations.
 #include "ModelBase/shared/qenSimpleSharedObjectList.h"
 #include "SharedTestSupport.h"
+#include "tests/support/ObjectManagerScope.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -22,7 +23,7 @@ TEST_F(ObjectManager, FindReportsOnlyIdsWithANegativeClassOutsideNoObject) {
 TEST_F(ObjectManager, TheTableIndexesWithoutOwningAndGrowsItsClassSlots) {
   SharedObjectManager fresh;
   EXPECT_EQ(fresh.getClassSlotCount(), 0);
-  g_pObjectManager = &fresh;
+  ObjectManagerScope freshScope(&fresh);
   shipMeta->setDbId(40);
   igSmartPointer<qenTestShip> ship = qenTestShip::_instantiateRef();
   ship->setLocalId(2);
@@ -38,7 +39,6 @@ TEST_F(ObjectManager, TheTableIndexesWithoutOwningAndGrowsItsClassSlots) {
   fresh.remove(ship->getId());
   EXPECT_EQ(fresh.getObjectCount(), 0);
   shipMeta->setDbId(12);
-  g_pObjectManager = &manager;
 }
 
 TEST_F(ObjectManager, ReplacingPutsTheReplacementUnderTheOldId) {

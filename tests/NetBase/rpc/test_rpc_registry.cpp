@@ -10,6 +10,7 @@
 #include "NetBase/util/Md5.h"
 #include "NetBase/util/PerfCounter.h"
 #include "transport/ConnectionTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
 namespace {
@@ -130,13 +131,13 @@ TEST_F(RpcRegistry, PrototypesAreSortedAsUnsignedIdsAndInitialisedOnce) {
 }
 
 TEST_F(RpcRegistry, FindsPrototypesByIdAndNameAndReportsUnknownOnes) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     EXPECT_EQ(mgr->FindRpc(0x80000001u), &g_topBit.rpc);
     EXPECT_EQ(mgr->FindRpc(0x00000005u), &g_serverOnly.rpc);
     EXPECT_EQ(mgr->FindRpc("MaxSigned"), &g_maxSigned.rpc);
     EXPECT_STREQ(mgr->getRpcTypeName(0x10), "Alpha");
     EXPECT_STREQ(mgr->FindRpcPrivilege(0x80000001u), "Normal");
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 
     EXPECT_EQ(mgr->FindRpc(0xDEADBEEFu), nullptr);
     EXPECT_TRUE(log.has("Unable to find RPC with ID 0xDEADBEEF"));
@@ -158,7 +159,7 @@ TEST_F(RpcRegistry, FindsPrototypesByIdAndNameAndReportsUnknownOnes) {
 }
 
 TEST_F(RpcRegistry, DispatchRunsThePrototypeWithItsConnectionAndCountsTheCall) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     n2test::RecordingHandler handler;
     n2test::SocketPair pair;
     CConnection conn;
@@ -248,7 +249,7 @@ TEST_F(RpcRegistry, TableHashIsTheMD5OfTheNonInternalIdsInAscendingOrder) {
     EXPECT_EQ(std::string(tagged.readData(), 6), std::string("\x01\x68\x10\x00\x00\x00", 6));
     EXPECT_EQ(std::string(tagged.readData() + 6, 16), std::string(plain.readData() + 1, 16));
 
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     CPackedData readOnly(plain.readData(), static_cast<int>(plain.size()));
     mgr->BuildTable(readOnly);
     EXPECT_EQ(readOnly.size(), 17u);
@@ -256,7 +257,7 @@ TEST_F(RpcRegistry, TableHashIsTheMD5OfTheNonInternalIdsInAscendingOrder) {
 }
 
 TEST_F(RpcRegistry, ParseTableComparesAndResetsStatisticsOnlyOnAMatch) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     for (const bool debug : {false, true}) {
         CPackedData table;
         table.setDebug(debug);
@@ -356,7 +357,7 @@ TEST_F(RpcRegistry, OnlyNonInternalIdsChangeTheHash) {
 }
 
 TEST_F(RpcRegistry, ASecondPrototypeWithATakenIdOrNameIsRefused) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     ScopedRegistered sameId(0x00000010u, "AlphaTwin", false);
     ScopedRegistered sameName(0x00000400u, "Alpha", false);
     ScopedRegistered fresh(0x00000500u, "Fresh", false);
@@ -376,7 +377,7 @@ TEST_F(RpcRegistry, ASecondPrototypeWithATakenIdOrNameIsRefused) {
 }
 
 TEST_F(RpcRegistry, AClosedRegistryFindsAndRunsNothing) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     CRpcMgr::Close();
     EXPECT_TRUE(CRpcMgr::IsClosed());
     EXPECT_EQ(mgr->FindRpc(0x10u), nullptr);

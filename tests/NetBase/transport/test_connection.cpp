@@ -7,6 +7,7 @@
 #include "NetBase/transport/Connection.h"
 #include "NetBase/transport/PackedData.h"
 #include "transport/ConnectionTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
 namespace {
@@ -64,7 +65,7 @@ TEST(ConnectionFraming, FramesBodiesWithAShortOrEscapedLength) {
 }
 
 TEST(ConnectionFraming, SendingOutsideStreamOrWhileIgnoringDropsTheMessage) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     TestConnection idle;
     idle.SendMsg(3, "abc");
     idle.FillBufferDangerous(3, "abc");
@@ -134,7 +135,7 @@ TEST(ConnectionFrames, PingIsAnsweredAndNotCountedAsAMessage) {
 }
 
 TEST(ConnectionFrames, PingReplySetsHalfTheRoundTripClampedTo500) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     const int64_t perMs = qplat::queryPerformanceFrequency() / 1000;
     struct Case {
         int64_t roundTripMs;
@@ -156,7 +157,7 @@ TEST(ConnectionFrames, PingReplySetsHalfTheRoundTripClampedTo500) {
 }
 
 TEST(ConnectionFrames, PingReplyWithNoPingOutstandingIsIgnored) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     StreamFixture f;
     f.conn.feed(std::string("\xFE\xFF", 2));
     EXPECT_EQ(f.conn.GetLag(), 0u);
@@ -165,7 +166,7 @@ TEST(ConnectionFrames, PingReplyWithNoPingOutstandingIsIgnored) {
 }
 
 TEST(ConnectionFrames, RefusedSizeDropsEverythingBufferedAndKeepsTheConnection) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     StreamFixture f;
     f.handler.acceptUpTo = 100;
     f.conn.feed(frame("ok") + frame(pattern(200)) + frame("lost"));
@@ -178,7 +179,7 @@ TEST(ConnectionFrames, RefusedSizeDropsEverythingBufferedAndKeepsTheConnection) 
 }
 
 TEST(ConnectionFrames, FramesAboveTheProcessWideLimitAreRefusedEvenWhenTheHandlerTakesThem) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     SettingsGuard restore;
     CConnection::setMaxInboundMessageSize(1000);
     StreamFixture f;
@@ -204,7 +205,7 @@ TEST(ConnectionFrames, AHandlerMayCloseTheConnectionWhileMessagesAreBeingCut) {
 }
 
 TEST(ConnectionFrames, WithoutAHandlerMessagesAreDroppedAndConnectsOnlyLogged) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     SocketPair pair;
     TestConnection conn;
     conn.InitAccepted(pair.fd[0], n2test::kLoopback, 4000);
@@ -215,7 +216,7 @@ TEST(ConnectionFrames, WithoutAHandlerMessagesAreDroppedAndConnectsOnlyLogged) {
 }
 
 TEST(ConnectionFrames, ATimeLimitedPassStopsEarlyAndPreprocessFinishesTheRest) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     StreamFixture f;
     f.conn.setAllowedProcessingTime(0.0f);
     // Each message takes measurable time, so every pass overruns a limit of 0.
@@ -294,7 +295,7 @@ TEST(ConnectionPulse, AGracefulCloseLeavesTheConnectionIdleWithItsErrorUnchanged
 }
 
 TEST(ConnectionPulse, WritingToAClosedPeerReportsAnErrorInsteadOfKillingTheProcess) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     StreamFixture f;
     f.pair.closePeer();
     const std::string body = pattern(1000);
@@ -308,7 +309,7 @@ TEST(ConnectionPulse, WritingToAClosedPeerReportsAnErrorInsteadOfKillingTheProce
 }
 
 TEST(ConnectionPulse, WriteBlockStartsEndsAndTimesOut) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     SettingsGuard restore;
     StreamFixture f;
     f.conn.SetSendBufferSize(4096);
@@ -347,7 +348,7 @@ TEST(ConnectionPulse, WriteBlockStartsEndsAndTimesOut) {
 }
 
 TEST(ConnectionPulse, AQueueOverTheSizeLimitSendsNothingAndTellsTheHandlerEveryPass) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     SettingsGuard restore;
     CConnection::setOutboundSizeLimit(1000);
     StreamFixture f;
@@ -364,7 +365,7 @@ TEST(ConnectionPulse, AQueueOverTheSizeLimitSendsNothingAndTellsTheHandlerEveryP
 }
 
 TEST(ConnectionPulse, AWritePassSendsOneBundlePerSendCall) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     StreamFixture f;
     f.conn.SetSendBufferSize(1 << 20);
     const std::string raw = pattern(25000);
@@ -396,7 +397,7 @@ TEST(ConnectionEvents, HandleEventReadsAndReportsTheClose) {
 }
 
 TEST(ConnectionEvents, EventsInIdleOrErrorAreOnlyLogged) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     TestConnection conn;
     conn.HandleEvent();
     EXPECT_TRUE(log.has("Unhandled to 0.0.0.0:0: HandleEvent (0x0) called on a CConnection in Idle"));
@@ -408,7 +409,7 @@ TEST(ConnectionEvents, EventsInIdleOrErrorAreOnlyLogged) {
 }
 
 TEST(ConnectionEvents, SocketEventErrorsAreLoggedWithTheirWinsockNames) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     TestConnection conn;
     NetworkEvents events;
     events.errorCode[5] = 10054;
@@ -438,7 +439,7 @@ TEST(ConnectionAddresses, ConvertsTextAddresses) {
     EXPECT_NE(locals[3], 4u);   // every entry is written, unused ones as 0
     EXPECT_EQ(CConnection::GetLocalIPAddress(locals[0], 0xFFFFFFFF), locals[0]);
 
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     TestConnection conn;
     conn.InitStream(std::string("no colon here"));
     EXPECT_EQ(conn.GetState(), CConnection::Error);
@@ -447,7 +448,7 @@ TEST(ConnectionAddresses, ConvertsTextAddresses) {
 }
 
 TEST(ConnectionEvents, OpeningAgainOverAnOpenSocketClosesTheOldOne) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     SocketPair first, second;
     TestConnection conn;
     conn.InitAccepted(first.fd[0], n2test::kLoopback, 1);

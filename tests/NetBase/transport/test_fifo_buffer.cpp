@@ -4,6 +4,7 @@
 
 #include "NetBase/transport/FifoBuffer.h"
 #include "transport/ConnectionTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
 namespace {
@@ -130,7 +131,7 @@ TEST(FifoBuffer, PooledBundlesTooSmallForALargerBundleSizeAreNotReused) {
 }
 
 TEST(ConnFifoBuffer, WarnsAsTheQueueGrowsAndOnceWhenItEmpties) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     n2test::TestConnection conn;
     conn.SetRemoteAddress(n2test::kLoopback, 4000);
     const std::string chunk = pattern(10000);

@@ -11,6 +11,7 @@
 #include "NetBase/transport/Connection.h"
 #include "NetBase/transport/Listener.h"
 #include "transport/ConnectionTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
 namespace {
@@ -30,7 +31,7 @@ int connectTo(uint16_t port) {
 }
 
 TEST(Listener, ABusyPortIsSkippedOnlyWhenSearching) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     Acceptor a;
     CListener first;
     ASSERT_EQ(first.Init(&a, n2test::kLoopback, 0, false), 0);

@@ -10,6 +10,7 @@
 #include "NetBase/transport/Connection.h"
 #include "NetBase/transport/Listener.h"
 #include "transport/ConnectionTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST(Loopback, TwoConnectionsExchangeShortLongAndPingFrames) {
 }
 
 TEST(Loopback, ARefusedConnectIsReportedAsAFailedConnect) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     // A port that was just bound and released has no listener.
     uint16_t port;
     {

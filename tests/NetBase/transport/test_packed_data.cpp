@@ -6,6 +6,7 @@
 
 #include "NetBase/transport/PackedData.h"
 #include "NetBase/util/Md5.h"
+#include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST(PackedData, HeaderCarriesTheFlagsChosenBeforeTheFirstPut) {
 class PackedRoundTrip : public ::testing::TestWithParam<bool> {};
 
 TEST_P(PackedRoundTrip, ReadsBackEveryValueInOrder) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     CPackedData out;
     out.setDebug(GetParam());
     const uint8_t block[4] = {1, 2, 3, 4};
@@ -131,7 +132,7 @@ TEST_P(PackedRoundTrip, ReadsBackEveryValueInOrder) {
     EXPECT_EQ(in.GetGetIndex(), in.size());
     EXPECT_EQ(in.isDebug(), GetParam());
     EXPECT_FALSE(in.getReadErrorFlag());
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front().text;
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(TaggedAndUntagged, PackedRoundTrip, ::testing::Bool());
@@ -146,7 +147,7 @@ TEST(PackedData, SignedAndUnsignedSixteenBitReadEachOthersBytes) {
 }
 
 TEST(PackedData, ReadPastTheEndYieldsZeroAndStillAdvances) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     CPackedData empty(static_cast<const void*>(""), 0);
     EXPECT_EQ(empty.GetInt32(), 0);
     EXPECT_EQ(empty.GetGetIndex(), 5u);   // header byte plus the four value bytes
@@ -154,7 +155,7 @@ TEST(PackedData, ReadPastTheEndYieldsZeroAndStillAdvances) {
     EXPECT_EQ(empty.GetDouble(), 0.0);
     EXPECT_EQ(empty.GetGetIndex(), 21u);
     EXPECT_FALSE(empty.getReadErrorFlag());
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 
     const Bytes twoBytes = {0x00, 0x05};
     CPackedData shortBody = wrap(twoBytes);
@@ -192,7 +193,7 @@ TEST(PackedData, CutTextsReadEmptyAndRunPastTheEndWhileCutBlocksStopAfterTheirLe
 }
 
 TEST(PackedData, OverlongStringsSendTheLongestWholeCharacterPrefixThatFits) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     struct Case {
         std::string text;
         size_t expectedLength;
@@ -220,7 +221,7 @@ TEST(PackedData, OverlongStringsSendTheLongestWholeCharacterPrefixThatFits) {
 }
 
 TEST(PackedData, WrongTagIsLoggedEveryTimeButDumpedOnce) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     CPackedData out;
     out.setDebug(true);
     out.PutUint8(1);
@@ -237,7 +238,7 @@ TEST(PackedData, WrongTagIsLoggedEveryTimeButDumpedOnce) {
 }
 
 TEST(PackedData, MalformedHeaderAndMagicMismatchAreReported) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     const Bytes badHeader = {0x07, 0x01};
     CPackedData in = wrap(badHeader);
     EXPECT_EQ(in.GetUint8(), 1);
@@ -253,7 +254,7 @@ TEST(PackedData, MalformedHeaderAndMagicMismatchAreReported) {
 }
 
 TEST(PackedData, DumpListsTaggedValuesOneLineEach) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     CPackedData out;
     out.setDebug(true);
     out.PutBool(false);
@@ -274,13 +275,13 @@ TEST(PackedData, DumpListsTaggedValuesOneLineEach) {
         "   25 (int64): 5",
         "   26 (Unknown: 122): CPackedData is probably corrupt",
     };
-    ASSERT_EQ(log.lines.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(log.lines[i].text, expected[i]);
+    ASSERT_EQ(log.lines().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(log.lines()[i].text, expected[i]);
     EXPECT_EQ(out.GetGetIndex(), 0u);   // the walk restores the read position
 }
 
 TEST(PackedData, MD5TrailerCoversTheHeaderAndDetectsChanges) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     CPackedData out;
     out.useMD5Checksum(true);
     out.PutInt32(42);
@@ -346,7 +347,7 @@ TEST(PackedData, MD5TrailerByteImagesIncludeTheHeaderInTheDigest) {
 }
 
 TEST(PackedData, MD5OperationsRefuseWhatCannotCarryATrailer) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     CPackedData plain;
     plain.PutUint8(1);
     EXPECT_FALSE(plain.GenerateMD5Checksum());
@@ -406,7 +407,7 @@ TEST(PackedData, GrowsInFixedStepsOrByTheBlockSizeNeverDoubling) {
 }
 
 TEST(PackedData, WrappedPacketsAreNeverWritten) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     Bytes body = {0x00, 0x01, 0x02};
     const Bytes original = body;
     CPackedData in(body.data(), static_cast<int>(body.size()));

@@ -6,6 +6,7 @@
 #include "NetBase/transport/Connection.h"
 #include "NetBase/transport/PackedData.h"
 #include "transport/ConnectionTestSupport.h"
+#include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
 namespace {
@@ -33,7 +34,7 @@ void pumpMessages(DgramFixture& f, size_t n) {
 }
 
 TEST(Udp, ListensOnAPortAndSendsBodiesThatFitTheMaximum) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     DgramFixture f;
     ASSERT_EQ(f.conn.GetState(), CConnection::Datagram);
     ASSERT_NE(f.conn.GetLocalPort(), 0);
@@ -62,7 +63,7 @@ TEST(Udp, ListensOnAPortAndSendsBodiesThatFitTheMaximum) {
 }
 
 TEST(Udp, SplitsADatagramIntoItsBodies) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     DgramFixture f;
     UdpSocket peer;
     peer.sendTo(f.conn.GetLocalPort(), lengthOf(5) + "abcde" + lengthOf(3) + "xyz");
@@ -78,7 +79,7 @@ TEST(Udp, SplitsADatagramIntoItsBodies) {
 }
 
 TEST(Udp, ABadLengthEndsTheDatagramAfterTheBodiesBeforeIt) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     struct Case {
         std::string datagram;
         std::vector<std::string> delivered;
@@ -104,7 +105,7 @@ TEST(Udp, ABadLengthEndsTheDatagramAfterTheBodiesBeforeIt) {
 }
 
 TEST(Udp, APassProcessesFiftyDatagramsAndDrainsUpTo200) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     DgramFixture f;
     f.conn.SetRecvBufferSize(1 << 20);
     UdpSocket peer;
@@ -119,7 +120,7 @@ TEST(Udp, APassProcessesFiftyDatagramsAndDrainsUpTo200) {
 }
 
 TEST(Udp, SendMultiMsgSendsWhatFitsAndKeepsTheRest) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     DgramFixture f;
     UdpSocket peer;
     CCharVectorList list;
@@ -158,7 +159,7 @@ int bindUdp(uint16_t port) {
 }
 
 TEST(Udp, ARetryingListenMovesPastPortsInUse) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     // Three consecutive free ports, of which the test then takes the first two.
     for (int attempt = 0; attempt < 20; ++attempt) {
         uint16_t base;
@@ -190,7 +191,7 @@ TEST(Udp, ARetryingListenMovesPastPortsInUse) {
 }
 
 TEST(Udp, AConnectionWithAPeerTakesDatagramsOnlyFromIt) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     DgramFixture f;
     UdpSocket peer, stranger;
     f.conn.SetRemoteAddress(kLoopback, peer.port);

@@ -5,6 +5,7 @@
 
 #include "NetBase/util/NetUtil.h"
 #include "platform/os/Win32Types.h"
+#include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
 namespace {
@@ -116,26 +117,26 @@ TEST(NetUtilMath, AnglesRatiosAndPowers) {
 }
 
 TEST(NetUtilMath, ChanceOfAtLeastOneSuccess) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     EXPECT_FLOAT_EQ(getChance(0.5f, 1.0f, 2.0f, 1.0f), 0.75f);
     EXPECT_FLOAT_EQ(getChance(1.0f, 1.0f, 2.0f, 1.0f), 1.0f);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
     EXPECT_FLOAT_EQ(getChance(-0.1f, 1.0f, 2.0f, 1.0f), 0.0f);
     EXPECT_TRUE(log.has("fChancePerUnit is -0.100000.  It's valid range is [0,1.000000)."));
 }
 
 TEST(NetUtilProcess, LogsEverythingTheChildPrintsInPiecesOfAtMost1000Bytes) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     const std::string big(3000, 'x');   // more than one piece, short enough for one log line
     EXPECT_EQ(spawnWithLoggedOutputV("printf", "%s", big.c_str(), nullptr), 0);
-    ASSERT_FALSE(log.lines.empty());
-    EXPECT_TRUE(log.lines.front().text == "printf %s " + big);   // the command line first
+    ASSERT_FALSE(log.lines().empty());
+    EXPECT_TRUE(log.lines().front().text == "printf %s " + big);   // the command line first
     std::string printed;
-    for (size_t i = 1; i < log.lines.size(); ++i) {
-        EXPECT_LE(log.lines[i].text.size(), 1000u);
-        printed += log.lines[i].text;
+    for (size_t i = 1; i < log.lines().size(); ++i) {
+        EXPECT_LE(log.lines()[i].text.size(), 1000u);
+        printed += log.lines()[i].text;
     }
-    EXPECT_GE(log.lines.size(), 4u);
+    EXPECT_GE(log.lines().size(), 4u);
     EXPECT_TRUE(printed == big) << printed.size();
 
     log.clear();
@@ -145,7 +146,7 @@ TEST(NetUtilProcess, LogsEverythingTheChildPrintsInPiecesOfAtMost1000Bytes) {
 }
 
 TEST(NetUtilProcess, PerforceCallsRunTheConfiguredClientWithThePathAsOneArgument) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     setPerforceProgram("true");
     EXPECT_TRUE(PerforceCheckoutFile("data\\some file.ini"));
     EXPECT_TRUE(log.has("true edit data\\some file.ini"));

@@ -2,6 +2,7 @@
 
 #include "NetBase/transport/PackedData.h"
 #include "NetBase/util/Version.h"
+#include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
 namespace {
@@ -51,10 +52,10 @@ TEST(Version, PacksAsFourSixteenBitValues) {
 }
 
 TEST(Version, FindOnAFileWithoutVersionResourceLogsAndAnswersZero) {
-    n2test::LogCapture log;
+    LogCapture log(LogCapture::kSyslogAndDebug);
     const char* self = "/proc/self/exe";
     EXPECT_FALSE(Version::find(self).isValid());
-    EXPECT_TRUE(log.has(std::string(self) + ": ")) << (log.lines.empty() ? "" : log.lines[0].text);
+    EXPECT_TRUE(log.has(std::string(self) + ": ")) << (log.lines().empty() ? "" : log.lines()[0].text);
     EXPECT_FALSE(Version::find("/no/such/file").isValid());
     EXPECT_TRUE(log.has("/no/such/file: "));
 }

@@ -5,6 +5,7 @@
 #include "ModelBase/shared/SharedObjectManager.h"
 #include "RPCs/login/ServiceItemCalls.h"
 #include "RpcCallTestSupport.h"
+#include "tests/support/ObjectManagerScope.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -15,8 +16,7 @@ using rpctest::hexBytes;
 class ServiceItemCallsTest : public rpctest::CallTableTest {
  protected:
   void SetUp() override {
-    previousManager = g_pObjectManager;
-    g_pObjectManager = &manager;
+    managerScope.install(&manager);
     qenSharedObject::registerClass(41, qenInventoryUnit::getClassMetaSafe(), qenEnums::Unknown_Server,
                                    qenEnums::Unknown_Server);
     qenSharedObject::registerClass(42, qenContainer::getClassMetaSafe(), qenEnums::Unknown_Server,
@@ -33,11 +33,11 @@ class ServiceItemCallsTest : public rpctest::CallTableTest {
     item->removeFromManager();
     stranger->removeFromManager();
     manager.forceDestroyAll();
-    g_pObjectManager = previousManager;
+    managerScope.restore();
     qenSharedObject::clearClasses();
   }
   SharedObjectManager manager;
-  SharedObjectManager* previousManager = nullptr;
+  ObjectManagerScope managerScope;
   igSmartPointer<qenInventoryUnit> item;
   igSmartPointer<qenContainer> stranger;
 };

@@ -5,7 +5,7 @@
 
 #include "UI/commands/qenCommandLineBinding.h"
 #include "UI/core/qenUIObjectManager.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 namespace Zez::Qen {
 

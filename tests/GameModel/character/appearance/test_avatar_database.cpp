@@ -12,7 +12,7 @@
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/character/appearance/qenColorPalette.h"
 #include "tests/BaseKit/GamePathScope.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/BaseKit/MetaMapScope.h"
 #include "tests/BaseKit/TempDir.h"
 

@@ -10,7 +10,7 @@
 #include "GameModel/character/appearance/qenAvatarDesc.h"
 #include "GameModel/character/appearance/qenAvatarMesh.h"
 #include "NetBase/transport/PackedData.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace Zez;
 using namespace Zez::Qen;

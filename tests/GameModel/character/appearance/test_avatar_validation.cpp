@@ -9,7 +9,7 @@
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/character/appearance/qenAvatarDesc.h"
 #include "GameModel/character/appearance/qenColorPalette.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 using namespace appearanceTest;
 

@@ -10,7 +10,7 @@
 #include "GameModel/character/appearance/qenAvatarMesh.h"
 #include "GameModel/character/appearance/qenColorPalette.h"
 #include "tests/BaseKit/GamePathScope.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/BaseKit/TempDir.h"
 
 using namespace Zez;

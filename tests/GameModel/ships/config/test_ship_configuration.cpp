@@ -13,7 +13,7 @@
 #include "platform/engine/core/igClassBuilder.h"
 #include "NetBase/transport/PackedData.h"
 #include "platform/engine/io/igRegistry.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/BaseKit/TempDir.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 

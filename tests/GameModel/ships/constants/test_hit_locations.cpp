@@ -12,7 +12,7 @@
 #include "GameModel/ships/constants/qenShipHitLocation.h"
 #include "NetBase/util/GamePaths.h"
 #include "platform/engine/io/igRegistry.h"
-#include "tests/BaseKit/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "tests/BaseKit/TempDir.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 

@@ -25,6 +25,7 @@
 #include "tests/BaseKit/TempDir.h"
 #include "tests/BaseKit/data/PackedBytes.h"
 #include "tests/GameModel/GameModelTestSupport.h"
+#include "tests/support/ObjectManagerScope.h"
 
 namespace Zez::Qen {
 // A vessel at sea with nothing but its batteries.
@@ -348,10 +349,10 @@ TEST_F(CannonTypes, FreeAmmunitionIsFoundOnlyOnceShotTypesAreSharedObjects) {
   manager->getType(1)->_magicShotType = "Chain";
   manager->getType(1)->setMagicShot(grape);  // replaced even when the name finds nothing
 
-  SharedObjectManager* objects = g_pObjectManager;
-  g_pObjectManager = nullptr;
-  manager->initShot();
-  g_pObjectManager = objects;
+  {
+    ObjectManagerScope noObjects(nullptr);
+    manager->initShot();
+  }
   EXPECT_EQ(manager->getType(0)->getMagicShot(), nullptr);
   EXPECT_EQ(manager->getType(1)->getMagicShot(), grape.get());
 
