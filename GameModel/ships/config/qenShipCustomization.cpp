@@ -1,4 +1,4 @@
-#include "GameModel/ships/qenShipCustomization.h"
+#include "GameModel/ships/config/qenShipCustomization.h"
 
 #include "platform/engine/core/igClassBuilder.h"
 

@@ -6,7 +6,7 @@
 
 #include "GameModel/items/qenContainer.h"
 #include "GameModel/ships/constants/qenShipTypeConstants.h"
-#include "GameModel/ships/qenShipCustomization.h"
+#include "GameModel/ships/config/qenShipCustomization.h"
 #include "GameModel/ships/views/qenCombatantLifeState.h"
 #include "ModelBase/shared/qenSharedObject.h"
 #include "platform/engine/math/igMath.h"

@@ -1,4 +1,4 @@
-#include "GameModel/ships/qenCombatant.h"
+#include "GameModel/ships/combatant/qenCombatant.h"
 
 #include <cctype>
 #include <string>
