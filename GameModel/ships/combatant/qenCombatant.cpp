@@ -6,6 +6,7 @@
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/frame/GameModelCalls.h"
 #include "GameModel/ships/combatant/qenCombatantDeed.h"
+#include "GameModel/ships/weapons/qenCannonType.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -37,20 +38,32 @@ bool isEmpty(const char* s) { return s == nullptr || *s == '\0'; }
 }  // namespace combatant
 
 IG_IMPLEMENT_CLASS(qenCombatant, GameModel, IG_CONCRETE,
-                   IG_DEPENDS(qenShipTypeConstantsList, qenContainer, qenShipCustomization, qenCombatantDeed))
+                   IG_DEPENDS(qenShipTypeConstantsList, qenMyCombatantConstants, qenContainer, qenShipCustomization,
+                              qenInventoryTypeList, qenSharedUCharList, qenCombatantDeed, qenCannonShotType))
 void qenCombatant::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(combatantName);
+  IG_F(myCombatantConstants).construct();
   IG_F(constantsName);
   IG_F(inventory).construct();
   IG_F(containerID).def(-1);
+  IG_F(captain);
+  IG_F(captainId).def(int64_t{-1});
+  IG_F(incorporeal).def(false);
+  IG_F(collisionID).def(0);
+  IG_F(collisionVertex).def(0);
   IG_F(dbPos).def(igVec2f{0.0F, 0.0F});
   IG_F(dbDirection).def(igVec2f{0.0F, 1.0F});
   IG_F(shipCustomization).construct();
   IG_F(garageLocation);
   IG_F(deedName);
   IG_F(lives).def(1);
+  IG_F(surrenderItemList).construct();
+  IG_F(surrenderItemPercent).def(0.0F);
+  IG_F(destroyItemList).construct();
+  IG_F(loadedShotTypeIDs).construct();
   IG_F(deed);
+  IG_F(startupAmmoType);
   IG_F(isFallbackShip).def(false);
   IG_F(state).def(FLOATING);
 }
@@ -58,17 +71,27 @@ void qenCombatant::arkRegisterInitialize() {
 void qenCombatant::fillFieldList(qenSharedMeta* classData) {
   getClassTypeSafe();
   qenSharedObject::fillFieldList(classData);
+  // Run-time state and caches: neither sent nor stored.
+  for (const igMetaField* local :
+       {static_cast<const igMetaField*>(k_captain), static_cast<const igMetaField*>(k_myCombatantConstants),
+        static_cast<const igMetaField*>(k_collisionID), static_cast<const igMetaField*>(k_collisionVertex),
+        static_cast<const igMetaField*>(k_incorporeal), static_cast<const igMetaField*>(k_surrenderItemList),
+        static_cast<const igMetaField*>(k_surrenderItemPercent), static_cast<const igMetaField*>(k_destroyItemList),
+        static_cast<const igMetaField*>(k_state)})
+    classData->removeField(local);
   // Kept for the server's records only.
   for (const igMetaField* serverOnly :
-       {static_cast<const igMetaField*>(k_containerID), static_cast<const igMetaField*>(k_isFallbackShip),
-        static_cast<const igMetaField*>(k_dbPos), static_cast<const igMetaField*>(k_dbDirection)}) {
+       {static_cast<const igMetaField*>(k_dbPos), static_cast<const igMetaField*>(k_dbDirection),
+        static_cast<const igMetaField*>(k_loadedShotTypeIDs), static_cast<const igMetaField*>(k_startupAmmoType),
+        static_cast<const igMetaField*>(k_isFallbackShip), static_cast<const igMetaField*>(k_containerID)}) {
     classData->setFieldLevel(serverOnly, false, true);
     if (qenSharedMetaField* field = classData->getField(serverOnly)) field->setSendInPackets(false);
   }
-  classData->removeField(k_state);
   // The deed is a named item type: sent by id, found again from its name after loading.
   classData->setFieldAsChild(k_deed, false);
   if (qenSharedMetaField* deed = classData->getField(k_deed)) deed->setStoreInDb(false);
+  classData->setFieldAsChild(k_startupAmmoType, false);
+  if (qenSharedMetaField* ammo = classData->getField(k_startupAmmoType)) ammo->setPermitMissing(true);
 }
 
 void qenCombatant::setDeed(qenCombatantDeed* deed) { _deed = deed; }

@@ -5,8 +5,11 @@
 #include <cstdint>
 
 #include "GameModel/items/qenContainer.h"
-#include "GameModel/ships/constants/qenShipTypeConstants.h"
 #include "GameModel/ships/config/qenShipCustomization.h"
+#include "GameModel/ships/constants/qenMyCombatantConstants.h"
+#include "GameModel/ships/constants/qenShipTypeConstants.h"
+#include "GameModel/ships/weapons/qenCannonType.h"
+#include "ModelBase/collections/qenSharedPrimitiveList.h"
 #include "GameModel/ships/views/qenCombatantLifeState.h"
 #include "ModelBase/shared/qenSharedObject.h"
 #include "platform/engine/math/igMath.h"
@@ -16,15 +19,25 @@ namespace Zez::Qen {
 class qenCharacter;
 class qenCombatantDeed;
 class qenContextObj;
+class qenLootPackage;
+class qenModifierList;
 
 class qenCombatant : public qenSharedObject {
   IG_DECLARE_CLASS(qenCombatant, qenSharedObject)
 
  public:
   IG_FIELD(igStringRef, combatantName);
+  IG_FIELD(igSmartPointer<qenMyCombatantConstants>, myCombatantConstants);
   IG_FIELD(igStringRef, constantsName);
   IG_FIELD(igSmartPointer<qenContainer>, inventory);
   IG_FIELD(int32_t, containerID);
+  // Holds no reference: a character can go before its ships, so `getCaptain` finds it again by id.
+  IG_FIELD(qenCharacter*, captain);
+  IG_FIELD(int64_t, captainId);
+  // Run-time state of the zone code, which gives it meaning.
+  IG_FIELD(bool, incorporeal);
+  IG_FIELD(int32_t, collisionID);
+  IG_FIELD(int32_t, collisionVertex);
   // Where the ship lay and which way it pointed when it was last stored; the zone code gives
   // them meaning.
   IG_FIELD(igVec2f, dbPos);
@@ -33,12 +46,32 @@ class qenCombatant : public qenSharedObject {
   IG_FIELD(igStringRef, garageLocation);
   IG_FIELD(igStringRef, deedName);
   IG_FIELD(int32_t, lives);
+  // The goods handed over and destroyed on surrender, one entry per unit, valid for the fraction
+  // they were last computed for.
+  IG_FIELD(igSmartPointer<qenInventoryTypeList>, surrenderItemList);
+  IG_FIELD(float, surrenderItemPercent);
+  IG_FIELD(igSmartPointer<qenInventoryTypeList>, destroyItemList);
+  // Per battery, the shot type id of the loaded ammunition.
+  IG_FIELD(igSmartPointer<qenSharedUCharList>, loadedShotTypeIDs);
   IG_FIELD(igSmartPointer<qenCombatantDeed>, deed);
+  // Loaded into every battery by the next view of the ship, which then clears it.
+  IG_FIELD(igSmartPointer<qenCannonShotType>, startupAmmoType);
   IG_FIELD(bool, isFallbackShip);
   // Run-time only: neither sent nor stored.
   IG_FIELD(CombatantLifeState, state);
 
   IG_GETSET(combatantName, CombatantName)
+  qenMyCombatantConstants* getShipConstants() const { return _myCombatantConstants.get(); }
+  qenMyCombatantConstants* getConstants() const { return _myCombatantConstants.get(); }
+  IG_GET(captainId, CaptainId)
+  IG_GETSET(incorporeal, Incorporeal)
+  IG_GETSET(collisionID, CollisionID)
+  IG_GETSET(collisionVertex, CollisionVertex)
+  IG_GET(surrenderItemList, SurrenderItemList)
+  IG_GET(surrenderItemPercent, SurrenderItemPercent)
+  IG_GET(destroyItemList, DestroyItemList)
+  IG_GET(loadedShotTypeIDs, LoadedShotTypeIDs)
+  IG_GETSET(startupAmmoType, StartupAmmoType)
   IG_GETSET(constantsName, ConstantsName)
   IG_GETSET(inventory, Inventory)
   IG_GETSET(containerID, ContainerID)
