@@ -1,9 +1,20 @@
 #include "GameModel/ships/combatant/qenCombatant.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cinttypes>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <vector>
 #include <string>
 
+#include "BaseKit/data/qenTimeAndMath.h"
+#include "BaseKit/logging/qenFlogger.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
+#include "GameModel/character/qenCharacter.h"
+#include "GameModel/items/qenLootPackage.h"
+#include "GameModel/skills/modifiers/qenModType.h"
 #include "GameModel/frame/GameModelCalls.h"
 #include "GameModel/ships/combatant/qenCombatantDeed.h"
 #include "GameModel/ships/weapons/qenCannonType.h"
@@ -102,8 +113,182 @@ void qenCombatant::setGarageLocation(const char* location, qenCharacter*) {
 }
 
 void qenCombatant::adjustLives(int delta) {
-  _lives += delta;
+  // Negative lives would turn into a huge insurance payment once multiplied unsigned.
+  const int64_t lives = int64_t{_lives} + delta;
+  _lives = static_cast<int32_t>(std::clamp<int64_t>(lives, 0, INT32_MAX));
   markDirty();
+}
+
+qenCharacter* qenCombatant::getCaptain() const {
+  if (_captainId == -1) return nullptr;
+  return qenCharacter::findCharacter(_captainId).get();
+}
+
+void qenCombatant::setCaptain(qenCharacter* captain) {
+  _captain = captain;
+  if (captain) {
+    _captainId = captain->getId();
+    if (_inventory) {
+      igSmartPointer<qenContainerPermissions> rights =
+          qenContainerPermissions::create(captain->getLocalId(), captain->getPid() != -1);
+      _inventory->setContainerPermissions(rights.get());
+    }
+  } else {
+    _captainId = -1;
+    if (qenContainerPermissions* rights = _inventory ? _inventory->getContainerPermissions() : nullptr) {
+      rights->setRemove(false);
+      rights->setAdd(false);
+    }
+  }
+  markDirty();
+  makeClean(false);
+}
+
+void qenCombatant::collectModifiers(qenModifierList* list) const {
+  if (_inventory) _inventory->collectModifiers(list);
+}
+
+namespace combatant {
+// Sorted by identity so that all entries of one type stand together.
+void insertSorted(qenInventoryTypeList& list, qenInventoryType* type, int count) {
+  for (int i = 0; i < count; ++i) {
+    int low = 0;
+    int high = list.getCount();
+    while (low < high) {
+      const int mid = (low + high) / 2;
+      if (std::less<const void*>{}(type, list.get(mid))) high = mid;
+      else low = mid + 1;
+    }
+    list.insert(low, type);
+  }
+}
+
+bool contains(const qenInventoryTypeList& list, const qenInventoryType* type) {
+  for (int i = 0; i < list.getCount(); ++i)
+    if (list.get(i) == type) return true;
+  return false;
+}
+
+// Keeps a share of `fraction` of the leftovers: removes roundf((1 - f) * size) of them at random.
+void drawLeftovers(std::vector<qenInventoryType*>& leftovers, float fraction, qenInventoryTypeList& into) {
+  const float keepOut = 1.0F - fraction;
+  const float share = std::roundf(keepOut * static_cast<float>(leftovers.size()));
+  // A fraction that is not a number keeps nothing back for the victor.
+  const int remove = std::isnan(share) ? static_cast<int>(leftovers.size())
+                                       : static_cast<int>(std::clamp(share, 0.0F, static_cast<float>(leftovers.size())));
+  for (int i = 0; i < remove && !leftovers.empty(); ++i)
+    leftovers.erase(leftovers.begin() + irand(0, static_cast<int>(leftovers.size()) - 1));
+  for (qenInventoryType* type : leftovers) insertSorted(into, type, 1);
+}
+
+// Calls `run` for each run of equal consecutive entries with its type and length.
+template <typename Run>
+void forEachRun(const qenInventoryTypeList& list, Run run) {
+  for (int i = 0; i < list.getCount();) {
+    qenInventoryType* type = list.get(i);
+    int end = i;
+    while (end < list.getCount() && list.get(end) == type) ++end;
+    run(type, end - i);
+    i = end;
+  }
+}
+}  // namespace combatant
+
+float qenCombatant::calcSurrenderItemList(float fraction) {
+  _surrenderItemPercent = fraction;
+  _surrenderItemList->removeAll();
+  _destroyItemList->removeAll();
+  std::vector<qenInventoryType*> tradableLeftovers;
+  std::vector<qenInventoryType*> untradableLeftovers;
+  for (int i = (_inventory ? _inventory->getItemCount() : 0) - 1; i >= 0; --i) {
+    const qenInventoryUnit* unit = _inventory->getItem(i);
+    qenInventoryType* type = unit ? unit->getCargoType() : nullptr;
+    if (type == nullptr || type->_secured) continue;
+    const bool tradable = type->getTradable();
+    if (tradable && combatant::contains(*_surrenderItemList, type)) continue;
+    const int held = _inventory->containsItemCount(type, 0);
+    const float product = static_cast<float>(held) * fraction;
+    // Truncated toward zero; a product that is not a number gives nothing whole.
+    // Never more than the hold has, whatever the fraction.
+    const int share = product >= 1.0F ? std::min(static_cast<int>(std::min(product, 2.0e9F)), held) : 0;
+    if (share >= 1) {
+      combatant::insertSorted(tradable ? *_surrenderItemList : *_destroyItemList, type, share);
+    } else if (held > 0) {
+      std::vector<qenInventoryType*>& leftovers = tradable ? tradableLeftovers : untradableLeftovers;
+      leftovers.insert(leftovers.end(), static_cast<size_t>(held), type);
+    }
+  }
+  combatant::drawLeftovers(tradableLeftovers, fraction, *_surrenderItemList);
+  combatant::drawLeftovers(untradableLeftovers, fraction, *_destroyItemList);
+  return getSurrenderItemListWeight();
+}
+
+float qenCombatant::getSurrenderItemListWeight() const {
+  float weight = 0.0F;
+  for (int i = 0; i < _surrenderItemList->getCount(); ++i) weight += _surrenderItemList->get(i)->_weightPerUnit;
+  return weight;
+}
+
+void qenCombatant::surrenderCargo(qenLootPackage* package, float fraction, const char* reason) {
+  // Any difference recomputes, a NaN on either side included.
+  if (_surrenderItemList->getCount() == 0 || !(_surrenderItemPercent == fraction)) calcSurrenderItemList(fraction);
+  if (_inventory) {
+    const CContainerFlogHelper audit(reason);
+    // Only what really left the hold goes to the victor.
+    combatant::forEachRun(*_surrenderItemList, [&](qenInventoryType* type, int length) {
+      const int removed = _inventory->removeItemCount(audit, type, length, false);
+      if (removed > 0 && package) package->addStack(type, removed, false);
+    });
+    combatant::forEachRun(*_destroyItemList, [&](qenInventoryType* type, int length) {
+      _inventory->removeItemCount(audit, type, length, false);
+    });
+  }
+  _surrenderItemPercent = 0.0F;
+  _surrenderItemList->removeAll();
+  _destroyItemList->removeAll();
+  if (_inventory) _inventory->makeClean(true);
+}
+
+void qenCombatant::scuttle(qenCharacter& owner) {
+  igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::_instantiateRef();
+  desc->addStringKey("SHIPNAME", getShipTypeName());
+  notifyCharacter("NotifyShipScuttled", desc.get(), &owner);
+  flogScuttle(owner);
+  const uint64_t lives = static_cast<uint64_t>(std::max(_lives, 0));
+  payInsurance(owner, lives * shipInsuranceValue() + outfittingInsuranceValue(&owner), true, true);
+}
+
+uint64_t qenCombatant::shipInsuranceValue() const {
+  return _myCombatantConstants ? _myCombatantConstants->insuranceValue() : 0;
+}
+
+uint64_t qenCombatant::outfittingInsuranceValue(const qenCharacter* owner) const {
+  uint64_t total = 0;
+  for (int i = 0; i < (_inventory ? _inventory->getItemCount() : 0); ++i) {
+    const qenInventoryUnit* unit = _inventory->getItem(i);
+    const qenInventoryType* type = unit ? unit->getCargoType() : nullptr;
+    if (type == nullptr || !unit->isEquipped() || !type->getPermanent()) continue;
+    if (const auto* mod = qenModType::dynamicCast(type)) total += mod->insuranceValue(owner);
+  }
+  return total;
+}
+
+void qenCombatant::payInsurance(qenCharacter& owner, uint64_t amount, bool scuttled, bool notify) {
+  owner.addFunds(static_cast<int64_t>(amount), qenEnums::GOLD, "insurance");
+  if (!notify || amount == 0) return;
+  igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::_instantiateRef();
+  // Wider than "%d" so that large payments print whole; the same text below 2^31.
+  desc->addFormattedString("AMOUNT", "%" PRIu64, amount);
+  notifyCharacter(scuttled ? "InsurancePaidScuttled" : "InsurancePaidSunk", desc.get(), &owner);
+}
+
+void qenCombatant::notifyCharacter(const std::string& key, qenStringKeyDesc* desc, qenCharacter* character) {
+  ShowClientNotification{igSmartPointer<qenSharedObject>(character)}(key.c_str(), desc, nullptr);
+}
+
+void qenCombatant::flogScuttle(const qenCharacter& owner) {
+  const int64_t deedId = _deed ? _deed->getId() : -1;
+  qenFlogger::flogf("ship_scuttled", owner.getLocalId(), "%" PRId64, deedId);
 }
 
 bool qenCombatant::matchesGarageLocation(const char* location) const {

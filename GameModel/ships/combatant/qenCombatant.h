@@ -3,6 +3,7 @@
 // out for it, its looks, where it is parked, its lives and the deed it was made from; the
 // process's catalogue of ship types, which the combatant class publishes and answers look-ups in.
 #include <cstdint>
+#include <string>
 
 #include "GameModel/items/qenContainer.h"
 #include "GameModel/ships/config/qenShipCustomization.h"
@@ -20,6 +21,7 @@ class qenCharacter;
 class qenCombatantDeed;
 class qenContextObj;
 class qenLootPackage;
+class qenStringKeyDesc;
 class qenModifierList;
 
 class qenCombatant : public qenSharedObject {
@@ -87,8 +89,31 @@ class qenCombatant : public qenSharedObject {
   void setDeed(qenCombatantDeed* deed);
   void setGarageLocation(const char* location, qenCharacter* owner);
 
-  // Adds `delta` to the lives and marks the ship dirty.
+  // Adds `delta` to the lives (never below 0) and marks the ship dirty.
   void adjustLives(int delta);
+  // The captain, found again by id: a character can go before its ships.
+  qenCharacter* getCaptain() const;
+  // Takes the captain, who gets all rights to the hold; without one the hold loses adding and removing.
+  void setCaptain(qenCharacter* captain);
+  // The hold's equipment's modifiers; nothing without a hold.
+  void collectModifiers(qenModifierList* list) const;
+
+  // --- cargo consequences (server side) ------------------------------------------------------------
+  // Builds the lists of goods handed over and destroyed on surrender for the fraction; answers
+  // the weight handed over.
+  float calcSurrenderItemList(float fraction);
+  float getSurrenderItemListWeight() const;
+  // Hands the surrender goods to the package and destroys the rest, recomputing the lists first
+  // unless they were made for this fraction.
+  void surrenderCargo(qenLootPackage* package, float fraction, const char* reason);
+  // Tells the owner, writes the event and pays insurance for every remaining life plus the outfitting.
+  void scuttle(qenCharacter& owner);
+  virtual uint64_t shipInsuranceValue() const;
+  // The insurance of the hold's equipped permanent modifications.
+  virtual uint64_t outfittingInsuranceValue(const qenCharacter* owner) const;
+  virtual void payInsurance(qenCharacter& owner, uint64_t amount, bool scuttled, bool notify);
+  virtual void notifyCharacter(const std::string& key, qenStringKeyDesc* desc, qenCharacter* character);
+  virtual void flogScuttle(const qenCharacter& owner);
   // True when the ship is not parked or is parked at `location` (letter case aside).
   bool matchesGarageLocation(const char* location) const;
   // The ship type's name in the catalogue; "" for a type the catalogue does not hold.
