@@ -18,7 +18,7 @@
 #include "GameModel/ports/factions/qenFactionStanding.h"
 #include "GameModel/rules/qenFlagSet.h"
 #include "GameModel/ships/combat/qenCooldownTracker.h"
-#include "GameModel/ships/qenGarage.h"
+#include "GameModel/ships/combatant/qenGarage.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModel/skills/qenSkillContainer.h"
 #include "ModelBase/calls/RpcWords.h"

@@ -6,7 +6,7 @@
 #include "GameModel/frame/qenAvatarCallWords.h"
 #include "GameModel/items/qenCharPortPresence.h"
 #include "GameModel/items/qenContainer.h"
-#include "GameModel/ships/qenCombatant.h"
+#include "GameModel/ships/combatant/qenCombatant.h"
 #include "GameModel/skills/qenSkillType.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "GameModel/world/qenZoneObject.h"

@@ -218,6 +218,27 @@ int qenContainer::containsItemCount(const qenInventoryType* type, int) const {
   return total;
 }
 
+int qenContainer::removeItemCount(const CContainerFlogHelper& context, const qenInventoryType* type, int count,
+                                  bool includeEquippedAndBound) {
+  int removed = 0;
+  for (size_t i = 0; i < m_items.size() && removed < count && type;) {
+    igSmartPointer<qenInventoryUnit> unit = m_items[i];
+    if (!unit || unit->getCargoType() != type || (unit->isEquipped() && !includeEquippedAndBound)) {
+      ++i;
+      continue;
+    }
+    const int32_t take = std::min(unit->getCount(), count - removed);
+    const bool whole = take == unit->getCount();
+    if (take <= 0 || !removeItem(context, unit.get(), take)) {
+      ++i;
+      continue;
+    }
+    removed += take;
+    if (!whole) ++i;
+  }
+  return removed;
+}
+
 void qenContainer::collectModifiers(qenModifierList*) const {}
 
 qenInventoryUnit* qenContainer::findItemAtLocation(int slot) const {

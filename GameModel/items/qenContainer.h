@@ -223,6 +223,10 @@ class qenContainer : public qenSharedObject {
   qenInventoryUnit* findByType(const qenInventoryType* type) const;
   // The sum of the counts of the type's units.
   int containsItemCount(const qenInventoryType* type, int flags) const;
+  // Takes up to `count` items of the type from its units in order, equipped ones only when
+  // allowed; answers how many were taken.
+  int removeItemCount(const CContainerFlogHelper& context, const qenInventoryType* type, int count,
+                      bool includeEquippedAndBound);
   // The first equipped unit whose type has that equip category, or null.
   qenInventoryUnit* getEquippedByCategory(const char* category) const;
   // The equipment's modifiers; items carry none yet.

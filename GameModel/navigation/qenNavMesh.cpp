@@ -5,7 +5,7 @@
 
 #include "BaseKit/data/qenFileHelpers.h"
 #include "GameModel/navigation/qenPathEngine.h"
-#include "GameModel/ships/qenCombatant.h"
+#include "GameModel/ships/combatant/qenCombatant.h"
 #include "GameModel/ships/constants/qenShipTypeConstants.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/PerfCounter.h"

@@ -14,7 +14,7 @@
 #include "GameModel/missions/qenVictoryParameter.h"
 #include "GameModel/rooms/qenRoom.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
-#include "GameModel/ships/qenCombatant.h"
+#include "GameModel/ships/combatant/qenCombatant.h"
 #include "GameModel/ships/weapons/qenBatterySelection.h"
 #include "GameModel/ships/views/qenCombatantView.h"
 #include "GameModel/triggers/qenTrigger.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "GameModel/items/qenContainer.h"
-#include "GameModel/ships/qenCombatant.h"
+#include "GameModel/ships/combatant/qenCombatant.h"
 
 namespace Zez::Qen {
 

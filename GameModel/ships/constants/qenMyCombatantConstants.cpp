@@ -6,7 +6,7 @@
 #include "BaseKit/config/qenIniRegistry.h"
 #include "GameModel/ships/combat/qenCombatConfig.h"
 #include "GameModel/ships/combatant/qenCombatantDeed.h"
-#include "GameModel/ships/qenCombatant.h"
+#include "GameModel/ships/combatant/qenCombatant.h"
 #include "GameModel/skills/modifiers/qenModifierParams.h"
 #include "ModelBase/config/qenEconomyConfig.h"
 #include "ModelBase/shared/qenSharedMeta.h"

@@ -17,7 +17,7 @@
 #include "GameModel/ships/config/qenShipConfiguration.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
 #include "GameModel/ships/constants/qenShipTypeConstants.h"
-#include "GameModel/ships/qenGarage.h"
+#include "GameModel/ships/combatant/qenGarage.h"
 #include "GameModel/ships/views/qenCombatantView.h"
 #include "GameModel/skills/modifiers/qenModifierParams.h"
 #include "ModelBase/config/qenEconomyConfig.h"

@@ -51,7 +51,7 @@ void CharacterTest::addCharacterClasses() {
       &qenDuelStats::getClassMetaSafe,          &qenPlayerCombatStats::getClassMetaSafe,
       &qenPlayerDuelStats::getClassMetaSafe,    &qenEnvironmentStats::getClassMetaSafe,
       &qenEconomyStats::getClassMetaSafe,
-      &qenShipCustomization::getClassMetaSafe,
+      &qenShipCustomization::getClassMetaSafe,  &qenSharedUCharList::getClassMetaSafe,
   };
   int dbId = 300;
   for (igMetaGetterFn meta : classes) ASSERT_NE(addClass(dbId++, meta()), nullptr);

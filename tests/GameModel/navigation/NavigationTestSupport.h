@@ -7,7 +7,7 @@
 #include "GameModel/navigation/qenNavMesh.h"
 #include "GameModel/navigation/qenPathEngine.h"
 #include "GameModel/navigation/qenSurfaceType.h"
-#include "GameModel/ships/qenCombatant.h"
+#include "GameModel/ships/combatant/qenCombatant.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 
 class NavigationTest : public GameModelTest {

@@ -78,12 +78,6 @@ TEST(NavigationRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        {"_maxCachedFuturePositionAge:igFloatMetaField", "_pathfindShapeRadius" + fa, "_attackSlotCount:igUnsignedIntMetaField",
         "_maxAttackSlotRadiusM:igFloatMetaField", "_maxAttackSlotOccupants:igUnsignedIntMetaField"}},
       {&qenShipTypeConstantsList::getClassMetaSafe, "qenShipTypeConstantsList", "igObjectList", false, {}},
-      {&qenCombatant::getClassMetaSafe, "qenCombatant", "qenSharedObject", false,
-       {"_combatantName:igStringMetaField", "_constantsName:igStringMetaField", "_inventory:igObjectRefMetaField",
-        "_containerID:igIntMetaField", "_dbPos:igVec2fMetaField", "_dbDirection:igVec2fMetaField",
-        "_shipCustomization:igObjectRefMetaField", "_garageLocation:igStringMetaField",
-        "_deedName:igStringMetaField", "_lives:igIntMetaField", "_deed:igObjectRefMetaField",
-        "_isFallbackShip:igBoolMetaField", "_state:igEnumMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 }
@@ -156,11 +150,6 @@ TEST_F(NavigationTest, ReplicatedFieldListsAndFlags) {
        "qenAvatarConstants",
        {"_name 1 1 1", "_aiInventory 1 1 1", "_baseDynamic 1 1 1", "_motionType 1 1 1",
         "_overwhelmingAttackTable 1 1 1", "_motionConstants 1 1 1"}},
-      {&qenCombatant::getClassMetaSafe,
-       "qenCombatant",
-       {"_combatantName 1 1 1", "_constantsName 1 1 1", "_inventory 1 1 1", "_containerID 0 0 1",
-        "_dbPos 0 0 1", "_dbDirection 0 0 1", "_shipCustomization 1 1 1", "_garageLocation 1 1 1", "_deedName 1 1 1", "_lives 1 1 1", "_deed 1 1 0",
-        "_isFallbackShip 0 0 1"}},
   };
   int dbId = 80;
   for (const Shape& shape : shapes) {

@@ -10,7 +10,7 @@
 #include "GameModel/rules/qenRequirement.h"
 #include "GameModel/rules/qenResult.h"
 #include "GameModel/rules/qenRuleParameters.h"
-#include "GameModel/ships/qenCombatant.h"
+#include "GameModel/ships/combatant/qenCombatant.h"
 #include "GameModel/ships/views/qenCombatantView.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 

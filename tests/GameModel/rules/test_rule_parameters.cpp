@@ -7,7 +7,7 @@
 #include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/rooms/qenRoom.h"
-#include "GameModel/ships/qenCombatant.h"
+#include "GameModel/ships/combatant/qenCombatant.h"
 #include "GameModel/ships/views/qenCombatantView.h"
 #include "GameModel/ships/weapons/qenBatterySelection.h"
 #include "RuleTestSupport.h"

@@ -10,7 +10,7 @@
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/ships/combatant/qenCombatantDeed.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
-#include "GameModel/ships/qenCombatant.h"
+#include "GameModel/ships/combatant/qenCombatant.h"
 #include "ModelBase/config/qenEconomyConfig.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "platform/engine/io/igRegistry.h"

@@ -13,7 +13,7 @@
 #include "GameModel/items/qenContainer.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
 #include "GameModel/ships/constants/qenShipTypeConstants.h"
-#include "GameModel/ships/qenCombatant.h"
+#include "GameModel/ships/combatant/qenCombatant.h"
 #include "NetBase/util/GamePaths.h"
 #include "platform/engine/io/igRegistry.h"
 #include "tests/BaseKit/TempDir.h"

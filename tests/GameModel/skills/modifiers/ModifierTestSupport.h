@@ -12,7 +12,7 @@ class ModifierTest : public GameModelTest {
  protected:
   void SetUp() override {
     GameModelTest::SetUp();
-    libGameModel_arkRegister();
+    Zez::Qen::libGameModel_arkRegister();
     savedRemote = GetRemoteGamePath();
     savedManager = Zez::Qen::qenAttributeManager::s_pInstance;
     InitRemotePath(VEXIL_SOURCE_DIR "/data");

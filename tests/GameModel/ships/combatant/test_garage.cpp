@@ -2,7 +2,7 @@
 // slot's ship, and which ships and items are usable at the current port.
 #include <gtest/gtest.h>
 
-#include "GameModel/ships/qenGarage.h"
+#include "GameModel/ships/combatant/qenGarage.h"
 #include "tests/GameModel/character/CharacterTestSupport.h"
 
 using namespace Zez;

@@ -3,10 +3,14 @@
 // out for it, its looks, where it is parked, its lives and the deed it was made from; the
 // process's catalogue of ship types, which the combatant class publishes and answers look-ups in.
 #include <cstdint>
+#include <string>
 
 #include "GameModel/items/qenContainer.h"
+#include "GameModel/ships/config/qenShipCustomization.h"
+#include "GameModel/ships/constants/qenMyCombatantConstants.h"
 #include "GameModel/ships/constants/qenShipTypeConstants.h"
-#include "GameModel/ships/qenShipCustomization.h"
+#include "GameModel/ships/weapons/qenCannonType.h"
+#include "ModelBase/collections/qenSharedPrimitiveList.h"
 #include "GameModel/ships/views/qenCombatantLifeState.h"
 #include "ModelBase/shared/qenSharedObject.h"
 #include "platform/engine/math/igMath.h"
@@ -16,6 +20,9 @@ namespace Zez::Qen {
 class qenCharacter;
 class qenCombatantDeed;
 class qenContextObj;
+class qenLootPackage;
+class qenStringKeyDesc;
+class qenModifierList;
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCombatant : public qenSharedObject {
@@ -23,9 +30,17 @@ class qenCombatant : public qenSharedObject {
 
  public:
   IG_FIELD(igStringRef, combatantName);
+  IG_FIELD(igSmartPointer<qenMyCombatantConstants>, myCombatantConstants);
   IG_FIELD(igStringRef, constantsName);
   IG_FIELD(igSmartPointer<qenContainer>, inventory);
   IG_FIELD(int32_t, containerID);
+  // Holds no reference: a character can go before its ships, so `getCaptain` finds it again by id.
+  IG_FIELD(qenCharacter*, captain);
+  IG_FIELD(int64_t, captainId);
+  // Run-time state of the zone code, which gives it meaning.
+  IG_FIELD(bool, incorporeal);
+  IG_FIELD(int32_t, collisionID);
+  IG_FIELD(int32_t, collisionVertex);
   // Where the ship lay and which way it pointed when it was last stored; the zone code gives
   // them meaning.
   IG_FIELD(igVec2f, dbPos);
@@ -34,12 +49,32 @@ class qenCombatant : public qenSharedObject {
   IG_FIELD(igStringRef, garageLocation);
   IG_FIELD(igStringRef, deedName);
   IG_FIELD(int32_t, lives);
+  // The goods handed over and destroyed on surrender, one entry per unit, valid for the fraction
+  // they were last computed for.
+  IG_FIELD(igSmartPointer<qenInventoryTypeList>, surrenderItemList);
+  IG_FIELD(float, surrenderItemPercent);
+  IG_FIELD(igSmartPointer<qenInventoryTypeList>, destroyItemList);
+  // Per battery, the shot type id of the loaded ammunition.
+  IG_FIELD(igSmartPointer<qenSharedUCharList>, loadedShotTypeIDs);
   IG_FIELD(igSmartPointer<qenCombatantDeed>, deed);
+  // Loaded into every battery by the next view of the ship, which then clears it.
+  IG_FIELD(igSmartPointer<qenCannonShotType>, startupAmmoType);
   IG_FIELD(bool, isFallbackShip);
   // Run-time only: neither sent nor stored.
   IG_FIELD(CombatantLifeState, state);
 
   IG_GETSET(combatantName, CombatantName)
+  qenMyCombatantConstants* getShipConstants() const { return _myCombatantConstants.get(); }
+  qenMyCombatantConstants* getConstants() const { return _myCombatantConstants.get(); }
+  IG_GET(captainId, CaptainId)
+  IG_GETSET(incorporeal, Incorporeal)
+  IG_GETSET(collisionID, CollisionID)
+  IG_GETSET(collisionVertex, CollisionVertex)
+  IG_GET(surrenderItemList, SurrenderItemList)
+  IG_GET(surrenderItemPercent, SurrenderItemPercent)
+  IG_GET(destroyItemList, DestroyItemList)
+  IG_GET(loadedShotTypeIDs, LoadedShotTypeIDs)
+  IG_GETSET(startupAmmoType, StartupAmmoType)
   IG_GETSET(constantsName, ConstantsName)
   IG_GETSET(inventory, Inventory)
   IG_GETSET(containerID, ContainerID)
@@ -55,8 +90,31 @@ class qenCombatant : public qenSharedObject {
   void setDeed(qenCombatantDeed* deed);
   void setGarageLocation(const char* location, qenCharacter* owner);
 
-  // Adds `delta` to the lives and marks the ship dirty.
+  // Adds `delta` to the lives (never below 0) and marks the ship dirty.
   void adjustLives(int delta);
+  // The captain, found again by id: a character can go before its ships.
+  qenCharacter* getCaptain() const;
+  // Takes the captain, who gets all rights to the hold; without one the hold loses adding and removing.
+  void setCaptain(qenCharacter* captain);
+  // The hold's equipment's modifiers; nothing without a hold.
+  void collectModifiers(qenModifierList* list) const;
+
+  // --- cargo consequences (server side) ------------------------------------------------------------
+  // Builds the lists of goods handed over and destroyed on surrender for the fraction; answers
+  // the weight handed over.
+  float calcSurrenderItemList(float fraction);
+  float getSurrenderItemListWeight() const;
+  // Hands the surrender goods to the package and destroys the rest, recomputing the lists first
+  // unless they were made for this fraction.
+  void surrenderCargo(qenLootPackage* package, float fraction, const char* reason);
+  // Tells the owner, writes the event and pays insurance for every remaining life plus the outfitting.
+  void scuttle(qenCharacter& owner);
+  virtual uint64_t shipInsuranceValue() const;
+  // The insurance of the hold's equipped permanent modifications.
+  virtual uint64_t outfittingInsuranceValue(const qenCharacter* owner) const;
+  virtual void payInsurance(qenCharacter& owner, uint64_t amount, bool scuttled, bool notify);
+  virtual void notifyCharacter(const std::string& key, qenStringKeyDesc* desc, qenCharacter* character);
+  virtual void flogScuttle(const qenCharacter& owner);
   // True when the ship is not parked or is parked at `location` (letter case aside).
   bool matchesGarageLocation(const char* location) const;
   // The ship type's name in the catalogue; "" for a type the catalogue does not hold.

@@ -1,7 +1,7 @@
 #pragma once
 // Where a character's ships wait: the garage (ships kept in ports) and the drydock, each a list
 // of ships; and the tracker of a character's cooldowns.
-#include "GameModel/ships/qenCombatant.h"
+#include "GameModel/ships/combatant/qenCombatant.h"
 #include "ModelBase/collections/qenSharedObjectList.h"
 
 namespace Zez::Qen {

@@ -1,4 +1,4 @@
-#include "GameModel/ships/qenGarage.h"
+#include "GameModel/ships/combatant/qenGarage.h"
 
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/character/qenCharacter.h"
