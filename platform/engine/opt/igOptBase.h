@@ -17,6 +17,7 @@
 #include "platform/engine/core/igInfo.h"
 #include "platform/engine/core/igObject.h"
 #include "platform/engine/opt/igLogInterface.h"
+#include "platform/engine/opt/igOptManager.h"
 #include "platform/engine/render/igNode.h"
 
 namespace Zez {
@@ -26,7 +27,6 @@ inline namespace Core {
 // Set by default; loaders clear it around an optimisation and restore it.
 extern uint8_t gForceVertexBuffers;
 
-class igOptInterface;
 
 class igOptBase : public igObject {
   IG_DECLARE_CLASS(igOptBase, igObject)
