@@ -18,7 +18,7 @@ namespace {
 
 class ResultCompiling : public GameModelTest {};
 
-struct Spec {
+struct ResultEntry {
   int32_t amount;
   RESULT_STATUS status = STATUS_ANY;
   const char* qualifier = "";
@@ -26,15 +26,15 @@ struct Spec {
   int32_t priority = 1;
 };
 
-igSmartPointer<qenResultList> listOf(const std::vector<Spec>& specs) {
+igSmartPointer<qenResultList> listOf(const std::vector<ResultEntry>& entries) {
   igSmartPointer<qenResultList> list = qenResultList::_instantiateRef();
-  for (const Spec& spec : specs) {
+  for (const ResultEntry& entry : entries) {
     igSmartPointer<qenTestRuleResult> result = qenTestRuleResult::_instantiateRef();
-    result->_amount = spec.amount;
-    result->setStatus(spec.status);
-    result->setQualifier(spec.qualifier);
-    result->setResultCategory(spec.category);
-    result->setPriority(spec.priority);
+    result->_amount = entry.amount;
+    result->setStatus(entry.status);
+    result->setQualifier(entry.qualifier);
+    result->setResultCategory(entry.category);
+    result->setPriority(entry.priority);
     list->append(result.get());
   }
   return list;
@@ -55,7 +55,7 @@ TEST_F(ResultCompiling, ByOutcomeQualifierAndCategoryPriority) {
 
   struct Case {
     const char* label;
-    std::vector<Spec> results;
+    std::vector<ResultEntry> results;
     bool success, ignoreStatus;
     std::vector<int32_t> compiled;
   } cases[] = {
