@@ -5,9 +5,15 @@
 #include "BaseKit/frame/qenMetaMap.h"
 #include "GameModel/GameModelLibrary.h"
 #include "ModelBase/shared/qenObjectListener.h"
+#include "platform/engine/core/igClassBuilder.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
+
+namespace Zez::Qen {
+IG_IMPLEMENT_CLASS(qenTestEventListener, GameModel, IG_CONCRETE)
+IG_NO_FIELDS(qenTestEventListener)
+}  // namespace Zez::Qen
 
 void GameModelTest::SetUp() {
   libGameModel_arkRegister();

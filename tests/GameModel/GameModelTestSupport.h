@@ -10,11 +10,24 @@
 
 #include "BaseKit/config/qenEnums.h"
 #include "ModelBase/shared/SharedObjectManager.h"
+#include "ModelBase/shared/qenObjectListener.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "ModelBase/shared/qenSharedObject.h"
 #include "NetBase/transport/PackedData.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ObjectManagerScope.h"
+
+namespace Zez::Qen {
+
+// Records the events raised on the object it listens to.
+class qenTestEventListener : public qenObjectListener {
+  IG_DECLARE_CLASS(qenTestEventListener, qenObjectListener)
+ public:
+  std::vector<Event> events;
+  void event(qenSharedObject*, Event value) override { events.push_back(value); }
+};
+
+}  // namespace Zez::Qen
 
 // One class's registered shape, as the tables of a subsystem list it.
 struct ClassShape {

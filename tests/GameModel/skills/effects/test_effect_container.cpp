@@ -12,20 +12,6 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace Zez::Qen {
-
-// Records the events raised on the object it listens to.
-class qenTestEffectListener : public qenObjectListener {
-  IG_DECLARE_CLASS(qenTestEffectListener, qenObjectListener)
- public:
-  std::vector<Event> events;
-  void event(qenSharedObject*, Event value) override { events.push_back(value); }
-};
-IG_IMPLEMENT_CLASS(qenTestEffectListener, GameModel, IG_CONCRETE)
-IG_NO_FIELDS(qenTestEffectListener)
-
-}  // namespace Zez::Qen
-
 namespace {
 
 class EffectContainer : public GameModelTest {
@@ -36,7 +22,7 @@ class EffectContainer : public GameModelTest {
     previousInterval = qenGameEffectContainer::s_iEffectPulseInterval;
     qenGameEffectContainer::s_iEffectPulseInterval = kInterval;
     owner = qenGameEffect::_instantiateRef();
-    listener = qenTestEffectListener::_instantiateRef();
+    listener = qenTestEventListener::_instantiateRef();
     owner->addListener(igSmartPointer<qenObjectListener>(listener.get()));
     container = qenGameEffectContainer::_instantiateRef();
     container->setParent(igSmartPointer<qenSharedObject>(owner.get()));
@@ -74,7 +60,7 @@ class EffectContainer : public GameModelTest {
   static constexpr uint8_t kInterval = 7;
   uint8_t previousInterval = 0;
   igSmartPointer<qenGameEffect> owner;
-  igSmartPointer<qenTestEffectListener> listener;
+  igSmartPointer<qenTestEventListener> listener;
   igSmartPointer<qenGameEffectContainer> container;
 };
 

@@ -20,19 +20,6 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace Zez::Qen {
-
-class qenTestModifierListener : public qenObjectListener {
-  IG_DECLARE_CLASS(qenTestModifierListener, qenObjectListener)
- public:
-  std::vector<Event> events;
-  void event(qenSharedObject*, Event value) override { events.push_back(value); }
-};
-IG_IMPLEMENT_CLASS(qenTestModifierListener, GameModel, IG_CONCRETE)
-IG_NO_FIELDS(qenTestModifierListener)
-
-}  // namespace Zez::Qen
-
 namespace {
 
 class ModTypes : public ModifierTest {
@@ -228,7 +215,7 @@ class ModifierEffects : public ModifierTest {
     ModifierTest::SetUp();
     qenGameEffectManager::init();
     owner = qenGameEffect::_instantiateRef();
-    listener = qenTestModifierListener::_instantiateRef();
+    listener = qenTestEventListener::_instantiateRef();
     owner->addListener(igSmartPointer<qenObjectListener>(listener.get()));
     container = qenGameEffectContainer::_instantiateRef();
     container->setParent(igSmartPointer<qenSharedObject>(owner.get()));
@@ -252,7 +239,7 @@ class ModifierEffects : public ModifierTest {
   }
 
   igSmartPointer<qenGameEffect> owner;
-  igSmartPointer<qenTestModifierListener> listener;
+  igSmartPointer<qenTestEventListener> listener;
   igSmartPointer<qenGameEffectContainer> container;
 };
 
