@@ -38,7 +38,8 @@ struct BenchCollections {
   BenchCollections() {
     qenBenchCrateList::getClassTypeSafe();
     qenMetaMap::init();
-    qenSharedObject::registerClass(5, qenBenchCrate::getClassMeta(), qenEnums::Unknown_Server, qenEnums::Unknown_Server);
+    qenSharedObject::registerClass(5, qenBenchCrate::getClassMeta(), qenEnums::Unknown_Server,
+                                   qenEnums::Unknown_Server);
     qenSharedObject::registerClass(6, qenBenchCrateList::getClassMeta(), qenEnums::Unknown_Server,
                                    qenEnums::Unknown_Server);
     qenSharedObject::registerClass(7, qenSharedIntList::getClassTypeSafe(), qenEnums::Unknown_Server,

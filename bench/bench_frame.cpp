@@ -52,7 +52,8 @@ static void BM_PulseTenThousandObjectsWithHundredTimersDue(benchmark::State& sta
   for (auto _ : state) {
     state.PauseTiming();
     for (int i = 0; i < 100; ++i)
-      qenPulseManager::registerForTimer(timed[static_cast<size_t>(i)], static_cast<float>(now), 0.001f * static_cast<float>(i + 1));
+      qenPulseManager::registerForTimer(timed[static_cast<size_t>(i)], static_cast<float>(now),
+                                        0.001f * static_cast<float>(i + 1));
     now += 1.0 / 60.0;
     state.ResumeTiming();
     manager->pulse(now, nullptr);

@@ -36,8 +36,7 @@ void BM_WeldAndCacheOrder50000Triangles(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     igTriangleMesh mesh;
-    mesh.vertices = igSmartPointer<igVertexArray>(
-        igVertexArray::dynamicCast(source.vertices->copyDeep().get()));
+    mesh.vertices = igSmartPointer<igVertexArray>(igVertexArray::dynamicCast(source.vertices->copyDeep().get()));
     mesh.indices = source.indices;
     state.ResumeTiming();
     std::vector<uint32_t> adjacency;

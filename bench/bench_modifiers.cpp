@@ -70,7 +70,8 @@ void BM_ComputeShipModifiers(benchmark::State& state) {
   static BenchShip ship;
   if (!ship.loaded || ship.list->getCount() != 40) {
     state.SkipWithError(("the bundled attribute table did not load, or the texts did not give 40 modifiers: " +
-                         std::to_string(ship.list->getCount())).c_str());
+                         std::to_string(ship.list->getCount()))
+                            .c_str());
     return;
   }
   for (auto _ : state) {

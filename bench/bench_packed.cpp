@@ -36,10 +36,24 @@ class qenBenchPackRecord : public qenCustomPackObject {
 IG_IMPLEMENT_CLASS(qenBenchPackRecord, BaseKit, IG_CONCRETE)
 void qenBenchPackRecord::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
-  IG_F(i0); IG_F(i1); IG_F(i2); IG_F(i3); IG_F(i4); IG_F(i5);
-  IG_F(f0); IG_F(f1); IG_F(f2); IG_F(f3);
-  IG_F(b0); IG_F(b1); IG_F(b2);
-  IG_F(l0); IG_F(l1); IG_F(d0); IG_F(u0); IG_F(v0);
+  IG_F(i0);
+  IG_F(i1);
+  IG_F(i2);
+  IG_F(i3);
+  IG_F(i4);
+  IG_F(i5);
+  IG_F(f0);
+  IG_F(f1);
+  IG_F(f2);
+  IG_F(f3);
+  IG_F(b0);
+  IG_F(b1);
+  IG_F(b2);
+  IG_F(l0);
+  IG_F(l1);
+  IG_F(d0);
+  IG_F(u0);
+  IG_F(v0);
   IG_F(s0).def("");
   IG_F(s1).def("");
 }

@@ -26,8 +26,8 @@ NxTriangleMesh* makeCoast() {
   std::vector<NxVec3> vertices;
   for (int z = 0; z <= kQuads; ++z)
     for (int x = 0; x <= kQuads; ++x)
-      vertices.push_back({(x - kQuads / 2) * kSize, 3.0f * std::sin(x * 0.7f) * std::cos(z * 0.5f),
-                          (z - kQuads / 2) * kSize});
+      vertices.push_back(
+          {(x - kQuads / 2) * kSize, 3.0f * std::sin(x * 0.7f) * std::cos(z * 0.5f), (z - kQuads / 2) * kSize});
   std::vector<NxU32> triangles;
   for (int z = 0; z < kQuads; ++z)
     for (int x = 0; x < kQuads; ++x) {

@@ -263,7 +263,8 @@ void BM_FiveHundredAvatarMotionPulse(benchmark::State& state) {
     avatar->getCombatConstants()->_movementSpeedMult = 1.0f;
     NavPosition at;
     at.room = room.get();
-    at.position = igVec3f{300.0f + static_cast<float>(i % 25) * 250.0f, 0.0f, 300.0f + static_cast<float>(i / 25) * 300.0f};
+    at.position =
+        igVec3f{300.0f + static_cast<float>(i % 25) * 250.0f, 0.0f, 300.0f + static_cast<float>(i / 25) * 300.0f};
     at.navPosition = ground.mesh->positionFor3DPoint(at.position);
     at.heading = static_cast<float>(i) * 0.1f;
     avatar->enterRoom(at);

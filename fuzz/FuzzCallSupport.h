@@ -20,7 +20,7 @@ inline volatile size_t sink = 0;
 inline void touch(const std::string& text) { sink = sink + text.size(); }
 
 template <class T>
-  requires requires(const T& r, CPackedData* p) { r.pack(p); }
+requires requires(const T& r, CPackedData* p) { r.pack(p); }
 void touch(const Zez::igSmartPointer<T>& record) {
   if (!record) return;
   CPackedData again(64);
@@ -30,16 +30,14 @@ void touch(const Zez::igSmartPointer<T>& record) {
 
 // A shared object sent by id: its id.
 template <class T>
-  requires(!requires(const T& r, CPackedData* p) { r.pack(p); }) && requires(const T& r) { r.getId(); }
+requires(!requires(const T& r, CPackedData* p) { r.pack(p); }) && requires(const T& r) { r.getId(); }
 void touch(const Zez::igSmartPointer<T>& object) {
   if (object) sink = sink + static_cast<size_t>(object->getId());
 }
 
 template <class T>
-  requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-void touch(T value) {
-  sink = sink + static_cast<size_t>(value == value);
-}
+requires std::is_arithmetic_v<T> || std::is_enum_v<T>
+void touch(T value) { sink = sink + static_cast<size_t>(value == value); }
 
 // A handler slot for any generated call: it touches every argument it is given. Bind it with
 // `Name::slot() = &FuzzCalls::TouchingHandler<Name>::handle`.

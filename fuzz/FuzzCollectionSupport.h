@@ -46,10 +46,10 @@ using namespace Zez::Qen;
 // Class numbers: cargo 3, then 10.. in this order.
 inline igMetaObject* collectionClass(int index) {
   igMetaObject* const classes[] = {
-      qenSharedIntList::getClassTypeSafe(),    qenSharedUnsignedIntList::getClassTypeSafe(),
-      qenSharedInt64List::getClassTypeSafe(),  qenSharedFloatList::getClassTypeSafe(),
-      qenSharedUCharList::getClassTypeSafe(),  qenSharedStringList::getClassTypeSafe(),
-      qenFuzzHoldList::getClassTypeSafe(),     qenSharedObjectIdMap::getClassTypeSafe(),
+      qenSharedIntList::getClassTypeSafe(),   qenSharedUnsignedIntList::getClassTypeSafe(),
+      qenSharedInt64List::getClassTypeSafe(), qenSharedFloatList::getClassTypeSafe(),
+      qenSharedUCharList::getClassTypeSafe(), qenSharedStringList::getClassTypeSafe(),
+      qenFuzzHoldList::getClassTypeSafe(),    qenSharedObjectIdMap::getClassTypeSafe(),
   };
   return classes[index];
 }
@@ -97,8 +97,7 @@ void withReceiver(const uint8_t* data, size_t size, F&& read) {
     read(&packet);
   }
   // Lists let go of their elements before the manager drops the network's references.
-  if (auto* list = qenFuzzHoldList::dynamicCast(manager.find(qenSharedObject::makeId(16, 1)).get()))
-    list->clearRows();
+  if (auto* list = qenFuzzHoldList::dynamicCast(manager.find(qenSharedObject::makeId(16, 1)).get())) list->clearRows();
 }
 
 // The first byte picks the kind of message the rest is read as: a create, an update, or a
@@ -106,8 +105,12 @@ void withReceiver(const uint8_t* data, size_t size, F&& read) {
 inline void readCollectionMessage(CPackedData* packet) {
   const uint8_t kind = packet->GetUint8();
   switch (kind % 4) {
-    case 0: qenSharedObject::createFromPacket(packet); break;
-    case 1: qenSharedObject::updateFromPacket(packet); break;
+    case 0:
+      qenSharedObject::createFromPacket(packet);
+      break;
+    case 1:
+      qenSharedObject::updateFromPacket(packet);
+      break;
     default: {
       igSmartPointer<qenSharedObject> read = qenSharedObject::createFromDatabase(packet, kind % 4 == 2, false);
       if (auto* list = qenSharedStupidObjectList::dynamicCast(read.get())) list->clearRows();

@@ -4,12 +4,12 @@
 #include "NetBase/logger/Logger.h"
 
 inline Logger* quietLogger() {
-    static Logger* logger = [] {
-        auto* l = new Logger("fuzz", nullptr);
-        l->setLogLocationMask(0);
-        l->setUseDialogs(false);
-        for (int c = 0; c < kLogCategoryCount; ++c) l->SetConditional(c, LogSevDetail);
-        return l;
-    }();
-    return logger;
+  static Logger* logger = [] {
+    auto* l = new Logger("fuzz", nullptr);
+    l->setLogLocationMask(0);
+    l->setUseDialogs(false);
+    for (int c = 0; c < kLogCategoryCount; ++c) l->SetConditional(c, LogSevDetail);
+    return l;
+  }();
+  return logger;
 }

@@ -169,17 +169,27 @@ void forEachMessage(const uint8_t* data, size_t size, F&& step) {
 // listeners (the body holds its 64-bit id) and the end of the frame.
 inline void replicationStep(uint8_t operation, CPackedData* packet) {
   switch (operation % 6) {
-    case 0: qenSharedObject::updateFromPacket(packet); break;
-    case 1: qenSharedObject::destroyFromPacket(packet); break;
-    case 2: qenSharedObject::createFromPacket(packet); break;
-    case 3: qenSharedObject::eventFromPacket(packet); break;
+    case 0:
+      qenSharedObject::updateFromPacket(packet);
+      break;
+    case 1:
+      qenSharedObject::destroyFromPacket(packet);
+      break;
+    case 2:
+      qenSharedObject::createFromPacket(packet);
+      break;
+    case 3:
+      qenSharedObject::eventFromPacket(packet);
+      break;
     case 4:
       if (igSmartPointer<qenSharedObject> object = g_pObjectManager->find(packet->GetInt64())) {
         object->markNetworkDirty();
         object->postPulse(0);
       }
       break;
-    default: g_pObjectManager->cleanUpdates(); break;
+    default:
+      g_pObjectManager->cleanUpdates();
+      break;
   }
 }
 

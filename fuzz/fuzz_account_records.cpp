@@ -31,12 +31,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   CPackedData in(data + 1, static_cast<int>(size - 1));
   switch (data[0] % 6) {
-    case 0: fuzzAccountRecord<qenAccountMgrBase>(in); break;
-    case 1: fuzzAccountRecord<qenLoginState>(in); break;
-    case 2: fuzzAccountRecord<qenServerCharacterInfo>(in); break;
-    case 3: fuzzAccountRecord<qenPrivilegeTracking>(in); break;
-    case 4: fuzzAccountRecord<qenCharacterNameInfo>(in); break;
-    default: fuzzAccountRecord<qenAccountIdList>(in); break;
+    case 0:
+      fuzzAccountRecord<qenAccountMgrBase>(in);
+      break;
+    case 1:
+      fuzzAccountRecord<qenLoginState>(in);
+      break;
+    case 2:
+      fuzzAccountRecord<qenServerCharacterInfo>(in);
+      break;
+    case 3:
+      fuzzAccountRecord<qenPrivilegeTracking>(in);
+      break;
+    case 4:
+      fuzzAccountRecord<qenCharacterNameInfo>(in);
+      break;
+    default:
+      fuzzAccountRecord<qenAccountIdList>(in);
+      break;
   }
   return 0;
 }

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const char* form : {"tok", "xml"}) {
     Collect saved;
     mesh->saveGround(form, true, &saved);
-    iMesh* again = engine->loadMeshFromBuffer(form, saved.bytes.data(), static_cast<uint32_t>(saved.bytes.size()), nullptr);
+    iMesh* again =
+        engine->loadMeshFromBuffer(form, saved.bytes.data(), static_cast<uint32_t>(saved.bytes.size()), nullptr);
     if (again == nullptr) __builtin_trap();  // what the library saved it must read
     again->destroy();
   }

@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   igSmartPointer<igFloatList> values = igFloatList::_instantiateRef();
   const std::string path = "/proc/self/fd/" + std::to_string(fd);
   if (!qenGroupStrengthRatioBucketList::readTableFile(path.c_str(), keys.get(), values.get())) return 0;
-  igSmartPointer<qenGroupStrengthRatioBucketList> table = qenGroupStrengthRatioBucketList::create(keys.get(), values.get());
+  igSmartPointer<qenGroupStrengthRatioBucketList> table =
+      qenGroupStrengthRatioBucketList::create(keys.get(), values.get());
   if (!table) return 0;
   for (int strength : {INT32_MIN, -1, 0, 1, 10, 100, INT32_MAX}) (void)table->getGroupStrengthRatio(strength);
   CPackedData packed;

@@ -55,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (size == 0) return 0;
 
-  igSmartPointer<qenHttpRequestStringData> textRequest =
-      qenHttpRequestStringData::createRequest(nullptr, nullptr);
+  igSmartPointer<qenHttpRequestStringData> textRequest = qenHttpRequestStringData::createRequest(nullptr, nullptr);
   replay(textRequest, data, size);
   const int32_t received = textRequest->getBuffer()->getCount();
   igSmartPointer<qenHttpResponse> textResponse = textRequest->onComplete();

@@ -9,9 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   Zez::igIniTable table;
   size_t problems = 0;
-  table.parse(text, [&](int, std::string_view line, const char* reason) {
-    problems += line.size() + (reason ? 1 : 0);
-  });
+  table.parse(text,
+              [&](int, std::string_view line, const char* reason) { problems += line.size() + (reason ? 1 : 0); });
   table.setCaseInsensitive(size % 2 == 0);
   for (int s = 0; s < table.getSectionCount(); ++s) {
     const auto& section = table.sections()[static_cast<size_t>(s)];

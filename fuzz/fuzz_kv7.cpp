@@ -64,11 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const bool russian = flags & 1;
   const std::string& folder = kv7FuzzFolder();
-  std::ofstream(folder + (russian ? "/ru_ru" : "/en_us") + "/default.txt", std::ios::binary)
-      << parts[0];
+  std::ofstream(folder + (russian ? "/ru_ru" : "/en_us") + "/default.txt", std::ios::binary) << parts[0];
 
-  Kv7FuzzTokens kv7(russian ? Kv7Defs::LOCALE_RU_RU : Kv7Defs::LOCALE_EN_US, 100,
-                    flags & 2 ? 0 : 6000);
+  Kv7FuzzTokens kv7(russian ? Kv7Defs::LOCALE_RU_RU : Kv7Defs::LOCALE_EN_US, 100, flags & 2 ? 0 : 6000);
   for (int s = 0; s < 3; ++s) {
     HvxString text(parts[2 + s].c_str());
     const int count = static_cast<int>(flags >> 4) - 4;

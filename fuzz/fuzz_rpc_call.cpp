@@ -18,14 +18,13 @@ using w_qenFuzzShipRef = qenRpcById<qenFuzzShip, "qenFuzzShipRef">;
 using w_qenFuzzCargoRef = qenRpcById<qenFuzzCargo, "qenFuzzCargoRef">;
 using w_fuzzByteEnum = qenRpcEnumByteWord<qenEnums::Nation, "qenFuzz::ByteNation">;
 
-#define QEN_FUZZ_CALLS_(X)                                                                                     \
-  X(FuzzEveryScalar, 0x20000001, Client, External, "", w_bool, w_int8, w_uint8, w_int16, w_uint16, w_int32,     \
-    w_int, w_uint32, w_int64, w_float, w_double, w_string, w_Error, w_igEnum, w_Nation, w_fuzzByteEnum)         \
-  X(FuzzObjects, 0x20000002, Zone, External, "Normal", w_qenFuzzShipRef, rpcSkip<w_qenFuzzCargoRef>,            \
-    rpcDisconnect<w_qenFuzzShipRef>, rpcNullPassed<w_qenFuzzCargoRef>)                                          \
-  X(FuzzRecords, 0x20000003, Client, External, "", w_qenStringKeyDescRef, w_qenClientNotificationOverrideRef,   \
-    w_qenBufferRef, w_qenPackedIntListRef, w_qenPackedLongListRef, w_qenStringRefListRef,                       \
-    w_qenCharacterNameInfoRef)                                                                                  \
+#define QEN_FUZZ_CALLS_(X)                                                                                           \
+  X(FuzzEveryScalar, 0x20000001, Client, External, "", w_bool, w_int8, w_uint8, w_int16, w_uint16, w_int32, w_int,   \
+    w_uint32, w_int64, w_float, w_double, w_string, w_Error, w_igEnum, w_Nation, w_fuzzByteEnum)                     \
+  X(FuzzObjects, 0x20000002, Zone, External, "Normal", w_qenFuzzShipRef, rpcSkip<w_qenFuzzCargoRef>,                 \
+    rpcDisconnect<w_qenFuzzShipRef>, rpcNullPassed<w_qenFuzzCargoRef>)                                               \
+  X(FuzzRecords, 0x20000003, Client, External, "", w_qenStringKeyDescRef, w_qenClientNotificationOverrideRef,        \
+    w_qenBufferRef, w_qenPackedIntListRef, w_qenPackedLongListRef, w_qenStringRefListRef, w_qenCharacterNameInfoRef) \
   X(FuzzServerOnly, 0x20000004, Mission, Internal, "", w_int64, w_string)
 QEN_FUZZ_CALLS_(QEN_RPC_DECLARE)
 QEN_FUZZ_CALLS_(QEN_RPC_DEFINE)
@@ -76,15 +75,14 @@ void fuzzRpcBindOnce() {
     fptr_FuzzServerOnly = [](qenContextObj*, int64_t v, const std::string& text) {
       FuzzCalls::sink = FuzzCalls::sink + static_cast<size_t>(v) + text.size();
     };
-    fptr_ShowSimpleClientNotificationOverride = [](qenContextObj*, const std::string& event,
-                                                   igSmartPointer<qenStringKeyDesc> a,
-                                                   igSmartPointer<qenClientNotificationOverride> b,
-                                                   igSmartPointer<qenCharacterNameInfo> c) {
-      FuzzCalls::sink = FuzzCalls::sink + event.size();
-      FuzzCalls::touch(a);
-      FuzzCalls::touch(b);
-      FuzzCalls::touch(c);
-    };
+    fptr_ShowSimpleClientNotificationOverride =
+        [](qenContextObj*, const std::string& event, igSmartPointer<qenStringKeyDesc> a,
+           igSmartPointer<qenClientNotificationOverride> b, igSmartPointer<qenCharacterNameInfo> c) {
+          FuzzCalls::sink = FuzzCalls::sink + event.size();
+          FuzzCalls::touch(a);
+          FuzzCalls::touch(b);
+          FuzzCalls::touch(c);
+        };
     CGeneratedRpc::setLocalProcessType(qenEnums::Zone);
     CRpcMgr::GetInstance();
     return true;

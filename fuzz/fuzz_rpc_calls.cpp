@@ -88,9 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   fuzzCallsBindOnce();
   static const qenEnums::ProcessType kProcesses[] = {
-      qenEnums::Client, qenEnums::Connection, qenEnums::Login,   qenEnums::Zone,     qenEnums::Auth,
-      qenEnums::Cache,  qenEnums::Transfer,   qenEnums::Mission, qenEnums::Chat,     qenEnums::Dispatch,
-      qenEnums::Object};
+      qenEnums::Client,   qenEnums::Connection, qenEnums::Login, qenEnums::Zone,     qenEnums::Auth,  qenEnums::Cache,
+      qenEnums::Transfer, qenEnums::Mission,    qenEnums::Chat,  qenEnums::Dispatch, qenEnums::Object};
   CGeneratedRpc::setLocalProcessType(kProcesses[data[0] % std::size(kProcesses)]);
   CPackedData in(reinterpret_cast<const char*>(data + 1), static_cast<int>(size - 1));
   in.GetUint8();

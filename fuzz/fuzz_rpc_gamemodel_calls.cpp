@@ -47,10 +47,10 @@ namespace {
 using namespace Zez;
 using namespace Zez::Qen;
 
-const igMetaGetterFn kFuzzCallClasses[] = {
-    &qenFuzzCallObject::getClassMetaSafe, &qenInventoryUnit::getClassMetaSafe, &qenSkillUnit::getClassMetaSafe,
-    &qenEconStructure::getClassMetaSafe,  &qenCombatant::getClassMetaSafe,     &qenAdHocInfo::getClassMetaSafe,
-    &qenFuzzGameModelPeer::getClassMetaSafe};
+const igMetaGetterFn kFuzzCallClasses[] = {&qenFuzzCallObject::getClassMetaSafe,   &qenInventoryUnit::getClassMetaSafe,
+                                           &qenSkillUnit::getClassMetaSafe,        &qenEconStructure::getClassMetaSafe,
+                                           &qenCombatant::getClassMetaSafe,        &qenAdHocInfo::getClassMetaSafe,
+                                           &qenFuzzGameModelPeer::getClassMetaSafe};
 
 void fuzzGameModelCallsOnce() {
   static const bool done = [] {
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   fuzzGameModelCallsOnce();
   static const qenEnums::ProcessType kProcesses[] = {qenEnums::Client, qenEnums::Zone, qenEnums::Mission,
-                                                      qenEnums::Object};
+                                                     qenEnums::Object};
   CGeneratedRpc::setLocalProcessType(kProcesses[data[0] % std::size(kProcesses)]);
   FuzzReceiver::ManagerScope scope;
   // The shared-object classes the calls name by id (the last two are never named and stay out).

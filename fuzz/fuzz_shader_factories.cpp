@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     factory->define("FUZZ", "1");
     if (!factory->configure(nullptr)) __builtin_trap();
     for (int32_t p = 0; p < factory->getPassCount(); ++p) {
-      if (factory->getProgramSource(p, QEN_SHADER_VERTEX).find("#define FUZZ 1\n") == std::string::npos) __builtin_trap();
+      if (factory->getProgramSource(p, QEN_SHADER_VERTEX).find("#define FUZZ 1\n") == std::string::npos)
+        __builtin_trap();
       factory->getProgramSource(p, QEN_SHADER_FRAGMENT);
     }
   }

@@ -3,6 +3,7 @@
 #include "FuzzCollectionSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzCollections::withReceiver(data, size, [](CPackedData* packet) { FuzzCollections::readCollectionMessage(packet); });
+  FuzzCollections::withReceiver(data, size,
+                                [](CPackedData* packet) { FuzzCollections::readCollectionMessage(packet); });
   return 0;
 }

@@ -3,6 +3,7 @@
 #include "FuzzSharedSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzShared::withReceiver(data, size, [](CPackedData* packet) { Zez::Qen::qenSharedObject::createFromPacket(packet); });
+  FuzzShared::withReceiver(data, size,
+                           [](CPackedData* packet) { Zez::Qen::qenSharedObject::createFromPacket(packet); });
   return 0;
 }

@@ -29,7 +29,8 @@ SDL_Event eventFrom(const uint8_t* p) {
       e.key.repeat = p[1] & 1;
       e.key.keysym.scancode = static_cast<SDL_Scancode>(p[2] % SDL_NUM_SCANCODES);
       e.key.keysym.sym = SDL_GetKeyFromScancode(e.key.keysym.scancode);
-      if (p[1] & 2) e.key.keysym.sym = static_cast<SDL_Keycode>(p[3] | (p[4] << 8) | ((p[1] & 4) ? SDLK_SCANCODE_MASK : 0));
+      if (p[1] & 2)
+        e.key.keysym.sym = static_cast<SDL_Keycode>(p[3] | (p[4] << 8) | ((p[1] & 4) ? SDLK_SCANCODE_MASK : 0));
       e.key.keysym.mod = static_cast<uint16_t>(p[5] | (p[6] << 8));
       break;
     case 2: {
@@ -76,21 +77,50 @@ struct Checker {
   bool down[256] = {};
   void check(const qplat::WindowMessage& m) {
     switch (m.message) {
-      case WM_SETFOCUS: require(!focused); focused = true; break;
-      case WM_KILLFOCUS: require(focused); focused = false; break;
-      case WM_KEYDOWN: case WM_SYSKEYDOWN: down[m.wParam & 0xFF] = true; require(m.wParam < 256); break;
-      case WM_KEYUP: case WM_SYSKEYUP: require(down[m.wParam & 0xFF]); down[m.wParam & 0xFF] = false; break;
+      case WM_SETFOCUS:
+        require(!focused);
+        focused = true;
+        break;
+      case WM_KILLFOCUS:
+        require(focused);
+        focused = false;
+        break;
+      case WM_KEYDOWN:
+      case WM_SYSKEYDOWN:
+        down[m.wParam & 0xFF] = true;
+        require(m.wParam < 256);
+        break;
+      case WM_KEYUP:
+      case WM_SYSKEYUP:
+        require(down[m.wParam & 0xFF]);
+        down[m.wParam & 0xFF] = false;
+        break;
       case WM_MOUSEWHEEL: {
         const auto delta = static_cast<int16_t>(m.wParam >> 16);
         require(delta != 0 && delta % WHEEL_DELTA == 0);
         break;
       }
-      case WM_CHAR: case WM_MOUSEMOVE: case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_LBUTTONDBLCLK:
-      case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: case WM_MBUTTONDOWN: case WM_MBUTTONUP:
-      case WM_MBUTTONDBLCLK: case WM_XBUTTONDOWN: case WM_XBUTTONUP: case WM_SIZE: case WM_MOVE:
-      case WM_ACTIVATE: case WM_ACTIVATEAPP: case WM_CLOSE:
+      case WM_CHAR:
+      case WM_MOUSEMOVE:
+      case WM_LBUTTONDOWN:
+      case WM_LBUTTONUP:
+      case WM_LBUTTONDBLCLK:
+      case WM_RBUTTONDOWN:
+      case WM_RBUTTONUP:
+      case WM_RBUTTONDBLCLK:
+      case WM_MBUTTONDOWN:
+      case WM_MBUTTONUP:
+      case WM_MBUTTONDBLCLK:
+      case WM_XBUTTONDOWN:
+      case WM_XBUTTONUP:
+      case WM_SIZE:
+      case WM_MOVE:
+      case WM_ACTIVATE:
+      case WM_ACTIVATEAPP:
+      case WM_CLOSE:
         break;
-      default: require(false);
+      default:
+        require(false);
     }
     require(m.text.size() <= 32);
   }

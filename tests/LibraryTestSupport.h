@@ -29,7 +29,7 @@ inline Zez::igLibrary* createLibraryObjectOver(const char* soName, void (*arkReg
   if (create == nullptr) return nullptr;
 
   Zez::igObject* previous = Zez::igNamedObject::_instantiate();  // one reference, handed to *out
-  previous->addRef();                                             // and one kept to watch it
+  previous->addRef();                                            // and one kept to watch it
   Zez::igObject* out = previous;
   create(&out);
   EXPECT_NE(out, nullptr) << soName;

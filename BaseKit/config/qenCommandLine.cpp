@@ -47,14 +47,12 @@ void qenClientCommandLine::arkRegisterInitialize() {
 
 // ---------------------------------------------------------------------------------------------
 
-bool qenCommandLine::readFromRegistry(igRegistry* registry, const char* section, bool warnMissing,
-                                      bool warnUnknown) {
+bool qenCommandLine::readFromRegistry(igRegistry* registry, const char* section, bool warnMissing, bool warnUnknown) {
   const int index = registry ? registry->findSection(section ? section : "") : -1;
   if (index < 0) {
     if (warnMissing) {
       const char* file = getRegFileName(registry);
-      NETBASE_LOG(LogSevError, Log::Generic,
-                  "qenCommandLine::readFromRegistry couldn't find the section %s in file %s",
+      NETBASE_LOG(LogSevError, Log::Generic, "qenCommandLine::readFromRegistry couldn't find the section %s in file %s",
                   section ? section : "", file ? file : "Unknown");
     }
     return false;
@@ -109,8 +107,7 @@ bool qenCommandLine::applyArguments(const std::vector<std::string>& args) {
       waiting->fromText(this, arg.c_str());
       waiting = nullptr;
     } else {
-      NETBASE_LOG(LogSevWarning, Log::Generic, "Argument value without argument name: %s",
-                  arg.c_str());
+      NETBASE_LOG(LogSevWarning, Log::Generic, "Argument value without argument name: %s", arg.c_str());
       ok = false;
     }
   }
@@ -118,8 +115,8 @@ bool qenCommandLine::applyArguments(const std::vector<std::string>& args) {
   return ok;
 }
 
-void qenCommandLine::readEnumSet(qenCommandLine** records, igMetaEnum* enumeration,
-                                 igRegistry* registry, const char* baseName) {
+void qenCommandLine::readEnumSet(qenCommandLine** records, igMetaEnum* enumeration, igRegistry* registry,
+                                 const char* baseName) {
   if (records == nullptr || enumeration == nullptr || registry == nullptr || baseName == nullptr) {
     NETBASE_LOG(LogSevAssert, Log::Configuration, "Invalid parameter to qenCommandLine::readEnumSet");
     return;
@@ -144,12 +141,10 @@ void qenConfiguration::userResetFields(bool reset) {
   setName(getMeta()->getName());
 }
 
-int qenConfiguration::readRegistryConfiguration(qenConfiguration* configuration,
-                                                igRegistry* registry) {
+int qenConfiguration::readRegistryConfiguration(qenConfiguration* configuration, igRegistry* registry) {
   if (configuration == nullptr || registry == nullptr) return -1;
   const char* name = configuration->getName();
-  return readObjectFromRegistrySection(configuration, registry, name ? name : "", true, true) ? 0
-                                                                                              : -1;
+  return readObjectFromRegistrySection(configuration, registry, name ? name : "", true, true) ? 0 : -1;
 }
 
 void qenConfiguration::pack(CPackedData* data) const { packOdlObject(this, data, nullptr); }

@@ -24,8 +24,7 @@ class qenCommandLine : public igObject {
 
  public:
   // Reads the named section into this record; false when the section is missing.
-  virtual bool readFromRegistry(igRegistry* registry, const char* section, bool warnMissing,
-                                bool warnUnknown);
+  virtual bool readFromRegistry(igRegistry* registry, const char* section, bool warnMissing, bool warnUnknown);
 
   // The whole command line as one text, split the way the game's launcher quotes it.
   bool parse(const char* commandLine);
@@ -34,8 +33,8 @@ class qenCommandLine : public igObject {
 
   // One record per entry of the enumeration (but its final count marker), each read from the
   // section "<baseName>_<entry name>".
-  static void readEnumSet(qenCommandLine** records, igMetaEnum* enumeration,
-                          igRegistry* registry, const char* baseName);
+  static void readEnumSet(qenCommandLine** records, igMetaEnum* enumeration, igRegistry* registry,
+                          const char* baseName);
 
   // Splits a command-line text into arguments; element 0 stands for the program name.
   static std::vector<std::string> splitCommandLine(const char* text);

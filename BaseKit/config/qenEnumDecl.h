@@ -9,8 +9,8 @@
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igCoreFwd.h"
 
-#define QEN_ENUM(E, ...)                                                                          \
-  enum E : int32_t { __VA_ARGS__ };                                                               \
-  inline constexpr char k##E##Entries[] = #__VA_ARGS__;                                           \
-  igMetaEnum* get##E##MetaEnum();                                                                 \
+#define QEN_ENUM(E, ...)                                \
+  enum E : int32_t { __VA_ARGS__ };                     \
+  inline constexpr char k##E##Entries[] = #__VA_ARGS__; \
+  igMetaEnum* get##E##MetaEnum();                       \
   IG_META_ENUM_OF(E, get##E##MetaEnum)

@@ -129,21 +129,27 @@ const char* getEnumName(const char* enumName, int32_t value) {
   return metaEnum ? metaEnum->getEnumName(value) : nullptr;
 }
 
-bool isAiInteraction(INTERACTION_TYPE type) {
-  return type == INTERACTION_AI || type == INTERACTION_AI_PASSIVE;
-}
+bool isAiInteraction(INTERACTION_TYPE type) { return type == INTERACTION_AI || type == INTERACTION_AI_PASSIVE; }
 
 ZONE_TYPE determineZoneType(const char* zoneName) {
   if (zoneName == nullptr) return ZONE_UNKNOWN;
   switch (std::toupper(static_cast<unsigned char>(zoneName[0]))) {
-    case 'A': return ZONE_ADHOC;
-    case 'B': return ZONE_LANDMARKBATTLE;
-    case 'M': return ZONE_MISSION;
-    case 'P': return ZONE_PERSISTENT;
-    case 'R': return ZONE_SINGLEROOM;
-    case 'S': return ZONE_SKIRMISH;
-    case 'T': return ZONE_TEMPLATE;
-    default: return ZONE_UNKNOWN;
+    case 'A':
+      return ZONE_ADHOC;
+    case 'B':
+      return ZONE_LANDMARKBATTLE;
+    case 'M':
+      return ZONE_MISSION;
+    case 'P':
+      return ZONE_PERSISTENT;
+    case 'R':
+      return ZONE_SINGLEROOM;
+    case 'S':
+      return ZONE_SKIRMISH;
+    case 'T':
+      return ZONE_TEMPLATE;
+    default:
+      return ZONE_UNKNOWN;
   }
 }
 
@@ -156,20 +162,29 @@ struct EquipLocationRow {
 // Indexed by location + 1, from LOC_UNKNOWN to LOC_AVATAR_FOLLOW. The avatar's worn locations
 // after it have no outfit: they answer as general, non-ship slots.
 constexpr EquipLocationRow kEquipLocationRows[] = {
-    {OUTFIT_GENERAL, OT_GENERAL, true},   // LOC_UNKNOWN
-    {OUTFIT_GENERAL, OT_GUNS, true},      // LOC_GUNS
-    {OUTFIT_GENERAL, OT_SAILS, true},     // LOC_SAILS
-    {OUTFIT_GENERAL, OT_GENERAL, true},   // LOC_MASTS
-    {OUTFIT_GENERAL, OT_HULL, true},      // LOC_HULL
-    {OUTFIT_GENERAL, OT_GENERAL, true},   // LOC_DECK
-    {OUTFIT_GENERAL, OT_GENERAL, true},   // LOC_RUDDER
-    {OUTFIT_GENERAL, OT_GENERAL, true},   // LOC_GENERAL
-    {SMALL, OT_HULL, true},      {MEDIUM, OT_HULL, true},  {LARGE, OT_HULL, true},
-    {VERY_LARGE, OT_HULL, true}, {HUGE, OT_HULL, true},    // LOC_HULL_SM .. LOC_HULL_XL
-    {SMALL, OT_SAILS, true},     {MEDIUM, OT_SAILS, true}, {LARGE, OT_SAILS, true},
-    {VERY_LARGE, OT_SAILS, true}, {HUGE, OT_SAILS, true},  // LOC_SAILS_SM .. LOC_SAILS_XL
-    {SMALL, OT_GUNS, true},      {MEDIUM, OT_GUNS, true},  {LARGE, OT_GUNS, true},
-    {VERY_LARGE, OT_GUNS, true}, {HUGE, OT_GUNS, true},    // LOC_GUNS_SM .. LOC_GUNS_XL
+    {OUTFIT_GENERAL, OT_GENERAL, true},  // LOC_UNKNOWN
+    {OUTFIT_GENERAL, OT_GUNS, true},     // LOC_GUNS
+    {OUTFIT_GENERAL, OT_SAILS, true},    // LOC_SAILS
+    {OUTFIT_GENERAL, OT_GENERAL, true},  // LOC_MASTS
+    {OUTFIT_GENERAL, OT_HULL, true},     // LOC_HULL
+    {OUTFIT_GENERAL, OT_GENERAL, true},  // LOC_DECK
+    {OUTFIT_GENERAL, OT_GENERAL, true},  // LOC_RUDDER
+    {OUTFIT_GENERAL, OT_GENERAL, true},  // LOC_GENERAL
+    {SMALL, OT_HULL, true},
+    {MEDIUM, OT_HULL, true},
+    {LARGE, OT_HULL, true},
+    {VERY_LARGE, OT_HULL, true},
+    {HUGE, OT_HULL, true},  // LOC_HULL_SM .. LOC_HULL_XL
+    {SMALL, OT_SAILS, true},
+    {MEDIUM, OT_SAILS, true},
+    {LARGE, OT_SAILS, true},
+    {VERY_LARGE, OT_SAILS, true},
+    {HUGE, OT_SAILS, true},  // LOC_SAILS_SM .. LOC_SAILS_XL
+    {SMALL, OT_GUNS, true},
+    {MEDIUM, OT_GUNS, true},
+    {LARGE, OT_GUNS, true},
+    {VERY_LARGE, OT_GUNS, true},
+    {HUGE, OT_GUNS, true},                // LOC_GUNS_SM .. LOC_GUNS_XL
     {OUTFIT_GENERAL, OT_GENERAL, false},  // LOC_AVATAR_MAINHAND
     {OUTFIT_GENERAL, OT_GENERAL, false},  // LOC_AVATAR_OFFHAND
     {OUTFIT_GENERAL, OT_GENERAL, false},  // LOC_AVATAR_THROWN
@@ -188,13 +203,9 @@ EquipLocationRow equipLocationRow(EQUIP_LOCATION location) {
 }
 }  // namespace
 
-OutfitSize mapEquipLocationToOutfitSize(EQUIP_LOCATION location) {
-  return equipLocationRow(location).size;
-}
+OutfitSize mapEquipLocationToOutfitSize(EQUIP_LOCATION location) { return equipLocationRow(location).size; }
 
-OutfitType mapEquipLocationToOutfitType(EQUIP_LOCATION location) {
-  return equipLocationRow(location).type;
-}
+OutfitType mapEquipLocationToOutfitType(EQUIP_LOCATION location) { return equipLocationRow(location).type; }
 
 bool isShipSlot(EQUIP_LOCATION location) { return equipLocationRow(location).shipSlot; }
 

@@ -17,8 +17,7 @@ namespace Zez::Qen::qenEnums {
 
 // `idList` is the enumerators' spelling as the preprocessor writes it ("A, B, C"); `values` holds
 // their values in the same order. The meta enumeration keeps copies of the names.
-inline igMetaEnum* createMetaEnumFromList(const char* name, const char* idList,
-                                          const int32_t* values, int32_t count) {
+inline igMetaEnum* createMetaEnumFromList(const char* name, const char* idList, const int32_t* values, int32_t count) {
   std::string text(idList);
   for (char& c : text)
     if (c == ',' || c == ' ') c = '\0';
@@ -95,16 +94,15 @@ constexpr std::array<EnumEntry, N> parseEnumEntries(std::string_view text) {
     if (item.empty()) continue;
     const size_t equals = item.find('=');
     entries[i].name = trimEnumText(item.substr(0, equals));
-    entries[i].value = equals == std::string_view::npos ? static_cast<int32_t>(next)
-                                                        : parseEnumLiteral(item.substr(equals + 1));
+    entries[i].value =
+        equals == std::string_view::npos ? static_cast<int32_t>(next) : parseEnumLiteral(item.substr(equals + 1));
     next = static_cast<int64_t>(entries[i].value) + 1;
     ++i;
   }
   return entries;
 }
 
-inline igMetaEnum* createMetaEnumFromEntries(const char* name, const EnumEntry* entries,
-                                             size_t count) {
+inline igMetaEnum* createMetaEnumFromEntries(const char* name, const EnumEntry* entries, size_t count) {
   std::vector<std::string> names;
   std::vector<const char*> namePointers;
   std::vector<int32_t> values;
@@ -113,29 +111,28 @@ inline igMetaEnum* createMetaEnumFromEntries(const char* name, const EnumEntry* 
     values.push_back(entries[i].value);
   }
   for (const std::string& n : names) namePointers.push_back(n.c_str());
-  return igMetaEnum::createMetaEnum(name, namePointers.data(), values.data(),
-                                    static_cast<int32_t>(count));
+  return igMetaEnum::createMetaEnum(name, namePointers.data(), values.data(), static_cast<int32_t>(count));
 }
 
 }  // namespace Zez::Qen::qenEnums
 
 // At namespace scope in Zez::Qen::qenEnums, for an enumeration declared with QEN_ENUM: defines
 // get<E>MetaEnum(), made on its first call, from the entries as the header writes them.
-#define QEN_ENUM_DEFINE_META(E)                                                                   \
-  igMetaEnum* get##E##MetaEnum() {                                                                \
-    static constexpr auto entries = ::Zez::Qen::qenEnums::parseEnumEntries<                       \
-        ::Zez::Qen::qenEnums::countEnumEntries(k##E##Entries)>(k##E##Entries);                    \
-    static igMetaEnum* const metaEnum =                                                           \
-        ::Zez::Qen::qenEnums::createMetaEnumFromEntries(#E, entries.data(), entries.size());      \
-    return metaEnum;                                                                              \
+#define QEN_ENUM_DEFINE_META(E)                                                                                        \
+  igMetaEnum* get##E##MetaEnum() {                                                                                     \
+    static constexpr auto entries =                                                                                    \
+        ::Zez::Qen::qenEnums::parseEnumEntries< ::Zez::Qen::qenEnums::countEnumEntries(k##E##Entries)>(k##E##Entries); \
+    static igMetaEnum* const metaEnum =                                                                                \
+        ::Zez::Qen::qenEnums::createMetaEnumFromEntries(#E, entries.data(), entries.size());                           \
+    return metaEnum;                                                                                                   \
   }
 
 // At namespace scope in Zez::Qen::qenEnums: defines get<E>MetaEnum(), made on its first call,
 // with the given enumerators (plain identifiers) as its entries in order.
-#define QEN_ENUMS_META_ENUM(E, ...)                                                               \
-  igMetaEnum* get##E##MetaEnum() {                                                                \
-    static const int32_t values[] = {__VA_ARGS__};                                                \
-    static igMetaEnum* const metaEnum = ::Zez::Qen::qenEnums::createMetaEnumFromList(             \
-        #E, #__VA_ARGS__, values, static_cast<int32_t>(std::size(values)));                       \
-    return metaEnum;                                                                              \
+#define QEN_ENUMS_META_ENUM(E, ...)                                                   \
+  igMetaEnum* get##E##MetaEnum() {                                                    \
+    static const int32_t values[] = {__VA_ARGS__};                                    \
+    static igMetaEnum* const metaEnum = ::Zez::Qen::qenEnums::createMetaEnumFromList( \
+        #E, #__VA_ARGS__, values, static_cast<int32_t>(std::size(values)));           \
+    return metaEnum;                                                                  \
   }

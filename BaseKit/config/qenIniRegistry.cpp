@@ -54,18 +54,30 @@ bool isEnumArray(const igMetaField* field) {
 // Text of one element of a number kind, read from its raw bytes.
 std::string numberText(igFieldKind kind, const void* p) {
   switch (kind) {
-    case igFieldKind::Bool: return int64ToString(*static_cast<const bool*>(p) ? 1 : 0);
-    case igFieldKind::Char: return int64ToString(*static_cast<const int8_t*>(p));
-    case igFieldKind::UChar: return int64ToString(*static_cast<const uint8_t*>(p));
-    case igFieldKind::Short: return int64ToString(*static_cast<const int16_t*>(p));
-    case igFieldKind::UShort: return int64ToString(*static_cast<const uint16_t*>(p));
-    case igFieldKind::Int: return int64ToString(*static_cast<const int32_t*>(p));
-    case igFieldKind::UInt: return uint64ToString(*static_cast<const uint32_t*>(p));
-    case igFieldKind::Long: return int64ToString(*static_cast<const int64_t*>(p));
-    case igFieldKind::ULong: return uint64ToString(*static_cast<const uint64_t*>(p));
-    case igFieldKind::Float: return floatToString(*static_cast<const float*>(p));
-    case igFieldKind::Double: return floatToString(*static_cast<const double*>(p));
-    default: return "0";
+    case igFieldKind::Bool:
+      return int64ToString(*static_cast<const bool*>(p) ? 1 : 0);
+    case igFieldKind::Char:
+      return int64ToString(*static_cast<const int8_t*>(p));
+    case igFieldKind::UChar:
+      return int64ToString(*static_cast<const uint8_t*>(p));
+    case igFieldKind::Short:
+      return int64ToString(*static_cast<const int16_t*>(p));
+    case igFieldKind::UShort:
+      return int64ToString(*static_cast<const uint16_t*>(p));
+    case igFieldKind::Int:
+      return int64ToString(*static_cast<const int32_t*>(p));
+    case igFieldKind::UInt:
+      return uint64ToString(*static_cast<const uint32_t*>(p));
+    case igFieldKind::Long:
+      return int64ToString(*static_cast<const int64_t*>(p));
+    case igFieldKind::ULong:
+      return uint64ToString(*static_cast<const uint64_t*>(p));
+    case igFieldKind::Float:
+      return floatToString(*static_cast<const float*>(p));
+    case igFieldKind::Double:
+      return floatToString(*static_cast<const double*>(p));
+    default:
+      return "0";
   }
 }
 
@@ -74,11 +86,11 @@ std::string numberText(igFieldKind kind, const void* p) {
 // How each list type is read from text: the stream type, then narrowed to the element.
 template <class List>
 struct ListTraits;
-#define QEN_LIST_TRAITS(List, Elem, Read)                                \
-  template <>                                                            \
-  struct ListTraits<List> {                                              \
-    using elem = Elem;                                                   \
-    using read = Read;                                                   \
+#define QEN_LIST_TRAITS(List, Elem, Read) \
+  template <>                             \
+  struct ListTraits<List> {               \
+    using elem = Elem;                    \
+    using read = Read;                    \
   };
 QEN_LIST_TRAITS(igFloatList, float, float)
 QEN_LIST_TRAITS(igCharList, int8_t, int16_t)
@@ -133,10 +145,10 @@ void listFromText(List* list, const char* text) {
 template <class Fn>
 bool withNumberList(igObject* list, Fn&& fn) {
   if (list == nullptr) return false;
-#define QEN_TRY_LIST(List)                                   \
-  if (auto* typed = List::dynamicCast(list)) {               \
-    fn(typed);                                               \
-    return true;                                             \
+#define QEN_TRY_LIST(List)                     \
+  if (auto* typed = List::dynamicCast(list)) { \
+    fn(typed);                                 \
+    return true;                               \
   }
   QEN_TRY_LIST(igFloatList)
   QEN_TRY_LIST(igCharList)
@@ -155,13 +167,12 @@ bool withNumberList(igObject* list, Fn&& fn) {
 
 bool isNumberListClass(const igMetaObject* meta) {
   if (meta == nullptr) return false;
-  const igMetaObject* lists[] = {
-      igFloatList::getClassTypeSafe(),        igCharList::getClassTypeSafe(),
-      igShortList::getClassTypeSafe(),        igLongList::getClassTypeSafe(),
-      igIntList::getClassTypeSafe(),          igUnsignedCharList::getClassTypeSafe(),
-      igUnsignedIntList::getClassTypeSafe(),  igUnsignedLongList::getClassTypeSafe(),
-      igUnsignedShortList::getClassTypeSafe(), igDoubleList::getClassTypeSafe(),
-      igBoolList::getClassTypeSafe()};
+  const igMetaObject* lists[] = {igFloatList::getClassTypeSafe(),         igCharList::getClassTypeSafe(),
+                                 igShortList::getClassTypeSafe(),         igLongList::getClassTypeSafe(),
+                                 igIntList::getClassTypeSafe(),           igUnsignedCharList::getClassTypeSafe(),
+                                 igUnsignedIntList::getClassTypeSafe(),   igUnsignedLongList::getClassTypeSafe(),
+                                 igUnsignedShortList::getClassTypeSafe(), igDoubleList::getClassTypeSafe(),
+                                 igBoolList::getClassTypeSafe()};
   for (const igMetaObject* m : lists) {
     if (meta == m) return true;
   }
@@ -176,12 +187,20 @@ int loggerReportHandler(int type, const char* text) {
   LogItemSeverityLevel severity = LogSevAssert;
   switch (type) {
     case kReportError:
-    case kReportSevereError: severity = LogSevError; break;
+    case kReportSevereError:
+      severity = LogSevError;
+      break;
     case kReportWarning:
-    case kReportNotice: severity = LogSevWarning; break;
+    case kReportNotice:
+      severity = LogSevWarning;
+      break;
     case kReportInfo:
-    case kReportDebug: severity = LogSevInfo; break;
-    default: severity = LogSevAssert; break;
+    case kReportDebug:
+      severity = LogSevInfo;
+      break;
+    default:
+      severity = LogSevAssert;
+      break;
   }
   NETBASE_LOG(severity, Log::Alchemy, "%s", text ? text : "");
   if ((type == kReportInfo || type == kReportDebug) && theLogger != nullptr) return 0;
@@ -202,8 +221,7 @@ void applyLoggerCategory(Logger* logger, int category, const std::string& value)
   int32_t sev = LogSevNameToLevel(level);
   if (sev < 0) {
     NETBASE_LOG(LogSevAssert, Log::Registry,
-                "Logger value '%s' not one of 'detail', 'info', 'fatal', 'warning', 'error' or 'none'",
-                value.c_str());
+                "Logger value '%s' not one of 'detail', 'info', 'fatal', 'warning', 'error' or 'none'", value.c_str());
     sev = LogSevInfo;
   }
   logger->SetConditional(category, static_cast<LogItemSeverityLevel>(sev));
@@ -255,8 +273,7 @@ const char* getRegFileName(const igRegistry* registry) {
 // ---------------------------------------------------------------------------------------------
 // Objects from sections
 
-void readObjectFromRegistry(igObject* object, igRegistry* registry, int section, bool warnMissing,
-                            bool warnUnknown) {
+void readObjectFromRegistry(igObject* object, igRegistry* registry, int section, bool warnMissing, bool warnUnknown) {
   if (object == nullptr || registry == nullptr || section < 0) return;
   igMetaObject* meta = object->getMeta();
   const int32_t count = meta->getMetaFieldCount();
@@ -283,8 +300,7 @@ void readObjectFromRegistry(igObject* object, igRegistry* registry, int section,
       if (e != nullptr && e->getEnumValue(text, &value) == 0) {
         enumField->set(object, value);
       } else {
-        NETBASE_LOG(LogSevError, Log::Registry,
-                    "Invalid enum value on field %s reading object from registry: %s",
+        NETBASE_LOG(LogSevError, Log::Registry, "Invalid enum value on field %s reading object from registry: %s",
                     iniRegistry::fieldName(field), text);
       }
     } else if (isNumberArray(field)) {
@@ -311,8 +327,8 @@ void readObjectFromRegistry(igObject* object, igRegistry* registry, int section,
   }
 }
 
-bool readObjectFromRegistrySection(igObject* object, igRegistry* registry, const char* section,
-                                   bool warnMissing, bool warnUnknown) {
+bool readObjectFromRegistrySection(igObject* object, igRegistry* registry, const char* section, bool warnMissing,
+                                   bool warnUnknown) {
   if (object == nullptr || registry == nullptr) return false;
   const int index = registry->findSection(section ? section : "");
   if (index < 0) {
@@ -324,8 +340,8 @@ bool readObjectFromRegistrySection(igObject* object, igRegistry* registry, const
   return true;
 }
 
-bool readNamedObjectFromRegistry(igNamedObject* object, igRegistry* registry, const char* section,
-                                 bool warnMissing, bool warnUnknown) {
+bool readNamedObjectFromRegistry(igNamedObject* object, igRegistry* registry, const char* section, bool warnMissing,
+                                 bool warnUnknown) {
   if (object == nullptr) return false;
   object->setName(section);
   if (registry == nullptr) return false;
@@ -343,8 +359,8 @@ namespace iniRegistry {
 // Reads the key of each entry in enumeration order; `store(n, text, found)` receives the n-th
 // text read. Returns false when a required key was missing.
 template <class Store>
-bool readEnumKeys(igMetaField* field, igMetaEnum* enumeration, igRegistry* registry, int section,
-                  bool required, const char* defaultText, Store&& store) {
+bool readEnumKeys(igMetaField* field, igMetaEnum* enumeration, igRegistry* registry, int section, bool required,
+                  const char* defaultText, Store&& store) {
   const igArrayMetaField* array = asArray(field);
   const int length = array ? array->getElementCount() : 0;
   bool result = true;
@@ -353,8 +369,7 @@ bool readEnumKeys(igMetaField* field, igMetaEnum* enumeration, igRegistry* regis
   for (int e = 0; e + 1 < entries; ++e) {
     const int32_t value = enumeration->getIndexedEnumValue(e);
     if (value < 0 || value >= length) continue;
-    const std::string key =
-        std::string(field->getKey()) + "_" + enumeration->getIndexedEnumName(e);
+    const std::string key = std::string(field->getKey()) + "_" + enumeration->getIndexedEnumName(e);
     const char* text = nullptr;
     const bool found = registry->getValue(section, key.c_str(), text, defaultText);
     if (!found) {
@@ -362,8 +377,7 @@ bool readEnumKeys(igMetaField* field, igMetaEnum* enumeration, igRegistry* regis
         NETBASE_LOG(LogSevError, Log::Registry, "couldn't find field %s in registry", key.c_str());
         result = false;
       } else {
-        NETBASE_LOG(LogSevDetail, Log::Registry, "couldn't find field %s in registry, using default",
-                    key.c_str());
+        NETBASE_LOG(LogSevDetail, Log::Registry, "couldn't find field %s in registry, using default", key.c_str());
       }
       text = defaultText;
     }
@@ -376,55 +390,47 @@ bool readEnumKeys(igMetaField* field, igMetaEnum* enumeration, igRegistry* regis
 }  // namespace iniRegistry
 
 bool readEnumStringArrayFromRegistry(igObject* object, igMetaField* field, igMetaEnum* enumeration,
-                                     igRegistry* registry, int section, bool required,
-                                     const char* defaultText) {
+                                     igRegistry* registry, int section, bool required, const char* defaultText) {
   auto* strings = igStringArrayMetaField::dynamicCast(field);
-  if (object == nullptr || strings == nullptr || enumeration == nullptr || registry == nullptr ||
-      section == -1) {
+  if (object == nullptr || strings == nullptr || enumeration == nullptr || registry == nullptr || section == -1) {
     NETBASE_LOG(LogSevAssert, Log::Registry, "invalid parameters in readEnumStringArrayFromRegistry");
     return false;
   }
-  return iniRegistry::readEnumKeys(field, enumeration, registry, section, required,
-                      defaultText ? defaultText : "",
-                      [&](int n, const char* text) { strings->set(object, n, text); });
+  return iniRegistry::readEnumKeys(field, enumeration, registry, section, required, defaultText ? defaultText : "",
+                                   [&](int n, const char* text) { strings->set(object, n, text); });
 }
 
 bool readEnumNumberArrayFromRegistry(igObject* object, igMetaField* field, igMetaEnum* enumeration,
-                                     igRegistry* registry, int section, bool required,
-                                     float defaultValue) {
-  if (object == nullptr || iniRegistry::asArray(field) == nullptr || enumeration == nullptr ||
-      registry == nullptr || section == -1) {
+                                     igRegistry* registry, int section, bool required, float defaultValue) {
+  if (object == nullptr || iniRegistry::asArray(field) == nullptr || enumeration == nullptr || registry == nullptr ||
+      section == -1) {
     NETBASE_LOG(LogSevAssert, Log::Registry, "invalid parameters in readEnumNumberArrayFromRegistry");
     return false;
   }
-  return iniRegistry::readEnumKeys(field, enumeration, registry, section, required, "",
-                      [&](int n, const char* text) {
-                        char* end = nullptr;
-                        double v = std::strtod(text, &end);
-                        if (end == text || *end != '\0') v = defaultValue;
-                        setVal(field, object, n, v);
-                      });
+  return iniRegistry::readEnumKeys(field, enumeration, registry, section, required, "", [&](int n, const char* text) {
+    char* end = nullptr;
+    double v = std::strtod(text, &end);
+    if (end == text || *end != '\0') v = defaultValue;
+    setVal(field, object, n, v);
+  });
 }
 
-bool readEnumEnumArrayFromRegistry(igObject* object, igMetaField* field, igMetaEnum* indexEnum,
-                                   igMetaEnum* valueEnum, igRegistry* registry, int section,
-                                   bool required, int defaultValue) {
-  if (object == nullptr || iniRegistry::asArray(field) == nullptr || indexEnum == nullptr ||
-      valueEnum == nullptr || registry == nullptr || section == -1) {
+bool readEnumEnumArrayFromRegistry(igObject* object, igMetaField* field, igMetaEnum* indexEnum, igMetaEnum* valueEnum,
+                                   igRegistry* registry, int section, bool required, int defaultValue) {
+  if (object == nullptr || iniRegistry::asArray(field) == nullptr || indexEnum == nullptr || valueEnum == nullptr ||
+      registry == nullptr || section == -1) {
     return false;
   }
-  return iniRegistry::readEnumKeys(field, indexEnum, registry, section, required, "",
-                      [&](int n, const char* text) {
-                        int32_t value = 0;
-                        if (valueEnum->getEnumValue(text, &value) != 0) {
-                          if (required) {
-                            NETBASE_LOG(LogSevError, Log::Registry,
-                                        "Trying to get value for unrecognized enum name %s.", text);
-                          }
-                          value = defaultValue;
-                        }
-                        setVal(field, object, n, value);
-                      });
+  return iniRegistry::readEnumKeys(field, indexEnum, registry, section, required, "", [&](int n, const char* text) {
+    int32_t value = 0;
+    if (valueEnum->getEnumValue(text, &value) != 0) {
+      if (required) {
+        NETBASE_LOG(LogSevError, Log::Registry, "Trying to get value for unrecognized enum name %s.", text);
+      }
+      value = defaultValue;
+    }
+    setVal(field, object, n, value);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -476,9 +482,7 @@ void configureLoggerFromRegistry(Logger* logger, igRegistry* registry) {
 // ---------------------------------------------------------------------------------------------
 // Field kinds and values
 
-bool isNumberField(const igMetaField* field) {
-  return field != nullptr && igIsNumberKind(field->getKind());
-}
+bool isNumberField(const igMetaField* field) { return field != nullptr && igIsNumberKind(field->getKind()); }
 
 bool isNumberArray(const igMetaField* field) {
   const igArrayMetaField* a = iniRegistry::asArray(field);
@@ -606,8 +610,7 @@ bool setEnumArrayFromString(igObject* object, const char* text, igMetaField* fie
     }
     int32_t value = 0;
     if (e == nullptr || e->getEnumValue(word.c_str(), &value) != 0) {
-      NETBASE_LOG(LogSevError, Log::Registry,
-                  "Invalid enum array value on field %s reading object from registry: %s",
+      NETBASE_LOG(LogSevError, Log::Registry, "Invalid enum array value on field %s reading object from registry: %s",
                   iniRegistry::fieldName(field), word.c_str());
       continue;
     }

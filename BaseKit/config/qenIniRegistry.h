@@ -28,25 +28,21 @@ std::string makeLocalRegistryName(const char* path);
 // The name of the file the registry came from, or null.
 const char* getRegFileName(const igRegistry* registry);
 
-void readObjectFromRegistry(igObject* object, igRegistry* registry, int section, bool warnMissing,
-                            bool warnUnknown);
-bool readObjectFromRegistrySection(igObject* object, igRegistry* registry, const char* section,
-                                   bool warnMissing, bool warnUnknown);
+void readObjectFromRegistry(igObject* object, igRegistry* registry, int section, bool warnMissing, bool warnUnknown);
+bool readObjectFromRegistrySection(igObject* object, igRegistry* registry, const char* section, bool warnMissing,
+                                   bool warnUnknown);
 // Names the object after the section, then reads the section when it exists. True when read.
-bool readNamedObjectFromRegistry(igNamedObject* object, igRegistry* registry, const char* section,
-                                 bool warnMissing, bool warnUnknown);
+bool readNamedObjectFromRegistry(igNamedObject* object, igRegistry* registry, const char* section, bool warnMissing,
+                                 bool warnUnknown);
 
 // Arrays indexed by an enumeration: one key per entry, "<field key>_<entry name>"; the last
 // entry is the count marker and never read.
 bool readEnumStringArrayFromRegistry(igObject* object, igMetaField* field, igMetaEnum* enumeration,
-                                     igRegistry* registry, int section, bool required,
-                                     const char* defaultText);
+                                     igRegistry* registry, int section, bool required, const char* defaultText);
 bool readEnumNumberArrayFromRegistry(igObject* object, igMetaField* field, igMetaEnum* enumeration,
-                                     igRegistry* registry, int section, bool required,
-                                     float defaultValue);
-bool readEnumEnumArrayFromRegistry(igObject* object, igMetaField* field, igMetaEnum* indexEnum,
-                                   igMetaEnum* valueEnum, igRegistry* registry, int section,
-                                   bool required, int defaultValue);
+                                     igRegistry* registry, int section, bool required, float defaultValue);
+bool readEnumEnumArrayFromRegistry(igObject* object, igMetaField* field, igMetaEnum* indexEnum, igMetaEnum* valueEnum,
+                                   igRegistry* registry, int section, bool required, int defaultValue);
 
 // Applies the section "Logger" and sends engine reports and output to the logger.
 void configureLoggerFromRegistry(Logger* logger, igRegistry* registry);

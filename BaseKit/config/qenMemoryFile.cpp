@@ -16,8 +16,7 @@ void qenFileBuffer::arkRegisterInitialize() {
   IG_F(data);
 }
 
-igSmartPointer<qenFileBuffer> qenFileBuffer::createFromFile(igFile& file, unsigned offset,
-                                                            unsigned size) {
+igSmartPointer<qenFileBuffer> qenFileBuffer::createFromFile(igFile& file, unsigned offset, unsigned size) {
   const char* name = file.getFileName();
   if (size == 0) {
     NETBASE_LOG(LogSevError, Log::Generic, "qenFileBuffer: Invalid size to read from %s", name);
@@ -31,13 +30,12 @@ igSmartPointer<qenFileBuffer> qenFileBuffer::createFromFile(igFile& file, unsign
   auto buffer = igSmartPointer<qenFileBuffer>::adopt(qenFileBuffer::_instantiate());
   buffer->_data = igMemory::igMalloc(size);
   if (!buffer->_data) {
-    NETBASE_LOG(LogSevError, Log::Generic, "qenFileBuffer: Could not allocate %d bytes for %s",
-                static_cast<int>(size), name);
+    NETBASE_LOG(LogSevError, Log::Generic, "qenFileBuffer: Could not allocate %d bytes for %s", static_cast<int>(size),
+                name);
     return nullptr;
   }
   if (file.fseek(offset, SEEK_SET) != 0) {
-    NETBASE_LOG(LogSevError, Log::Generic, "qenFileBuffer: Could not seek to %d in %s",
-                static_cast<int>(offset), name);
+    NETBASE_LOG(LogSevError, Log::Generic, "qenFileBuffer: Could not seek to %d in %s", static_cast<int>(offset), name);
     return nullptr;
   }
   const int read = file.fread(buffer->_data, 1, size);
@@ -158,10 +156,17 @@ char* qenMemoryFile::fgets(char* destination, int count) {
 int qenMemoryFile::fseek(int64_t offset, int origin) {
   int64_t position = 0;
   switch (origin) {
-    case SEEK_SET: position = offset; break;
-    case SEEK_CUR: position = static_cast<int64_t>(_iSeekPosition) + offset; break;
-    case SEEK_END: position = static_cast<int64_t>(_iBufferSize) + offset; break;
-    default: return -1;
+    case SEEK_SET:
+      position = offset;
+      break;
+    case SEEK_CUR:
+      position = static_cast<int64_t>(_iSeekPosition) + offset;
+      break;
+    case SEEK_END:
+      position = static_cast<int64_t>(_iBufferSize) + offset;
+      break;
+    default:
+      return -1;
   }
   // Held in the int position; a value beyond its range is kept outside the block.
   if (position < INT32_MIN) position = INT32_MIN;

@@ -18,8 +18,7 @@ namespace Zez::Qen {
 IG_IMPLEMENT_CLASS(qenClientPreferenceSet, BaseKit, IG_CONCRETE)
 IG_NO_FIELDS(qenClientPreferenceSet)
 
-IG_IMPLEMENT_CLASS(qenClientPreferenceSetList, BaseKit,
-                   IG_CONCRETE | IG_ELEMENT(qenClientPreferenceSet))
+IG_IMPLEMENT_CLASS(qenClientPreferenceSetList, BaseKit, IG_CONCRETE | IG_ELEMENT(qenClientPreferenceSet))
 void qenClientPreferenceSetList::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(version).def(0);
@@ -98,9 +97,8 @@ igSmartPointer<qenPreferencesManager> qenPreferencesManager::s_instance;
 
 igMetaEnum* qenUIPrefDesc::getVALUE_TYPEMetaEnum() {
   static igMetaEnum* e = [] {
-    static const char* const names[] = {"TYPE_UNDEFINED", "TYPE_INT", "TYPE_BOOL", "TYPE_FLOAT",
-                                        "TYPE_STRING", "TYPE_SEPARATOR", "TYPE_COLOR",
-                                        "TYPE_RESOLUTION", "TYPE_ENUM", "TYPE_MAX"};
+    static const char* const names[] = {"TYPE_UNDEFINED", "TYPE_INT",   "TYPE_BOOL",       "TYPE_FLOAT", "TYPE_STRING",
+                                        "TYPE_SEPARATOR", "TYPE_COLOR", "TYPE_RESOLUTION", "TYPE_ENUM",  "TYPE_MAX"};
     static const int32_t values[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8};
     return igMetaEnum::createMetaEnum("VALUE_TYPE", names, values, 10);
   }();
@@ -145,8 +143,7 @@ igSmartPointer<qenClientPreferenceSetList> qenPreferencesManager::loadPrefSetLis
   }
   auto* read = qenClientPreferenceSetList::dynamicCast(object.get());
   if (!read) {
-    NETBASE_LOG(LogSevWarning, Log::Prefs, "Object in preferences XML file %s is not a client pref list",
-                path.c_str());
+    NETBASE_LOG(LogSevWarning, Log::Prefs, "Object in preferences XML file %s is not a client pref list", path.c_str());
     return nullptr;
   }
   // Inserted by name, so the list is sorted whatever the file's order.
@@ -158,8 +155,7 @@ igSmartPointer<qenClientPreferenceSetList> qenPreferencesManager::loadPrefSetLis
   return list;
 }
 
-void qenPreferencesManager::startup(igRegistry* registry, qenClientCommandLine* commandLine,
-                                    bool gameMode) {
+void qenPreferencesManager::startup(igRegistry* registry, qenClientCommandLine* commandLine, bool gameMode) {
   _gameMode = gameMode;
   if (registry) _config->readFromRegistry(registry, "PrefsManager", true, true);
   if (!registry && !commandLine) {
@@ -170,9 +166,9 @@ void qenPreferencesManager::startup(igRegistry* registry, qenClientCommandLine* 
   if (commandLine && commandLine->getPrefFile() && *commandLine->getPrefFile())
     _config->setPrefsSaveFile(commandLine->getPrefFile());
 
-  const char* defaults = gameMode ? (_loadLowDetailPrefs ? _config->getPrefsSaveDefaultLowFile()
-                                                         : _config->getPrefsSaveDefaultFile())
-                                  : _config->getPrefsORVESaveDefaultFile();
+  const char* defaults =
+      gameMode ? (_loadLowDetailPrefs ? _config->getPrefsSaveDefaultLowFile() : _config->getPrefsSaveDefaultFile())
+               : _config->getPrefsORVESaveDefaultFile();
   _defaultPreferenceSets = loadPrefSetListFromXML(defaults);
   _withoutDefaults = !_defaultPreferenceSets;
   if (!_defaultPreferenceSets) {
@@ -180,8 +176,7 @@ void qenPreferencesManager::startup(igRegistry* registry, qenClientCommandLine* 
     NETBASE_LOG(LogSevError, Log::Prefs, "Missing default preferences XML file %s", defaults ? defaults : "");
   }
 
-  const std::string userFile =
-      GetOutputPath(_gameMode ? _config->getPrefsSaveFile() : _config->getPrefsORVESaveFile());
+  const std::string userFile = GetOutputPath(_gameMode ? _config->getPrefsSaveFile() : _config->getPrefsORVESaveFile());
   _prefFilename = userFile.c_str();
   NETBASE_LOG(LogSevInfo, Log::Prefs, "computePrefFilename() = %s", userFile.c_str());
 
@@ -189,11 +184,9 @@ void qenPreferencesManager::startup(igRegistry* registry, qenClientCommandLine* 
   _preferenceSets = loadPrefSetListFromXML(userFile.c_str());
   if (_withoutDefaults) {
     NETBASE_LOG(LogSevWarning, Log::Prefs,
-                "Without default preferences the player's file %s is kept as it is and not saved",
-                userFile.c_str());
+                "Without default preferences the player's file %s is kept as it is and not saved", userFile.c_str());
   } else if (_preferenceSets && _preferenceSets->getVersion() != _defaultPreferenceSets->getVersion()) {
-    NETBASE_LOG(LogSevWarning, Log::Prefs,
-                "Ignoring old user preferences.  Default version=%d, user version=%d",
+    NETBASE_LOG(LogSevWarning, Log::Prefs, "Ignoring old user preferences.  Default version=%d, user version=%d",
                 _defaultPreferenceSets->getVersion(), _preferenceSets->getVersion());
     _preferenceSets = nullptr;
   }
@@ -270,8 +263,7 @@ qenClientPreferenceSet* qenPreferencesManager::findDefPreferenceSetByName(const 
 }
 
 igMetaField* qenPreferencesManager::findUserPreference(const char* setName, const char* fieldName,
-                                                       qenClientPreferenceSet** outSet,
-                                                       igMetaObject* fieldType) {
+                                                       qenClientPreferenceSet** outSet, igMetaObject* fieldType) {
   qenPreferencesManager* manager = getInstance();
   if (!manager) {
     NETBASE_LOG(LogSevAssert, Log::Prefs, "Preference manager is not initialized yet");
@@ -289,8 +281,8 @@ igMetaField* qenPreferencesManager::findUserPreference(const char* setName, cons
     return nullptr;
   }
   if (fieldType && field->getMeta() != fieldType) {
-    NETBASE_LOG(LogSevError, Log::Prefs, "findUserPreference item \"%s\" is not of type %s",
-                fieldName, fieldType->getName());
+    NETBASE_LOG(LogSevError, Log::Prefs, "findUserPreference item \"%s\" is not of type %s", fieldName,
+                fieldType->getName());
     return nullptr;
   }
   return field;
@@ -301,8 +293,8 @@ namespace qenPreferencesDetail {
 template <class Field, class Value>
 bool modify(const char* setName, const char* fieldName, const Value& value, bool notify) {
   qenClientPreferenceSet* set = nullptr;
-  auto* field = static_cast<Field*>(qenPreferencesManager::findUserPreference(
-      setName, fieldName, &set, Field::getClassTypeSafe()));
+  auto* field = static_cast<Field*>(
+      qenPreferencesManager::findUserPreference(setName, fieldName, &set, Field::getClassTypeSafe()));
   if (!field || !set) return false;
   field->set(set, value);
   if (notify) set->onUpdate();
@@ -311,20 +303,17 @@ bool modify(const char* setName, const char* fieldName, const Value& value, bool
 
 }  // namespace qenPreferencesDetail
 
-bool qenPreferencesManager::modifyUserPreference(const char* setName, const char* fieldName,
-                                                 const char* value, bool notify) {
+bool qenPreferencesManager::modifyUserPreference(const char* setName, const char* fieldName, const char* value,
+                                                 bool notify) {
   return qenPreferencesDetail::modify<igStringMetaField>(setName, fieldName, value, notify);
 }
-bool qenPreferencesManager::modifyUserPreference(const char* setName, const char* fieldName,
-                                                 float value, bool notify) {
+bool qenPreferencesManager::modifyUserPreference(const char* setName, const char* fieldName, float value, bool notify) {
   return qenPreferencesDetail::modify<igFloatMetaField>(setName, fieldName, value, notify);
 }
-bool qenPreferencesManager::modifyUserPreference(const char* setName, const char* fieldName,
-                                                 int value, bool notify) {
+bool qenPreferencesManager::modifyUserPreference(const char* setName, const char* fieldName, int value, bool notify) {
   return qenPreferencesDetail::modify<igIntMetaField>(setName, fieldName, static_cast<int32_t>(value), notify);
 }
-bool qenPreferencesManager::modifyUserPreference(const char* setName, const char* fieldName,
-                                                 bool value, bool notify) {
+bool qenPreferencesManager::modifyUserPreference(const char* setName, const char* fieldName, bool value, bool notify) {
   return qenPreferencesDetail::modify<igBoolMetaField>(setName, fieldName, value, notify);
 }
 

@@ -41,8 +41,16 @@ class qenUIPrefDesc : public igObject {
 
  public:
   enum VALUE_TYPE : int32_t {
-    TYPE_UNDEFINED = -1, TYPE_INT = 0, TYPE_BOOL = 1, TYPE_FLOAT = 2, TYPE_STRING = 3,
-    TYPE_SEPARATOR = 4, TYPE_COLOR = 5, TYPE_RESOLUTION = 6, TYPE_ENUM = 7, TYPE_MAX = 8
+    TYPE_UNDEFINED = -1,
+    TYPE_INT = 0,
+    TYPE_BOOL = 1,
+    TYPE_FLOAT = 2,
+    TYPE_STRING = 3,
+    TYPE_SEPARATOR = 4,
+    TYPE_COLOR = 5,
+    TYPE_RESOLUTION = 6,
+    TYPE_ENUM = 7,
+    TYPE_MAX = 8
   };
   static igMetaEnum* getVALUE_TYPEMetaEnum();
   friend igMetaEnum* igMetaEnumOf(VALUE_TYPE*) { return getVALUE_TYPEMetaEnum(); }
@@ -139,17 +147,12 @@ class qenPreferencesManager : public qenMsgInfoManager {
   qenClientPreferenceSet* findDefPreferenceSetByName(const char* name) const;
   // The field named with its underscore ("_volume") of the user's set; with a field type, the
   // field's class must be exactly that one.
-  static igMetaField* findUserPreference(const char* setName, const char* fieldName,
-                                         qenClientPreferenceSet** outSet,
+  static igMetaField* findUserPreference(const char* setName, const char* fieldName, qenClientPreferenceSet** outSet,
                                          igMetaObject* fieldType = nullptr);
-  static bool modifyUserPreference(const char* setName, const char* fieldName, const char* value,
-                                   bool notify);
-  static bool modifyUserPreference(const char* setName, const char* fieldName, float value,
-                                   bool notify);
-  static bool modifyUserPreference(const char* setName, const char* fieldName, int value,
-                                   bool notify);
-  static bool modifyUserPreference(const char* setName, const char* fieldName, bool value,
-                                   bool notify);
+  static bool modifyUserPreference(const char* setName, const char* fieldName, const char* value, bool notify);
+  static bool modifyUserPreference(const char* setName, const char* fieldName, float value, bool notify);
+  static bool modifyUserPreference(const char* setName, const char* fieldName, int value, bool notify);
+  static bool modifyUserPreference(const char* setName, const char* fieldName, bool value, bool notify);
   void resetPreferences();
 
  private:

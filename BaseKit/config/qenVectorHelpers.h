@@ -15,8 +15,8 @@ inline igVec2f make2f(const igVec4f& v) { return {v.x, v.y}; }
 
 // Components in 0..255 become 0..1; values outside that range are passed through unclamped.
 inline igVec4f makeVec4fColor(int r, int g, int b, int a) {
-  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
-          static_cast<float>(b) / 255.0f, static_cast<float>(a) / 255.0f};
+  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
+          static_cast<float>(a) / 255.0f};
 }
 
 // True when every one of x, y, z differs by at most `tolerance`; any NaN difference fails.

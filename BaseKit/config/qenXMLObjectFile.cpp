@@ -144,16 +144,23 @@ bool appendItems(igObject* object, const igXmlNode* node, Convert&& convert) {
 
 bool readValueList(igObject* object, const igXmlNode* node) {
   return appendItems<igCharList>(object, node, [](const std::string& t) { return static_cast<int8_t>(toInt32(t)); }) ||
-         appendItems<igUnsignedCharList>(object, node, [](const std::string& t) { return static_cast<uint8_t>(toInt32(t)); }) ||
-         appendItems<igShortList>(object, node, [](const std::string& t) { return static_cast<int16_t>(toInt32(t)); }) ||
-         appendItems<igUnsignedShortList>(object, node, [](const std::string& t) { return static_cast<uint16_t>(toInt32(t)); }) ||
+         appendItems<igUnsignedCharList>(object, node,
+                                         [](const std::string& t) { return static_cast<uint8_t>(toInt32(t)); }) ||
+         appendItems<igShortList>(object, node,
+                                  [](const std::string& t) { return static_cast<int16_t>(toInt32(t)); }) ||
+         appendItems<igUnsignedShortList>(object, node,
+                                          [](const std::string& t) { return static_cast<uint16_t>(toInt32(t)); }) ||
          appendItems<igIntList>(object, node, [](const std::string& t) { return toInt32(t); }) ||
-         appendItems<igUnsignedIntList>(object, node, [](const std::string& t) { return static_cast<uint32_t>(toInt64(t)); }) ||
+         appendItems<igUnsignedIntList>(object, node,
+                                        [](const std::string& t) { return static_cast<uint32_t>(toInt64(t)); }) ||
          appendItems<igLongList>(object, node, [](const std::string& t) { return toInt64(t); }) ||
          appendItems<igUnsignedLongList>(object, node, [](const std::string& t) { return toUInt64(t); }) ||
-         appendItems<igFloatList>(object, node, [](const std::string& t) { return static_cast<float>(std::strtod(t.c_str(), nullptr)); }) ||
-         appendItems<igDoubleList>(object, node, [](const std::string& t) { return std::strtod(t.c_str(), nullptr); }) ||
-         appendItems<igBoolList>(object, node, [](const std::string& t) { return strcasecmp(t.c_str(), "true") == 0; }) ||
+         appendItems<igFloatList>(
+             object, node, [](const std::string& t) { return static_cast<float>(std::strtod(t.c_str(), nullptr)); }) ||
+         appendItems<igDoubleList>(object, node,
+                                   [](const std::string& t) { return std::strtod(t.c_str(), nullptr); }) ||
+         appendItems<igBoolList>(object, node,
+                                 [](const std::string& t) { return strcasecmp(t.c_str(), "true") == 0; }) ||
          appendItems<igStringRefList>(object, node, [](const std::string& t) { return igStringRef(t.c_str()); });
 }
 
@@ -312,8 +319,7 @@ bool writeObjectToXMLFile(igObject* object, igFile* file, const char* indent, bo
       }
     }
   } else if (auto* strings = igStringRefList::dynamicCast(object)) {
-    for (int32_t i = 0; i < strings->getCount(); ++i)
-      put(file, "\t" + I + "<e>" + escaped(strings->get(i)) + "</e>\n");
+    for (int32_t i = 0; i < strings->getCount(); ++i) put(file, "\t" + I + "<e>" + escaped(strings->get(i)) + "</e>\n");
   } else if (numberListItems(object, [&](const char* text) { put(file, "\t" + I + "<e>" + text + "</e>\n"); })) {
     // written
   } else if (igDataList::dynamicCast(object) != nullptr) {
@@ -331,8 +337,7 @@ bool writeObjectToXMLFile(igObject* object, igFile* file, const char* indent, bo
 igSmartPointer<igObject> readObjectFromXML(const char* path, bool quietIfMissing) {
   auto file = igSmartPointer<igFile>::adopt(igFile::_instantiate());
   if (!file || path == nullptr || file->fopen(path, "rb") == nullptr) {
-    if (!quietIfMissing)
-      NETBASE_LOG(LogSevError, Log::XML, "Unable to open XML file %s for reading", path ? path : "");
+    if (!quietIfMissing) NETBASE_LOG(LogSevError, Log::XML, "Unable to open XML file %s for reading", path ? path : "");
     return nullptr;
   }
   std::string bytes;
@@ -381,8 +386,7 @@ bool readObjectFromXMLNode(const igXmlNode* node, igSmartPointer<igObject>& out,
   }
   igSmartPointer<igObject> object = igSmartPointer<igObject>::adopt(meta->createInstance());
   if (!object) {
-    NETBASE_LOG(LogSevError, Log::XML, "Unable to create instance of class %s.  Is it abstract?",
-                node->name());
+    NETBASE_LOG(LogSevError, Log::XML, "Unable to create instance of class %s.  Is it abstract?", node->name());
     return false;
   }
 
@@ -397,8 +401,8 @@ bool readObjectFromXMLNode(const igXmlNode* node, igSmartPointer<igObject>& out,
         if (element == nullptr || child->isOfType(element)) {
           items->append(child);
         } else {
-          NETBASE_LOG(LogSevError, Log::XML, "Child objects of entity %s must be of type %s not type %s",
-                      node->name(), element->getName(), child->getMeta()->getName());
+          NETBASE_LOG(LogSevError, Log::XML, "Child objects of entity %s must be of type %s not type %s", node->name(),
+                      element->getName(), child->getMeta()->getName());
           result = false;
         }
       } else if (!readObjectField(object, c, false)) {
@@ -430,8 +434,8 @@ bool readObjectField(igObject* object, const igXmlNode* node, bool warnUnknownFi
   igMetaField* field = object->getMeta()->getMetaField(name.c_str());
   if (field == nullptr || field->isReadOnly()) {
     if (warnUnknownField)
-      NETBASE_LOG(LogSevWarning, Log::XML, "Unable to find field %s on class %s while reading",
-                  name.c_str(), object->getMeta()->getName());
+      NETBASE_LOG(LogSevWarning, Log::XML, "Unable to find field %s on class %s while reading", name.c_str(),
+                  object->getMeta()->getName());
     return false;
   }
   switch (field->getKind()) {
@@ -450,8 +454,7 @@ bool readObjectField(igObject* object, const igXmlNode* node, bool warnUnknownFi
         return true;
       }
       NETBASE_LOG(LogSevAssert, Log::XML, "Ignoring object of type %s in field %s on %s: expected type %s",
-                  value->getMeta()->getName(), name.c_str(), object->getMeta()->getName(),
-                  declared->getName());
+                  value->getMeta()->getName(), name.c_str(), object->getMeta()->getName(), declared->getName());
       return false;
     }
     case igFieldKind::RawRef:
@@ -470,8 +473,7 @@ bool readObjectField(igObject* object, const igXmlNode* node, bool warnUnknownFi
 }
 
 int readAllXMLFromDirectory(const char* directory, igMetaObject* elementClass, igObjectList* list) {
-  auto folder = igSmartPointer<igFolder>::adopt(
-      static_cast<igFolder*>(igFolder::getClassMetaSafe()->createInstance()));
+  auto folder = igSmartPointer<igFolder>::adopt(static_cast<igFolder*>(igFolder::getClassMetaSafe()->createInstance()));
   igSmartPointer<igStringRefList> files;
   if (folder && directory != nullptr) {
     folder->setName(directory);
@@ -489,8 +491,7 @@ int readAllXMLFromDirectory(const char* directory, igMetaObject* elementClass, i
                   elementClass ? elementClass->getName() : "");
     } else if (list != nullptr && object->isExactly(list->getMeta())) {
       auto* items = igObjectList::dynamicCast(object.get());
-      NETBASE_LOG(LogSevInfo, Log::XML, "Reading XML file %s (%d objects in list)", path.c_str(),
-                  items->getCount());
+      NETBASE_LOG(LogSevInfo, Log::XML, "Reading XML file %s (%d objects in list)", path.c_str(), items->getCount());
       list->concatenate(items);
     } else if (elementClass != nullptr && object->isOfType(elementClass)) {
       NETBASE_LOG(LogSevInfo, Log::XML, "Reading XML file %s (single object)", path.c_str());

@@ -30,8 +30,7 @@ igSmartPointer<igObject> readObjectFromXML(const char* path, bool quietIfMissing
 // The object built from UTF-8 XML text, or null.
 igSmartPointer<igObject> readObjectFromXMLString(const char* text);
 // True when an object was built (or a reference resolved) into `out`.
-bool readObjectFromXMLNode(const igXmlNode* node, igSmartPointer<igObject>& out,
-                           bool warnUnknownClass);
+bool readObjectFromXMLNode(const igXmlNode* node, igSmartPointer<igObject>& out, bool warnUnknownClass);
 // True when the node was applied to a field of the object (comments count as applied).
 bool readObjectField(igObject* object, const igXmlNode* node, bool warnUnknownField);
 // Reads every file of the folder into `list`: lists of the list's class are merged, single

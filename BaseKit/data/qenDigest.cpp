@@ -55,8 +55,7 @@ void md5_hash(const char* text, unsigned char digest[16]) {
 bool md5_hashFile(const char* path, unsigned char digest[16]) {
   auto file = qenDigestFiles::openGameFile(path, "rb");
   if (!file) {
-    NETBASE_LOG(LogSevError, Log::Generic, "could not open file \"%s\" to compute md5 hash",
-                GetFullPath(path).c_str());
+    NETBASE_LOG(LogSevError, Log::Generic, "could not open file \"%s\" to compute md5 hash", GetFullPath(path).c_str());
     return false;
   }
   md5_state_s state;
@@ -143,8 +142,8 @@ bool createDigestDirectory(const char* path) {
     }
     return true;
   }
-  NETBASE_LOG(LogSevError, Log::Generic, "could not create digest file directory \"%s\". Error %d",
-              folder.get(), errno);
+  NETBASE_LOG(LogSevError, Log::Generic, "could not create digest file directory \"%s\". Error %d", folder.get(),
+              errno);
   return false;
 }
 

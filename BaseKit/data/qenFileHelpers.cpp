@@ -30,8 +30,7 @@ namespace qenFileHelpers {
 
 // A folder object of whatever class the folder proxy names (archives, when mounted).
 igSmartPointer<igFolder> makeFolder(const char* path) {
-  auto folder = igSmartPointer<igFolder>::adopt(
-      static_cast<igFolder*>(igFolder::getClassMetaSafe()->createInstance()));
+  auto folder = igSmartPointer<igFolder>::adopt(static_cast<igFolder*>(igFolder::getClassMetaSafe()->createInstance()));
   if (folder) folder->setName(path);
   return folder;
 }
@@ -92,8 +91,7 @@ igSmartPointer<igStringRefList> readFileOfStrings(const char* path) {
     char* start = line;
     while (qplat::isSpaceOrTab(*start)) ++start;
     size_t n = std::strlen(start);
-    while (n > 0 && (qplat::isSpaceOrTab(start[n - 1]) || start[n - 1] == '\r' || start[n - 1] == '\n'))
-      --n;
+    while (n > 0 && (qplat::isSpaceOrTab(start[n - 1]) || start[n - 1] == '\r' || start[n - 1] == '\n')) --n;
     start[n] = '\0';
     if (n == 0 || start[0] == ';') continue;
     list->append(start);
@@ -200,8 +198,7 @@ igSmartPointer<igObject> copyDeepViaFile(igObject* object) {
 bool dumpText(igObject* object, const char* path) {
   igSmartPointer<igFile> file = qenFileHelpers::openFile(path, "w");
   if (!file) {
-    NETBASE_LOG(LogSevError, Log::Generic, "Can't open %s to dump text version of object",
-                path ? path : "");
+    NETBASE_LOG(LogSevError, Log::Generic, "Can't open %s to dump text version of object", path ? path : "");
     return false;
   }
   igSmartPointer<igFile> previous = igOutput::getStandardOutput();

@@ -28,9 +28,7 @@ namespace qenObjectHelpers {
 
 const char* orEmpty(const char* text) { return text ? text : ""; }
 
-uint32_t addressWord(const void* p) {
-  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p));
-}
+uint32_t addressWord(const void* p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
 
 void out(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void out(const char* format, ...) {
@@ -47,17 +45,15 @@ std::string tabs(int depth) { return std::string(depth > 0 ? static_cast<size_t>
 void printMatrixRows(const std::string& indent, const igMatrix44f& m, int index, bool indexed) {
   for (int r = 0; r < 4; ++r) {
     if (indexed)
-      out("%s\t[%d][%d]: %g %g %g %g\n", indent.c_str(), index, r, m.m[r][0], m.m[r][1],
-          m.m[r][2], m.m[r][3]);
+      out("%s\t[%d][%d]: %g %g %g %g\n", indent.c_str(), index, r, m.m[r][0], m.m[r][1], m.m[r][2], m.m[r][3]);
     else
       out("%s\t[%d]: %g %g %g %g\n", indent.c_str(), r, m.m[r][0], m.m[r][1], m.m[r][2], m.m[r][3]);
   }
 }
 
 bool isSkippedAlways(const char* name) {
-  static const char* const kSkipped[] = {"_parent",        "_context",     "_vc",
-                                         "_visualContext", "_textDefinition", "_memPool",
-                                         "_binaryDefinition"};
+  static const char* const kSkipped[] = {"_parent",  "_context",         "_vc", "_visualContext", "_textDefinition",
+                                         "_memPool", "_binaryDefinition"};
   for (const char* s : kSkipped)
     if (std::strcmp(name, s) == 0) return true;
   return false;
@@ -85,25 +81,18 @@ void printDataListElements(igDataList* list, const std::string& indent) {
       printMatrixRows(indent, m, i, true);
     });
   } else if (auto* l4 = igVec4fList::dynamicCast(list)) {
-    print(l4, [&](int32_t i, const igVec4f& v) {
-      out("%s\t[%d]: %g %g %g %g\n", indent.c_str(), i, v.x, v.y, v.z, v.w);
-    });
+    print(l4,
+          [&](int32_t i, const igVec4f& v) { out("%s\t[%d]: %g %g %g %g\n", indent.c_str(), i, v.x, v.y, v.z, v.w); });
   } else if (auto* l3 = igVec3fList::dynamicCast(list)) {
-    print(l3, [&](int32_t i, const igVec3f& v) {
-      out("%s\t[%d]: %g %g %g\n", indent.c_str(), i, v.x, v.y, v.z);
-    });
+    print(l3, [&](int32_t i, const igVec3f& v) { out("%s\t[%d]: %g %g %g\n", indent.c_str(), i, v.x, v.y, v.z); });
   } else if (auto* l2 = igVec2fList::dynamicCast(list)) {
-    print(l2, [&](int32_t i, const igVec2f& v) {
-      out("%s\t[%d]: %g %g\n", indent.c_str(), i, v.x, v.y);
-    });
+    print(l2, [&](int32_t i, const igVec2f& v) { out("%s\t[%d]: %g %g\n", indent.c_str(), i, v.x, v.y); });
   } else if (auto* lf = igFloatList::dynamicCast(list)) {
     print(lf, [&](int32_t i, float v) { out("%s\t[%d]: %g\n", indent.c_str(), i, v); });
   } else if (auto* ls = igStringRefList::dynamicCast(list)) {
     for (int32_t i = 0; i < n; ++i) out("%s\t[%d]: %s\n", indent.c_str(), i, orEmpty(ls->get(i)));
   } else if (auto* ll = igLongList::dynamicCast(list)) {
-    print(ll, [&](int32_t i, int64_t v) {
-      out("%s\t[%d]: %ld\n", indent.c_str(), i, static_cast<long>(v));
-    });
+    print(ll, [&](int32_t i, int64_t v) { out("%s\t[%d]: %ld\n", indent.c_str(), i, static_cast<long>(v)); });
   } else if (auto* li = igIntList::dynamicCast(list)) {
     print(li, [&](int32_t i, int32_t v) { out("%s\t[%d]: %d\n", indent.c_str(), i, v); });
   } else if (auto* lsh = igShortList::dynamicCast(list)) {
@@ -111,9 +100,8 @@ void printDataListElements(igDataList* list, const std::string& indent) {
   } else if (auto* lc = igCharList::dynamicCast(list)) {
     print(lc, [&](int32_t i, int8_t v) { out("%s\t[%d]: %d\n", indent.c_str(), i, v); });
   } else if (auto* lul = igUnsignedLongList::dynamicCast(list)) {
-    print(lul, [&](int32_t i, uint64_t v) {
-      out("%s\t[%d]: %lu\n", indent.c_str(), i, static_cast<unsigned long>(v));
-    });
+    print(lul,
+          [&](int32_t i, uint64_t v) { out("%s\t[%d]: %lu\n", indent.c_str(), i, static_cast<unsigned long>(v)); });
   } else if (auto* lu = igUnsignedIntList::dynamicCast(list)) {
     print(lu, [&](int32_t i, uint32_t v) { out("%s\t[%d]: %u\n", indent.c_str(), i, v); });
   } else if (auto* lus = igUnsignedShortList::dynamicCast(list)) {
@@ -184,8 +172,7 @@ struct SizeWalk {
         for (int32_t i = 0; i < strings->getCount(); ++i) text(strings->get(i), total);
       }
     }
-    NETBASE_LOG(LogSevInfo, Log::Memory, "I am a %s and I am %ld bytes big", meta->getName(),
-                static_cast<long>(total));
+    NETBASE_LOG(LogSevInfo, Log::Memory, "I am a %s and I am %ld bytes big", meta->getName(), static_cast<long>(total));
     return total;
   }
 };
@@ -209,9 +196,8 @@ void dumpClassTree(igMetaObject* meta) {
   for (int32_t i = 0; i < meta->getSubclassCount(); ++i) dumpClassTree(meta->getSubclass(i));
   const long size = static_cast<long>(meta->getInstanceSize());
   NETBASE_LOG(count ? LogSevInfo : LogSevDetail, Log::Memory,
-              "%s has %ld total instances and %ld derivedInstances %ld bytes each. total mem = %ldk",
-              meta->getName(), static_cast<long>(count),
-              static_cast<long>(meta->getDerivedInstanceCount()), size,
+              "%s has %ld total instances and %ld derivedInstances %ld bytes each. total mem = %ldk", meta->getName(),
+              static_cast<long>(count), static_cast<long>(meta->getDerivedInstanceCount()), size,
               static_cast<long>(count * size / 1000));
 }
 
@@ -285,8 +271,7 @@ void setMemoryPoolRecurse(igMetaObject* meta, const char* pool) {
   if (meta == nullptr || pool == nullptr) return;
   igMemoryPool* p = igMemoryPool::findPool(pool);
   if (p == nullptr) p = igMemoryPool::createPool(pool);
-  for (int32_t i = 0; i < meta->getSubclassCount(); ++i)
-    setMemoryPoolRecurse(meta->getSubclass(i), pool);
+  for (int32_t i = 0; i < meta->getSubclassCount(); ++i) setMemoryPoolRecurse(meta->getSubclass(i), pool);
   meta->setMemoryPool(p);
 }
 
@@ -376,8 +361,7 @@ void printObjectFields(igObject* object, int depth, bool skipInternal, bool prin
           out("%s%s: %s\n", indent.c_str(), name, text.c_str());
         } else if (field->getKind() == igFieldKind::RawRef || field->getKind() == igFieldKind::MemoryRef) {
           char t[32];
-          std::snprintf(t, sizeof t, "0x%X",
-                        addressWord(static_cast<igRawRefMetaField*>(field)->get(object)));
+          std::snprintf(t, sizeof t, "0x%X", addressWord(static_cast<igRawRefMetaField*>(field)->get(object)));
           out("%s%s: %s\n", indent.c_str(), name, t);
         } else {
           out("%s%s: %s\n", indent.c_str(), name, "");
@@ -430,11 +414,10 @@ void dumpMemoryStats(bool full) {
     if (full) pool->dumpHeap();
     const igMemoryPoolStatistics s = pool->getStatistics();
     if (!pool->isAlias() && !pool->isStringPool()) total += s.bytesInUse;
-    NETBASE_LOG(LogSevInfo, Log::Memory,
-                "Pool %-20s using %10u (high %10u) pool size %10u spanning %10u allocs %u",
-                pool->getName(), static_cast<unsigned>(s.bytesInUse),
-                static_cast<unsigned>(s.highWaterMark), static_cast<unsigned>(s.poolSize),
-                static_cast<unsigned>(s.spanningBytes), static_cast<unsigned>(s.allocationCount));
+    NETBASE_LOG(LogSevInfo, Log::Memory, "Pool %-20s using %10u (high %10u) pool size %10u spanning %10u allocs %u",
+                pool->getName(), static_cast<unsigned>(s.bytesInUse), static_cast<unsigned>(s.highWaterMark),
+                static_cast<unsigned>(s.poolSize), static_cast<unsigned>(s.spanningBytes),
+                static_cast<unsigned>(s.allocationCount));
   }
   NETBASE_LOG(LogSevInfo, Log::Memory, "igMemory is reporting %u", static_cast<unsigned>(total));
   NETBASE_LOG(LogSevInfo, Log::Memory, "igStringPool reporting %u",
@@ -451,15 +434,14 @@ void dumpMemoryUsageSort() {
     size_t best = 0;
     for (size_t i = 1; i < usage.size(); ++i)
       if (usage[i] >= usage[best]) best = i;
-    NETBASE_LOG(LogSevWarning, Log::Memory, "%ldk\t\t\t\tis being used by %s ",
-                static_cast<long>(usage[best] / 1000), classes[best]->getName());
+    NETBASE_LOG(LogSevWarning, Log::Memory, "%ldk\t\t\t\tis being used by %s ", static_cast<long>(usage[best] / 1000),
+                classes[best]->getName());
     classes.erase(classes.begin() + static_cast<std::ptrdiff_t>(best));
     usage.erase(usage.begin() + static_cast<std::ptrdiff_t>(best));
   }
 }
 
-bool memAllocFailed(igMemoryPool* pool, uint32_t size, igAllocationFailureReason reason,
-                    int32_t attempt) {
+bool memAllocFailed(igMemoryPool* pool, uint32_t size, igAllocationFailureReason reason, int32_t attempt) {
   const char* name = pool ? pool->getName() : "";
   if (reason == IG_ALLOCATION_FAILURE_PRESIZE_REACHED) {
     NETBASE_LOG(LogSevWarning, Log::Memory, "preSize reached for pool %s", name);
@@ -481,9 +463,8 @@ bool memAllocFailed(igMemoryPool* pool, uint32_t size, igAllocationFailureReason
     pool->setMinimumGrowthIncrement(0);
     return true;
   }
-  NETBASE_LOG(LogSevError, Log::Memory,
-              "memory allocation failed for pool %s, request size %u, reason %d. (try #%d)", name,
-              size, static_cast<int>(reason), attempt);
+  NETBASE_LOG(LogSevError, Log::Memory, "memory allocation failed for pool %s, request size %u, reason %d. (try #%d)",
+              name, size, static_cast<int>(reason), attempt);
   if (theLogger != nullptr) {
     theLogger->SetConditional(Log::Memory, LogSevInfo);
     theLogger->SetConditional(Log::Alchemy, LogSevInfo);

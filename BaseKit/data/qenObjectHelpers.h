@@ -43,7 +43,6 @@ int calcObjectSize(igObject* object);
 void dumpMemoryStats(bool full);
 void dumpMemoryUsageSort();
 // The engine's allocation-failure callback: true asks for another attempt.
-bool memAllocFailed(igMemoryPool* pool, uint32_t size, igAllocationFailureReason reason,
-                    int32_t attempt);
+bool memAllocFailed(igMemoryPool* pool, uint32_t size, igAllocationFailureReason reason, int32_t attempt);
 
 }  // namespace Zez::Qen

@@ -328,18 +328,16 @@ void qenPolyPackObjectList::unpack(CPackedData* data) {
     igMetaObject* meta = qenMetaMap::findMetaByID(static_cast<unsigned int>(id));
     // An element body of a class we cannot build cannot be skipped (its length is not on the
     // wire), and a peer must not make us build classes the list does not hold: stop here.
-    if (!meta || !element || !meta->isOfType(element) ||
-        !meta->isOfType(qenCustomPackObject::getClassTypeSafe())) {
+    if (!meta || !element || !meta->isOfType(element) || !meta->isOfType(qenCustomPackObject::getClassTypeSafe())) {
       NETBASE_LOG(LogSevError, Log::Generic,
-                  "qenPolyPackObjectList: class id %d is not a %s; the rest of the list is dropped",
-                  id, element ? element->getName() : "NULL");
+                  "qenPolyPackObjectList: class id %d is not a %s; the rest of the list is dropped", id,
+                  element ? element->getName() : "NULL");
       data->setReadErrorFlag();  // the body is out of step from here: its call is dropped
       return false;
     }
     auto* packed = qenPackedContainersDetail::createElementAs<qenCustomPackObject>(meta);
     if (!packed) {
-      NETBASE_LOG(LogSevError, Log::Generic,
-                  "qenPolyPackObjectList: cannot create %s; the rest of the list is dropped",
+      NETBASE_LOG(LogSevError, Log::Generic, "qenPolyPackObjectList: cannot create %s; the rest of the list is dropped",
                   meta->getName());
       data->setReadErrorFlag();
       return false;

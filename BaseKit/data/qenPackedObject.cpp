@@ -25,8 +25,7 @@ FieldForm formOf(const igMetaField* field) {
     case igFieldKind::String:
       return FieldForm::String;
     case igFieldKind::ObjectRef:
-      return static_cast<const igObjectRefMetaField*>(field)->getMetaObject() ==
-                     igStringRefList::getClassTypeSafe()
+      return static_cast<const igObjectRefMetaField*>(field)->getMetaObject() == igStringRefList::getClassTypeSafe()
                  ? FieldForm::StringList
                  : FieldForm::Skip;
     case igFieldKind::RawRef:
@@ -152,8 +151,7 @@ void packOdlField(const igObject* obj, igMetaField* field, CPackedData* data) {
 
 void parseOdlField(igObject* obj, igMetaField* field, int size, CPackedData* data, bool apply) {
   if (!data) return;
-  NETBASE_LOG(LogSevDetail, Log::Database, "\tParsing field %s.  Size %d.",
-              field ? field->getName() : "NULL", size);
+  NETBASE_LOG(LogSevDetail, Log::Database, "\tParsing field %s.  Size %d.", field ? field->getName() : "NULL", size);
   // Only the block's tag and length (debug bodies), which is never trusted: the meta data says
   // how many bytes follow, and they are taken below once they are known to fit.
   data->SkipData(0);
@@ -174,8 +172,7 @@ void parseOdlStringField(igObject* obj, igStringMetaField* field, CPackedData* d
   const std::string_view text = data->GetStringView();
   if (!apply || !obj) return;
   if (!igStringMetaField::dynamicCast(field)) {
-    NETBASE_LOG(LogSevAssert, Log::Generic,
-                "qenStringSharedMetaField is not actually a string meta field: %s",
+    NETBASE_LOG(LogSevAssert, Log::Generic, "qenStringSharedMetaField is not actually a string meta field: %s",
                 field ? field->getName() : "NULL");
     return;
   }

@@ -15,8 +15,8 @@ namespace qenPigFileLE {
 
 uint16_t u16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t u32(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+         (static_cast<uint32_t>(p[3]) << 24);
 }
 uint64_t u64(const unsigned char* p) { return u32(p) | (static_cast<uint64_t>(u32(p + 4)) << 32); }
 
@@ -61,8 +61,7 @@ IG_NO_FIELDS(qenPigFileList)
 
 igSmartPointer<qenPigFileInterface> qenPigFileInterface::createFromFile(const char* path) {
   // Archives are always read from disk, never through an installed replacement file class.
-  auto file = igSmartPointer<igFile>::adopt(
-      static_cast<igFile*>(igFile::getClassMetaSafe()->createInstanceNoProxy()));
+  auto file = igSmartPointer<igFile>::adopt(static_cast<igFile*>(igFile::getClassMetaSafe()->createInstanceNoProxy()));
   if (!file || !file->fopen(path, "rb")) {
     QEN_PIG_LOG(LogSevError, "Unable to open pig file %s", path ? path : "");
     return nullptr;
@@ -76,14 +75,16 @@ igSmartPointer<qenPigFileInterface> qenPigFileInterface::createFromFile(igFile* 
   file->fseek(0, SEEK_SET);
   const int read = file->fread(marker, 1, sizeof marker);
   if (read != static_cast<int>(sizeof marker)) {
-    QEN_PIG_LOG(LogSevError, "Unable to read pig %s header: %d bytes read instead of %d",
-                file->getFileName(), read, 4);
+    QEN_PIG_LOG(LogSevError, "Unable to read pig %s header: %d bytes read instead of %d", file->getFileName(), read, 4);
     return nullptr;
   }
   switch (qenPigFileLE::u32(marker)) {
-    case qenPigFile::kMarker: return qenPigFile::createFromFile(file);
-    case qenHogFile::kMarker: return qenHogFile::createFromFile(file);
-    default: return nullptr;
+    case qenPigFile::kMarker:
+      return qenPigFile::createFromFile(file);
+    case qenHogFile::kMarker:
+      return qenHogFile::createFromFile(file);
+    default:
+      return nullptr;
   }
 }
 
@@ -114,8 +115,8 @@ bool qenPackedPigFile::getFile(void* buffer, unsigned bufferSize, unsigned i) {
   const char* name = getFileName(i);
   const unsigned size = getFileSize(i);
   if (size > bufferSize) {
-    QEN_PIG_LOG(LogSevAssert, "Attempting to read %s (%d bytes) into %d byte buffer", name,
-                static_cast<int>(size), static_cast<int>(bufferSize));
+    QEN_PIG_LOG(LogSevAssert, "Attempting to read %s (%d bytes) into %d byte buffer", name, static_cast<int>(size),
+                static_cast<int>(bufferSize));
     return false;
   }
   if (size == 0) return true;
@@ -154,15 +155,12 @@ bool qenPackedPigFile::getFile(void* buffer, unsigned bufferSize, unsigned i) {
 
 namespace qenPigFileInflate {
 
-voidpf allocate(voidpf, uInt items, uInt size) {
-  return igMemory::igMalloc(static_cast<size_t>(items) * size);
-}
+voidpf allocate(voidpf, uInt items, uInt size) { return igMemory::igMalloc(static_cast<size_t>(items) * size); }
 void release(voidpf, voidpf block) { igMemory::igFree(block); }
 
 }  // namespace qenPigFileInflate
 
-bool qenPackedPigFile::inflateInto(unsigned char* buffer, unsigned size, unsigned packedSize,
-                                   const char* name) {
+bool qenPackedPigFile::inflateInto(unsigned char* buffer, unsigned size, unsigned packedSize, const char* name) {
   constexpr unsigned kInputSize = 32768;
   unsigned char input[kInputSize];
   z_stream stream{};
@@ -180,9 +178,8 @@ bool qenPackedPigFile::inflateInto(unsigned char* buffer, unsigned size, unsigne
   bool ok = true;
   bool ended = false;
   while (stream.total_out < size && stream.total_in < packedSize) {
-    const unsigned target = packedSize - stream.total_in < kInputSize
-                                ? static_cast<unsigned>(packedSize - stream.total_in)
-                                : kInputSize;
+    const unsigned target =
+        packedSize - stream.total_in < kInputSize ? static_cast<unsigned>(packedSize - stream.total_in) : kInputSize;
     if (stream.avail_in > 0 && stream.next_in != input) std::memmove(input, stream.next_in, stream.avail_in);
     if (target > stream.avail_in && read < packedSize) {
       unsigned want = target - stream.avail_in;
@@ -268,8 +265,8 @@ bool qenDataPool::readFromFile(igFile* file, unsigned marker, int64_t available)
   _data = block;
   const int read = size == 0 ? 0 : file->fread(block, 1, size);
   if (read != static_cast<int>(size)) {
-    QEN_PIG_LOG(LogSevError, "Unable to read %d bytes datapool for %s: %d read instead",
-                static_cast<int>(size), name, read);
+    QEN_PIG_LOG(LogSevError, "Unable to read %d bytes datapool for %s: %d read instead", static_cast<int>(size), name,
+                read);
     return false;
   }
   // Every record takes at least its 4-byte length, which bounds the record array.
@@ -618,8 +615,8 @@ unsigned qenHogFile::getEACount() const { return _eaHeaders ? _eaHeaders->getSiz
 qenHogFile::FileHeader qenHogFile::getRawFileHeader(unsigned raw) const {
   if (raw >= getRawFileCount()) return {0, kFreeSlot, 0, 0, -1};
   const unsigned char* h = _fileHeaders->getData() + raw * 32;
-  return {qenPigFileLE::u64(h), qenPigFileLE::u32(h + 8), qenPigFileLE::u32(h + 16),
-          qenPigFileLE::u16(h + 24), static_cast<int32_t>(qenPigFileLE::u32(h + 28))};
+  return {qenPigFileLE::u64(h), qenPigFileLE::u32(h + 8), qenPigFileLE::u32(h + 16), qenPigFileLE::u16(h + 24),
+          static_cast<int32_t>(qenPigFileLE::u32(h + 28))};
 }
 
 qenHogFile::FileHeader qenHogFile::getFileHeader(unsigned i) const {
@@ -632,9 +629,7 @@ qenHogFile::EAHeader qenHogFile::getEAHeader(unsigned id) const {
   return {static_cast<int32_t>(qenPigFileLE::u32(h)), qenPigFileLE::u32(h + 8), qenPigFileLE::u32(h + 12)};
 }
 
-bool qenHogFile::hasEA(const FileHeader& header) const {
-  return header.eaMarker == kEAValid && header.eaId != -1;
-}
+bool qenHogFile::hasEA(const FileHeader& header) const { return header.eaMarker == kEAValid && header.eaId != -1; }
 
 const char* qenHogFile::getFileName(unsigned i) {
   const FileHeader header = getFileHeader(i);
@@ -665,8 +660,8 @@ unsigned qenHogFile::getOffset(unsigned i) {
   if (i >= _fileCount) return 0;
   const uint64_t offset = getFileHeader(i).offset;
   if (offset >= 0x80000000ull) {
-    QEN_PIG_LOG(LogSevError, "Invalid offset %lld for %s; maximum file size is %d",
-                static_cast<long long>(offset), getFileName(i), 2147483647);
+    QEN_PIG_LOG(LogSevError, "Invalid offset %lld for %s; maximum file size is %d", static_cast<long long>(offset),
+                getFileName(i), 2147483647);
     return 0;
   }
   return static_cast<unsigned>(offset);
@@ -712,8 +707,8 @@ igSmartPointer<qenHogFile> qenHogFile::createFromFile(igFile* file) {
   if (listsFit) {
     hog->_fileHeaders = qenFileBuffer::createFromFile(*file, static_cast<unsigned>(headersAt), headerListSize);
     if (hog->_fileHeaders && eaListSize / 16 > 0)
-      hog->_eaHeaders = qenFileBuffer::createFromFile(*file, static_cast<unsigned>(headersAt + headerListSize),
-                                                      eaListSize);
+      hog->_eaHeaders =
+          qenFileBuffer::createFromFile(*file, static_cast<unsigned>(headersAt + headerListSize), eaListSize);
   }
   if (!hog->_fileHeaders || (eaListSize / 16 > 0 && !hog->_eaHeaders)) {
     QEN_PIG_LOG(LogSevError, "Unable to retreive file headers for %s", name);
@@ -740,8 +735,8 @@ igSmartPointer<qenHogFile> qenHogFile::createFromFile(igFile* file) {
         return nullptr;
       }
     }
-    if (h.storedSize > 0 && (h.offset > static_cast<uint64_t>(length) ||
-                             h.storedSize > static_cast<uint64_t>(length) - h.offset)) {
+    if (h.storedSize > 0 &&
+        (h.offset > static_cast<uint64_t>(length) || h.storedSize > static_cast<uint64_t>(length) - h.offset)) {
       QEN_PIG_LOG(LogSevError, "Fileheader for %d extends past end of %s, probably corrupt file.",
                   static_cast<int>(raw), name);
       return nullptr;
@@ -750,8 +745,8 @@ igSmartPointer<qenHogFile> qenHogFile::createFromFile(igFile* file) {
   }
   hog->_fileCount = static_cast<uint32_t>(hog->_rawIndex.size());
 
-  const FileHeader listHeader =
-      dataListFile >= 0 ? hog->getRawFileHeader(static_cast<unsigned>(dataListFile)) : FileHeader{0, kFreeSlot, 0, 0, -1};
+  const FileHeader listHeader = dataListFile >= 0 ? hog->getRawFileHeader(static_cast<unsigned>(dataListFile))
+                                                  : FileHeader{0, kFreeSlot, 0, 0, -1};
   if (listHeader.storedSize == kFreeSlot) {
     QEN_PIG_LOG(LogSevError, "No '?Datalist' file in %s", name);
     return nullptr;
@@ -761,7 +756,8 @@ igSmartPointer<qenHogFile> qenHogFile::createFromFile(igFile* file) {
                 static_cast<long long>(listHeader.offset), name, 2147483647);
     return nullptr;
   }
-  auto listBuffer = qenFileBuffer::createFromFile(*file, static_cast<unsigned>(listHeader.offset), listHeader.storedSize);
+  auto listBuffer =
+      qenFileBuffer::createFromFile(*file, static_cast<unsigned>(listHeader.offset), listHeader.storedSize);
   if (!listBuffer) {
     QEN_PIG_LOG(LogSevError, "Could not create '?DataList' filebuffer from file %d in %s", dataListFile, name);
     return nullptr;

@@ -22,34 +22,66 @@ constexpr int kScratchBytes = 4096;
 
 const char* dbReplacement(unsigned char c) {
   switch (c) {
-    case 0: return "\\0";
-    case 8: return "\\b";
-    case 9: return "\\t";
-    case 10: return "\\n";
-    case 13: return "\\r";
-    case 26: return "^Z";
-    case 34: return "\"\"";
-    case 39: return "''";
-    case 92: return "\\\\";
-    default: return nullptr;
+    case 0:
+      return "\\0";
+    case 8:
+      return "\\b";
+    case 9:
+      return "\\t";
+    case 10:
+      return "\\n";
+    case 13:
+      return "\\r";
+    case 26:
+      return "^Z";
+    case 34:
+      return "\"\"";
+    case 39:
+      return "''";
+    case 92:
+      return "\\\\";
+    default:
+      return nullptr;
   }
 }
 
 const char* xmlReplacement(unsigned char c) {
   switch (c) {
-    case 34: return "&quot;";
-    case 38: return "&amp;";
-    case 39: return "&apos;";
-    case 60: return "&lt;";
-    case 62: return "&gt;";
-    default: return nullptr;
+    case 34:
+      return "&quot;";
+    case 38:
+      return "&amp;";
+    case 39:
+      return "&apos;";
+    case 60:
+      return "&lt;";
+    case 62:
+      return "&gt;";
+    default:
+      return nullptr;
   }
 }
 
 bool urlEscaped(unsigned char c) {
   switch (c) {
-    case 32: case 35: case 36: case 37: case 58: case 59: case 60: case 62: case 64:
-    case 91: case 92: case 93: case 94: case 96: case 123: case 124: case 125: case 126:
+    case 32:
+    case 35:
+    case 36:
+    case 37:
+    case 58:
+    case 59:
+    case 60:
+    case 62:
+    case 64:
+    case 91:
+    case 92:
+    case 93:
+    case 94:
+    case 96:
+    case 123:
+    case 124:
+    case 125:
+    case 126:
       return true;
     default:
       return false;
@@ -115,16 +147,32 @@ std::string escapedUrl(const char* url) {
   return result;
 }
 
-inline void mix(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d, uint32_t& e, uint32_t& f,
-                uint32_t& g, uint32_t& h) {
-  a ^= b << 11; d += a; b += c;
-  b ^= c >> 2;  e += b; c += d;
-  c ^= d << 8;  f += c; d += e;
-  d ^= e >> 16; g += d; e += f;
-  e ^= f << 10; h += e; f += g;
-  f ^= g >> 4;  a += f; g += h;
-  g ^= h << 8;  b += g; h += a;
-  h ^= a >> 9;  c += h; a += b;
+inline void mix(uint32_t& a, uint32_t& b, uint32_t& c, uint32_t& d, uint32_t& e, uint32_t& f, uint32_t& g,
+                uint32_t& h) {
+  a ^= b << 11;
+  d += a;
+  b += c;
+  b ^= c >> 2;
+  e += b;
+  c += d;
+  c ^= d << 8;
+  f += c;
+  d += e;
+  d ^= e >> 16;
+  g += d;
+  e += f;
+  e ^= f << 10;
+  h += e;
+  f += g;
+  f ^= g >> 4;
+  a += f;
+  g += h;
+  g ^= h << 8;
+  b += g;
+  h += a;
+  h ^= a >> 9;
+  c += h;
+  a += b;
 }
 
 }  // namespace qenTextHelpers
@@ -145,9 +193,7 @@ void escapeXMLString(qenStringBase& out, const char* text) {
   qenTextHelpers::escapeInPieces(out, text, &qenTextHelpers::xmlReplacement);
 }
 
-void escapeURLString(qenStringBase& out, const char* url) {
-  out.set(qenTextHelpers::escapedUrl(url));
-}
+void escapeURLString(qenStringBase& out, const char* url) { out.set(qenTextHelpers::escapedUrl(url)); }
 
 int escapeURLString(char* out, const char* url, int size) {
   const std::string result = qenTextHelpers::escapedUrl(url);
@@ -184,8 +230,7 @@ void hashData(const char* data, int32_t len, uint32_t* state) {
   while (left >= 32) {
     for (int w = 0; w < 8; ++w)
       s[w] += static_cast<uint32_t>(bytes[4 * w]) | static_cast<uint32_t>(bytes[4 * w + 1]) << 8 |
-              static_cast<uint32_t>(bytes[4 * w + 2]) << 16 |
-              static_cast<uint32_t>(bytes[4 * w + 3]) << 24;
+              static_cast<uint32_t>(bytes[4 * w + 2]) << 16 | static_cast<uint32_t>(bytes[4 * w + 3]) << 24;
     for (int r = 0; r < 4; ++r) qenTextHelpers::mix(s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]);
     bytes += 32;
     left -= 32;

@@ -189,9 +189,7 @@ void transform2dVec(igVec2f& v, const igVec2f& r) {
   v.y = y;
 }
 
-void rotateVec2f(igVec2f& v, float angle) {
-  transform2dVec(v, igVec2f{std::cos(angle), std::sin(angle)});
-}
+void rotateVec2f(igVec2f& v, float angle) { transform2dVec(v, igVec2f{std::cos(angle), std::sin(angle)}); }
 
 void convertArray(float* values, int count, float s) {
   if (values == nullptr) return;
@@ -205,8 +203,7 @@ float interpolateClamped(float x, float x0, float x1, float y0, float y1) {
   return y0 + (y1 - y0) * t;
 }
 
-float raySphereIntersectPos(const igVec3f& origin, const igVec3f& dir, const igVec3f& centre,
-                            float radius) {
+float raySphereIntersectPos(const igVec3f& origin, const igVec3f& dir, const igVec3f& centre, float radius) {
   const igVec3f d = centre - origin;
   const float length = d.length();
   const igVec3f u = d / length;
@@ -215,8 +212,8 @@ float raySphereIntersectPos(const igVec3f& origin, const igVec3f& dir, const igV
   return -1.0f;
 }
 
-bool rayTriangleIntersection(const igVec3f& origin, const igVec3f& dir, const igVec3f& A,
-                             const igVec3f& B, const igVec3f& C, igVec3f& hit) {
+bool rayTriangleIntersection(const igVec3f& origin, const igVec3f& dir, const igVec3f& A, const igVec3f& B,
+                             const igVec3f& C, igVec3f& hit) {
   const igVec3f n = (B - A).cross(C - A);
   if (n.lengthSquared() < 1e-7f) return false;
   const igVec3f w = origin - A;
@@ -243,8 +240,7 @@ float getOverlappingRadians(const igVec3f& a, float widthA, const igVec3f& b, fl
 
 void perterbVectorToCone(igVec3f& v, float angle) {
   const igVec3f u = v.normalized();
-  igVec3f axis = std::fabs(u.y) > 0.9f ? u.cross(igVec3f{1.0f, 0.0f, 0.0f})
-                                       : u.cross(igVec3f{0.0f, 1.0f, 0.0f});
+  igVec3f axis = std::fabs(u.y) > 0.9f ? u.cross(igVec3f{1.0f, 0.0f, 0.0f}) : u.cross(igVec3f{0.0f, 1.0f, 0.0f});
   axis.normalize();
   const float tilt = angle * frand();
   const float spin = qenTwoPi * frand();
@@ -255,8 +251,7 @@ void perterbVectorToCone(igVec3f& v, float angle) {
 // --- colours -----------------------------------------------------------------------------------------------
 
 igVec4f makeVec4fColor(int r, int g, int b) {
-  return igVec4f{static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
-                 static_cast<float>(b) / 255.0f, 1.0f};
+  return igVec4f{static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
 }
 
 unsigned calcRYGColor(float x) {
@@ -269,8 +264,7 @@ unsigned calcRYGColor(float x) {
   uint32_t green = static_cast<uint32_t>(512 - static_cast<int64_t>(n));
   if (red >= 255u) red = 255u;
   if (green >= 255u) green = 255u;
-  const igVec4f colour{static_cast<float>(red) / 255.0f, static_cast<float>(green) / 255.0f, 0.0f,
-                       1.0f};
+  const igVec4f colour{static_cast<float>(red) / 255.0f, static_cast<float>(green) / 255.0f, 0.0f, 1.0f};
   return colour.packColor(1);
 }
 

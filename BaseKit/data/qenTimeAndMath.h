@@ -63,12 +63,11 @@ void convertArray(float* values, int count, float s);
 // Linear map of x from [x0, x1] to [y0, y1], x clamped to the range.
 float interpolateClamped(float x, float x0, float x1, float y0, float y1);
 // Distance along the unit ray `dir` to where it passes the centre, or -1 when it misses.
-float raySphereIntersectPos(const igVec3f& origin, const igVec3f& dir, const igVec3f& centre,
-                            float radius);
+float raySphereIntersectPos(const igVec3f& origin, const igVec3f& dir, const igVec3f& centre, float radius);
 // True when the ray hits the triangle (edges and corners included). `hit` is written whenever
 // the triangle's plane is hit ahead of the origin.
-bool rayTriangleIntersection(const igVec3f& origin, const igVec3f& dir, const igVec3f& A,
-                             const igVec3f& B, const igVec3f& C, igVec3f& hit);
+bool rayTriangleIntersection(const igVec3f& origin, const igVec3f& dir, const igVec3f& A, const igVec3f& B,
+                             const igVec3f& C, igVec3f& hit);
 // Overlap in radians of two sectors of the given widths centred on directions a and b.
 float getOverlappingRadians(const igVec3f& a, float widthA, const igVec3f& b, float widthB);
 // Tilts v by a random angle up to `angle` in a random direction (two draws).

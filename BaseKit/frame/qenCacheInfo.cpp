@@ -19,13 +19,11 @@ namespace Zez::Qen {
 
 igMetaEnum* getStartupTypeMetaEnum() {
   static igMetaEnum* const metaEnum = [] {
-    static const char* const names[] = {"StartupXML",        "StartupUseCache",
-                                        "StartupUseCacheNoFallback", "StartupBuildStuff",
-                                        "StartupWriteCache", "StartupBuildHelp",
+    static const char* const names[] = {"StartupXML",           "StartupUseCache",   "StartupUseCacheNoFallback",
+                                        "StartupBuildStuff",    "StartupWriteCache", "StartupBuildHelp",
                                         "StartupBuildHalvexLoc"};
-    static const int32_t values[] = {StartupXML,        StartupUseCache,  StartupUseCacheNoFallback,
-                                     StartupBuildStuff, StartupWriteCache, StartupBuildHelp,
-                                     StartupBuildHalvexLoc};
+    static const int32_t values[] = {StartupXML,        StartupUseCache,  StartupUseCacheNoFallback, StartupBuildStuff,
+                                     StartupWriteCache, StartupBuildHelp, StartupBuildHalvexLoc};
     return igMetaEnum::createMetaEnum("StartupType", names, values, 7);
   }();
   return metaEnum;
@@ -78,9 +76,8 @@ igSmartPointer<qenNugget> createNugget(const char* className) {
 
 }  // namespace qenCacheInfoWalk
 
-igSmartPointer<qenCacheInfo> qenCacheInfo::initialize(StartupType type, igRegistry* registry,
-                                                      const char* cacheFile, const char* nuggetList,
-                                                      const char* nuggetForceXMLList) {
+igSmartPointer<qenCacheInfo> qenCacheInfo::initialize(StartupType type, igRegistry* registry, const char* cacheFile,
+                                                      const char* nuggetList, const char* nuggetForceXMLList) {
   switch (type) {
     case StartupXML:
       return buildAndInitInfoFromXML(nuggetList, registry, StartupXML);
@@ -97,8 +94,8 @@ igSmartPointer<qenCacheInfo> qenCacheInfo::initialize(StartupType type, igRegist
           if (info->initFromInfo(registry, nuggetForceXMLList)) return info;
           return nullptr;
         }
-        NETBASE_LOG(LogSevError, Log::Nuggets, "Cache file has old version (%d.%d.%d.%d)",
-                    info->_version[0], info->_version[1], info->_version[2], info->_version[3]);
+        NETBASE_LOG(LogSevError, Log::Nuggets, "Cache file has old version (%d.%d.%d.%d)", info->_version[0],
+                    info->_version[1], info->_version[2], info->_version[3]);
         info = nullptr;
       }
       NETBASE_LOG(LogSevError, Log::Nuggets, "Failed to read cache file");
@@ -124,8 +121,8 @@ igSmartPointer<qenCacheInfo> qenCacheInfo::initialize(StartupType type, igRegist
   }
 }
 
-igSmartPointer<qenCacheInfo> qenCacheInfo::buildAndInitInfoFromXML(const char* nuggetList,
-                                                                   igRegistry* registry, int type) {
+igSmartPointer<qenCacheInfo> qenCacheInfo::buildAndInitInfoFromXML(const char* nuggetList, igRegistry* registry,
+                                                                   int type) {
   igSmartPointer<igStringRefList> entries = qenCacheInfoWalk::splitList(nuggetList);
   igSmartPointer<qenCacheInfo> info = qenCacheInfo::_instantiateRef();
   info->setName("cache");
@@ -158,15 +155,13 @@ bool qenCacheInfo::buildAndInitFromXML(igStringRefList* entries, igRegistry* reg
       continue;
     }
 
-    NETBASE_LOG(LogSevInfo, Log::Startup, "Initializing nugget name %s from buildAndInitFromXML()",
-                entry.c_str());
+    NETBASE_LOG(LogSevInfo, Log::Startup, "Initializing nugget name %s from buildAndInitFromXML()", entry.c_str());
     std::string name = entry;
     std::string param;
     if (const size_t open = entry.find('('); open != std::string::npos) {
       const size_t close = entry.rfind(')');
       if (close == std::string::npos || close < open) {
-        NETBASE_LOG(LogSevError, Log::Startup, "Bogus nugget parameter, missing right paren: name %s",
-                    entry.c_str());
+        NETBASE_LOG(LogSevError, Log::Startup, "Bogus nugget parameter, missing right paren: name %s", entry.c_str());
         result = false;
         continue;
       }
@@ -182,8 +177,7 @@ bool qenCacheInfo::buildAndInitFromXML(igStringRefList* entries, igRegistry* reg
     if (type == StartupXML && nugget->isOptional()) continue;
     if (!param.empty()) nugget->setParam(param.c_str());
     if (!nugget->buildProfile(registry)) {
-      NETBASE_LOG(LogSevError, Log::Startup, "Failed to build nugget name %s in buildAndInitFromXML",
-                  name.c_str());
+      NETBASE_LOG(LogSevError, Log::Startup, "Failed to build nugget name %s in buildAndInitFromXML", name.c_str());
       result = false;
       continue;
     }

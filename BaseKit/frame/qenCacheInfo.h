@@ -45,12 +45,10 @@ class qenCacheInfo : public igInfo {
 
   // The loaded information for the start-up type, or null on failure. The strings are the
   // command-line record's cache file, nugget list and list of nuggets always rebuilt.
-  static igSmartPointer<qenCacheInfo> initialize(StartupType type, igRegistry* registry,
-                                                 const char* cacheFile, const char* nuggetList,
-                                                 const char* nuggetForceXMLList);
+  static igSmartPointer<qenCacheInfo> initialize(StartupType type, igRegistry* registry, const char* cacheFile,
+                                                 const char* nuggetList, const char* nuggetForceXMLList);
   // Builds and initialises every nugget of the comma-separated list from its sources.
-  static igSmartPointer<qenCacheInfo> buildAndInitInfoFromXML(const char* nuggetList,
-                                                              igRegistry* registry, int type);
+  static igSmartPointer<qenCacheInfo> buildAndInitInfoFromXML(const char* nuggetList, igRegistry* registry, int type);
 
   // finalInit of every nugget in load order; false when any failed.
   bool finalInit(igRegistry* registry);

@@ -152,9 +152,7 @@ void qenMessenger::registerReceiver(qenMessageReceiver* receiver, qenMessageFilt
   _dispatcher->addFiltering(receiver, filter);
 }
 
-void qenMessenger::unregisterReceiver(qenMessageReceiver* receiver) const {
-  _dispatcher->removeFiltering(receiver);
-}
+void qenMessenger::unregisterReceiver(qenMessageReceiver* receiver) const { _dispatcher->removeFiltering(receiver); }
 
 void qenMessenger::unregisterReceiver(qenMessageReceiver* receiver, igMetaObject* cls) const {
   _dispatcher->removeFiltering(receiver, cls);
@@ -184,8 +182,7 @@ void qenSendMessage(igSmartPointer<qenMessage> message) {
   igSmartPointer<qenMessenger> messenger = qenMessengerImpl::g_messenger;
   if (!messenger) {
     const igMetaObject* meta = message ? message->getMeta() : nullptr;
-    NETBASE_LOG(LogSevWarning, Log::Generic,
-                "qenSendMessage ignoring message of type %s because g_pMessenger is NULL",
+    NETBASE_LOG(LogSevWarning, Log::Generic, "qenSendMessage ignoring message of type %s because g_pMessenger is NULL",
                 meta && meta->getName() ? meta->getName() : "NULL");
     return;
   }

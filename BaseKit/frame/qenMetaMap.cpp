@@ -64,8 +64,6 @@ void qenMetaMap::refreshInstanceCountList() {
 
 int qenMetaMap::getMetaCount() { return s_instanceList ? s_instanceList->getCount() : 0; }
 
-qenMetaIndex* qenMetaMap::getMetaByIndex(int index) {
-  return s_instanceList ? s_instanceList->get(index) : nullptr;
-}
+qenMetaIndex* qenMetaMap::getMetaByIndex(int index) { return s_instanceList ? s_instanceList->get(index) : nullptr; }
 
 }  // namespace Zez::Qen

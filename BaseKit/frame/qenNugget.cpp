@@ -95,8 +95,7 @@ bool qenNugget::initProfile(igRegistry* registry) {
 bool qenDirectoryOfFilesNugget::buildNuggetFromXML(igRegistry*) {
   const char* configured = getFilePath();
   const std::string folderPath = GetFullPath(configured);
-  auto folder = igSmartPointer<igFolder>::adopt(
-      static_cast<igFolder*>(igFolder::getClassMetaSafe()->createInstance()));
+  auto folder = igSmartPointer<igFolder>::adopt(static_cast<igFolder*>(igFolder::getClassMetaSafe()->createInstance()));
   igSmartPointer<igStringRefList> files;
   if (folder) {
     folder->setName(folderPath.c_str());

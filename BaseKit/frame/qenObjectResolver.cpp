@@ -33,9 +33,7 @@ bool qenObjectResolver::processField(igSmartPointer<igObject>, const char*, igSm
   return false;
 }
 
-igStringRef qenObjectResolver::getValue(igSmartPointer<igObject>, igSmartPointer<igMetaField>) {
-  return igStringRef();
-}
+igStringRef qenObjectResolver::getValue(igSmartPointer<igObject>, igSmartPointer<igMetaField>) { return igStringRef(); }
 
 bool qenObjectResolver::handleXMLWrite(igObject*, igFile*, const char*) { return false; }
 

@@ -27,8 +27,7 @@ class qenObjectResolver : public igObject {
   virtual igSmartPointer<igMetaObject> findMeta(const char* className);
   virtual igStringRef findMetaName(const igObject* object);
   // True when the resolver handled the field itself.
-  virtual bool processField(igSmartPointer<igObject> object, const char* fieldName,
-                            igSmartPointer<igMetaField> field);
+  virtual bool processField(igSmartPointer<igObject> object, const char* fieldName, igSmartPointer<igMetaField> field);
   // Text to write for the field instead of its value; null for none.
   virtual igStringRef getValue(igSmartPointer<igObject> object, igSmartPointer<igMetaField> field);
   // True when the resolver wrote, or read, the object itself.

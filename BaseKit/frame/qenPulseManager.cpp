@@ -19,9 +19,7 @@ const char* className(const igObject* object) {
   return name ? name : "NULL";
 }
 
-unsigned int addressOf(const void* p) {
-  return static_cast<unsigned int>(reinterpret_cast<uintptr_t>(p));
-}
+unsigned int addressOf(const void* p) { return static_cast<unsigned int>(reinterpret_cast<uintptr_t>(p)); }
 
 uint64_t bitOf(uint8_t id) { return id < 64 ? (uint64_t{1} << id) : 0; }
 
@@ -65,9 +63,7 @@ void qenPulseObject::unmarkPulseRegistration(uint8_t id) {
   std::atomic_ref<uint64_t>(_pulseIntervals).fetch_and(~pmi::bitOf(id));
 }
 
-bool qenPulseObject::isPulseRegistered(uint8_t id) const {
-  return (getPulseIntervals() & pmi::bitOf(id)) != 0;
-}
+bool qenPulseObject::isPulseRegistered(uint8_t id) const { return (getPulseIntervals() & pmi::bitOf(id)) != 0; }
 
 uint64_t qenPulseObject::getPulseIntervals() const {
   return std::atomic_ref<uint64_t>(const_cast<uint64_t&>(_pulseIntervals)).load();
@@ -101,8 +97,7 @@ int32_t qenPulseObjectNoRefList::find(const qenPulseObject* object) const {
 
 // --- intervals -------------------------------------------------------------------------------------------
 
-IG_IMPLEMENT_CLASS(qenPulseInterval, BaseKit, IG_CONCRETE,
-                   IG_DEPENDS(qenPulseObjectNoRefList, igUnsignedIntList))
+IG_IMPLEMENT_CLASS(qenPulseInterval, BaseKit, IG_CONCRETE, IG_DEPENDS(qenPulseObjectNoRefList, igUnsignedIntList))
 void qenPulseInterval::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(type).def(uint8_t{0});
@@ -117,8 +112,7 @@ void qenPulseInterval::arkRegisterInitialize() {
 void qenPulseInterval::pulseOne(qenPulseObject* object, float elapsedSeconds, CRITICAL_SECTION* lock) {
   igSmartPointer<qenPulseObject> hold(object);
   pmi::OptionalLock guard(lock);
-  NETBASE_LOG(LogSevDetail, Log::Pulse, "\t Pulsing %s (0x%X).", pmi::className(object),
-              pmi::addressOf(object));
+  NETBASE_LOG(LogSevDetail, Log::Pulse, "\t Pulsing %s (0x%X).", pmi::className(object), pmi::addressOf(object));
   object->pulse(elapsedSeconds, _type);
   object->postPulse(_type);
 }
@@ -171,8 +165,8 @@ void qenPulseInterval::removeObject(qenPulseObject* object) {
     _objects->set(index, nullptr);
     _holes->append(static_cast<uint32_t>(index));
   }
-  NETBASE_LOG(LogSevInfo, Log::Pulse, "Unregistering %s from index %d at interval %d (%s)",
-              pmi::className(object), index, static_cast<int>(_type), _name.c_str());
+  NETBASE_LOG(LogSevInfo, Log::Pulse, "Unregistering %s from index %d at interval %d (%s)", pmi::className(object),
+              index, static_cast<int>(_type), _name.c_str());
 }
 
 IG_IMPLEMENT_CLASS(qenStaggeredPulseInterval, BaseKit, IG_CONCRETE, IG_DEPENDS(igFloatList))
@@ -203,8 +197,7 @@ void qenStaggeredPulseInterval::pulse(float elapsedSeconds, CRITICAL_SECTION* lo
   const int32_t n = _objects->getCount();
   if (_staggeredAccumulators->getCount() < n) _staggeredAccumulators->setCount(n);
   for (int32_t i = 0; i < n; ++i) {
-    if (_objects->get(i) != nullptr)
-      _staggeredAccumulators->set(i, _staggeredAccumulators->get(i) + elapsedSeconds);
+    if (_objects->get(i) != nullptr) _staggeredAccumulators->set(i, _staggeredAccumulators->get(i) + elapsedSeconds);
   }
   const uint32_t deadline = PerfTickCount() + static_cast<uint32_t>(_allowableProcessTime);
   if (n == 0) return;
@@ -223,8 +216,7 @@ void qenStaggeredPulseInterval::pulse(float elapsedSeconds, CRITICAL_SECTION* lo
     const float accumulated = _staggeredAccumulators->get(i);
     if (accumulated < _interval) {
       NETBASE_LOG(pulsed > 0 ? LogSevInfo : LogSevDetail, Log::StaggeredPulse,
-                  "%s - pulsed %d/%d objects before running out of objects needing a pulse.",
-                  _name.c_str(), pulsed, n);
+                  "%s - pulsed %d/%d objects before running out of objects needing a pulse.", _name.c_str(), pulsed, n);
       return;
     }
     pulseOne(object, accumulated, lock);
@@ -293,8 +285,7 @@ uint8_t qenPulseManager::createNewInterval(float periodSeconds, const char* name
   qenPulseManager* manager = s_instance.get();
   if (manager == nullptr) {
     NETBASE_LOG(LogSevError, Log::Generic,
-                "qenPulseManager::createNewInterval called for %s before manager initialized\n",
-                name ? name : "");
+                "qenPulseManager::createNewInterval called for %s before manager initialized\n", name ? name : "");
     return qenPulseObject::InvalidInterval;
   }
   const int32_t count = manager->_intervals->getCount();
@@ -313,8 +304,7 @@ uint8_t qenPulseManager::createNewInterval(float periodSeconds, const char* name
   return static_cast<uint8_t>(count);
 }
 
-uint8_t qenPulseManager::createStaggeredInterval(float periodSeconds, float budgetSeconds,
-                                                 const char* name) {
+uint8_t qenPulseManager::createStaggeredInterval(float periodSeconds, float budgetSeconds, const char* name) {
   qenPulseManager* manager = s_instance.get();
   if (manager == nullptr) {
     NETBASE_LOG(LogSevError, Log::Generic,
@@ -341,8 +331,7 @@ uint8_t qenPulseManager::createStaggeredInterval(float periodSeconds, float budg
   interval->setAllowableProcessTime(static_cast<int32_t>(budgetSeconds * 1000.0f));
   manager->_intervals->append(interval);
   NETBASE_LOG(LogSevInfo, Log::Pulse, "createNewStaggeredInterval %s at interval %f  slice of %lf, id %d\n",
-              name ? name : "", static_cast<double>(periodSeconds), static_cast<double>(budgetSeconds),
-              count);
+              name ? name : "", static_cast<double>(periodSeconds), static_cast<double>(budgetSeconds), count);
   return static_cast<uint8_t>(count);
 }
 
@@ -363,26 +352,24 @@ const char* qenPulseManager::getIntervalName(uint8_t id) {
 void qenPulseManager::registerPulse(qenPulseObject* object, uint8_t id) {
   if (object == nullptr) return;
   if (id >= _intervals->getCount()) {
-    NETBASE_LOG(LogSevAssert, Log::Pulse, "trying to register a %s with an invalid type id",
-                pmi::className(object));
+    NETBASE_LOG(LogSevAssert, Log::Pulse, "trying to register a %s with an invalid type id", pmi::className(object));
     return;
   }
   qenPulseInterval* interval = getPulseInterval(id);
   const int32_t index = interval->addObject(object);
   if (index < 0) {
-    NETBASE_LOG(LogSevError, Log::Pulse, "Unable to add %s (0x%08x) at interval %s (%d)",
-                pmi::className(object), pmi::addressOf(object), interval->getName(), static_cast<int>(id));
+    NETBASE_LOG(LogSevError, Log::Pulse, "Unable to add %s (0x%08x) at interval %s (%d)", pmi::className(object),
+                pmi::addressOf(object), interval->getName(), static_cast<int>(id));
   } else {
-    NETBASE_LOG(LogSevInfo, Log::Pulse, "Registering %s to index %d at interval %d (%s)",
-                pmi::className(object), index, static_cast<int>(id), interval->getName());
+    NETBASE_LOG(LogSevInfo, Log::Pulse, "Registering %s to index %d at interval %d (%s)", pmi::className(object), index,
+                static_cast<int>(id), interval->getName());
   }
 }
 
 void qenPulseManager::unregisterPulse(qenPulseObject* object, uint8_t id) {
   if (object == nullptr) return;
   if (id >= _intervals->getCount()) {
-    NETBASE_LOG(LogSevAssert, Log::Pulse, "trying to unregister a %s with an invalid type id",
-                pmi::className(object));
+    NETBASE_LOG(LogSevAssert, Log::Pulse, "trying to unregister a %s with an invalid type id", pmi::className(object));
     return;
   }
   getPulseInterval(id)->removeObject(object);
@@ -436,7 +423,8 @@ void qenPulseManager::registerForTimer(qenPulseObject* object, float now, float 
     NETBASE_LOG(LogSevError, Log::Pulse, "Object tried to register for two timers at once");
     return;
   }
-  NETBASE_LOG(LogSevInfo, Log::Pulse, "Caching timer object of type %s (0x%08x), timeout %.4f, for future registration.",
+  NETBASE_LOG(LogSevInfo, Log::Pulse,
+              "Caching timer object of type %s (0x%08x), timeout %.4f, for future registration.",
               pmi::className(object), pmi::addressOf(object), static_cast<double>(timer->_timeout));
   manager->_timersToAdd->append(timer);
 }
@@ -444,7 +432,8 @@ void qenPulseManager::registerForTimer(qenPulseObject* object, float now, float 
 void qenPulseManager::unregisterTimer(qenPulseObject* object) {
   if (object == nullptr) return;
   if (!object->isTimerRegistered()) {
-    NETBASE_LOG(LogSevInfo, Log::Pulse, "Timer object of type %s (0x%08x) is not registered so it will not be unregistered.",
+    NETBASE_LOG(LogSevInfo, Log::Pulse,
+                "Timer object of type %s (0x%08x) is not registered so it will not be unregistered.",
                 pmi::className(object), pmi::addressOf(object));
     return;
   }
@@ -497,12 +486,15 @@ void qenPulseManager::applyTimerAdditions() {
     int32_t hi = _timers->getCount();
     while (lo < hi) {
       const int32_t mid = lo + (hi - lo) / 2;
-      if (_timers->get(mid)->_timeout <= timer->_timeout) lo = mid + 1; else hi = mid;
+      if (_timers->get(mid)->_timeout <= timer->_timeout)
+        lo = mid + 1;
+      else
+        hi = mid;
     }
     _timers->insert(lo, timer);
     NETBASE_LOG(LogSevInfo, Log::Pulse, "Registering for timer object of type %s (0x%08x), timeout %.4f, index %d.",
-                pmi::className(timer->_object), pmi::addressOf(timer->_object),
-                static_cast<double>(timer->_timeout), lo);
+                pmi::className(timer->_object), pmi::addressOf(timer->_object), static_cast<double>(timer->_timeout),
+                lo);
   }
   _timersToAdd->removeAll();
 }
@@ -516,14 +508,17 @@ void qenPulseManager::fireExpiredTimers(float now, CRITICAL_SECTION* lock) {
     qenPulseObject* object = timer->_object;
     // Cancelled meanwhile: the removal phase of the next pulse drops it.
     if (_timerObjectsToRemove->find(object) >= 0) continue;
-    NETBASE_LOG(LogSevInfo, Log::Pulse, "Expired timer object of type %s (0x%08x), timeout %.4f, index %d, being removed.",
+    NETBASE_LOG(LogSevInfo, Log::Pulse,
+                "Expired timer object of type %s (0x%08x), timeout %.4f, index %d, being removed.",
                 pmi::className(object), pmi::addressOf(object), static_cast<double>(timer->_timeout), i);
     const std::string counterName = std::string("Timer: ") + pmi::className(object);
     PerfLogCounter counter(counterName.c_str(), Log::PerfCounter, 25);
     object->unmarkTimerRegistration();
     object->timerExpired(now - timer->_startTime);
-    if (_timers->get(i) == timer.get()) _timers->remove(i);
-    else _timers->removeByValue(timer.get());
+    if (_timers->get(i) == timer.get())
+      _timers->remove(i);
+    else
+      _timers->removeByValue(timer.get());
   }
 }
 

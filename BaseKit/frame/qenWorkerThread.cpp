@@ -47,13 +47,9 @@ qenWorkerThread::~qenWorkerThread() {
   if (_thread.joinable()) _thread.join();
 }
 
-bool qenWorkerThread::getStopping() const {
-  return std::atomic_ref<bool>(const_cast<bool&>(_stopping)).load();
-}
+bool qenWorkerThread::getStopping() const { return std::atomic_ref<bool>(const_cast<bool&>(_stopping)).load(); }
 
-bool qenWorkerThread::getFinished() const {
-  return std::atomic_ref<bool>(const_cast<bool&>(_finished)).load();
-}
+bool qenWorkerThread::getFinished() const { return std::atomic_ref<bool>(const_cast<bool&>(_finished)).load(); }
 
 void qenWorkerThread::setFinished(bool value) { std::atomic_ref<bool>(_finished).store(value); }
 
@@ -226,7 +222,8 @@ igSmartPointer<qenWrapper> qenWrapperMappingList::createWrapper(igObject* object
 igSmartPointer<qenWrapperMap> qenWrapperMap::sm_Instance;
 
 IG_IMPLEMENT_CLASS(qenWrapperMap, BaseKit,
-                   IG_CONCRETE | IG_ELEMENT(qenWrapperMappingList) | IG_CLASS_DESTRUCTOR(&qenWrapperMap::releaseInstance),
+                   IG_CONCRETE | IG_ELEMENT(qenWrapperMappingList) |
+                       IG_CLASS_DESTRUCTOR(&qenWrapperMap::releaseInstance),
                    IG_DEPENDS(qenWrapperMappingList))
 IG_NO_FIELDS(qenWrapperMap)
 

@@ -54,10 +54,8 @@ igSmartPointer<qenEmailConfig> qenEmailManager::getConfig() { return current(); 
 
 // ---------------------------------------------------------------------------------------------
 
-igSmartPointer<qenEmailMessage> qenEmailMessage::createEmail(const char* to, const char* from,
-                                                             const char* fromName,
-                                                             const char* subject,
-                                                             const char* body) {
+igSmartPointer<qenEmailMessage> qenEmailMessage::createEmail(const char* to, const char* from, const char* fromName,
+                                                             const char* subject, const char* body) {
   igSmartPointer<qenEmailMessage> message = qenEmailMessage::_instantiateRef();
   message->addToAddress(to);
   message->_from = from;
@@ -67,8 +65,7 @@ igSmartPointer<qenEmailMessage> qenEmailMessage::createEmail(const char* to, con
   return message;
 }
 
-igSmartPointer<qenEmailMessage> qenEmailMessage::createEmail(const char* to, const char* from,
-                                                             const char* subject,
+igSmartPointer<qenEmailMessage> qenEmailMessage::createEmail(const char* to, const char* from, const char* subject,
                                                              const char* body) {
   return createEmail(to, from, nullptr, subject, body);
 }
@@ -109,15 +106,9 @@ void forEachOption(const qenEmailMessage& m, const std::string& body, Fn&& emit)
 
 }  // namespace qenEmailMessageText
 
-void qenEmailMessage::addToAddress(const char* address) {
-  qenEmailMessageText::addAddress(_toList, address);
-}
-void qenEmailMessage::addCCAddress(const char* address) {
-  qenEmailMessageText::addAddress(_ccList, address);
-}
-void qenEmailMessage::addBCCAddress(const char* address) {
-  qenEmailMessageText::addAddress(_bccList, address);
-}
+void qenEmailMessage::addToAddress(const char* address) { qenEmailMessageText::addAddress(_toList, address); }
+void qenEmailMessage::addCCAddress(const char* address) { qenEmailMessageText::addAddress(_ccList, address); }
+void qenEmailMessage::addBCCAddress(const char* address) { qenEmailMessageText::addAddress(_bccList, address); }
 
 std::string qenEmailMessage::bodyArgument() const {
   const qenString cut(_body.c_str());  // holds at most 1024 bytes, cut at a whole character
@@ -134,22 +125,20 @@ std::string qenEmailMessage::bodyArgument() const {
 
 std::vector<std::string> qenEmailMessage::buildArguments() const {
   std::vector<std::string> args;
-  qenEmailMessageText::forEachOption(*this, bodyArgument(),
-                                     [&](const char* option, std::string_view value) {
-                                       args.emplace_back(option);
-                                       args.emplace_back(value);
-                                     });
+  qenEmailMessageText::forEachOption(*this, bodyArgument(), [&](const char* option, std::string_view value) {
+    args.emplace_back(option);
+    args.emplace_back(value);
+  });
   return args;
 }
 
 igStringRef qenEmailMessage::buildCommandLine() const {
   std::string text = "sendmail.exe ";
   // Every argument but the body ends with a space; the body, when present, comes last.
-  qenEmailMessageText::forEachOption(*this, bodyArgument(),
-                                     [&](const char* option, std::string_view value) {
-                                       qenEmailMessageText::appendQuoted(text, option, value);
-                                       if (std::string_view(option) != "-Body") text += ' ';
-                                     });
+  qenEmailMessageText::forEachOption(*this, bodyArgument(), [&](const char* option, std::string_view value) {
+    qenEmailMessageText::appendQuoted(text, option, value);
+    if (std::string_view(option) != "-Body") text += ' ';
+  });
   return igStringRef(text.c_str());
 }
 
@@ -159,8 +148,7 @@ bool qenEmailMessage::send() {
   if (_toList == nullptr || _toList->getCount() == 0 || _subject.isEmpty()) return false;
 
   const igStringRef commandLine = buildCommandLine();
-  NETBASE_LOG(LogSevDetail, Log::Email, "Sending email using SendMail.exe. Command line is:\n%s",
-              commandLine.c_str());
+  NETBASE_LOG(LogSevDetail, Log::Email, "Sending email using SendMail.exe. Command line is:\n%s", commandLine.c_str());
 
   std::string error = "Unknown Error";
   bool sent = false;
@@ -174,7 +162,8 @@ bool qenEmailMessage::send() {
     // A time-out of 0 still gives the program a moment to end; a negative one waits for it.
     const int32_t timeout = config->getTimeout();
     const uint32_t waitMs = timeout < 0 ? 0u : (timeout == 0 ? 1u : static_cast<uint32_t>(timeout));
-    const int code = qplat::spawnWithOutput(argv, std::string(), [](std::string_view) {}, waitMs);
+    const int code = qplat::spawnWithOutput(
+        argv, std::string(), [](std::string_view) {}, waitMs);
     if (code == -1) {
       error = "Process Creation";
     } else if (code == qplat::kSpawnTimedOut) {

@@ -51,11 +51,10 @@ class qenEmailMessage : public igObject {
   IG_FIELD(igStringRef, subject);
   IG_FIELD(igStringRef, body);
 
-  static igSmartPointer<qenEmailMessage> createEmail(const char* to, const char* from,
-                                                     const char* fromName, const char* subject,
-                                                     const char* body);
-  static igSmartPointer<qenEmailMessage> createEmail(const char* to, const char* from,
+  static igSmartPointer<qenEmailMessage> createEmail(const char* to, const char* from, const char* fromName,
                                                      const char* subject, const char* body);
+  static igSmartPointer<qenEmailMessage> createEmail(const char* to, const char* from, const char* subject,
+                                                     const char* body);
 
   // Null or empty addresses are ignored.
   void addToAddress(const char* address);

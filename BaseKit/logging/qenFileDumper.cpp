@@ -45,12 +45,10 @@ void qenFileDumperStream::arkRegisterInitialize() {
   IG_F(file).construct();
 }
 
-IG_IMPLEMENT_CLASS(qenFileDumperStreamList, BaseKit,
-                   IG_CONCRETE | IG_ELEMENT(qenFileDumperStream))
+IG_IMPLEMENT_CLASS(qenFileDumperStreamList, BaseKit, IG_CONCRETE | IG_ELEMENT(qenFileDumperStream))
 IG_NO_FIELDS(qenFileDumperStreamList)
 
-IG_IMPLEMENT_CLASS(qenFileDumper, BaseKit, IG_CONCRETE,
-                   IG_DEPENDS(qenFileDumperStreamList, qenFileDumperConfig))
+IG_IMPLEMENT_CLASS(qenFileDumper, BaseKit, IG_CONCRETE, IG_DEPENDS(qenFileDumperStreamList, qenFileDumperConfig))
 void qenFileDumper::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(streams).construct().transient();
@@ -68,8 +66,7 @@ igSmartPointer<qenFileDumper>& instance() {
 
 // ---------------------------------------------------------------------------------------------
 
-bool qenFileDumperStream::fullInit(const char* name, const char* baseFilename,
-                                   igRegistry* registry) {
+bool qenFileDumperStream::fullInit(const char* name, const char* baseFilename, igRegistry* registry) {
   if (registry != nullptr) {
     const std::string section = std::string("FileDumper_") + (name ? name : "");
     _config->readFromRegistry(registry, section.c_str(), true, true);
@@ -90,8 +87,7 @@ bool qenFileDumperStream::init(const char* name, const char* path, const char* b
 
 int32_t qenFileDumperStream::firstFreeFileIndex() const {
   const std::string prefix = std::string(_baseFilename.isNull() ? "" : _baseFilename.c_str()) + "_";
-  const std::string suffix =
-      std::string(".") + (_config->_fileExtension.isNull() ? "" : _config->getFileExtension());
+  const std::string suffix = std::string(".") + (_config->_fileExtension.isNull() ? "" : _config->getFileExtension());
   int32_t next = 0;
   for (const std::string& entry : qplat::listDirectory(_path.isNull() ? "" : _path.c_str())) {
     if (entry.size() <= prefix.size() + suffix.size()) continue;
@@ -119,12 +115,12 @@ void qenFileDumperStream::pulse(float elapsedSeconds, unsigned char) {
   const int32_t maxLines = _config->getMaxLines();
   const float maxTime = _config->getMaxTime();
   if (maxLines > 0 && count >= maxLines) {
-    NETBASE_LOG(LogSevInfo, Log::FileDumper, "Dumping %s because %d lines >= config %d lines",
-                getName(), count, maxLines);
+    NETBASE_LOG(LogSevInfo, Log::FileDumper, "Dumping %s because %d lines >= config %d lines", getName(), count,
+                maxLines);
     flush();
   } else if (maxTime > 0.0f && _elapsed >= maxTime) {
-    NETBASE_LOG(LogSevInfo, Log::FileDumper, "Dumping %s because %g seconds >= config %g seconds",
-                getName(), static_cast<double>(_elapsed), static_cast<double>(maxTime));
+    NETBASE_LOG(LogSevInfo, Log::FileDumper, "Dumping %s because %g seconds >= config %g seconds", getName(),
+                static_cast<double>(_elapsed), static_cast<double>(maxTime));
     flush();
   }
 }
@@ -182,8 +178,7 @@ int qenFileDumper::getStreamId(const char* name) {
   if (dumper == nullptr || name == nullptr) return -1;
   for (int32_t i = 0; i < dumper->_streams->getCount(); ++i) {
     const qenFileDumperStream* stream = dumper->_streams->get(i);
-    if (stream->getConfig()->getEnabled() && !stream->_name.isNull() &&
-        qplat::_stricmp(stream->getName(), name) == 0) {
+    if (stream->getConfig()->getEnabled() && !stream->_name.isNull() && qplat::_stricmp(stream->getName(), name) == 0) {
       return i;
     }
   }
@@ -199,8 +194,7 @@ bool qenFileDumper::dumpString(int streamId, const char* text) {
 bool qenFileDumper::dumpString(const char* streamName, const char* text) {
   const int id = getStreamId(streamName);
   if (id < 0) {
-    NETBASE_LOG(LogSevWarning, Log::FileDumper,
-                "Attempt to dump to stream %s, which was not found: %s",
+    NETBASE_LOG(LogSevWarning, Log::FileDumper, "Attempt to dump to stream %s, which was not found: %s",
                 streamName ? streamName : "", text ? text : "");
     return false;
   }
@@ -219,8 +213,7 @@ bool qenFileDumper::initFromNugget(igRegistry* registry) {
   }
   const igStringRef puid = getInstanceString(registry, "puid", "");
   if (puid.isEmpty()) {
-    NETBASE_LOG(LogSevFatal, Log::FileDumper,
-                "qenFileDumper nugget can't be used on a server with no puid.");
+    NETBASE_LOG(LogSevFatal, Log::FileDumper, "qenFileDumper nugget can't be used on a server with no puid.");
     return false;
   }
   bool allStarted = true;

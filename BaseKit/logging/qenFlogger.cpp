@@ -34,8 +34,7 @@ IG_NO_FIELDS(qenNoSortFlogFieldTypeList)
 IG_IMPLEMENT_CLASS(qenFlogFieldTypeList, BaseKit, IG_CONCRETE | IG_ELEMENT(qenFlogFieldType))
 IG_NO_FIELDS(qenFlogFieldTypeList)
 
-IG_IMPLEMENT_CLASS(qenFlogType, BaseKit, IG_CONCRETE,
-                   IG_DEPENDS(igStringRefList, qenNoSortFlogFieldTypeList))
+IG_IMPLEMENT_CLASS(qenFlogType, BaseKit, IG_CONCRETE, IG_DEPENDS(igStringRefList, qenNoSortFlogFieldTypeList))
 void qenFlogType::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(id).def(-1);
@@ -134,8 +133,7 @@ std::string flaggedFieldText(const qenFlogFieldType* field) {
   } else if (startsWithNoCase(sqlType, "CHAR") || startsWithNoCase(sqlType, "VARCHAR")) {
     return qplat::formatString("'%s='+@%s_param", name, name);
   } else {
-    NETBASE_LOG(LogSevAssert, Log::Flog, "Unknown SQL type %s in flog field type %s", sqlType,
-                name);
+    NETBASE_LOG(LogSevAssert, Log::Flog, "Unknown SQL type %s in flog field type %s", sqlType, name);
     return qplat::formatString("'%s=<ERROR>'", name);
   }
   return qplat::formatString("'%s='+CAST(@%s_param AS VARCHAR(%s))", name, name, cast);
@@ -143,21 +141,21 @@ std::string flaggedFieldText(const qenFlogFieldType* field) {
 
 }  // namespace qenFloggerDetail
 
-
 // --- field types -------------------------------------------------------------------------------
 
 bool qenFlogFieldType::convert(qenFlogOutputHandler* output) {
   const char* name = getName();
   if (!qenFloggerDetail::run(
           output, qplat::formatString("IF OBJECT_ID('flog_%s') IS NULL CREATE TABLE flog_%s (id BIGINT NOT NULL "
-                         "PRIMARY KEY,value %s NOT NULL)",
-                         name, name, qenFloggerDetail::text(_sqlType)))) {
+                                      "PRIMARY KEY,value %s NOT NULL)",
+                                      name, name, qenFloggerDetail::text(_sqlType)))) {
     return false;
   }
   return qenFloggerDetail::run(
       output, qplat::formatString("INSERT INTO flog_field_type (id, name, sqltype, extra_view_fields, "
-                     "extra_view_joins) VALUES (%d, '%s', '%s', '%s', '%s')",
-                     _id, name, qenFloggerDetail::text(_sqlType), qenFloggerDetail::text(_extraViewFields), qenFloggerDetail::text(_extraViewJoins)));
+                                  "extra_view_joins) VALUES (%d, '%s', '%s', '%s', '%s')",
+                                  _id, name, qenFloggerDetail::text(_sqlType), qenFloggerDetail::text(_extraViewFields),
+                                  qenFloggerDetail::text(_extraViewJoins)));
 }
 
 bool qenFlogFieldTypeList::convert(qenFlogOutputHandler* output) {
@@ -181,8 +179,8 @@ bool qenFlogType::init(qenFlogFieldTypeList* fieldTypes) {
     if (field != nullptr) {
       _fields->append(field);
     } else {
-      NETBASE_LOG(LogSevError, Log::Flog, "Unable to field field type %s for log type %s",
-                  fieldName ? fieldName : "", getName());
+      NETBASE_LOG(LogSevError, Log::Flog, "Unable to field field type %s for log type %s", fieldName ? fieldName : "",
+                  getName());
       ok = false;
     }
   }
@@ -192,38 +190,39 @@ bool qenFlogType::init(qenFlogFieldTypeList* fieldTypes) {
 bool qenFlogType::convert(qenFlogOutputHandler* output) {
   const char* name = getName();
   qenFloggerDetail::run(output, qplat::formatString("INSERT INTO flog_type (flog_type, name, hideByDefault) "
-                                       "VALUES (%d, '%s', %d)",
-                                       _id, name, _hideByDefault ? 1 : 0));
-  qenFloggerDetail::run(
-      output, qplat::formatString("IF NOT EXISTS (SELECT * FROM flog_type_age_table WHERE flog_type = %d) "
-                     "INSERT INTO flog_type_age_table (flog_type, max_age_days) VALUES (%d, %d)",
-                     _id, _id, _maxAgeDays));
+                                                    "VALUES (%d, '%s', %d)",
+                                                    _id, name, _hideByDefault ? 1 : 0));
+  qenFloggerDetail::run(output,
+                        qplat::formatString("IF NOT EXISTS (SELECT * FROM flog_type_age_table WHERE flog_type = %d) "
+                                            "INSERT INTO flog_type_age_table (flog_type, max_age_days) VALUES (%d, %d)",
+                                            _id, _id, _maxAgeDays));
   for (int32_t i = 0; i < _fields->getCount(); ++i) {
     qenFloggerDetail::run(output, qplat::formatString("INSERT INTO flog_field_type_map (flog_type_id, "
-                                         "flog_field_type_id) VALUES (%d, %d)",
-                                         _id, _fields->get(i)->getId()));
+                                                      "flog_field_type_id) VALUES (%d, %d)",
+                                                      _id, _fields->get(i)->getId()));
   }
   return createFlogProc(output) && createAgeProc(output) && createFlogView(output);
 }
 
 bool qenFlogType::createFlogProc(qenFlogOutputHandler* output) {
   const std::string procedure = std::string("Flog_") + getName();
-  qenFloggerDetail::run(output, qplat::formatString(qenFloggerDetail::kDropProcedure, procedure.c_str(),
-                                       procedure.c_str()));
+  qenFloggerDetail::run(output,
+                        qplat::formatString(qenFloggerDetail::kDropProcedure, procedure.c_str(), procedure.c_str()));
   std::string params = "@pid BIGINT, @cid INT, @uTime BIGINT";
   if (_usesObjectId) params += ", @iObjectId INT";
   for (int32_t i = 0; i < _fields->getCount(); ++i) {
     const qenFlogFieldType* field = _fields->get(i);
     params += qplat::formatString(", @%s_param %s", field->getName(), qenFloggerDetail::text(field->_sqlType));
   }
-  std::string body =
-      _usesObjectId
-          ? qplat::formatString("INSERT INTO flog (puid, cluster_id, flog_type, flog_time, object_id) VALUES "
-                   "(@pid, @cid, %d, dbo.unix_to_datetime(@uTime), @iObjectId);\n",
-                   _id)
-          : qplat::formatString("INSERT INTO flog (puid, cluster_id, flog_type, flog_time) VALUES (@pid, @cid, "
-                   "%d, dbo.unix_to_datetime(@uTime));\n",
-                   _id);
+  std::string body = _usesObjectId
+                         ? qplat::formatString(
+                               "INSERT INTO flog (puid, cluster_id, flog_type, flog_time, object_id) VALUES "
+                               "(@pid, @cid, %d, dbo.unix_to_datetime(@uTime), @iObjectId);\n",
+                               _id)
+                         : qplat::formatString(
+                               "INSERT INTO flog (puid, cluster_id, flog_type, flog_time) VALUES (@pid, @cid, "
+                               "%d, dbo.unix_to_datetime(@uTime));\n",
+                               _id);
   if (_fields->getCount() > 0) {
     body += "DECLARE @lastid BIGINT;\n";
     body += "SET @lastid = SCOPE_IDENTITY();\n";
@@ -241,15 +240,16 @@ bool qenFlogType::createFlogProc(qenFlogOutputHandler* output) {
       body += qenFloggerDetail::flaggedFieldText(_fields->get(i));
     }
     body += ";\n";
-    body += _usesObjectId
-                ? qplat::formatString("INSERT INTO flagged_flog_table (puid, cluster_id, flog_type, flog_time, "
-                         "object_id, params) VALUES (@pid, @cid, %d, dbo.unix_to_datetime(@uTime), "
-                         "@iObjectId, @paramString);\n",
-                         _id)
-                : qplat::formatString("INSERT INTO flagged_flog_table (puid, cluster_id, flog_type, flog_time, "
-                         "params) VALUES (@pid, @cid, %d, dbo.unix_to_datetime(@uTime), "
-                         "@paramString);\n",
-                         _id);
+    body += _usesObjectId ? qplat::formatString(
+                                "INSERT INTO flagged_flog_table (puid, cluster_id, flog_type, flog_time, "
+                                "object_id, params) VALUES (@pid, @cid, %d, dbo.unix_to_datetime(@uTime), "
+                                "@iObjectId, @paramString);\n",
+                                _id)
+                          : qplat::formatString(
+                                "INSERT INTO flagged_flog_table (puid, cluster_id, flog_type, flog_time, "
+                                "params) VALUES (@pid, @cid, %d, dbo.unix_to_datetime(@uTime), "
+                                "@paramString);\n",
+                                _id);
   }
   const std::string statement =
       qplat::formatString("CREATE PROCEDURE Flog_%s %s\nAS\nBEGIN\n%sEND", getName(), params.c_str(), body.c_str());
@@ -258,28 +258,28 @@ bool qenFlogType::createFlogProc(qenFlogOutputHandler* output) {
 
 bool qenFlogType::createAgeProc(qenFlogOutputHandler* output) {
   const std::string procedure = std::string("Flog_Age_") + getName();
-  qenFloggerDetail::run(output, qplat::formatString(qenFloggerDetail::kDropProcedure, procedure.c_str(),
-                                       procedure.c_str()));
-  std::string statement =
-      qplat::formatString("CREATE PROCEDURE Flog_Age_%s AS DECLARE @flogAge SMALLINT; SELECT @flogAge = "
-             "max_age_days FROM flog_type_age_table WHERE flog_type = %d; IF (@flogAge <= 0) "
-             "RETURN;",
-             getName(), _id);
+  qenFloggerDetail::run(output,
+                        qplat::formatString(qenFloggerDetail::kDropProcedure, procedure.c_str(), procedure.c_str()));
+  std::string statement = qplat::formatString(
+      "CREATE PROCEDURE Flog_Age_%s AS DECLARE @flogAge SMALLINT; SELECT @flogAge = "
+      "max_age_days FROM flog_type_age_table WHERE flog_type = %d; IF (@flogAge <= 0) "
+      "RETURN;",
+      getName(), _id);
   for (int32_t i = 0; i < _fields->getCount(); ++i) {
     const char* field = _fields->get(i)->getName();
-    statement += qplat::formatString("DELETE flog_%s FROM flog, flog_%s WHERE (flog.flog_type = %d) AND "
-                        "(flog_%s.id = flog.id) AND %s; ",
-                        field, field, _id, field, qenFloggerDetail::kAgeTest);
+    statement += qplat::formatString(
+        "DELETE flog_%s FROM flog, flog_%s WHERE (flog.flog_type = %d) AND "
+        "(flog_%s.id = flog.id) AND %s; ",
+        field, field, _id, field, qenFloggerDetail::kAgeTest);
   }
-  statement += qplat::formatString("DELETE FROM flog WHERE (flog_type = %d) AND %s", _id,
-                      qenFloggerDetail::kAgeTest);
+  statement += qplat::formatString("DELETE FROM flog WHERE (flog_type = %d) AND %s", _id, qenFloggerDetail::kAgeTest);
   return qenFloggerDetail::run(output, qenFloggerDetail::normalized(statement));
 }
 
 bool qenFlogType::createFlogView(qenFlogOutputHandler* output) {
   const std::string view = std::string("Flog_Data_") + getName();
-  qenFloggerDetail::run(output, qplat::formatString("IF OBJECT_ID('%s') IS NOT NULL DROP VIEW %s", view.c_str(),
-                                       view.c_str()));
+  qenFloggerDetail::run(output,
+                        qplat::formatString("IF OBJECT_ID('%s') IS NOT NULL DROP VIEW %s", view.c_str(), view.c_str()));
   std::string columns;
   std::string joins;
   for (int32_t i = 0; i < _fields->getCount(); ++i) {
@@ -295,8 +295,8 @@ bool qenFlogType::createFlogView(qenFlogOutputHandler* output) {
     }
   }
   return qenFloggerDetail::run(output, qplat::formatString("CREATE VIEW %s AS SELECT flog.id%s FROM flog %s "
-                                              "WHERE flog.flog_type=%d",
-                                              view.c_str(), columns.c_str(), joins.c_str(), _id));
+                                                           "WHERE flog.flog_type=%d",
+                                                           view.c_str(), columns.c_str(), joins.c_str(), _id));
 }
 
 bool qenFlogTypeList::init(qenFlogFieldTypeList* fieldTypes) {
@@ -323,8 +323,7 @@ bool qenFlogOutputHandler::runQuery(const char*) { return false; }
 bool qenFlogFileDumperOutput::runQuery(const char* text, const char* streamName) {
   _streamId = qenFileDumper::getStreamId(streamName);
   if (_streamId < 0) {
-    NETBASE_LOG(LogSevAssert, Log::Flog, "Stream ID for %s was not found.",
-                streamName ? streamName : "");
+    NETBASE_LOG(LogSevAssert, Log::Flog, "Stream ID for %s was not found.", streamName ? streamName : "");
     return false;
   }
   return qenFileDumper::dumpString(_streamId, text);
@@ -350,16 +349,13 @@ void qenFlogFileDumper::cleanup() {
 qenFlogger* qenFlogger::getInstance() { return qenFloggerDetail::instance(); }
 
 bool qenFlogger::buildNuggetFromXML(igRegistry*) {
-  igSmartPointer<igObject> fieldTypes =
-      readObjectFromXML(GetFullPath(qenFloggerDetail::kFieldTypeFile).c_str(), false);
+  igSmartPointer<igObject> fieldTypes = readObjectFromXML(GetFullPath(qenFloggerDetail::kFieldTypeFile).c_str(), false);
   auto* fieldTypeList = qenFlogFieldTypeList::dynamicCast(fieldTypes.get());
   if (fieldTypeList == nullptr) {
-    NETBASE_LOG(LogSevError, Log::Flog, "Unable to read field type file %s",
-                qenFloggerDetail::kFieldTypeFile);
+    NETBASE_LOG(LogSevError, Log::Flog, "Unable to read field type file %s", qenFloggerDetail::kFieldTypeFile);
     return false;
   }
-  igSmartPointer<igObject> types =
-      readObjectFromXML(GetFullPath(qenFloggerDetail::kTypeFile).c_str(), false);
+  igSmartPointer<igObject> types = readObjectFromXML(GetFullPath(qenFloggerDetail::kTypeFile).c_str(), false);
   auto* typeList = qenFlogTypeList::dynamicCast(types.get());
   if (typeList == nullptr) {
     NETBASE_LOG(LogSevError, Log::Flog, "Unable to read type file %s", qenFloggerDetail::kTypeFile);
@@ -407,8 +403,7 @@ void qenFlogger::flog(const char* type, int objectId, const char* params) {
   if (logger != nullptr && logger->_output != nullptr) logger->flogInternal(type, objectId, params);
 }
 
-void qenFlogger::vflogf(const char* type, bool withObjectId, int objectId, const char* format,
-                        va_list args) {
+void qenFlogger::vflogf(const char* type, bool withObjectId, int objectId, const char* format, va_list args) {
   qenFlogger* logger = getInstance();
   if (logger == nullptr || logger->_output == nullptr) return;
   const std::string params = format != nullptr ? qplat::vformatString(format, args) : std::string();
@@ -453,15 +448,11 @@ void qenFlogger::flogInternal(const char* typeName, int objectId, const char* pa
   flogChecked(typeName, true, objectId, params);
 }
 
-void qenFlogger::flogInternal(const char* typeName, const char* params) {
-  flogChecked(typeName, false, -1, params);
-}
+void qenFlogger::flogInternal(const char* typeName, const char* params) { flogChecked(typeName, false, -1, params); }
 
-void qenFlogger::flogChecked(const char* typeName, bool withObjectId, int objectId,
-                             const char* params) {
+void qenFlogger::flogChecked(const char* typeName, bool withObjectId, int objectId, const char* params) {
   if (_output == nullptr) {
-    NETBASE_LOG(LogSevError, Log::Flog, "Attempting to flog %s but _output is NULL",
-                typeName ? typeName : "");
+    NETBASE_LOG(LogSevError, Log::Flog, "Attempting to flog %s but _output is NULL", typeName ? typeName : "");
     return;
   }
   qenFlogType* type = _types->findByName(typeName);
@@ -471,11 +462,9 @@ void qenFlogger::flogChecked(const char* typeName, bool withObjectId, int object
   }
   if (type->getUsesObjectId() != withObjectId) {
     if (withObjectId) {
-      NETBASE_LOG(LogSevWarning, Log::Flog, "Flogged %s with an object ID when none was expected",
-                  typeName);
+      NETBASE_LOG(LogSevWarning, Log::Flog, "Flogged %s with an object ID when none was expected", typeName);
     } else {
-      NETBASE_LOG(LogSevWarning, Log::Flog, "Flogged %s with no object ID when one was expected",
-                  typeName);
+      NETBASE_LOG(LogSevWarning, Log::Flog, "Flogged %s with no object ID when one was expected", typeName);
     }
     return;
   }
@@ -554,8 +543,8 @@ bool qenFlogger::convert() {
     NETBASE_LOG(LogSevError, Log::Flog, "Unable to create create flog stored procedures");
     return false;
   }
-  qenFloggerDetail::run(_output, qplat::formatString(qenFloggerDetail::kDropProcedure, "Flog_Maintenance",
-                                        "Flog_Maintenance"));
+  qenFloggerDetail::run(_output,
+                        qplat::formatString(qenFloggerDetail::kDropProcedure, "Flog_Maintenance", "Flog_Maintenance"));
   std::string maintenance = "CREATE PROCEDURE Flog_Maintenance AS BEGIN ";
   for (int32_t i = 0; i < _types->getCount(); ++i) {
     maintenance += "EXEC flog_Age_";

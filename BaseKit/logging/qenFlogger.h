@@ -152,8 +152,7 @@ class qenFlogger : public qenNugget {
   static void flog(const char* type, const char* params);
   static void flog(const char* type, int objectId, const char* params);
   static void flogf(const char* type, const char* format, ...) __attribute__((format(printf, 2, 3)));
-  static void flogf(const char* type, int objectId, const char* format, ...)
-      __attribute__((format(printf, 3, 4)));
+  static void flogf(const char* type, int objectId, const char* format, ...) __attribute__((format(printf, 3, 4)));
   static igSmartPointer<igStringObj> prepareText(const char* text);
 
   void flogInternal(const char* type, int objectId, const char* params);
@@ -189,8 +188,8 @@ class qenFlogger : public qenNugget {
  private:
   // Both flogInternal forms: the type must exist and take an object ID exactly when one is given.
   void flogChecked(const char* typeName, bool withObjectId, int objectId, const char* params);
-  static void vflogf(const char* type, bool withObjectId, int objectId, const char* format,
-                     va_list args) __attribute__((format(printf, 4, 0)));
+  static void vflogf(const char* type, bool withObjectId, int objectId, const char* format, va_list args)
+      __attribute__((format(printf, 4, 0)));
 };
 
 }  // namespace Zez::Qen

@@ -21,8 +21,7 @@ void qenHttpConfig::arkRegisterInitialize() {
   IG_F(failedRequestRetryCount).def(1000);
 }
 
-IG_IMPLEMENT_CLASS(qenHttpConnection, BaseKit, IG_CONCRETE,
-                   IG_DEPENDS(qenHttpRequestList, qenHttpConfig))
+IG_IMPLEMENT_CLASS(qenHttpConnection, BaseKit, IG_CONCRETE, IG_DEPENDS(qenHttpRequestList, qenHttpConfig))
 void qenHttpConnection::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(session);
@@ -107,23 +106,21 @@ bool qenHttpConnection::removeRequest(qenHttpRequest* request) {
   return true;
 }
 
-void qenHttpConnection::request(igSmartPointer<qenHttpRequest> request, const char* methodName,
-                                const char** params, int count) {
+void qenHttpConnection::request(igSmartPointer<qenHttpRequest> request, const char* methodName, const char** params,
+                                int count) {
   if (request == nullptr) return;
   openIfNeeded();
-  request->send(methodName, params, count, _connect, _config->getPhpSite(),
-                _config->getTimeoutSec());
+  request->send(methodName, params, count, _connect, _config->getPhpSite(), _config->getTimeoutSec());
   _requests->append(request);
 }
 
-void qenHttpConnection::request(igSmartPointer<qenHttpRequest> request, const char* methodName,
-                                const char* param) {
+void qenHttpConnection::request(igSmartPointer<qenHttpRequest> request, const char* methodName, const char* param) {
   const char* params[] = {param};
   this->request(std::move(request), methodName, params, 1);
 }
 
-void qenHttpConnection::request(igSmartPointer<qenHttpRequest> request, const char* methodName,
-                                const char* param1, const char* param2) {
+void qenHttpConnection::request(igSmartPointer<qenHttpRequest> request, const char* methodName, const char* param1,
+                                const char* param2) {
   const char* params[] = {param1, param2};
   this->request(std::move(request), methodName, params, 2);
 }
@@ -149,8 +146,7 @@ void qenHttpConnection::pulse(float, unsigned char intervalId) {
       igSmartPointer<qenHttpRequest> request = _requests->get(i);
       if (!request || !request->getCompleted()) continue;
       if (!request->getCancelled()) {
-        if (request->getError() &&
-            request->getResendCount() < _config->getFailedRequestRetryCount()) {
+        if (request->getError() && request->getResendCount() < _config->getFailedRequestRetryCount()) {
           _failedRequests->append(request);
         } else {
           igSmartPointer<qenHttpResponse> response = request->onComplete();
@@ -179,8 +175,8 @@ void qenHttpConnection::retryRequest(igSmartPointer<qenHttpRequest> request) {
 
 // ---------------------------------------------------------------------------------------------
 
-void qenSimpleHttpConnection::requestWithParams(igSmartPointer<qenHttpRequest> request,
-                                                const char* page, const char* params) {
+void qenSimpleHttpConnection::requestWithParams(igSmartPointer<qenHttpRequest> request, const char* page,
+                                                const char* params) {
   if (request == nullptr) return;
   openIfNeeded();
   std::string path = _config->_prefix.isNull() ? "" : _config->getPrefix();
@@ -193,8 +189,7 @@ void qenSimpleHttpConnection::requestWithParams(igSmartPointer<qenHttpRequest> r
   _requests->append(request);
 }
 
-void qenSimpleHttpConnection::requestWithParams(igSmartPointer<qenHttpRequest> request,
-                                                const char* params) {
+void qenSimpleHttpConnection::requestWithParams(igSmartPointer<qenHttpRequest> request, const char* params) {
   requestWithParams(std::move(request), _config->getPhpSite(), params);
 }
 
@@ -206,8 +201,7 @@ void qenSimpleHttpConnection::request(igSmartPointer<qenHttpRequest> request) {
   requestWithParams(std::move(request), _config->getPhpSite(), "");
 }
 
-void qenSimpleHttpConnection::request(const char* page, qenHttpResponseCallback callback,
-                                      void* callbackObject) {
+void qenSimpleHttpConnection::request(const char* page, qenHttpResponseCallback callback, void* callbackObject) {
   igSmartPointer<qenHttpRequestRawData> raw = qenHttpRequestRawData::_instantiateRef();
   raw->setup(callback, callbackObject);
   request(igSmartPointer<qenHttpRequest>(raw), page);

@@ -55,11 +55,9 @@ class qenHttpConnection : public qenPulseObject {
   bool startup(qenHttpConfig* config);
   void cleanup();
 
-  void request(igSmartPointer<qenHttpRequest> request, const char* methodName,
-               const char** params, int count);
+  void request(igSmartPointer<qenHttpRequest> request, const char* methodName, const char** params, int count);
   void request(igSmartPointer<qenHttpRequest> request, const char* methodName, const char* param);
-  void request(igSmartPointer<qenHttpRequest> request, const char* methodName,
-               const char* param1, const char* param2);
+  void request(igSmartPointer<qenHttpRequest> request, const char* methodName, const char* param1, const char* param2);
 
   // Requests of this callback object are never delivered, in flight or waiting for a retry.
   void cancelRequests(const void* callbackObject);
@@ -88,8 +86,7 @@ class qenSimpleHttpConnection : public qenHttpConnection {
 
  public:
   // GET of prefix + page, with "?" and the parameters when there are any.
-  void requestWithParams(igSmartPointer<qenHttpRequest> request, const char* page,
-                         const char* params);
+  void requestWithParams(igSmartPointer<qenHttpRequest> request, const char* page, const char* params);
   void requestWithParams(igSmartPointer<qenHttpRequest> request, const char* params);
   void request(igSmartPointer<qenHttpRequest> request, const char* page);
   void request(igSmartPointer<qenHttpRequest> request);

@@ -70,15 +70,14 @@ void qenHttpResponseStringData::set(const char* text, bool error) {
 
 // ---------------------------------------------------------------------------------------------
 
-igSmartPointer<qenHttpRequest> qenHttpRequest::createRequest(qenHttpResponseCallback callback,
-                                                             void* callbackObject) {
+igSmartPointer<qenHttpRequest> qenHttpRequest::createRequest(qenHttpResponseCallback callback, void* callbackObject) {
   igSmartPointer<qenHttpRequest> request = qenHttpRequest::_instantiateRef();
   request->configureCallback(callback, callbackObject);
   return request;
 }
 
-igSmartPointer<qenHttpRequestStringData> qenHttpRequestStringData::createRequest(
-    qenHttpResponseCallback callback, void* callbackObject) {
+igSmartPointer<qenHttpRequestStringData> qenHttpRequestStringData::createRequest(qenHttpResponseCallback callback,
+                                                                                 void* callbackObject) {
   igSmartPointer<qenHttpRequestStringData> request = qenHttpRequestStringData::_instantiateRef();
   request->configureCallback(callback, callbackObject);
   return request;
@@ -89,8 +88,7 @@ void qenHttpRequest::configureCallback(qenHttpResponseCallback callback, void* c
   _callbackObject = callbackObject;
 }
 
-void qenHttpRequest::buildXmlRpcBody(qenStringBuffer& out, const char* methodName,
-                                     const char** params, int count) {
+void qenHttpRequest::buildXmlRpcBody(qenStringBuffer& out, const char* methodName, const char** params, int count) {
   out.removeAll();
   out.append("<?xml version=\"1.0\"?>");
   out.append("<methodCall>");
@@ -116,15 +114,14 @@ void qenHttpRequest::buildXmlRpcBody(qenStringBuffer& out, const char* methodNam
   out.append("</methodCall>");
 }
 
-void qenHttpRequest::send(const char* methodName, const char** params, int count, void* connect,
-                          const char* url, unsigned int timeoutSec) {
+void qenHttpRequest::send(const char* methodName, const char** params, int count, void* connect, const char* url,
+                          unsigned int timeoutSec) {
   qenStringBuffer body;
   buildXmlRpcBody(body, methodName, params, count);
   send(body, connect, url, timeoutSec);
 }
 
-void qenHttpRequest::send(const qenStringBuffer& body, void* connect, const char* url,
-                          unsigned int timeoutSec) {
+void qenHttpRequest::send(const qenStringBuffer& body, void* connect, const char* url, unsigned int timeoutSec) {
   close();
   if (&body != &_sendXmlRpc) _sendXmlRpc.set(body);
   startTransfer(connect, "POST", url, timeoutSec);
@@ -149,14 +146,13 @@ void qenHttpRequest::resendGet(void* connect, unsigned int timeoutSec) {
 
 void qenHttpRequest::failToOpen(const char* what) {
   // Treated like a failed transfer, so the connection retries it and finally delivers it.
-  NETBASE_LOG(LogSevError, Log::Http, "Unable to open the %s for %s http request (0x%08X)", what,
-              getMeta()->getName(), static_cast<unsigned int>(reinterpret_cast<uintptr_t>(this)));
+  NETBASE_LOG(LogSevError, Log::Http, "Unable to open the %s for %s http request (0x%08X)", what, getMeta()->getName(),
+              static_cast<unsigned int>(reinterpret_cast<uintptr_t>(this)));
   setError(true);
   setCompleted(true);
 }
 
-void qenHttpRequest::startTransfer(void* connect, const char* method, const char* url,
-                                   unsigned int timeoutSec) {
+void qenHttpRequest::startTransfer(void* connect, const char* method, const char* url, unsigned int timeoutSec) {
   setCompleted(false);
   _error = false;
   if (_buffer != nullptr) _buffer->removeAll();
@@ -167,8 +163,8 @@ void qenHttpRequest::startTransfer(void* connect, const char* method, const char
   }
   const auto* server = static_cast<const qenHttpServer*>(connect);
   const unsigned int ptr = static_cast<unsigned int>(reinterpret_cast<uintptr_t>(this));
-  NETBASE_LOG(LogSevInfo, Log::Http, post ? "Sending %s http post request (0x%08X)"
-                                          : "Sending %s http get request (0x%08X)",
+  NETBASE_LOG(LogSevInfo, Log::Http,
+              post ? "Sending %s http post request (0x%08X)" : "Sending %s http get request (0x%08X)",
               getMeta()->getName(), ptr);
   NETBASE_LOG(LogSevDetail, Log::Http, "Request URL: %s", url ? url : "");
   if (post) NETBASE_LOG(LogSevDetail, Log::Http, "Request Post Data:\n%s", _sendXmlRpc.get());
@@ -218,8 +214,7 @@ igSmartPointer<qenHttpResponse> qenHttpRequestRawData::onComplete() {
 igSmartPointer<qenHttpResponse> qenHttpRequestStringData::onComplete() {
   igUnsignedCharList* buffer = getBuffer();
   if (buffer != nullptr) buffer->append(0);
-  igSmartPointer<qenHttpResponseStringData> response =
-      qenHttpResponseStringData::_instantiateRef();
+  igSmartPointer<qenHttpResponseStringData> response = qenHttpResponseStringData::_instantiateRef();
   response->set(buffer ? reinterpret_cast<const char*>(buffer->getData()) : "", getError());
   return response;
 }

@@ -68,12 +68,11 @@ class qenHttpRequest : public igObject {
   IG_FIELD(igSmartPointer<igUnsignedCharList>, buffer);
   IG_FIELD(bool, error);
 
-  static igSmartPointer<qenHttpRequest> createRequest(qenHttpResponseCallback callback,
-                                                      void* callbackObject);
+  static igSmartPointer<qenHttpRequest> createRequest(qenHttpResponseCallback callback, void* callbackObject);
 
   // XML-RPC call: builds the body and posts it to `url` on `connect`.
-  void send(const char* methodName, const char** params, int count, void* connect,
-            const char* url, unsigned int timeoutSec);
+  void send(const char* methodName, const char** params, int count, void* connect, const char* url,
+            unsigned int timeoutSec);
   void send(const qenStringBuffer& body, void* connect, const char* url, unsigned int timeoutSec);
   void sendGet(const char* url, void* connect, unsigned int timeoutSec);
   void resend(void* connect, const char* url, unsigned int timeoutSec);
@@ -94,12 +93,8 @@ class qenHttpRequest : public igObject {
   int32_t getResendCount() const { return _resendCount; }
   // The completion flag is published after the reply and the error flag, so a request seen
   // completed is seen with all its bytes.
-  bool getCompleted() const {
-    return std::atomic_ref<const bool>(_completed).load(std::memory_order_acquire);
-  }
-  void setCompleted(bool value) {
-    std::atomic_ref<bool>(_completed).store(value, std::memory_order_release);
-  }
+  bool getCompleted() const { return std::atomic_ref<const bool>(_completed).load(std::memory_order_acquire); }
+  void setCompleted(bool value) { std::atomic_ref<bool>(_completed).store(value, std::memory_order_release); }
   bool getError() const { return _error; }
   void setError(bool value) { _error = value; }
   bool getCancelled() const { return _cancelled; }
@@ -107,8 +102,7 @@ class qenHttpRequest : public igObject {
   void* getCallbackObject() const { return _callbackObject; }
 
   // The XML-RPC body: declaration, method name and untyped escaped values, all on one line.
-  static void buildXmlRpcBody(qenStringBuffer& out, const char* methodName, const char** params,
-                              int count);
+  static void buildXmlRpcBody(qenStringBuffer& out, const char* methodName, const char** params, int count);
 
   void userRelease() override;
 
@@ -126,9 +120,7 @@ class qenHttpRequestRawData : public qenHttpRequest {
   IG_DECLARE_CLASS(qenHttpRequestRawData, qenHttpRequest)
 
  public:
-  void setup(qenHttpResponseCallback callback, void* callbackObject) {
-    configureCallback(callback, callbackObject);
-  }
+  void setup(qenHttpResponseCallback callback, void* callbackObject) { configureCallback(callback, callbackObject); }
   igSmartPointer<qenHttpResponse> onComplete() override;
 };
 
@@ -136,8 +128,7 @@ class qenHttpRequestStringData : public qenHttpRequestRawData {
   IG_DECLARE_CLASS(qenHttpRequestStringData, qenHttpRequestRawData)
 
  public:
-  static igSmartPointer<qenHttpRequestStringData> createRequest(qenHttpResponseCallback callback,
-                                                                void* callbackObject);
+  static igSmartPointer<qenHttpRequestStringData> createRequest(qenHttpResponseCallback callback, void* callbackObject);
   igSmartPointer<qenHttpResponse> onComplete() override;
 };
 

@@ -29,26 +29,33 @@ const char* className(const qenHttpRequest* request) {
   return meta ? meta->getName() : "qenHttpRequest";
 }
 
-unsigned int shortAddress(const void* p) {
-  return static_cast<unsigned int>(reinterpret_cast<uintptr_t>(p));
-}
+unsigned int shortAddress(const void* p) { return static_cast<unsigned int>(reinterpret_cast<uintptr_t>(p)); }
 
 // The error numbers and failing calls the log has always reported for transport failures.
 int errorNumberFor(CURLcode code) {
   switch (code) {
-    case CURLE_OPERATION_TIMEDOUT: return 12002;
-    case CURLE_URL_MALFORMAT: return 12005;
+    case CURLE_OPERATION_TIMEDOUT:
+      return 12002;
+    case CURLE_URL_MALFORMAT:
+      return 12005;
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY: return 12007;
-    case CURLE_UNSUPPORTED_PROTOCOL: return 12006;
-    case CURLE_COULDNT_CONNECT: return 12029;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return 12007;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return 12006;
+    case CURLE_COULDNT_CONNECT:
+      return 12029;
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:
-    case CURLE_PARTIAL_FILE: return 12030;
-    case CURLE_WEIRD_SERVER_REPLY: return 12152;
-    case CURLE_TOO_MANY_REDIRECTS: return 12156;
-    default: return 12004;
+    case CURLE_PARTIAL_FILE:
+      return 12030;
+    case CURLE_WEIRD_SERVER_REPLY:
+      return 12152;
+    case CURLE_TOO_MANY_REDIRECTS:
+      return 12156;
+    default:
+      return 12004;
   }
 }
 
@@ -58,8 +65,10 @@ const char* failedCallFor(CURLcode code, bool headersSeen) {
     case CURLE_RECV_ERROR:
     case CURLE_GOT_NOTHING:
     case CURLE_WEIRD_SERVER_REPLY:
-    case CURLE_OPERATION_TIMEDOUT: return "API_RECEIVE_RESPONSE";
-    default: return "API_SEND_REQUEST";
+    case CURLE_OPERATION_TIMEDOUT:
+      return "API_RECEIVE_RESPONSE";
+    default:
+      return "API_SEND_REQUEST";
   }
 }
 
@@ -104,8 +113,7 @@ void qenHttpSession::close(qenHttpSession* session) {
   if (session->_thread.joinable()) session->_thread.join();
   // The thread is gone: transfers still open are taken out here and left to their requests.
   for (qenHttpTransfer* transfer : session->_live) {
-    curl_multi_remove_handle(static_cast<CURLM*>(session->_multi),
-                             static_cast<CURL*>(transfer->getHandle()));
+    curl_multi_remove_handle(static_cast<CURLM*>(session->_multi), static_cast<CURL*>(transfer->getHandle()));
     transfer->detach();
   }
   session->_live.clear();
@@ -116,9 +124,7 @@ qenHttpSession::~qenHttpSession() {
   if (_multi != nullptr) curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
-int qenHttpSession::getOpenedCount() {
-  return qenHttpSessionDetail::s_openedCount.load(std::memory_order_relaxed);
-}
+int qenHttpSession::getOpenedCount() { return qenHttpSessionDetail::s_openedCount.load(std::memory_order_relaxed); }
 
 bool qenHttpSession::start(qenHttpTransfer* transfer) {
   {
@@ -205,9 +211,9 @@ std::string qenHttpServer::makeUrl(const char* path) const {
   return url;
 }
 
-qenHttpTransfer* qenHttpTransfer::create(qenHttpRequest* request, const qenHttpServer& server,
-                                         const char* method, const char* path, const char* body,
-                                         size_t bodyLength, unsigned int timeoutSec) {
+qenHttpTransfer* qenHttpTransfer::create(qenHttpRequest* request, const qenHttpServer& server, const char* method,
+                                         const char* path, const char* body, size_t bodyLength,
+                                         unsigned int timeoutSec) {
   qenHttpSessionDetail::globalInit();
   CURL* easy = curl_easy_init();
   if (easy == nullptr) return nullptr;
@@ -290,8 +296,7 @@ bool qenHttpTransfer::checkHeaders() {
   std::string first = _headers.substr(0, _headers.find('\n'));
   if (!first.empty() && first.back() == '\r') first.pop_back();
   NETBASE_LOG(LogSevError, Log::Http, "Invalid header for %s http request (0x%08X): %s",
-              qenHttpSessionDetail::className(_request),
-              qenHttpSessionDetail::shortAddress(_request), first.c_str());
+              qenHttpSessionDetail::className(_request), qenHttpSessionDetail::shortAddress(_request), first.c_str());
   return false;
 }
 
@@ -312,8 +317,7 @@ void qenHttpTransfer::onDone(int resultCode) {
   if (result == CURLE_OK && checkHeaders()) {
     const int32_t total = buffer ? buffer->getCount() : 0;
     NETBASE_LOG(LogSevInfo, Log::Http, "Received %s http response (0x%08X): %d bytes",
-                qenHttpSessionDetail::className(request),
-                qenHttpSessionDetail::shortAddress(request), total);
+                qenHttpSessionDetail::className(request), qenHttpSessionDetail::shortAddress(request), total);
     if (theLogger && theLogger->CheckConditional(Log::Http, LogSevDetail)) {
       const std::string shown(reinterpret_cast<const char*>(buffer ? buffer->getData() : nullptr),
                               static_cast<size_t>(std::min<int32_t>(total, 1024)));

@@ -72,9 +72,8 @@ class qenHttpTransfer {
  public:
   // A transfer already handed to the server's session; null when the library refuses one or
   // there is no session.
-  static qenHttpTransfer* create(qenHttpRequest* request, const qenHttpServer& server,
-                                 const char* method, const char* path, const char* body,
-                                 size_t bodyLength, unsigned int timeoutSec);
+  static qenHttpTransfer* create(qenHttpRequest* request, const qenHttpServer& server, const char* method,
+                                 const char* path, const char* body, size_t bodyLength, unsigned int timeoutSec);
   // A transfer with no network handle, fed through the callbacks below by hand (a recorded
   // reply played back).
   static qenHttpTransfer* createDetached(qenHttpRequest* request);

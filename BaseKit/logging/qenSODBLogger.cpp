@@ -42,8 +42,7 @@ void qenSODBLogger::arkRegisterInitialize() {
   IG_F(clusterId).def(-1);
 }
 
-IG_IMPLEMENT_CLASS(qenSODBLogFileDumper, BaseKit, IG_CONCRETE,
-                   IG_DEPENDS(qenSODBLogFileDumperOutput))
+IG_IMPLEMENT_CLASS(qenSODBLogFileDumper, BaseKit, IG_CONCRETE, IG_DEPENDS(qenSODBLogFileDumperOutput))
 void qenSODBLogFileDumper::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(fileDumper).construct();
@@ -128,11 +127,10 @@ std::string enumTable(const char* name) {
 
 igMetaEnum* qenSODBLogger::getTransactionTypeMetaEnum() {
   static igMetaEnum* meta = [] {
-    static const char* const names[] = {
-        "TYPE_UNKNOWN",       "TYPE_DB_READ",          "TYPE_DB_INSERT",     "TYPE_DB_UPDATE",
-        "TYPE_DB_DELETE",     "TYPE_CACHE_CONNECT",    "TYPE_CACHE_DISCONNECT",
-        "TYPE_CACHE_READ",    "TYPE_CACHE_READ_RETRY", "TYPE_CACHE_INSERT",  "TYPE_CACHE_UPDATE",
-        "TYPE_CACHE_DELETE"};
+    static const char* const names[] = {"TYPE_UNKNOWN",          "TYPE_DB_READ",      "TYPE_DB_INSERT",
+                                        "TYPE_DB_UPDATE",        "TYPE_DB_DELETE",    "TYPE_CACHE_CONNECT",
+                                        "TYPE_CACHE_DISCONNECT", "TYPE_CACHE_READ",   "TYPE_CACHE_READ_RETRY",
+                                        "TYPE_CACHE_INSERT",     "TYPE_CACHE_UPDATE", "TYPE_CACHE_DELETE"};
     static const int32_t values[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     return igMetaEnum::createMetaEnum("TransactionType", names, values, 12);
   }();
@@ -141,16 +139,23 @@ igMetaEnum* qenSODBLogger::getTransactionTypeMetaEnum() {
 
 igMetaEnum* qenSODBLogger::getTransactionStatusMetaEnum() {
   static igMetaEnum* meta = [] {
-    static const char* const names[] = {
-        "SO_STATUS_UNKNOWN",          "SO_STATUS_PENDING",
-        "SO_STATUS_SUCCESS",          "SO_STATUS_WARNING_MULTIROW",
-        "SO_STATUS_WARNING_SHUTDOWNDROP", "SO_STATUS_WARNING_DUPLICATE",
-        "SO_STATUS_ERROR_UNKNOWN",    "SO_STATUS_ERROR_GENERIC",
-        "SO_STATUS_ERROR_UNEXPECTED", "SO_STATUS_ERROR_NOLISTENER",
-        "SO_STATUS_ERROR_NOMETA",     "SO_STATUS_ERROR_BADID",
-        "SO_STATUS_ERROR_IDINUSE",    "SO_STATUS_ERROR_DB",
-        "SO_STATUS_ERROR_TIMEOUT",    "SO_STATUS_ERROR_CORRUPT",
-        "SO_STATUS_ERROR_NOSUCHOBJECT"};
+    static const char* const names[] = {"SO_STATUS_UNKNOWN",
+                                        "SO_STATUS_PENDING",
+                                        "SO_STATUS_SUCCESS",
+                                        "SO_STATUS_WARNING_MULTIROW",
+                                        "SO_STATUS_WARNING_SHUTDOWNDROP",
+                                        "SO_STATUS_WARNING_DUPLICATE",
+                                        "SO_STATUS_ERROR_UNKNOWN",
+                                        "SO_STATUS_ERROR_GENERIC",
+                                        "SO_STATUS_ERROR_UNEXPECTED",
+                                        "SO_STATUS_ERROR_NOLISTENER",
+                                        "SO_STATUS_ERROR_NOMETA",
+                                        "SO_STATUS_ERROR_BADID",
+                                        "SO_STATUS_ERROR_IDINUSE",
+                                        "SO_STATUS_ERROR_DB",
+                                        "SO_STATUS_ERROR_TIMEOUT",
+                                        "SO_STATUS_ERROR_CORRUPT",
+                                        "SO_STATUS_ERROR_NOSUCHOBJECT"};
     static const int32_t values[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     return igMetaEnum::createMetaEnum("TransactionStatus", names, values, 17);
   }();
@@ -189,8 +194,7 @@ void qenSODBLogger::cleanup() {
   if (qenSODBLoggerDetail::instance() == this) qenSODBLoggerDetail::instance() = nullptr;
 }
 
-void qenSODBLogger::logSOEvent(TransactionType type, TransactionStatus status, long long id,
-                               const char checksum[16]) {
+void qenSODBLogger::logSOEvent(TransactionType type, TransactionStatus status, long long id, const char checksum[16]) {
   qenSODBLogger* logger = getInstance();
   if (logger == nullptr || logger->_output == nullptr || !logger->_config->getUseSODBLogger()) {
     return;
@@ -203,11 +207,10 @@ void qenSODBLogger::logSOEvent(TransactionType type, TransactionStatus status, l
     std::snprintf(sum + 2 + i * 2, 3, "%02X",
                   static_cast<unsigned>(static_cast<unsigned char>(checksum ? checksum[i] : 0)));
   }
-  const std::string line = qplat::formatString(
-      "EXEC SODBLog_Event %d, %d, %" PRId64 ", %" PRId64 ", %d, %d, %d, %d, %s",
-      logger->_clusterId, static_cast<int>(logger->_serverType), logger->_puid,
-      GetSecondsSinceEpoch(), static_cast<int>(type), static_cast<int>(status), classNumber,
-      localId, sum);
+  const std::string line =
+      qplat::formatString("EXEC SODBLog_Event %d, %d, %" PRId64 ", %" PRId64 ", %d, %d, %d, %d, %s", logger->_clusterId,
+                          static_cast<int>(logger->_serverType), logger->_puid, GetSecondsSinceEpoch(),
+                          static_cast<int>(type), static_cast<int>(status), classNumber, localId, sum);
   logger->_output->runQuery(line.c_str());
 }
 
@@ -245,11 +248,9 @@ bool qenSODBLogger::fillEnumTable(const char* table, igMetaEnum* enumeration) {
     const int32_t value = enumeration->getIndexedEnumValue(i);
     if (value < 0) continue;
     const char* name = enumeration->getIndexedEnumName(i);
-    const std::string sql = qplat::formatString("INSERT INTO %s (id, name) VALUES (%d, '%s')",
-                                                table, value, name);
+    const std::string sql = qplat::formatString("INSERT INTO %s (id, name) VALUES (%d, '%s')", table, value, name);
     if (!_output->runQuery(sql.c_str())) {
-      NETBASE_LOG(LogSevError, Log::Flog, "fillEnumTable - Error filling in table %s, (%d, %s)",
-                  table, value, name);
+      NETBASE_LOG(LogSevError, Log::Flog, "fillEnumTable - Error filling in table %s, (%d, %s)", table, value, name);
       return false;
     }
   }
@@ -263,25 +264,31 @@ bool qenSODBLogger::convert() {
       {{"IF OBJECT_ID('dbo.unix_to_datetime') IS NOT NULL\n\tDROP FUNCTION dbo.unix_to_datetime",
         "CREATE FUNCTION [dbo].[unix_to_datetime](@iUnixTime INT)\nRETURNS DATETIME\nAS\nBEGIN\n"
         "\tRETURN DATEADD(s, @iUnixTime - 8*3600, '1/1/1970')\nEND"},
-       nullptr, nullptr, "Unable to create dbo.unix_to_datetime function"},
+       nullptr,
+       nullptr,
+       "Unable to create dbo.unix_to_datetime function"},
       {{"IF OBJECT_ID('SODBLog_Event') IS NOT NULL\n\tDROP PROCEDURE SODBLog_Event",
         qenSODBLoggerDetail::kEventProcedure},
-       nullptr, nullptr, "Unable to create SODBLog_Event procedure"},
+       nullptr,
+       nullptr,
+       "Unable to create SODBLog_Event procedure"},
       {{"IF OBJECT_ID('so_server_type') IS NOT NULL\n\tDROP TABLE so_server_type",
         qenSODBLoggerDetail::enumTable("so_server_type")},
-       "so_server_type", &qenEnums::getProcessTypeMetaEnum, "Unable to create so_server_type table"},
+       "so_server_type",
+       &qenEnums::getProcessTypeMetaEnum,
+       "Unable to create so_server_type table"},
       {{"IF OBJECT_ID('so_transaction_status') IS NOT NULL\n\tDROP TABLE so_transaction_status\n",
         qenSODBLoggerDetail::enumTable("so_transaction_status")},
-       "so_transaction_status", &qenSODBLogger::getTransactionStatusMetaEnum,
+       "so_transaction_status",
+       &qenSODBLogger::getTransactionStatusMetaEnum,
        "Unable to create so_transaction_status table"},
       {{"IF OBJECT_ID('so_transaction_type') IS NOT NULL\n\tDROP TABLE so_transaction_type\n",
         qenSODBLoggerDetail::enumTable("so_transaction_type")},
-       "so_transaction_type", &qenSODBLogger::getTransactionTypeMetaEnum,
+       "so_transaction_type",
+       &qenSODBLogger::getTransactionTypeMetaEnum,
        "Unable to create so_transaction_type table"},
-      {{qenSODBLoggerDetail::kLogTable}, nullptr, nullptr,
-       "Unable to create so_transaction_log table"},
-      {{qenSODBLoggerDetail::kLogIndex}, nullptr, nullptr,
-       "Unable to create index for so_transaction_log table"},
+      {{qenSODBLoggerDetail::kLogTable}, nullptr, nullptr, "Unable to create so_transaction_log table"},
+      {{qenSODBLoggerDetail::kLogIndex}, nullptr, nullptr, "Unable to create index for so_transaction_log table"},
   };
   for (const Group& group : groups) {
     bool ok = true;

@@ -91,8 +91,7 @@ class qenSODBLogger : public qenNugget {
   static qenSODBLogger* getInstance();
 
   // `id` holds the class number in its high 32 bits and the local id in its low 32 bits.
-  static void logSOEvent(TransactionType type, TransactionStatus status, long long id,
-                         const char checksum[16]);
+  static void logSOEvent(TransactionType type, TransactionStatus status, long long id, const char checksum[16]);
   static void logCacheConnect();
   static void logCacheDisconnect();
   // `text` escaped for use inside single quotes; empty when there is no output.

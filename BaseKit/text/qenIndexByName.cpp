@@ -43,9 +43,8 @@ void qenIndexByName::batchEntry(const char* name, const void* data, unsigned int
 void qenIndexByName::endBatch() {
   NameIndexEntry* entries = getData();
   if (!entries) return;
-  std::stable_sort(entries, entries + _count, [](const NameIndexEntry& a, const NameIndexEntry& b) {
-    return std::strcmp(a.name, b.name) < 0;
-  });
+  std::stable_sort(entries, entries + _count,
+                   [](const NameIndexEntry& a, const NameIndexEntry& b) { return std::strcmp(a.name, b.name) < 0; });
 }
 
 int32_t qenIndexByName::lowerBoundByName(const char* name) const {
@@ -53,7 +52,10 @@ int32_t qenIndexByName::lowerBoundByName(const char* name) const {
   int32_t lo = 0, hi = _count;
   while (lo < hi) {
     const int32_t mid = lo + (hi - lo) / 2;
-    if (std::strcmp(entries[mid].name, name) < 0) lo = mid + 1; else hi = mid;
+    if (std::strcmp(entries[mid].name, name) < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
   }
   return lo;
 }

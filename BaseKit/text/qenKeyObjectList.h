@@ -76,9 +76,7 @@ class qenTKeyObjectList : public igTObjectList<T> {
   }
   bool appendUnique(T* element) { return List::appendUnique(element); }
   bool appendUniqueUnsorted(T* element) { return List::appendUnique(element); }
-  bool appendUnique(T* element, igListCompareFn compare) {
-    return List::appendUnique(element, compare);
-  }
+  bool appendUnique(T* element, igListCompareFn compare) { return List::appendUnique(element, compare); }
 
  protected:
   static K keyOf(F* field, const T* element) { return static_cast<K>(field->get(element)); }

@@ -29,8 +29,7 @@ constexpr int kNeutralAge = 0;
 
 }  // namespace qenKv7WrapperDetail
 
-CQenKv7::CQenKv7(Kv7Defs::Locale locale, int cacheSize, int maxStringBytes)
-    : Kv7(locale, cacheSize, maxStringBytes) {}
+CQenKv7::CQenKv7(Kv7Defs::Locale locale, int cacheSize, int maxStringBytes) : Kv7(locale, cacheSize, maxStringBytes) {}
 
 CQenKv7::~CQenKv7() { setCurrentDesc(nullptr); }
 
@@ -97,8 +96,8 @@ char CQenKv7::callback(HvxString* token) {
     r = useFinal(slot, &text, kNeutralCount, kNeutralGender, kNeutralType, kNeutralHonor, kNeutralAge);
   }
   if (r != 0)
-    NETBASE_LOG(LogSevAssert, Log::StringKey, "CQenKv7::callback: Error %d slot %d; token '%s' in '%s'",
-                r, slot, name, descFormat);
+    NETBASE_LOG(LogSevAssert, Log::StringKey, "CQenKv7::callback: Error %d slot %d; token '%s' in '%s'", r, slot, name,
+                descFormat);
   return slot;
 }
 

@@ -86,9 +86,8 @@ int compareImpl(const char* a, const char* b, bool noCase, const char* who) {
     if (ca < cb) return -1;
     if (endA) {
       // Only malformed text can get here: both decoded to the same value past an end.
-      NETBASE_LOG(LogSevAssert, Log::Generic,
-                  "qenStringBase::%s shouldn't have run out of letters comparing %s and %s", who,
-                  origA, origB);
+      NETBASE_LOG(LogSevAssert, Log::Generic, "qenStringBase::%s shouldn't have run out of letters comparing %s and %s",
+                  who, origA, origB);
       return 0;
     }
   }
@@ -97,8 +96,7 @@ int compareImpl(const char* a, const char* b, bool noCase, const char* who) {
 // Space test of the wide-character classification for UTF-16 units.
 bool isWideSpace(char16_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
-         c == 0x205F || c == 0x3000;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 // Room past the formatting limit for the rest of a character that straddles it, so the cut can
@@ -121,8 +119,8 @@ class ScratchBuffer {
 
 // Formats into `scratch` (limit + kStraddleBytes bytes); output longer than `limit` bytes is cut
 // before the character that would straddle the limit.
-__attribute__((format(printf, 3, 0))) void formatWithin(char* scratch, unsigned limit,
-                                                        const char* format, va_list args) {
+__attribute__((format(printf, 3, 0))) void formatWithin(char* scratch, unsigned limit, const char* format,
+                                                        va_list args) {
   const int wanted = std::vsnprintf(scratch, limit + kStraddleBytes, format, args);
   if (wanted < 0) {
     scratch[0] = '\0';
@@ -180,8 +178,7 @@ qenStringBase::qenStringBase(unsigned char* store, unsigned int size)
       _str((std::memset(store, 0, size), reinterpret_cast<char*>(store)),
            size > HVX_EXTRA_BYTES ? size - HVX_EXTRA_BYTES : 0, false) {}
 
-qenStringBase::qenStringBase(int size, const char* text)
-    : _str(size, text, true) {}
+qenStringBase::qenStringBase(int size, const char* text) : _str(size, text, true) {}
 
 qenStringBase::~qenStringBase() = default;
 
@@ -203,9 +200,7 @@ int qenStringBase::getRemainingChars() const {
 // ---------------------------------------------------------------------------------------------
 // Reading
 
-const char* qenStringBase::get() const {
-  return const_cast<HvxString&>(_str).getUnsafe(0);
-}
+const char* qenStringBase::get() const { return const_cast<HvxString&>(_str).getUnsafe(0); }
 
 const char* qenStringBase::get(int index) const {
   if (index < 0) return nullptr;
@@ -327,8 +322,7 @@ void qenStringBase::set(const uint16_t* utf16) {
   // Converted locally rather than through the shared buffer, so long texts are not cut short.
   size_t len = 0;
   while (utf16[len] != 0) ++len;
-  const std::string narrow =
-      qplat::utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(utf16), len));
+  const std::string narrow = qplat::utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(utf16), len));
   setBytes(narrow.c_str(), -1);
 }
 
@@ -371,8 +365,7 @@ void qenStringBase::append(const uint16_t* utf16) {
   if (utf16 == nullptr) return;
   size_t len = 0;
   while (utf16[len] != 0) ++len;
-  const std::string narrow =
-      qplat::utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(utf16), len));
+  const std::string narrow = qplat::utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(utf16), len));
   appendBytes(narrow.c_str(), -1);
 }
 
@@ -635,13 +628,9 @@ int qenStringBase::StripSuffixNumbers() {
 // ---------------------------------------------------------------------------------------------
 // Comparing
 
-int qenStringBase::compare(const char* a, const char* b) {
-  return compareImpl(a, b, false, "compare");
-}
+int qenStringBase::compare(const char* a, const char* b) { return compareImpl(a, b, false, "compare"); }
 
-int qenStringBase::compareNoCase(const char* a, const char* b) {
-  return compareImpl(a, b, true, "compareNoCase");
-}
+int qenStringBase::compareNoCase(const char* a, const char* b) { return compareImpl(a, b, true, "compareNoCase"); }
 
 // ---------------------------------------------------------------------------------------------
 // File names and paths
@@ -823,9 +812,7 @@ qenString8k::qenString8k(const qenString8k& other) : qenString8k() { set(other);
 
 qenString8k::qenString8k(const char* a, const char* b) : qenString8k() { set(a, b); }
 
-qenString8k::qenString8k(const char* a, const char* b, const char* c) : qenString8k() {
-  set(a, b, c);
-}
+qenString8k::qenString8k(const char* a, const char* b, const char* c) : qenString8k() { set(a, b, c); }
 
 qenString8k& qenString8k::operator=(const qenString8k& other) {
   if (this != &other) set(other);
@@ -840,9 +827,7 @@ qenStringBuffer::qenStringBuffer(const qenStringBuffer& other) : qenStringBuffer
 
 qenStringBuffer::qenStringBuffer(const char* a, const char* b) : qenStringBuffer() { set(a, b); }
 
-qenStringBuffer::qenStringBuffer(const char* a, const char* b, const char* c) : qenStringBuffer() {
-  set(a, b, c);
-}
+qenStringBuffer::qenStringBuffer(const char* a, const char* b, const char* c) : qenStringBuffer() { set(a, b, c); }
 
 qenStringBuffer& qenStringBuffer::operator=(const qenStringBuffer& other) {
   if (this != &other) set(other);

@@ -162,7 +162,6 @@ class qenStringBase {
   unsigned char* _store = nullptr;
   unsigned int _storeSize = 0;
   HvxString _str;
-
 };
 
 namespace qenStringHelper {

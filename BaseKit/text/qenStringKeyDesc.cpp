@@ -46,8 +46,7 @@ IG_IMPLEMENT_CLASS(qenStringKeyDescArgumentList, BaseKit, IG_CONCRETE)
 IG_NO_FIELDS(qenStringKeyDescArgumentList)
 IG_IMPLEMENT_CLASS(qenStringKeyDescList, BaseKit, IG_CONCRETE | IG_ELEMENT(qenStringKeyDesc))
 IG_NO_FIELDS(qenStringKeyDescList)
-IG_IMPLEMENT_CLASS(qenStringKeyDescListList, BaseKit,
-                   IG_CONCRETE | IG_ELEMENT(qenStringKeyDescList))
+IG_IMPLEMENT_CLASS(qenStringKeyDescListList, BaseKit, IG_CONCRETE | IG_ELEMENT(qenStringKeyDescList))
 IG_NO_FIELDS(qenStringKeyDescListList)
 
 IG_IMPLEMENT_CLASS(qenMadlibParameters, BaseKit, IG_CONCRETE, IG_DEPENDS(qenStringKeyDesc))
@@ -71,11 +70,8 @@ struct TimeUnit {
   int64_t seconds;
 };
 constexpr TimeUnit kUnits[5] = {
-    {"_SEC", 60, 120, 1},
-    {"_MIN", 60, 120, 60},
-    {"_HOUR", 24, 48, 3600},
-    {"_DAY", 7, 14, 86400},
-    {"_WEEK", 0, 0, 604800},
+    {"_SEC", 60, 120, 1},   {"_MIN", 60, 120, 60},   {"_HOUR", 24, 48, 3600},
+    {"_DAY", 7, 14, 86400}, {"_WEEK", 0, 0, 604800},
 };
 
 int s_dateOrder = -1;
@@ -100,8 +96,7 @@ int localeDateOrder() {
 bool localeClock12() {
   locale_t loc = newlocale(LC_TIME_MASK, "", static_cast<locale_t>(0));
   const char* format = loc ? nl_langinfo_l(T_FMT, loc) : "%H:%M:%S";
-  const bool twelve = std::strstr(format, "%I") || std::strstr(format, "%r") ||
-                      std::strstr(format, "%l");
+  const bool twelve = std::strstr(format, "%I") || std::strstr(format, "%r") || std::strstr(format, "%l");
   if (loc) freelocale(loc);
   return twelve;
 }
@@ -125,8 +120,7 @@ igMetaEnum* qenStringKeyDesc::getLocalizationRoleMetaEnum() {
 
 igMetaEnum* qenStringKeyDesc::getTimePeriodMetaEnum() {
   static igMetaEnum* e = [] {
-    static const char* const names[] = {"TIME_SEC", "TIME_MIN", "TIME_HOUR", "TIME_DAY",
-                                        "TIME_WEEK", "TIME_MAX"};
+    static const char* const names[] = {"TIME_SEC", "TIME_MIN", "TIME_HOUR", "TIME_DAY", "TIME_WEEK", "TIME_MAX"};
     static const int32_t values[] = {0, 1, 2, 3, 4, 5};
     return igMetaEnum::createMetaEnum("TimePeriod", names, values, 6);
   }();
@@ -198,9 +192,8 @@ void qenStringKeyDesc::setFormat(const char* format, bool isKey, bool isFinal) {
   _isFinal = isFinal;
 }
 
-void qenStringKeyDesc::setLocalization(int count, qenEnums::GENDER gender,
-                                       qenEnums::CHARACTER_TYPE type, qenEnums::HONOR honor,
-                                       int age) {
+void qenStringKeyDesc::setLocalization(int count, qenEnums::GENDER gender, qenEnums::CHARACTER_TYPE type,
+                                       qenEnums::HONOR honor, int age) {
   _slotCount = count;
   _gender = gender;
   _charType = type;
@@ -221,8 +214,7 @@ qenStringKeyDescArgument* qenStringKeyDesc::addArgument(qenStringKeyDescArgument
   return argument;
 }
 
-qenStringKeyDescArgument* qenStringKeyDesc::addString(const char* name, const char* text, bool isKey,
-                                                      bool isFinal) {
+qenStringKeyDescArgument* qenStringKeyDesc::addString(const char* name, const char* text, bool isKey, bool isFinal) {
   igSmartPointer<qenStringKeyDescArgument> argument = qenStringKeyDescArgument::_instantiateRef();
   argument->init(name, text, isKey, isFinal);
   return addArgument(argument);
@@ -281,10 +273,9 @@ void qenStringKeyDesc::addPlayerArgument(const char* name) {
   }
   qenStringKeyDescArgument* argument = addStringLiteral(name, qenStringKeyManager::getPlayerName());
   qenStringKeyManagerConfig* config = qenStringKeyManager::getConfig();
-  argument->setLocalization(1, qenStringKeyManager::getPlayerGender(),
-                            config ? config->getPlayerCharType() : qenEnums::CT_HUMAN,
-                            config ? config->getPlayerHonor() : qenEnums::HONOR_NORMAL,
-                            config ? config->getPlayerAge() : 33);
+  argument->setLocalization(
+      1, qenStringKeyManager::getPlayerGender(), config ? config->getPlayerCharType() : qenEnums::CT_HUMAN,
+      config ? config->getPlayerHonor() : qenEnums::HONOR_NORMAL, config ? config->getPlayerAge() : 33);
 }
 
 igSmartPointer<qenStringKeyDescArgument> qenStringKeyDesc::createNarratorArg(const char* name) {
@@ -323,8 +314,7 @@ bool qenStringKeyDesc::getUserClock12() {
   return clock >= 0 ? clock != 0 : qenStringKeyDescDetail::localeClock12();
 }
 
-void qenStringKeyDesc::addDateParts(qenStringKeyDesc* date, int64_t time, bool withTime,
-                                    const char* format) {
+void qenStringKeyDesc::addDateParts(qenStringKeyDesc* date, int64_t time, bool withTime, const char* format) {
   const std::time_t t = static_cast<std::time_t>(time);
   std::tm local{};
   localtime_r(&t, &local);
@@ -388,8 +378,8 @@ void qenStringKeyDesc::addTimePeriod(const char* name, int64_t seconds, bool wit
     period->addFormattedString("_WEEK", "%" PRId64, value);
   }
   char key[128];
-  std::snprintf(key, sizeof key, "dhm%s_format%s%s", !exact && withSeconds ? "s" : "",
-                kUnits[row].name, exact ? (value == 1 ? "_exact1" : "_exact") : "");
+  std::snprintf(key, sizeof key, "dhm%s_format%s%s", !exact && withSeconds ? "s" : "", kUnits[row].name,
+                exact ? (value == 1 ? "_exact1" : "_exact") : "");
   period->setFormat(key, true, false);
   addDesc(name, period);
 }
@@ -466,8 +456,7 @@ void qenStringKeyDesc::cacheBeforeEval() const {
     qenStringKeyDescArgument* argument = get(i);
     // An empty cache is none: a packed null string arrives as the empty one.
     if ((argument->getCache() && *argument->getCache()) || argument->_isFinal) continue;
-    const bool nested = argument->getCount() > 0 ||
-                        (argument->_madlibList && argument->_madlibList->getCount() > 0);
+    const bool nested = argument->getCount() > 0 || (argument->_madlibList && argument->_madlibList->getCount() > 0);
     if (!nested) continue;
     argument->setCache(qenStringKeyManager::eval(argument));
   }
@@ -483,8 +472,7 @@ const char* qenStringKeyDesc::lookupNoCreate(const char* key) {
   return qenStringKeyManager::getInstance() ? qenStringKeyManager::lookupNoCreate(key) : key;
 }
 const uint16_t* qenStringKeyDesc::lookupNoCreateW(const char* key) {
-  return qenStringKeyManager::getInstance() ? qenStringKeyManager::lookupNoCreateW(key)
-                                            : qenMBCSToUnicode(key);
+  return qenStringKeyManager::getInstance() ? qenStringKeyManager::lookupNoCreateW(key) : qenMBCSToUnicode(key);
 }
 const char* qenStringKeyDesc::evalKey(const char* key) {
   return qenStringKeyManager::getInstance() ? qenStringKeyManager::evalKey(key) : key;
@@ -496,8 +484,7 @@ const char* qenStringKeyDesc::evalLiteral(const char* pattern) {
   return qenStringKeyManager::getInstance() ? qenStringKeyManager::evalLiteral(pattern) : pattern;
 }
 const uint16_t* qenStringKeyDesc::evalLiteralW(const char* pattern) {
-  return qenStringKeyManager::getInstance() ? qenStringKeyManager::evalLiteralW(pattern)
-                                            : qenMBCSToUnicode(pattern);
+  return qenStringKeyManager::getInstance() ? qenStringKeyManager::evalLiteralW(pattern) : qenMBCSToUnicode(pattern);
 }
 bool qenStringKeyDesc::keyExists(const char* key) {
   return qenStringKeyManager::getInstance() && qenStringKeyManager::keyExists(key);
@@ -588,8 +575,10 @@ bool qenMadlibParameterList::parseMadlib(const qenString& token, qenString* name
   if (open != std::string::npos) {
     a = n.substr(open + 1);
     n.resize(open);
-    if (a.empty() || a.back() != ')') ok = false;
-    else a.pop_back();
+    if (a.empty() || a.back() != ')')
+      ok = false;
+    else
+      a.pop_back();
   }
   if (name) name->set(n.c_str());
   if (argument) argument->set(a.c_str());
@@ -608,8 +597,7 @@ qenStringKeyDesc* qenMadlibParameterList::findMatch(const char* token) {
   return findMatch(name.get(), argument.get(), rest.get());
 }
 
-qenStringKeyDesc* qenMadlibParameterList::findMatch(const char* name, const char* argument,
-                                                    const char* rest) {
+qenStringKeyDesc* qenMadlibParameterList::findMatch(const char* name, const char* argument, const char* rest) {
   qenMadlibParameters* p = findMadlib(name);
   if (!p) {
     NETBASE_LOG(LogSevInfo, Log::Madlib, "Unknown madlib %s. Skipping...", name ? name : "");

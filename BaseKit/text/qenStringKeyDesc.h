@@ -28,9 +28,7 @@ class qenStringKeyDesc : public qenCustomPackObject {
 
  public:
   enum LocalizationRole : int32_t { LR_NONE = 0, LR_SPEAKER = 1, LR_LISTENER = 2 };
-  enum TimePeriod : int32_t {
-    TIME_SEC = 0, TIME_MIN = 1, TIME_HOUR = 2, TIME_DAY = 3, TIME_WEEK = 4, TIME_MAX = 5
-  };
+  enum TimePeriod : int32_t { TIME_SEC = 0, TIME_MIN = 1, TIME_HOUR = 2, TIME_DAY = 3, TIME_WEEK = 4, TIME_MAX = 5 };
   static igMetaEnum* getLocalizationRoleMetaEnum();
   static igMetaEnum* getTimePeriodMetaEnum();
   friend igMetaEnum* igMetaEnumOf(LocalizationRole*) { return getLocalizationRoleMetaEnum(); }
@@ -68,8 +66,8 @@ class qenStringKeyDesc : public qenCustomPackObject {
   // --- building -------------------------------------------------------------------------------
   static igSmartPointer<qenStringKeyDesc> create(const char* format, bool isKey, bool isFinal);
   void setFormat(const char* format, bool isKey, bool isFinal);
-  void setLocalization(int count, qenEnums::GENDER gender, qenEnums::CHARACTER_TYPE type,
-                       qenEnums::HONOR honor, int age);
+  void setLocalization(int count, qenEnums::GENDER gender, qenEnums::CHARACTER_TYPE type, qenEnums::HONOR honor,
+                       int age);
   void clearLocalizationRole() { _role = LR_NONE; }
 
   // An argument of the same name (any case) is removed first; the new one goes to the end.
@@ -185,8 +183,7 @@ class qenMadlibParameterList : public qenTPolyPackObjectList<qenMadlibParameters
   void set(qenMadlibParameters* parameters);
   void set(const char* name, qenMadlibParameters* parameters);
   // name(argument).rest; false when an argument does not end in ')'.
-  static bool parseMadlib(const qenString& token, qenString* name, qenString* argument,
-                          qenString* rest);
+  static bool parseMadlib(const qenString& token, qenString* name, qenString* argument, qenString* rest);
   qenStringKeyDesc* findMatch(const char* token);
   qenStringKeyDesc* findMatch(const char* name, const char* argument, const char* rest);
 };

@@ -46,8 +46,7 @@ IG_IMPLEMENT_CLASS(qenSTKMappingList, BaseKit, IG_CONCRETE, IG_DEPENDS(qenSTKMap
 IG_NO_FIELDS(qenSTKMappingList)
 
 IG_IMPLEMENT_CLASS(qenStringKeyManager, BaseKit, IG_CONCRETE,
-                   IG_DEPENDS(qenStringKeyManagerConfig, qenKv7Wrapper, qenSTKMappingList,
-                              qenStringKeyDesc))
+                   IG_DEPENDS(qenStringKeyManagerConfig, qenKv7Wrapper, qenSTKMappingList, qenStringKeyDesc))
 void qenStringKeyManager::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(config).construct();
@@ -76,10 +75,8 @@ struct LanguageRow {
   const char* code;
 };
 constexpr LanguageRow kLanguages[] = {
-    {qenEnums::QENLANG_US_ENGLISH, 8, 8, "en_us"},
-    {qenEnums::QENLANG_FRENCH, 3, 3, "fr_fr"},
-    {qenEnums::QENLANG_GERMAN, 2, 2, "de_de"},
-    {qenEnums::QENLANG_RUSSIAN, 12, 12, "ru_ru"},
+    {qenEnums::QENLANG_US_ENGLISH, 8, 8, "en_us"}, {qenEnums::QENLANG_FRENCH, 3, 3, "fr_fr"},
+    {qenEnums::QENLANG_GERMAN, 2, 2, "de_de"},     {qenEnums::QENLANG_RUSSIAN, 12, 12, "ru_ru"},
     {qenEnums::QENLANG_SPANISH, 9, 9, "es_es"},
 };
 
@@ -207,21 +204,19 @@ const char* qenStringKeyManager::getLanguageSuffix(qenEnums::QENLANGUAGE languag
 }
 
 int qenStringKeyManager::determineLibraryLocale() {
-  if (s_language != qenEnums::QENLANG_UNKNOWN)
-    return qenStringKeyManagerDetail::rowOf(s_language).libraryLocale;
+  if (s_language != qenEnums::QENLANG_UNKNOWN) return qenStringKeyManagerDetail::rowOf(s_language).libraryLocale;
   const qenStringKeyManagerConfig* config = getConfig();
   const char* code = config ? config->getDefaultLanguage() : nullptr;
   for (const auto& row : qenStringKeyManagerDetail::kLanguages)
     if (code && qenStringBase::isEqualNoCase(row.code, code)) return row.libraryLocale;
   NETBASE_LOG(LogSevAssert, Log::StringKey,
-              "determineLanguage: No language or bad language set (%s).  Using American English.",
-              code ? code : "");
+              "determineLanguage: No language or bad language set (%s).  Using American English.", code ? code : "");
   return 8;
 }
 
 int qenStringKeyManager::getMaxDeclension() {
-  return Kv7Markup::getMaxNameDeclensions(static_cast<Kv7Lang::Locale>(
-      qenStringKeyManagerDetail::rowOf(s_language).markupLocale));
+  return Kv7Markup::getMaxNameDeclensions(
+      static_cast<Kv7Lang::Locale>(qenStringKeyManagerDetail::rowOf(s_language).markupLocale));
 }
 
 void qenStringKeyManager::setSTKMapping(qenSTKMappingList* mapping) {
@@ -301,31 +296,35 @@ void qenStringKeyManager::markKey(const char* key, int result, qenStringBase& ou
   }
 }
 
-bool qenStringKeyManager::report(const char* operation, int result, const char* format,
-                                 const char* output) {
+bool qenStringKeyManager::report(const char* operation, int result, const char* format, const char* output) {
   if (result == 0) return true;
   const std::string quoted = format ? std::string(" '") + format + "'" : std::string();
   const std::string shown = output && *output ? std::string(" (") + output + ")" : std::string();
   if (result == -1) {
     if (getBadKeyLogging())
-      NETBASE_LOG(LogSevInfo, Log::StringKey, "%s: Kv7 error: %s%s%s", operation ? operation : "",
-                  "String Not Found", quoted.c_str(), shown.c_str());
+      NETBASE_LOG(LogSevInfo, Log::StringKey, "%s: Kv7 error: %s%s%s", operation ? operation : "", "String Not Found",
+                  quoted.c_str(), shown.c_str());
   } else {
     char error[32];
     std::snprintf(error, sizeof error, "error %d", result);
-    NETBASE_LOG(LogSevAssert, Log::StringKey, "%s: Kv7 error: %s%s%s", operation ? operation : "",
-                error, quoted.c_str(), shown.c_str());
+    NETBASE_LOG(LogSevAssert, Log::StringKey, "%s: Kv7 error: %s%s%s", operation ? operation : "", error,
+                quoted.c_str(), shown.c_str());
   }
   return false;
 }
 
 int qenStringKeyManager::genderCode(qenEnums::GENDER gender) {
   switch (gender) {
-    case qenEnums::MALE: return 1;
-    case qenEnums::FEMALE: return 2;
-    case qenEnums::GENDER_NEUTER: return 3;
-    case qenEnums::GENDER_BOTH: return 4;
-    default: return 0;
+    case qenEnums::MALE:
+      return 1;
+    case qenEnums::FEMALE:
+      return 2;
+    case qenEnums::GENDER_NEUTER:
+      return 3;
+    case qenEnums::GENDER_BOTH:
+      return 4;
+    default:
+      return 0;
   }
 }
 
@@ -372,9 +371,7 @@ bool qenStringKeyManager::keyExists(const char* key) {
   return notYetWritten(kv7->lookup(&out.text, &hvxPath), out) == 0;
 }
 
-const char* qenStringKeyManager::lookupNoCreate(const char* key) {
-  return keyExists(key) ? lookup(key) : nullptr;
-}
+const char* qenStringKeyManager::lookupNoCreate(const char* key) { return keyExists(key) ? lookup(key) : nullptr; }
 
 const uint16_t* qenStringKeyManager::lookupNoCreateW(const char* key) {
   const char* text = lookupNoCreate(key);
@@ -401,8 +398,7 @@ const char* qenStringKeyManager::eval(const qenStringKeyDesc* desc) {
   }
   desc->cacheBeforeEval();
   s_result[0] = '\0';
-  if (desc->getIsKey() && qenStringBase::isEqualNoCase(desc->getFormat(), "NameFormat"))
-    return evalNameFormat(desc);
+  if (desc->getIsKey() && qenStringBase::isEqualNoCase(desc->getFormat(), "NameFormat")) return evalNameFormat(desc);
   if (!s_pInstance) return s_result;
   if (isServer()) return serverRefusal();
   CQenKv7* kv7 = library();
@@ -500,9 +496,8 @@ bool qenStringKeyManager::setLocalizationRoles(const qenStringKeyDesc* desc) {
   return report("setPlayer", kv7->setPlayer('p'), nullptr, nullptr);
 }
 
-bool qenStringKeyManager::setSlot(char slot, const char* text, bool isKey, int count,
-                                  qenEnums::GENDER gender, qenEnums::CHARACTER_TYPE type,
-                                  qenEnums::HONOR honor, int age) {
+bool qenStringKeyManager::setSlot(char slot, const char* text, bool isKey, int count, qenEnums::GENDER gender,
+                                  qenEnums::CHARACTER_TYPE type, qenEnums::HONOR honor, int age) {
   CQenKv7* kv7 = qenStringKeyManagerDetail::library();
   if (!kv7) return false;
   const auto code = static_cast<Kv7Defs::Gender>(genderCode(gender));
@@ -543,8 +538,7 @@ bool qenStringKeyManager::parseNameFormat() {
   const size_t first = format.find("[!FIRSTNAME!]");
   const size_t last = format.find("[!LASTNAME!]");
   if (first == std::string::npos || last == std::string::npos) {
-    NETBASE_LOG(LogSevAssert, Log::StringKey,
-                "NameFormat key does not contain FIRSTNAME and LASTNAME arguments");
+    NETBASE_LOG(LogSevAssert, Log::StringKey, "NameFormat key does not contain FIRSTNAME and LASTNAME arguments");
     return false;
   }
   const bool firstStarts = first < last;
@@ -559,8 +553,7 @@ bool qenStringKeyManager::parseNameFormat() {
   return true;
 }
 
-const char* qenStringKeyManager::getNameString(const char* first, bool firstIsKey, const char* last,
-                                               bool lastIsKey) {
+const char* qenStringKeyManager::getNameString(const char* first, bool firstIsKey, const char* last, bool lastIsKey) {
   using namespace qenStringKeyManagerDetail;
   if (!s_pInstance) return nullptr;
   // The name texts are read from the library's data when its object is made.
@@ -585,16 +578,15 @@ const char* qenStringKeyManager::evalNameFormat(const qenStringKeyDesc* desc) {
   // The arguments' texts are copied: the result buffer is written again below.
   const std::string f = first ? first->getFormat() : "!!FIRSTNAME!!";
   const std::string l = last ? last->getFormat() : "!!LASTNAME!!";
-  const char* text = getNameString(f.c_str(), first && first->getIsKey(), l.c_str(),
-                                   last && last->getIsKey());
+  const char* text = getNameString(f.c_str(), first && first->getIsKey(), l.c_str(), last && last->getIsKey());
   return text ? text : qenStringKeyManagerDetail::s_result;
 }
 
 // --- names -------------------------------------------------------------------------------------------------------
 
-qenStringKeyManager::MARKUP_MATCH qenStringKeyManager::markupCharacterName(
-    qenStringBase& out, const char* name, qenEnums::GENDER gender, int declension,
-    qenEnums::HONOR honor, int age) {
+qenStringKeyManager::MARKUP_MATCH qenStringKeyManager::markupCharacterName(qenStringBase& out, const char* name,
+                                                                           qenEnums::GENDER gender, int declension,
+                                                                           qenEnums::HONOR honor, int age) {
   using namespace qenStringKeyManagerDetail;
   if (!library()) return MM_ERROR;
   // The text goes through the shared result buffer: never offer more room than it has.
@@ -602,31 +594,26 @@ qenStringKeyManager::MARKUP_MATCH qenStringKeyManager::markupCharacterName(
   if (size < 1 || size > kResultBytes) size = kResultBytes;
   const auto locale = static_cast<Kv7Lang::Locale>(rowOf(s_language).markupLocale);
   const int r = Kv7Markup::nounPlayerCharacter(s_result, size, name ? name : "", locale, declension,
-                                               static_cast<Kv7Defs::Gender>(genderCode(gender)), 1,
-                                               1, honor, age);
+                                               static_cast<Kv7Defs::Gender>(genderCode(gender)), 1, 1, honor, age);
   if (r >= 0) {
     out.set(s_result);
     return r == 0 ? MM_PREFERRED : r == 1 ? MM_PRIMARY : MM_SECONDARY;
   }
   if (r != -1)
-    NETBASE_LOG(LogSevAssert, Log::StringKey, "markupCharacterName: Kv7 error %d on name '%s'", r,
-                name ? name : "");
+    NETBASE_LOG(LogSevAssert, Log::StringKey, "markupCharacterName: Kv7 error %d on name '%s'", r, name ? name : "");
   return MM_ERROR;
 }
 
-const char* qenStringKeyManager::markupCharacterNameField(igStringRef& field, const char* name,
-                                                          qenEnums::GENDER gender, int declension,
-                                                          qenEnums::HONOR honor, int age) {
+const char* qenStringKeyManager::markupCharacterNameField(igStringRef& field, const char* name, qenEnums::GENDER gender,
+                                                          int declension, qenEnums::HONOR honor, int age) {
   if (!field.isEmpty()) return field.c_str();
   qenString marked;
-  if (markupCharacterName(marked, name, gender, declension, honor, age) == MM_ERROR)
-    marked.set(name ? name : "");
+  if (markupCharacterName(marked, name, gender, declension, honor, age) == MM_ERROR) marked.set(name ? name : "");
   field = marked.get();
   return field.c_str();
 }
 
-void qenStringKeyManager::constructMarkedUpFullName(qenStringBase& out, const char* markedUpFirst,
-                                                    const char* last) {
+void qenStringKeyManager::constructMarkedUpFullName(qenStringBase& out, const char* markedUpFirst, const char* last) {
   const std::string first = markedUpFirst ? markedUpFirst : "";
   const std::string tail = std::string(" ") + (last ? last : "");
   out.removeAll();

@@ -148,20 +148,15 @@ class qenStringKeyManager : public qenNugget {
   static const uint16_t* evalKeyW(const char* key);
   static const char* evalLiteral(const char* pattern);
   static const uint16_t* evalLiteralW(const char* pattern);
-  static const char* getNameString(const char* first, bool firstIsKey, const char* last,
-                                   bool lastIsKey);
+  static const char* getNameString(const char* first, bool firstIsKey, const char* last, bool lastIsKey);
 
   // --- names --------------------------------------------------------------------------------------
-  static MARKUP_MATCH markupCharacterName(qenStringBase& out, const char* name,
-                                          qenEnums::GENDER gender, int declension,
+  static MARKUP_MATCH markupCharacterName(qenStringBase& out, const char* name, qenEnums::GENDER gender, int declension,
                                           qenEnums::HONOR honor, int age);
-  static const char* markupCharacterNameField(igStringRef& field, const char* name,
-                                              qenEnums::GENDER gender, int declension,
-                                              qenEnums::HONOR honor, int age);
-  static void constructMarkedUpFullName(qenStringBase& out, const char* markedUpFirst,
-                                        const char* last);
-  static const char* constructMarkedUpFullName(igStringRef& field, const char* markedUpFirst,
-                                               const char* last);
+  static const char* markupCharacterNameField(igStringRef& field, const char* name, qenEnums::GENDER gender,
+                                              int declension, qenEnums::HONOR honor, int age);
+  static void constructMarkedUpFullName(qenStringBase& out, const char* markedUpFirst, const char* last);
+  static const char* constructMarkedUpFullName(igStringRef& field, const char* markedUpFirst, const char* last);
 
   // --- for the library wrapper ------------------------------------------------------------------
   // The key path of a key: mappings applied, lower case, "table.Text.name".

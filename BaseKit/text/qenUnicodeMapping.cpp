@@ -27,12 +27,35 @@ constexpr std::array<uint8_t, 256> builtIn() {
   auto fill = [&t](unsigned first, unsigned last, char to) {
     for (unsigned c = first; c <= last; ++c) t[c] = static_cast<uint8_t>(to);
   };
-  t[0x8A] = 'S'; t[0x8E] = 'Z'; t[0x9A] = 's'; t[0x9E] = 'z'; t[0x9F] = 'Y'; t[0xA5] = 'Y';
-  fill(0xC0, 0xC6, 'A'); t[0xC7] = 'C'; fill(0xC8, 0xCB, 'E'); fill(0xCC, 0xCF, 'I');
-  t[0xD0] = 'D'; t[0xD1] = 'N'; fill(0xD2, 0xD6, 'O'); t[0xD7] = 'x'; t[0xD8] = 'O';
-  fill(0xD9, 0xDC, 'U'); t[0xDD] = 'Y'; t[0xDF] = 'B'; fill(0xE0, 0xE5, 'A'); t[0xE7] = 'C';
-  fill(0xE8, 0xEB, 'E'); fill(0xEC, 0xEF, 'I'); t[0xF0] = 'O'; t[0xF1] = 'N'; fill(0xF2, 0xF6, 'O');
-  t[0xF8] = 'O'; fill(0xF9, 0xFC, 'U'); t[0xFD] = 'Y'; t[0xFF] = 'Y';
+  t[0x8A] = 'S';
+  t[0x8E] = 'Z';
+  t[0x9A] = 's';
+  t[0x9E] = 'z';
+  t[0x9F] = 'Y';
+  t[0xA5] = 'Y';
+  fill(0xC0, 0xC6, 'A');
+  t[0xC7] = 'C';
+  fill(0xC8, 0xCB, 'E');
+  fill(0xCC, 0xCF, 'I');
+  t[0xD0] = 'D';
+  t[0xD1] = 'N';
+  fill(0xD2, 0xD6, 'O');
+  t[0xD7] = 'x';
+  t[0xD8] = 'O';
+  fill(0xD9, 0xDC, 'U');
+  t[0xDD] = 'Y';
+  t[0xDF] = 'B';
+  fill(0xE0, 0xE5, 'A');
+  t[0xE7] = 'C';
+  fill(0xE8, 0xEB, 'E');
+  fill(0xEC, 0xEF, 'I');
+  t[0xF0] = 'O';
+  t[0xF1] = 'N';
+  fill(0xF2, 0xF6, 'O');
+  t[0xF8] = 'O';
+  fill(0xF9, 0xFC, 'U');
+  t[0xFD] = 'Y';
+  t[0xFF] = 'Y';
   return t;
 }
 
@@ -45,8 +68,7 @@ void applyRules(FILE* file) {
   while (qenfgetws(line, 256, file)) {
     ++number;
     const uint16_t first = line[0];
-    if (first == 0 || first == '\n' || first == '\r' || first == ';' || first == 0xFEFF || first == 0xFFFE)
-      continue;
+    if (first == 0 || first == '\n' || first == '\r' || first == ';' || first == 0xFEFF || first == 0xFFFE) continue;
     // "%c->%c": a source unit, the arrow with no spaces around it, a target unit.
     if (line[1] != '-' || line[2] != '>' || line[3] == 0) {
       std::u16string_view text(reinterpret_cast<const char16_t*>(line));

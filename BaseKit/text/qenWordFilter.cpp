@@ -173,9 +173,7 @@ void qenWordFilterNugget::setEntry(uint32_t state, uint8_t symbol, uint32_t valu
   for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-uint16_t qenWordFilterNugget::modifierOf(int id) const {
-  return _modifiers && id >= 1 ? _modifiers->get(id - 1) : 0;
-}
+uint16_t qenWordFilterNugget::modifierOf(int id) const { return _modifiers && id >= 1 ? _modifiers->get(id - 1) : 0; }
 
 bool qenWordFilterNugget::ensureSize(unsigned states) {
   if (_stateMaxAlloc >= states) return true;
@@ -249,10 +247,14 @@ bool qenWordFilterNugget::appendEntriesFromFile(const char* path) {
         const bool more = *end == ';';
         *end = 0;
         const std::string name = qplat::utf16ToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(mod)));
-        if (qenStringBase::isEqualNoCase(name.c_str(), "SEP")) flags |= SEP;
-        else if (qenStringBase::isEqualNoCase(name.c_str(), "PRE")) flags |= PRE;
-        else if (qenStringBase::isEqualNoCase(name.c_str(), "SUF")) flags |= SUF;
-        else if (qenStringBase::isEqualNoCase(name.c_str(), "EXACT")) flags |= EXACT;
+        if (qenStringBase::isEqualNoCase(name.c_str(), "SEP"))
+          flags |= SEP;
+        else if (qenStringBase::isEqualNoCase(name.c_str(), "PRE"))
+          flags |= PRE;
+        else if (qenStringBase::isEqualNoCase(name.c_str(), "SUF"))
+          flags |= SUF;
+        else if (qenStringBase::isEqualNoCase(name.c_str(), "EXACT"))
+          flags |= EXACT;
         else
           NETBASE_LOG(LogSevError, Log::Names, "Unknown modifier in word list %s.  Line=%d. Mod=%s", listName,
                       lineNumber, name.c_str());
@@ -353,9 +355,7 @@ bool qenWordFilterNugget::hasMatch(const uint16_t* text) {
   return findFirst(symbols.data(), id) >= 0;
 }
 
-bool qenWordFilterNugget::hasMatch(const char* text) {
-  return hasMatch(qenWordFilterAlphabet::toUnits(text).data());
-}
+bool qenWordFilterNugget::hasMatch(const char* text) { return hasMatch(qenWordFilterAlphabet::toUnits(text).data()); }
 
 bool qenWordFilterNugget::substituteInternal(const uint16_t* text, igUnsignedShortList* out) {
   const size_t length = qenWordFilterAlphabet::unitLength(text);
@@ -435,16 +435,16 @@ uint8_t qenWordFilterNuggetCyrillic::mapUnicodeToFSMValue(uint16_t unit) const {
 
 // --- concrete filters -------------------------------------------------------------------------
 
-#define QEN_WORD_FILTER_IMPLEMENT_(Name)                          \
-  IG_IMPLEMENT_CLASS(Name, BaseKit, IG_CONCRETE)                  \
-  IG_NO_FIELDS(Name)                                              \
-  bool Name::initFromNugget(igRegistry*) {                        \
-    s_instance = this;                                            \
-    return true;                                                  \
-  }                                                               \
-  void Name::cleanup() {                                          \
-    Base::cleanup();                                              \
-    if (s_instance.get() == this) s_instance = nullptr;           \
+#define QEN_WORD_FILTER_IMPLEMENT_(Name)                \
+  IG_IMPLEMENT_CLASS(Name, BaseKit, IG_CONCRETE)        \
+  IG_NO_FIELDS(Name)                                    \
+  bool Name::initFromNugget(igRegistry*) {              \
+    s_instance = this;                                  \
+    return true;                                        \
+  }                                                     \
+  void Name::cleanup() {                                \
+    Base::cleanup();                                    \
+    if (s_instance.get() == this) s_instance = nullptr; \
   }
 
 QEN_WORD_FILTER_IMPLEMENT_(qenProfanityFilter)

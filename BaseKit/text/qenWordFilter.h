@@ -93,18 +93,18 @@ class qenWordFilterNuggetCyrillic : public qenWordFilterNugget {
 };
 
 // One concrete filter: its instance is published by initFromNugget and dropped by cleanup.
-#define QEN_WORD_FILTER_CLASS_(Name, Base, Getter)                                   \
-  class Name : public Base {                                                         \
-    IG_DECLARE_CLASS(Name, Base)                                                     \
-                                                                                     \
-   public:                                                                           \
-    bool initFromNugget(igRegistry*) override;                                       \
-    void cleanup() override;                                                         \
-    static const Name* get##Getter() { return s_instance.get(); }                    \
-    static Name* get##Getter##NonConst() { return s_instance.get(); }                \
-                                                                                     \
-   private:                                                                          \
-    static inline igSmartPointer<Name> s_instance;                                   \
+#define QEN_WORD_FILTER_CLASS_(Name, Base, Getter)                    \
+  class Name : public Base {                                          \
+    IG_DECLARE_CLASS(Name, Base)                                      \
+                                                                      \
+   public:                                                            \
+    bool initFromNugget(igRegistry*) override;                        \
+    void cleanup() override;                                          \
+    static const Name* get##Getter() { return s_instance.get(); }     \
+    static Name* get##Getter##NonConst() { return s_instance.get(); } \
+                                                                      \
+   private:                                                           \
+    static inline igSmartPointer<Name> s_instance;                    \
   };
 
 QEN_WORD_FILTER_CLASS_(qenProfanityFilter, qenWordFilterNuggetLatin, ProfanityFilter)
@@ -115,8 +115,10 @@ QEN_WORD_FILTER_CLASS_(qenSocWarehouseReservedNameFilter, qenWordFilterNuggetLat
 QEN_WORD_FILTER_CLASS_(qenProfanityFilterCyrillic, qenWordFilterNuggetCyrillic, ProfanityFilter)
 QEN_WORD_FILTER_CLASS_(qenReservedNameFilterCyrillic, qenWordFilterNuggetCyrillic, ReservedNameFilter)
 QEN_WORD_FILTER_CLASS_(qenSocietyReservedNameFilterCyrillic, qenWordFilterNuggetCyrillic, SocietyReservedNameFilter)
-QEN_WORD_FILTER_CLASS_(qenSocietyReservedRoleNameFilterCyrillic, qenWordFilterNuggetCyrillic, SocietyReservedRoleNameFilter)
-QEN_WORD_FILTER_CLASS_(qenSocWarehouseReservedNameFilterCyrillic, qenWordFilterNuggetCyrillic, SocWarehouseReservedNameFilter)
+QEN_WORD_FILTER_CLASS_(qenSocietyReservedRoleNameFilterCyrillic, qenWordFilterNuggetCyrillic,
+                       SocietyReservedRoleNameFilter)
+QEN_WORD_FILTER_CLASS_(qenSocWarehouseReservedNameFilterCyrillic, qenWordFilterNuggetCyrillic,
+                       SocWarehouseReservedNameFilter)
 
 #undef QEN_WORD_FILTER_CLASS_
 

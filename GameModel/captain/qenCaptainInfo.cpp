@@ -209,7 +209,8 @@ Error qenCaptainInfo::canReceiveInfluence(const qenCaptainInfo* other, bool forO
     config = governance ? governance->getInfluenceConfig() : nullptr;
     if (config == nullptr) return Error::Generic;
   }
-  if (_level < config->getMinLevelForInfluenceFromPledge()) return forOther ? Error::TheirLevelTooLow : Error::LevelTooLow;
+  if (_level < config->getMinLevelForInfluenceFromPledge())
+    return forOther ? Error::TheirLevelTooLow : Error::LevelTooLow;
   if (other && other->_nation != _nation) return Error::WrongNation;
   return Error::None;
 }

@@ -157,11 +157,16 @@ void qenAdvancementManager::takeFreeSkills(qenRuleParameters* parameters, qenInv
 
 qenInventoryUnitList* qenAdvancementManager::getStartingPersonalInventory(qenEnums::CAREER career) const {
   switch (career) {
-    case qenEnums::CAREER_NAVY: return _startingPersonalInventory_Navy.get();
-    case qenEnums::CAREER_FREETRADER: return _startingPersonalInventory_Freetrader.get();
-    case qenEnums::CAREER_PRIVATEER: return _startingPersonalInventory_Privateer.get();
-    case qenEnums::CAREER_CUTTHROAT: return _startingPersonalInventory_Cutthroat.get();
-    case qenEnums::CAREER_BUCCANEER: return _startingPersonalInventory_Buccaneer.get();
+    case qenEnums::CAREER_NAVY:
+      return _startingPersonalInventory_Navy.get();
+    case qenEnums::CAREER_FREETRADER:
+      return _startingPersonalInventory_Freetrader.get();
+    case qenEnums::CAREER_PRIVATEER:
+      return _startingPersonalInventory_Privateer.get();
+    case qenEnums::CAREER_CUTTHROAT:
+      return _startingPersonalInventory_Cutthroat.get();
+    case qenEnums::CAREER_BUCCANEER:
+      return _startingPersonalInventory_Buccaneer.get();
     default:
       NETBASE_LOG(LogSevAssert, Log::Advancement,
                   "Unexpected career type in qenAdvancementManager::getStartingPersonalInventory.");

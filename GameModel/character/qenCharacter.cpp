@@ -454,8 +454,8 @@ void qenCharacter::fillFieldList(qenSharedMeta* classData) {
        Fields{k_reservedMoney, k_otherCharSlots, k_acctMaxStructureSlots, k_maxStructureSlots, k_lootBox, k_taxRateMult,
               k_fpKillMult, k_fpKillMod, k_fpLossKillMult, k_tempSlotContainer, k_hiddenContainer})
     if (qenSharedMetaField* descriptor = classData->getField(notStored)) descriptor->setStoreInDb(false);
-  for (const igMetaField* notSent :
-       Fields{k_playerStats, k_masterEffects, k_mpListIdToIdLastRuleChecked, k_capturedDeed, k_lastPlayerFactionRepLevel})
+  for (const igMetaField* notSent : Fields{k_playerStats, k_masterEffects, k_mpListIdToIdLastRuleChecked,
+                                           k_capturedDeed, k_lastPlayerFactionRepLevel})
     if (qenSharedMetaField* descriptor = classData->getField(notSent)) descriptor->setSendInPackets(false);
   classData->removeField(k_leakPointer);
 }

@@ -87,7 +87,8 @@ Error qenCharacter::addFunds(int64_t amount, qenEnums::CURRENCY_TYPE currency, c
   using namespace characterFunds;
   if (amount == 0) return ErrorCode::None;
   if (amount < 0) {
-    NETBASE_LOG(LogSevError, Log::Money, "Attempting to add negative amount %s(%s)  to character %sbecause of insufficient funds",
+    NETBASE_LOG(LogSevError, Log::Money,
+                "Attempting to add negative amount %s(%s)  to character %sbecause of insufficient funds",
                 decimal(amount).c_str(), currencyName(currency), getDisplayName().c_str());
     return ErrorCode::BankNegativeValue;
   }
@@ -193,7 +194,8 @@ Error qenCharacter::releaseFunds(int64_t amount, qenEnums::CURRENCY_TYPE currenc
   if (done) return checked;
   // More than is reserved cannot be released.
   if (amount > _reservedMoney) {
-    NETBASE_LOG(LogSevError, Log::Money, "Attempting to release %s(%s) with insufficient reserved funds (%s) for character %s",
+    NETBASE_LOG(LogSevError, Log::Money,
+                "Attempting to release %s(%s) with insufficient reserved funds (%s) for character %s",
                 decimal(amount).c_str(), "GOLD", decimal(_reservedMoney).c_str(), getDisplayName().c_str());
     return ErrorCode::BankSpendingInsufficient;
   }
@@ -278,7 +280,8 @@ qenContainer* qenCharacter::getContainer(const qenInventoryType* type, qenEnums:
   }
 }
 
-const char* qenCharacter::getContainerNameKey(const qenInventoryType* type, qenEnums::INV_DESTINATION destination) const {
+const char* qenCharacter::getContainerNameKey(const qenInventoryType* type,
+                                              qenEnums::INV_DESTINATION destination) const {
   if (destination == qenEnums::INV_PICKUP) return "PickupContainer";
   const qenContainer* container = getContainer(type, destination);
   return container ? container->getDisplayNameKey() : "";
@@ -425,9 +428,9 @@ void qenCharacter::setStructureInfo(int max, int other) {
 // --- housekeeping -----------------------------------------------------------------------------------
 
 void qenCharacter::createContainerPermissions() {
-  for (qenContainer* container : {static_cast<qenContainer*>(_skills.get()), _recipes.get(), _accolades.get(), _personalContainer.get(),
-                                  _rmtInventory.get(), _tempSlotContainer.get(), _hiddenContainer.get(),
-                                  getMainInventory()}) {
+  for (qenContainer* container :
+       {static_cast<qenContainer*>(_skills.get()), _recipes.get(), _accolades.get(), _personalContainer.get(),
+        _rmtInventory.get(), _tempSlotContainer.get(), _hiddenContainer.get(), getMainInventory()}) {
     if (container == nullptr) continue;
     igSmartPointer<qenContainerPermissions> permissions = qenContainerPermissions::create(_id, isPlayer());
     // Nothing may be put into the hidden container through the permission checks.
@@ -492,8 +495,9 @@ void qenCharacter::validateAuctionPickups() {
       NETBASE_LOG(LogSevError, Log::Inventory, "qenCharacter: Deleting NULL auction pickup %d", i);
       _auctionPickups->remove(i, false);
     } else if (!pickup->getCargoType()) {
-      NETBASE_LOG(LogSevError, Log::Inventory, "qenCharacter: Deleting auction pickup %d with NULL cargo type. id=0x%" PRIx64,
-                  i, static_cast<uint64_t>(pickup->getId()));
+      NETBASE_LOG(LogSevError, Log::Inventory,
+                  "qenCharacter: Deleting auction pickup %d with NULL cargo type. id=0x%" PRIx64, i,
+                  static_cast<uint64_t>(pickup->getId()));
       _auctionPickups->remove(i, true);
     }
   }

@@ -91,8 +91,8 @@ void qenCharacter::takeStartingInventory() {
     const Error refused = _personalContainer->canAddItem(unit.get(), true);
     if (refused != ErrorCode::None) {
       NETBASE_LOG(LogSevError, Log::Login,
-                  "Unable to add default inventory item %s to %s's personal container.  Error = %s",
-                  type->getNameKey(), name.c_str(), Error_ValueToName(refused));
+                  "Unable to add default inventory item %s to %s's personal container.  Error = %s", type->getNameKey(),
+                  name.c_str(), Error_ValueToName(refused));
       continue;
     }
     if (!_personalContainer->addItem(CContainerFlogHelper("starting"), unit.get(), amount)) continue;
@@ -152,7 +152,9 @@ void qenCharacter::loadAIInventory() {
 
 // --- daily missions ------------------------------------------------------------------------------
 
-bool qenCharacter::expireDailyMissions(int64_t serverReset) { return expireDailyMissions(serverReset, GetSecondsSinceEpoch()); }
+bool qenCharacter::expireDailyMissions(int64_t serverReset) {
+  return expireDailyMissions(serverReset, GetSecondsSinceEpoch());
+}
 
 bool qenCharacter::expireDailyMissions(int64_t serverReset, int64_t now) {
   const std::string name = getDisplayName().c_str();
@@ -440,10 +442,8 @@ void qenCharacter::generateReport(qenStringBuffer& buffer, const qenRuleParamete
 
   w.line("\tInventory:\n");
   const std::pair<const char*, const qenContainer*> inventory[] = {
-      {"\t\tSkills:\n", _skills.get()},
-      {"\t\tRecipes:\n", _recipes.get()},
-      {"\t\tAccolades:\n", _accolades.get()},
-      {"\t\tPersonal Cargo:\n", _personalContainer.get()},
+      {"\t\tSkills:\n", _skills.get()},          {"\t\tRecipes:\n", _recipes.get()},
+      {"\t\tAccolades:\n", _accolades.get()},    {"\t\tPersonal Cargo:\n", _personalContainer.get()},
       {"\t\tRMT Items:\n", _rmtInventory.get()},
   };
   for (const auto& [title, container] : inventory) {

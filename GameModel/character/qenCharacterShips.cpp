@@ -74,7 +74,8 @@ igSmartPointer<qenCombatant> qenCharacter::switchCombatant(int index, const char
       _garage->makeClean(false);
       return newShip;
     }
-    NETBASE_LOG(LogSevError, Log::Garage, "%s tried to replace a combatant in the garage, but failed.  Keeping old combatant.",
+    NETBASE_LOG(LogSevError, Log::Garage,
+                "%s tried to replace a combatant in the garage, but failed.  Keeping old combatant.",
                 getDisplayName().c_str());
     return oldShip;
   }
@@ -139,7 +140,8 @@ bool qenCharacter::checkCombatantLives(const char* port, qenContextObj* context)
 
   if (!_combatant) {
     NETBASE_LOG(LogSevError, Log::PlayerCombatant, "%s is somehow zoning in without a combatant.", name.c_str());
-  } else if (!_combatant->matchesGarageLocation(place) && !(_garage && _garage->isSkirmishCombatant(_combatant.get()))) {
+  } else if (!_combatant->matchesGarageLocation(place) &&
+             !(_garage && _garage->isSkirmishCombatant(_combatant.get()))) {
     NETBASE_LOG(LogSevWarning, Log::PlayerCombatant,
                 "%s has tried to take control of their %s in %s, instead of %s.  We are parking it for them.",
                 name.c_str(), orEmpty(_combatant->getConstantsName()), place, orEmpty(_combatant->getGarageLocation()));
@@ -170,8 +172,8 @@ bool qenCharacter::checkCombatantLives(const char* port, qenContextObj* context)
       return true;
     }
     _capturedDeed = "";
-    NETBASE_LOG(LogSevInfo, Log::PlayerCombatant, "%s's %s(%s) has run out of lives and is being removed.", name.c_str(),
-                orEmpty(_combatant->getCombatantName()), _combatant->getShipTypeName());
+    NETBASE_LOG(LogSevInfo, Log::PlayerCombatant, "%s's %s(%s) has run out of lives and is being removed.",
+                name.c_str(), orEmpty(_combatant->getCombatantName()), _combatant->getShipTypeName());
     if (isPlayer()) {
       const qenCombatantDeed* deed = _combatant->getDeed();
       qenFlogger::flogf("ship_final_destruction", _id, "%" PRId64, deed ? deed->getId() : int64_t{0});
@@ -191,7 +193,8 @@ bool qenCharacter::checkCombatantLives(const char* port, qenContextObj* context)
   }
   if (!newShip) {
     const char* freeShip = getFreeShip();
-    newShip = qenCombatantDeed::createCombatantFromDeedType(freeShip, _id, postIncrementNextContainerID(), isNPC, nullptr);
+    newShip =
+        qenCombatantDeed::createCombatantFromDeedType(freeShip, _id, postIncrementNextContainerID(), isNPC, nullptr);
     if (!newShip) {
       NETBASE_LOG(LogSevError, Log::PlayerCombatant, "%s is unable to create free ship %s in checkCombatantLives.",
                   name.c_str(), freeShip ? freeShip : "");

@@ -39,8 +39,8 @@ void qenCharacter::relinkSkills() {
       auto found = unlinked.begin();
       while (found != unlinked.end() && std::string((*found)->getName()) != effectName) ++found;
       if (found != unlinked.end()) {
-        NETBASE_LOG(LogSevInfo, Log::GameEffects, "Linking effect %s to skill %s on %s", effectName,
-                    type->getName(), name.c_str());
+        NETBASE_LOG(LogSevInfo, Log::GameEffects, "Linking effect %s to skill %s on %s", effectName, type->getName(),
+                    name.c_str());
         unit->getSelfEffects()->append(found->get());
         unlinked.erase(found);
       } else {
@@ -96,10 +96,12 @@ void qenCharacter::respec(qenRuleParameters* parameters, qenEnums::RespecType ty
   int levelCareerPoints = 0;
   if (qenAdvancementManager::sm_instance)
     qenAdvancementManager::sm_instance->getSkillPointsForLevel(_level, &levelAvatarPoints, &levelCareerPoints);
-  const int32_t avatarPoints = avatar ? characterSkills::settlePoints(this, qenEnums::AVATAR_SKILL_POINTS, levelAvatarPoints)
-                                      : static_cast<int32_t>(getAvailableFunds(qenEnums::AVATAR_SKILL_POINTS));
-  const int32_t careerPoints = career ? characterSkills::settlePoints(this, qenEnums::SHIP_SKILL_POINTS, levelCareerPoints)
-                                      : static_cast<int32_t>(getAvailableFunds(qenEnums::SHIP_SKILL_POINTS));
+  const int32_t avatarPoints =
+      avatar ? characterSkills::settlePoints(this, qenEnums::AVATAR_SKILL_POINTS, levelAvatarPoints)
+             : static_cast<int32_t>(getAvailableFunds(qenEnums::AVATAR_SKILL_POINTS));
+  const int32_t careerPoints = career
+                                   ? characterSkills::settlePoints(this, qenEnums::SHIP_SKILL_POINTS, levelCareerPoints)
+                                   : static_cast<int32_t>(getAvailableFunds(qenEnums::SHIP_SKILL_POINTS));
   if (qenAdvancementManager::sm_instance)
     qenAdvancementManager::sm_instance->takeFreeSkills(parameters, nullptr, nullptr);
 

@@ -129,8 +129,8 @@ void qenCharacter::awardFactionPoints(qenFactionStanding* standing, float points
                 getDisplayName().c_str(), static_cast<double>(points), characterStanding::factionName(faction));
     return;
   }
-  NETBASE_LOG(LogSevInfo, Log::Faction, "Character is being given %.2f FP in faction %s",
-              static_cast<double>(points), faction->getFullName());
+  NETBASE_LOG(LogSevInfo, Log::Faction, "Character is being given %.2f FP in faction %s", static_cast<double>(points),
+              faction->getFullName());
   standing->addFactionPoints(points, this);
   standing->makeClean(false);
   if (g_pObjectManager == nullptr) return;
@@ -165,7 +165,8 @@ void qenCharacter::awardKillFactionPoints(qenCharacter* victim, bool lossesOnly)
     const qenFaction* faction = standing ? standing->getFaction() : nullptr;
     if (faction == nullptr) continue;
     if (faction->getIsNationalFaction() && faction->getNation() != getNation()) continue;
-    float change = faction->getFactionRelationAwardMult(characterStanding::factionName(represented)) * static_cast<float>(victim->_level);
+    float change = faction->getFactionRelationAwardMult(characterStanding::factionName(represented)) *
+                   static_cast<float>(victim->_level);
     if (change < 0.0F) change *= victim->_fpLossKillMult;
     if (change > 0.0F) change *= _fpKillMult;
     const float award = change + _fpKillMod;
@@ -231,7 +232,8 @@ bool switchEffect(qenGameEffectContainer* effects, const char* name, bool on) {
 void qenCharacter::setVoluntaryPersistentPvP(bool on) {
   if (!characterStanding::switchEffect(_masterEffects.get(), "PVPMissionPlus", on)) {
     NETBASE_LOG(LogSevInfo, Log::Result,
-                "Ignoring qenCharacter::setVoluntaryPersistentPvP %s. Flag already set to that value.", characterStanding::truth(on));
+                "Ignoring qenCharacter::setVoluntaryPersistentPvP %s. Flag already set to that value.",
+                characterStanding::truth(on));
     return;
   }
   qenFlogger::flog(on ? "mission_pvp_on" : "mission_pvp_off", _id, "");
@@ -240,7 +242,8 @@ void qenCharacter::setVoluntaryPersistentPvP(bool on) {
 void qenCharacter::setForcedPersistentPvP(bool on) {
   if (!characterStanding::switchEffect(_masterEffects.get(), "PVPForcedMissionPlus", on)) {
     NETBASE_LOG(LogSevInfo, Log::Result,
-                "Ignoring qenCharacter::setForcedPersistentPvP %s. Flag already set to that value.", characterStanding::truth(on));
+                "Ignoring qenCharacter::setForcedPersistentPvP %s. Flag already set to that value.",
+                characterStanding::truth(on));
     return;
   }
   qenFlogger::flog(on ? "mission_pvp_on" : "mission_pvp_off", _id, "");
@@ -255,7 +258,8 @@ bool qenCharacter::getPvPFlag() const {
 void qenCharacter::setHatedIFFEffect(bool on) {
   if (!characterStanding::switchEffect(_masterEffects.get(), "HatedColorOverride", on)) {
     NETBASE_LOG(LogSevInfo, Log::Result,
-                "Ignoring qenCharacter::setHatedIFFEffect(%s). Flag already set to that value.", characterStanding::truth(on));
+                "Ignoring qenCharacter::setHatedIFFEffect(%s). Flag already set to that value.",
+                characterStanding::truth(on));
   }
 }
 

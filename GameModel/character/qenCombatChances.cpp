@@ -85,11 +85,12 @@ int qenCharacter::calculateAttackMod(const qenCombatantView* attacker, const qen
   if (range) *range = distance;
 
   const char* batteryName = battery->getName();
-  NETBASE_LOG(LogSevInfo, Log::Combat_Totals,
-              "Getting the attack mod for %s against %s, using battery %s(%d), firing at %s (%s) at a range of %.2f meters.",
-              nameOf(attacker), nameOf(target), batteryName ? batteryName : "", batteryIndex,
-              enumName(qenEnums::getAIM_TARGETMetaEnum(), aim), enumName(qenEnums::getFIRING_ARCMetaEnum(), firingArc),
-              static_cast<double>(distance / 100.0f));
+  NETBASE_LOG(
+      LogSevInfo, Log::Combat_Totals,
+      "Getting the attack mod for %s against %s, using battery %s(%d), firing at %s (%s) at a range of %.2f meters.",
+      nameOf(attacker), nameOf(target), batteryName ? batteryName : "", batteryIndex,
+      enumName(qenEnums::getAIM_TARGETMetaEnum(), aim), enumName(qenEnums::getFIRING_ARCMetaEnum(), firingArc),
+      static_cast<double>(distance / 100.0f));
 
   int total = getCharacterAttackMod(aim);
   NETBASE_LOG(LogSevInfo, Log::Combat_Totals, "%d (Character Mod)", total);
@@ -148,7 +149,8 @@ int qenCharacter::calculateAttackMod(const qenCombatantView* attacker, const qen
   return total;
 }
 
-int qenCharacter::getHitChance(const qenCombatantView* attacker, const qenCombatantView* target, int batteryIndex) const {
+int qenCharacter::getHitChance(const qenCombatantView* attacker, const qenCombatantView* target,
+                               int batteryIndex) const {
   // A ship cannot hit with a battery it does not have.
   if (attacker == nullptr || target == nullptr || attacker->getBattery(batteryIndex) == nullptr) return 0;
   qenEnums::DamageArea area = qenEnums::DAMAGE_AREA_UNKNOWN;
@@ -160,7 +162,8 @@ int qenCharacter::getHitChance(const qenCombatantView* attacker, const qenCombat
   return combatChances::clampPercent(chance);
 }
 
-int qenCharacter::calculateOffensiveGrapplingMod(const qenCombatantView* attacker, const qenCombatantView* target) const {
+int qenCharacter::calculateOffensiveGrapplingMod(const qenCombatantView* attacker,
+                                                 const qenCombatantView* target) const {
   using namespace combatChances;
   NETBASE_LOG(LogSevInfo, Log::Grappling, "Getting the offensive grappling mod for %s against %s.", nameOf(attacker),
               nameOf(target));
@@ -175,7 +178,8 @@ int qenCharacter::calculateOffensiveGrapplingMod(const qenCombatantView* attacke
   return shipMod + speedMod + massMod;
 }
 
-int qenCharacter::calculateDefensiveGrapplingMod(const qenCombatantView* attacker, const qenCombatantView* target) const {
+int qenCharacter::calculateDefensiveGrapplingMod(const qenCombatantView* attacker,
+                                                 const qenCombatantView* target) const {
   using namespace combatChances;
   NETBASE_LOG(LogSevInfo, Log::Grappling, "Getting the defensive grappling mod for %s against %s.", nameOf(target),
               nameOf(attacker));

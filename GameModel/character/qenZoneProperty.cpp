@@ -130,8 +130,8 @@ bool qenPropertyRegistry::addToEntry(const char* name, int32_t delta) {
   bool collided = false;
   if (qenProperty* entry = lookup(name, &collided)) {
     // Wraps like the 32-bit counter it is, without signed overflow.
-    entry->setPropertyValue(static_cast<int32_t>(static_cast<uint32_t>(entry->getPropertyValue()) +
-                                                 static_cast<uint32_t>(delta)));
+    entry->setPropertyValue(
+        static_cast<int32_t>(static_cast<uint32_t>(entry->getPropertyValue()) + static_cast<uint32_t>(delta)));
     return true;
   }
   if (collided) return false;

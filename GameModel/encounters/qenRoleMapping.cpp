@@ -143,8 +143,8 @@ void qenPersonaToRoleMappingList::addPersonaToRoleMappingList(const qenPersonaTo
 }
 
 void qenPersonaToRoleMappingList::addPersonaToRoleMappingList(const qenSharedStringList* pairs) {
-  roleMapping::addPairs<qenPersonaToRoleMappingList, qenPersonaToRoleMapping, roleMapping::PersonaToRoleFields>(
-      this, pairs);
+  roleMapping::addPairs<qenPersonaToRoleMappingList, qenPersonaToRoleMapping, roleMapping::PersonaToRoleFields>(this,
+                                                                                                                pairs);
 }
 
 igSmartPointer<qenSharedStringList> qenPersonaToRoleMappingList::toSharedStringList() const {

@@ -36,9 +36,8 @@ class qenPendingCharRename : public qenSharedObject {
   IG_GET(requestDate, RequestDate)
 
   // A new rename requested now; its name id is that of "first last".
-  static igSmartPointer<qenPendingCharRename> create(int charID, int accountID, const char* accountName,
-                                                     int renamerID, const char* firstName, const char* lastName,
-                                                     int declensionID);
+  static igSmartPointer<qenPendingCharRename> create(int charID, int accountID, const char* accountName, int renamerID,
+                                                     const char* firstName, const char* lastName, int declensionID);
   // The name id of first name, one space, last name: the name mappings' folded-name id,
   // so every written form that folds alike gives the same id.
   static int getNameId(const char* firstName, const char* lastName);

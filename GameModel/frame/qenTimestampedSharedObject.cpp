@@ -30,8 +30,7 @@ uint32_t qenTimestampedSharedObject::getCurrentStamp() {
   return static_cast<uint32_t>(getGlobalTimeAsLong() / 1000000);
 }
 
-void qenTimestampedSharedObject::preBuildPacket(CPackedData* packet, qenEnums::PacketType type,
-                                                qenObjectListener*) {
+void qenTimestampedSharedObject::preBuildPacket(CPackedData* packet, qenEnums::PacketType type, qenObjectListener*) {
   using timestampedSharedObject::packetTypeName;
   const int64_t clock = getGlobalTimeAsLong();
   uint32_t now = static_cast<uint32_t>(clock / 1000000);

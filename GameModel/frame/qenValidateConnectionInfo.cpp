@@ -28,10 +28,17 @@ IG_IMPLEMENT_CLASS(qenValidateConnectionInfoList, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenValidateConnectionInfoList)
 
 const char* qenValidateConnectionInfo::getClientStatusName(int status) {
-  static const char* const s_clientStatusNames[] = {
-      "ClientUnknown",        "ClientAccepted",      "ClientStarting",       "ClientLogin",
-      "ClientCharacterSelection", "ClientCharacterSelected", "ClientWaitingZone", "ClientMissionDefunct",
-      "ClientWaitingMission", "ClientZoning",        "ClientReady"};
+  static const char* const s_clientStatusNames[] = {"ClientUnknown",
+                                                    "ClientAccepted",
+                                                    "ClientStarting",
+                                                    "ClientLogin",
+                                                    "ClientCharacterSelection",
+                                                    "ClientCharacterSelected",
+                                                    "ClientWaitingZone",
+                                                    "ClientMissionDefunct",
+                                                    "ClientWaitingMission",
+                                                    "ClientZoning",
+                                                    "ClientReady"};
   constexpr int count = static_cast<int>(sizeof(s_clientStatusNames) / sizeof(s_clientStatusNames[0]));
   return status >= 0 && status < count ? s_clientStatusNames[status] : "**UNKNOWN**";
 }

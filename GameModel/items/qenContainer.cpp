@@ -64,8 +64,8 @@ int qenInventoryType::use(const qenInventoryUnit* unit, qenRuleParameters* param
   return static_cast<int>(canUse(unit, parameters));
 }
 
-Error qenInventoryType::checkUse(qenRuleParameters* parameters, const qenInventoryUnit* unit,
-                                 qenStringKeyDescList*, igBoolList*) {
+Error qenInventoryType::checkUse(qenRuleParameters* parameters, const qenInventoryUnit* unit, qenStringKeyDescList*,
+                                 igBoolList*) {
   if (_activationRequirements) {
     const Error result = _activationRequirements->test(parameters, REQ_UNKNOWN);
     if (result != ErrorCode::None) return result;
@@ -399,8 +399,8 @@ void qenInventoryType::parseInventory(const char* text, qenInventoryUnitList* li
     const size_t comma = entry.find(',');
     int32_t amount = 1;
     if (comma == std::string::npos) {
-      NETBASE_LOG(LogSevWarning, Log::ShipInitialization, "couldn't find amount for outfitting %s for %s setting to one",
-                  entry.c_str(), owner);
+      NETBASE_LOG(LogSevWarning, Log::ShipInitialization,
+                  "couldn't find amount for outfitting %s for %s setting to one", entry.c_str(), owner);
     } else {
       amount = inventoryType::readAmount(entry.substr(comma + 1));
     }

@@ -297,7 +297,6 @@ class qenContainerDescription : public qenNamedStatic {
  private:
   // A plain member until the item subsystem registers the description's fields.
   std::vector<qenEnums::EQUIP_LOCATION> m_locations;
-
 };
 
 }  // namespace Zez::Qen

@@ -66,8 +66,7 @@ IG_NO_FIELDS(qenShipShapeDataList)
 IG_IMPLEMENT_CLASS(qenNavPositionList, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenNavPositionList)
 
-IG_IMPLEMENT_CLASS(qenNavMesh, GameModel, IG_CONCRETE,
-                   IG_DEPENDS(igCharList, qenShipShapeDataList, igUnsignedIntList))
+IG_IMPLEMENT_CLASS(qenNavMesh, GameModel, IG_CONCRETE, IG_DEPENDS(igCharList, qenShipShapeDataList, igUnsignedIntList))
 
 void qenNavMesh::arkRegisterInitialize() {
   igFieldBuilder<Self> f;

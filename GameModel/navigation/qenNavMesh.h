@@ -131,8 +131,7 @@ class qenNavMesh : public igObject {
   void removeAgent(iAgent* agent);
   bool testPointCollision(iShape* shape, const cNavPosition& position);
   iCollisionContext* testLineCollision(iShape* shape, const cNavPosition& from, const cNavPosition& to);
-  iCollisionInfo* firstCollision(iShape* shape, iCollisionContext* context, const cNavPosition& from,
-                                 cNavPosition& to);
+  iCollisionInfo* firstCollision(iShape* shape, iCollisionContext* context, const cNavPosition& from, cNavPosition& to);
   iCollisionInfo* firstCollisionTo(iAgent* agent, cNavPosition& to);
   bool shapeCanCollide(iShape* shape);
   bool shapeCanPathfind(iShape* shape);
@@ -154,8 +153,7 @@ class qenNavMesh : public igObject {
   float heightAtPositionWithPrecision(const cNavPosition& position, float precisionX, float precisionY);
   qenSurfaceType* getSurfaceTypeAtPosition(const igVec3f& world);
   bool checkSurfaceType(const cNavPosition& position, qenZoneObject* zoneObject);
-  igVec2f slideAgainst(iCollisionInfo* info, const cNavPosition& from, cNavPosition& to, float& outDX,
-                       float& outDY);
+  igVec2f slideAgainst(iCollisionInfo* info, const cNavPosition& from, cNavPosition& to, float& outDX, float& outDY);
   bool generateGridPoints(float stepX, float stepZ, igVec3fList* points, int32_t maxPoints);
 
  private:

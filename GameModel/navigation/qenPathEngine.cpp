@@ -266,8 +266,8 @@ bool qenPathEngine::getPositionAlongLine(qenNavMesh* mesh, iCollisionContext* co
     return false;
   }
   int32_t targetCell = -1;
-  iCollisionInfo* info = mesh->getMesh()->firstCollision(
-      shape, context, start, start.x + static_cast<int32_t>(dx), start.y + static_cast<int32_t>(dy), targetCell);
+  iCollisionInfo* info = mesh->getMesh()->firstCollision(shape, context, start, start.x + static_cast<int32_t>(dx),
+                                                         start.y + static_cast<int32_t>(dy), targetCell);
   if (info == nullptr) return false;
   int32_t line[4] = {};
   info->getCollidingLine(line);

@@ -67,8 +67,7 @@ class qenPathEngine : public igObject {
   // Where a move from start by (dx, dy) first meets an obstruction; false for an invalid start,
   // a free line or a wall parallel to the move (end untouched then).
   static bool getPositionAlongLine(qenNavMesh* mesh, iCollisionContext* context, iShape* shape,
-                                   const cNavPosition& start, float dx, float dy, cNavPosition& end,
-                                   igVec2f* fraction);
+                                   const cNavPosition& start, float dx, float dy, cNavPosition& end, igVec2f* fraction);
 
   static qenPathEngineErrorHandler* getErrorHandler();
 

@@ -22,8 +22,7 @@ void qenNxActor::arkRegisterInitialize() {
   IG_F(debugName).def("");
 }
 
-IG_IMPLEMENT_CLASS(qenNxZoneActor, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE,
-                   IG_DEPENDS(igIntList, igLongList))
+IG_IMPLEMENT_CLASS(qenNxZoneActor, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE, IG_DEPENDS(igIntList, igLongList))
 void qenNxZoneActor::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(zoneObject).counted(false);
@@ -54,7 +53,8 @@ void qenNxActor::init(const igMatrix44f& pose, const igVec3f& velocity, float an
     // The library turns the other way round.
     _physicsActor->setAngularVelocity({0, -angularSpeed, 0});
   }
-  NETBASE_LOG(LogSevInfo, Log::Physics, "Initializing %s %s %s.  Velocity (%.2f, %.2f, %.2f).  Angular velocity (%.2f).",
+  NETBASE_LOG(LogSevInfo, Log::Physics,
+              "Initializing %s %s %s.  Velocity (%.2f, %.2f, %.2f).  Angular velocity (%.2f).",
               dynamic ? "dynamic" : "static", kinematic ? "kinematic" : "non-kinematic", getDebugName(), velocity.x,
               velocity.y, velocity.z, angularSpeed);
 }
@@ -178,9 +178,8 @@ void qenNxActor::unFreezeActor() {
 void qenNxActor::beginDetecting(qenNxActor* other) {
   if (!_physicsActor || !other || !other->_physicsActor) return;
   qenScopedLock lock(qenNxPhysics::getSceneLock());
-  _physicsActor->getScene().setActorPairFlags(
-      *_physicsActor, *other->_physicsActor,
-      kNxTouchStarts | kNxTouchEnds | kNxTouching | kNxImpact);
+  _physicsActor->getScene().setActorPairFlags(*_physicsActor, *other->_physicsActor,
+                                              kNxTouchStarts | kNxTouchEnds | kNxTouching | kNxImpact);
 }
 
 void qenNxActor::endDetecting(qenNxActor* other) {
@@ -241,8 +240,8 @@ bool qenNxActor::canMoveHere(const igMatrix44f& pose) {
     const NxVec3 half = box.extents();
     NxVec3 extent;
     for (int r = 0; r < 3; ++r) {
-      const float e = std::fabs(move.M.m[r][0]) * half.x + std::fabs(move.M.m[r][1]) * half.y +
-                      std::fabs(move.M.m[r][2]) * half.z;
+      const float e =
+          std::fabs(move.M.m[r][0]) * half.x + std::fabs(move.M.m[r][1]) * half.y + std::fabs(move.M.m[r][2]) * half.z;
       (r == 0 ? extent.x : r == 1 ? extent.y : extent.z) = e;
     }
     NxBounds3 moved;

@@ -415,8 +415,8 @@ void qenNxPhysics::releaseConvexMesh(NxConvexMesh* mesh) {
   s_sdk->releaseConvexMesh(*mesh);
 }
 
-bool qenNxPhysics::meshRayIntersectPoint(const igVec3f& from, const igVec3f& to, const NxConvexMesh* mesh,
-                                         igVec3f& hit, float& distance, bool twoSided) {
+bool qenNxPhysics::meshRayIntersectPoint(const igVec3f& from, const igVec3f& to, const NxConvexMesh* mesh, igVec3f& hit,
+                                         float& distance, bool twoSided) {
   const igVec3f d = to - from;
   if (d.x == 0 && d.y == 0 && d.z == 0) return false;
   if (!mesh) return false;

@@ -93,7 +93,8 @@ void qenNxScene::activate() {
   if (_active) return;
   NETBASE_LOG(LogSevInfo, Log::Physics, "Activating physics scene (%s)", getDebugName());
   if (qenPulseManager* pulses = qenPulseManager::getInstance())
-    if (qenNxPhysics::getPulseInterval() != InvalidInterval) pulses->registerPulse(this, qenNxPhysics::getPulseInterval());
+    if (qenNxPhysics::getPulseInterval() != InvalidInterval)
+      pulses->registerPulse(this, qenNxPhysics::getPulseInterval());
   _active = true;
 }
 
@@ -135,8 +136,7 @@ void qenNxScene::setShipsCollide(bool on) {
 void qenNxScene::setAllShipsDetect() {
   if (!_scene) return;
   qenScopedLock lock(qenNxPhysics::getSceneLock());
-  _scene->setActorGroupPairFlags(kShipGroup, kShipGroup,
-                                 kNxTouchStarts | kNxTouchEnds | kNxImpact);
+  _scene->setActorGroupPairFlags(kShipGroup, kShipGroup, kNxTouchStarts | kNxTouchEnds | kNxImpact);
 }
 
 void qenNxScene::activateActor(int32_t index, bool on) {
@@ -289,8 +289,8 @@ bool qenNxScene::createLinked(qenNxActor* actor, const NxActorDesc& desc) {
   return true;
 }
 
-bool qenNxScene::addActor(igSmartPointer<qenNxActor> actor, const igAABox* box, const igVec3f& inertiaScale,
-                          float mass, uint64_t meshId) {
+bool qenNxScene::addActor(igSmartPointer<qenNxActor> actor, const igAABox* box, const igVec3f& inertiaScale, float mass,
+                          uint64_t meshId) {
   if (!_scene || !actor || !box) return false;
   const igVec3f size = box->getMax() - box->getMin();
   float density = mass / (size.x * size.y * size.z);
@@ -323,8 +323,8 @@ bool qenNxScene::addActor(igSmartPointer<qenNxActor> actor, const igAABox* box, 
     qenScopedLock lock(qenNxPhysics::getSceneLock());
     NxActor* library = actor->getPhysicsActor();
     const NxVec3 inertia = library->getMassSpaceInertiaTensor();
-    library->setMassSpaceInertiaTensor({inertia.x * inertiaScale.x, inertia.y * inertiaScale.y,
-                                        inertia.z * inertiaScale.z});
+    library->setMassSpaceInertiaTensor(
+        {inertia.x * inertiaScale.x, inertia.y * inertiaScale.y, inertia.z * inertiaScale.z});
     library->setSleepLinearVelocity(0.001f);
     library->setSleepAngularVelocity(0.01f);
     library->setGroup(kShipGroup);

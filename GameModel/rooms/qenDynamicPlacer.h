@@ -22,7 +22,7 @@ class qenDynamicPlacer : public qenZoneObject {
   IG_FIELD(igSmartPointer<qenRoomPlacer>, placer);
   IG_FIELD(bool, controlsPlacer);
   IG_FIELD(igStringRef, propFile);
-  IG_FIELD(igStringRef, name);  // the trigger's display name
+  IG_FIELD(igStringRef, name);       // the trigger's display name
   IG_FIELD(uint32_t, placerNameID);  // the room placer's index in its room
   IG_FIELD(uint32_t, roomNameID);    // the string id of the placer's room; 0 none
   IG_FIELD(bool, isNextTarget);

@@ -14,7 +14,7 @@ class qenPatrolRoute : public igNamedObject {
   IG_DECLARE_CLASS(qenPatrolRoute, igNamedObject)
 
  public:
-  IG_FIELD(igSmartPointer<igVec3fList>, positionList);           // room space
+  IG_FIELD(igSmartPointer<igVec3fList>, positionList);            // room space
   IG_FIELD(igSmartPointer<qenNavPositionList>, navPositionList);  // same count and order
 
   igVec3fList* getPositionList() const { return _positionList.get(); }

@@ -48,8 +48,7 @@ qenNavMesh* meshOf(qenRoom* room) { return room ? room->getNavMesh() : nullptr; 
 // The eight corners of a box: bit 0 picks the x bound, bit 1 the y bound, bit 2 the z bound.
 void boxCorners(const igAABox& box, igVec3f* out) {
   const igVec3f lo = box.getMin(), hi = box.getMax();
-  for (int i = 0; i < 8; ++i)
-    out[i] = igVec3f{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
+  for (int i = 0; i < 8; ++i) out[i] = igVec3f{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
 }
 
 }  // namespace roomPlacer
@@ -64,8 +63,7 @@ std::vector<igVec2f> qenPlacerConvexHull(const std::vector<igVec2f>& points) {
   }
   size_t start = 0;
   for (size_t i = 1; i < n; ++i)
-    if (points[i].y < points[start].y || (points[i].y == points[start].y && points[i].x > points[start].x))
-      start = i;
+    if (points[i].y < points[start].y || (points[i].y == points[start].y && points[i].x > points[start].x)) start = i;
   std::vector<bool> used(n, false);
   std::vector<size_t> hull{start};
   used[start] = true;

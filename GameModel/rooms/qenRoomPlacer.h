@@ -84,8 +84,7 @@ class qenRoomPlacer : public igInfo {
 
   // The first placer of an engine scene file, its corners computed, then moved by `transform`
   // and renamed `name` when those are given; none when the file holds no placer first.
-  static igSmartPointer<qenRoomPlacer> readFromFile(const char* path, const char* name,
-                                                    const igMatrix44f* transform);
+  static igSmartPointer<qenRoomPlacer> readFromFile(const char* path, const char* name, const igMatrix44f* transform);
 
   void userRelease() override;
 

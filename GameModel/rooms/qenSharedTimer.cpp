@@ -86,9 +86,9 @@ void qenSharedTimer::fillFieldList(qenSharedMeta* classData) {
   getClassTypeSafe();
   qenSharedObject::fillFieldList(classData);
   // Goal, cycle length and count stay on the server: clients keep their defaults.
-  for (const igMetaField* serverOnly : {static_cast<const igMetaField*>(k_cycleIteration),
-                                        static_cast<const igMetaField*>(k_cycleGoal),
-                                        static_cast<const igMetaField*>(k_timePerCycle)}) {
+  for (const igMetaField* serverOnly :
+       {static_cast<const igMetaField*>(k_cycleIteration), static_cast<const igMetaField*>(k_cycleGoal),
+        static_cast<const igMetaField*>(k_timePerCycle)}) {
     if (qenSharedMetaField* descriptor = classData->getField(serverOnly)) descriptor->setSendInPackets(false);
   }
 }

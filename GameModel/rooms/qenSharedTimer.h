@@ -20,10 +20,10 @@ class qenSharedTimer : public qenSharedObject {
  public:
   IG_FIELD(uint32_t, timerStringID);  // the string id of the name: the manager's key
   IG_FIELD(igStringRef, timerName);
-  IG_FIELD(int32_t, cycleGoal);       // cycles after which the timer ends; negative: never
-  IG_FIELD(float, timePerCycle);      // seconds
+  IG_FIELD(int32_t, cycleGoal);   // cycles after which the timer ends; negative: never
+  IG_FIELD(float, timePerCycle);  // seconds
   IG_FIELD(bool, paused);
-  IG_FIELD(int32_t, displayType);     // a value of the "DisplayCategories" enumeration
+  IG_FIELD(int32_t, displayType);  // a value of the "DisplayCategories" enumeration
   IG_FIELD(igStringRef, timerTextKey);
   IG_FIELD(int32_t, cycleIteration);  // cycles completed
   IG_FIELD(float, timeTarget);        // global time in seconds at which the running cycle ends

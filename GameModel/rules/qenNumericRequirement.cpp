@@ -37,13 +37,26 @@ Error qenNumericRequirement::testInternal(const qenRuleParameters* parameters) {
   const double constant = getCompareConstant(parameters);
   bool holds = false;
   switch (_operation) {
-    case OP_EQUALS: holds = value == constant; break;
-    case OP_NOTEQUALS: holds = value != constant; break;
-    case OP_LESS: holds = value < constant; break;
-    case OP_LESSEQUALS: holds = value <= constant; break;
-    case OP_GREATER: holds = value > constant; break;
-    case OP_GREATEREQUALS: holds = value >= constant; break;
-    default: return ErrorCode::Generic;
+    case OP_EQUALS:
+      holds = value == constant;
+      break;
+    case OP_NOTEQUALS:
+      holds = value != constant;
+      break;
+    case OP_LESS:
+      holds = value < constant;
+      break;
+    case OP_LESSEQUALS:
+      holds = value <= constant;
+      break;
+    case OP_GREATER:
+      holds = value > constant;
+      break;
+    case OP_GREATEREQUALS:
+      holds = value >= constant;
+      break;
+    default:
+      return ErrorCode::Generic;
   }
   return holds ? Error(ErrorCode::None) : getFailureCode();
 }
@@ -51,30 +64,43 @@ Error qenNumericRequirement::testInternal(const qenRuleParameters* parameters) {
 OPERATION qenNumericRequirement::getRealOperation() const {
   if (!_negated) return _operation;
   switch (_operation) {
-    case OP_EQUALS: return OP_NOTEQUALS;
-    case OP_NOTEQUALS: return OP_EQUALS;
-    case OP_LESS: return OP_GREATEREQUALS;
-    case OP_LESSEQUALS: return OP_GREATER;
-    case OP_GREATER: return OP_LESSEQUALS;
-    case OP_GREATEREQUALS: return OP_LESS;
-    default: return _operation;
+    case OP_EQUALS:
+      return OP_NOTEQUALS;
+    case OP_NOTEQUALS:
+      return OP_EQUALS;
+    case OP_LESS:
+      return OP_GREATEREQUALS;
+    case OP_LESSEQUALS:
+      return OP_GREATER;
+    case OP_GREATER:
+      return OP_LESSEQUALS;
+    case OP_GREATEREQUALS:
+      return OP_LESS;
+    default:
+      return _operation;
   }
 }
 
 igStringRef qenNumericRequirement::getKeyModifier() {
   switch (getRealOperation()) {
-    case OP_EQUALS: return igStringRef("_EQ");
-    case OP_NOTEQUALS: return igStringRef("_NE");
-    case OP_LESS: return igStringRef("_LT");
-    case OP_LESSEQUALS: return igStringRef("_LE");
-    case OP_GREATER: return igStringRef("_GT");
-    case OP_GREATEREQUALS: return igStringRef("_GE");
-    default: return igStringRef("");
+    case OP_EQUALS:
+      return igStringRef("_EQ");
+    case OP_NOTEQUALS:
+      return igStringRef("_NE");
+    case OP_LESS:
+      return igStringRef("_LT");
+    case OP_LESSEQUALS:
+      return igStringRef("_LE");
+    case OP_GREATER:
+      return igStringRef("_GT");
+    case OP_GREATEREQUALS:
+      return igStringRef("_GE");
+    default:
+      return igStringRef("");
   }
 }
 
-void qenNumericRequirement::addLocalizedArgs(qenStringKeyDesc* description,
-                                             const qenRuleParameters* parameters) const {
+void qenNumericRequirement::addLocalizedArgs(qenStringKeyDesc* description, const qenRuleParameters* parameters) const {
   if (description != nullptr) description->addFormattedString("REQVALUE", "%g", getCompareConstant(parameters));
 }
 

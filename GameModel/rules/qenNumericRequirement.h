@@ -9,8 +9,14 @@ namespace Zez::Qen {
 
 // The comparison; OP_MAX is a bound, not an operator.
 enum OPERATION : int32_t {
-  OP_UNKNOWN = -1, OP_EQUALS = 0, OP_NOTEQUALS = 1, OP_LESS = 2, OP_LESSEQUALS = 3, OP_GREATER = 4,
-  OP_GREATEREQUALS = 5, OP_MAX = 6
+  OP_UNKNOWN = -1,
+  OP_EQUALS = 0,
+  OP_NOTEQUALS = 1,
+  OP_LESS = 2,
+  OP_LESSEQUALS = 3,
+  OP_GREATER = 4,
+  OP_GREATEREQUALS = 5,
+  OP_MAX = 6
 };
 igMetaEnum* getOPERATIONMetaEnum();
 IG_META_ENUM_OF(OPERATION, getOPERATIONMetaEnum)

@@ -58,8 +58,8 @@ igSmartPointer<qenStringKeyDesc> qenReqCompound::getLocalizedDescription(const q
 
 igStringRef qenReqCompound::getDescriptionInternal() {
   igStringRef members = _reqList->getDescription(true);
-  return igStringRef(static_cast<const char*>(
-      qenString::format("%s(%s)", getCompoundName(), members.c_str() ? members.c_str() : "")));
+  return igStringRef(
+      static_cast<const char*>(qenString::format("%s(%s)", getCompoundName(), members.c_str() ? members.c_str() : "")));
 }
 
 Error qenReqCompound::evaluate(qenRequirement* member, const qenRuleParameters* parameters) {
@@ -149,8 +149,7 @@ Error qenSharedRequirements::testZone(qenCharacter* character, qenCombatantView*
   return _reqList->test(context.get(), REQ_ZONE);
 }
 
-void qenSharedRequirements::preBuildPacket(CPackedData* data, qenEnums::PacketType type,
-                                           qenObjectListener* listener) {
+void qenSharedRequirements::preBuildPacket(CPackedData* data, qenEnums::PacketType type, qenObjectListener* listener) {
   qenSharedObject::preBuildPacket(data, type, listener);
   if (type != qenEnums::PACKET_UPDATE) _reqList->pack(data);
 }

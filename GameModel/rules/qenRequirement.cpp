@@ -61,7 +61,8 @@ Error qenRequirement::testNegatedInternal(const qenRuleParameters* parameters) {
 bool qenRequirement::testInContext(const qenRuleParameters* parameters) const {
   switch (_displaySetting) {
     case REQ_PURCHASE:
-    case REQ_FAILURE_DISPLAY: return true;
+    case REQ_FAILURE_DISPLAY:
+      return true;
     case REQ_PURCHASE_DISPLAY_ONLY: {
       // Shown but not tested in a shop list or on a help page.
       const REQ_CONTEXT context = parameters ? parameters->getReqContext() : NORMAL_CONTEXT;
@@ -77,8 +78,8 @@ bool qenRequirement::displayStringOnSuccess(const qenRuleParameters* parameters)
          (_displaySetting == REQ_PURCHASE || _displaySetting == REQ_PURCHASE_DISPLAY_ONLY);
 }
 
-Error qenRequirement::check(const qenRuleParameters* parameters, qenStringKeyDescList* descriptions,
-                            igBoolList* passed, const char* prefix) {
+Error qenRequirement::check(const qenRuleParameters* parameters, qenStringKeyDescList* descriptions, igBoolList* passed,
+                            const char* prefix) {
   Error verdict = ErrorCode::None;
   if (testInContext(parameters)) verdict = validateAndTest(parameters);
   if (descriptions != nullptr) {
@@ -107,8 +108,7 @@ igStringRef qenRequirement::getKeyModifier() { return igStringRef(_negated ? "_N
 
 igStringRef qenRequirement::getTextKey() {
   if (requirement::isSet(_displayKey.c_str())) return _displayKey;
-  return igStringRef(
-      (std::string(requirement::textOf(getBaseKey())) + requirement::textOf(getKeyModifier())).c_str());
+  return igStringRef((std::string(requirement::textOf(getBaseKey())) + requirement::textOf(getKeyModifier())).c_str());
 }
 
 igSmartPointer<qenStringKeyDesc> qenRequirement::getLocalizedDescription(const qenRuleParameters* parameters, Error,
@@ -261,7 +261,8 @@ void qenRequirementList::unpack(CPackedData* data) {
     igSmartPointer<igObject> made = igSmartPointer<igObject>::adopt(meta->createInstance());
     qenRequirement* member = qenRequirement::dynamicCast(made.get());
     if (member == nullptr) {
-      NETBASE_LOG(LogSevError, Log::Requirement, "Cannot create requirement %s; the packet is dropped", className.c_str());
+      NETBASE_LOG(LogSevError, Log::Requirement, "Cannot create requirement %s; the packet is dropped",
+                  className.c_str());
       data->setReadErrorFlag();
       return;
     }

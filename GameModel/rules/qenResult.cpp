@@ -36,9 +36,12 @@ const char* qenResult::getOwnerOnlyString() const { return _ownerOnly ? "Owner O
 
 const char* qenResult::getStatusString() const {
   switch (_status) {
-    case STATUS_ANY: return "Any Completion";
-    case STATUS_SUCCESS: return "Success";
-    case STATUS_FAILURE: return "Failure";
+    case STATUS_ANY:
+      return "Any Completion";
+    case STATUS_SUCCESS:
+      return "Success";
+    case STATUS_FAILURE:
+      return "Failure";
   }
   return "";
 }
@@ -52,17 +55,19 @@ Error qenResult::checkApply(qenRuleParameters* parameters) {
 }
 
 igStringRef qenResult::describeWithTail(const char* head) const {
-  return igStringRef(static_cast<const char*>(qenString::format("%s. %s, %s, %s, Pri %d", head ? head : "",
-                                                                 getOwnerOnlyString(), getStatusString(),
-                                                                 _qualifier.c_str() ? _qualifier.c_str() : "",
-                                                                 _priority)));
+  return igStringRef(static_cast<const char*>(
+      qenString::format("%s. %s, %s, %s, Pri %d", head ? head : "", getOwnerOnlyString(), getStatusString(),
+                        _qualifier.c_str() ? _qualifier.c_str() : "", _priority)));
 }
 
 bool qenResult::checkStatus(bool success) const {
   switch (_status) {
-    case STATUS_ANY: return true;
-    case STATUS_SUCCESS: return success;
-    case STATUS_FAILURE: return !success;
+    case STATUS_ANY:
+      return true;
+    case STATUS_SUCCESS:
+      return success;
+    case STATUS_FAILURE:
+      return !success;
   }
   return false;
 }
@@ -224,8 +229,8 @@ bool qenResultList::callPostObjectsInit() {
   return true;
 }
 
-void qenResultList::compileResults(qenResultList* destination, const qenMissionQualifierList* qualifiers,
-                                   bool success, bool ignoreStatus) const {
+void qenResultList::compileResults(qenResultList* destination, const qenMissionQualifierList* qualifiers, bool success,
+                                   bool ignoreStatus) const {
   if (destination == nullptr) return;
   for (int32_t i = 0; i < getCount(); ++i) {
     qenResult* result = get(i);
@@ -250,7 +255,8 @@ int32_t qenResultList::findHighestPriority(const char* category) const {
   int32_t highest = 0;
   for (int32_t i = 0; i < getCount(); ++i) {
     const qenResult* result = get(i);
-    if (result != nullptr && result->checkCategory(id) && result->getPriority() > highest) highest = result->getPriority();
+    if (result != nullptr && result->checkCategory(id) && result->getPriority() > highest)
+      highest = result->getPriority();
   }
   return highest;
 }

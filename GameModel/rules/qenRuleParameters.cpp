@@ -184,11 +184,16 @@ qenEnums::Nation qenRuleParameters::getNation() const {
 qenPropertyRegistry* qenRuleParameters::getRegistry(qenEnums::PROPREG_TYPE type) const {
   if (!_character) return nullptr;
   switch (type) {
-    case qenEnums::PR_CHARACTER: return _character->getProperties();
-    case qenEnums::PR_HOUSING: return _character->getHousingProperties();
-    case qenEnums::PR_RMT: return _character->getRmtProperties();
-    case qenEnums::PR_ACCOUNT: return _character->getAccountProperties();
-    default: return nullptr;
+    case qenEnums::PR_CHARACTER:
+      return _character->getProperties();
+    case qenEnums::PR_HOUSING:
+      return _character->getHousingProperties();
+    case qenEnums::PR_RMT:
+      return _character->getRmtProperties();
+    case qenEnums::PR_ACCOUNT:
+      return _character->getAccountProperties();
+    default:
+      return nullptr;
   }
 }
 
@@ -198,9 +203,7 @@ qenGameEffectContainer* qenRuleParameters::getEffectContainer() const {
   return _controlledObj ? _controlledObj->getEffectContainer() : nullptr;
 }
 
-qenGameEffectContainer* qenRuleParameters::getEffectContainer() {
-  return std::as_const(*this).getEffectContainer();
-}
+qenGameEffectContainer* qenRuleParameters::getEffectContainer() { return std::as_const(*this).getEffectContainer(); }
 
 int64_t qenRuleParameters::getOrgID(qenEnums::OrgType type) const {
   if (!_character || _character->getCaptainInfo() == nullptr) return -1;

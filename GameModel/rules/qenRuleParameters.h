@@ -47,7 +47,11 @@ class qenPropertyRegistry;
 // The situation a rule is evaluated in: normal play, a shop list, a help page, equipping by
 // itself.
 enum REQ_CONTEXT : int32_t {
-  NORMAL_CONTEXT = 0, SHOP_CONTEXT = 1, HELPDOC_CONTEXT = 2, AUTO_EQUIP_CONTEXT = 3, REQ_CONTEXT_COUNT = 4
+  NORMAL_CONTEXT = 0,
+  SHOP_CONTEXT = 1,
+  HELPDOC_CONTEXT = 2,
+  AUTO_EQUIP_CONTEXT = 3,
+  REQ_CONTEXT_COUNT = 4
 };
 igMetaEnum* getREQ_CONTEXTMetaEnum();
 IG_META_ENUM_OF(REQ_CONTEXT, getREQ_CONTEXTMetaEnum)

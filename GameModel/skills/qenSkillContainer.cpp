@@ -26,7 +26,8 @@ void qenSkillContainer::resetAllSkills() {
 }
 
 void qenSkillContainer::pulseSkills(qenRuleParameters* parameters, float seconds) {
-  skillContainer::forEachSkill(*this, [&](qenSkillUnit* unit, qenSkillType* type) { type->pulse(unit, parameters, seconds); });
+  skillContainer::forEachSkill(*this,
+                               [&](qenSkillUnit* unit, qenSkillType* type) { type->pulse(unit, parameters, seconds); });
 }
 
 void qenSkillContainer::turnOffToggles(uint32_t cooldownCategoryHash, qenRuleParameters* parameters) {

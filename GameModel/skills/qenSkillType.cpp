@@ -243,7 +243,8 @@ void qenSkillType::preAddToDatabase() {
                   "Skill %s is a passive skill (duration_none) but has a non-empty activation requirement list.  "
                   "All requirements for passive skills should be maintenance requirements",
                   name);
-    if (_energyCost > 0.0f) NETBASE_LOG(LogSevFatal, Log::Skills, "Skill %s is a passive skill, but has an energy cost", name);
+    if (_energyCost > 0.0f)
+      NETBASE_LOG(LogSevFatal, Log::Skills, "Skill %s is a passive skill, but has an energy cost", name);
     if (_maintenance > 0.0f)
       NETBASE_LOG(LogSevFatal, Log::Skills, "Skill %s is a passive skill, but has a maintenance energy cost", name);
     if (skillType::isSet(_cooldownTime))
@@ -264,16 +265,17 @@ void qenSkillType::preAddToDatabase() {
                 name);
   if (skillType::isAreaTarget(_target)) {
     const qenAdvancementManager* advancement = qenAdvancementManager::sm_instance.get();
-    const float limit =
-        advancement && advancement->getConfig() ? advancement->getConfig()->_maxAOERange : 5000.0f;
+    const float limit = advancement && advancement->getConfig() ? advancement->getConfig()->_maxAOERange : 5000.0f;
     if (!(_areaRadius > 0.0f)) {
       NETBASE_LOG(LogSevFatal, Log::Skills,
-                  "Skill %s is an AOE skill, but doesn't have an area radius value set.  Using max range instead", name);
+                  "Skill %s is an AOE skill, but doesn't have an area radius value set.  Using max range instead",
+                  name);
       _areaRadius = limit;
     } else if (_areaRadius > limit) {
-      NETBASE_LOG(LogSevFatal, Log::Skills,
-                  "Skill %s is an AOE skill, but has an area radius (%f) that is greater than the max allowed range of %f",
-                  name, static_cast<double>(_areaRadius), static_cast<double>(limit));
+      NETBASE_LOG(
+          LogSevFatal, Log::Skills,
+          "Skill %s is an AOE skill, but has an area radius (%f) that is greater than the max allowed range of %f",
+          name, static_cast<double>(_areaRadius), static_cast<double>(limit));
       _areaRadius = limit;
     }
   }
@@ -281,7 +283,8 @@ void qenSkillType::preAddToDatabase() {
     const qenNamedFloatList* times = qenGameEffectManager::getNamedTimes();
     _resetTimeSec = times != nullptr ? times->findByName(_resetTime.c_str()) : 0.0f;
     if (_resetTimeSec == 0.0f)
-      NETBASE_LOG(LogSevFatal, Log::Skills, "Skill %s appears to have invalid reset time, %s", name, _resetTime.c_str());
+      NETBASE_LOG(LogSevFatal, Log::Skills, "Skill %s appears to have invalid reset time, %s", name,
+                  _resetTime.c_str());
   }
   _description = (std::string(name) + "_desc").c_str();
   if (!skillType::isSet(_icon) || std::string(_icon.c_str()) == "icon_signal_p") {
@@ -309,8 +312,9 @@ void qenSkillType::validateEffectNames(const igStringRefList* names) {
   if (manager == nullptr || names == nullptr) return;
   for (int32_t i = 0; i < names->getCount(); ++i)
     if (!manager->validateEffect(names->get(i)))
-      NETBASE_LOG(LogSevFatal, Log::Skills, "Skill %s removes effect '%s', but this does not appear to be a legit effect",
-                  getName(), names->get(i));
+      NETBASE_LOG(LogSevFatal, Log::Skills,
+                  "Skill %s removes effect '%s', but this does not appear to be a legit effect", getName(),
+                  names->get(i));
 }
 
 void qenSkillType::validateEffects() {
@@ -326,7 +330,8 @@ void qenSkillType::validateEffects() {
       NETBASE_LOG(LogSevFatal, Log::Skills, "Skill %s uses effect '%s', but this does not appear to be a legit effect",
                   getName(), effectName);
     } else if (!(effect->getBaseDuration() > 0.0f)) {
-      NETBASE_LOG(LogSevFatal, Log::Skills, "Skill %s has target effect '%s' that doesn't expire!", getName(), effectName);
+      NETBASE_LOG(LogSevFatal, Log::Skills, "Skill %s has target effect '%s' that doesn't expire!", getName(),
+                  effectName);
     } else if (toggle) {
       if (pulseLength < 0.0f) {
         pulseLength = effect->getBaseDuration();
@@ -339,7 +344,8 @@ void qenSkillType::validateEffects() {
   if (toggle) {
     if (!(_pulseTime > 0.0f)) _pulseTime = pulseLength;
     if (_pulseTime > 0.0f && !skillType::isAreaTarget(_target))
-      NETBASE_LOG(LogSevFatal, Log::Skills, "Skill %s appears to be a pulse skill, but is not an area effect", getName());
+      NETBASE_LOG(LogSevFatal, Log::Skills, "Skill %s appears to be a pulse skill, but is not an area effect",
+                  getName());
   }
   validateEffectNames(_removeSelfEffects.get());
   validateEffectNames(_removeTargetEffects.get());
@@ -402,8 +408,8 @@ void qenSkillType::preBuildPacket(CPackedData* data, qenEnums::PacketType type, 
 bool qenSkillType::preParsePacket(CPackedData* data, qenEnums::PacketType type) {
   const bool result = qenInventoryType::preParsePacket(data, type);
   if (data == nullptr) return false;
-  for (igStringRefList* list : {_selfEffects.get(), _targetEffects.get(), _removeSelfEffects.get(),
-                                _removeTargetEffects.get()})
+  for (igStringRefList* list :
+       {_selfEffects.get(), _targetEffects.get(), _removeSelfEffects.get(), _removeTargetEffects.get()})
     qenParseSharedStringList(list, data);
   const std::string className = data->GetString();
   if (className.empty()) return result;

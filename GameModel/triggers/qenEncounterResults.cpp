@@ -34,9 +34,7 @@ __attribute__((format(printf, 1, 2))) igStringRef format(const char* pattern, ..
 }
 
 // The quest's name, or the current quest's placeholder when it has none.
-const char* questName(const igStringRef& name) {
-  return *text(name) != '\0' ? text(name) : "[current endless quest]";
-}
+const char* questName(const igStringRef& name) { return *text(name) != '\0' ? text(name) : "[current endless quest]"; }
 
 }  // namespace encounterResults
 
@@ -54,11 +52,16 @@ void qenTriggeredEventResult::arkRegisterInitialize() {
 
 igStringRef qenTriggeredEventResult::getDestDescription() const {
   switch (_destination) {
-    case qenTriggeredEvent::EVENT_DEST_PARTICIPANT: return igStringRef("[Participant]");
-    case qenTriggeredEvent::EVENT_DEST_PARTICIPANT_SIDE: return igStringRef("[Participant's side]");
-    case qenTriggeredEvent::EVENT_DEST_NAMED_SIDE: return format("[Encounter side %s]", text(_destinationSide));
-    case qenTriggeredEvent::EVENT_DEST_VISIBLE_RANGE: return igStringRef("[Everyone in range]");
-    case qenTriggeredEvent::EVENT_DEST_ALL: return igStringRef("[Everyone in the zone]");
+    case qenTriggeredEvent::EVENT_DEST_PARTICIPANT:
+      return igStringRef("[Participant]");
+    case qenTriggeredEvent::EVENT_DEST_PARTICIPANT_SIDE:
+      return igStringRef("[Participant's side]");
+    case qenTriggeredEvent::EVENT_DEST_NAMED_SIDE:
+      return format("[Encounter side %s]", text(_destinationSide));
+    case qenTriggeredEvent::EVENT_DEST_VISIBLE_RANGE:
+      return igStringRef("[Everyone in range]");
+    case qenTriggeredEvent::EVENT_DEST_ALL:
+      return igStringRef("[Everyone in the zone]");
   }
   return igStringRef("");
 }
@@ -187,8 +190,8 @@ Error qenResSubscribeEndlessQuest::validate(const qenRuleParameters*) { return e
 Error qenResSubscribeEndlessQuest::apply(qenRuleParameters*) { return encounterResults::kNotHere; }
 
 igStringRef qenResSubscribeEndlessQuest::getDescription() {
-  return format("Subscribe clients %s to endless quest %s, Pri %d", text(getDestDescription()),
-                text(_endlessQuestName), _priority);
+  return format("Subscribe clients %s to endless quest %s, Pri %d", text(getDestDescription()), text(_endlessQuestName),
+                _priority);
 }
 
 IG_IMPLEMENT_CLASS(qenResCancelEndlessQuest, GameModel, IG_CONCRETE)

@@ -72,12 +72,16 @@ igSmartPointer<qenHotspot> qenHotspot::createHotspot(qenHotspotInfo* info) {
 const char* qenHotspot::templateNameFor(LandmarkState state) {
   switch (state) {
     case LM_PIRACY:
-    case LM_RAIDED: return "PiracyHotspot";
+    case LM_RAIDED:
+      return "PiracyHotspot";
     case LM_PVP:
-    case LM_CONTENTION: return "ContentionHotspot";
+    case LM_CONTENTION:
+      return "ContentionHotspot";
     case LM_NORMAL:
-    case LM_PROTECTED: return "NormalHotspot";
-    default: return nullptr;
+    case LM_PROTECTED:
+      return "NormalHotspot";
+    default:
+      return nullptr;
   }
 }
 

@@ -114,10 +114,10 @@ class qenTrigger : public igObject {
   IG_FIELD(igSmartPointer<qenRequirementList>, activationRequirements);
   IG_FIELD(igSmartPointer<qenTriggeredEvent>, clientNotify);
   IG_FIELD(igStringRef, cursor);
-  IG_FIELD(TriggerState, state);                         // run-time state
-  IG_FIELD(qenTriggerEventStlMap, triggerEventMap);      // run-time state
-  IG_FIELD(uint32_t, placerRoomID);                      // run-time state
-  IG_FIELD(igSmartPointer<igVolume>, overrideBounds);    // run-time state
+  IG_FIELD(TriggerState, state);                       // run-time state
+  IG_FIELD(qenTriggerEventStlMap, triggerEventMap);    // run-time state
+  IG_FIELD(uint32_t, placerRoomID);                    // run-time state
+  IG_FIELD(igSmartPointer<igVolume>, overrideBounds);  // run-time state
 
   IG_GETSET(triggerName, TriggerName)
   IG_GETSET(displayName, DisplayName)

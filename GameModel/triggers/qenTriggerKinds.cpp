@@ -57,8 +57,7 @@ void qenProximityTrigger::prefixNames(const char* prefix) {
     if (list != nullptr) list->prefixNames(prefix);
 }
 
-IG_IMPLEMENT_CLASS(qenChannelingTrigger, GameModel, IG_CONCRETE,
-                   IG_DEPENDS(qenResultList, qenControlledZoneObjectList))
+IG_IMPLEMENT_CLASS(qenChannelingTrigger, GameModel, IG_CONCRETE, IG_DEPENDS(qenResultList, qenControlledZoneObjectList))
 void qenChannelingTrigger::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(maxConcurrentChannels).def(1);

@@ -73,7 +73,6 @@ void qenControlledZoneObject::arkRegisterInitialize() {
   IG_F(targetProcResults).transient();
 }
 
-
 void qenControlledZoneObject::fillFieldList(qenSharedMeta* classData) {
   if (classData == nullptr) return;
   getClassTypeSafe();
@@ -131,7 +130,7 @@ float angleBetween(const igVec3f& a, const igVec3f& b) {
 // them these operations.
 template <class Container>
 void collectProcResults(Container* container, qenResultList* self, qenResultList* target) {
-  if constexpr (requires(Container* c) {
+  if constexpr (requires(Container * c) {
                   c->getItemCount();
                   c->getItem(0)->isEquipped();
                   c->getItem(0)->getCargoType()->getProcResults();
@@ -174,8 +173,7 @@ int64_t qenControlledZoneObject::getCaptainId() const { return _captainInfo ? _c
 uint32_t qenControlledZoneObject::getSideId() const { return _captainInfo ? _captainInfo->getSideId() : 0u; }
 
 const char* qenControlledZoneObject::getCaptainName() const {
-  return _captainInfo ? controlledZoneObject::text(_captainInfo->getFullName())
-                      : controlledZoneObject::kDerelict;
+  return _captainInfo ? controlledZoneObject::text(_captainInfo->getFullName()) : controlledZoneObject::kDerelict;
 }
 
 const char* qenControlledZoneObject::getDisplayName() const {
@@ -589,8 +587,8 @@ bool qenControlledZoneObject::canDetectThisFrame(qenZoneObject* candidate) {
 // --- area targeting and sight --------------------------------------------------------------------------------
 
 void qenControlledZoneObject::getObjectsInRange(qenEnums::SKILL_TARGET type, float range, qenZoneObjectList* out,
-                                                bool needSight, qenZoneObject* selfObject, bool includeSelf,
-                                                int sideId, int64_t groupId, float coneAngle, float coneOffset,
+                                                bool needSight, qenZoneObject* selfObject, bool includeSelf, int sideId,
+                                                int64_t groupId, float coneAngle, float coneOffset,
                                                 bool includeGroupedNPCAllies) {
   if (type == qenEnums::TARGET_ALL_GROUP && getCaptainGroup() == -1 && !includeGroupedNPCAllies) {
     // An object without a group is a group of one.
@@ -704,8 +702,8 @@ void qenControlledZoneObject::cacheFutureCourse(qenFutureCourse* course) {
   if (_cachedFutureCourse && course->approximates(_cachedFutureCourse.get())) return;
   if (!_cachedFutureCourse) _cachedFutureCourse = qenFutureCourse::_instantiateRef();
   controlledZoneObject::copyCourse(_cachedFutureCourse.get(), course);
-  NETBASE_LOG(LogSevDetail, Log::AI_Prediction, "%s has cached its future position at %.3f seconds.",
-              getDisplayName(), static_cast<double>(_cachedFutureCourse->getFutureTime()));
+  NETBASE_LOG(LogSevDetail, Log::AI_Prediction, "%s has cached its future position at %.3f seconds.", getDisplayName(),
+              static_cast<double>(_cachedFutureCourse->getFutureTime()));
 }
 
 bool qenControlledZoneObject::getFutureCourse(qenFutureCourse* course, float seconds, bool useCache) {

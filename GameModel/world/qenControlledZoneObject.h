@@ -199,9 +199,7 @@ class qenControlledZoneObject : public qenZoneObject {
   float adjustCombatPoolValue(int pool, float delta) override;
   void reCalibrateCombatPools() override;
   void logTestInfo() override;
-  const char* getSpawnPlacerName() const override {
-    return _spawnPlacerName.c_str() ? _spawnPlacerName.c_str() : "";
-  }
+  const char* getSpawnPlacerName() const override { return _spawnPlacerName.c_str() ? _spawnPlacerName.c_str() : ""; }
   uint32_t getSideId() const override;
   void populateNameDesc(qenStringKeyDesc* desc) override;
   const char* getDisplayName() const override;
@@ -250,25 +248,18 @@ class qenControlledZoneObject : public qenZoneObject {
   virtual void preRemoveFromGroup() {}
   virtual void postRemoveFromGroup() {}
   virtual float getHostilePotential(const igVec3f& pos, const igVec3f& dir, qenAPFParameters* parameters);
-  virtual float getHostilePotential(const igVec3f&, const igVec3f&, const igVec3f&, const igVec3f&,
-                                    qenAPFParameters*) {
+  virtual float getHostilePotential(const igVec3f&, const igVec3f&, const igVec3f&, const igVec3f&, qenAPFParameters*) {
     return 0.0f;
   }
   virtual float getTargetOffensivePotential(const igVec3f& pos, const igVec3f& dir, qenControlledZoneObject* other,
                                             float seconds, qenAPFParameters* parameters);
-  virtual float getTargetDefensivePotential(const igVec3f&, const igVec3f&, float, qenAPFParameters*) {
-    return 0.0f;
-  }
-  virtual float getBoardingTargetPotential(const igVec3f&, const igVec3f&, float, qenAPFParameters*) {
-    return 0.0f;
-  }
+  virtual float getTargetDefensivePotential(const igVec3f&, const igVec3f&, float, qenAPFParameters*) { return 0.0f; }
+  virtual float getBoardingTargetPotential(const igVec3f&, const igVec3f&, float, qenAPFParameters*) { return 0.0f; }
   virtual float getFriendlyPotential(const igVec3f& pos, const igVec3f& dir, qenAPFParameters* parameters);
   virtual float getEscortTargetPotential(const igVec3f&, const igVec3f&, float, float, qenAPFParameters*) {
     return 0.0f;
   }
-  virtual float getNeutralPotential(const igVec3f&, const igVec3f&, float, float, qenAPFParameters*) {
-    return 0.0f;
-  }
+  virtual float getNeutralPotential(const igVec3f&, const igVec3f&, float, float, qenAPFParameters*) { return 0.0f; }
   virtual float getObstructionPotential(const igVec3f&, const igVec3f&) { return 0.0f; }
   virtual float getParallelObstructionPotential(const igVec3f&, const igVec3f&) { return 0.0f; }
 

@@ -260,7 +260,8 @@ bool qenWorldMap::initWithConfig(qenWorldMapConfig* config) {
   // one array instead of from each cell.
   for (int32_t i = 0; i < _cells->getCount(); ++i) _cells->get(i)->attachSweepSummary(nullptr);
   m_sweepSummaries.assign(static_cast<size_t>(_cells->getCount()), qenWorldMapSweepSummary{});
-  for (int32_t i = 0; i < _cells->getCount(); ++i) _cells->get(i)->attachSweepSummary(&m_sweepSummaries[static_cast<size_t>(i)]);
+  for (int32_t i = 0; i < _cells->getCount(); ++i)
+    _cells->get(i)->attachSweepSummary(&m_sweepSummaries[static_cast<size_t>(i)]);
   const float spanX = static_cast<float>(width) * size.x;
   const float spanZ = static_cast<float>(height) * size.y;
   _maxRange = std::sqrt(spanX * spanX + spanZ * spanZ);
@@ -366,8 +367,7 @@ void qenWorldMap::updatePosition(qenZoneObject* object) {
   const igVec3f p = object->getPosition();
   qenWorldMapCell* newCell = getCell(p.x, p.z);
   if (newCell == nullptr) {
-    NETBASE_LOG(LogSevAssert, Log::Map, "Unable to find a new cell in updatePosition at %.2f %.2f %.2f", p.x, p.y,
-                p.z);
+    NETBASE_LOG(LogSevAssert, Log::Map, "Unable to find a new cell in updatePosition at %.2f %.2f %.2f", p.x, p.y, p.z);
     return;
   }
   const int oldColumn = object->getCellX();
@@ -442,8 +442,7 @@ void qenWorldMap::buildObjectListInRadius(const igVec2f& point, float radius, qe
 
 // --- radius query --------------------------------------------------------------------------------------
 
-WorldMapRadiusQuery::WorldMapRadiusQuery(const qenWorldMap* worldMap, const igVec3f& at, float radius)
-    : map(worldMap) {
+WorldMapRadiusQuery::WorldMapRadiusQuery(const qenWorldMap* worldMap, const igVec3f& at, float radius) : map(worldMap) {
   const qenWorldMapConfig* config = map ? map->getConfig() : nullptr;
   if (config == nullptr) {
     NETBASE_LOG(LogSevWarning, Log::Map, "Unable to get config in WorldMapRadiusQuery");

@@ -229,11 +229,16 @@ namespace zoneAlias {
 
 const char* suffixOf(qenEnums::Nation nation) {
   switch (nation) {
-    case qenEnums::ENGLAND: return "_br";
-    case qenEnums::SPAIN: return "_sp";
-    case qenEnums::FRANCE: return "_fr";
-    case qenEnums::PIRATE: return "_pi";
-    default: return "";
+    case qenEnums::ENGLAND:
+      return "_br";
+    case qenEnums::SPAIN:
+      return "_sp";
+    case qenEnums::FRANCE:
+      return "_fr";
+    case qenEnums::PIRATE:
+      return "_pi";
+    default:
+      return "";
   }
 }
 
@@ -241,22 +246,36 @@ const char* suffixOf(qenEnums::Nation nation) {
 
 qenZACNationOverride* qenZoneAliasCriteria::getNationOverride(qenEnums::Nation nation) const {
   switch (nation) {
-    case qenEnums::ENGLAND: return _englishOverride.get();
-    case qenEnums::SPAIN: return _spanishOverride.get();
-    case qenEnums::FRANCE: return _frenchOverride.get();
-    case qenEnums::PIRATE: return _pirateOverride.get();
-    default: return nullptr;
+    case qenEnums::ENGLAND:
+      return _englishOverride.get();
+    case qenEnums::SPAIN:
+      return _spanishOverride.get();
+    case qenEnums::FRANCE:
+      return _frenchOverride.get();
+    case qenEnums::PIRATE:
+      return _pirateOverride.get();
+    default:
+      return nullptr;
   }
 }
 
 qenZACNationOverride* qenZoneAliasCriteria::setNationOverride(qenZACNationOverride* nationOverride,
                                                               qenEnums::Nation nation) {
   switch (nation) {
-    case qenEnums::ENGLAND: _englishOverride = nationOverride; break;
-    case qenEnums::SPAIN: _spanishOverride = nationOverride; break;
-    case qenEnums::FRANCE: _frenchOverride = nationOverride; break;
-    case qenEnums::PIRATE: _pirateOverride = nationOverride; break;
-    default: break;
+    case qenEnums::ENGLAND:
+      _englishOverride = nationOverride;
+      break;
+    case qenEnums::SPAIN:
+      _spanishOverride = nationOverride;
+      break;
+    case qenEnums::FRANCE:
+      _frenchOverride = nationOverride;
+      break;
+    case qenEnums::PIRATE:
+      _pirateOverride = nationOverride;
+      break;
+    default:
+      break;
   }
   return nationOverride;
 }
@@ -286,12 +305,12 @@ void qenZoneAliasCriteria::initForNation(const qenMissionStageTemplate* stage, q
 
 igStringRef qenZoneAliasCriteria::getZACDescription() const {
   const std::string events = zoneAlias::joined(_tweakerEvents.get());
-  return igStringRef(zoneAlias::format("Nm: %s;Enc: %s;%s;%s Persistent, %s Public;Trigger Events: %s;Desc: %s",
-                                       {_aliasName.c_str(), _encounter.c_str(),
-                                        zoneAlias::place(_customLocus.c_str(), _customDestination.c_str()),
-                                        _persistent ? "" : "Not", _public ? "" : "Not", events.c_str(),
-                                        _description.c_str()})
-                         .c_str());
+  return igStringRef(
+      zoneAlias::format(
+          "Nm: %s;Enc: %s;%s;%s Persistent, %s Public;Trigger Events: %s;Desc: %s",
+          {_aliasName.c_str(), _encounter.c_str(), zoneAlias::place(_customLocus.c_str(), _customDestination.c_str()),
+           _persistent ? "" : "Not", _public ? "" : "Not", events.c_str(), _description.c_str()})
+          .c_str());
 }
 
 igStringRef qenZACNationOverride::getZACDescription(const char* prefix) const {
@@ -302,11 +321,11 @@ igStringRef qenZACNationOverride::getZACDescription(const char* prefix) const {
     if (const qenSpawnMappingBase* mapping = _spawnMappings->get(i))
       spawns += zoneAlias::text(mapping->getDescription().c_str());
   }
-  return igStringRef(zoneAlias::format("    %s Enc: %s;%s;Trigger Events %s;Spawn Maps: %s;Desc: %s",
-                                       {prefix, _encounter.c_str(),
-                                        zoneAlias::place(_customLocus.c_str(), _customDestination.c_str()),
-                                        events.c_str(), spawns.c_str(), _description.c_str()})
-                         .c_str());
+  return igStringRef(
+      zoneAlias::format("    %s Enc: %s;%s;Trigger Events %s;Spawn Maps: %s;Desc: %s",
+                        {prefix, _encounter.c_str(), zoneAlias::place(_customLocus.c_str(), _customDestination.c_str()),
+                         events.c_str(), spawns.c_str(), _description.c_str()})
+          .c_str());
 }
 
 void qenZoneAliasCriteriaList::initForNation(const qenMissionStageTemplate* stage, qenEnums::Nation nation) {

@@ -145,9 +145,7 @@ class DetectedSet {
 
  private:
   static constexpr size_t kSlots = 64;
-  static size_t slotOf(const qenZoneObject* object) {
-    return (reinterpret_cast<std::uintptr_t>(object) >> 4) % kSlots;
-  }
+  static size_t slotOf(const qenZoneObject* object) { return (reinterpret_cast<std::uintptr_t>(object) >> 4) % kSlots; }
   const qenZoneObject* m_slots[kSlots] = {};
   bool m_usable = false;
 };
@@ -175,7 +173,6 @@ bool qenZoneObject::hasEntered(const qenZoneObject* other) const {
   return zoneObjectTracking::holdsByIdentity(_enteredObjects.get(), other);
 }
 
-
 void qenZoneObject::detectObject(qenZoneObject* other) {
   using namespace zoneObjectTracking;
   if (other == nullptr) return;
@@ -196,9 +193,9 @@ void qenZoneObject::detectObject(qenZoneObject* other) {
     return;
   }
   if (other->_room != _room) {
-    NETBASE_LOG(LogSevAssert, Log::Map, "can't detect objects in different rooms. [%s,%d in %s] detecting [%s,%d in %s].",
-                getClassName(), getLocalId(), roomNameOf(_room), other->getClassName(), other->getLocalId(),
-                roomNameOf(other->_room));
+    NETBASE_LOG(LogSevAssert, Log::Map,
+                "can't detect objects in different rooms. [%s,%d in %s] detecting [%s,%d in %s].", getClassName(),
+                getLocalId(), roomNameOf(_room), other->getClassName(), other->getLocalId(), roomNameOf(other->_room));
     return;
   }
   igSmartPointer<qenZoneObject> hold = other;
@@ -206,7 +203,8 @@ void qenZoneObject::detectObject(qenZoneObject* other) {
   insertByIdentity(_detectedObjects, other);
   other->trackObject(this);
   if (_observers) {
-    for (int i = 0; i < _observers->getCount(); ++i) other->addListener(igSmartPointer<qenObjectListener>(_observers->get(i)));
+    for (int i = 0; i < _observers->getCount(); ++i)
+      other->addListener(igSmartPointer<qenObjectListener>(_observers->get(i)));
   }
   other->onDetect(this);
 }
@@ -302,8 +300,9 @@ bool qenZoneObject::disregardMostSuitableObject(qenZoneObject* newcomer) {
     }
   }
   if (best == newcomer || bestPriority < 1) {
-    NETBASE_LOG(LogSevWarning, Log::Map, "%s %d couldn't find an object to disregard. %d/%d objects are currently detected",
-                getClassName(), getLocalId(), getDetectedCount(), getMaxDetectedObjectsWithBuffer());
+    NETBASE_LOG(LogSevWarning, Log::Map,
+                "%s %d couldn't find an object to disregard. %d/%d objects are currently detected", getClassName(),
+                getLocalId(), getDetectedCount(), getMaxDetectedObjectsWithBuffer());
     return false;
   }
   disregardObject(best);
@@ -416,8 +415,8 @@ void qenZoneObject::updateNearbyObjects(bool wholeMap, bool throttled) {
     // Whether it was detected before matters only inside the detect range. Until a relation
     // call (which holds every candidate first) nothing can have changed the detected list.
     const bool detectedBefore =
-        inDetectRange && (held.empty() && detectedAtStart.usable() ? detectedAtStart.contains(candidate)
-                                                                   : hasDetected(candidate));
+        inDetectRange &&
+        (held.empty() && detectedAtStart.usable() ? detectedAtStart.contains(candidate) : hasDetected(candidate));
     bool enterPending = false;
     const float enter = candidate->getEnterRange(this);
     const float enter2 = enter * enter;
@@ -545,7 +544,8 @@ void qenZoneObject::exitRoom() {
     removeFromMap();
     _room = nullptr;
   }
-  NETBASE_LOG(LogSevInfo, Log::Room, "%s:%d is exiting room %d", getClassName(), getLocalId(), static_cast<int>(_roomId));
+  NETBASE_LOG(LogSevInfo, Log::Room, "%s:%d is exiting room %d", getClassName(), getLocalId(),
+              static_cast<int>(_roomId));
   _roomId = 0;
   removeAllListeners();
   markDirty();
@@ -556,7 +556,8 @@ void qenZoneObject::removeFromMap() {
   if (qenWorldMap* map = getMap()) {
     map->removeObject(this);
   } else {
-    NETBASE_LOG(LogSevAssert, Log::Map, "Unable to remove zone object %s from map", zoneObjectTracking::nameOrEmpty(getName()));
+    NETBASE_LOG(LogSevAssert, Log::Map, "Unable to remove zone object %s from map",
+                zoneObjectTracking::nameOrEmpty(getName()));
   }
   _cellX = -1;
   _cellY = -1;
@@ -624,12 +625,11 @@ bool qenZoneObject::validateAOETarget(qenZoneObject*, const qenZoneObject*, qenE
   return false;
 }
 
-void qenZoneObject::getObjectsInRange(qenEnums::SKILL_TARGET type, float range, qenZoneObjectList* out,
-                                      bool needSight, qenZoneObject* selfObject, bool includeSelf, int sideId,
-                                      int64_t groupId, float coneAngle, float coneOffset,
-                                      bool includeGroupedNPCAllies) {
-  if (type != qenEnums::TARGET_ALL_GROUP && type != qenEnums::TARGET_ALL_ALLY &&
-      type != qenEnums::TARGET_ALL_ENEMY && type != qenEnums::TARGET_EVERYONE) {
+void qenZoneObject::getObjectsInRange(qenEnums::SKILL_TARGET type, float range, qenZoneObjectList* out, bool needSight,
+                                      qenZoneObject* selfObject, bool includeSelf, int sideId, int64_t groupId,
+                                      float coneAngle, float coneOffset, bool includeGroupedNPCAllies) {
+  if (type != qenEnums::TARGET_ALL_GROUP && type != qenEnums::TARGET_ALL_ALLY && type != qenEnums::TARGET_ALL_ENEMY &&
+      type != qenEnums::TARGET_EVERYONE) {
     NETBASE_LOG(LogSevWarning, Log::ZoneObject, "GetObjectsInRange called with an invalid target type");
     return;
   }
@@ -722,7 +722,9 @@ float qenZoneObject::getDistance2d2(const qenZoneObject* other) const {
 
 float qenZoneObject::getDistance2d(const qenZoneObject* other) const { return std::sqrt(getDistance2d2(other)); }
 
-float qenZoneObject::getDistanceToPosition2(const igVec3f& point) const { return (point - getPosition()).lengthSquared(); }
+float qenZoneObject::getDistanceToPosition2(const igVec3f& point) const {
+  return (point - getPosition()).lengthSquared();
+}
 
 float qenZoneObject::getDistanceToPosition2(const igVec2f& point) const {
   const igVec3f p = getPosition();

@@ -150,10 +150,9 @@ class qenZoneObject : public qenPositionedObject {
   virtual igVolume* getBounds() { return nullptr; }
   virtual float getPower() const { return 0.0f; }
   // Whether this object (the candidate) is reached by `source`'s area query; none is, here.
-  virtual bool validateAOETarget(qenZoneObject* selfObject, const qenZoneObject* source,
-                                 qenEnums::SKILL_TARGET type, bool needSight, bool includeSelf, int sideId,
-                                 int64_t groupId, float coneAngle, float coneOffset,
-                                 bool includeGroupedNPCAllies) const;
+  virtual bool validateAOETarget(qenZoneObject* selfObject, const qenZoneObject* source, qenEnums::SKILL_TARGET type,
+                                 bool needSight, bool includeSelf, int sideId, int64_t groupId, float coneAngle,
+                                 float coneOffset, bool includeGroupedNPCAllies) const;
   // Observers within `range` (horizontal) that accept the area target; appended to `out` in the
   // map's order.
   virtual void getObjectsInRange(qenEnums::SKILL_TARGET type, float range, qenZoneObjectList* out, bool needSight,

@@ -16,7 +16,6 @@ uint32_t g_recaptureSize = 256;
 HvxHeap* g_heap = nullptr;
 thread_local bool g_skipCodeLine = false;
 
-
 inline bool isAsciiSpace(unsigned char b) { return b >= 1 && b <= 127 && std::isspace(b); }
 
 // Growth for a text of `needed` bytes (plus its NUL) in storage of `cap` bytes, as prepend grows.
@@ -90,7 +89,7 @@ uint32_t HvxBuffer::getRecaptureSize() { return hvxBuffer::g_recaptureSize; }
 char* HvxBuffer::alloc(int32_t n) {
   if (n < 1) return nullptr;
   char* p = hvxBuffer::g_heap ? static_cast<char*>(hvxBuffer::g_heap->allocate(static_cast<uint32_t>(n)))
-                   : new (std::nothrow) char[static_cast<size_t>(n)];
+                              : new (std::nothrow) char[static_cast<size_t>(n)];
   if (!p) hvxLogLinef("HvxBuffer::alloc - failed allocating %d bytes", n);
   return p;
 }
@@ -189,13 +188,11 @@ HvxBuffer::HvxBuffer(const HvxBuffer* other, bool asString) {
     if (hvxBuffer::g_minimumSize > 0 && reallocate(hvxBuffer::g_minimumSize, nullptr, nullptr) != 0) m_sizeFlags = 0;
     return;
   }
-  if (doClone(other, asString) != HVX_OK)
-    hvxLogLine("HvxBuffer constructor - failed to clone another HvxBuffer");
+  if (doClone(other, asString) != HVX_OK) hvxLogLine("HvxBuffer constructor - failed to clone another HvxBuffer");
 }
 
 HvxBuffer::HvxBuffer(const HvxBuffer& other) {
-  if (doClone(&other, false) != HVX_OK)
-    hvxLogLine("HvxBuffer constructor - failed to clone another HvxBuffer");
+  if (doClone(&other, false) != HVX_OK) hvxLogLine("HvxBuffer constructor - failed to clone another HvxBuffer");
 }
 
 HvxBuffer& HvxBuffer::operator=(const HvxBuffer& other) {
@@ -255,9 +252,7 @@ uint32_t HvxBuffer::size() const {
   return capacity();
 }
 
-uint32_t HvxBuffer::textLength() const {
-  return m_data ? static_cast<uint32_t>(strnlen(m_data, capacity())) : 0;
-}
+uint32_t HvxBuffer::textLength() const { return m_data ? static_cast<uint32_t>(strnlen(m_data, capacity())) : 0; }
 
 int32_t HvxBuffer::length() const { return static_cast<int32_t>(textLength()); }
 
@@ -282,8 +277,7 @@ unsigned char HvxBuffer::getUnsigned(int32_t pos) const {
 }
 
 int32_t HvxBuffer::atol(int32_t pos) const {
-  if (!m_data || pos < 0 || static_cast<uint32_t>(pos) >= capacity())
-    return static_cast<int32_t>(0x80000000u);
+  if (!m_data || pos < 0 || static_cast<uint32_t>(pos) >= capacity()) return static_cast<int32_t>(0x80000000u);
   // A copy, because the text may fill its store without a NUL.
   std::string text(m_data + pos, strnlen(m_data + pos, capacity() - pos));
   long long v = std::strtoll(text.c_str(), nullptr, 10);
@@ -349,8 +343,7 @@ int32_t HvxBuffer::doConvert() {
   if (!m_data || textLength() == cap) wanted = uint64_t{cap} + 1;
   wanted = std::max<uint64_t>(wanted, hvxBuffer::g_minimumSize);
   wanted = std::min<uint64_t>(wanted, MAX_DATA_REPRESENTATION);
-  int32_t rc = reallocate(static_cast<uint32_t>(wanted),
-                          "HvxBuffer::convert - failed to allocate fresh buffer",
+  int32_t rc = reallocate(static_cast<uint32_t>(wanted), "HvxBuffer::convert - failed to allocate fresh buffer",
                           "HvxBuffer::convert - failed to allocate from scratch");
   if (rc == HVX_OK && textLength() == capacity()) m_data[capacity() - 1] = 0;
   return rc;
@@ -460,9 +453,7 @@ int32_t HvxBuffer::doClear() {
   return HVX_OK;
 }
 
-int32_t HvxBuffer::clone(const HvxBuffer* other, bool asString) {
-  return finish(doClone(other, asString));
-}
+int32_t HvxBuffer::clone(const HvxBuffer* other, bool asString) { return finish(doClone(other, asString)); }
 
 int32_t HvxBuffer::doClone(const HvxBuffer* other, bool asString) {
   int32_t rc = acquireWrite("HvxBuffer::clone - attempted change to const buffer",
@@ -533,8 +524,7 @@ int32_t HvxBuffer::put(const HvxBuffer* other, int32_t pos, int32_t len) {
     hvxLogLine("HvxBuffer::put - requested data was beyond end of the buffer");
     return HVX_BAD_INPUT;
   }
-  uint32_t avail =
-      static_cast<uint32_t>(strnlen(other->m_data + pos, other->capacity() - static_cast<uint32_t>(pos)));
+  uint32_t avail = static_cast<uint32_t>(strnlen(other->m_data + pos, other->capacity() - static_cast<uint32_t>(pos)));
   uint32_t n = (len < 0 || static_cast<uint32_t>(len) > avail) ? avail : static_cast<uint32_t>(len);
   return finish(doPut(other->m_data + pos, static_cast<int32_t>(n)));
 }
@@ -577,8 +567,7 @@ int32_t HvxBuffer::append(const HvxBuffer* other, int32_t pos, int32_t len) {
   if (!other || other->isEmpty() || len == 0) return HVX_OK;
   // A start beyond the source is the caller's error; nothing outside its storage is read.
   if (pos < 0 || static_cast<uint32_t>(pos) >= other->capacity()) return finish(HVX_TOO_SHORT);
-  uint32_t avail =
-      static_cast<uint32_t>(strnlen(other->m_data + pos, other->capacity() - static_cast<uint32_t>(pos)));
+  uint32_t avail = static_cast<uint32_t>(strnlen(other->m_data + pos, other->capacity() - static_cast<uint32_t>(pos)));
   uint32_t n = avail;
   if (len > 0 && static_cast<uint32_t>(len) <= avail) {
     n = static_cast<uint32_t>(len);
@@ -715,15 +704,12 @@ int32_t HvxBuffer::prepend(const HvxBuffer* other, int32_t pos, int32_t len) {
   int32_t rc = acquireWrite("HvxBuffer::prepend - attempted write to const",
                             "HvxBuffer::prepend - could not convert const buffer");
   if (rc != HVX_OK) return finish(rc);
-  uint32_t avail =
-      static_cast<uint32_t>(strnlen(other->m_data + pos, other->capacity() - static_cast<uint32_t>(pos)));
+  uint32_t avail = static_cast<uint32_t>(strnlen(other->m_data + pos, other->capacity() - static_cast<uint32_t>(pos)));
   uint32_t n = (len < 0 || static_cast<uint32_t>(len) > avail) ? avail : static_cast<uint32_t>(len);
   return finish(doPrepend(other->m_data + pos, static_cast<int32_t>(n)));
 }
 
-int32_t HvxBuffer::replace(int32_t pos, int32_t count, const char* text) {
-  return finish(doReplace(pos, count, text));
-}
+int32_t HvxBuffer::replace(int32_t pos, int32_t count, const char* text) { return finish(doReplace(pos, count, text)); }
 
 int32_t HvxBuffer::doReplace(int32_t pos, int32_t count, const char* text) {
   if (!text) {

@@ -34,8 +34,8 @@ class HvxBuffer {
   // The caller's writable store becomes the storage (never released by the buffer).
   HvxBuffer(char* memory, uint32_t size, bool resizable);
   // Own storage of `size` bytes (more when `init` needs it), holding `init`.
-  explicit HvxBuffer(int32_t size = static_cast<int32_t>(getMinimumSize()),
-                     const char* init = nullptr, bool resizable = true);
+  explicit HvxBuffer(int32_t size = static_cast<int32_t>(getMinimumSize()), const char* init = nullptr,
+                     bool resizable = true);
   HvxBuffer(const HvxBuffer* other, bool asString);
   // Copy without the null test; the clone copies the whole capacity.
   HvxBuffer(const HvxBuffer& other);
@@ -148,9 +148,7 @@ class HvxBuffer {
   // old block is released unless not owned, and the word becomes the new capacity (flags clear).
   int32_t reallocate(uint32_t newSize, const char* allocLine, const char* scratchLine);
   // Whether p points into this buffer's storage (a source that a reallocation would free).
-  bool aliases(const char* p) const {
-    return m_data && p >= m_data && p < m_data + capacity();
-  }
+  bool aliases(const char* p) const { return m_data && p >= m_data && p < m_data + capacity(); }
   // A few refusals carry no code line; they mark their result with quiet(), and the public entry
   // point passes every other non-zero result through hvxReport once, in finish().
   static int32_t quiet(int32_t rc);

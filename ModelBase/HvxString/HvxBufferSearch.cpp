@@ -10,15 +10,11 @@
 
 namespace hvxBufferSearch {
 
-
-inline unsigned char foldAscii(unsigned char b) {
-  return b < 0x80 ? static_cast<unsigned char>(std::tolower(b)) : b;
-}
+inline unsigned char foldAscii(unsigned char b) { return b < 0x80 ? static_cast<unsigned char>(std::tolower(b)) : b; }
 
 bool bytesLike(const char* a, const char* b, uint32_t n) {
   for (uint32_t i = 0; i < n; ++i)
-    if (foldAscii(static_cast<unsigned char>(a[i])) != foldAscii(static_cast<unsigned char>(b[i])))
-      return false;
+    if (foldAscii(static_cast<unsigned char>(a[i])) != foldAscii(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 

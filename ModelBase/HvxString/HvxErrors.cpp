@@ -8,25 +8,44 @@ FILE* g_errorStream = nullptr;
 
 const char* hvxErrorText(int32_t code) {
   switch (code) {
-    case 1: return "Operation was true, no error detected";
-    case 0: return "No error detected";
-    case -1: return "Requested match not found";
-    case -2: return "Input argument did not pass sanity check";
-    case -3: return "Buffer was too short to satisfy the request";
-    case -4: return "Buffer was NULL making the request impossible";
-    case -5: return "Overwrote a NULL terminator";
-    case -6: return "A limitation parameter has been exceeded";
-    case -7: return "An error occurred while reading from a file";
-    case -8: return "An error occurred while writing to a file";
-    case -9: return "A non-specific internal software error occurred";
-    case -10: return "Class contents are invalid, corrupted somewhere";
-    case -11: return "Requested operation was not permitted";
-    case -12: return "Did not have resize permission on the object";
-    case -13: return "Requested operation not supported on that input";
-    case -14: return "Did not have write permission for that operation";
-    case -15: return "A memory allocation failed";
-    case -16: return "Object was not properly initialized";
-    default: return "Undocumented error";
+    case 1:
+      return "Operation was true, no error detected";
+    case 0:
+      return "No error detected";
+    case -1:
+      return "Requested match not found";
+    case -2:
+      return "Input argument did not pass sanity check";
+    case -3:
+      return "Buffer was too short to satisfy the request";
+    case -4:
+      return "Buffer was NULL making the request impossible";
+    case -5:
+      return "Overwrote a NULL terminator";
+    case -6:
+      return "A limitation parameter has been exceeded";
+    case -7:
+      return "An error occurred while reading from a file";
+    case -8:
+      return "An error occurred while writing to a file";
+    case -9:
+      return "A non-specific internal software error occurred";
+    case -10:
+      return "Class contents are invalid, corrupted somewhere";
+    case -11:
+      return "Requested operation was not permitted";
+    case -12:
+      return "Did not have resize permission on the object";
+    case -13:
+      return "Requested operation not supported on that input";
+    case -14:
+      return "Did not have write permission for that operation";
+    case -15:
+      return "A memory allocation failed";
+    case -16:
+      return "Object was not properly initialized";
+    default:
+      return "Undocumented error";
   }
 }
 

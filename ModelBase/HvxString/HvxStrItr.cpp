@@ -261,8 +261,7 @@ int32_t HvxStrItr::setChar(int32_t cp) {
   std::string text(bytes, static_cast<size_t>(hvxEncodeUtf8(cp, bytes)));
   const char* after = at;
   if (after < textEnd()) hvxStrItr::stepForward(&after, textEnd());
-  if (s->HvxBuffer::replace(m_offset, static_cast<int32_t>(after - at), text.c_str()) != HVX_OK)
-    return 0;
+  if (s->HvxBuffer::replace(m_offset, static_cast<int32_t>(after - at), text.c_str()) != HVX_OK) return 0;
   return old;
 }
 
@@ -285,16 +284,14 @@ int32_t HvxStrItr::toLowerCurrent() {
 namespace hvxStrItr {
 
 // The well-formed character at the iterator's position, as the pointer forms read it.
-bool charAt(const char* p, const char* end, int32_t* cp) {
-  return hvx_detail::decodeChecked(&p, end, cp);
-}
+bool charAt(const char* p, const char* end, int32_t* cp) { return hvx_detail::decodeChecked(&p, end, cp); }
 
 }  // namespace hvxStrItr
 
-#define HVX_ITR_CLASS(method, test)                                                     \
-  bool HvxStrItr::method() {                                                            \
-    int32_t cp;                                                                         \
-    return sync() && hvxStrItr::charAt(m_string->m_data + m_offset, textEnd(), &cp) && test(cp);   \
+#define HVX_ITR_CLASS(method, test)                                                              \
+  bool HvxStrItr::method() {                                                                     \
+    int32_t cp;                                                                                  \
+    return sync() && hvxStrItr::charAt(m_string->m_data + m_offset, textEnd(), &cp) && test(cp); \
   }
 HVX_ITR_CLASS(isAlnum, hvxIsAlnum)
 HVX_ITR_CLASS(isAlpha, hvxIsAlpha)
@@ -370,13 +367,9 @@ int32_t HvxStrItr::skipUpper() { return skipWhile(hvxIsUpper); }
 
 // ---- Searching and copying from the iterator ------------------------------------------------
 
-int32_t HvxStrItr::findString(const char* text) {
-  return sync() ? m_string->findString(text, m_index) : -1;
-}
+int32_t HvxStrItr::findString(const char* text) { return sync() ? m_string->findString(text, m_index) : -1; }
 
-int32_t HvxStrItr::findString(const HvxString* other) {
-  return sync() ? m_string->findString(other, m_index) : -1;
-}
+int32_t HvxStrItr::findString(const HvxString* other) { return sync() ? m_string->findString(other, m_index) : -1; }
 
 int32_t HvxStrItr::findCodePoint(int32_t cp) {
   if (hvxCodePointLength(cp) < 0) return HVX_BAD_INPUT;
@@ -385,21 +378,13 @@ int32_t HvxStrItr::findCodePoint(int32_t cp) {
 
 int32_t HvxStrItr::atol() { return sync() ? m_string->atol(m_index) : hvxStrItr::kStrItrNoNumber; }
 
-bool HvxStrItr::isLike(const char* text) {
-  return text && sync() && m_string->isLikeAt(text, m_index);
-}
+bool HvxStrItr::isLike(const char* text) { return text && sync() && m_string->isLikeAt(text, m_index); }
 
-bool HvxStrItr::isLike(const HvxString* other) {
-  return other && sync() && m_string->isLikeAt(other, m_index);
-}
+bool HvxStrItr::isLike(const HvxString* other) { return other && sync() && m_string->isLikeAt(other, m_index); }
 
-bool HvxStrItr::isSame(const HvxString* other) {
-  return other && sync() && m_string->isSameAt(other, m_index);
-}
+bool HvxStrItr::isSame(const HvxString* other) { return other && sync() && m_string->isSameAt(other, m_index); }
 
-bool HvxStrItr::isNotSame(const HvxString* other) {
-  return other && sync() && !m_string->isSameAt(other, m_index);
-}
+bool HvxStrItr::isNotSame(const HvxString* other) { return other && sync() && !m_string->isSameAt(other, m_index); }
 
 int32_t HvxStrItr::copy(char* dst, int32_t count) {
   if (!dst) return 0;

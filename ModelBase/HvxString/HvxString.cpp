@@ -16,7 +16,6 @@ namespace hvxString {
 
 constexpr int32_t kNoNumber = static_cast<int32_t>(0x80000000u);
 
-
 inline bool isCont(char c) {
   unsigned char b = static_cast<unsigned char>(c);
   return b >= 0x80 && b <= 0xBF;
@@ -56,12 +55,9 @@ HvxString::HvxString() : HvxBuffer(static_cast<int32_t>(getMinimumSize()), nullp
   m_byteLength = textLength();
 }
 
-HvxString::HvxString(const char* text, bool copy) : HvxBuffer(text, copy) {
-  m_byteLength = textLength();
-}
+HvxString::HvxString(const char* text, bool copy) : HvxBuffer(text, copy) { m_byteLength = textLength(); }
 
-HvxString::HvxString(char* memory, uint32_t size, bool resizable)
-    : HvxBuffer(memory, size, resizable) {
+HvxString::HvxString(char* memory, uint32_t size, bool resizable) : HvxBuffer(memory, size, resizable) {
   m_byteLength = textLength();
 }
 
@@ -70,8 +66,7 @@ HvxString::HvxString(char* memory, uint32_t size, uint32_t textLength, bool resi
   m_byteLength = std::min({textLength, size, capacity()});
 }
 
-HvxString::HvxString(int32_t size, const char* init, bool resizable)
-    : HvxBuffer(size, init, resizable) {
+HvxString::HvxString(int32_t size, const char* init, bool resizable) : HvxBuffer(size, init, resizable) {
   m_byteLength = textLength();
 }
 
@@ -164,9 +159,7 @@ const char* HvxString::seekChar(int32_t i) const {
   return hvx_detail::seek(textBegin(), textEnd(), i);
 }
 
-int32_t HvxString::charIndexOf(const char* p) const {
-  return hvxCountChars(m_data, static_cast<int32_t>(p - m_data));
-}
+int32_t HvxString::charIndexOf(const char* p) const { return hvxCountChars(m_data, static_cast<int32_t>(p - m_data)); }
 
 uint32_t HvxString::prefixBytes(const char* text, int32_t count) {
   if (count < 0) return static_cast<uint32_t>(std::strlen(text));
@@ -585,8 +578,7 @@ int32_t HvxString::span(const HvxString* other) const {
   int32_t count = charCount();
   int32_t n = other->charCount();
   for (int32_t i = 0; i < count; ++i)
-    if (n == 0 || !std::memchr(other->m_data, static_cast<unsigned char>(m_data[i]), static_cast<size_t>(n)))
-      return i;
+    if (n == 0 || !std::memchr(other->m_data, static_cast<unsigned char>(m_data[i]), static_cast<size_t>(n))) return i;
   return count;
 }
 
@@ -649,7 +641,7 @@ int32_t HvxString::prependBytes(const char* bytes, uint32_t n) {
 int32_t HvxString::put(const char* text, int32_t count) {
   if (!text) return finish(HVX_BAD_INPUT);
   int32_t rc = acquireWrite("HvxString::put - attempted write to const string",
-                                  "HvxString::put - failed to convert const string");
+                            "HvxString::put - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   return finish(putBytes(text, prefixBytes(text, count <= 0 ? -1 : count)));
 }
@@ -659,7 +651,7 @@ int32_t HvxString::put(const HvxString* other) {
   if (other == this) return HVX_OK;
   if (other->isEmpty()) return clear();
   int32_t rc = acquireWrite("HvxString::put - attempted write to const string",
-                                  "HvxString::put - failed to convert const string");
+                            "HvxString::put - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   return finish(putBytes(other->m_data, static_cast<uint32_t>(other->byteLength())));
 }
@@ -671,7 +663,7 @@ int32_t HvxString::append(const char* text, int32_t count) {
     return finish(HVX_BAD_INPUT);
   }
   int32_t rc = acquireWrite("HvxString::append - attempted write to const string",
-                                  "HvxString::append - failed to convert const string");
+                            "HvxString::append - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   return finish(appendBytes(text, prefixBytes(text, count < 0 ? -1 : count)));
 }
@@ -679,7 +671,7 @@ int32_t HvxString::append(const char* text, int32_t count) {
 int32_t HvxString::append(const HvxString* other) {
   if (!other || other->isEmpty()) return HVX_OK;
   int32_t rc = acquireWrite("HvxString::append - attempted write to const string",
-                                  "HvxString::append - failed to convert const string");
+                            "HvxString::append - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   return finish(appendBytes(other->m_data, static_cast<uint32_t>(other->byteLength())));
 }
@@ -699,7 +691,7 @@ int32_t HvxString::prepend(const char* text, int32_t count) {
   if (!text) return finish(HVX_BAD_INPUT);
   if (isEmpty()) return put(text, count);
   int32_t rc = acquireWrite("HvxString::prepend - attempted write to const string",
-                                  "HvxString::prepend - failed to convert const string");
+                            "HvxString::prepend - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   return finish(prependBytes(text, prefixBytes(text, count < 0 ? -1 : count)));
 }
@@ -708,7 +700,7 @@ int32_t HvxString::prepend(const HvxString* other) {
   if (!other || other->isEmpty()) return HVX_OK;
   if (isEmpty()) return put(other);
   int32_t rc = acquireWrite("HvxString::prepend - attempted write to const string",
-                                  "HvxString::prepend - failed to convert const string");
+                            "HvxString::prepend - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   return finish(prependBytes(other->m_data, static_cast<uint32_t>(other->byteLength())));
 }
@@ -722,7 +714,7 @@ int32_t HvxString::replace(const char* text, int32_t i, int32_t count) {
   if (!text) return finish(HVX_BAD_INPUT);
   if (isEmpty()) return put(text, -1);
   int32_t rc = acquireWrite("HvxString::replace - attempted write to const string",
-                                  "HvxString::replace - failed to convert const string");
+                            "HvxString::replace - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   const char* from = seekChar(i);
   if (!from) return finish(HVX_TOO_SHORT);
@@ -752,7 +744,7 @@ int32_t HvxString::replaceCodePoint(int32_t cp, int32_t i, int32_t count) {
 int32_t HvxString::snipHead(int32_t count) {
   if (count <= 0 || isEmpty()) return HVX_OK;
   int32_t rc = acquireWrite("HvxString::snipHead - attempted write to const string",
-                                  "HvxString::snipHead - failed to convert const string");
+                            "HvxString::snipHead - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   const char* p = seekChar(count);
   if (!p) return finish(doClear());
@@ -764,7 +756,7 @@ int32_t HvxString::snipHead(int32_t count) {
 int32_t HvxString::snipTail(int32_t count) {
   if (count <= 0 || isEmpty()) return HVX_OK;
   int32_t rc = acquireWrite("HvxString::snipTail - attempted write to const string",
-                                  "HvxString::snipTail - failed to convert const string");
+                            "HvxString::snipTail - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   const char* p = textEnd();
   for (int32_t n = 0; n < count; ++n) {
@@ -780,7 +772,7 @@ int32_t HvxString::truncate(int32_t i) {
   if (!p || p == textEnd()) return HVX_OK;
   int32_t at = static_cast<int32_t>(p - m_data);  // still right after a conversion copies the text
   int32_t rc = acquireWrite("HvxString::truncate - attempted write to const string",
-                                  "HvxString::truncate - failed to convert const string");
+                            "HvxString::truncate - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   return finish(at == 0 ? doClear() : doTruncate(at));
 }
@@ -818,7 +810,7 @@ const char* trailingSpaceStart(const char* b, const char* e) {
 int32_t HvxString::trimHead() {
   if (isEmpty()) return HVX_OK;
   int32_t rc = acquireWrite("HvxString::trimHead - attempted write to const string",
-                                  "HvxString::trimHead - failed to convert const string");
+                            "HvxString::trimHead - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   uint32_t n = hvxString::leadingSpace(textBegin(), textEnd());
   return finish(n ? doLeft(static_cast<int32_t>(n)) : HVX_OK);
@@ -827,7 +819,7 @@ int32_t HvxString::trimHead() {
 int32_t HvxString::trimTail() {
   if (isEmpty()) return HVX_OK;
   int32_t rc = acquireWrite("HvxString::trimTail - attempted write to const string",
-                                  "HvxString::trimTail - failed to convert const string");
+                            "HvxString::trimTail - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   const char* end = hvxString::trailingSpaceStart(textBegin(), textEnd());
   return finish(end == textEnd() ? HVX_OK : doTruncate(static_cast<int32_t>(end - m_data)));
@@ -836,7 +828,7 @@ int32_t HvxString::trimTail() {
 int32_t HvxString::trim() {
   if (isEmpty()) return HVX_OK;
   int32_t rc = acquireWrite("HvxString::trim - attempted write to const string",
-                                  "HvxString::trim - failed to convert const string");
+                            "HvxString::trim - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   const char* end = hvxString::trailingSpaceStart(textBegin(), textEnd());
   if (end != textEnd()) rc = doTruncate(static_cast<int32_t>(end - m_data));
@@ -906,7 +898,7 @@ int32_t HvxString::setFromInt(int32_t value, int32_t second) {
   } while (magnitude);
   if (value < 0) digits.insert(digits.begin(), '-');
   int32_t rc = acquireWrite("HvxString::put - attempted write to const string",
-                                  "HvxString::put - failed to convert const string");
+                            "HvxString::put - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   return finish(putBytes(digits.data(), static_cast<uint32_t>(digits.size())));
 }

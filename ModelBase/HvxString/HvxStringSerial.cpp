@@ -12,10 +12,7 @@
 // The serialised form of a string, a file and wire format: "<byte length>:" in ASCII decimal,
 // the bytes, and a NUL. And the diagnostic print.
 
-namespace hvxStringSerial {
-
-
-}  // namespace hvxStringSerial
+namespace hvxStringSerial {}  // namespace hvxStringSerial
 
 // ---- Serialised form ------------------------------------------------------------------------
 

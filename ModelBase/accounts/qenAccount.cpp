@@ -41,8 +41,8 @@ void qenAccountCharInfo::init(int64_t characterId, const char* name, const char*
   _charName = name;
   _charMarkedUpFullName = markedUpFullName;
   if (characterId < 0)
-    NETBASE_LOG(LogSevAssert, Log::Login, "Created qenAccountCharInfo %s with invalid id %" PRId64,
-                name ? name : "", characterId);
+    NETBASE_LOG(LogSevAssert, Log::Login, "Created qenAccountCharInfo %s with invalid id %" PRId64, name ? name : "",
+                characterId);
   if (name == nullptr || *name == '\0')
     NETBASE_LOG(LogSevAssert, Log::Login, "Created qenAccountCharInfo %" PRId64 " with no name", characterId);
 }

@@ -8,7 +8,9 @@ namespace accountClock {
 Source s_accountClockSource = nullptr;
 }  // namespace accountClock
 
-int64_t now() { return accountClock::s_accountClockSource ? accountClock::s_accountClockSource() : GetSecondsSinceEpoch(); }
+int64_t now() {
+  return accountClock::s_accountClockSource ? accountClock::s_accountClockSource() : GetSecondsSinceEpoch();
+}
 
 Source setSource(Source source) {
   const Source previous = accountClock::s_accountClockSource;

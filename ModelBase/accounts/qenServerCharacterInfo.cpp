@@ -53,14 +53,12 @@ int qenServerCharacterInfo::getNameId() const { return getCharacterLocalIdFromNa
 const char* qenServerCharacterInfo::getMarkedUpFirstName() const {
   // The caches are filled from const getters, as the name is asked for.
   auto& cache = const_cast<igStringRef&>(_markedUpFirstName);
-  return qenStringKeyManager::markupCharacterNameField(cache, getFirstName(), _gender, _declensionId,
-                                                       _honor, _age);
+  return qenStringKeyManager::markupCharacterNameField(cache, getFirstName(), _gender, _declensionId, _honor, _age);
 }
 
 const char* qenServerCharacterInfo::getMarkedUpFullName() const {
   auto& cache = const_cast<igStringRef&>(_markedUpFullName);
-  if (cache.isEmpty())
-    qenStringKeyManager::constructMarkedUpFullName(cache, getMarkedUpFirstName(), getLastName());
+  if (cache.isEmpty()) qenStringKeyManager::constructMarkedUpFullName(cache, getMarkedUpFirstName(), getLastName());
   return cache.c_str();
 }
 

@@ -30,7 +30,9 @@ CGeneratedRpc& CGeneratedRpc::operator=(const CGeneratedRpc& other) {
 
 CGeneratedRpc::~CGeneratedRpc() = default;
 
-void CGeneratedRpc::setLocalProcessType(qenEnums::ProcessType type) { cGeneratedRpc::g_generatedRpcLocalProcess = type; }
+void CGeneratedRpc::setLocalProcessType(qenEnums::ProcessType type) {
+  cGeneratedRpc::g_generatedRpcLocalProcess = type;
+}
 qenEnums::ProcessType CGeneratedRpc::getLocalProcessType() { return cGeneratedRpc::g_generatedRpcLocalProcess; }
 
 bool CGeneratedRpc::checkRouting() const {
@@ -51,8 +53,8 @@ void CGeneratedRpc::makeCall(CPackedData& data) const {
     CConnection* connection = m_context ? m_context->getConnection() : nullptr;
     if (connection)
       theLogger->syslog(LogSevInfo, Log::RPC, "%s to %s:%d: Sending RPC %s: %d bytes", connection->GetHandlerName(),
-                        connection->GetIpAsString().c_str(), static_cast<int>(connection->GetRemotePort()),
-                        GetName(), static_cast<int>(data.size()));
+                        connection->GetIpAsString().c_str(), static_cast<int>(connection->GetRemotePort()), GetName(),
+                        static_cast<int>(data.size()));
     else
       theLogger->syslog(LogSevInfo, Log::RPC, "%s to %s:%d: Sending RPC %s: %d bytes", "UNKNOWN", "UNKNOWN", -1,
                         GetName(), static_cast<int>(data.size()));

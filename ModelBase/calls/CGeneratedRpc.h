@@ -26,9 +26,7 @@ class CGeneratedRpc : public CRpc {
   CGeneratedRpc& operator=(const CGeneratedRpc& other);
   ~CGeneratedRpc() override;
 
-  void CallBody(qenContextObj* context, CPackedData& data) const override {
-    CallBodyOnObject(context, 0, data);
-  }
+  void CallBody(qenContextObj* context, CPackedData& data) const override { CallBodyOnObject(context, 0, data); }
   bool isValidServer(int processType) const override { return processType == GetProcessType(); }
   virtual unsigned char GetMessageType() const { return MsgKind::RpcCallFunction; }
   virtual bool checkRouting() const;

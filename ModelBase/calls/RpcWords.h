@@ -63,29 +63,49 @@ struct qenRpcValueWord : qenRpcPlainWord {
   static bool isMissing(V) { return false; }
 
   static void put(CPackedData& p, V v) {
-    if constexpr (Wire == qenRpcWire::Bool) p.PutBool(v);
-    else if constexpr (Wire == qenRpcWire::Int8) p.PutInt8(static_cast<int8_t>(v));
-    else if constexpr (Wire == qenRpcWire::Uint8) p.PutUint8(static_cast<uint8_t>(v));
-    else if constexpr (Wire == qenRpcWire::Int16) p.PutInt16(static_cast<int16_t>(v));
-    else if constexpr (Wire == qenRpcWire::Uint16) p.PutUint16(static_cast<uint16_t>(v));
-    else if constexpr (Wire == qenRpcWire::Int32) p.PutInt32(static_cast<int32_t>(v));
-    else if constexpr (Wire == qenRpcWire::Uint32) p.PutUint32(static_cast<uint32_t>(v));
-    else if constexpr (Wire == qenRpcWire::Int64) p.PutInt64(static_cast<int64_t>(v));
-    else if constexpr (Wire == qenRpcWire::Float) p.PutFloat(v);
-    else p.PutDouble(v);
+    if constexpr (Wire == qenRpcWire::Bool)
+      p.PutBool(v);
+    else if constexpr (Wire == qenRpcWire::Int8)
+      p.PutInt8(static_cast<int8_t>(v));
+    else if constexpr (Wire == qenRpcWire::Uint8)
+      p.PutUint8(static_cast<uint8_t>(v));
+    else if constexpr (Wire == qenRpcWire::Int16)
+      p.PutInt16(static_cast<int16_t>(v));
+    else if constexpr (Wire == qenRpcWire::Uint16)
+      p.PutUint16(static_cast<uint16_t>(v));
+    else if constexpr (Wire == qenRpcWire::Int32)
+      p.PutInt32(static_cast<int32_t>(v));
+    else if constexpr (Wire == qenRpcWire::Uint32)
+      p.PutUint32(static_cast<uint32_t>(v));
+    else if constexpr (Wire == qenRpcWire::Int64)
+      p.PutInt64(static_cast<int64_t>(v));
+    else if constexpr (Wire == qenRpcWire::Float)
+      p.PutFloat(v);
+    else
+      p.PutDouble(v);
   }
 
   static V get(CPackedData& p, bool&) {
-    if constexpr (Wire == qenRpcWire::Bool) return p.GetBool();
-    else if constexpr (Wire == qenRpcWire::Int8) return static_cast<V>(p.GetInt8());
-    else if constexpr (Wire == qenRpcWire::Uint8) return static_cast<V>(p.GetUint8());
-    else if constexpr (Wire == qenRpcWire::Int16) return static_cast<V>(p.GetInt16());
-    else if constexpr (Wire == qenRpcWire::Uint16) return static_cast<V>(p.GetUint16());
-    else if constexpr (Wire == qenRpcWire::Int32) return static_cast<V>(p.GetInt32());
-    else if constexpr (Wire == qenRpcWire::Uint32) return static_cast<V>(p.GetUint32());
-    else if constexpr (Wire == qenRpcWire::Int64) return static_cast<V>(p.GetInt64());
-    else if constexpr (Wire == qenRpcWire::Float) return p.GetFloat();
-    else return p.GetDouble();
+    if constexpr (Wire == qenRpcWire::Bool)
+      return p.GetBool();
+    else if constexpr (Wire == qenRpcWire::Int8)
+      return static_cast<V>(p.GetInt8());
+    else if constexpr (Wire == qenRpcWire::Uint8)
+      return static_cast<V>(p.GetUint8());
+    else if constexpr (Wire == qenRpcWire::Int16)
+      return static_cast<V>(p.GetInt16());
+    else if constexpr (Wire == qenRpcWire::Uint16)
+      return static_cast<V>(p.GetUint16());
+    else if constexpr (Wire == qenRpcWire::Int32)
+      return static_cast<V>(p.GetInt32());
+    else if constexpr (Wire == qenRpcWire::Uint32)
+      return static_cast<V>(p.GetUint32());
+    else if constexpr (Wire == qenRpcWire::Int64)
+      return static_cast<V>(p.GetInt64());
+    else if constexpr (Wire == qenRpcWire::Float)
+      return p.GetFloat();
+    else
+      return p.GetDouble();
   }
 };
 

@@ -89,17 +89,17 @@ class TGeneratedRpc : public CGeneratedRpc {
   TGeneratedRpc() = default;
   explicit TGeneratedRpc(qenContextObj* context) : CGeneratedRpc(context) {}
   explicit TGeneratedRpc(igSmartPointer<qenSharedObject> object) : CGeneratedRpc(std::move(object)) {}
-  explicit TGeneratedRpc(int64_t objectId)
-    requires kObjectCall
-      : CGeneratedRpc(objectId) {}
+  explicit TGeneratedRpc(int64_t objectId) requires kObjectCall : CGeneratedRpc(objectId) {}
 
   CRpc* Create() const override { return new Self(); }
   uint32_t GetFid() const override { return Decl::fid; }
   const char* GetName() const override { return Decl::name; }
   void init() override { Self::soSlot() = &TGeneratedRpc::SOFunc; }
   bool isValidServer(int processType) const override {
-    if constexpr (kClientBound) return false;
-    else return CGeneratedRpc::isValidServer(processType);
+    if constexpr (kClientBound)
+      return false;
+    else
+      return CGeneratedRpc::isValidServer(processType);
   }
   bool isInternal() const override { return Decl::internal; }
   int GetProcessType() const override { return Decl::process; }
@@ -117,7 +117,7 @@ class TGeneratedRpc : public CGeneratedRpc {
     }
     CPackedData p(128);
     prepareCall(p);
-    (W::put(p, a), ...);   // a comma fold runs left to right: signature order
+    (W::put(p, a), ...);  // a comma fold runs left to right: signature order
     makeCall(p);
   }
 
@@ -135,8 +135,10 @@ class TGeneratedRpc : public CGeneratedRpc {
     if (handler == nullptr) return;
     std::apply(
         [&](auto&... v) {
-          if constexpr (kObjectCall) handler(context, objectId, v...);
-          else handler(context, v...);
+          if constexpr (kObjectCall)
+            handler(context, objectId, v...);
+          else
+            handler(context, v...);
         },
         args);
   }
@@ -172,40 +174,40 @@ struct qenRpcPrototype {
 
 }  // namespace Zez::Qen
 
-#define QEN_RPC_DECLARE_CLASS_(Name, Fid, Process, IsInternal, Privilege, Expiration, ...)        \
-  struct Name##_Decl {                                                                          \
-    static constexpr const char* name = #Name;                                                  \
-    static constexpr uint32_t fid = Fid;                                                        \
-    static constexpr ::Zez::Qen::qenEnums::ProcessType process = ::Zez::Qen::qenEnums::Process; \
-    static constexpr bool internal = IsInternal;                                                \
-    static constexpr const char* privilege = Privilege;                                         \
-    static constexpr int32_t expiration = ::Zez::Qen::qenEnums::Expiration;                     \
-  };                                                                                            \
+#define QEN_RPC_DECLARE_CLASS_(Name, Fid, Process, IsInternal, Privilege, Expiration, ...)            \
+  struct Name##_Decl {                                                                                \
+    static constexpr const char* name = #Name;                                                        \
+    static constexpr uint32_t fid = Fid;                                                              \
+    static constexpr ::Zez::Qen::qenEnums::ProcessType process = ::Zez::Qen::qenEnums::Process;       \
+    static constexpr bool internal = IsInternal;                                                      \
+    static constexpr const char* privilege = Privilege;                                               \
+    static constexpr int32_t expiration = ::Zez::Qen::qenEnums::Expiration;                           \
+  };                                                                                                  \
   class Name final : public ::Zez::Qen::TGeneratedRpc<Name, Name##_Decl __VA_OPT__(, ) __VA_ARGS__> { \
-   public:                                                                                      \
-    using TGeneratedRpc::TGeneratedRpc;                                                         \
-    static constexpr SOFn Name##SOFunc = &TGeneratedRpc::SOFunc;                                \
-    static Handler& slot();                                                                     \
-    static SOFn& soSlot();                                                                      \
-  };                                                                                            \
-  extern Name::Handler fptr_##Name;                                                             \
-  extern Name::SOFn Name##SO;                                                                   \
-  inline Name::Handler& Name::slot() { return fptr_##Name; }                                    \
+   public:                                                                                            \
+    using TGeneratedRpc::TGeneratedRpc;                                                               \
+    static constexpr SOFn Name##SOFunc = &TGeneratedRpc::SOFunc;                                      \
+    static Handler& slot();                                                                           \
+    static SOFn& soSlot();                                                                            \
+  };                                                                                                  \
+  extern Name::Handler fptr_##Name;                                                                   \
+  extern Name::SOFn Name##SO;                                                                         \
+  inline Name::Handler& Name::slot() { return fptr_##Name; }                                          \
   inline Name::SOFn& Name::soSlot() { return Name##SO; }
 
-#define QEN_RPC_DECLARE(Name, Fid, Process, Scope, Privilege, ...)                                \
-  QEN_RPC_DECLARE_CLASS_(Name, Fid, Process, ::Zez::Qen::qenRpcScope::Scope, Privilege,          \
+#define QEN_RPC_DECLARE(Name, Fid, Process, Scope, Privilege, ...)                      \
+  QEN_RPC_DECLARE_CLASS_(Name, Fid, Process, ::Zez::Qen::qenRpcScope::Scope, Privilege, \
                          NoExpiration __VA_OPT__(, ) __VA_ARGS__)
-#define QEN_RPC_OBJ_DECLARE(Name, Fid, Expiration, ...)                                           \
+#define QEN_RPC_OBJ_DECLARE(Name, Fid, Expiration, ...) \
   QEN_RPC_DECLARE_CLASS_(Name, Fid, Object, true, "", Expiration __VA_OPT__(, ) __VA_ARGS__)
 
 // The slot and the sender alone, for a call whose prototype is made elsewhere (tests make
 // theirs for the length of one test).
-#define QEN_RPC_DEFINE_SLOTS(Name, ...)                                                          \
-  Name::Handler fptr_##Name = nullptr;                                                          \
+#define QEN_RPC_DEFINE_SLOTS(Name, ...) \
+  Name::Handler fptr_##Name = nullptr;  \
   Name::SOFn Name##SO = nullptr;
-#define QEN_RPC_DEFINE(Name, ...)                                                                \
-  QEN_RPC_DEFINE_SLOTS(Name)                                                                    \
+#define QEN_RPC_DEFINE(Name, ...) \
+  QEN_RPC_DEFINE_SLOTS(Name)      \
   static ::Zez::Qen::qenRpcPrototype<Name> s_rpcPrototype_##Name;
 #define QEN_RPC_OBJ_DEFINE(Name, ...) QEN_RPC_DEFINE(Name)
 

@@ -23,8 +23,7 @@ void qenContextObj::arkRegisterInitialize() {
   IG_F(ipValue);
 }
 
-IG_IMPLEMENT_CLASS(qenContextObjList, ModelBase,
-                   IG_CONCRETE | IG_NOT_PERSISTABLE | IG_ELEMENT(qenContextObj))
+IG_IMPLEMENT_CLASS(qenContextObjList, ModelBase, IG_CONCRETE | IG_NOT_PERSISTABLE | IG_ELEMENT(qenContextObj))
 IG_NO_FIELDS(qenContextObjList)
 
 void qenContextObj::userRelease() {
@@ -49,9 +48,7 @@ CConnection* qenContextObj::getConnectionForProcessing() {
   return state == CConnection::Idle || state == CConnection::Error ? nullptr : _connection;
 }
 
-int qenContextObj::preprocess(bool* readPending) {
-  return _connection ? _connection->Preprocess(readPending) : 0;
-}
+int qenContextObj::preprocess(bool* readPending) { return _connection ? _connection->Preprocess(readPending) : 0; }
 
 void qenContextObj::sendPacket(CPackedData* data, bool reliable) {
   sendPacket(nullptr, data, reliable, qenEnums::Client);
@@ -65,13 +62,11 @@ void qenContextObj::declareBadClient(Error error) {
 qenString qenContextObj::getContextInfoString() const {
   if (_connection == nullptr) return qenString("No Connection");
   const char* handler = _connection->GetHandlerName();
-  return qenString::format("%s to %s:%d", handler ? handler : "UNKNOWN",
-                           _connection->GetIpAsString().c_str(),
+  return qenString::format("%s to %s:%d", handler ? handler : "UNKNOWN", _connection->GetIpAsString().c_str(),
                            static_cast<int>(_connection->GetRemotePort()));
 }
 
-void qenContextObj::buildPrequelPacket(CPackedData& data, int value, bool reliable,
-                                       qenEnums::ProcessType processType) {
+void qenContextObj::buildPrequelPacket(CPackedData& data, int value, bool reliable, qenEnums::ProcessType processType) {
   data.PutUint8(static_cast<uint8_t>(reliable ? MsgKind::RpcPrequelReliable : MsgKind::RpcPrequelUnreliable));
   data.PutInt32(value);
   data.PutInt16(static_cast<int16_t>(processType));
@@ -118,8 +113,7 @@ int qenContextObj::initTCPConnection(unsigned ip, unsigned short port) {
   if (_connection == nullptr) return -1;
   _connection->InitStream(ip, port);
   if (_connection->GetState() == CConnection::Error) {
-    NETBASE_LOG(LogSevError, Log::Network,
-                "%s to %s:%d: Failure attempting to initiate TCP connection. Error = %d",
+    NETBASE_LOG(LogSevError, Log::Network, "%s to %s:%d: Failure attempting to initiate TCP connection. Error = %d",
                 _connection->GetHandlerName(), _connection->GetIpAsString().c_str(),
                 static_cast<int>(_connection->GetRemotePort()), _connection->GetError());
   } else {

@@ -43,8 +43,7 @@ class qenContextObj : public qenObjectListener {
   void declareBadClient(Error error);
   qenString getContextInfoString() const;
   // Writes the routing prequel a routing server puts in front of a forwarded message.
-  static void buildPrequelPacket(CPackedData& data, int value, bool reliable,
-                                 qenEnums::ProcessType processType);
+  static void buildPrequelPacket(CPackedData& data, int value, bool reliable, qenEnums::ProcessType processType);
 
   // --- listener operations ----------------------------------------------------------------------
   void send(qenSharedObject* object) override;

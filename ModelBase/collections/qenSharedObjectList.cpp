@@ -30,8 +30,8 @@ std::vector<igSmartPointer<qenSharedObject>> snapshot(const igObjectList* list) 
 bool qenSharedStupidObjectList::assertCast(const qenSharedObject* object, igMetaObject* type) {
   if (object == nullptr || object->isOfType(type)) return true;
   // Elements come from peers: an assert line here must not stop the program on a box.
-  NETBASE_LOG_DATA(LogSevAssert, Log::SharedObject, "assertCast: Object is of type %s instead of %s", object->getClassName(),
-              type ? type->getName() : "NULL");
+  NETBASE_LOG_DATA(LogSevAssert, Log::SharedObject, "assertCast: Object is of type %s instead of %s",
+                   object->getClassName(), type ? type->getName() : "NULL");
   return false;
 }
 
@@ -376,7 +376,8 @@ bool qenSharedStupidObjectList::preParsePacket(CPackedData* data, qenEnums::Pack
     if (shouldSetParent() && isSelfOrAncestor(element.get())) {
       // The list itself, or one that holds it: adopting it would close a parent cycle that
       // every walk up the chain would follow for ever.
-      NETBASE_LOG(LogSevAssert, Log::SharedObject, "Object %llX from packet would be its own ancestor in object list %llX of type %s",
+      NETBASE_LOG(LogSevAssert, Log::SharedObject,
+                  "Object %llX from packet would be its own ancestor in object list %llX of type %s",
                   static_cast<unsigned long long>(element->getId()), static_cast<unsigned long long>(getId()),
                   getClassName());
       continue;

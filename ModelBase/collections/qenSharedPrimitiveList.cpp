@@ -8,11 +8,11 @@
 
 namespace Zez::Qen {
 
-#define QEN_IMPLEMENT_SHARED_NUMBER_LIST_(Name, ListT)                            \
-  IG_IMPLEMENT_CLASS(Name, ModelBase, IG_CONCRETE, IG_DEPENDS(ListT))             \
-  void Name::arkRegisterInitialize() {                                            \
-    igFieldBuilder<Self> f;                                                       \
-    IG_F(rValues).construct();                                                    \
+#define QEN_IMPLEMENT_SHARED_NUMBER_LIST_(Name, ListT)                \
+  IG_IMPLEMENT_CLASS(Name, ModelBase, IG_CONCRETE, IG_DEPENDS(ListT)) \
+  void Name::arkRegisterInitialize() {                                \
+    igFieldBuilder<Self> f;                                           \
+    IG_F(rValues).construct();                                        \
   }
 
 QEN_IMPLEMENT_SHARED_NUMBER_LIST_(qenSharedIntList, igIntList)

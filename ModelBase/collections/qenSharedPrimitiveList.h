@@ -84,15 +84,13 @@ class qenTSharedNumberList : public qenSpecialDbSharedObject {
   bool inRange(int index) const { return index >= 0 && index < getCount(); }
 };
 
-#define QEN_SHARED_NUMBER_LIST_(Name, ListT, T, TypeId)                         \
-  using Name##Base = qenTSharedNumberList<ListT, T, TypeId>;                    \
-  class Name : public Name##Base {                                              \
-    IG_DECLARE_CLASS(Name, Name##Base)                                          \
-                                                                                \
-   public:                                                                      \
-    void fillFieldList(qenSharedMeta* classData) override {                     \
-      qenSharedObject::fillFieldList(classData);                                \
-    }                                                                           \
+#define QEN_SHARED_NUMBER_LIST_(Name, ListT, T, TypeId)                                                  \
+  using Name##Base = qenTSharedNumberList<ListT, T, TypeId>;                                             \
+  class Name : public Name##Base {                                                                       \
+    IG_DECLARE_CLASS(Name, Name##Base)                                                                   \
+                                                                                                         \
+   public:                                                                                               \
+    void fillFieldList(qenSharedMeta* classData) override { qenSharedObject::fillFieldList(classData); } \
   };
 
 QEN_SHARED_NUMBER_LIST_(qenSharedIntList, igIntList, int32_t, DBTypeKind::Int32)

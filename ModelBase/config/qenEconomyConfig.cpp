@@ -58,11 +58,20 @@ float qenEconomyConfig::getBaseTaxRate(qenEnums::Nation payer, qenEnums::Nation 
   if (payer < qenEnums::PLAYER_NATION_FIRST || payer > qenEnums::PLAYER_NATION_LAST) return 0.0f;
   const float* rates = _unknownPortTaxRates;
   switch (port) {
-    case qenEnums::ENGLAND: rates = _englishPortTaxRates; break;
-    case qenEnums::SPAIN: rates = _spanishPortTaxRates; break;
-    case qenEnums::FRANCE: rates = _frenchPortTaxRates; break;
-    case qenEnums::PIRATE: rates = _piratePortTaxRates; break;
-    default: break;
+    case qenEnums::ENGLAND:
+      rates = _englishPortTaxRates;
+      break;
+    case qenEnums::SPAIN:
+      rates = _spanishPortTaxRates;
+      break;
+    case qenEnums::FRANCE:
+      rates = _frenchPortTaxRates;
+      break;
+    case qenEnums::PIRATE:
+      rates = _piratePortTaxRates;
+      break;
+    default:
+      break;
   }
   return rates[payer];
 }

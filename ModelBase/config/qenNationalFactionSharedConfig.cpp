@@ -57,10 +57,14 @@ float qenNationalFactionSharedConfig::getPlayerRepFactionDeduction(float reporte
 float qenNationalFactionSharedConfig::getTaxIncreaseForPlayerRep(qenEnums::FACTION_REP rep) const {
   if (!_reportTraitorEnablePenalties) return 0.0f;
   switch (rep) {
-    case qenEnums::FR_HATED: return _reportTraitorHatedTaxIncrease;
-    case qenEnums::FR_LOATHED: return _reportTraitorLoathedTaxIncrease;
-    case qenEnums::FR_DISLIKED: return _reportTraitorDistrustedTaxIncrease;
-    default: return 0.0f;
+    case qenEnums::FR_HATED:
+      return _reportTraitorHatedTaxIncrease;
+    case qenEnums::FR_LOATHED:
+      return _reportTraitorLoathedTaxIncrease;
+    case qenEnums::FR_DISLIKED:
+      return _reportTraitorDistrustedTaxIncrease;
+    default:
+      return 0.0f;
   }
 }
 

@@ -26,9 +26,8 @@ class qenChallenger : public igObject {
 
   // The response and the account name (with its NUL) of the authentication-server mode. False,
   // both buffers untouched, for any other mode or a refused salt (logged).
-  static bool fillLoginBuffers(qenBuffer* response, qenBuffer* name, qenEnums::LOGIN_MODE mode,
-                               const char* accountName, const char* password, const char* salt,
-                               qenBuffer* challenge);
+  static bool fillLoginBuffers(qenBuffer* response, qenBuffer* name, qenEnums::LOGIN_MODE mode, const char* accountName,
+                               const char* password, const char* salt, qenBuffer* challenge);
 };
 
 }  // namespace Zez::Qen

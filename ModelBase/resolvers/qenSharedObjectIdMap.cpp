@@ -107,8 +107,9 @@ void qenSharedObjectIdMapLookup::failedLoad(int64_t id, Error error) {
     if (created) postLoad(id, created.get());
     return;
   }
-  NETBASE_LOG(LogSevAssert, Log::SharedObject, "qenSharedObjectIdMapLookup: Failed load for qenSharedObjectIdMap %lld: %s",
-              static_cast<long long>(id), Error_ValueToName(error));
+  NETBASE_LOG(LogSevAssert, Log::SharedObject,
+              "qenSharedObjectIdMapLookup: Failed load for qenSharedObjectIdMap %lld: %s", static_cast<long long>(id),
+              Error_ValueToName(error));
 }
 
 // --- traversal -----------------------------------------------------------------------------------------
@@ -140,8 +141,8 @@ void qenSharedObjectIdMapTraversal::postLoad(int64_t, qenSharedObject* object) {
 
 void qenSharedObjectIdMapTraversal::failedLoad(int64_t id, Error error) {
   NETBASE_LOG(LogSevAssert, Log::SharedObject,
-              "qenSharedObjectIdMapTraversal: Failed load for qenSharedObjectIdMap %lld: %s", static_cast<long long>(id),
-              Error_ValueToName(error));
+              "qenSharedObjectIdMapTraversal: Failed load for qenSharedObjectIdMap %lld: %s",
+              static_cast<long long>(id), Error_ValueToName(error));
 }
 
 }  // namespace Zez::Qen

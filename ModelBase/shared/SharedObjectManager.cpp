@@ -177,9 +177,10 @@ void SharedObjectManager::replace(int64_t id, qenSharedObject* replacement) {
   if (replacement == nullptr) return;
   const qenSharedMeta* meta = replacement->getSharedMeta();
   if (meta == nullptr || meta->getDbId() != classId) {
-    NETBASE_LOG(LogSevError, Log::SharedObjectManager,
-                "Replacing object %lld with incompatible replacement object of type '%s' in SharedObjectManager::replace.",
-                static_cast<long long>(id), replacement->getObjectFriendlyKey());
+    NETBASE_LOG(
+        LogSevError, Log::SharedObjectManager,
+        "Replacing object %lld with incompatible replacement object of type '%s' in SharedObjectManager::replace.",
+        static_cast<long long>(id), replacement->getObjectFriendlyKey());
     return;
   }
   ClassMap& map = m_classes[static_cast<size_t>(classId)];
@@ -214,18 +215,21 @@ Error SharedObjectManager::findSubObject(int64_t id, qenSharedObject* owner, igO
   }
   const qenSharedMeta* classData = qenSharedObject::getClassByDbId(SharedObjectManagerDetail::classOf(id));
   if (classData == nullptr) {
-    NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Tried to read object 0x%lld for @%s:%d, but it is an invalid class",
-                static_cast<long long>(id), owner->getClassName(), owner->getLocalId());
+    NETBASE_LOG(LogSevError, Log::SharedObjectManager,
+                "Tried to read object 0x%lld for @%s:%d, but it is an invalid class", static_cast<long long>(id),
+                owner->getClassName(), owner->getLocalId());
     return ErrorCode::NoSuchObject;
   }
   if (!classData->isTopLevelDB()) {
     NETBASE_LOG(LogSevInfo, Log::SharedObjectManager,
-                "Tried to load %lld for object @%s:%d.%s, but %s isn't a top level DB object", static_cast<long long>(id),
-                owner->getClassName(), owner->getLocalId(), field->getName(), classData->getName());
+                "Tried to load %lld for object @%s:%d.%s, but %s isn't a top level DB object",
+                static_cast<long long>(id), owner->getClassName(), owner->getLocalId(), field->getName(),
+                classData->getName());
     return ErrorCode::NoSuchObject;
   }
   if (!m_persistor) {
-    NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Trying to request a child object without a persistor in place.");
+    NETBASE_LOG(LogSevError, Log::SharedObjectManager,
+                "Trying to request a child object without a persistor in place.");
     return ErrorCode::Generic;
   }
   m_persistor->loadSubObject(id, owner, field);
@@ -303,8 +307,9 @@ void SharedObjectManager::forceDestroyAllFromServer(qenEnums::ProcessType proces
     }
     pending.swap(remaining);
     if (thisPass == 0) {
-      NETBASE_LOG(LogSevAssert, Log::SharedObjectManager, "Unable to destroy %d shared objects on %s server loss:",
-                  static_cast<int>(pending.size()), processName(processType));
+      NETBASE_LOG(LogSevAssert, Log::SharedObjectManager,
+                  "Unable to destroy %d shared objects on %s server loss:", static_cast<int>(pending.size()),
+                  processName(processType));
       for (auto& object : pending)
         NETBASE_LOG(LogSevWarning, Log::SharedObjectManager, "  %s %d", object->getClassName(), object->getLocalId());
       pending.clear();
@@ -312,8 +317,9 @@ void SharedObjectManager::forceDestroyAllFromServer(qenEnums::ProcessType proces
     }
     ++passes;
   }
-  NETBASE_LOG(LogSevInfo, Log::SharedObjectManager, "Destroy completed in %d passes.  %d objects destroyed, %d still remain",
-              passes, destroyed, collected - destroyed);
+  NETBASE_LOG(LogSevInfo, Log::SharedObjectManager,
+              "Destroy completed in %d passes.  %d objects destroyed, %d still remain", passes, destroyed,
+              collected - destroyed);
 }
 
 void SharedObjectManager::forceDestroyAllServers() {
@@ -388,8 +394,8 @@ igSmartPointer<qenSharedObject> SharedObjectManager::loadedForRequest(int64_t id
   if (it != map.end()) found = it->second;
   if (found) {
     NETBASE_LOG(reload ? LogSevError : LogSevInfo, Log::Database,
-                "SharedObjectManager::%s had already loaded object @%s:%d.  Dirty = %s.", caller,
-                found->getClassName(), found->getLocalId(), found->getFlag(SO_DBDirty) ? "true" : "false");
+                "SharedObjectManager::%s had already loaded object @%s:%d.  Dirty = %s.", caller, found->getClassName(),
+                found->getLocalId(), found->getFlag(SO_DBDirty) ? "true" : "false");
   }
   return found;
 }
@@ -399,7 +405,8 @@ igSmartPointer<qenSharedObject> SharedObjectManager::syncRequest(int64_t id, boo
   if (!m_server) return nullptr;
   const int32_t classId = classOf(id);
   if (classId < 0) {
-    NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Got an invalid class id %d in SharedObjectManager::load", classId);
+    NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Got an invalid class id %d in SharedObjectManager::load",
+                classId);
     return nullptr;
   }
   igSmartPointer<qenSharedObject> found = loadedForRequest(id, "syncRequest", reload);

@@ -54,9 +54,7 @@ qenClassRegistrar* qenClassRegistrarList::findByName(const char* name) const {
   return findByKey(qenClassRegistrarDetail::nameField(), name);
 }
 
-Error qenClassRegistrarList::readAndRegister() {
-  return readAndRegisterFile(GetFullPath(kClassFile).c_str());
-}
+Error qenClassRegistrarList::readAndRegister() { return readAndRegisterFile(GetFullPath(kClassFile).c_str()); }
 
 Error qenClassRegistrarList::readAndRegisterFile(const char* path) {
   igSmartPointer<igRegistry> registry = createInsensitiveRegistry();
@@ -145,8 +143,9 @@ qenSharedMeta* qenSharedObject::registerClass(int dbId, igMetaObject* engineClas
   bool inRange = false;
   if (qenSharedMeta* other = qenSharedMetaTable::entryByDbId(dbId, inRange)) {
     // A second class under one number would make create messages build the wrong class.
-    NETBASE_LOG(LogSevError, Log::SharedObject, "Class %s has DbId %d, which class %s already has; it is not registered",
-                engineClass->getName(), dbId, other->getName());
+    NETBASE_LOG(LogSevError, Log::SharedObject,
+                "Class %s has DbId %d, which class %s already has; it is not registered", engineClass->getName(), dbId,
+                other->getName());
     return nullptr;
   }
 
@@ -199,7 +198,8 @@ Error qenSharedObject::registerProxyClass(qenSharedMeta* classData, igMetaObject
   igMetaObject* base = classData->getIGMetaObject();
   if (base == nullptr) {
     NETBASE_LOG(LogSevAssert, Log::SharedObject,
-                "Proxy class '%s' being registered to shared meta with no associated base class.", proxyClass->getName());
+                "Proxy class '%s' being registered to shared meta with no associated base class.",
+                proxyClass->getName());
     return ErrorCode::SORegisterClassFailed;
   }
   if (classData->getAbstractProxy() != nullptr) {
@@ -264,8 +264,8 @@ int qenSharedObject::parseClassTable(CPackedData* packet) {
                   localName ? localName : "");
       result = -1;
     } else if (fields != local->getFieldCount()) {
-      NETBASE_LOG(LogSevError, Log::SharedObject, "Class %s has %d fields on the server and %d on the client", localName,
-                  fields, local->getFieldCount());
+      NETBASE_LOG(LogSevError, Log::SharedObject, "Class %s has %d fields on the server and %d on the client",
+                  localName, fields, local->getFieldCount());
       result = -1;
     } else {
       NETBASE_LOG(LogSevInfo, Log::SharedObject, "Class %s has DbId %d", localName, number);

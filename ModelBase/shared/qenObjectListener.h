@@ -33,8 +33,7 @@ class qenObjectListener : public qenPulseObject {
   virtual void event(qenSharedObject* object, qenSharedEvent* sharedEvent);
   // The object is gone for this listener.
   virtual void destroy(qenSharedObject* object);
-  virtual void sendPacket(qenSharedObject* object, CPackedData* packet, bool reliable,
-                          qenEnums::ProcessType target);
+  virtual void sendPacket(qenSharedObject* object, CPackedData* packet, bool reliable, qenEnums::ProcessType target);
   // Answers of database requests (server processes).
   virtual void postLoad(int64_t id, qenSharedObject* object);
   virtual void failedLoad(int64_t id, Error error);

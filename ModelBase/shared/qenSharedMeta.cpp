@@ -44,8 +44,7 @@ void eachListener(qenObjectListenerList* list, F&& fn) {
 
 // As eachListener, but a null entry is removed (with `message`) and the walk stays at its index.
 template <class F>
-void eachListenerDroppingNull(qenSharedMeta* classData, qenObjectListenerList* list, const char* message,
-                              F&& fn) {
+void eachListenerDroppingNull(qenSharedMeta* classData, qenObjectListenerList* list, const char* message, F&& fn) {
   if (list == nullptr || list->getCount() == 0) return;
   igSmartPointer<qenObjectListenerList> hold = list;
   int32_t i = 0;
@@ -100,8 +99,8 @@ void qenSharedMetaField::buildPacket(igSmartPointer<igObject> object, CPackedDat
   packOdlField(object.get(), _field.get(), packet);
 }
 
-void qenSharedMetaField::parsePacket(igSmartPointer<igObject> object, CPackedData* packet,
-                                     qenEnums::PacketType type, bool apply) {
+void qenSharedMetaField::parsePacket(igSmartPointer<igObject> object, CPackedData* packet, qenEnums::PacketType type,
+                                     bool apply) {
   if (!packet) return;
   if (type == qenEnums::PACKET_DATABASE) {
     parseDatabaseValue(object.get(), packet, apply);
@@ -121,24 +120,34 @@ bool readNumber(const igMetaField* field, const unsigned char* bytes, double& ou
     return true;
   };
   switch (field->getKind()) {
-    case igFieldKind::Float: return load(float{});
-    case igFieldKind::Char: return load(int8_t{});
-    case igFieldKind::Short: return load(int16_t{});
-    case igFieldKind::Long: return load(int64_t{});
-    case igFieldKind::Int: return load(int32_t{});
-    case igFieldKind::UChar: return load(uint8_t{});
-    case igFieldKind::UInt: return load(uint32_t{});
-    case igFieldKind::ULong: return load(uint64_t{});
-    case igFieldKind::UShort: return load(uint16_t{});
-    case igFieldKind::Bool: return load(uint8_t{});
-    case igFieldKind::Enum: return load(int32_t{});
-    default: return false;
+    case igFieldKind::Float:
+      return load(float{});
+    case igFieldKind::Char:
+      return load(int8_t{});
+    case igFieldKind::Short:
+      return load(int16_t{});
+    case igFieldKind::Long:
+      return load(int64_t{});
+    case igFieldKind::Int:
+      return load(int32_t{});
+    case igFieldKind::UChar:
+      return load(uint8_t{});
+    case igFieldKind::UInt:
+      return load(uint32_t{});
+    case igFieldKind::ULong:
+      return load(uint64_t{});
+    case igFieldKind::UShort:
+      return load(uint16_t{});
+    case igFieldKind::Bool:
+      return load(uint8_t{});
+    case igFieldKind::Enum:
+      return load(int32_t{});
+    default:
+      return false;
   }
 }
 
-bool isConvertible(const igMetaField* field) {
-  return field->isNumber() || field->getKind() == igFieldKind::Enum;
-}
+bool isConvertible(const igMetaField* field) { return field->isNumber() || field->getKind() == igFieldKind::Enum; }
 
 }  // namespace qenSharedMetaConvert
 
@@ -182,25 +191,35 @@ void qenSharedMetaField::parseDatabaseValue(igObject* object, CPackedData* packe
 igSmartPointer<qenSharedMetaField> qenSharedMetaField::chooseSharedMetaField(const igMetaField* field) {
   if (field == nullptr) return nullptr;
   switch (field->getKind()) {
-    case igFieldKind::Compound: return nullptr;
-    case igFieldKind::String: return igSmartPointer<qenSharedMetaField>(igSmartPointer<qenStringSharedMetaField>(qenStringSharedMetaField::_instantiateRef()));
-    case igFieldKind::Bool: return igSmartPointer<qenSharedMetaField>(igSmartPointer<qenBoolSharedMetaField>(qenBoolSharedMetaField::_instantiateRef()));
-    case igFieldKind::Enum: return igSmartPointer<qenSharedMetaField>(igSmartPointer<qenEnumSharedMetaField>(qenEnumSharedMetaField::_instantiateRef()));
+    case igFieldKind::Compound:
+      return nullptr;
+    case igFieldKind::String:
+      return igSmartPointer<qenSharedMetaField>(
+          igSmartPointer<qenStringSharedMetaField>(qenStringSharedMetaField::_instantiateRef()));
+    case igFieldKind::Bool:
+      return igSmartPointer<qenSharedMetaField>(
+          igSmartPointer<qenBoolSharedMetaField>(qenBoolSharedMetaField::_instantiateRef()));
+    case igFieldKind::Enum:
+      return igSmartPointer<qenSharedMetaField>(
+          igSmartPointer<qenEnumSharedMetaField>(qenEnumSharedMetaField::_instantiateRef()));
     case igFieldKind::ObjectRef: {
       const auto* ref = igObjectRefMetaField::dynamicCast(field);
       igMetaObject* target = ref ? ref->getMetaObject() : nullptr;
       if (target && target->isOfType(qenSharedObject::getClassTypeSafe()))
-        return igSmartPointer<qenSharedMetaField>(igSmartPointer<qenSharedObjectRefField>(qenSharedObjectRefField::_instantiateRef()));
+        return igSmartPointer<qenSharedMetaField>(
+            igSmartPointer<qenSharedObjectRefField>(qenSharedObjectRefField::_instantiateRef()));
       return nullptr;
     }
     case igFieldKind::RawRef:
     case igFieldKind::MemoryRef:
-    case igFieldKind::Struct: return nullptr;
+    case igFieldKind::Struct:
+      return nullptr;
     case igFieldKind::Array:
       // Strings of an array have no raw form: a class that replicates them sends them itself.
       if (static_cast<const igArrayMetaField*>(field)->getElementKind() == igFieldKind::String) return nullptr;
       return igSmartPointer<qenSharedMetaField>(qenSharedMetaField::_instantiateRef());
-    default: return igSmartPointer<qenSharedMetaField>(qenSharedMetaField::_instantiateRef());
+    default:
+      return igSmartPointer<qenSharedMetaField>(qenSharedMetaField::_instantiateRef());
   }
 }
 
@@ -212,8 +231,8 @@ igStringRef qenStringSharedMetaField::getByString(qenSharedObject* object) {
   return text.isNull() ? igStringRef("") : text;
 }
 
-void qenStringSharedMetaField::buildPacket(igSmartPointer<igObject> object, CPackedData* packet,
-                                           qenEnums::PacketType, qenObjectListener*) {
+void qenStringSharedMetaField::buildPacket(igSmartPointer<igObject> object, CPackedData* packet, qenEnums::PacketType,
+                                           qenObjectListener*) {
   auto* text = igStringMetaField::dynamicCast(getField());
   if (text == nullptr || !object || !packet) return;
   packOdlStringField(object.get(), text, packet);
@@ -391,8 +410,8 @@ void qenSharedMeta::predestroyAllListeners(qenSharedObject* object) {
 }
 
 void qenSharedMeta::sendToListeners(qenSharedObject* object, CPackedData* packet) {
-  qenSharedMetaTable::eachListener(_listeners,
-                                   [&](qenObjectListener* l) { l->sendPacket(object, packet, true, qenEnums::Client); });
+  qenSharedMetaTable::eachListener(
+      _listeners, [&](qenObjectListener* l) { l->sendPacket(object, packet, true, qenEnums::Client); });
 }
 
 void qenSharedMeta::updateAllListeners(qenSharedObject* object) {
@@ -435,9 +454,12 @@ namespace qenSharedMetaSelect {
 
 bool selected(const qenSharedMetaField* d, qenEnums::PacketType type) {
   switch (type) {
-    case qenEnums::PACKET_DATABASE: return d->getStoreInDb();
-    case qenEnums::PACKET_CREATE: return d->getSendInPackets();
-    default: return d->getSendInPackets() && d->getSendOnUpdate();
+    case qenEnums::PACKET_DATABASE:
+      return d->getStoreInDb();
+    case qenEnums::PACKET_CREATE:
+      return d->getSendInPackets();
+    default:
+      return d->getSendInPackets() && d->getSendOnUpdate();
   }
 }
 
@@ -662,7 +684,7 @@ int qenSharedObject::getClassCount() { return static_cast<int>(qenSharedMetaTabl
 qenSharedMeta* qenSharedObject::getClass(int index) {
   auto& byIndex = qenSharedMetaTable::table().byIndex;
   return index >= 0 && static_cast<size_t>(index) < byIndex.size() ? byIndex[static_cast<size_t>(index)].get()
-                                                                    : nullptr;
+                                                                   : nullptr;
 }
 
 qenSharedMeta* qenSharedObject::getClassSharedMeta(igMetaObject* meta) {
@@ -704,9 +726,7 @@ bool qenSharedObject::isUnhandledClass(int dbId) {
 
 void qenSharedObject::registerUnhandledClass(int dbId) { qenSharedMetaTable::table().unhandled.push_back(dbId); }
 
-int qenSharedObject::getUnhandledClassCount() {
-  return static_cast<int>(qenSharedMetaTable::table().unhandled.size());
-}
+int qenSharedObject::getUnhandledClassCount() { return static_cast<int>(qenSharedMetaTable::table().unhandled.size()); }
 
 int qenSharedObject::getClassCreateCount(int index) { return getClass(index)->getCreatePackets(); }
 int qenSharedObject::getClassUpdateCount(int index) { return getClass(index)->getUpdatePackets(); }

@@ -57,10 +57,9 @@ class qenSharedMetaField : public igObject {
   virtual void postDbRead(qenSharedObject*) {}
   virtual void postDbWrite(qenSharedObject*, bool) {}
   virtual void postDbRemove(qenSharedObject*) {}
-  virtual void buildPacket(igSmartPointer<igObject> object, CPackedData* packet,
-                           qenEnums::PacketType type, qenObjectListener* listener);
-  virtual void parsePacket(igSmartPointer<igObject> object, CPackedData* packet,
-                           qenEnums::PacketType type, bool apply);
+  virtual void buildPacket(igSmartPointer<igObject> object, CPackedData* packet, qenEnums::PacketType type,
+                           qenObjectListener* listener);
+  virtual void parsePacket(igSmartPointer<igObject> object, CPackedData* packet, qenEnums::PacketType type, bool apply);
   virtual void destroyChildren(qenSharedObject*, qenObjectListener*) {}
   virtual void preRelease(igObject*) {}
   virtual void callPostReadFromDatabase(qenSharedObject*) {}
@@ -151,8 +150,7 @@ class qenSharedObjectRefField : public qenSharedMetaField {
   // The object to send for `holder` (null: none), through the field proxy when there is one.
   // `inBuildPacket` picks the log text and enables the class's meta proxy.
   igSmartPointer<qenSharedObject> resolveToSend(igObject* holder, qenEnums::PacketType type,
-                                                qenObjectListener* listener, bool inBuildPacket,
-                                                bool& stop);
+                                                qenObjectListener* listener, bool inBuildPacket, bool& stop);
   // The text form keeps the id it parsed for each holder apart, so one object's text never
   // carries another's id.
   struct ParsedIds;
@@ -267,8 +265,7 @@ class qenSharedMeta : public igObject {
   // --- field walks -----------------------------------------------------------------------------------
   void buildObjectPacket(igSmartPointer<igObject> object, CPackedData* packet, qenEnums::PacketType type,
                          qenObjectListener* listener);
-  void parseObjectPacket(igSmartPointer<igObject> object, CPackedData* packet, qenEnums::PacketType type,
-                         bool apply);
+  void parseObjectPacket(igSmartPointer<igObject> object, CPackedData* packet, qenEnums::PacketType type, bool apply);
   // parseObjectPacket for a caller that already holds the object.
   void parseHeldObjectPacket(igObject* object, CPackedData* packet, qenEnums::PacketType type, bool apply);
   void destroyChildren(qenSharedObject* object, qenObjectListener* listener);

@@ -110,9 +110,7 @@ const char* qenSharedObject::getObjectFriendlyKey() const {
   return s_friendlyKey;
 }
 
-bool qenSharedObject::isObjectKey(const char* text) {
-  return text != nullptr && (text[0] == '@' || text[0] == '$');
-}
+bool qenSharedObject::isObjectKey(const char* text) { return text != nullptr && (text[0] == '@' || text[0] == '$'); }
 
 qenSharedObject* qenSharedObject::getObjectFromKey(const char* text) {
   if (text == nullptr || std::strlen(text) <= 3) return nullptr;
@@ -191,10 +189,16 @@ void qenSharedObject::setFlag(SOFlag flag, bool on) {
 
 igMetaEnum* qenSharedObject::getSOFlagMetaEnum() {
   static igMetaEnum* s_enum = [] {
-    static const char* const names[] = {"SO_DBDirty",       "SO_ChildUpdateDirty",   "SO_UpdateDirty",
-                                        "SO_UpdateDirtyGuaranteed", "SO_NextUpdateGuaranteed",
-                                        "SO_UpdateReceived", "SO_NOXMLWRITE",        "SO_NoDBWrite",
-                                        "SO_DoNotSend",     "SO_Managed"};
+    static const char* const names[] = {"SO_DBDirty",
+                                        "SO_ChildUpdateDirty",
+                                        "SO_UpdateDirty",
+                                        "SO_UpdateDirtyGuaranteed",
+                                        "SO_NextUpdateGuaranteed",
+                                        "SO_UpdateReceived",
+                                        "SO_NOXMLWRITE",
+                                        "SO_NoDBWrite",
+                                        "SO_DoNotSend",
+                                        "SO_Managed"};
     static const int32_t values[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
     return igMetaEnum::createMetaEnum("SOFlag", names, values, 10);
   }();
@@ -308,8 +312,7 @@ void qenSharedObject::removeListener(igSmartPointer<qenObjectListener> listener)
     return;
   }
   NETBASE_LOG(LogSevWarning, Log::SharedObject,
-              "Unable to remove listener from object id %d class %s because it was not present", _id,
-              getClassName());
+              "Unable to remove listener from object id %d class %s because it was not present", _id, getClassName());
 }
 
 void qenSharedObject::removeAllListeners() {
@@ -472,8 +475,7 @@ void qenSharedObject::forgetPlainReferencesOfThis() {
 // --- life cycle ---------------------------------------------------------------------------------------------
 
 void qenSharedObject::addToManager(bool announce) {
-  NETBASE_LOG(LogSevDetail, Log::SharedObjectManager, "addToManager %s (%s)", getObjectFriendlyKey(),
-              getObjectKey());
+  NETBASE_LOG(LogSevDetail, Log::SharedObjectManager, "addToManager %s (%s)", getObjectFriendlyKey(), getObjectKey());
   if (g_pObjectManager == nullptr) return;
   g_pObjectManager->add(this);
   setFlag(SO_Managed, true);

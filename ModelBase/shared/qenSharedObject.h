@@ -186,10 +186,9 @@ class qenSharedObject : public qenPulseObject {
   static void setClassAllowUpdates(int index, bool value);
 
   // --- registration (qenClassRegistrar.cpp) -------------------------------------------------------
-  static qenSharedMeta* registerClass(int dbId, igMetaObject* engineClass,
-                                      qenEnums::ProcessType owner, qenEnums::ProcessType converter);
-  static Error registerProxyClass(qenSharedMeta* classData, igMetaObject* proxyClass,
-                                  igMetaObject* (*abstractProxy)());
+  static qenSharedMeta* registerClass(int dbId, igMetaObject* engineClass, qenEnums::ProcessType owner,
+                                      qenEnums::ProcessType converter);
+  static Error registerProxyClass(qenSharedMeta* classData, igMetaObject* proxyClass, igMetaObject* (*abstractProxy)());
   static void clearClasses();
   static void buildClassTable(CPackedData* packet);
   static int parseClassTable(CPackedData* packet);
@@ -202,8 +201,7 @@ class qenSharedObject : public qenPulseObject {
   CPackedData* buildCreatePacket(igSmartPointer<qenSharedObject> subject, qenObjectListener* listener);
   CPackedData* buildUpdatePacket(igSmartPointer<qenSharedObject> subject, qenObjectListener* listener);
   void buildDestroyPacket(qenSharedObject* subject, CPackedData* packet, qenObjectListener* listener);
-  void buildEventPacket(qenSharedObject* subject, CPackedData* packet, Event value,
-                        qenObjectListener* listener);
+  void buildEventPacket(qenSharedObject* subject, CPackedData* packet, Event value, qenObjectListener* listener);
   static qenSharedObject* createFromPacket(CPackedData* packet);
   static qenSharedObject* updateFromPacket(CPackedData* packet);
   static void destroyFromPacket(CPackedData* packet);
@@ -212,8 +210,7 @@ class qenSharedObject : public qenPulseObject {
   // --- database records (qenSharedObjectDatabase.cpp) -----------------------------------------------
   void buildDatabasePacket(CPackedData* packet, bool fullRecord);
   void buildDatabasePacket(igSmartPointer<qenSharedObject> subject, CPackedData* packet, bool fullRecord);
-  static igSmartPointer<qenSharedObject> createFromDatabase(CPackedData* packet, bool fullRecord,
-                                                            bool addToManager);
+  static igSmartPointer<qenSharedObject> createFromDatabase(CPackedData* packet, bool fullRecord, bool addToManager);
   Error addToDatabase(int id);
   bool writeToDatabase(bool onlyIfDirty, bool flag, qenObjectListener* listener);
   bool writeToDatabaseInternal(bool onlyIfDirty, bool flag, qenObjectListener* listener);
@@ -224,8 +221,8 @@ class qenSharedObject : public qenPulseObject {
  private:
   // The subject a packet of `type` describes: the object itself, or its class's proxy answer.
   // False (and a log line naming `builder`) when nothing may be built.
-  bool resolvePacketSubject(qenEnums::PacketType type, qenObjectListener* listener,
-                            const char* builder, igSmartPointer<qenSharedObject>& subject);
+  bool resolvePacketSubject(qenEnums::PacketType type, qenObjectListener* listener, const char* builder,
+                            igSmartPointer<qenSharedObject>& subject);
   void releasePacketCaches();
   // Plain references that name this object read as none; links of both kinds are forgotten.
   void clearPlainReferencesToThis();

@@ -19,7 +19,8 @@ bool isReferenceRecord(const qenSharedMeta* meta, bool fullRecord) {
 qenSharedObjectPersistor* persistor() { return g_pObjectManager ? g_pObjectManager->getPersistor() : nullptr; }
 
 void skipRecord(CPackedData* packet, int32_t length) {
-  if (length > 0 && packet->checkBounds(length)) packet->setGetIndex(packet->GetGetIndex() + static_cast<uint32_t>(length));
+  if (length > 0 && packet->checkBounds(length))
+    packet->setGetIndex(packet->GetGetIndex() + static_cast<uint32_t>(length));
 }
 
 }  // namespace qenSharedObjectDatabaseDetail
@@ -30,7 +31,8 @@ void qenSharedObject::buildDatabasePacket(CPackedData* packet, bool fullRecord) 
   buildDatabasePacket(subject, packet, fullRecord);
 }
 
-void qenSharedObject::buildDatabasePacket(igSmartPointer<qenSharedObject> subject, CPackedData* packet, bool fullRecord) {
+void qenSharedObject::buildDatabasePacket(igSmartPointer<qenSharedObject> subject, CPackedData* packet,
+                                          bool fullRecord) {
   qenSharedObject* s = subject ? subject.get() : this;
   qenSharedMeta* meta = s->getSharedMeta();
   if (meta == nullptr) {
@@ -72,8 +74,8 @@ igSmartPointer<qenSharedObject> qenSharedObject::createFromDatabase(CPackedData*
     igSmartPointer<qenSharedObject> object;
     if (g_pObjectManager) object = g_pObjectManager->syncRequest(makeId(dbId, localId), false, true);
     if (!object)
-      NETBASE_LOG(LogSevWarning, Log::SharedObject, "Unable to load object (class: %s local %d) from the object manager",
-                  meta->getName(), localId);
+      NETBASE_LOG(LogSevWarning, Log::SharedObject,
+                  "Unable to load object (class: %s local %d) from the object manager", meta->getName(), localId);
     return object;
   }
 
@@ -128,8 +130,9 @@ Error qenSharedObject::addToDatabase(int id) {
       id = meta->reserveNextId();
     } else if (igSmartPointer<qenSharedObject> holder = g_pObjectManager->find(makeId(meta->getDbId(), id))) {
       const char* holderName = holder->getName();
-      NETBASE_LOG(LogSevError, Log::SharedObject, "Failed to add %s object because an object (%s:%s) is already using id %d.",
-                  getClassName(), holder->getClassName(), holderName ? holderName : "-", id);
+      NETBASE_LOG(LogSevError, Log::SharedObject,
+                  "Failed to add %s object because an object (%s:%s) is already using id %d.", getClassName(),
+                  holder->getClassName(), holderName ? holderName : "-", id);
       return ErrorCode::IdInUse;
     }
     _id = id;
@@ -155,12 +158,13 @@ bool qenSharedObject::writeToDatabaseInternal(bool onlyIfDirty, bool flag, qenOb
   if (onlyIfDirty && !getFlag(SO_DBDirty)) return false;
   if (!getMeta()->getPersistable()) return false;
   if (getFlag(SO_NoDBWrite)) {
-    NETBASE_LOG(LogSevWarning, Log::SharedObject, "%s:%d has SO_NoDBWrite=true so it is not being written to the database.",
-                getClassName(), _id);
+    NETBASE_LOG(LogSevWarning, Log::SharedObject,
+                "%s:%d has SO_NoDBWrite=true so it is not being written to the database.", getClassName(), _id);
     return false;
   }
   if (!onlyIfDirty && !getFlag(SO_DBDirty))
-    NETBASE_LOG(LogSevDetail, Log::SharedObject, "Forcing database write of %s:%d while not dirty.", getClassName(), _id);
+    NETBASE_LOG(LogSevDetail, Log::SharedObject, "Forcing database write of %s:%d while not dirty.", getClassName(),
+                _id);
   preWriteToDatabase(onlyIfDirty);
   qenSharedMeta* meta = getSharedMeta();
   if (meta && meta->isTopLevelDB()) {

@@ -36,9 +36,10 @@ bool qenSharedObject::resolvePacketSubject(qenEnums::PacketType type, qenObjectL
   igSmartPointer<qenSharedObject> proxied = meta->getMetaProxy()->getProxy(this, type, listener);
   char format[256];
   if (!proxied) {
-    std::snprintf(format, sizeof(format),
-                  "qenSharedObject::%s: Shared Object proxy resolver returned a NULL Shared Object. this=0x%%#llX (%%s)",
-                  builder);
+    std::snprintf(
+        format, sizeof(format),
+        "qenSharedObject::%s: Shared Object proxy resolver returned a NULL Shared Object. this=0x%%#llX (%%s)",
+        builder);
     NETBASE_LOG(LogSevInfo, Log::SharedObject, format, qenSharedObjectPacketLog::widen(this), getClassName());
     return false;
   }
@@ -139,8 +140,7 @@ void qenSharedObject::buildDestroyPacket(qenSharedObject* subject, CPackedData* 
   meta->countDestroy();
 }
 
-void qenSharedObject::buildEventPacket(qenSharedObject* subject, CPackedData* packet, Event value,
-                                       qenObjectListener*) {
+void qenSharedObject::buildEventPacket(qenSharedObject* subject, CPackedData* packet, Event value, qenObjectListener*) {
   qenSharedObject* s = subject ? subject : this;
   if (s->getSharedMeta() == nullptr) {
     NETBASE_LOG(LogSevAssert, Log::SharedObject, "Invalid class ID in qenSharedObject::buildEventPacket: %d",
@@ -162,7 +162,8 @@ qenSharedObject* qenSharedObject::createFromPacket(CPackedData* packet) {
   qenSharedMeta* meta = qenSharedMetaTable::entryByDbId(dbId, inRange);
   if (!inRange) return nullptr;
   if (meta == nullptr) {
-    NETBASE_LOG(LogSevAssert, Log::SharedObject, "createFromPacket: Got NULL SharedMeta for class with DB ID %d.", dbId);
+    NETBASE_LOG(LogSevAssert, Log::SharedObject, "createFromPacket: Got NULL SharedMeta for class with DB ID %d.",
+                dbId);
     return nullptr;
   }
   meta->addCreateSize(packet->size());

@@ -29,8 +29,7 @@ igMetaEnum* qenDeferredPersistorRequest::getRequestTypeMetaEnum() {
   return s_enum;
 }
 
-IG_IMPLEMENT_CLASS(qenDeferredPersistorRequest, ModelBase, IG_CONCRETE,
-                   IG_DEPENDS(qenObjectListener, qenSharedObject))
+IG_IMPLEMENT_CLASS(qenDeferredPersistorRequest, ModelBase, IG_CONCRETE, IG_DEPENDS(qenObjectListener, qenSharedObject))
 void qenDeferredPersistorRequest::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(dbid).def(int64_t{-1});
@@ -222,7 +221,8 @@ void qenSharedObjectPersistor::sendAllRequests() {
         break;
       }
       default:
-        NETBASE_LOG(LogSevError, Log::Cache, "qenSharedObjectPersistor::sendDeferredRequests got invalid request type.");
+        NETBASE_LOG(LogSevError, Log::Cache,
+                    "qenSharedObjectPersistor::sendDeferredRequests got invalid request type.");
         break;
     }
   }
@@ -233,13 +233,20 @@ void qenSharedObjectPersistor::sendAllRequests() {
 
 qenSODBLogger::TransactionStatus qenSharedObjectPersistor::getSODBStatusCodeFromError(Error error) {
   switch (error) {
-    case ErrorCode::None: return qenSODBLogger::SO_STATUS_SUCCESS;
-    case ErrorCode::Generic: return qenSODBLogger::SO_STATUS_ERROR_GENERIC;
-    case ErrorCode::Database: return qenSODBLogger::SO_STATUS_ERROR_DB;
-    case ErrorCode::IdInUse: return qenSODBLogger::SO_STATUS_ERROR_IDINUSE;
-    case ErrorCode::NoSuchObject: return qenSODBLogger::SO_STATUS_ERROR_NOSUCHOBJECT;
-    case ErrorCode::CorruptedObject: return qenSODBLogger::SO_STATUS_ERROR_CORRUPT;
-    default: return qenSODBLogger::SO_STATUS_ERROR_UNKNOWN;
+    case ErrorCode::None:
+      return qenSODBLogger::SO_STATUS_SUCCESS;
+    case ErrorCode::Generic:
+      return qenSODBLogger::SO_STATUS_ERROR_GENERIC;
+    case ErrorCode::Database:
+      return qenSODBLogger::SO_STATUS_ERROR_DB;
+    case ErrorCode::IdInUse:
+      return qenSODBLogger::SO_STATUS_ERROR_IDINUSE;
+    case ErrorCode::NoSuchObject:
+      return qenSODBLogger::SO_STATUS_ERROR_NOSUCHOBJECT;
+    case ErrorCode::CorruptedObject:
+      return qenSODBLogger::SO_STATUS_ERROR_CORRUPT;
+    default:
+      return qenSODBLogger::SO_STATUS_ERROR_UNKNOWN;
   }
 }
 

@@ -45,7 +45,9 @@ void qenSharedObjectRefField::userRelease() {
   qenSharedMetaField::userRelease();
 }
 
-igObjectRefMetaField* qenSharedObjectRefField::refField() const { return igObjectRefMetaField::dynamicCast(getField()); }
+igObjectRefMetaField* qenSharedObjectRefField::refField() const {
+  return igObjectRefMetaField::dynamicCast(getField());
+}
 
 qenSharedObject* qenSharedObjectRefField::referenced(igObject* holder) const {
   igObjectRefMetaField* ref = refField();
@@ -53,8 +55,8 @@ qenSharedObject* qenSharedObjectRefField::referenced(igObject* holder) const {
 }
 
 igSmartPointer<qenSharedObject> qenSharedObjectRefField::resolveToSend(igObject* holder, qenEnums::PacketType type,
-                                                                       qenObjectListener* listener,
-                                                                       bool inBuildPacket, bool& stop) {
+                                                                       qenObjectListener* listener, bool inBuildPacket,
+                                                                       bool& stop) {
   using namespace qenSharedObjectRefFieldLog;
   stop = false;
   igSmartPointer<qenSharedObject> target = referenced(holder);
@@ -166,7 +168,8 @@ void qenSharedObjectRefField::parsePacket(igSmartPointer<igObject> object, CPack
   }
   // An object of another class than the field's is not stored, and then gets no parent either.
   // A plain reference is remembered, so that it reads as none once its object is destroyed.
-  const bool stored = holder ? qenSharedObject::storeReference(holder, ref, found.get()) : ref->set(object.get(), found.get());
+  const bool stored =
+      holder ? qenSharedObject::storeReference(holder, ref, found.get()) : ref->set(object.get(), found.get());
   if (_isChild && found && holder && stored) found->setParent(holder);
 }
 

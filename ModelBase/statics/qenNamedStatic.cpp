@@ -31,9 +31,7 @@ IG_NO_FIELDS(qenNamedStaticListList)
 IG_IMPLEMENT_CLASS(qenNamedStaticSharedList, ModelBase, IG_CONCRETE, IG_DEPENDS(qenNamedStatic))
 IG_NO_FIELDS(qenNamedStaticSharedList)
 
-int qenNamedStatic::getLocalIdFromName(const char* name) {
-  return std::abs(static_cast<int>(makeStringID(name)));
-}
+int qenNamedStatic::getLocalIdFromName(const char* name) { return std::abs(static_cast<int>(makeStringID(name))); }
 
 igSmartPointer<qenSharedObject> qenNamedStatic::findByName(igMetaObject* meta, const char* name) {
   if (meta == nullptr || g_pObjectManager == nullptr) return nullptr;
@@ -73,11 +71,9 @@ std::string extensionOf(const char* fileName) {
 }  // namespace qenNamedStaticDetail
 
 igSmartPointer<qenNamedStaticList> qenNamedStaticList::readAllFromDirectory(const char* directory,
-                                                                            const char* extension,
-                                                                            bool addToDatabase) {
+                                                                            const char* extension, bool addToDatabase) {
   const std::string resolved = GetFullPath(directory ? directory : "");
-  auto folder =
-      igSmartPointer<igFolder>::adopt(static_cast<igFolder*>(igFolder::getClassMetaSafe()->createInstance()));
+  auto folder = igSmartPointer<igFolder>::adopt(static_cast<igFolder*>(igFolder::getClassMetaSafe()->createInstance()));
   igSmartPointer<igStringRefList> files;
   if (folder) {
     folder->setName(resolved.c_str());

@@ -27,7 +27,8 @@ IG_NO_FIELDS(qenNoSendNamedStaticRemoteNugget)
 bool qenNamedStaticNugget::buildNuggetFromXML(igRegistry*) {
   const char* param = _param.c_str();
   if (param == nullptr || param[0] == '\0') {
-    NETBASE_LOG(LogSevError, Log::Nuggets, "Attempting to init %s without setting directory name", getMeta()->getName());
+    NETBASE_LOG(LogSevError, Log::Nuggets, "Attempting to init %s without setting directory name",
+                getMeta()->getName());
     return false;
   }
   const char* star = std::strchr(param, '*');
@@ -39,8 +40,8 @@ bool qenNamedStaticNugget::buildNuggetFromXML(igRegistry*) {
   const std::string directory(param, static_cast<size_t>(star - param));
   // The extension follows the star and its dot; a star at the end leaves none (every file).
   const std::string extension = star[1] != '\0' ? std::string(star + 2) : std::string();
-  _staticList = qenNamedStaticList::readAllFromDirectory(resolveDirectory(directory.c_str()).c_str(),
-                                                         extension.c_str(), false);
+  _staticList =
+      qenNamedStaticList::readAllFromDirectory(resolveDirectory(directory.c_str()).c_str(), extension.c_str(), false);
   return _staticList != nullptr;
 }
 

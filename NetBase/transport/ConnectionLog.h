@@ -3,10 +3,9 @@
 // the transport sources.
 #include "NetBase/logger/Logger.h"
 
-#define CONN_LOG_OF(conn, severity, category, format, ...)                                    \
-    NETBASE_LOG((severity), (category), "%s to %s:%d: " format, (conn)->GetHandlerName(),     \
-                (conn)->GetIpAsString().c_str(), static_cast<int>((conn)->GetRemotePort())     \
-                    __VA_OPT__(, ) __VA_ARGS__)
+#define CONN_LOG_OF(conn, severity, category, format, ...)                              \
+  NETBASE_LOG((severity), (category), "%s to %s:%d: " format, (conn)->GetHandlerName(), \
+              (conn)->GetIpAsString().c_str(), static_cast<int>((conn)->GetRemotePort()) __VA_OPT__(, ) __VA_ARGS__)
 
 #define CONN_LOG(severity, category, format, ...) \
-    CONN_LOG_OF(this, severity, category, format __VA_OPT__(, ) __VA_ARGS__)
+  CONN_LOG_OF(this, severity, category, format __VA_OPT__(, ) __VA_ARGS__)

@@ -16,90 +16,89 @@ constexpr uint32_t kT[64] = {
 };
 
 constexpr int kShift[64] = {
-    7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
-    5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
-    4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
-    6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21,
+    7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 7,  12, 17, 22, 5,  9,  14, 20, 5,  9,
+    14, 20, 5,  9,  14, 20, 5,  9,  14, 20, 4,  11, 16, 23, 4,  11, 16, 23, 4,  11, 16, 23,
+    4,  11, 16, 23, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21, 6,  10, 15, 21,
 };
 
 uint32_t rotateLeft(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
 
 void processBlock(md5_state_s* state, const uint8_t* block) {
-    uint32_t x[16];
-    for (int i = 0; i < 16; ++i)
-        x[i] = uint32_t(block[i * 4]) | uint32_t(block[i * 4 + 1]) << 8 |
-               uint32_t(block[i * 4 + 2]) << 16 | uint32_t(block[i * 4 + 3]) << 24;
+  uint32_t x[16];
+  for (int i = 0; i < 16; ++i)
+    x[i] = uint32_t(block[i * 4]) | uint32_t(block[i * 4 + 1]) << 8 | uint32_t(block[i * 4 + 2]) << 16 |
+           uint32_t(block[i * 4 + 3]) << 24;
 
-    uint32_t a = state->abcd[0], b = state->abcd[1], c = state->abcd[2], d = state->abcd[3];
-    for (int i = 0; i < 64; ++i) {
-        uint32_t f;
-        int g;
-        if (i < 16) {
-            f = (b & c) | (~b & d);
-            g = i;
-        } else if (i < 32) {
-            f = (b & d) | (c & ~d);
-            g = (5 * i + 1) % 16;
-        } else if (i < 48) {
-            f = b ^ c ^ d;
-            g = (3 * i + 5) % 16;
-        } else {
-            f = c ^ (b | ~d);
-            g = (7 * i) % 16;
-        }
-        const uint32_t next = b + rotateLeft(a + f + kT[i] + x[g], kShift[i]);
-        a = d;
-        d = c;
-        c = b;
-        b = next;
+  uint32_t a = state->abcd[0], b = state->abcd[1], c = state->abcd[2], d = state->abcd[3];
+  for (int i = 0; i < 64; ++i) {
+    uint32_t f;
+    int g;
+    if (i < 16) {
+      f = (b & c) | (~b & d);
+      g = i;
+    } else if (i < 32) {
+      f = (b & d) | (c & ~d);
+      g = (5 * i + 1) % 16;
+    } else if (i < 48) {
+      f = b ^ c ^ d;
+      g = (3 * i + 5) % 16;
+    } else {
+      f = c ^ (b | ~d);
+      g = (7 * i) % 16;
     }
-    state->abcd[0] += a;
-    state->abcd[1] += b;
-    state->abcd[2] += c;
-    state->abcd[3] += d;
+    const uint32_t next = b + rotateLeft(a + f + kT[i] + x[g], kShift[i]);
+    a = d;
+    d = c;
+    c = b;
+    b = next;
+  }
+  state->abcd[0] += a;
+  state->abcd[1] += b;
+  state->abcd[2] += c;
+  state->abcd[3] += d;
 }
 
 }  // namespace
 
 void md5_init(md5_state_s* state) {
-    state->count[0] = state->count[1] = 0;
-    state->abcd[0] = 0x67452301;
-    state->abcd[1] = 0xefcdab89;
-    state->abcd[2] = 0x98badcfe;
-    state->abcd[3] = 0x10325476;
-    std::memset(state->buf, 0, sizeof state->buf);
+  state->count[0] = state->count[1] = 0;
+  state->abcd[0] = 0x67452301;
+  state->abcd[1] = 0xefcdab89;
+  state->abcd[2] = 0x98badcfe;
+  state->abcd[3] = 0x10325476;
+  std::memset(state->buf, 0, sizeof state->buf);
 }
 
 void md5_append(md5_state_s* state, const unsigned char* data, int length) {
-    if (length < 1 || !data) return;
-    const uint32_t bytes = static_cast<uint32_t>(length);
-    size_t offset = (state->count[0] >> 3) & 63;
+  if (length < 1 || !data) return;
+  const uint32_t bytes = static_cast<uint32_t>(length);
+  size_t offset = (state->count[0] >> 3) & 63;
 
-    const uint32_t bits = bytes << 3;
-    state->count[1] += bytes >> 29;
-    state->count[0] += bits;
-    if (state->count[0] < bits) ++state->count[1];
+  const uint32_t bits = bytes << 3;
+  state->count[1] += bytes >> 29;
+  state->count[0] += bits;
+  if (state->count[0] < bits) ++state->count[1];
 
-    size_t left = bytes;
-    if (offset) {
-        const size_t take = left < 64 - offset ? left : 64 - offset;
-        std::memcpy(state->buf + offset, data, take);
-        data += take;
-        left -= take;
-        if (offset + take < 64) return;
-        processBlock(state, state->buf);
-    }
-    for (; left >= 64; data += 64, left -= 64) processBlock(state, data);
-    if (left) std::memcpy(state->buf, data, left);
+  size_t left = bytes;
+  if (offset) {
+    const size_t take = left < 64 - offset ? left : 64 - offset;
+    std::memcpy(state->buf + offset, data, take);
+    data += take;
+    left -= take;
+    if (offset + take < 64) return;
+    processBlock(state, state->buf);
+  }
+  for (; left >= 64; data += 64, left -= 64) processBlock(state, data);
+  if (left) std::memcpy(state->buf, data, left);
 }
 
 void md5_finish(md5_state_s* state, unsigned char digest[16]) {
-    static const unsigned char kPad[64] = {0x80};
-    unsigned char length[8];
-    for (int i = 0; i < 8; ++i) length[i] = static_cast<unsigned char>(state->count[i >> 2] >> ((i & 3) << 3));
-    // Pad to 56 bytes mod 64, then the bit length.
-    const int offset = static_cast<int>((state->count[0] >> 3) & 63);
-    md5_append(state, kPad, ((55 - offset) & 63) + 1);
-    md5_append(state, length, 8);
-    for (int i = 0; i < 16; ++i) digest[i] = static_cast<unsigned char>(state->abcd[i >> 2] >> ((i & 3) << 3));
+  static const unsigned char kPad[64] = {0x80};
+  unsigned char length[8];
+  for (int i = 0; i < 8; ++i) length[i] = static_cast<unsigned char>(state->count[i >> 2] >> ((i & 3) << 3));
+  // Pad to 56 bytes mod 64, then the bit length.
+  const int offset = static_cast<int>((state->count[0] >> 3) & 63);
+  md5_append(state, kPad, ((55 - offset) & 63) + 1);
+  md5_append(state, length, 8);
+  for (int i = 0; i < 16; ++i) digest[i] = static_cast<unsigned char>(state->abcd[i >> 2] >> ((i & 3) << 3));
 }

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 struct md5_state_s {
-    uint32_t count[2];   // message length in bits, low word first
-    uint32_t abcd[4];    // chaining words
-    uint8_t buf[64];     // block being filled
+  uint32_t count[2];  // message length in bits, low word first
+  uint32_t abcd[4];   // chaining words
+  uint8_t buf[64];    // block being filled
 };
 
 void md5_init(md5_state_s* state);

@@ -76,7 +76,7 @@ namespace Zez::Qen {
 // calling round/roundf unqualified gets these (halves round up, -2.5 gives -2); round also
 // takes a double as a float and answers an int, so code that wants the C library's rounding of
 // a double writes std::round.
-float roundf(float x);   // floor(x + 0.5)
+float roundf(float x);  // floor(x + 0.5)
 int round(float x);
 }  // namespace Zez::Qen
 

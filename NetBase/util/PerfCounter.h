@@ -6,30 +6,30 @@
 
 // Adds the elapsed system milliseconds (modulo 2^32) to the caller's total.
 class PerfCounter {
-public:
-    explicit PerfCounter(uint32_t& total);
-    ~PerfCounter();
-    PerfCounter(const PerfCounter&) = delete;
-    PerfCounter& operator=(const PerfCounter&) = delete;
+ public:
+  explicit PerfCounter(uint32_t& total);
+  ~PerfCounter();
+  PerfCounter(const PerfCounter&) = delete;
+  PerfCounter& operator=(const PerfCounter&) = delete;
 
-private:
-    uint32_t m_start;
-    uint32_t& m_total;
+ private:
+  uint32_t m_start;
+  uint32_t& m_total;
 };
 
 // Adds the elapsed high-resolution time to the caller's total: whole milliseconds, or counter
 // ticks when `raw`.
 class PrecisionPerfCounter {
-public:
-    explicit PrecisionPerfCounter(uint32_t& total, bool raw = false);
-    ~PrecisionPerfCounter();
-    PrecisionPerfCounter(const PrecisionPerfCounter&) = delete;
-    PrecisionPerfCounter& operator=(const PrecisionPerfCounter&) = delete;
+ public:
+  explicit PrecisionPerfCounter(uint32_t& total, bool raw = false);
+  ~PrecisionPerfCounter();
+  PrecisionPerfCounter(const PrecisionPerfCounter&) = delete;
+  PrecisionPerfCounter& operator=(const PrecisionPerfCounter&) = delete;
 
-private:
-    int64_t m_start;
-    uint32_t& m_total;
-    bool m_raw;
+ private:
+  int64_t m_start;
+  uint32_t& m_total;
+  bool m_raw;
 };
 
 // Adds elapsed whole milliseconds to the caller's total for a stretch timed very often (every
@@ -38,76 +38,76 @@ private:
 // milliseconds) that fell inside it and the sum over many stretches stays right on average.
 // With a counter source installed (setPerfTimeSources) it counts exactly as PrecisionPerfCounter.
 class TickPerfCounter {
-public:
-    explicit TickPerfCounter(uint32_t& total);
-    ~TickPerfCounter();
-    TickPerfCounter(const TickPerfCounter&) = delete;
-    TickPerfCounter& operator=(const TickPerfCounter&) = delete;
+ public:
+  explicit TickPerfCounter(uint32_t& total);
+  ~TickPerfCounter();
+  TickPerfCounter(const TickPerfCounter&) = delete;
+  TickPerfCounter& operator=(const TickPerfCounter&) = delete;
 
-private:
-    int64_t m_start;
-    uint32_t& m_total;
-    bool m_precise;
+ private:
+  int64_t m_start;
+  uint32_t& m_total;
+  bool m_precise;
 };
 
 // Logs "<name> time=<ms> ms" at info when the stretch took at least `thresholdMs`. Silent, and
 // reading no clock, unless the category lets info through when the counter is created.
 // `name` is not copied: it must outlive the counter.
 class PerfLogCounter {
-public:
-    PerfLogCounter(const char* name, Log category, uint32_t thresholdMs);
-    ~PerfLogCounter();
-    PerfLogCounter(const PerfLogCounter&) = delete;
-    PerfLogCounter& operator=(const PerfLogCounter&) = delete;
+ public:
+  PerfLogCounter(const char* name, Log category, uint32_t thresholdMs);
+  ~PerfLogCounter();
+  PerfLogCounter(const PerfLogCounter&) = delete;
+  PerfLogCounter& operator=(const PerfLogCounter&) = delete;
 
-private:
-    int64_t m_start = 0;
-    const char* m_name;
-    uint32_t m_threshold;
-    Log m_category;
-    bool m_started = false;
+ private:
+  int64_t m_start = 0;
+  const char* m_name;
+  uint32_t m_threshold;
+  Log m_category;
+  bool m_started = false;
 };
 
 struct FrameEventRecord {
-    char name[8];     // cut to 7 characters, always terminated
-    uint32_t value;
+  char name[8];  // cut to 7 characters, always terminated
+  uint32_t value;
 
-    void set(const char* eventName, uint32_t eventValue);
+  void set(const char* eventName, uint32_t eventValue);
 };
 
 // A ring of named values; the oldest entries are overwritten.
 class FrameEventLog {
-public:
-    void init(int count);
-    void cleanup();
-    void LogEvent(const char* name, uint32_t value);
-    // -1: the whole ring, oldest first; n >= 1: from the n-th newest "FRStart" marker to the
-    // newest entry. Lines go to debuglog at info on Generic as "<name>: <value>".
-    void DumpLog(int frames);
+ public:
+  void init(int count);
+  void cleanup();
+  void LogEvent(const char* name, uint32_t value);
+  // -1: the whole ring, oldest first; n >= 1: from the n-th newest "FRStart" marker to the
+  // newest entry. Lines go to debuglog at info on Generic as "<name>: <value>".
+  void DumpLog(int frames);
 
-    FrameEventRecord* m_records = nullptr;
-    int32_t m_capacity = 0;
-    int32_t m_next = 0;
+  FrameEventRecord* m_records = nullptr;
+  int32_t m_capacity = 0;
+  int32_t m_next = 0;
 };
 
 extern FrameEventLog gFrameEventLog;
 
 // Records its name and the elapsed whole milliseconds into gFrameEventLog when it ends.
 class FrameEventLogger {
-public:
-    explicit FrameEventLogger(const char* name);
-    ~FrameEventLogger();
-    FrameEventLogger(const FrameEventLogger&) = delete;
-    FrameEventLogger& operator=(const FrameEventLogger&) = delete;
+ public:
+  explicit FrameEventLogger(const char* name);
+  ~FrameEventLogger();
+  FrameEventLogger(const FrameEventLogger&) = delete;
+  FrameEventLogger& operator=(const FrameEventLogger&) = delete;
 
-    // Reads the counter frequency into the divisors below.
-    static void init();
-    static uint64_t sm_uDivisor;          // counter ticks per millisecond
-    static uint64_t sm_uSecondsDivisor;   // counter ticks per second
+  // Reads the counter frequency into the divisors below.
+  static void init();
+  static uint64_t sm_uDivisor;         // counter ticks per millisecond
+  static uint64_t sm_uSecondsDivisor;  // counter ticks per second
 
-private:
-    const char* m_name;
-    int64_t m_start;
+ private:
+  const char* m_name;
+  int64_t m_start;
 };
 
 // The clocks behind the counters: the high-resolution counter and its frequency, and the
@@ -115,7 +115,6 @@ private:
 using PerfCounterSource = int64_t (*)();
 using PerfFrequencySource = int64_t (*)();
 using PerfTickSource = uint32_t (*)();
-void setPerfTimeSources(PerfCounterSource counter, PerfFrequencySource frequency,
-                        PerfTickSource tickCount);
+void setPerfTimeSources(PerfCounterSource counter, PerfFrequencySource frequency, PerfTickSource tickCount);
 // The millisecond tick count through the source above, for budgets measured like the counters.
 uint32_t PerfTickCount();

@@ -31,99 +31,98 @@ bool s_handlersInstalled = false;
 void onStopRequest(int) { s_state = kStopped; }
 
 void installStopHandlers() {
-    struct sigaction action {};
-    action.sa_handler = onStopRequest;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, &s_previousTerm);
-    sigaction(SIGINT, &action, &s_previousInt);
-    s_handlersInstalled = true;
+  struct sigaction action {};
+  action.sa_handler = onStopRequest;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, &s_previousTerm);
+  sigaction(SIGINT, &action, &s_previousInt);
+  s_handlersInstalled = true;
 }
 
 void restoreHandlers() {
-    if (!s_handlersInstalled) return;
-    sigaction(SIGTERM, &s_previousTerm, nullptr);
-    sigaction(SIGINT, &s_previousInt, nullptr);
-    s_handlersInstalled = false;
+  if (!s_handlersInstalled) return;
+  sigaction(SIGTERM, &s_previousTerm, nullptr);
+  sigaction(SIGINT, &s_previousInt, nullptr);
+  s_handlersInstalled = false;
 }
 
 const char kNotSupported[] = "Service entries are not supported on this platform.";
 
 }  // namespace
 
-int ServiceManager::serviceMaintenance(int argc, char** argv, const char* serviceName,
-                                       const char* displayName) {
-    if (argc < 2 || !argv) return 0;
-    bool install = false, remove = false;
-    std::string userName, password;
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (!arg) continue;
-        if (qplat::_stricmp(arg, "-?") == 0) {
-            printUsage();
-            return 2;
-        }
-        if (qplat::_stricmp(arg, "-install") == 0) {
-            install = true;
-        } else if (qplat::_stricmp(arg, "-remove") == 0) {
-            remove = true;
-        } else if (qplat::_stricmp(arg, "-username") == 0) {
-            if (i + 1 < argc && argv[i + 1])
-                userName = argv[++i];
-            else
-                qplat::showMessageBox("No username was specified", "Error", kIconInformation);
-        } else if (qplat::_stricmp(arg, "-password") == 0) {
-            if (i + 1 < argc && argv[i + 1])
-                password = argv[++i];
-            else
-                qplat::showMessageBox("No password was specified", "Error", kIconInformation);
-        }
+int ServiceManager::serviceMaintenance(int argc, char** argv, const char* serviceName, const char* displayName) {
+  if (argc < 2 || !argv) return 0;
+  bool install = false, remove = false;
+  std::string userName, password;
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (!arg) continue;
+    if (qplat::_stricmp(arg, "-?") == 0) {
+      printUsage();
+      return 2;
     }
-    if (!install && !remove) return 0;
-    if (install && remove) {
-        qplat::showMessageBox("-install and -remove were both specified.  Please specify only one.",
-                              "Error", kIconInformation);
-        return 2;
+    if (qplat::_stricmp(arg, "-install") == 0) {
+      install = true;
+    } else if (qplat::_stricmp(arg, "-remove") == 0) {
+      remove = true;
+    } else if (qplat::_stricmp(arg, "-username") == 0) {
+      if (i + 1 < argc && argv[i + 1])
+        userName = argv[++i];
+      else
+        qplat::showMessageBox("No username was specified", "Error", kIconInformation);
+    } else if (qplat::_stricmp(arg, "-password") == 0) {
+      if (i + 1 < argc && argv[i + 1])
+        password = argv[++i];
+      else
+        qplat::showMessageBox("No password was specified", "Error", kIconInformation);
     }
-    const int result = remove ? uninstallService(serviceName)
-                              : installService(serviceName, displayName, userName.c_str(), password.c_str());
-    return result != 0 ? result : 1;
+  }
+  if (!install && !remove) return 0;
+  if (install && remove) {
+    qplat::showMessageBox("-install and -remove were both specified.  Please specify only one.", "Error",
+                          kIconInformation);
+    return 2;
+  }
+  const int result = remove ? uninstallService(serviceName)
+                            : installService(serviceName, displayName, userName.c_str(), password.c_str());
+  return result != 0 ? result : 1;
 }
 
 void ServiceManager::printUsage() {
-    std::printf("\nService Manager Options:\n\n");
-    std::printf(" -remove    Remove this program's service entry\n\n");
-    std::printf(" -install   Install this program as a service\n");
-    std::printf("    -username <name>      The account that this service will run as\n");
-    std::printf("       If no username is specified, the service will run as LocalSystem\n");
-    std::printf("    -password <password>  The password for the given account\n\n");
-    std::printf("If no options are specified, the program will run normally\n");
+  std::printf("\nService Manager Options:\n\n");
+  std::printf(" -remove    Remove this program's service entry\n\n");
+  std::printf(" -install   Install this program as a service\n");
+  std::printf("    -username <name>      The account that this service will run as\n");
+  std::printf("       If no username is specified, the service will run as LocalSystem\n");
+  std::printf("    -password <password>  The password for the given account\n\n");
+  std::printf("If no options are specified, the program will run normally\n");
 }
 
 int ServiceManager::installService(const char*, const char*, const char*, const char*) {
-    qplat::showMessageBox(kNotSupported, "Error", kIconError);
-    return kErrorNotSupported;
+  qplat::showMessageBox(kNotSupported, "Error", kIconError);
+  return kErrorNotSupported;
 }
 
 int ServiceManager::uninstallService(const char*) {
-    qplat::showMessageBox(kNotSupported, "Error", kIconError);
-    return kErrorNotSupported;
+  qplat::showMessageBox(kNotSupported, "Error", kIconError);
+  return kErrorNotSupported;
 }
 
 int ServiceManager::configureService(ServiceEntryPoint entryPoint, const char* serviceName) {
-    if (!entryPoint) return 0;
-    s_serviceName = serviceName ? std::string(serviceName).substr(0, 255) : std::string();
-    s_usingService = true;
-    char* args[] = {s_serviceName.data(), nullptr};
-    entryPoint(1, args);
-    return 0;
+  if (!entryPoint) return 0;
+  s_serviceName = serviceName ? std::string(serviceName).substr(0, 255) : std::string();
+  s_usingService = true;
+  char* args[] = {s_serviceName.data(), nullptr};
+  entryPoint(1, args);
+  return 0;
 }
 
 bool ServiceManager::initService() {
-    if (!s_usingService) return true;
-    s_state = kStartPending;
-    installStopHandlers();
-    s_state = kRunning;
-    return true;
+  if (!s_usingService) return true;
+  s_state = kStartPending;
+  installStopHandlers();
+  s_state = kRunning;
+  return true;
 }
 
 bool ServiceManager::isServiceRunning() { return s_state == kRunning; }
@@ -131,10 +130,10 @@ bool ServiceManager::isServiceRunning() { return s_state == kRunning; }
 bool ServiceManager::isUsingService() { return s_usingService; }
 
 void ServiceManager::endService(int exitCode) {
-    if (!s_usingService) return;
-    s_exitCode = exitCode;
-    s_state = kStopped;
-    restoreHandlers();
+  if (!s_usingService) return;
+  s_exitCode = exitCode;
+  s_state = kStopped;
+  restoreHandlers();
 }
 
 }  // namespace Zez::Qen

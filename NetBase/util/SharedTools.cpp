@@ -19,31 +19,31 @@ std::atomic<qplat::CriticalSection*> s_clockLock{nullptr};
 
 // Created on first use; a compare-exchange makes a first use from two threads at once safe.
 qplat::CriticalSection& clockLock() {
-    qplat::CriticalSection* lock = s_clockLock.load(std::memory_order_acquire);
-    if (lock) return *lock;
-    auto* fresh = new qplat::CriticalSection;
-    if (s_clockLock.compare_exchange_strong(lock, fresh, std::memory_order_acq_rel)) return *fresh;
-    delete fresh;
-    return *lock;
+  qplat::CriticalSection* lock = s_clockLock.load(std::memory_order_acquire);
+  if (lock) return *lock;
+  auto* fresh = new qplat::CriticalSection;
+  if (s_clockLock.compare_exchange_strong(lock, fresh, std::memory_order_acq_rel)) return *fresh;
+  delete fresh;
+  return *lock;
 }
 
 }  // namespace
 
 int64_t GetSecondsSinceEpoch() {
-    qplat::ScopedLock guard(clockLock());
-    return static_cast<int64_t>(std::time(nullptr)) + s_epochOffset;
+  qplat::ScopedLock guard(clockLock());
+  return static_cast<int64_t>(std::time(nullptr)) + s_epochOffset;
 }
 
 void SetSecondsSinceEpoch(int64_t serverNow) {
-    qplat::ScopedLock guard(clockLock());
-    s_epochOffset = serverNow - static_cast<int64_t>(std::time(nullptr));
+  qplat::ScopedLock guard(clockLock());
+  s_epochOffset = serverNow - static_cast<int64_t>(std::time(nullptr));
 }
 
 void cleanupSharedTools() { delete s_clockLock.exchange(nullptr); }
 
 uint32_t getTimeSessionId() {
-    constexpr int64_t kThreeYears = 94608000;   // seconds of three 365-day years
-    return static_cast<uint32_t>((GetSecondsSinceEpoch() % kThreeYears) * 30);
+  constexpr int64_t kThreeYears = 94608000;  // seconds of three 365-day years
+  return static_cast<uint32_t>((GetSecondsSinceEpoch() % kThreeYears) * 30);
 }
 
 namespace Zez::Qen {
@@ -51,35 +51,35 @@ bool isSet(const char* text) { return text && *text; }
 }  // namespace Zez::Qen
 
 void makeUpper(char* text) {
-    for (; text && *text; ++text)
-        if (*text >= 'a' && *text <= 'z') *text = static_cast<char>(*text - 'a' + 'A');
+  for (; text && *text; ++text)
+    if (*text >= 'a' && *text <= 'z') *text = static_cast<char>(*text - 'a' + 'A');
 }
 
 void makeLower(char* text) {
-    for (; text && *text; ++text)
-        if (*text >= 'A' && *text <= 'Z') *text = static_cast<char>(*text - 'A' + 'a');
+  for (; text && *text; ++text)
+    if (*text >= 'A' && *text <= 'Z') *text = static_cast<char>(*text - 'A' + 'a');
 }
 
 bool ensureDirectoryExists(const char* path) {
-    if (!Zez::Qen::isSet(path)) return false;
-    const std::string resolved = qplat::resolvePath(path);
-    if (::access(resolved.c_str(), W_OK) == 0) return true;
-    if (::access(resolved.c_str(), F_OK) == 0) return false;   // there, but not writable
-    return qplat::makeDirectory(path);
+  if (!Zez::Qen::isSet(path)) return false;
+  const std::string resolved = qplat::resolvePath(path);
+  if (::access(resolved.c_str(), W_OK) == 0) return true;
+  if (::access(resolved.c_str(), F_OK) == 0) return false;  // there, but not writable
+  return qplat::makeDirectory(path);
 }
 
 void describeLastError(const char* context) {
-    const int error = errno;
-    const std::string text = std::generic_category().message(error);
-    NETBASE_LOG(LogSevError, Log::Generic, "%s: %s", context ? context : "", text.c_str());
+  const int error = errno;
+  const std::string text = std::generic_category().message(error);
+  NETBASE_LOG(LogSevError, Log::Generic, "%s: %s", context ? context : "", text.c_str());
 }
 
 void DumpMemory(const void*, int) {}
 
 bool SetSocketBlockingFlag(unsigned socket, bool blocking) {
-    const int fd = static_cast<int>(socket);
-    const int flags = ::fcntl(fd, F_GETFL, 0);
-    if (flags < 0) return false;
-    const int wanted = blocking ? (flags & ~O_NONBLOCK) : (flags | O_NONBLOCK);
-    return ::fcntl(fd, F_SETFL, wanted) == 0;
+  const int fd = static_cast<int>(socket);
+  const int flags = ::fcntl(fd, F_GETFL, 0);
+  if (flags < 0) return false;
+  const int wanted = blocking ? (flags & ~O_NONBLOCK) : (flags | O_NONBLOCK);
+  return ::fcntl(fd, F_SETFL, wanted) == 0;
 }

@@ -29,12 +29,10 @@ bool qenWindow::isOpen() {
 
 bool qenWindow::isVisible() const { return m_window && m_window->isVisible(); }
 
-bool qenWindow::getFullScreenState() const {
-  return m_window && m_window->getPlacement().fullScreen;
-}
+bool qenWindow::getFullScreenState() const { return m_window && m_window->getPlacement().fullScreen; }
 
-void qenWindow::setVideoMode2(bool fullScreen, int32_t width, int32_t height, int32_t /*depth*/,
-                              int32_t /*refresh*/, float /*gamma*/) {
+void qenWindow::setVideoMode2(bool fullScreen, int32_t width, int32_t height, int32_t /*depth*/, int32_t /*refresh*/,
+                              float /*gamma*/) {
   if (m_window) m_window->setVideoMode(fullScreen, width, height);
 }
 

@@ -27,8 +27,7 @@ class qenWindow : public igObject {
   bool isVisible() const;
   bool getFullScreenState() const;
   // A width or height of -1 keeps the current size.
-  void setVideoMode2(bool fullScreen, int32_t width, int32_t height, int32_t depth,
-                     int32_t refresh, float gamma);
+  void setVideoMode2(bool fullScreen, int32_t width, int32_t height, int32_t depth, int32_t refresh, float gamma);
   void setPosition(int32_t x, int32_t y, bool flag);
   void* getNativeWindowHandle();
   // The window-text message of the native window.

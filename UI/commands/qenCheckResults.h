@@ -8,9 +8,7 @@
 namespace Zez::Qen {
 
 // Ready and Attract let the command run.
-enum class CommandStatus : int32_t {
-  Ready = 0, Disabled = 1, Attract = 2, Recharging = 3, Invalid = 4
-};
+enum class CommandStatus : int32_t { Ready = 0, Disabled = 1, Attract = 2, Recharging = 3, Invalid = 4 };
 igMetaEnum* getCommandStatusMetaEnum();
 IG_META_ENUM_OF(CommandStatus, getCommandStatusMetaEnum)
 
@@ -32,9 +30,7 @@ class qenCheckResults : public qenUIHoverTextInfo {
   // Hover lines and icons cleared, progress 1, count -1, no name key, Ready.
   void reset() override;
 
-  bool isReady() const {
-    return _result == CommandStatus::Ready || _result == CommandStatus::Attract;
-  }
+  bool isReady() const { return _result == CommandStatus::Ready || _result == CommandStatus::Attract; }
   void setReady(const char* text, bool isKey);
   void setError(CommandStatus status, const char* text, bool isKey);
   void setError(CommandStatus status, qenStringKeyDesc* text);

@@ -6,26 +6,22 @@
 namespace Zez::Qen {
 
 igMetaEnum* getCommandSourceMetaEnum() {
-  static const char* const names[] = {
-      "CmdFromUnknown",       "CmdFromUserConsole", "CmdFromDebugConsole", "CmdFromButton",
-      "CmdFromConfirmButton", "CmdFromHotkey",      "CmdFromHotkeyUnpress", "CmdFromSystem",
-      "CmdFromContextMenu",   "CmdTooltipCheck",    "CmdDragItemCheck"};
-  static const int32_t values[] = {CmdFromUnknown,       CmdFromUserConsole, CmdFromDebugConsole,
-                                   CmdFromButton,        CmdFromConfirmButton, CmdFromHotkey,
-                                   CmdFromHotkeyUnpress, CmdFromSystem,      CmdFromContextMenu,
-                                   CmdTooltipCheck,      CmdDragItemCheck};
+  static const char* const names[] = {"CmdFromUnknown",       "CmdFromUserConsole",   "CmdFromDebugConsole",
+                                      "CmdFromButton",        "CmdFromConfirmButton", "CmdFromHotkey",
+                                      "CmdFromHotkeyUnpress", "CmdFromSystem",        "CmdFromContextMenu",
+                                      "CmdTooltipCheck",      "CmdDragItemCheck"};
+  static const int32_t values[] = {CmdFromUnknown,       CmdFromUserConsole, CmdFromDebugConsole,  CmdFromButton,
+                                   CmdFromConfirmButton, CmdFromHotkey,      CmdFromHotkeyUnpress, CmdFromSystem,
+                                   CmdFromContextMenu,   CmdTooltipCheck,    CmdDragItemCheck};
   static igMetaEnum* const metaEnum = igMetaEnum::createMetaEnum(
       "CommandSource", names, values, static_cast<int32_t>(sizeof(values) / sizeof(values[0])));
   return metaEnum;
 }
 
 igMetaEnum* getCommandResultMetaEnum() {
-  static const char* const names[] = {"COMMAND_SUCCESS", "COMMAND_NOTFOUND", "COMMAND_USAGE",
-                                      "COMMAND_ERROR"};
-  static const int32_t values[] = {COMMAND_SUCCESS, COMMAND_NOTFOUND, COMMAND_USAGE,
-                                   COMMAND_ERROR};
-  static igMetaEnum* const metaEnum =
-      igMetaEnum::createMetaEnum("CommandResult", names, values, 4);
+  static const char* const names[] = {"COMMAND_SUCCESS", "COMMAND_NOTFOUND", "COMMAND_USAGE", "COMMAND_ERROR"};
+  static const int32_t values[] = {COMMAND_SUCCESS, COMMAND_NOTFOUND, COMMAND_USAGE, COMMAND_ERROR};
+  static igMetaEnum* const metaEnum = igMetaEnum::createMetaEnum("CommandResult", names, values, 4);
   return metaEnum;
 }
 
@@ -40,8 +36,7 @@ void qenCommandContext::arkRegisterInitialize() {
   IG_F(updateCheck).def(false);
 }
 
-igSmartPointer<qenCommandContext> qenCommandContext::create(CommandSource source,
-                                                            bool updateCheck) {
+igSmartPointer<qenCommandContext> qenCommandContext::create(CommandSource source, bool updateCheck) {
   igSmartPointer<qenCommandContext> context = qenCommandContext::_instantiateRef();
   context->_commandSource = source;
   context->_updateCheck = updateCheck;

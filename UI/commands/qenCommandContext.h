@@ -24,12 +24,7 @@ enum CommandSource : int32_t {
 igMetaEnum* getCommandSourceMetaEnum();
 IG_META_ENUM_OF(CommandSource, getCommandSourceMetaEnum)
 
-enum CommandResult : int32_t {
-  COMMAND_SUCCESS = 0,
-  COMMAND_NOTFOUND = 1,
-  COMMAND_USAGE = 2,
-  COMMAND_ERROR = 3
-};
+enum CommandResult : int32_t { COMMAND_SUCCESS = 0, COMMAND_NOTFOUND = 1, COMMAND_USAGE = 2, COMMAND_ERROR = 3 };
 igMetaEnum* getCommandResultMetaEnum();
 IG_META_ENUM_OF(CommandResult, getCommandResultMetaEnum)
 

@@ -51,9 +51,7 @@ void qenCommandLineBinding::arkRegisterInitialize() {
 
 void qenCommandLineBinding::runCommand(const char* /*args*/) {}
 
-void qenCommandLineBinding::runCommand(const char* args, qenCommandContext* /*context*/) {
-  runCommand(args);
-}
+void qenCommandLineBinding::runCommand(const char* args, qenCommandContext* /*context*/) { runCommand(args); }
 
 void qenCommandLineBinding::runCheck(const char* args, qenCheckResults* results) {
   if (!results) return;
@@ -63,8 +61,7 @@ void qenCommandLineBinding::runCheck(const char* args, qenCheckResults* results)
   if (!_commandNameKey.isEmpty()) results->setNameKey(_commandNameKey);
 }
 
-void qenCommandLineBinding::runCheck(const char* args, qenCheckResults* results,
-                                     qenCommandContext* /*context*/) {
+void qenCommandLineBinding::runCheck(const char* args, qenCheckResults* results, qenCommandContext* /*context*/) {
   runCheck(args, results);
 }
 
@@ -75,14 +72,11 @@ bool qenCommandLineBinding::shouldConfirm(const char* /*args*/, qenCommandContex
 
 void qenCommandLineBinding::displayConfirm(const char* /*args*/) {}
 
-void qenCommandLineBinding::displayConfirm(const char* args, qenCommandContext* /*context*/) {
-  displayConfirm(args);
-}
+void qenCommandLineBinding::displayConfirm(const char* args, qenCommandContext* /*context*/) { displayConfirm(args); }
 
 void qenCommandLineBinding::failCommand(const char* /*args*/) {}
 
-void qenCommandLineBinding::showHoverText(const char* args, qenUIObject* /*object*/,
-                                          bool defaultText) {
+void qenCommandLineBinding::showHoverText(const char* args, qenUIObject* /*object*/, bool defaultText) {
   igSmartPointer<qenCommandContext> context = qenCommandContext::create(CmdTooltipCheck, false);
   igSmartPointer<qenCheckResults> results = qenCheckResults::_instantiateRef();
   runCheckWrapper(args, results.get(), context.get(), defaultText);
@@ -90,17 +84,15 @@ void qenCommandLineBinding::showHoverText(const char* args, qenUIObject* /*objec
 
 void qenCommandLineBinding::logTestInfo(const char* /*args*/) {}
 
-igSmartPointer<qenStringKeyDesc> qenCommandLineBinding::getDefaultDescriptionDesc(
-    const char* /*args*/) {
+igSmartPointer<qenStringKeyDesc> qenCommandLineBinding::getDefaultDescriptionDesc(const char* /*args*/) {
   return nullptr;
 }
 
-void qenCommandLineBinding::runCheckWrapper(const char* args, qenCheckResults* results,
-                                            qenCommandContext* context, bool defaultText) {
+void qenCommandLineBinding::runCheckWrapper(const char* args, qenCheckResults* results, qenCommandContext* context,
+                                            bool defaultText) {
   if (!results) return;
   runCheck(args, results, context);
-  if (context && context->getCommandSource() == CmdDragItemCheck && results->hasHoverText())
-    return;
+  if (context && context->getCommandSource() == CmdDragItemCheck && results->hasHoverText()) return;
   if (results->isReady()) {
     if (!_tooltipKey.isEmpty()) results->setHoverText(HOVER_TEXT_TITLE, _tooltipKey, true);
     if (defaultText && !results->hasHoverText()) {
@@ -122,8 +114,7 @@ void qenCommandLineBinding::doCommand(const char* args, qenCommandContext* conte
   igSmartPointer<qenCheckResults> results = qenCheckResults::_instantiateRef();
   runCheckWrapper(args, results.get(), context, true);
   if (results->isReady()) {
-    NETBASE_LOG(LogSevInfo, Log::ConsoleCommand, "Executing Command: /%s %s", orEmpty(getName()),
-                orEmpty(args));
+    NETBASE_LOG(LogSevInfo, Log::ConsoleCommand, "Executing Command: /%s %s", orEmpty(getName()), orEmpty(args));
     if (shouldConfirm(args, context)) {
       displayConfirm(args, context);
     } else {
@@ -142,11 +133,10 @@ void qenCommandLineBinding::doCommand(const char* args, qenCommandContext* conte
     }
   } else if (error) {
     NETBASE_LOG(LogSevError, Log::UI,
-                "Failed to execute command \"%s\" with args \"%s\" and received error key \"%s\".",
-                orEmpty(getName()), orEmpty(args), orEmpty(error->getFormat()));
+                "Failed to execute command \"%s\" with args \"%s\" and received error key \"%s\".", orEmpty(getName()),
+                orEmpty(args), orEmpty(error->getFormat()));
   } else {
-    NETBASE_LOG(LogSevError, Log::UI,
-                "Failed to execute command \"%s\" with args \"%s\" and received no error key.",
+    NETBASE_LOG(LogSevError, Log::UI, "Failed to execute command \"%s\" with args \"%s\" and received no error key.",
                 orEmpty(getName()), orEmpty(args));
   }
 }
@@ -155,13 +145,9 @@ const char* qenCommandLineBinding::getCategory() const {
   return _category.isEmpty() ? kDefaultCategory : _category.c_str();
 }
 
-bool qenCommandLineBinding::isDebug() const {
-  return qplat::_stricmp(getCategory(), kDebugCategory) == 0;
-}
+bool qenCommandLineBinding::isDebug() const { return qplat::_stricmp(getCategory(), kDebugCategory) == 0; }
 
-bool qenCommandLineBinding::isGM() const {
-  return qplat::_stricmp(getCategory(), kGMCategory) == 0;
-}
+bool qenCommandLineBinding::isGM() const { return qplat::_stricmp(getCategory(), kGMCategory) == 0; }
 
 void qenCommandLineBinding::setUsage(qenCheckResults* results) const {
   if (results) results->setError(CommandStatus::Invalid, _usageKey, true);
@@ -182,8 +168,7 @@ void qenAutomaticCommandBinding::bindAll(igMetaObject* meta) {
   }
 }
 
-IG_IMPLEMENT_CLASS(qenCommandLineBindingList, UI,
-                   IG_CONCRETE | IG_NOT_PERSISTABLE | IG_ELEMENT(qenCommandLineBinding))
+IG_IMPLEMENT_CLASS(qenCommandLineBindingList, UI, IG_CONCRETE | IG_NOT_PERSISTABLE | IG_ELEMENT(qenCommandLineBinding))
 IG_NO_FIELDS(qenCommandLineBindingList)
 
 }  // namespace Zez::Qen

@@ -57,8 +57,7 @@ class qenCommandLineBinding : public igNamedObject {
   // Checks and, when the check lets it, runs (or asks to confirm) the command.
   void doCommand(const char* args, qenCommandContext* context);
   // Every check goes through here: the command's check, then the default texts and icon.
-  void runCheckWrapper(const char* args, qenCheckResults* results, qenCommandContext* context,
-                       bool defaultText);
+  void runCheckWrapper(const char* args, qenCheckResults* results, qenCommandContext* context, bool defaultText);
   // The category, "cmdcat_builtin_generic" when none is set.
   const char* getCategory() const;
   bool isDebug() const;

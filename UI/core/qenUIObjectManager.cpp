@@ -38,14 +38,12 @@ void qenUIObjectManager::loadAllFromDirectory(const char* folder, igObject* /*ro
 
 bool qenUIObjectManager::createCommandBinding(igMetaObject* meta) {
   if (!meta) return false;
-  igSmartPointer<igObject> instance =
-      igSmartPointer<igObject>::adopt(igMetaObject::instantiateAs(meta, nullptr));
+  igSmartPointer<igObject> instance = igSmartPointer<igObject>::adopt(igMetaObject::instantiateAs(meta, nullptr));
   auto* binding = qenCommandLineBinding::dynamicCast(instance.get());
   if (!binding) return false;
   const char* word = binding->getName();
   if (!word || !*word) {
-    NETBASE_LOG(LogSevError, Log::UI, "Unable to automatically bind %s because it has no name",
-                meta->getName());
+    NETBASE_LOG(LogSevError, Log::UI, "Unable to automatically bind %s because it has no name", meta->getName());
     return false;
   }
   return appendCommandBinding(binding);

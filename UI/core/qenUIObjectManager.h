@@ -38,7 +38,7 @@ class qenUIObjectManager : public qenMsgInfoManager {
   IG_FIELD(igSmartPointer<igObject>, pregameRoot);
   IG_FIELD(igSmartPointer<qenCommandLineBindingList>, commandList);  // sorted by word
   IG_FIELD(igSmartPointer<igStringRefList>, commandCategoryList);    // sorted, distinct
-  IG_FIELD(bool, sdg);  // game-master commands are found while set
+  IG_FIELD(bool, sdg);                                               // game-master commands are found while set
   IG_GETSET(sdg, Sdg)
 
   // The registered instance, or null: set while the manager is subscribed.

@@ -35,10 +35,15 @@ namespace Zez::Qen {
 // --- message boxes ---------------------------------------------------------------------------
 
 namespace vexilFailures {
-const char* const kVexilPhysicsKeys[9] = {
-    "NxPhysicsLoaded",       "NxPhysicsNotFound",         "NxPhysicsBadVersion",
-    "NxPhysicsBadDescriptor", "NxPhysicsCardConnectionError", "NxPhysicsCardResetError",
-    "NxPhysicsCardInUse",    "NxPhysicsCardFirmware",     "NxPhysicsCardUnknown"};
+const char* const kVexilPhysicsKeys[9] = {"NxPhysicsLoaded",
+                                          "NxPhysicsNotFound",
+                                          "NxPhysicsBadVersion",
+                                          "NxPhysicsBadDescriptor",
+                                          "NxPhysicsCardConnectionError",
+                                          "NxPhysicsCardResetError",
+                                          "NxPhysicsCardInUse",
+                                          "NxPhysicsCardFirmware",
+                                          "NxPhysicsCardUnknown"};
 
 std::u16string vexilCutKeyText(const char* text) {
   std::string value = text ? text : "";
@@ -66,8 +71,7 @@ std::string builtInBoxText() {
 
 int showMessageBox(const char* textKey, const char* titleKey, uint32_t type) {
   if (!qenStringKeyManager::getInstance()) {
-    showMessageBoxW(qplat::utf8ToUtf16(builtInBoxText()), u"Error in showMessageBox",
-                    qplat::kMB_OK);
+    showMessageBoxW(qplat::utf8ToUtf16(builtInBoxText()), u"Error in showMessageBox", qplat::kMB_OK);
     if (type != qplat::kMB_OK) std::exit(1);
     return qplat::kIDOK;
   }
@@ -76,18 +80,14 @@ int showMessageBox(const char* textKey, const char* titleKey, uint32_t type) {
   return showMessageBoxW(text, title, type);
 }
 
-void showPigErrorBox(const char* /*path*/) {
-  showMessageBox("PigErrorDescription", "PigErrorTitle", qplat::kMB_OK);
-}
+void showPigErrorBox(const char* /*path*/) { showMessageBox("PigErrorDescription", "PigErrorTitle", qplat::kMB_OK); }
 
 const char* physicsErrorKey(int32_t code) {
   if (code < 0) code = 0;
   return vexilFailures::kVexilPhysicsKeys[code >= 8 ? 8 : code];
 }
 
-void showPhysicsErrorBox(int32_t code) {
-  showMessageBox(physicsErrorKey(code), "NxPhysicsError_title", qplat::kMB_OK);
-}
+void showPhysicsErrorBox(int32_t code) { showMessageBox(physicsErrorKey(code), "NxPhysicsError_title", qplat::kMB_OK); }
 
 std::u16string initializationErrorText(const std::string& logFileName) {
   std::u16string text;
@@ -109,17 +109,14 @@ void showInitializationErrorBox() {
 
 // --- failure handlers ------------------------------------------------------------------------
 
-void onInvalidParameter(const char* expression, const char* function, const char* file,
-                        unsigned line) {
+void onInvalidParameter(const char* expression, const char* function, const char* file, unsigned line) {
   NETBASE_LOG(LogSevFatal, Log::Generic,
-              "Invalid parameter detected in function %s. File: %s Line: %d Expression: %s\n",
-              function ? function : "", file ? file : "", static_cast<int>(line),
-              expression ? expression : "");
+              "Invalid parameter detected in function %s. File: %s Line: %d Expression: %s\n", function ? function : "",
+              file ? file : "", static_cast<int>(line), expression ? expression : "");
   raiseProgramException(kExceptionInvalidParameter);
 }
 
-bool onAllocationFailure(igMemoryPool* pool, uint32_t size, igAllocationFailureReason reason,
-                         int32_t attempt) {
+bool onAllocationFailure(igMemoryPool* pool, uint32_t size, igAllocationFailureReason reason, int32_t attempt) {
   if (memAllocFailed(pool, size, reason, attempt)) return true;
   showMessageBox("OutOfMemoryErrorDescription", "OutOfMemoryErrorTitle", qplat::kMB_OK);
   raiseProgramException(kExceptionOutOfMemory);
@@ -148,13 +145,11 @@ void crashAppend(char* buffer, size_t size, size_t& used, const char* text) {
   buffer[used] = 0;
 }
 
-void crashAppendNumber(char* buffer, size_t size, size_t& used, long value, int minDigits,
-                       int base = 10) {
+void crashAppendNumber(char* buffer, size_t size, size_t& used, long value, int minDigits, int base = 10) {
   char digits[24];
   int count = 0;
   const bool negative = value < 0;
-  unsigned long magnitude = negative ? 0UL - static_cast<unsigned long>(value)
-                                     : static_cast<unsigned long>(value);
+  unsigned long magnitude = negative ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
   do {
     digits[count++] = "0123456789abcdef"[magnitude % static_cast<unsigned>(base)];
     magnitude /= static_cast<unsigned>(base);
@@ -168,8 +163,8 @@ void crashAppendNumber(char* buffer, size_t size, size_t& used, long value, int 
   crashAppend(buffer, size, used, text);
 }
 
-void formatDumpName(char* buffer, size_t size, const char* folder, const int version[4],
-                    const char* debug, int pid, const DumpTime& t, unsigned random) {
+void formatDumpName(char* buffer, size_t size, const char* folder, const int version[4], const char* debug, int pid,
+                    const DumpTime& t, unsigned random) {
   size_t used = 0;
   buffer[0] = 0;
   crashAppend(buffer, size, used, folder);
@@ -208,8 +203,8 @@ DumpTime crashBreakDown(long long seconds) {
   const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
   const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
   const int year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
-  return {year, month, day, static_cast<int>(rest / 3600), static_cast<int>(rest % 3600 / 60),
-          static_cast<int>(rest % 60)};
+  return {
+      year, month, day, static_cast<int>(rest / 3600), static_cast<int>(rest % 3600 / 60), static_cast<int>(rest % 60)};
 }
 
 void crashWriteAll(int fd, const void* data, size_t size) {
@@ -250,12 +245,12 @@ extern "C" void vexilCrashWriter(int signal, void* faultAddress) {
 }
 }  // namespace vexilFailures
 
-std::string makeMiniDumpName(const char* folder, int major, int minor, int minor2, int build,
-                             const char* debug, int pid, const DumpTime& time, unsigned random) {
+std::string makeMiniDumpName(const char* folder, int major, int minor, int minor2, int build, const char* debug,
+                             int pid, const DumpTime& time, unsigned random) {
   char buffer[kDumpNameSize];
   const int version[4] = {major, minor, minor2, build};
-  vexilFailures::formatDumpName(buffer, sizeof buffer, folder ? folder : "", version, debug ? debug : "", pid,
-                 time, random);
+  vexilFailures::formatDumpName(buffer, sizeof buffer, folder ? folder : "", version, debug ? debug : "", pid, time,
+                                random);
   return buffer;
 }
 
@@ -264,7 +259,7 @@ bool writeMiniDump(int signal, void* faultAddress) {
   char name[kDumpNameSize];
   const long long now = static_cast<long long>(::time(nullptr)) + state.utcOffset;
   vexilFailures::formatDumpName(name, sizeof name, state.folder, state.version, state.debug, state.pid,
-                 vexilFailures::crashBreakDown(now), state.random);
+                                vexilFailures::crashBreakDown(now), state.random);
   const int fd = ::open(name, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
     char line[64];
@@ -286,7 +281,7 @@ bool writeMiniDump(int signal, void* faultAddress) {
   vexilFailures::crashWriteStream(fd, kDumpStreamCrash, &crash, sizeof crash);
   if (state.logName[0])
     vexilFailures::crashWriteStream(fd, kDumpStreamLogName, state.logName,
-                     static_cast<uint32_t>(std::strlen(state.logName) + 1));
+                                    static_cast<uint32_t>(std::strlen(state.logName) + 1));
   ::close(fd);
   vexilFailures::crashWriteText(STDOUT_FILENO, "Minidump created.\n");
   return true;
@@ -362,8 +357,7 @@ std::string readMiniDumpLogName(const std::string& dumpPath) {
   if (!file) return {};
   const std::string data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   std::string stream;
-  if (!readMiniDumpStream(reinterpret_cast<const uint8_t*>(data.data()), data.size(),
-                          kDumpStreamLogName, stream))
+  if (!readMiniDumpStream(reinterpret_cast<const uint8_t*>(data.data()), data.size(), kDumpStreamLogName, stream))
     return {};
   const size_t end = stream.find('\0');
   return end == std::string::npos ? stream : stream.substr(0, end);
@@ -386,17 +380,15 @@ void sendOldCrashDumps(igRegistry* registry) {
       const std::string path = folder + "/" + entry->d_name;
       if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
       constexpr uint64_t kEpochDifference = 11644473600ULL;  // 1601 to 1970, in seconds
-      const uint64_t fileTime =
-          (static_cast<uint64_t>(info.st_mtim.tv_sec) + kEpochDifference) * 10000000ULL +
-          static_cast<uint64_t>(info.st_mtim.tv_nsec) / 100;
+      const uint64_t fileTime = (static_cast<uint64_t>(info.st_mtim.tv_sec) + kEpochDifference) * 10000000ULL +
+                                static_cast<uint64_t>(info.st_mtim.tv_nsec) / 100;
       dumps.push_back({entry->d_name, fileTime});
     }
     ::closedir(dir);
   }
   if (const FoundDump* newest = pickNewestDump(dumps)) {
     const std::string path = folder + "/" + newest->name;
-    qenWSendCrashDump::initialize(registry, path.c_str(),
-                                  newest->fileTime);
+    qenWSendCrashDump::initialize(registry, path.c_str(), newest->fileTime);
   }
 }
 

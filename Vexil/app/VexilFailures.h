@@ -40,10 +40,8 @@ inline constexpr uint32_t kExceptionInvalidParameter = 13;
 inline constexpr uint32_t kExceptionOutOfMemory = 14;
 inline constexpr uint32_t kExceptionDisplayReset = 21;
 
-void onInvalidParameter(const char* expression, const char* function, const char* file,
-                        unsigned line);
-bool onAllocationFailure(igMemoryPool* pool, uint32_t size, igAllocationFailureReason reason,
-                         int32_t attempt);
+void onInvalidParameter(const char* expression, const char* function, const char* file, unsigned line);
+bool onAllocationFailure(igMemoryPool* pool, uint32_t size, igAllocationFailureReason reason, int32_t attempt);
 // Ends the process on one of the program's exception codes: with crash handling on, a dump
 // is written and the exit code is 1; otherwise the process aborts.
 [[noreturn]] void raiseProgramException(uint32_t code);
@@ -57,8 +55,8 @@ struct DumpTime {
   int year, month, day, hour, minute, second;
 };
 // The dump's file name: folder/Vexil_<version><debug>_<pid>_<date>_<time>_<random>.dmp.
-std::string makeMiniDumpName(const char* folder, int major, int minor, int minor2, int build,
-                             const char* debug, int pid, const DumpTime& time, unsigned random);
+std::string makeMiniDumpName(const char* folder, int major, int minor, int minor2, int build, const char* debug,
+                             int pid, const DumpTime& time, unsigned random);
 
 // Writes the crash dump for the signal now (also the program's own exception codes) and
 // ends the process with exit code 1. Installed by installCrashHandling.

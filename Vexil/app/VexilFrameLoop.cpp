@@ -20,8 +20,7 @@ namespace Zez::Qen {
 
 int64_t computeFramePeriod(int32_t maxFrameRate) {
   if (maxFrameRate <= 0) {
-    NETBASE_LOG(LogSevWarning, Log::Startup,
-                "Maximum frame rate %d is not positive; using %d instead.", maxFrameRate,
+    NETBASE_LOG(LogSevWarning, Log::Startup, "Maximum frame rate %d is not positive; using %d instead.", maxFrameRate,
                 kDefaultMaxFrameRate);
     maxFrameRate = kDefaultMaxFrameRate;
   }
@@ -61,8 +60,7 @@ bool checkLauncherSession(qenUberManager* app) {
   return false;
 }
 
-int32_t mainLoop(qenUberManager* app, qenWindow* window, qenClientCommandLine* commandLine,
-                 igRegistry* registry) {
+int32_t mainLoop(qenUberManager* app, qenWindow* window, qenClientCommandLine* commandLine, igRegistry* registry) {
   app->startApplication(registry, commandLine);
   app->getRenderer()->initializeDrawing();
   app->beginManagers();

@@ -46,8 +46,7 @@ void pulseFrame();
 // False (after the launcher box) when a launcher login has no session id.
 bool checkLauncherSession(qenUberManager* app);
 // Runs the managers' start, the loop while the window is open, and their shutdown; 0.
-int32_t mainLoop(qenUberManager* app, qenWindow* window, qenClientCommandLine* commandLine,
-                 igRegistry* registry);
+int32_t mainLoop(qenUberManager* app, qenWindow* window, qenClientCommandLine* commandLine, igRegistry* registry);
 
 }  // namespace Qen
 }  // namespace Zez

@@ -24,8 +24,8 @@ void registerWindowClass() {
 void startPreferences(qenUberManager* app, qenVisualContext* context) {
   const double memory = context ? context->getStatisticValue(qenVisualContext::kStatVideoMemory) : 0.0;
   const bool low = memory < kLowDetailVideoMemory;
-  NETBASE_LOG(LogSevInfo, Log::Startup, "Prefs video card: mem=%lld, detail=%s",
-              static_cast<long long>(memory), low ? "low" : "high");
+  NETBASE_LOG(LogSevInfo, Log::Startup, "Prefs video card: mem=%lld, detail=%s", static_cast<long long>(memory),
+              low ? "low" : "high");
   qenPreferencesManager* prefs = app->getPreferencesManager();
   prefs->setLoadLowDetailPrefs(low);
   uberTrace("registerToInsight", "qenPreferencesManager");
@@ -51,23 +51,20 @@ GraphicsStart startGraphics(qenUberManager* app, qenVisualContext* context) {
   qenGraphicsPreferences* prefs = qenGraphicsPreferences::getPrefsStatic();
 
   if (prefs->_askAboutFullScreen != 0) {
-    const int answer =
-        showMessageBox("FullScreenMBoxQuestion", "FullScreenMBoxTitle", qplat::kMB_YESNO);
+    const int answer = showMessageBox("FullScreenMBoxQuestion", "FullScreenMBoxTitle", qplat::kMB_YESNO);
     prefs->_fullScreen = answer == qplat::kIDYES;
     if (prefs->_askAboutFullScreen == 1) prefs->_askAboutFullScreen = 0;
   }
 
   if (prefs->_fullScreen) {
     if (prefs->_width == 0 || prefs->_height == 0) {
-      NETBASE_LOG(LogSevWarning, Log::Prefs,
-                  "Invalid fullscreen window size %dx%d. Using default %dx%d size instead.",
+      NETBASE_LOG(LogSevWarning, Log::Prefs, "Invalid fullscreen window size %dx%d. Using default %dx%d size instead.",
                   prefs->_width, prefs->_height, kFallbackWidth, kFallbackHeight);
       prefs->_width = kFallbackWidth;
       prefs->_height = kFallbackHeight;
     }
   } else if (prefs->_windowWidth == 0 || prefs->_windowHeight == 0) {
-    NETBASE_LOG(LogSevWarning, Log::Prefs,
-                "Invalid window size %dx%d. Using default %dx%d size instead.",
+    NETBASE_LOG(LogSevWarning, Log::Prefs, "Invalid window size %dx%d. Using default %dx%d size instead.",
                 prefs->_windowWidth, prefs->_windowHeight, kFallbackWidth, kFallbackHeight);
     prefs->_windowWidth = kFallbackWidth;
     prefs->_windowHeight = kFallbackHeight;
@@ -77,8 +74,8 @@ GraphicsStart startGraphics(qenUberManager* app, qenVisualContext* context) {
   if (!commandLine || !commandLine->getSkipVideoChecks()) {
     bool softwareVertices = false;
     if (!prefs->meetsMinimumRequirements(context, softwareVertices)) {
-      showMessageBox("prefs^pref_graphics_failed_to_open_window",
-                     "prefs^pref_graphics_failed_to_open_window_title", qplat::kMB_OK);
+      showMessageBox("prefs^pref_graphics_failed_to_open_window", "prefs^pref_graphics_failed_to_open_window_title",
+                     qplat::kMB_OK);
       app->savePreferences();
       result.exitCode = -1;
       return result;
@@ -88,8 +85,8 @@ GraphicsStart startGraphics(qenUberManager* app, qenVisualContext* context) {
                      "prefs^pref_graphics_insufficient_vertex_shaders_title", qplat::kMB_OK);
   }
   if (!prefs->meetsMinimumTextureMemory(context))
-    showMessageBox("prefs^pref_graphics_insufficient_video_ram",
-                   "prefs^pref_graphics_insufficient_video_ram_title", qplat::kMB_OK);
+    showMessageBox("prefs^pref_graphics_insufficient_video_ram", "prefs^pref_graphics_insufficient_video_ram_title",
+                   qplat::kMB_OK);
 
   igSmartPointer<qenWindow> window = prefs->createWindow(true, context);
   if (!window && prefs->_fullScreen) {
@@ -107,8 +104,8 @@ GraphicsStart startGraphics(qenUberManager* app, qenVisualContext* context) {
                 "Could not open client window (even with fallback resolution width=%d and "
                 "height=%d).",
                 kFallbackWidth, kFallbackHeight);
-    showMessageBox("prefs^pref_graphics_failed_to_open_window",
-                   "prefs^pref_graphics_failed_to_open_window_title", qplat::kMB_OK);
+    showMessageBox("prefs^pref_graphics_failed_to_open_window", "prefs^pref_graphics_failed_to_open_window_title",
+                   qplat::kMB_OK);
     result.exitCode = -2;
     return result;
   }

@@ -39,9 +39,8 @@ std::string vexilInitErrorTail() {
 
 // The pictures, one character per pixel: '.' is transparent.
 const qplat::PixelColour kVexilArtPalette[] = {
-    {'.', 0x00000000}, {'#', 0x000000FF}, {'o', 0xFFFFFFFF}, {'-', 0xB0B0B0FF},
-    {'=', 0x606060FF}, {'r', 0xD02020FF}, {'g', 0x20A040FF}, {'y', 0xF0C030FF},
-    {'b', 0x3060C0FF}, {'w', 0x8B5A2BFF}, {'s', 0xE8D080FF}, {'c', 0x80C8F0FF},
+    {'.', 0x00000000}, {'#', 0x000000FF}, {'o', 0xFFFFFFFF}, {'-', 0xB0B0B0FF}, {'=', 0x606060FF}, {'r', 0xD02020FF},
+    {'g', 0x20A040FF}, {'y', 0xF0C030FF}, {'b', 0x3060C0FF}, {'w', 0x8B5A2BFF}, {'s', 0xE8D080FF}, {'c', 0x80C8F0FF},
 };
 
 struct VexilCursorArt {
@@ -56,74 +55,32 @@ struct VexilCursorArt {
 
 // CURSOR_JOYSTICK: hot spot (5, 3).
 const char* const kVexilArtCursorJoystick[] = {
-    "....####....",
-    "...#rrrr#...",
-    "..#rroorr#..",
-    "..#rorrrr#..",
-    "..#rrrrrr#..",
-    "...#rrrr#...",
-    "....####....",
-    ".....##.....",
-    ".....##.....",
-    ".....##.....",
-    ".....##.....",
-    ".....##.....",
-    "..########..",
-    ".#========#.",
-    "#==========#",
-    "#==#====r==#",
-    "#==========#",
-    "############",
+    "....####....", "...#rrrr#...", "..#rroorr#..", "..#rorrrr#..", "..#rrrrrr#..", "...#rrrr#...",
+    "....####....", ".....##.....", ".....##.....", ".....##.....", ".....##.....", ".....##.....",
+    "..########..", ".#========#.", "#==========#", "#==#====r==#", "#==========#", "############",
 };
 
 // CURSOR_MOUSELOOK: hot spot (9, 5).
 const char* const kVexilArtCursorMouselook[] = {
-    "......#######......",
-    "....##ooooooo##....",
-    "..##ooo#####ooo##..",
-    ".#ooo##bbbbb##ooo#.",
-    "#ooo#bbb###bbb#ooo#",
-    "#ooo#bb#####bb#ooo#",
-    "#ooo#bbb###bbb#ooo#",
-    ".#ooo##bbbbb##ooo#.",
-    "..##ooo#####ooo##..",
-    "....##ooooooo##....",
-    "......#######......",
+    "......#######......", "....##ooooooo##....", "..##ooo#####ooo##..", ".#ooo##bbbbb##ooo#.",
+    "#ooo#bbb###bbb#ooo#", "#ooo#bb#####bb#ooo#", "#ooo#bbb###bbb#ooo#", ".#ooo##bbbbb##ooo#.",
+    "..##ooo#####ooo##..", "....##ooooooo##....", "......#######......",
 };
 
 // CURSOR_MOUSELOOK2: hot spot (13, 5).
 const char* const kVexilArtCursorMouselook2[] = {
-    "..........#######..........",
-    "........##ooooooo##........",
-    "...#..##ooo#####ooo##..#...",
-    "..##.#ooo##bbbbb##ooo#.##..",
-    ".#o##ooo#bbb###bbb#ooo##o#.",
-    "#oo##ooo#bb#####bb#ooo##oo#",
-    ".#o##ooo#bbb###bbb#ooo##o#.",
-    "..##.#ooo##bbbbb##ooo#.##..",
-    "...#..##ooo#####ooo##..#...",
-    "........##ooooooo##........",
-    "..........#######..........",
+    "..........#######..........", "........##ooooooo##........", "...#..##ooo#####ooo##..#...",
+    "..##.#ooo##bbbbb##ooo#.##..", ".#o##ooo#bbb###bbb#ooo##o#.", "#oo##ooo#bb#####bb#ooo##oo#",
+    ".#o##ooo#bbb###bbb#ooo##o#.", "..##.#ooo##bbbbb##ooo#.##..", "...#..##ooo#####ooo##..#...",
+    "........##ooooooo##........", "..........#######..........",
 };
 
 // The arrow of every pointing cursor (CURSOR_NORMAL on its own): tip at (0, 0), where the
 // hot spot is. Its white fill is the letter 'o'.
 const char* const kVexilArtArrow[] = {
-    "##..........",
-    "#o##........",
-    "#ooo##......",
-    "#ooooo##....",
-    "#ooooooo##..",
-    "#ooooooooo#.",
-    "#ooooooo##..",
-    "#oooooo#....",
-    "#ooooooo#...",
-    "#ooo#oooo#..",
-    "#oo#.#oooo#.",
-    "#o#...#oooo#",
-    "##.....#ooo#",
-    "........#o#.",
-    ".........#..",
+    "##..........", "#o##........", "#ooo##......", "#ooooo##....", "#ooooooo##..",
+    "#ooooooooo#.", "#ooooooo##..", "#oooooo#....", "#ooooooo#...", "#ooo#oooo#..",
+    "#oo#.#oooo#.", "#o#...#oooo#", "##.....#ooo#", "........#o#.", ".........#..",
 };
 
 // Badges laid over the arrow, beside its tip, by the pointing cursors: what a click does there.
@@ -131,92 +88,33 @@ const char* const kVexilArtArrow[] = {
 
 // Gear: a click acts on what is under the pointer (grey while it cannot, gold while it can).
 const char* const kVexilArtBadgeActionOff[] = {
-    "....#..#....",
-    "...#-##-#...",
-    "..#------##.",
-    "#----------#",
-    ".#---##---#.",
-    "#---#..#---#",
-    "#---#..#---#",
-    ".#---##---#.",
-    "#----------#",
-    ".##------##.",
-    "...#-##-#...",
-    "....#..#....",
+    "....#..#....", "...#-##-#...", "..#------##.", "#----------#", ".#---##---#.", "#---#..#---#",
+    "#---#..#---#", ".#---##---#.", "#----------#", ".##------##.", "...#-##-#...", "....#..#....",
 };
 const char* const kVexilArtBadgeActionOn[] = {
-    "....#..#....",
-    "...#y##y#...",
-    "..#yyyyyy##.",
-    "#yyyyyyyyyy#",
-    ".#yyy##yyy#.",
-    "#yyy#..#yyy#",
-    "#yyy#..#yyy#",
-    ".#yyy##yyy#.",
-    "#yyyyyyyyyy#",
-    ".##yyyyyy##.",
-    "...#y##y#...",
-    "....#..#....",
+    "....#..#....", "...#y##y#...", "..#yyyyyy##.", "#yyyyyyyyyy#", ".#yyy##yyy#.", "#yyy#..#yyy#",
+    "#yyy#..#yyy#", ".#yyy##yyy#.", "#yyyyyyyyyy#", ".##yyyyyy##.", "...#y##y#...", "....#..#....",
 };
 
 // Door: a click leaves through it (closed and grey, or open with the way out).
 const char* const kVexilArtBadgeExitOff[] = {
-    "#########",
-    "#-------#",
-    "#-#####-#",
-    "#-#---#-#",
-    "#-#---#-#",
-    "#-#####-#",
-    "#-----=-#",
-    "#-#####-#",
-    "#-#---#-#",
-    "#-#---#-#",
-    "#-#####-#",
-    "#-------#",
-    "#########",
+    "#########", "#-------#", "#-#####-#", "#-#---#-#", "#-#---#-#", "#-#####-#", "#-----=-#",
+    "#-#####-#", "#-#---#-#", "#-#---#-#", "#-#####-#", "#-------#", "#########",
 };
 const char* const kVexilArtBadgeExitOn[] = {
-    "#########.....",
-    "#wwwwwww#.....",
-    "#w#####w#.....",
-    "#w#www#w##....",
-    "#w#www#w###...",
-    "#w########g#..",
-    "#wwww#ggggggg#",
-    "#w########g#..",
-    "#w#www#w###...",
-    "#w#www#w##....",
-    "#w#####w#.....",
-    "#wwwwwww#.....",
-    "#########.....",
+    "#########.....", "#wwwwwww#.....", "#w#####w#.....", "#w#www#w##....", "#w#www#w###...",
+    "#w########g#..", "#wwww#ggggggg#", "#w########g#..", "#w#www#w###...", "#w#www#w##....",
+    "#w#####w#.....", "#wwwwwww#.....", "#########.....",
 };
 
 // Speech bubble: a click talks to whom is under the pointer (empty, or with words in it).
 const char* const kVexilArtBadgeTalkOff[] = {
-    ".##########..",
-    ".#---------#.",
-    "#-----------#",
-    "#-----------#",
-    "#-----------#",
-    "#-----------#",
-    ".#---------#.",
-    "..###--####..",
-    "....#-#......",
-    "....##.......",
-    "....#........",
+    ".##########..", ".#---------#.", "#-----------#", "#-----------#", "#-----------#", "#-----------#",
+    ".#---------#.", "..###--####..", "....#-#......", "....##.......", "....#........",
 };
 const char* const kVexilArtBadgeTalkOn[] = {
-    ".##########..",
-    ".#ooooooooo#.",
-    "#ooooooooooo#",
-    "#oobbobbobbo#",
-    "#oobbobbobbo#",
-    "#ooooooooooo#",
-    ".#ooooooooo#.",
-    "..###oo####..",
-    "....#o#......",
-    "....##.......",
-    "....#........",
+    ".##########..", ".#ooooooooo#.", "#ooooooooooo#", "#oobbobbobbo#", "#oobbobbobbo#", "#ooooooooooo#",
+    ".#ooooooooo#.", "..###oo####..", "....#o#......", "....##.......", "....#........",
 };
 
 // A pointing cursor: the arrow with its fill colour, on a canvas of the given size, with an
@@ -232,146 +130,55 @@ struct VexilArrowCursor {
 
 // CURSOR_RESIZE_LL_UR: hot spot (7, 7).
 const char* const kVexilArtCursorResizeLlUr[] = {
-    "........######",
-    "........#oooo#",
-    "..........#oo#",
-    ".........#o#o#",
-    "........#o#.##",
-    ".......#o#...#",
-    "......#o#.....",
-    ".....#o#......",
-    "....#o#.......",
-    "#..#o#........",
-    "##.#o#........",
-    "#o#o#.........",
-    "#oo#..........",
-    "#oooo#........",
-    "######........",
+    "........######", "........#oooo#", "..........#oo#", ".........#o#o#", "........#o#.##",
+    ".......#o#...#", "......#o#.....", ".....#o#......", "....#o#.......", "#..#o#........",
+    "##.#o#........", "#o#o#.........", "#oo#..........", "#oooo#........", "######........",
 };
 
 // CURSOR_RESIZE_UL_LR: hot spot (6, 7).
 const char* const kVexilArtCursorResizeUlLr[] = {
-    "######........",
-    "#oooo#........",
-    "#oo#..........",
-    "#o#o#.........",
-    "##.#o#........",
-    "#...#o#.......",
-    ".....#o#......",
-    "......#o#.....",
-    ".......#o#....",
-    "........#o#..#",
-    "........#o#.##",
-    ".........#o#o#",
-    "..........#oo#",
-    "........#oooo#",
-    "........######",
+    "######........", "#oooo#........", "#oo#..........", "#o#o#.........", "##.#o#........",
+    "#...#o#.......", ".....#o#......", "......#o#.....", ".......#o#....", "........#o#..#",
+    "........#o#.##", ".........#o#o#", "..........#oo#", "........#oooo#", "........######",
 };
 
 // CURSOR_ROLLOVER: hot spot (4, 0).
 const char* const kVexilArtCursorRollover[] = {
-    "....##.........",
-    "...#oo#........",
-    "...#oo#........",
-    "...#oo#........",
-    "...#oo#........",
-    "...#oo###......",
-    "...#oo#oo##....",
-    "...#oo#oo#o##..",
-    ".#.#oo#oo#o#o#.",
-    "#o##oo#oo#o#o#.",
-    "#oo#oooooooooo#",
-    "#ooooooooooooo#",
-    ".#oooooooooooo#",
-    ".#ooooooooooo#.",
-    "..#oooooooooo#.",
-    "...#ooooooooo#.",
-    "...#oooooooo#..",
-    "...##########..",
+    "....##.........", "...#oo#........", "...#oo#........", "...#oo#........", "...#oo#........", "...#oo###......",
+    "...#oo#oo##....", "...#oo#oo#o##..", ".#.#oo#oo#o#o#.", "#o##oo#oo#o#o#.", "#oo#oooooooooo#", "#ooooooooooooo#",
+    ".#oooooooooooo#", ".#ooooooooooo#.", "..#oooooooooo#.", "...#ooooooooo#.", "...#oooooooo#..", "...##########..",
 };
 
 // CURSOR_SCROLL_ARROWS: hot spot (9, 10).
 const char* const kVexilArtCursorScrollArrows[] = {
-    ".........#.........",
-    "........#o#........",
-    ".......#ooo#.......",
-    "......#ooooo#......",
-    ".....#ooooooo#.....",
-    "........#o#........",
-    "....#...#o#...#....",
-    "...##...#o#...##...",
-    "..#o#...#o#...#o#..",
-    ".#oo#####o#####oo#.",
-    "#ooooooooooooooooo#",
-    ".#oo#####o#####oo#.",
-    "..#o#...#o#...#o#..",
-    "...##...#o#...##...",
-    "....#...#o#...#....",
-    "........#o#........",
-    ".....#ooooooo#.....",
-    "......#ooooo#......",
-    ".......#ooo#.......",
-    "........#o#........",
+    ".........#.........", "........#o#........", ".......#ooo#.......", "......#ooooo#......", ".....#ooooooo#.....",
+    "........#o#........", "....#...#o#...#....", "...##...#o#...##...", "..#o#...#o#...#o#..", ".#oo#####o#####oo#.",
+    "#ooooooooooooooooo#", ".#oo#####o#####oo#.", "..#o#...#o#...#o#..", "...##...#o#...##...", "....#...#o#...#....",
+    "........#o#........", ".....#ooooooo#.....", "......#ooooo#......", ".......#ooo#.......", "........#o#........",
     ".........#.........",
 };
 
 // CURSOR_WAIT: hot spot (6, 9).
 const char* const kVexilArtCursorWait[] = {
-    "##############",
-    "#wwwwwwwwwwww#",
-    "##############",
-    ".#ssssssssss#.",
-    ".#ssssssssss#.",
-    "..#ssssssss#..",
-    "...#ssssss#...",
-    "....#ssss#....",
-    ".....#ss#.....",
-    "......##......",
-    ".....#os#.....",
-    "....#oso#.....",
-    "...#oosoo#....",
-    "..#ooosooo#...",
-    ".#ooossssoo#..",
-    ".#ossssssso#..",
-    "##############",
-    "#wwwwwwwwwwww#",
-    "##############",
+    "##############", "#wwwwwwwwwwww#", "##############", ".#ssssssssss#.", ".#ssssssssss#.",
+    "..#ssssssss#..", "...#ssssss#...", "....#ssss#....", ".....#ss#.....", "......##......",
+    ".....#os#.....", "....#oso#.....", "...#oosoo#....", "..#ooosooo#...", ".#ooossssoo#..",
+    ".#ossssssso#..", "##############", "#wwwwwwwwwwww#", "##############",
 };
 
 // Icon 107: a flagged sailing ship at sea.
 const char* const kVexilArtIcon[] = {
-    "...........#....................",
-    "..........#y#rrrrrrrrr..........",
-    "..........#w#rrrrrrr............",
-    "..........#w#rrrrrrrrr..........",
-    "..........#w##############......",
-    "..........#w#oooooooooooo#......",
-    "..........#w#oooooooooooo#......",
-    "..........#w#oooooooooooo#......",
-    "..........#w#oooooooooooo#......",
-    "..........#w#yyyyyyyyyyyy#......",
-    "..........#w#yyyyyyyyyyyy#......",
-    "..........#w#yyyyyyyyyyyy#......",
-    "..........#w#oooooooooooo#......",
-    "..........#w#oooooooooooo#......",
-    "..........#w#oooooooooooo#......",
-    "..........#w#ooooooooooo#.......",
-    "..........#w#oooooooooo#........",
-    "..........#w#ooooooooo#.........",
-    "..........#w###########.........",
-    "..........#w#...................",
-    "...##########################...",
-    "....#wwwwwwwwwwwwwwwwwwwwww#....",
-    ".....#wwwwwwwwwwwwwwwwwwww#.....",
-    "......#wwwwwwwwwwwwwwwwww#......",
-    ".......#wwwwwwwwwwwwwwww#.......",
-    "bcccbbbbbcccbbbbbcccbbbbbcccbbbb",
-    "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-    "bbbbbccbbbbbbccbbbbbbccbbbbbbccb",
-    "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-    "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-    "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
-    "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+    "...........#....................", "..........#y#rrrrrrrrr..........", "..........#w#rrrrrrr............",
+    "..........#w#rrrrrrrrr..........", "..........#w##############......", "..........#w#oooooooooooo#......",
+    "..........#w#oooooooooooo#......", "..........#w#oooooooooooo#......", "..........#w#oooooooooooo#......",
+    "..........#w#yyyyyyyyyyyy#......", "..........#w#yyyyyyyyyyyy#......", "..........#w#yyyyyyyyyyyy#......",
+    "..........#w#oooooooooooo#......", "..........#w#oooooooooooo#......", "..........#w#oooooooooooo#......",
+    "..........#w#ooooooooooo#.......", "..........#w#oooooooooo#........", "..........#w#ooooooooo#.........",
+    "..........#w###########.........", "..........#w#...................", "...##########################...",
+    "....#wwwwwwwwwwwwwwwwwwwwww#....", ".....#wwwwwwwwwwwwwwwwwwww#.....", "......#wwwwwwwwwwwwwwwwww#......",
+    ".......#wwwwwwwwwwwwwwww#.......", "bcccbbbbbcccbbbbbcccbbbbbcccbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+    "bbbbbccbbbbbbccbbbbbbccbbbbbbccb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
+    "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb",
 };
 
 const VexilCursorArt kVexilCursorArt[] = {
@@ -405,8 +212,7 @@ std::vector<std::string> vexilDrawArrowCursor(const VexilArrowCursor& cursor) {
   std::vector<std::string> rows(height, std::string(width, '.'));
   for (size_t y = 0; y < arrow.size() && y < height; ++y) {
     const std::string_view line = arrow[y];
-    for (size_t x = 0; x < line.size() && x < width; ++x)
-      rows[y][x] = line[x] == 'o' ? cursor.fill : line[x];
+    for (size_t x = 0; x < line.size() && x < width; ++x) rows[y][x] = line[x] == 'o' ? cursor.fill : line[x];
   }
   for (size_t y = 0; y < cursor.badge.size(); ++y) {
     const std::string_view line = cursor.badge[y];
@@ -420,10 +226,10 @@ std::vector<std::string> vexilDrawArrowCursor(const VexilArrowCursor& cursor) {
 }
 
 const char* const kVexilCursorNames[] = {
-    "CURSOR_ACTION_OFF",   "CURSOR_ACTION_ON",    "CURSOR_EXIT_OFF",      "CURSOR_EXIT_ON",
-    "CURSOR_JOYSTICK",     "CURSOR_MOUSELOOK",    "CURSOR_MOUSELOOK2",    "CURSOR_NORMAL",
-    "CURSOR_NORMAL_DEBUG", "CURSOR_RESIZE_LL_UR", "CURSOR_RESIZE_UL_LR",  "CURSOR_ROLLOVER",
-    "CURSOR_SCROLL_ARROWS", "CURSOR_TALK_OFF",    "CURSOR_TALK_ON",       "CURSOR_WAIT",
+    "CURSOR_ACTION_OFF",    "CURSOR_ACTION_ON",    "CURSOR_EXIT_OFF",     "CURSOR_EXIT_ON",
+    "CURSOR_JOYSTICK",      "CURSOR_MOUSELOOK",    "CURSOR_MOUSELOOK2",   "CURSOR_NORMAL",
+    "CURSOR_NORMAL_DEBUG",  "CURSOR_RESIZE_LL_UR", "CURSOR_RESIZE_UL_LR", "CURSOR_ROLLOVER",
+    "CURSOR_SCROLL_ARROWS", "CURSOR_TALK_OFF",     "CURSOR_TALK_ON",      "CURSOR_WAIT",
 };
 
 // Carried with the image: in the table before any of the program's code runs.
@@ -447,8 +253,7 @@ void registerProgramResources() {
     const std::vector<std::string> rows = vexilResources::vexilDrawArrowCursor(cursor);
     std::vector<const char*> lines;
     for (const std::string& row : rows) lines.push_back(row.c_str());
-    qplat::addImageResource(qplat::ResourceKind::Cursor, cursor.name,
-                            {lines, vexilResources::kVexilArtPalette, 0, 0});
+    qplat::addImageResource(qplat::ResourceKind::Cursor, cursor.name, {lines, vexilResources::kVexilArtPalette, 0, 0});
   }
 }
 

@@ -160,10 +160,8 @@ int32_t vexilMain(int argc, const char* const* argv) {
   uninstallCrashHandling();
   qplat::uninstallCloseSignals();
 
-  NETBASE_LOG(LogSevError, Log::Memory, "systemMemIsFull() returned true %d times.",
-              g_systemMem_full);
-  NETBASE_LOG(LogSevError, Log::Memory, "systemMemIsFull() returned false %d times.",
-              g_systemMem_notFull);
+  NETBASE_LOG(LogSevError, Log::Memory, "systemMemIsFull() returned true %d times.", g_systemMem_full);
+  NETBASE_LOG(LogSevError, Log::Memory, "systemMemIsFull() returned false %d times.", g_systemMem_notFull);
 
   delete theLogger;
   theLogger = nullptr;

@@ -15,8 +15,6 @@ void qenSetSleepTime::arkRegisterInitialize() {
   f.redeclare("_category", k_category).def(kDebugCategory);
 }
 
-void qenSetSleepTime::runCommand(const char* args) {
-  g_sleepTime = static_cast<int32_t>(std::atoi(args ? args : ""));
-}
+void qenSetSleepTime::runCommand(const char* args) { g_sleepTime = static_cast<int32_t>(std::atoi(args ? args : "")); }
 
 }  // namespace Zez::Qen

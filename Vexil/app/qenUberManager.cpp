@@ -34,9 +34,9 @@
 namespace Zez::Qen {
 
 const char* const kUberExtraManagers[9] = {
-    "qenZoneObjectManager",    "qenMadlibManager",         "qenPropManager",
-    "qenSupportManager",       "qenMiscManager",           "qenGameClientShutdownManager",
-    "qenDelayedMessageManager", "qenMetricManager",        "qenClientSharedTimerMgr"};
+    "qenZoneObjectManager",     "qenMadlibManager", "qenPropManager",
+    "qenSupportManager",        "qenMiscManager",   "qenGameClientShutdownManager",
+    "qenDelayedMessageManager", "qenMetricManager", "qenClientSharedTimerMgr"};
 
 namespace uberManager {
 qenUberTraceFn g_uberTrace = nullptr;
@@ -127,11 +127,10 @@ void qenUberManager::fixedManagers(Order order, qenMsgInfoManager* out[15]) cons
   };
   static_assert(std::size(kOrders) == static_cast<size_t>(Order::Metrics) + 1);
   qenMsgInfoManager* const fields[15] = {
-      _clientInfoManager.get(), _dayNightManager.get(),  _shipManager.get(),
-      _oceanManager.get(),      _volleyManager.get(),    _UIManager.get(),
-      _soundManager.get(),      _musicManager.get(),     _particleManager.get(),
-      _networkManager.get(),    _textureManager.get(),   _avatarAppearanceManager.get(),
-      _avatarManager.get(),     _roomManager.get(),      _viewportManager.get()};
+      _clientInfoManager.get(), _dayNightManager.get(), _shipManager.get(),    _oceanManager.get(),
+      _volleyManager.get(),     _UIManager.get(),       _soundManager.get(),   _musicManager.get(),
+      _particleManager.get(),   _networkManager.get(),  _textureManager.get(), _avatarAppearanceManager.get(),
+      _avatarManager.get(),     _roomManager.get(),     _viewportManager.get()};
   const int8_t* chosen = kOrders[static_cast<size_t>(order)];
   for (int i = 0; i < 15; ++i) out[i] = chosen[i] == None ? nullptr : fields[chosen[i]];
 }
@@ -141,16 +140,11 @@ void qenUberManager::initApplication(igRegistry* registry, qenClientCommandLine*
   static const struct {
     const char* name;
     void (*arkRegister)();
-  } libraries[] = {{"RenderKit", &libRenderKit_arkRegister},
-                   {"Vexil", &libVexil_arkRegister},
-                   {"BaseKit", &libBaseKit_arkRegister},
-                   {"ModelBase", &libModelBase_arkRegister},
-                   {"GameModel", &libGameModel_arkRegister},
-                   {"Parley", &libParley_arkRegister},
-                   {"QuestDefs", &libQuestDefs_arkRegister},
-                   {"AreaDefs", &libAreaDefs_arkRegister},
-                   {"client", &libClient_arkRegister},
-                   {"UI", &uilib_arkRegister}};
+  } libraries[] = {{"RenderKit", &libRenderKit_arkRegister}, {"Vexil", &libVexil_arkRegister},
+                   {"BaseKit", &libBaseKit_arkRegister},     {"ModelBase", &libModelBase_arkRegister},
+                   {"GameModel", &libGameModel_arkRegister}, {"Parley", &libParley_arkRegister},
+                   {"QuestDefs", &libQuestDefs_arkRegister}, {"AreaDefs", &libAreaDefs_arkRegister},
+                   {"client", &libClient_arkRegister},       {"UI", &uilib_arkRegister}};
   for (const auto& library : libraries) {
     uberTrace("registerLibrary", library.name);
     library.arkRegister();
@@ -178,8 +172,7 @@ void qenUberManager::initApplication(igRegistry* registry, qenClientCommandLine*
 
   if (commandLine) {
     const char* lang = commandLine->getLang();
-    if (lang && *lang)
-      qenStringKeyManager::useLanguage(qenStringKeyManager::convertStringToLanguage(lang));
+    if (lang && *lang) qenStringKeyManager::useLanguage(qenStringKeyManager::convertStringToLanguage(lang));
   }
 }
 
@@ -187,8 +180,7 @@ bool qenUberManager::loadStaticData() {
   qenClientCommandLine* cl = _commandLine.get();
   const StartupType type = cl ? cl->getLoadOptions() : StartupXML;
   _cacheInfo = qenCacheInfo::initialize(type, _registry.get(), cl ? cl->getCacheFile() : "",
-                                        cl ? cl->getNuggetList() : "",
-                                        cl ? cl->getNuggetForceXMLList() : "");
+                                        cl ? cl->getNuggetList() : "", cl ? cl->getNuggetForceXMLList() : "");
   if (!_cacheInfo) {
     NETBASE_LOG(LogSevFatal, Log::Nuggets, "Failed to initialize nuggets");
     return false;
@@ -211,10 +203,10 @@ void qenUberManager::startApplication(igRegistry* registry, qenClientCommandLine
   for (qenMsgInfoManager* m : fixed)
     uberManager::uberCycle("registerToInsight", m, [](qenMsgInfoManager* x) { x->registerToInsight(); });
   uberManager::uberCycle("registerToInsight", _navMeshRendererManager.get(),
-            [](qenMsgInfoManager* x) { x->registerToInsight(); });
+                         [](qenMsgInfoManager* x) { x->registerToInsight(); });
   for (int i = 0; i < _extraManagers->getCount(); ++i)
     uberManager::uberCycle("registerToInsight", _extraManagers->get(i),
-              [](qenMsgInfoManager* x) { x->registerToInsight(); });
+                           [](qenMsgInfoManager* x) { x->registerToInsight(); });
 
   uberTrace("setupRenderers");
   _renderer->setupRenderers(_UIManager.get());
@@ -227,17 +219,14 @@ void qenUberManager::addExtraManager(const char* className) {
     NETBASE_LOG(LogSevError, Log::Startup, "Unable to find manager %s to register it", className);
     return;
   }
-  igSmartPointer<igObject> instance =
-      igSmartPointer<igObject>::adopt(igMetaObject::instantiateAs(meta, nullptr));
+  igSmartPointer<igObject> instance = igSmartPointer<igObject>::adopt(igMetaObject::instantiateAs(meta, nullptr));
   if (!instance) {
-    NETBASE_LOG(LogSevError, Log::Startup, "Could not create instance of manager %s",
-                meta->getName());
+    NETBASE_LOG(LogSevError, Log::Startup, "Could not create instance of manager %s", meta->getName());
     return;
   }
   auto* manager = qenMsgInfoManager::dynamicCast(instance.get());
   if (!manager) {
-    NETBASE_LOG(LogSevError, Log::Startup, "Manager of type %s was not qenMsgInfoManager",
-                meta->getName());
+    NETBASE_LOG(LogSevError, Log::Startup, "Manager of type %s was not qenMsgInfoManager", meta->getName());
     return;
   }
   _extraManagers->append(manager);
@@ -309,8 +298,7 @@ void qenUberManager::initGameManagers() {
   qenChatWindowManager::init();
 
   _UIManager->loadAllFromDirectory("data\\UI\\XML\\autoload", _UIManager->getGameRoot());
-  _UIManager->loadAllFromDirectory("data\\UI\\XML\\autoload_pregame",
-                                   _UIManager->getPregameRoot());
+  _UIManager->loadAllFromDirectory("data\\UI\\XML\\autoload_pregame", _UIManager->getPregameRoot());
 
   if (_UIManager->getConfig() && _UIManager->getConfig()->getSdc()) {
     igSmartPointer<qenMsgInfoManagerList> managers = qenMsgInfoManagerList::_instantiateRef();

@@ -103,9 +103,7 @@ class qenUberManager : public igObject {
 
   // The 15 fixed managers in the order of one start-up or shutdown step; the metrics list has
   // 12, followed by nulls.
-  enum class Order {
-    RegisterToInsight, Begin, InitProfile, CleanupProfile, End, Unregister, Metrics
-  };
+  enum class Order { RegisterToInsight, Begin, InitProfile, CleanupProfile, End, Unregister, Metrics };
   void fixedManagers(Order order, qenMsgInfoManager* out[15]) const;
 };
 

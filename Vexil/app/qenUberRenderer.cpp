@@ -56,19 +56,27 @@ igTraversal* uberMainLayerTraversal(qenGameRenderer* renderer) {
 // then the game, UI and screenshot renderers, which the draw pass takes last.
 constexpr size_t kUberOffscreenPasses = 5;
 std::array<qenRenderer*, 8> uberPassOrder(const qenUberRenderer& r) {
-  return {r._avatarPortraitRenderer.get(), r._avatarBackgroundRenderer.get(),
-          r._navMeshRenderer.get(),        r._shadowRenderer.get(),
-          r._reflectionRenderer.get(),     r._gameRenderer.get(),
-          r._uiRenderer.get(),             r._screenshotRenderer.get()};
+  return {r._avatarPortraitRenderer.get(),
+          r._avatarBackgroundRenderer.get(),
+          r._navMeshRenderer.get(),
+          r._shadowRenderer.get(),
+          r._reflectionRenderer.get(),
+          r._gameRenderer.get(),
+          r._uiRenderer.get(),
+          r._screenshotRenderer.get()};
 }
 }  // namespace uberRenderer
 
 void qenUberRenderer::initializeDrawing() {
   m_visualContext = qenGetVisualContext();
-  qenRenderer* const order[] = {_uiRenderer.get(),         _gameRenderer.get(),
-                                _reflectionRenderer.get(), _shadowRenderer.get(),
-                                _screenshotRenderer.get(), _avatarPortraitRenderer.get(),
-                                _avatarBackgroundRenderer.get(), _navMeshRenderer.get()};
+  qenRenderer* const order[] = {_uiRenderer.get(),
+                                _gameRenderer.get(),
+                                _reflectionRenderer.get(),
+                                _shadowRenderer.get(),
+                                _screenshotRenderer.get(),
+                                _avatarPortraitRenderer.get(),
+                                _avatarBackgroundRenderer.get(),
+                                _navMeshRenderer.get()};
   for (qenRenderer* renderer : order) uberRenderer::uberRendererSetContext(renderer, m_visualContext);
 }
 
@@ -76,7 +84,8 @@ void qenUberRenderer::setupRenderers(qenUIObjectManager* uiManager) {
   _uiRenderer = uiManager ? uiManager->getRenderer() : nullptr;
   qenRegisterRenderer(_gameRenderer.get());
   qenVisualContext* context = qenGetVisualContext();
-  for (qenRenderer* renderer : uberRenderer::uberPassOrder(*this)) uberRenderer::uberRendererSetContext(renderer, context);
+  for (qenRenderer* renderer : uberRenderer::uberPassOrder(*this))
+    uberRenderer::uberRendererSetContext(renderer, context);
 }
 
 qenCameraConfig* qenUberRenderer::fetchCameraPreferences() {
@@ -86,8 +95,7 @@ qenCameraConfig* qenUberRenderer::fetchCameraPreferences() {
   // The first set of the name decides: a set of another class under it is left alone.
   for (int32_t i = 0; i < sets->getCount(); ++i) {
     qenClientPreferenceSet* set = sets->get(i);
-    if (!set || qplat::_stricmp(set->getName() ? set->getName() : "", uberRenderer::kUberCameraPrefs) != 0)
-      continue;
+    if (!set || qplat::_stricmp(set->getName() ? set->getName() : "", uberRenderer::kUberCameraPrefs) != 0) continue;
     if (auto* camera = qenCameraConfig::dynamicCast(set)) return camera;
     break;
   }
@@ -149,8 +157,7 @@ void qenUberRenderer::renderFrame() {
 
 void qenUberRenderer::traverse() {
   if (!g_traverseEnabled) return;
-  if (_screenshotRenderer && _gameRenderer &&
-      _screenshotRenderer->isTakingHighResolutionScreenshot() &&
+  if (_screenshotRenderer && _gameRenderer && _screenshotRenderer->isTakingHighResolutionScreenshot() &&
       _screenshotRenderer->getBandCount() == 1) {
     int32_t width = 0;
     int32_t height = 0;
@@ -197,10 +204,9 @@ void qenUberRenderer::draw() {
 }
 
 void qenUberRenderer::terminateDrawing() {
-  qenRenderer* const order[] = {_avatarPortraitRenderer.get(), _avatarBackgroundRenderer.get(),
-                                _navMeshRenderer.get(),        _screenshotRenderer.get(),
-                                _shadowRenderer.get(),         _reflectionRenderer.get(),
-                                _gameRenderer.get(),           _uiRenderer.get()};
+  qenRenderer* const order[] = {
+      _avatarPortraitRenderer.get(), _avatarBackgroundRenderer.get(), _navMeshRenderer.get(), _screenshotRenderer.get(),
+      _shadowRenderer.get(),         _reflectionRenderer.get(),       _gameRenderer.get(),    _uiRenderer.get()};
   for (qenRenderer* renderer : order)
     if (renderer) renderer->terminateDrawing();
 }
@@ -214,10 +220,8 @@ void qenUberRenderer::handleMessage(qenMessage* message) {
     if (!scene) return;
     const int32_t layer = append->getLayer();
     if (_gameRenderer) _gameRenderer->appendScene(scene, layer);
-    if (_shadowRenderer && !scene->hasFlags(kNodeFlagNoShadow))
-      _shadowRenderer->appendScene(scene, layer);
-    if (_reflectionRenderer && !scene->hasFlags(kNodeFlagNoReflection))
-      _reflectionRenderer->appendScene(scene, layer);
+    if (_shadowRenderer && !scene->hasFlags(kNodeFlagNoShadow)) _shadowRenderer->appendScene(scene, layer);
+    if (_reflectionRenderer && !scene->hasFlags(kNodeFlagNoReflection)) _reflectionRenderer->appendScene(scene, layer);
   } else if (auto* remove = qenMsgRemoveScene::dynamicCast(message)) {
     igNode* scene = remove->getScene();
     if (!scene) return;
@@ -227,8 +231,7 @@ void qenUberRenderer::handleMessage(qenMessage* message) {
     if (_reflectionRenderer) _reflectionRenderer->removeScene(scene, layer);
   } else if (auto* resized = qenViewportResizedMessage::dynamicCast(message)) {
     const igVec2f size = resized->getSize();
-    if (_gameRenderer)
-      _gameRenderer->viewportResized(static_cast<int32_t>(size.x), static_cast<int32_t>(size.y));
+    if (_gameRenderer) _gameRenderer->viewportResized(static_cast<int32_t>(size.x), static_cast<int32_t>(size.y));
   } else if (qenMsgSplashOver::dynamicCast(message)) {
     if (_gameRenderer) _gameRenderer->setVisible(true);
   } else if (auto* ocean = qenMsgShowOcean::dynamicCast(message)) {
@@ -241,18 +244,15 @@ void qenUberRenderer::handleMessage(qenMessage* message) {
   } else if (auto* resize = qenMsgWMResize::dynamicCast(message)) {
     qenGraphicsPreferences::getPrefsStatic()->onWMResize(resize->getWidth(), resize->getHeight());
   } else if (auto* change = qenMsgWMDisplayChange::dynamicCast(message)) {
-    qenGraphicsPreferences::getPrefsStatic()->onWMDisplayChange(change->getWidth(),
-                                                               change->getHeight());
+    qenGraphicsPreferences::getPrefsStatic()->onWMDisplayChange(change->getWidth(), change->getHeight());
   } else if (qenMsgWindowResetFailed::dynamicCast(message)) {
     if (_windowsMessageBoxCallback)
-      _windowsMessageBoxCallback("DisplayResetErrorDescription", "DisplayResetErrorTitle",
-                                 qplat::kMB_OK);
+      _windowsMessageBoxCallback("DisplayResetErrorDescription", "DisplayResetErrorTitle", qplat::kMB_OK);
     NETBASE_LOG(LogSevError, Log::Prefs, "Display device window reset failed. VEXIL will now exit.");
     raiseProgramException(kExceptionDisplayReset);
   } else if (auto* avatar = qenMsgRenderAvatar::dynamicCast(message)) {
     if (!avatar->getAvatar() && !avatar->getAvatarDesc()) return;
-    qenAvatarRenderer* target = avatar->getPortrait() ? _avatarPortraitRenderer.get()
-                                                      : _avatarBackgroundRenderer.get();
+    qenAvatarRenderer* target = avatar->getPortrait() ? _avatarPortraitRenderer.get() : _avatarBackgroundRenderer.get();
     if (!target) return;
     target->setFilename(avatar->getFilename());
     if (avatar->getAvatar()) {

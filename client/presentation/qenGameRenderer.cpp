@@ -15,7 +15,7 @@ void qenRenderLayer::arkRegisterInitialize() {
 
 igMetaEnum* qenRenderLayer::getLayerMetaEnum() {
   static igMetaEnum* e = [] {
-    static const char* const names[] = {"LayerFirst", "Stars", "Moon", "Sky",     "Sun",
+    static const char* const names[] = {"LayerFirst", "Stars",  "Moon", "Sky",     "Sun",
                                         "SunWash",    "Clouds", "Main", "LayerMax"};
     static const int32_t values[] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     return igMetaEnum::createMetaEnum("Layer", names, values, 9);

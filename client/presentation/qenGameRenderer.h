@@ -133,8 +133,7 @@ class qenScreenshotRenderer : public qenRenderer {
   virtual void getSize(int32_t& width, int32_t& height) const;
   virtual void getOriginalSize(int32_t& width, int32_t& height) const;
   // Without display output nothing can be captured: the shot only ends.
-  virtual void takeCubeMapScreenShot(qenGameRenderer* gameRenderer,
-                                     qenReflectionRenderer* reflectionRenderer);
+  virtual void takeCubeMapScreenShot(qenGameRenderer* gameRenderer, qenReflectionRenderer* reflectionRenderer);
   virtual void takeBandedHighResolutionScreenShot(qenGameRenderer* gameRenderer);
 };
 

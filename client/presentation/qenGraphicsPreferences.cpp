@@ -25,7 +25,8 @@ igSmartPointer<qenGraphicsPreferences> g_clientGraphicsPrefs;
 }  // namespace graphicsPreferences
 
 qenGraphicsPreferences* qenGraphicsPreferences::getPrefsStatic() {
-  if (!graphicsPreferences::g_clientGraphicsPrefs) graphicsPreferences::g_clientGraphicsPrefs = qenGraphicsPreferences::_instantiateRef();
+  if (!graphicsPreferences::g_clientGraphicsPrefs)
+    graphicsPreferences::g_clientGraphicsPrefs = qenGraphicsPreferences::_instantiateRef();
   return graphicsPreferences::g_clientGraphicsPrefs.get();
 }
 
@@ -33,15 +34,13 @@ void qenGraphicsPreferences::setPrefsStatic(qenGraphicsPreferences* prefs) {
   graphicsPreferences::g_clientGraphicsPrefs = prefs;
 }
 
-bool qenGraphicsPreferences::meetsMinimumRequirements(qenVisualContext* context,
-                                                      bool& softwareVertexProcessing) {
+bool qenGraphicsPreferences::meetsMinimumRequirements(qenVisualContext* context, bool& softwareVertexProcessing) {
   softwareVertexProcessing = false;
   return context != nullptr;
 }
 
 bool qenGraphicsPreferences::meetsMinimumTextureMemory(qenVisualContext* context) {
-  const double megabytes =
-      context ? context->getStatisticValue(qenVisualContext::kStatVideoMemory) / 1048576.0 : 0.0;
+  const double megabytes = context ? context->getStatisticValue(qenVisualContext::kStatVideoMemory) / 1048576.0 : 0.0;
   if (megabytes < _minTextureMemoryMB) {
     NETBASE_LOG(LogSevWarning, Log::Prefs, "Not enough video memory (%g MB < %g MB)", megabytes,
                 static_cast<double>(_minTextureMemoryMB));
@@ -50,12 +49,10 @@ bool qenGraphicsPreferences::meetsMinimumTextureMemory(qenVisualContext* context
   return true;
 }
 
-igSmartPointer<qenWindow> qenGraphicsPreferences::createWindow(bool /*flag*/,
-                                                               qenVisualContext* /*context*/) {
+igSmartPointer<qenWindow> qenGraphicsPreferences::createWindow(bool /*flag*/, qenVisualContext* /*context*/) {
   igSmartPointer<qenWindow> window = qenWindow::_instantiateRef();
   const bool opened = _fullScreen ? window->open(0, 0, _width, _height, true)
-                                  : window->open(_windowLeft, _windowTop, _windowWidth,
-                                                 _windowHeight, false);
+                                  : window->open(_windowLeft, _windowTop, _windowWidth, _windowHeight, false);
   if (!opened) return nullptr;
   return window;
 }

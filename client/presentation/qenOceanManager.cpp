@@ -7,8 +7,7 @@ namespace Zez::Qen {
 IG_IMPLEMENT_CLASS(qenOceanManagerConfig, Client, IG_CONCRETE)
 IG_NO_FIELDS(qenOceanManagerConfig)
 
-IG_IMPLEMENT_CLASS(qenMsgShowOcean, Client, IG_CONCRETE | IG_NOT_PERSISTABLE,
-                   IG_DEPENDS(qenOceanManagerConfig))
+IG_IMPLEMENT_CLASS(qenMsgShowOcean, Client, IG_CONCRETE | IG_NOT_PERSISTABLE, IG_DEPENDS(qenOceanManagerConfig))
 void qenMsgShowOcean::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(show).def(true);

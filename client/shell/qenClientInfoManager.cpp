@@ -38,8 +38,7 @@ int32_t qenClientInfoManager::getLoginMode() const {
 
 int32_t qenClientInfoManager::translateLoginMode(const char* text) {
   if (!text) return -1;
-  static const char* const kModes[] = {"LOGIN_MODE_INTERNAL", "LOGIN_MODE_AUTH_SERVER",
-                                       "LOGIN_MODE_MARQUEE"};
+  static const char* const kModes[] = {"LOGIN_MODE_INTERNAL", "LOGIN_MODE_AUTH_SERVER", "LOGIN_MODE_MARQUEE"};
   for (int32_t i = 0; i < 3; ++i)
     if (strcasecmp(text, kModes[i]) == 0) return i;
   return -1;
@@ -52,8 +51,7 @@ void qenClientInfoManager::displayMemoryStats(bool /*detailed*/) {
     if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) pages = resident = 0;
     std::fclose(file);
   }
-  NETBASE_LOG(LogSevInfo, Log::Memory, "Memory: virtual %ld pages, resident %ld pages", pages,
-              resident);
+  NETBASE_LOG(LogSevInfo, Log::Memory, "Memory: virtual %ld pages, resident %ld pages", pages, resident);
 }
 
 void qenClientInfoManager::registerToInsight() {
@@ -66,8 +64,7 @@ void qenClientInfoManager::unRegisterFromInsight() {
   Base::unRegisterFromInsight();
 }
 
-void qenClientInfoManager::startup(igRegistry* registry, qenClientCommandLine* commandLine,
-                                   bool gameMode) {
+void qenClientInfoManager::startup(igRegistry* registry, qenClientCommandLine* commandLine, bool gameMode) {
   Base::startup(registry, commandLine, gameMode);
   if (commandLine) _commandLine = commandLine;
   if (registry && _config) _config->readFromRegistry(registry, "ClientConfig", false, true);

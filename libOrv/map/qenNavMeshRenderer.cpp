@@ -21,8 +21,7 @@ void qenAvatarRenderer::arkRegisterInitialize() {
 void qenAvatarRenderer::setAvatarDesc(qenAvatarDesc* description) {
   if (!description) return;
   if (!qenAvatarAppearanceManager::sm_manager) {
-    NETBASE_LOG(LogSevWarning, Log::Generic,
-                "qenAvatarRenderer: failed to find the qenAvatarAppearanceManager");
+    NETBASE_LOG(LogSevWarning, Log::Generic, "qenAvatarRenderer: failed to find the qenAvatarAppearanceManager");
     return;
   }
 }

@@ -8,8 +8,7 @@ namespace Zez::Qen {
 igMetaEnum* getMetricIntervalMetaEnum() {
   static const char* const names[] = {"MI_EveryFrame", "MI_QuarterSecond", "MI_Second"};
   static const int32_t values[] = {MI_EveryFrame, MI_QuarterSecond, MI_Second};
-  static igMetaEnum* const metaEnum =
-      igMetaEnum::createMetaEnum("MetricInterval", names, values, 3);
+  static igMetaEnum* const metaEnum = igMetaEnum::createMetaEnum("MetricInterval", names, values, 3);
   return metaEnum;
 }
 

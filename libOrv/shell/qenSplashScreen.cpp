@@ -23,8 +23,7 @@ uint64_t g_orvLastCrashTime = 0;
 int32_t g_orvCrashDumpCount = 0;
 }  // namespace splashScreen
 
-void qenWSendCrashDump::initialize(igRegistry* /*registry*/, const char* dumpPath,
-                                   uint64_t crashTime) {
+void qenWSendCrashDump::initialize(igRegistry* /*registry*/, const char* dumpPath, uint64_t crashTime) {
   splashScreen::g_orvLastDumpPath = dumpPath ? dumpPath : "";
   splashScreen::g_orvLastCrashTime = crashTime;
   ++splashScreen::g_orvCrashDumpCount;

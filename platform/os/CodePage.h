@@ -21,10 +21,10 @@ void appendUtf8(std::string& out, char32_t cp);
 // Windows-1252: bytes below 0x80 are ASCII; the five unassigned bytes map to U+0081, U+008D,
 // U+008F, U+0090, U+009D the way Windows converts them.
 char32_t cp1252ToUnicode(uint8_t byte);
-int unicodeToCp1252(char32_t cp);   // the byte, or -1 when not representable
+int unicodeToCp1252(char32_t cp);  // the byte, or -1 when not representable
 
 // Windows-1251 (Cyrillic); 0x98 is unassigned and maps to U+0098.
 char32_t cp1251ToUnicode(uint8_t byte);
-int unicodeToCp1251(char32_t cp);   // the byte, or -1 when not representable
+int unicodeToCp1251(char32_t cp);  // the byte, or -1 when not representable
 
 }  // namespace qplat

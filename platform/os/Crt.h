@@ -29,10 +29,8 @@ char* _ui64toa(uint64_t value, char* buffer, int radix);
 
 // snprintf that always terminates the buffer (when count > 0) and returns -1 when the output
 // did not fit, instead of the length it would have needed.
-int _snprintf(char* buffer, size_t count, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
-int _vsnprintf(char* buffer, size_t count, const char* format, va_list args)
-    __attribute__((format(printf, 3, 0)));
+int _snprintf(char* buffer, size_t count, const char* format, ...) __attribute__((format(printf, 3, 4)));
+int _vsnprintf(char* buffer, size_t count, const char* format, va_list args) __attribute__((format(printf, 3, 0)));
 
 // printf into a text as long as the output needs, so nothing is ever cut; "" on a format error.
 std::string formatString(const char* format, ...) __attribute__((format(printf, 1, 2)));

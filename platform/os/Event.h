@@ -12,24 +12,24 @@ namespace qplat {
 inline constexpr uint32_t kInfinite = 0xFFFFFFFFu;
 
 class Event {
-public:
-    Event(bool manualReset, bool initiallySet);
-    Event(const Event&) = delete;
-    Event& operator=(const Event&) = delete;
+ public:
+  Event(bool manualReset, bool initiallySet);
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
 
-    void set();
-    void reset();
-    // True when the event was signalled within `ms` milliseconds (kInfinite waits forever);
-    // an auto-reset event is consumed by the waiter that returns true.
-    bool wait(uint32_t ms);
+  void set();
+  void reset();
+  // True when the event was signalled within `ms` milliseconds (kInfinite waits forever);
+  // an auto-reset event is consumed by the waiter that returns true.
+  bool wait(uint32_t ms);
 
-    bool manualReset() const { return m_manualReset; }
+  bool manualReset() const { return m_manualReset; }
 
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_cv;
-    const bool m_manualReset;
-    bool m_signalled;
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_cv;
+  const bool m_manualReset;
+  bool m_signalled;
 };
 
 // Process-wide event shared by name: every caller with the same name gets the same object,

@@ -22,9 +22,8 @@ bool matchFrom(const char* name, const char* pattern) {
     if (*pattern == '*') {
       starP = ++pattern;
       starN = name;
-    } else if (*pattern == '?' ||
-               (*pattern && std::tolower(static_cast<unsigned char>(*pattern)) ==
-                                std::tolower(static_cast<unsigned char>(*name)))) {
+    } else if (*pattern == '?' || (*pattern && std::tolower(static_cast<unsigned char>(*pattern)) ==
+                                                   std::tolower(static_cast<unsigned char>(*name)))) {
       ++pattern;
       ++name;
     } else if (starP) {

@@ -16,9 +16,7 @@ struct FILETIME {
 inline uint64_t fileTimeValue(const FILETIME& t) {
   return (static_cast<uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
 }
-inline FILETIME makeFileTime(uint64_t v) {
-  return {static_cast<uint32_t>(v), static_cast<uint32_t>(v >> 32)};
-}
+inline FILETIME makeFileTime(uint64_t v) { return {static_cast<uint32_t>(v), static_cast<uint32_t>(v >> 32)}; }
 // -1 earlier, 0 equal, 1 later.
 int32_t CompareFileTime(const FILETIME* a, const FILETIME* b);
 
@@ -30,7 +28,7 @@ FILETIME FileTimeToLocalFileTime(const FILETIME& utc);
 FILETIME localFileTimeNow();
 
 struct FileTimes {
-  FILETIME creation;    // birth time where the file system keeps it, else the modification time
+  FILETIME creation;  // birth time where the file system keeps it, else the modification time
   FILETIME lastAccess;
   FILETIME lastWrite;
   bool creationIsBirthTime = false;

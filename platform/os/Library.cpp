@@ -28,8 +28,8 @@ std::string libraryFileName(std::string_view name) {
 std::string undecoratedEntryName(std::string_view entry) {
   // _name@bytes is how a standard-call entry is decorated; the symbol is the bare name.
   const size_t at = entry.rfind('@');
-  if (entry.size() > 1 && entry.front() == '_' && at != std::string_view::npos && at > 1 &&
-      at + 1 < entry.size() && entry.find_first_not_of("0123456789", at + 1) == std::string_view::npos)
+  if (entry.size() > 1 && entry.front() == '_' && at != std::string_view::npos && at > 1 && at + 1 < entry.size() &&
+      entry.find_first_not_of("0123456789", at + 1) == std::string_view::npos)
     return std::string(entry.substr(1, at - 1));
   return std::string(entry);
 }

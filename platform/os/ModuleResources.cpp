@@ -10,8 +10,8 @@ namespace moduleResources {
 struct ModuleResourceEntry {
   ResourceKind kind;
   ResourceName name;
-  std::string text;                   // strings
-  std::vector<std::string> rows;      // pictures, as drawn
+  std::string text;               // strings
+  std::vector<std::string> rows;  // pictures, as drawn
   std::vector<PixelColour> palette;
   int32_t hotX = 0;
   int32_t hotY = 0;
@@ -32,9 +32,8 @@ char moduleResourceFold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<ch
 
 // The entry of that kind and name, or the table's end.
 auto moduleResourceFind(ModuleResourceTable& table, ResourceKind kind, const ResourceName& name) {
-  return std::find_if(table.entries.begin(), table.entries.end(), [&](const ModuleResourceEntry& entry) {
-    return entry.kind == kind && entry.name.matches(name);
-  });
+  return std::find_if(table.entries.begin(), table.entries.end(),
+                      [&](const ModuleResourceEntry& entry) { return entry.kind == kind && entry.name.matches(name); });
 }
 
 const PixelColour* moduleResourceColour(const std::vector<PixelColour>& palette, char key) {
@@ -59,7 +58,8 @@ bool ResourceName::matches(const ResourceName& other) const {
   if (m_isNumber) return m_number == other.m_number;
   if (m_name.size() != other.m_name.size()) return false;
   for (size_t i = 0; i < m_name.size(); ++i)
-    if (moduleResources::moduleResourceFold(m_name[i]) != moduleResources::moduleResourceFold(other.m_name[i])) return false;
+    if (moduleResources::moduleResourceFold(m_name[i]) != moduleResources::moduleResourceFold(other.m_name[i]))
+      return false;
   return true;
 }
 
@@ -79,8 +79,8 @@ void addStringResource(uint32_t id, std::string_view text) {
 
 bool addImageResource(ResourceKind kind, const ResourceName& name, const PixelDrawing& drawing) {
   if (kind == ResourceKind::String || drawing.rows.empty()) return false;
-  moduleResources::ModuleResourceEntry entry{kind, name, {}, {}, {drawing.palette.begin(), drawing.palette.end()},
-                            drawing.hotX, drawing.hotY};
+  moduleResources::ModuleResourceEntry entry{
+      kind, name, {}, {}, {drawing.palette.begin(), drawing.palette.end()}, drawing.hotX, drawing.hotY};
   const size_t width = drawing.rows.front() ? std::string_view(drawing.rows.front()).size() : 0;
   for (const char* row : drawing.rows) {
     const std::string_view text = row ? std::string_view(row) : std::string_view();
@@ -90,8 +90,7 @@ bool addImageResource(ResourceKind kind, const ResourceName& name, const PixelDr
     entry.rows.emplace_back(text);
   }
   const int32_t height = static_cast<int32_t>(entry.rows.size());
-  if (drawing.hotX < 0 || drawing.hotY < 0 || drawing.hotX >= static_cast<int32_t>(width) ||
-      drawing.hotY >= height)
+  if (drawing.hotX < 0 || drawing.hotY < 0 || drawing.hotX >= static_cast<int32_t>(width) || drawing.hotY >= height)
     return false;
   moduleResources::ModuleResourceTable& table = moduleResources::moduleResourceTable();
   std::lock_guard<std::mutex> hold(table.lock);

@@ -26,8 +26,8 @@ void invalidatePathCache();
 // Resolves (for writing when `mode` contains 'w' or 'a'), then fopen.
 FILE* openFile(std::string_view path, const char* mode);
 
-bool fileExists(std::string_view path);    // resolved path names an existing entry
-bool isDirectory(std::string_view path);   // resolved path names a directory
+bool fileExists(std::string_view path);   // resolved path names an existing entry
+bool isDirectory(std::string_view path);  // resolved path names a directory
 // Creates one directory (parents must exist); true when it exists afterwards.
 bool makeDirectory(std::string_view path);
 
@@ -43,6 +43,6 @@ std::string documentsFolder();
 std::string executablePath();
 
 std::string currentDirectory();
-bool setCurrentDirectory(std::string_view path);   // resolves the path first
+bool setCurrentDirectory(std::string_view path);  // resolves the path first
 
 }  // namespace qplat

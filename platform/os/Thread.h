@@ -4,7 +4,7 @@
 
 namespace qplat {
 
-uint32_t currentThreadId();   // kernel thread id (gettid), unique among live threads
+uint32_t currentThreadId();  // kernel thread id (gettid), unique among live threads
 uint32_t currentProcessId();
 
 }  // namespace qplat

@@ -10,15 +10,15 @@ using BOOL = int32_t;
 using HANDLE = void*;
 
 struct RECT {
-    int32_t left;
-    int32_t top;
-    int32_t right;
-    int32_t bottom;
+  int32_t left;
+  int32_t top;
+  int32_t right;
+  int32_t bottom;
 };
 
 // Only so that signatures taking a critical section compile; code locks `m` directly.
 struct CRITICAL_SECTION {
-    std::recursive_mutex m;
+  std::recursive_mutex m;
 };
 
 }  // namespace qplat

@@ -363,8 +363,8 @@ bool Ground::build(std::string& error) {
   return true;
 }
 
-void Ground::gridRange(int64_t minX, int64_t minY, int64_t maxX, int64_t maxY, int32_t& gx0, int32_t& gy0,
-                       int32_t& gx1, int32_t& gy1) const {
+void Ground::gridRange(int64_t minX, int64_t minY, int64_t maxX, int64_t maxY, int32_t& gx0, int32_t& gy0, int32_t& gx1,
+                       int32_t& gy1) const {
   auto clampCell = [&](int64_t v, int64_t origin, int32_t count) {
     return static_cast<int32_t>(std::clamp<int64_t>((v - origin) / _cellSize, 0, count - 1));
   };

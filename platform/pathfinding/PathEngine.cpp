@@ -120,7 +120,8 @@ class Path final : public iPath {
   uint32_t getLength() const override {
     double length = 0.0;
     for (size_t i = 1; i < _positions.size(); ++i)
-      length += std::hypot(double(_positions[i].x) - _positions[i - 1].x, double(_positions[i].y) - _positions[i - 1].y);
+      length +=
+          std::hypot(double(_positions[i].x) - _positions[i - 1].x, double(_positions[i].y) - _positions[i - 1].y);
     return static_cast<uint32_t>(length);
   }
 
@@ -161,7 +162,9 @@ class Agent final : public iAgent {
   iCollisionInfo* firstCollisionTo(iCollisionContext* context, int32_t x, int32_t y, int32_t& cell) const override;
   const std::vector<Point>& shapeVertices() const { return _shapeVertices; }
   void joined(Context* context) { _contexts.push_back(context); }
-  void left(Context* context) { _contexts.erase(std::remove(_contexts.begin(), _contexts.end(), context), _contexts.end()); }
+  void left(Context* context) {
+    _contexts.erase(std::remove(_contexts.begin(), _contexts.end(), context), _contexts.end());
+  }
 
  private:
   std::shared_ptr<MeshState> _state;
@@ -217,8 +220,8 @@ iCollisionInfo* firstCollisionOf(MeshState& state, const iShape* shape, const st
   Hit hit;
   if (!collision.firstHit(Point{from.x, from.y}, Point{x, y}, extra, hit)) return nullptr;
   const size_t walls = collision.walls.size();
-  iAgent* agent = hit.obstruction >= static_cast<int32_t>(walls) ? owners[static_cast<size_t>(hit.obstruction) - walls]
-                                                                  : nullptr;
+  iAgent* agent =
+      hit.obstruction >= static_cast<int32_t>(walls) ? owners[static_cast<size_t>(hit.obstruction) - walls] : nullptr;
   return new CollisionInfo(hit.line, agent);
 }
 
@@ -333,7 +336,8 @@ class Mesh final : public iMesh {
     if (!positionIsValid(position)) return true;
     std::vector<Polygon> extra;
     std::vector<Agent*> owners;
-    if (context != nullptr) static_cast<const Context*>(context)->obstructions(verticesOf(shape), nullptr, extra, owners);
+    if (context != nullptr)
+      static_cast<const Context*>(context)->obstructions(verticesOf(shape), nullptr, extra, owners);
     return _state->collisionFor(shape).pointCollides(Point{position.x, position.y}, extra);
   }
   bool testLineCollision(iShape* shape, iCollisionContext* context, const cPosition& from,
@@ -343,8 +347,8 @@ class Mesh final : public iMesh {
     info->destroy();
     return true;
   }
-  iCollisionInfo* firstCollision(iShape* shape, iCollisionContext* context, const cPosition& from, int32_t x,
-                                 int32_t y, int32_t& cell) const override {
+  iCollisionInfo* firstCollision(iShape* shape, iCollisionContext* context, const cPosition& from, int32_t x, int32_t y,
+                                 int32_t& cell) const override {
     cell = getCellForEndOfLine(from, x, y);
     return firstCollisionOf(*_state, shape, verticesOf(shape), context, nullptr, from, x, y);
   }
@@ -420,7 +424,8 @@ iPath* Mesh::findShortestPath(iShape* shape, iCollisionContext* context, const c
   if (collision.pointCollides(start, extra) || collision.pointCollides(goal, extra)) return nullptr;
   Hit hit;
   if (!collision.firstHit(start, goal, extra, hit))
-    return new Path({from, cPosition{to.x, to.y, ground().cellForEndOfLine(from.cell, from.x, from.y, to.x, to.y)}}, {});
+    return new Path({from, cPosition{to.x, to.y, ground().cellForEndOfLine(from.cell, from.x, from.y, to.x, to.y)}},
+                    {});
 
   auto& slot = _state->pathfind[shape];
   if (!slot || slot->shape != collision.shape) {
@@ -433,7 +438,8 @@ iPath* Mesh::findShortestPath(iShape* shape, iCollisionContext* context, const c
   const size_t stored = nodes.size();
   for (const Polygon& polygon : extra)
     for (const Point& corner : cornersAround(polygon))
-      if (ground().locate2D(corner.x, corner.y) >= 0 && !collision.pointCollides(corner, extra)) nodes.push_back(corner);
+      if (ground().locate2D(corner.x, corner.y) >= 0 && !collision.pointCollides(corner, extra))
+        nodes.push_back(corner);
   const size_t startNode = nodes.size(), goalNode = nodes.size() + 1;
   nodes.push_back(start);
   nodes.push_back(goal);
@@ -487,8 +493,8 @@ iPath* Mesh::findShortestPath(iShape* shape, iCollisionContext* context, const c
   return new Path(std::move(positions), {});
 }
 
-iPath* Mesh::generateCurvedPath(iShape*, iPath* basePath, iCollisionContext*, int32_t, int32_t,
-                                int32_t sectionLength, float, float) const {
+iPath* Mesh::generateCurvedPath(iShape*, iPath* basePath, iCollisionContext*, int32_t, int32_t, int32_t sectionLength,
+                                float, float) const {
   // Sections no longer than the given length along the base path; the corners stay as they are.
   if (basePath == nullptr || basePath->size() < 1) return nullptr;
   std::vector<cPosition> positions;
@@ -509,8 +515,8 @@ iPath* Mesh::generateCurvedPath(iShape*, iPath* basePath, iCollisionContext*, in
   return new Path(std::move(positions), {});
 }
 
-iPath* Mesh::findPathAway(iShape* shape, iCollisionContext* context, const cPosition& start,
-                          const cPosition& awayFrom, int32_t distance) const {
+iPath* Mesh::findPathAway(iShape* shape, iCollisionContext* context, const cPosition& start, const cPosition& awayFrom,
+                          int32_t distance) const {
   double dx = double(start.x) - awayFrom.x, dy = double(start.y) - awayFrom.y;
   const double length = std::hypot(dx, dy);
   if (length == 0.0) {

@@ -164,8 +164,9 @@ bool CollisionPreprocess::firstHit(const Point& from, const Point& to, const std
     if (!firstEntry(polygon, from, delta, t, edge) || (found && t >= hit.t)) return;
     const Point& a = polygon.points[static_cast<size_t>(edge)];
     const Point& b = polygon.points[(static_cast<size_t>(edge) + 1) % polygon.points.size()];
-    hit = Hit{t, Segment{static_cast<int32_t>(a.x), static_cast<int32_t>(a.y), static_cast<int32_t>(b.x),
-                         static_cast<int32_t>(b.y)},
+    hit = Hit{t,
+              Segment{static_cast<int32_t>(a.x), static_cast<int32_t>(a.y), static_cast<int32_t>(b.x),
+                      static_cast<int32_t>(b.y)},
               index};
     found = true;
   };

@@ -140,8 +140,8 @@ class iMesh {
   virtual bool testPointCollision(iShape* shape, iCollisionContext* context, const cPosition& position) const = 0;
   virtual bool testLineCollision(iShape* shape, iCollisionContext* context, const cPosition& from,
                                  const cPosition& to) const = 0;
-  virtual iCollisionInfo* firstCollision(iShape* shape, iCollisionContext* context, const cPosition& from,
-                                         int32_t x, int32_t y, int32_t& cell) const = 0;
+  virtual iCollisionInfo* firstCollision(iShape* shape, iCollisionContext* context, const cPosition& from, int32_t x,
+                                         int32_t y, int32_t& cell) const = 0;
   virtual iPath* findShortestPath(iShape* shape, iCollisionContext* context, const cPosition& from,
                                   const cPosition& to) const = 0;
   virtual iPath* generateCurvedPath(iShape* shape, iPath* basePath, iCollisionContext* context, int32_t startVectorX,

@@ -13,12 +13,18 @@ namespace Kv7Defs {
 
 const char* localeCode(Locale locale) {
   switch (locale) {
-    case LOCALE_EN_US: return "en_us";
-    case LOCALE_FR_FR: return "fr_fr";
-    case LOCALE_DE_DE: return "de_de";
-    case LOCALE_RU_RU: return "ru_ru";
-    case LOCALE_ES_ES: return "es_es";
-    default: return nullptr;
+    case LOCALE_EN_US:
+      return "en_us";
+    case LOCALE_FR_FR:
+      return "fr_fr";
+    case LOCALE_DE_DE:
+      return "de_de";
+    case LOCALE_RU_RU:
+      return "ru_ru";
+    case LOCALE_ES_ES:
+      return "es_es";
+    default:
+      return nullptr;
   }
 }
 
@@ -122,8 +128,7 @@ bool Kv7::loadTables() {
   fs::path folder;
   const std::string root = qplat::resolvePath(kv7Detail::dataFolder());
   for (const auto& entry : fs::directory_iterator(root, ec)) {
-    if (entry.is_directory(ec) && kv7Detail::lower(entry.path().filename().string()) == code)
-      folder = entry.path();
+    if (entry.is_directory(ec) && kv7Detail::lower(entry.path().filename().string()) == code) folder = entry.path();
   }
   if (folder.empty()) return false;
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
@@ -216,8 +221,8 @@ int Kv7::expand(HvxString* out, float) {
   return w;
 }
 
-int Kv7::loadSlot(char slot, const std::string& text, bool final, int count, Kv7Defs::Gender gender,
-                  Kv7Defs::Type type, Kv7Defs::Honor honor, int age) {
+int Kv7::loadSlot(char slot, const std::string& text, bool final, int count, Kv7Defs::Gender gender, Kv7Defs::Type type,
+                  Kv7Defs::Honor honor, int age) {
   if (slot == 0) return note(Kv7Defs::RESULT_BAD_SLOT);
   Slot& s = _slots[slot];
   s.text = text;
@@ -230,29 +235,29 @@ int Kv7::loadSlot(char slot, const std::string& text, bool final, int count, Kv7
   return Kv7Defs::RESULT_OK;
 }
 
-int Kv7::setContext(char slot, const HvxString* keyPath, int count, Kv7Defs::Gender gender,
-                    Kv7Defs::Type type, Kv7Defs::Honor honor, int age) {
+int Kv7::setContext(char slot, const HvxString* keyPath, int count, Kv7Defs::Gender gender, Kv7Defs::Type type,
+                    Kv7Defs::Honor honor, int age) {
   std::string text;
   const int r = keyText(keyPath, &text);
   if (r != Kv7Defs::RESULT_OK) return note(r);
   return loadSlot(slot, text, false, count, gender, type, honor, age);
 }
 
-int Kv7::useContext(char slot, const HvxString* text, int count, Kv7Defs::Gender gender,
-                    Kv7Defs::Type type, Kv7Defs::Honor honor, int age) {
+int Kv7::useContext(char slot, const HvxString* text, int count, Kv7Defs::Gender gender, Kv7Defs::Type type,
+                    Kv7Defs::Honor honor, int age) {
   return loadSlot(slot, kv7Detail::textOf(text), false, count, gender, type, honor, age);
 }
 
-int Kv7::setFinal(char slot, const HvxString* keyPath, int count, Kv7Defs::Gender gender,
-                  Kv7Defs::Type type, Kv7Defs::Honor honor, int age) {
+int Kv7::setFinal(char slot, const HvxString* keyPath, int count, Kv7Defs::Gender gender, Kv7Defs::Type type,
+                  Kv7Defs::Honor honor, int age) {
   std::string text;
   const int r = keyText(keyPath, &text);
   if (r != Kv7Defs::RESULT_OK) return note(r);
   return loadSlot(slot, text, true, count, gender, type, honor, age);
 }
 
-int Kv7::useFinal(char slot, const HvxString* text, int count, Kv7Defs::Gender gender,
-                  Kv7Defs::Type type, Kv7Defs::Honor honor, int age) {
+int Kv7::useFinal(char slot, const HvxString* text, int count, Kv7Defs::Gender gender, Kv7Defs::Type type,
+                  Kv7Defs::Honor honor, int age) {
   return loadSlot(slot, kv7Detail::textOf(text), true, count, gender, type, honor, age);
 }
 
@@ -344,9 +349,8 @@ int Kv7::expandForm(const std::string& form, std::string& out, int depth) {
   if (form.size() > 4 && kv7Detail::lower(form.substr(0, 4)) == "key.") {
     const std::string key = form.substr(4);
     const size_t caret = key.find('^');
-    const std::string path = caret == std::string::npos
-                                 ? "default.Text." + key
-                                 : key.substr(0, caret) + ".Text." + key.substr(caret + 1);
+    const std::string path =
+        caret == std::string::npos ? "default.Text." + key : key.substr(0, caret) + ".Text." + key.substr(caret + 1);
     const std::string* text = find(path);
     if (!text) return Kv7Defs::RESULT_NOT_FOUND;
     return expandText(*text, out, depth + 1);
@@ -399,9 +403,12 @@ int Kv7::choose(char slot, const std::string& selector, std::string& out, int) {
     if (n < 0) {
       index = choices.size() - 1;
     } else if (_locale == Kv7Defs::LOCALE_RU_RU) {
-      if (n % 10 == 1 && n % 100 != 11) index = 0;
-      else if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) index = 1;
-      else index = 2;
+      if (n % 10 == 1 && n % 100 != 11)
+        index = 0;
+      else if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14))
+        index = 1;
+      else
+        index = 2;
     } else {
       index = n == 1 ? 0 : 1;
     }

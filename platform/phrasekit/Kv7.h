@@ -44,14 +44,14 @@ class Kv7 {
   int expand(HvxString* out, float weight);
   int lookup(HvxString* out, const HvxString* keyPath);
 
-  int setContext(char slot, const HvxString* keyPath, int count, Kv7Defs::Gender gender,
-                 Kv7Defs::Type type, Kv7Defs::Honor honor, int age);
-  int useContext(char slot, const HvxString* text, int count, Kv7Defs::Gender gender,
-                 Kv7Defs::Type type, Kv7Defs::Honor honor, int age);
-  int setFinal(char slot, const HvxString* keyPath, int count, Kv7Defs::Gender gender,
-               Kv7Defs::Type type, Kv7Defs::Honor honor, int age);
-  int useFinal(char slot, const HvxString* text, int count, Kv7Defs::Gender gender,
-               Kv7Defs::Type type, Kv7Defs::Honor honor, int age);
+  int setContext(char slot, const HvxString* keyPath, int count, Kv7Defs::Gender gender, Kv7Defs::Type type,
+                 Kv7Defs::Honor honor, int age);
+  int useContext(char slot, const HvxString* text, int count, Kv7Defs::Gender gender, Kv7Defs::Type type,
+                 Kv7Defs::Honor honor, int age);
+  int setFinal(char slot, const HvxString* keyPath, int count, Kv7Defs::Gender gender, Kv7Defs::Type type,
+               Kv7Defs::Honor honor, int age);
+  int useFinal(char slot, const HvxString* text, int count, Kv7Defs::Gender gender, Kv7Defs::Type type,
+               Kv7Defs::Honor honor, int age);
 
   int setSpeaker(char slot);
   int setListener(char slot);
@@ -78,8 +78,8 @@ class Kv7 {
   bool loadTables();
   // The text of a key path, or null.
   const std::string* find(const std::string& keyPath);
-  int loadSlot(char slot, const std::string& text, bool final, int count, Kv7Defs::Gender gender,
-               Kv7Defs::Type type, Kv7Defs::Honor honor, int age);
+  int loadSlot(char slot, const std::string& text, bool final, int count, Kv7Defs::Gender gender, Kv7Defs::Type type,
+               Kv7Defs::Honor honor, int age);
   int keyText(const HvxString* keyPath, std::string* text);
   const Slot* slotFor(char name) const;
   char resolveHead(const std::string& head);

@@ -28,14 +28,11 @@ bool oneOf(char32_t c, const char32_t* set) {
   return false;
 }
 
-bool isCyrillicConsonant(char32_t c) {
-  return oneOf(c, U"бвгджзклмнпрстфхцчшщ");
-}
+bool isCyrillicConsonant(char32_t c) { return oneOf(c, U"бвгджзклмнпрстфхцчшщ"); }
 
 // The five case forms of the paradigm that the name's ending asks for; false when the name
 // does not decline (other endings, other scripts, feminine names ending in a consonant).
-bool naturalForms(const std::string& name, Kv7Defs::Gender gender, std::string forms[5],
-                  bool forceMasculine) {
+bool naturalForms(const std::string& name, Kv7Defs::Gender gender, std::string forms[5], bool forceMasculine) {
   size_t n1 = 0, n2 = 0;
   const char32_t last = lastChar(name, &n1);
   const std::string stem = name.substr(0, name.size() - n1);
@@ -62,8 +59,7 @@ bool naturalForms(const std::string& name, Kv7Defs::Gender gender, std::string f
       const char* e[5] = {"я", "ю", "я", "ем", "е"};
       std::memcpy(ends, e, sizeof(e));
     }
-  } else if (isCyrillicConsonant(last) &&
-             (gender != Kv7Defs::GENDER_FEMALE || forceMasculine)) {
+  } else if (isCyrillicConsonant(last) && (gender != Kv7Defs::GENDER_FEMALE || forceMasculine)) {
     base = name;
     const bool hiss = oneOf(last, U"жшщчц");
     const char* e[5] = {"а", "у", "а", hiss ? "ем" : "ом", "е"};
@@ -81,9 +77,8 @@ int Kv7Markup::getMaxNameDeclensions(Kv7Lang::Locale locale) {
   return locale == Kv7Defs::LOCALE_RU_RU ? kv7MarkupDetail::kRussianDeclensions : 1;
 }
 
-int Kv7Markup::nounPlayerCharacter(char* out, int size, const char* name, Kv7Lang::Locale locale,
-                                   int declension, Kv7Defs::Gender gender, int, Kv7Defs::Type,
-                                   Kv7Defs::Honor, int) {
+int Kv7Markup::nounPlayerCharacter(char* out, int size, const char* name, Kv7Lang::Locale locale, int declension,
+                                   Kv7Defs::Gender gender, int, Kv7Defs::Type, Kv7Defs::Honor, int) {
   if (!out || size <= 0 || !name) return -3;
   if (declension < 0 || declension >= getMaxNameDeclensions(locale)) return -1;
   const std::string plain = name;

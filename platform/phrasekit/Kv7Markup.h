@@ -9,9 +9,8 @@ class Kv7Markup {
   // Writes the marked-up name into `out` (`size` bytes with the terminator). The result grades
   // the match: 0 the paradigm that fits the name, 1 an acceptable alternative, 2 a forced one;
   // -1 when the declension does not apply; -2 when `out` is too small, -3 for bad arguments.
-  static int nounPlayerCharacter(char* out, int size, const char* name, Kv7Lang::Locale locale,
-                                 int declension, Kv7Defs::Gender gender, int count,
-                                 Kv7Defs::Type type, Kv7Defs::Honor honor, int age);
+  static int nounPlayerCharacter(char* out, int size, const char* name, Kv7Lang::Locale locale, int declension,
+                                 Kv7Defs::Gender gender, int count, Kv7Defs::Type type, Kv7Defs::Honor honor, int age);
   // How many declensions the locale offers for names (the numbers 0 … n-1).
   static int getMaxNameDeclensions(Kv7Lang::Locale locale);
 };

@@ -98,7 +98,8 @@ bool usable(const NxShapeDesc& d) {
       const auto& p = static_cast<const NxPlaneShapeDesc&>(d);
       return sane(p.normal) && !p.normal.isZero() && sane(p.d);
     }
-    case kNxShapeSphere: return positive(static_cast<const NxSphereShapeDesc&>(d).radius);
+    case kNxShapeSphere:
+      return positive(static_cast<const NxSphereShapeDesc&>(d).radius);
     case kNxShapeBox: {
       const NxVec3 e = static_cast<const NxBoxShapeDesc&>(d).dimensions;
       return sane(e) && e.x >= 0 && e.y >= 0 && e.z >= 0;
@@ -107,7 +108,8 @@ bool usable(const NxShapeDesc& d) {
       const auto& c = static_cast<const NxCapsuleShapeDesc&>(d);
       return positive(c.radius) && sane(c.height) && c.height >= 0;
     }
-    default: return true;
+    default:
+      return true;
   }
 }
 
@@ -207,7 +209,10 @@ class Actor : public NxActor {
   NxScene& getScene() const override;
   bool saveToDesc(NxActorDesc& desc) const override;
   bool saveBodyToDesc(NxBodyDesc& desc) const override;
-  void setName(const char* name) override { _name = name ? name : ""; _hasName = name != nullptr; }
+  void setName(const char* name) override {
+    _name = name ? name : "";
+    _hasName = name != nullptr;
+  }
   const char* getName() const override { return _hasName ? _name.c_str() : nullptr; }
   void setGlobalPose(const NxMat34& pose) override;
   void moveGlobalPose(const NxMat34& pose) override { setGlobalPose(pose); }
@@ -378,8 +383,8 @@ class Scene : public NxScene, public btOverlapFilterCallback {
   bool _collide[32][32];
   std::map<std::pair<NxActorGroup, NxActorGroup>, NxU32> _groupPairFlags;
   std::map<PairKey, NxU32> _actorPairFlags;
-  std::map<PairKey, NxVec3> _touching;   // pair → summed normal impulse of the last step
-  std::set<PairKey> _triggerOverlaps;    // (trigger actor, other actor), ordered by key
+  std::map<PairKey, NxVec3> _touching;  // pair → summed normal impulse of the last step
+  std::set<PairKey> _triggerOverlaps;   // (trigger actor, other actor), ordered by key
   NxMaterial _defaultMaterial;
   DebugDrawer _drawer;
 };
@@ -497,7 +502,8 @@ Shape::Shape(Actor& actor, const NxShapeDesc& desc) : _actor(actor) {
       if (d.meshData) _shape = meshShape(d.meshData);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   if (_owned) _shape = _owned.get();
   _desc->group = static_cast<NxCollisionGroup>(_desc->group & 31);
@@ -535,7 +541,8 @@ NxReal Shape::volume() const {
       const btVector3 s = hi - lo;
       return s.x() * s.y() * s.z();
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -579,15 +586,26 @@ bool Shape::checkOverlapSphere(const NxSphere& sphere) const {
 void Shape::saveToDesc(NxShapeDesc& desc) const {
   if (desc.type != _desc->type) return;
   switch (desc.type) {
-    case kNxShapePlane: static_cast<NxPlaneShapeDesc&>(desc) = static_cast<NxPlaneShapeDesc&>(*_desc); break;
-    case kNxShapeSphere: static_cast<NxSphereShapeDesc&>(desc) = static_cast<NxSphereShapeDesc&>(*_desc); break;
-    case kNxShapeBox: static_cast<NxBoxShapeDesc&>(desc) = static_cast<NxBoxShapeDesc&>(*_desc); break;
-    case kNxShapeCapsule: static_cast<NxCapsuleShapeDesc&>(desc) = static_cast<NxCapsuleShapeDesc&>(*_desc); break;
-    case kNxShapeConvex: static_cast<NxConvexShapeDesc&>(desc) = static_cast<NxConvexShapeDesc&>(*_desc); break;
+    case kNxShapePlane:
+      static_cast<NxPlaneShapeDesc&>(desc) = static_cast<NxPlaneShapeDesc&>(*_desc);
+      break;
+    case kNxShapeSphere:
+      static_cast<NxSphereShapeDesc&>(desc) = static_cast<NxSphereShapeDesc&>(*_desc);
+      break;
+    case kNxShapeBox:
+      static_cast<NxBoxShapeDesc&>(desc) = static_cast<NxBoxShapeDesc&>(*_desc);
+      break;
+    case kNxShapeCapsule:
+      static_cast<NxCapsuleShapeDesc&>(desc) = static_cast<NxCapsuleShapeDesc&>(*_desc);
+      break;
+    case kNxShapeConvex:
+      static_cast<NxConvexShapeDesc&>(desc) = static_cast<NxConvexShapeDesc&>(*_desc);
+      break;
     case kNxShapeMesh:
       static_cast<NxTriangleMeshShapeDesc&>(desc) = static_cast<NxTriangleMeshShapeDesc&>(*_desc);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -779,7 +797,8 @@ void Actor::clampAngularVelocity() {
   if (!isMoving() || _bodyDesc.maxAngularVelocity < 0) return;
   const btVector3 w = _body->getAngularVelocity();
   const btScalar len = w.length();
-  if (len > _bodyDesc.maxAngularVelocity && len > 0) _body->setAngularVelocity(w * (_bodyDesc.maxAngularVelocity / len));
+  if (len > _bodyDesc.maxAngularVelocity && len > 0)
+    _body->setAngularVelocity(w * (_bodyDesc.maxAngularVelocity / len));
 }
 
 Shape* Actor::firstTriggerShape() const {
@@ -853,8 +872,8 @@ void Scene::releaseActor(NxActor& actor) {
   for (auto pair = _triggerOverlaps.begin(); pair != _triggerOverlaps.end();)
     pair = (pair->first == &actor || pair->second == &actor) ? _triggerOverlaps.erase(pair) : std::next(pair);
   for (auto pair = _actorPairFlags.begin(); pair != _actorPairFlags.end();)
-    pair = (pair->first.first == &actor || pair->first.second == &actor) ? _actorPairFlags.erase(pair)
-                                                                         : std::next(pair);
+    pair =
+        (pair->first.first == &actor || pair->first.second == &actor) ? _actorPairFlags.erase(pair) : std::next(pair);
   delete static_cast<Actor*>(&actor);
 }
 
@@ -965,8 +984,7 @@ void Scene::reportTouches() {
       auto* a = const_cast<Actor*>(static_cast<const Actor*>(pair.first));
       auto* b = const_cast<Actor*>(static_cast<const Actor*>(pair.second));
       const bool started = !_touching.count(pair);
-      NxU32 events = started ? (kNxTouchStarts | kNxImpact | kNxTouching)
-                             : kNxTouching;
+      NxU32 events = started ? (kNxTouchStarts | kNxImpact | kNxTouching) : kNxTouching;
       events &= pairFlags(*a, *b);
       if (!events) continue;
       NxContactPair report;
@@ -993,7 +1011,8 @@ void Scene::reportTouches() {
       Shape* shape = trigger->firstTriggerShape();
       if (shape && shape->getFlag(status)) _triggerReport->onTrigger(*shape, *other->shape(0), status);
     };
-    for (const PairKey& pair : overlaps) notify(pair, _triggerOverlaps.count(pair) ? kNxTriggerOnStay : kNxTriggerOnEnter);
+    for (const PairKey& pair : overlaps)
+      notify(pair, _triggerOverlaps.count(pair) ? kNxTriggerOnStay : kNxTriggerOnEnter);
     for (const PairKey& pair : _triggerOverlaps)
       if (!overlaps.count(pair)) notify(pair, kNxTriggerOnLeave);
   }
@@ -1014,9 +1033,9 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     const auto* actor = static_cast<const Actor*>(r.m_collisionObject->getUserPointer());
-    Shape* hit = r.m_localShapeInfo ? actor->shapeFromHit(r.m_localShapeInfo->m_shapePart,
-                                                          r.m_localShapeInfo->m_triangleIndex)
-                                    : actor->shapeFromHit(-1, -1);
+    Shape* hit = r.m_localShapeInfo
+                     ? actor->shapeFromHit(r.m_localShapeInfo->m_shapePart, r.m_localShapeInfo->m_triangleIndex)
+                     : actor->shapeFromHit(-1, -1);
     if (!(groups & (1u << hit->getGroup())) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
     m_closestHitFraction = r.m_hitFraction;
     m_collisionObject = r.m_collisionObject;
@@ -1096,8 +1115,7 @@ NxU32 Scene::overlapAABBShapes(const NxBounds3& box, NxShapesType kinds, NxU32 c
 
 const NxDebugRenderable* Scene::getDebugRenderable() {
   _drawer.renderable = NxDebugRenderable{};
-  if (_sdk.getParameter(kNxDrawScale) > 0 && _sdk.getParameter(kNxDrawShapes) > 0)
-    _world->debugDrawWorld();
+  if (_sdk.getParameter(kNxDrawScale) > 0 && _sdk.getParameter(kNxDrawShapes) > 0) _world->debugDrawWorld();
   return &_drawer.renderable;
 }
 

@@ -196,8 +196,7 @@ std::unique_ptr<NxTriangleMesh> NxReadCookedTriangleMesh(const NxStream& stream)
 
 NxU32 NxMeshData::getCount(NxU32 submesh, NxInternalArray array) const {
   if (submesh != 0) return 0;
-  return array == kNxVertexArray ? static_cast<NxU32>(_vertices.size())
-                                    : static_cast<NxU32>(_triangles.size() / 3);
+  return array == kNxVertexArray ? static_cast<NxU32>(_vertices.size()) : static_cast<NxU32>(_triangles.size() / 3);
 }
 
 NxInternalFormat NxMeshData::getFormat(NxU32 submesh, NxInternalArray array) const {
@@ -208,7 +207,7 @@ NxInternalFormat NxMeshData::getFormat(NxU32 submesh, NxInternalArray array) con
 const void* NxMeshData::getBase(NxU32 submesh, NxInternalArray array) const {
   if (submesh != 0) return nullptr;
   return array == kNxVertexArray ? static_cast<const void*>(_vertices.data())
-                                    : static_cast<const void*>(_triangles.data());
+                                 : static_cast<const void*>(_triangles.data());
 }
 
 void NxMeshData::saveToDesc(NxSimpleTriangleMeshDesc& desc) const {
@@ -223,8 +222,7 @@ void NxMeshData::saveToDesc(NxSimpleTriangleMeshDesc& desc) const {
 
 // --- utility routines ----------------------------------------------------------------------------
 
-void NxUtilLib::NxComputeBounds(NxVec3& min, NxVec3& max, NxU32 count, const NxVec3* points,
-                                NxU32 strideBytes) const {
+void NxUtilLib::NxComputeBounds(NxVec3& min, NxVec3& max, NxU32 count, const NxVec3* points, NxU32 strideBytes) const {
   NxBounds3 b;
   for (NxU32 i = 0; i < count; ++i) {
     NxVec3 p;

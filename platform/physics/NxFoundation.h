@@ -139,8 +139,13 @@ enum NxParameter : NxU32 {
   kNxParameterCount = 100,
 };
 
-enum NxErrorCode : NxI32 { kNxErrorNone = 0, kNxErrorBadValue = 1, kNxErrorBadCall = 2,
-                           kNxErrorNoMemory = 3, kNxErrorInternal = 4 };
+enum NxErrorCode : NxI32 {
+  kNxErrorNone = 0,
+  kNxErrorBadValue = 1,
+  kNxErrorBadCall = 2,
+  kNxErrorNoMemory = 3,
+  kNxErrorInternal = 4
+};
 enum NxAssertResponse : NxI32 { kNxAssertContinue = 0, kNxAssertIgnore = 1, kNxAssertStop = 2 };
 
 // Why creating the SDK failed; 0 on success.

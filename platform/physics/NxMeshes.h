@@ -10,8 +10,7 @@ enum NxMeshFlag : NxU32 { kNxMeshFlipped = 1, kNxMeshShortIndices = 2 };
 enum NxConvexFlag : NxU32 { kNxConvexFlipped = 1, kNxConvexShortIndices = 2, kNxConvexFromPoints = 4 };
 
 enum NxInternalArray : NxU32 { kNxTriangleArray = 0, kNxVertexArray = 1 };
-enum NxInternalFormat : NxU32 { kNxNoData = 0, kNxFloats = 1, kNxBytes = 2, kNxShorts = 3,
-                                kNxInts = 4 };
+enum NxInternalFormat : NxU32 { kNxNoData = 0, kNxFloats = 1, kNxBytes = 2, kNxShorts = 3, kNxInts = 4 };
 
 struct NxSimpleTriangleMeshDesc {
   NxU32 numVertices = 0;

@@ -8,10 +8,23 @@ namespace nxRecords {
 struct Writer {
   uint8_t* out;
   uint32_t at = 0;
-  void u32(uint32_t v) { std::memcpy(out + at, &v, 4); at += 4; }
-  void u16(uint16_t v) { std::memcpy(out + at, &v, 2); at += 2; }
-  void f(float v) { std::memcpy(out + at, &v, 4); at += 4; }
-  void vec(const NxVec3& v) { f(v.x); f(v.y); f(v.z); }
+  void u32(uint32_t v) {
+    std::memcpy(out + at, &v, 4);
+    at += 4;
+  }
+  void u16(uint16_t v) {
+    std::memcpy(out + at, &v, 2);
+    at += 2;
+  }
+  void f(float v) {
+    std::memcpy(out + at, &v, 4);
+    at += 4;
+  }
+  void vec(const NxVec3& v) {
+    f(v.x);
+    f(v.y);
+    f(v.z);
+  }
   void pose(const NxMat34& p) {
     for (const auto& row : p.M.m)
       for (float v : row) f(v);
@@ -22,10 +35,31 @@ struct Writer {
 struct Reader {
   const uint8_t* in;
   uint32_t at = 0;
-  uint32_t u32() { uint32_t v; std::memcpy(&v, in + at, 4); at += 4; return v; }
-  uint16_t u16() { uint16_t v; std::memcpy(&v, in + at, 2); at += 2; return v; }
-  float f() { float v; std::memcpy(&v, in + at, 4); at += 4; return v; }
-  NxVec3 vec() { NxVec3 v; v.x = f(); v.y = f(); v.z = f(); return v; }
+  uint32_t u32() {
+    uint32_t v;
+    std::memcpy(&v, in + at, 4);
+    at += 4;
+    return v;
+  }
+  uint16_t u16() {
+    uint16_t v;
+    std::memcpy(&v, in + at, 2);
+    at += 2;
+    return v;
+  }
+  float f() {
+    float v;
+    std::memcpy(&v, in + at, 4);
+    at += 4;
+    return v;
+  }
+  NxVec3 vec() {
+    NxVec3 v;
+    v.x = f();
+    v.y = f();
+    v.z = f();
+    return v;
+  }
   NxMat34 pose() {
     NxMat34 p;
     for (auto& row : p.M.m)
@@ -41,13 +75,20 @@ constexpr uint32_t kShapeCommonSize = 80;
 
 uint32_t NxShapeRecordSize(uint32_t type) {
   switch (type) {
-    case kNxShapePlane: return 116;
-    case kNxShapeSphere: return 104;
-    case kNxShapeBox: return 112;
-    case kNxShapeCapsule: return 112;
-    case kNxShapeConvex: return 108;
-    case kNxShapeMesh: return 112;
-    default: return 0;
+    case kNxShapePlane:
+      return 116;
+    case kNxShapeSphere:
+      return 104;
+    case kNxShapeBox:
+      return 112;
+    case kNxShapeCapsule:
+      return 112;
+    case kNxShapeConvex:
+      return 108;
+    case kNxShapeMesh:
+      return 112;
+    default:
+      return 0;
   }
 }
 
@@ -139,8 +180,12 @@ void NxWriteShapeRecord(const NxShapeDesc& d, uint8_t* out) {
       w.f(s.d);
       break;
     }
-    case kNxShapeSphere: w.f(static_cast<const NxSphereShapeDesc&>(d).radius); break;
-    case kNxShapeBox: w.vec(static_cast<const NxBoxShapeDesc&>(d).dimensions); break;
+    case kNxShapeSphere:
+      w.f(static_cast<const NxSphereShapeDesc&>(d).radius);
+      break;
+    case kNxShapeBox:
+      w.vec(static_cast<const NxBoxShapeDesc&>(d).dimensions);
+      break;
     case kNxShapeCapsule: {
       const auto& s = static_cast<const NxCapsuleShapeDesc&>(d);
       w.f(s.radius);
@@ -160,7 +205,8 @@ void NxWriteShapeRecord(const NxShapeDesc& d, uint8_t* out) {
       w.u32(s.meshFlags);
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -181,8 +227,12 @@ void NxReadShapeRecord(const uint8_t* in, NxShapeDesc& d) {
       s.d = r.f();
       break;
     }
-    case kNxShapeSphere: static_cast<NxSphereShapeDesc&>(d).radius = r.f(); break;
-    case kNxShapeBox: static_cast<NxBoxShapeDesc&>(d).dimensions = r.vec(); break;
+    case kNxShapeSphere:
+      static_cast<NxSphereShapeDesc&>(d).radius = r.f();
+      break;
+    case kNxShapeBox:
+      static_cast<NxBoxShapeDesc&>(d).dimensions = r.vec();
+      break;
     case kNxShapeCapsule: {
       auto& s = static_cast<NxCapsuleShapeDesc&>(d);
       s.radius = r.f();
@@ -198,18 +248,26 @@ void NxReadShapeRecord(const uint8_t* in, NxShapeDesc& d) {
       r.u32();
       static_cast<NxTriangleMeshShapeDesc&>(d).meshFlags = r.u32();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
 std::unique_ptr<NxShapeDesc> NxCreateShapeDesc(NxU32 type) {
   switch (type) {
-    case kNxShapePlane: return std::make_unique<NxPlaneShapeDesc>();
-    case kNxShapeSphere: return std::make_unique<NxSphereShapeDesc>();
-    case kNxShapeBox: return std::make_unique<NxBoxShapeDesc>();
-    case kNxShapeCapsule: return std::make_unique<NxCapsuleShapeDesc>();
-    case kNxShapeConvex: return std::make_unique<NxConvexShapeDesc>();
-    case kNxShapeMesh: return std::make_unique<NxTriangleMeshShapeDesc>();
-    default: return nullptr;
+    case kNxShapePlane:
+      return std::make_unique<NxPlaneShapeDesc>();
+    case kNxShapeSphere:
+      return std::make_unique<NxSphereShapeDesc>();
+    case kNxShapeBox:
+      return std::make_unique<NxBoxShapeDesc>();
+    case kNxShapeCapsule:
+      return std::make_unique<NxCapsuleShapeDesc>();
+    case kNxShapeConvex:
+      return std::make_unique<NxConvexShapeDesc>();
+    case kNxShapeMesh:
+      return std::make_unique<NxTriangleMeshShapeDesc>();
+    default:
+      return nullptr;
   }
 }

@@ -75,7 +75,8 @@ std::optional<CursorImage> readCursorImage(const uint8_t* data, size_t size) {
     std::copy_n(decoded.pixels.begin(), pixels * 4, image.rgba.begin());
   } else if (decoded.format == Zez::IG_IMAGE_FORMAT_RGB_888 && decoded.pixels.size() >= pixels * 3) {
     for (size_t i = 0; i < pixels; ++i) {
-      std::copy_n(decoded.pixels.begin() + static_cast<ptrdiff_t>(i * 3), 3, image.rgba.begin() + static_cast<ptrdiff_t>(i * 4));
+      std::copy_n(decoded.pixels.begin() + static_cast<ptrdiff_t>(i * 3), 3,
+                  image.rgba.begin() + static_cast<ptrdiff_t>(i * 4));
       image.rgba[i * 4 + 3] = 0xFF;
     }
   } else {

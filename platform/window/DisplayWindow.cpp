@@ -136,13 +136,28 @@ int32_t DisplayWindow::pump() {
       // Events of other windows and global ones (quit) are not this window's messages.
       uint32_t eventWindow = 0;
       switch (event.type) {
-        case SDL_WINDOWEVENT: eventWindow = event.window.windowID; break;
-        case SDL_KEYDOWN: case SDL_KEYUP: eventWindow = event.key.windowID; break;
-        case SDL_TEXTINPUT: eventWindow = event.text.windowID; break;
-        case SDL_MOUSEMOTION: eventWindow = event.motion.windowID; break;
-        case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: eventWindow = event.button.windowID; break;
-        case SDL_MOUSEWHEEL: eventWindow = event.wheel.windowID; break;
-        default: continue;
+        case SDL_WINDOWEVENT:
+          eventWindow = event.window.windowID;
+          break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+          eventWindow = event.key.windowID;
+          break;
+        case SDL_TEXTINPUT:
+          eventWindow = event.text.windowID;
+          break;
+        case SDL_MOUSEMOTION:
+          eventWindow = event.motion.windowID;
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+          eventWindow = event.button.windowID;
+          break;
+        case SDL_MOUSEWHEEL:
+          eventWindow = event.wheel.windowID;
+          break;
+        default:
+          continue;
       }
       if (eventWindow != id && eventWindow != 0) continue;
       for (WindowMessage& m : translateEvent(event, m_state)) messages.push_back(std::move(m));

@@ -42,7 +42,7 @@ struct TranslatorState {
   int32_t mouseX = 0, mouseY = 0;
   int32_t windowX = 0, windowY = 0;  // client origin on the screen
   int32_t width = 0, height = 0;
-  double wheelRemainder = 0;  // wheel travel in 1/120 notches not yet sent
+  double wheelRemainder = 0;        // wheel travel in 1/120 notches not yet sent
   std::array<bool, 256> keyDown{};  // by virtual key, for repeat bits and releases on focus loss
   std::optional<WindowMessage> pendingKey;
 };

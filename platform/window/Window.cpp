@@ -140,5 +140,4 @@ void sleepUnlessCloseSignal(uint32_t ms) {
 void resetCloseSignal() { g_windowCloseSignal.store(false); }
 void raiseCloseSignal() { windowOnCloseSignal(SIGTERM); }
 
-
 }  // namespace qplat

@@ -260,7 +260,8 @@ bool EnumDisplaySettingsA(const char*, uint32_t index, DEVMODEA* mode) {
   SDL_DisplayMode m{};
   if (index == ENUM_CURRENT_SETTINGS) {
     if (SDL_GetCurrentDisplayMode(display, &m) != 0) return false;
-  } else if (static_cast<int>(index) >= SDL_GetNumDisplayModes(display) || SDL_GetDisplayMode(display, static_cast<int>(index), &m) != 0) {
+  } else if (static_cast<int>(index) >= SDL_GetNumDisplayModes(display) ||
+             SDL_GetDisplayMode(display, static_cast<int>(index), &m) != 0) {
     return false;
   }
   mode->dmFields = DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT | DM_DISPLAYFREQUENCY;

@@ -61,12 +61,12 @@ TEST(CommandLineSplit, FollowsTheLaunchersQuotingRules) {
       {"  -a\tb  ", {"-a", "b"}},
       {"\"two words\" x", {"two words", "x"}},
       {"a\"b c\"d", {"ab cd"}},
-      {"\"\" x", {"x"}},                         // an empty quoted argument disappears
-      {"\\\"quoted\\\"", {"\"quoted\""}},          // backslash-quote is a literal quote
-      {"a\\\\b", {"a\\\\b"}},                     // a doubled backslash stays doubled
-      {"C:\\dir\\f", {"C:\\dir\\f"}},             // lone backslashes are kept
-      {"a\\ b", {"a", "\\b"}},                    // a pending backslash survives the blank
-      {"end\\", {"end"}},                          // and is dropped at the end of the text
+      {"\"\" x", {"x"}},                   // an empty quoted argument disappears
+      {"\\\"quoted\\\"", {"\"quoted\""}},  // backslash-quote is a literal quote
+      {"a\\\\b", {"a\\\\b"}},              // a doubled backslash stays doubled
+      {"C:\\dir\\f", {"C:\\dir\\f"}},      // lone backslashes are kept
+      {"a\\ b", {"a", "\\b"}},             // a pending backslash survives the blank
+      {"end\\", {"end"}},                  // and is dropped at the end of the text
       {"-cacheFile \"C:\\My Games\\cache.igb\"", {"-cacheFile", "C:\\My Games\\cache.igb"}},
   };
   for (const auto& c : cases) {
@@ -125,8 +125,7 @@ TEST(ClientCommandLine, WarnsAndKeepsGoing) {
       {"stray -noDialogs", {"Argument value without argument name: stray"}},
       {"-bogus 5 -noDialogs", {"Unknown argument: -bogus", "Argument value without argument name: 5"}},
       // A negative number reads as an option name.
-      {"-initServer -5 -noDialogs",
-       {"_initServer is not a bool argument", "Unknown argument: -5"}},
+      {"-initServer -5 -noDialogs", {"_initServer is not a bool argument", "Unknown argument: -5"}},
       {"-refCount 3 -noDialogs", {"Unknown argument: -refCount", "Argument value without argument name: 3"}},
   };
   for (const auto& c : cases) {
@@ -166,8 +165,10 @@ TEST(ClientCommandLine, LayersDefaultsIniLocalAndCommandLine) {
   EXPECT_STREQ(rec->getLang(), "fr");
   EXPECT_STREQ(rec->getCacheFile(), "cache\\main.igb");
   EXPECT_STREQ(rec->getLoginMode(), "LOGIN_MODE_INTERNAL");  // missing key keeps its default
-  EXPECT_TRUE(LogCapture::contains("readObjectFromRegistry found a bogus field entry named noSuchOption "
-                                   "under section CommandLine in file " + dir.file("corsa.ini")))
+  EXPECT_TRUE(
+      LogCapture::contains("readObjectFromRegistry found a bogus field entry named noSuchOption "
+                           "under section CommandLine in file " +
+                           dir.file("corsa.ini")))
       << LogCapture::dump();
   EXPECT_TRUE(LogCapture::contains("readObjectFromRegistry didn't find field loginMode in file " +
                                    dir.file("corsa.ini") + " under section CommandLine"))
@@ -203,8 +204,7 @@ TEST(CommandLineRecords, ReadEnumSetFillsOneRecordPerEntry) {
   qenCommandLine::readEnumSet(records, watches, registry, "Watch");
   EXPECT_EQ(bow->_crew, 7);
   EXPECT_EQ(stern->_crew, 1);
-  EXPECT_TRUE(LogCapture::contains("Unable to load commandline object from section Watch_Stern"))
-      << LogCapture::dump();
+  EXPECT_TRUE(LogCapture::contains("Unable to load commandline object from section Watch_Stern")) << LogCapture::dump();
 
   LogCapture::lines().clear();
   qenCommandLine::readEnumSet(nullptr, watches, registry, "Watch");

@@ -169,11 +169,10 @@ TEST(IniRegistry, FillsPersistentFieldsByKeyIgnoringCase) {
   EXPECT_EQ(ship->_cache, 3);  // run-time state is never read
 
   EXPECT_TRUE(LogCapture::contains("Invalid float field reading array _slots from registry"));
-  EXPECT_TRUE(LogCapture::contains(
-      "Invalid enum array value on field _palette reading object from registry: Bogus"));
+  EXPECT_TRUE(LogCapture::contains("Invalid enum array value on field _palette reading object from registry: Bogus"));
   // Missing keys are reported, except "name"; a key naming run-time state is not bogus.
-  EXPECT_TRUE(LogCapture::contains("readObjectFromRegistry didn't find field damage in file " +
-                                   dir.file("test.ini") + " under section Ship"))
+  EXPECT_TRUE(LogCapture::contains("readObjectFromRegistry didn't find field damage in file " + dir.file("test.ini") +
+                                   " under section Ship"))
       << LogCapture::dump();
   for (const auto& l : LogCapture::lines()) {
     EXPECT_EQ(l.text.find("field name "), std::string::npos) << l.text;
@@ -191,15 +190,16 @@ TEST(IniRegistry, ReportsUnknownKeysOnlyWhenAsked) {
     EXPECT_EQ(ship->_speed, 3);
     EXPECT_EQ(ship->_colour, Green);
     ASSERT_EQ(LogCapture::lines().size(), 1u) << LogCapture::dump();
-    EXPECT_EQ(LogCapture::lines()[0].text,
-              "Invalid enum value on field _colour reading object from registry: Purple");
+    EXPECT_EQ(LogCapture::lines()[0].text, "Invalid enum value on field _colour reading object from registry: Purple");
   }
   {
     LogCapture log;
     auto ship = newShip();
     readObjectFromRegistry(ship, r, r->findSection("S"), false, true);
-    EXPECT_TRUE(LogCapture::contains("readObjectFromRegistry found a bogus field entry named sailz "
-                                     "under section S in file " + dir.file("test.ini")))
+    EXPECT_TRUE(
+        LogCapture::contains("readObjectFromRegistry found a bogus field entry named sailz "
+                             "under section S in file " +
+                             dir.file("test.ini")))
         << LogCapture::dump();
   }
   LogCapture log;
@@ -233,9 +233,7 @@ TEST(IniRegistry, NumberListsFromText) {
     list->append(9);
     EXPECT_TRUE(setNumberListFromString(list, c.text)) << c.text;
     EXPECT_EQ(getNumberListAsString(list), c.after) << c.text;
-    EXPECT_EQ(LogCapture::contains("Invalid float field reading list igIntList from registry"),
-              c.complains)
-        << c.text;
+    EXPECT_EQ(LogCapture::contains("Invalid float field reading list igIntList from registry"), c.complains) << c.text;
   }
   igSmartPointer<igIntList> kept = igIntList::_instantiateRef();
   kept->append(9);
@@ -311,8 +309,7 @@ TEST(IniRegistry, EnumIndexedArraysNeverReadTheCountMarker) {
   {
     LogCapture log;
     auto ship = newShip();
-    EXPECT_FALSE(readEnumNumberArrayFromRegistry(ship, qenTestShipRecord::k_damage, colours, r, s,
-                                                 true, 2.0f));
+    EXPECT_FALSE(readEnumNumberArrayFromRegistry(ship, qenTestShipRecord::k_damage, colours, r, s, true, 2.0f));
     EXPECT_FLOAT_EQ(ship->_damage[0], 1.5f);
     EXPECT_FLOAT_EQ(ship->_damage[1], 2.0f);  // missing
     EXPECT_FLOAT_EQ(ship->_damage[2], 2.0f);  // not a number
@@ -322,8 +319,7 @@ TEST(IniRegistry, EnumIndexedArraysNeverReadTheCountMarker) {
   {
     LogCapture log;
     auto ship = newShip();
-    EXPECT_TRUE(readEnumStringArrayFromRegistry(ship, qenTestShipRecord::k_labels, colours, r, s,
-                                                false, "?"));
+    EXPECT_TRUE(readEnumStringArrayFromRegistry(ship, qenTestShipRecord::k_labels, colours, r, s, false, "?"));
     EXPECT_STREQ(ship->_labels[0], "bow");
     EXPECT_STREQ(ship->_labels[1], "mid");
     EXPECT_STREQ(ship->_labels[2], "?");
@@ -332,19 +328,17 @@ TEST(IniRegistry, EnumIndexedArraysNeverReadTheCountMarker) {
   {
     LogCapture log;
     auto ship = newShip();
-    EXPECT_FALSE(readEnumEnumArrayFromRegistry(ship, qenTestShipRecord::k_palette, colours, colours,
-                                               r, s, true, Green));
+    EXPECT_FALSE(
+        readEnumEnumArrayFromRegistry(ship, qenTestShipRecord::k_palette, colours, colours, r, s, true, Green));
     EXPECT_EQ(ship->_palette[0], Blue);
     EXPECT_EQ(ship->_palette[1], Green);
     EXPECT_EQ(ship->_palette[2], Green);
     EXPECT_TRUE(LogCapture::contains("Trying to get value for unrecognized enum name Teal."));
   }
   LogCapture log;
-  EXPECT_FALSE(readEnumStringArrayFromRegistry(newShip(), qenTestShipRecord::k_labels, colours, r,
-                                               -1, false, ""));
+  EXPECT_FALSE(readEnumStringArrayFromRegistry(newShip(), qenTestShipRecord::k_labels, colours, r, -1, false, ""));
   EXPECT_TRUE(LogCapture::contains("invalid parameters in readEnumStringArrayFromRegistry"));
-  EXPECT_FALSE(readEnumNumberArrayFromRegistry(nullptr, qenTestShipRecord::k_damage, colours, r, s,
-                                               false, 0.0f));
+  EXPECT_FALSE(readEnumNumberArrayFromRegistry(nullptr, qenTestShipRecord::k_damage, colours, r, s, false, 0.0f));
   EXPECT_TRUE(LogCapture::contains("invalid parameters in readEnumNumberArrayFromRegistry"));
 }
 
@@ -364,8 +358,8 @@ TEST(IniRegistry, ConfiguresTheLoggerFromItsSection) {
   EXPECT_EQ(logger.GetConditional(Log::Generic), LogSevWarning);
   EXPECT_EQ(logger.GetConditional(Log::Combat), LogSevWarning);
   EXPECT_EQ(logger.GetConditional(Log::Chat), LogSevInfo);
-  EXPECT_TRUE(LogCapture::contains(
-      "Logger value 'verbose' not one of 'detail', 'info', 'fatal', 'warning', 'error' or 'none'"))
+  EXPECT_TRUE(
+      LogCapture::contains("Logger value 'verbose' not one of 'detail', 'info', 'fatal', 'warning', 'error' or 'none'"))
       << LogCapture::dump();
 
   LogCapture::lines().clear();
@@ -390,8 +384,7 @@ TEST(IniRegistry, ConfiguresTheLoggerFromItsSection) {
 
 TEST(IniRegistry, LoggerChannelsWriteTheirOwnFiles) {
   TempDir dir;
-  auto r = registryFrom(dir,
-                        "[Logger]\nNetwork = info,netlog,NoDate NoName NoLevel\nflushOnWrite = true\n");
+  auto r = registryFrom(dir, "[Logger]\nNetwork = info,netlog,NoDate NoName NoLevel\nflushOnWrite = true\n");
   const std::string logDir = dir.file("logs");
   Logger logger("game", logDir.c_str());
   logger.setUseDialogs(false);
@@ -415,8 +408,10 @@ TEST(IniRegistry, LoggerChannelsWriteTheirOwnFiles) {
     std::ifstream in(entry.path());
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string name = entry.path().filename().string();
-    if (name.rfind("netlog", 0) == 0) channelText += text;
-    else mainText += text;
+    if (name.rfind("netlog", 0) == 0)
+      channelText += text;
+    else
+      mainText += text;
   }
   // The channel's flags dropped the date, the severity word and the category name.
   EXPECT_EQ(channelText, "on the wire\n");
@@ -444,10 +439,14 @@ TEST(IniRegistry, EngineReportsAreLoggedByTypeAndPassedOn) {
     int severity;  // -1: not logged
     bool passedOn;
   } cases[] = {
-      {kReportError, LogSevError, true},     {kReportSevereError, LogSevError, true},
-      {kReportWarning, LogSevWarning, true}, {kReportAssert, LogSevAssert, true},
-      {kReportNotice, LogSevWarning, true},  {kReportInfo, LogSevInfo, false},
-      {kReportDebug, LogSevInfo, false},     {kReportDirect, -1, true},
+      {kReportError, LogSevError, true},
+      {kReportSevereError, LogSevError, true},
+      {kReportWarning, LogSevWarning, true},
+      {kReportAssert, LogSevAssert, true},
+      {kReportNotice, LogSevWarning, true},
+      {kReportInfo, LogSevInfo, false},
+      {kReportDebug, LogSevInfo, false},
+      {kReportDirect, -1, true},
       {8, LogSevAssert, true},
   };
   for (const auto& c : cases) {

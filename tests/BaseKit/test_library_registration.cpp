@@ -70,9 +70,8 @@ TEST(LibraryRegistration, DynamicCastFollowsTheClassTree) {
   EXPECT_EQ(qenCommandLine::dynamicCast(dock.get()), dock.get());
   EXPECT_EQ(qenClientCommandLine::dynamicCast(dock.get()), dock.get());
   EXPECT_EQ(qenCommandLine::dynamicCast(other.get()), nullptr);
-  EXPECT_EQ(qenTestDockRecord::dynamicCast(igSmartPointer<qenClientCommandLine>(
-                                               qenClientCommandLine::_instantiateRef())
-                                               .get()),
+  EXPECT_EQ(qenTestDockRecord::dynamicCast(
+                igSmartPointer<qenClientCommandLine>(qenClientCommandLine::_instantiateRef()).get()),
             nullptr);
 }
 

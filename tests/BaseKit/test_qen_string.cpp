@@ -108,7 +108,9 @@ TEST(QenString, PrependIsWholeOrNothing) {
 
   qenString t("bc");
   t.prepend(0xE9u);
-  EXPECT_STREQ(t.get(), "\xC3\xA9" "bc");
+  EXPECT_STREQ(t.get(),
+               "\xC3\xA9"
+               "bc");
 }
 
 TEST(QenString, PrintfCutsAtTheFormattingLimit) {
@@ -180,10 +182,23 @@ TEST(QenString, SplitAndRemoveSub) {
   struct Case {
     int start, count;
     const char* expected;
-  } cases[] = {{-1, 2, "a\xC3\xA9" "cdef"}, {1, 0, "a\xC3\xA9" "cdef"}, {6, 1, "a\xC3\xA9" "cdef"},
-               {1, 2, "adef"},          {4, 9, "a\xC3\xA9" "cd"}};
+  } cases[] = {{-1, 2,
+                "a\xC3\xA9"
+                "cdef"},
+               {1, 0,
+                "a\xC3\xA9"
+                "cdef"},
+               {6, 1,
+                "a\xC3\xA9"
+                "cdef"},
+               {1, 2, "adef"},
+               {4, 9,
+                "a\xC3\xA9"
+                "cd"}};
   for (const auto& c : cases) {
-    qenString s("a\xC3\xA9" "cdef");
+    qenString s(
+        "a\xC3\xA9"
+        "cdef");
     s.removeSub(c.start, c.count);
     EXPECT_STREQ(s.get(), c.expected) << c.start << "," << c.count;
   }
@@ -212,7 +227,11 @@ TEST(QenString, Comparisons) {
   EXPECT_EQ(qenStringBase::compare("b", "a"), 1);
   EXPECT_EQ(qenStringBase::compare("a", "ab"), -1);
   EXPECT_EQ(qenStringBase::compareNoCase("ABC", "abc"), 0);
-  EXPECT_EQ(qenStringBase::compareNoCase("\xC3\x89" "a", "\xC3\xA9" "A"), 0);  // E-acute
+  EXPECT_EQ(qenStringBase::compareNoCase("\xC3\x89"
+                                         "a",
+                                         "\xC3\xA9"
+                                         "A"),
+            0);  // E-acute
   EXPECT_TRUE(qenString("Abc").isEqualNoCase("aBC"));
   EXPECT_FALSE(qenString("Abc").isEqualExactly("aBC"));
   // Code points, not bytes, decide the order.
@@ -234,7 +253,10 @@ TEST(QenString, SearchAndEdit) {
   EXPECT_STREQ(r.get(), "a");
   r.set("a/b/c");
   r.replaceChar('/', 0xE9);
-  EXPECT_STREQ(r.get(), "a\xC3\xA9" "b\xC3\xA9" "c");
+  EXPECT_STREQ(r.get(),
+               "a\xC3\xA9"
+               "b\xC3\xA9"
+               "c");
 
   qenString n("  a \t b  ");
   n.trimAndNormalizeSpace();

@@ -24,13 +24,14 @@ using namespace Zez::Qen;
 
 std::string callHeader(uint32_t fid) {
   char b[32];
-  std::snprintf(b, sizeof b, "00 01 %02X %02X %02X %02X", fid & 0xFF, (fid >> 8) & 0xFF, (fid >> 16) & 0xFF,
-                fid >> 24);
+  std::snprintf(b, sizeof b, "00 01 %02X %02X %02X %02X", fid & 0xFF, (fid >> 8) & 0xFF, (fid >> 16) & 0xFF, fid >> 24);
   return b;
 }
 
 namespace {
-void rpcTestCaptureSent(CConnection*, CPackedData& data) { CallTableTest::sentForHook().emplace_back(data.data(), data.size()); }
+void rpcTestCaptureSent(CConnection*, CPackedData& data) {
+  CallTableTest::sentForHook().emplace_back(data.data(), data.size());
+}
 }  // namespace
 
 std::vector<std::string>& CallTableTest::sentForHook() {
@@ -53,7 +54,9 @@ CallTableTest::~CallTableTest() {
 }
 
 void clearSent() { CallTableTest::sentForHook().clear(); }
-std::string lastSent() { return CallTableTest::sentForHook().empty() ? std::string() : CallTableTest::sentForHook().back(); }
+std::string lastSent() {
+  return CallTableTest::sentForHook().empty() ? std::string() : CallTableTest::sentForHook().back();
+}
 size_t sentCount() { return CallTableTest::sentForHook().size(); }
 
 void receiveOn(qenContextObj* context, const std::string& bytes) {

@@ -94,13 +94,11 @@ inline std::string valueText(const char* v) { return valueText(std::string(v)); 
 inline std::string valueText(bool v) { return v ? "true" : "false"; }
 // A shared object, which travels by id, by its id.
 template <class T>
-  requires std::is_base_of_v<Zez::Qen::qenSharedObject, T>
-std::string valueText(const T* object) {
+requires std::is_base_of_v<Zez::Qen::qenSharedObject, T> std::string valueText(const T* object) {
   return object == nullptr ? "null" : "object " + std::to_string(object->getId());
 }
 template <class T>
-  requires(!std::is_base_of_v<Zez::Qen::qenSharedObject, T>)
-std::string valueText(const T* record) {
+requires(!std::is_base_of_v<Zez::Qen::qenSharedObject, T>) std::string valueText(const T* record) {
   if (record == nullptr) return "null";
   CPackedData p(64);
   record->pack(&p);
@@ -111,8 +109,7 @@ std::string valueText(const Zez::igSmartPointer<T>& record) {
   return valueText(static_cast<const T*>(record.get()));
 }
 template <class T>
-  requires std::is_arithmetic_v<T> || std::is_enum_v<T>
-std::string valueText(T v) {
+requires std::is_arithmetic_v<T> || std::is_enum_v<T> std::string valueText(T v) {
   if constexpr (std::is_floating_point_v<T>) {
     char b[64];
     std::snprintf(b, sizeof b, "%a", static_cast<double>(v));

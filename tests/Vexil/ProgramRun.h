@@ -48,8 +48,7 @@ class LowerCaseDir {
 // the child first (hooks the test observes the run through). With `stderrFile`, the child's
 // standard error goes to that file.
 inline pid_t startProgram(const std::string& folder, std::vector<std::string> args,
-                          void (*prepare)(const std::string& folder) = nullptr,
-                          const std::string& stderrFile = {}) {
+                          void (*prepare)(const std::string& folder) = nullptr, const std::string& stderrFile = {}) {
   const pid_t child = fork();
   if (child != 0) return child;
   if (!stderrFile.empty()) {
@@ -70,8 +69,8 @@ inline const std::string kSampleDataDir = VEXIL_SOURCE_DIR "/data";
 // What a run writes into the data folder (and a developer's local override): left out of the
 // copy so that a run in the working tree cannot change what the test sees.
 inline bool sampleDataIsRunOutput(const std::filesystem::path& relative) {
-  static const std::set<std::string> kOutputs = {"log", "prefs.xml", "prefsORVE.xml",
-                                                  "vexil_cache.igb", "corsa_local.ini"};
+  static const std::set<std::string> kOutputs = {"log", "prefs.xml", "prefsORVE.xml", "vexil_cache.igb",
+                                                 "corsa_local.ini"};
   return relative.has_parent_path() ? false : kOutputs.count(relative.filename().string()) != 0;
 }
 

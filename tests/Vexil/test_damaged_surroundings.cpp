@@ -32,8 +32,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using vexil_program_run::LowerCaseDir;
 using vexil_program_run::countOf;
+using vexil_program_run::LowerCaseDir;
 using vexil_program_run::readFile;
 using vexil_program_run::readLog;
 using vexil_program_run::startProgram;
@@ -42,12 +42,15 @@ using vexil_program_run::waitExit;
 // A start-up that loads one small data set, so that its cache is small.
 std::string baseIni(const std::string& loginMode = "LOGIN_MODE_INTERNAL", const std::string& extra = "") {
   return "[CommandLine]\n"
-         "loginMode=" + loginMode + "\n"
+         "loginMode=" +
+         loginMode +
+         "\n"
          "loadOptions=StartupXML\n"
          "cacheFile=cache.igb\n"
          "nuggetList=qenStringKeyManager\n"
          "noDialogs=1\n"
-         "useMyDocuments=0\n" + extra +
+         "useMyDocuments=0\n" +
+         extra +
          "[Logger]\n"
          "Generic=info\n"
          "Startup=info\n"
@@ -105,8 +108,9 @@ size_t referenceHighByte(const std::string& cache, const std::string& field) {
     at += length;
   }
   std::string pattern;
-  for (const uint32_t v : {index}) pattern.append({static_cast<char>(v), static_cast<char>(v >> 8),
-                                                   static_cast<char>(v >> 16), static_cast<char>(v >> 24)});
+  for (const uint32_t v : {index})
+    pattern.append(
+        {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)});
   pattern += static_cast<char>(Zez::igFieldKind::ObjectRef);
   pattern.append({'\x04', '\0', '\0', '\0'});
   const size_t found = cache.find(pattern, at);
@@ -276,9 +280,9 @@ TEST(DamagedSurroundings, UnreadableDefaultPreferencesLeaveThePlayersFileAsItWas
 TEST(DamagedSurroundings, ALogFileThatCannotBeCreatedIsReportedOnceWithItsReason) {
   const struct {
     const char* what;
-    const char* docs;      // the documents folder, under the test folder; empty: not used
-    const char* blocker;   // a file standing where a folder should be
-    const char* logFile;   // the log file named on standard error, under the test folder
+    const char* docs;     // the documents folder, under the test folder; empty: not used
+    const char* blocker;  // a file standing where a folder should be
+    const char* logFile;  // the log file named on standard error, under the test folder
     const char* reason;
   } cases[] = {
       {"a file where the log folder should be", "", "log", "/log/Vexil_00001.txt", "Not a directory"},
@@ -303,8 +307,7 @@ TEST(DamagedSurroundings, ALogFileThatCannotBeCreatedIsReportedOnceWithItsReason
     EXPECT_EQ(waitExit(child), 255);
     const std::string said = err.text();
     EXPECT_EQ(countOf(said, "cannot create the log file"), 1u) << said;
-    EXPECT_NE(said.find("cannot create the log file " + dir.path() + c.logFile + ": " + c.reason),
-              std::string::npos)
+    EXPECT_NE(said.find("cannot create the log file " + dir.path() + c.logFile + ": " + c.reason), std::string::npos)
         << said;
     EXPECT_EQ(countOf(said, "Unknown login mode"), 1u);
   }
@@ -344,8 +347,8 @@ TEST(DamagedSurroundings, WithoutTheMainIniFileTheFolderLookedInIsNamed) {
 
 TEST(DamagedSurroundings, ABinaryMainIniFileIsEchoedEscapedAndCut) {
   LowerCaseDir dir;
-  std::string ini = "\x1b[2J\x1b]0;owned\x07=1\n";           // clears the screen, retitles the terminal
-  ini += "long=" + std::string(100000, 'v') + "\n";        // a value no terminal line holds
+  std::string ini = "\x1b[2J\x1b]0;owned\x07=1\n";   // clears the screen, retitles the terminal
+  ini += "long=" + std::string(100000, 'v') + "\n";  // a value no terminal line holds
   for (int b = 0; b < 256; ++b)
     if (b != '\n' && b != '=' && b != '[') ini += static_cast<char>(b);
   ini += "\n" + baseIni(kStopEarly);

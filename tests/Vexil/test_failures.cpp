@@ -68,11 +68,9 @@ TEST(MiniDumpName, VersionPartsPaddedDateAndTimeNot) {
             "/out/Vexil_01.00.00.07D_5_2026-12-17_23-59-59_0003.dmp");
   // The same result as the printf pattern the name is defined by.
   char expected[1024];
-  std::snprintf(expected, sizeof expected,
-                "%s/Vexil_%.2d.%.2d.%.2d.%.2d%s_%d_%d-%d-%d_%d-%d-%d_%04x.dmp", "/o", 10, 2, 333,
-                4, "dbg", 77, 1999, 10, 31, 0, 0, 0, 0xffffu);
-  EXPECT_EQ(makeMiniDumpName("/o", 10, 2, 333, 4, "dbg", 77, {1999, 10, 31, 0, 0, 0}, 0xffffu),
-            expected);
+  std::snprintf(expected, sizeof expected, "%s/Vexil_%.2d.%.2d.%.2d.%.2d%s_%d_%d-%d-%d_%d-%d-%d_%04x.dmp", "/o", 10, 2,
+                333, 4, "dbg", 77, 1999, 10, 31, 0, 0, 0, 0xffffu);
+  EXPECT_EQ(makeMiniDumpName("/o", 10, 2, 333, 4, "dbg", 77, {1999, 10, 31, 0, 0, 0}, 0xffffu), expected);
 }
 
 TEST(PhysicsErrorKey, CodesAboveEightShareTheLastKey) {
@@ -92,8 +90,7 @@ TEST(MiniDumpStream, MalformedDumpsYieldNothing) {
   good.append(reinterpret_cast<const char*>(&size), 4);
   good.append("a.l", 4);
   auto read = [](const std::string& data, std::string& out) {
-    return readMiniDumpStream(reinterpret_cast<const uint8_t*>(data.data()), data.size(),
-                              kDumpStreamLogName, out);
+    return readMiniDumpStream(reinterpret_cast<const uint8_t*>(data.data()), data.size(), kDumpStreamLogName, out);
   };
   std::string out;
   ASSERT_TRUE(read(good, out));
@@ -105,8 +102,7 @@ TEST(MiniDumpStream, MalformedDumpsYieldNothing) {
   std::string hugeCount = good;
   hugeCount[8] = '\x7f';
   hugeCount.resize(good.size() - 4);
-  for (const std::string& bad : {badMagic, truncated, hugeCount, std::string("VXDUMP01")})
-    EXPECT_FALSE(read(bad, out));
+  for (const std::string& bad : {badMagic, truncated, hugeCount, std::string("VXDUMP01")}) EXPECT_FALSE(read(bad, out));
 }
 
 TEST(NewestDump, LaterTimeWinsAndTiesKeepTheFirst) {

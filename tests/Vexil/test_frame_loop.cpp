@@ -16,8 +16,8 @@ TEST(FramePeriod, FromTheMaximumFrameRate) {
     int64_t period;
     bool warned;
   };
-  const Case cases[] = {{50, 20 * kMs, false}, {30, 33333333, false}, {1, 1000 * kMs, false},
-                        {0, 20 * kMs, true},   {-7, 20 * kMs, true}};
+  const Case cases[] = {
+      {50, 20 * kMs, false}, {30, 33333333, false}, {1, 1000 * kMs, false}, {0, 20 * kMs, true}, {-7, 20 * kMs, true}};
   for (const Case& c : cases) {
     LogCapture::lines().clear();
     EXPECT_EQ(computeFramePeriod(c.rate), c.period) << c.rate;

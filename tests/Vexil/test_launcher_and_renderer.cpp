@@ -31,12 +31,9 @@ TEST(LauncherSession, OnlyALauncherLoginWithoutSessionIsRefused) {
     bool testLoginUI;
     bool passes;
   };
-  const Case cases[] = {{"LOGIN_MODE_MARQUEE", " \t ", false, false},
-                        {"login_mode_marquee", "", false, false},
-                        {"LOGIN_MODE_MARQUEE", "abc", false, true},
-                        {"LOGIN_MODE_MARQUEE", "", true, true},
-                        {"LOGIN_MODE_INTERNAL", "", false, true},
-                        {"LOGIN_MODE_AUTH_SERVER", "", false, true}};
+  const Case cases[] = {{"LOGIN_MODE_MARQUEE", " \t ", false, false}, {"login_mode_marquee", "", false, false},
+                        {"LOGIN_MODE_MARQUEE", "abc", false, true},   {"LOGIN_MODE_MARQUEE", "", true, true},
+                        {"LOGIN_MODE_INTERNAL", "", false, true},     {"LOGIN_MODE_AUTH_SERVER", "", false, true}};
   for (const Case& c : cases) {
     g_launcherBoxes = 0;
     igSmartPointer<qenUberManager> app = qenUberManager::_instantiateRef();

@@ -41,10 +41,10 @@ ResourcePictureStats statsOf(const qplat::ResourceImage& image) {
 
 TEST(ProgramResources, EveryCursorIsASanePictureOfItsOwn) {
   const std::vector<std::string> expected = {
-      "CURSOR_ACTION_OFF",   "CURSOR_ACTION_ON",    "CURSOR_EXIT_OFF",     "CURSOR_EXIT_ON",
-      "CURSOR_JOYSTICK",     "CURSOR_MOUSELOOK",    "CURSOR_MOUSELOOK2",   "CURSOR_NORMAL",
-      "CURSOR_NORMAL_DEBUG", "CURSOR_RESIZE_LL_UR", "CURSOR_RESIZE_UL_LR", "CURSOR_ROLLOVER",
-      "CURSOR_SCROLL_ARROWS", "CURSOR_TALK_OFF",    "CURSOR_TALK_ON",      "CURSOR_WAIT"};
+      "CURSOR_ACTION_OFF",    "CURSOR_ACTION_ON",    "CURSOR_EXIT_OFF",     "CURSOR_EXIT_ON",
+      "CURSOR_JOYSTICK",      "CURSOR_MOUSELOOK",    "CURSOR_MOUSELOOK2",   "CURSOR_NORMAL",
+      "CURSOR_NORMAL_DEBUG",  "CURSOR_RESIZE_LL_UR", "CURSOR_RESIZE_UL_LR", "CURSOR_ROLLOVER",
+      "CURSOR_SCROLL_ARROWS", "CURSOR_TALK_OFF",     "CURSOR_TALK_ON",      "CURSOR_WAIT"};
   EXPECT_EQ(std::vector<std::string>(programCursorNames().begin(), programCursorNames().end()), expected);
 
   std::set<std::vector<uint8_t>> pictures;
@@ -58,8 +58,7 @@ TEST(ProgramResources, EveryCursorIsASanePictureOfItsOwn) {
     EXPECT_LE(image->height, 32);
     ASSERT_EQ(image->rgba.size(), static_cast<size_t>(image->width * image->height * 4));
     // The hot spot lies on the drawn picture, not beside it.
-    EXPECT_NE(image->pixel(image->hotX, image->hotY) & 0xFF, 0u)
-        << "hot spot " << image->hotX << "," << image->hotY;
+    EXPECT_NE(image->pixel(image->hotX, image->hotY) & 0xFF, 0u) << "hot spot " << image->hotX << "," << image->hotY;
     const ResourcePictureStats stats = statsOf(*image);
     EXPECT_GE(stats.opaque, 30);
     EXPECT_LT(stats.opaque, image->width * image->height);
@@ -98,8 +97,7 @@ TEST(ProgramResources, IconAndTextsAreFoundOnlyUnderTheirOwnKindAndId) {
 
 TEST(ProgramResources, TheWindowClassCarriesIconOneHundredSevenToItsWindows) {
   const qplat::WindowClass* before = qplat::registeredWindowClass();
-  const std::optional<qplat::WindowClass> saved =
-      before ? std::optional<qplat::WindowClass>(*before) : std::nullopt;
+  const std::optional<qplat::WindowClass> saved = before ? std::optional<qplat::WindowClass>(*before) : std::nullopt;
 
   registerWindowClass();
   const qplat::WindowClass* registered = qplat::registeredWindowClass();

@@ -63,8 +63,8 @@ std::string expectedWindowTitle() {
 // Warnings and errors the sample data cannot prevent: managers whose classes are not built yet,
 // and the memory counters, which are always reported at error severity.
 bool sampleLineIsExpected(const std::string& line) {
-  const bool missingManager = line.find("Unable to find manager ") != std::string::npos &&
-                              line.find(" to register it") != std::string::npos;
+  const bool missingManager =
+      line.find("Unable to find manager ") != std::string::npos && line.find(" to register it") != std::string::npos;
   return missingManager || line.find("systemMemIsFull() returned ") != std::string::npos;
 }
 
@@ -99,8 +99,7 @@ TEST(SampleData, AHeadlessRunReportsNothingMissingAndTitlesTheWindow) {
   std::string line;
   std::string unexpected;
   while (std::getline(lines, line)) {
-    const bool reported = line.find(" WARNING ") != std::string::npos ||
-                          line.find(" ERROR ") != std::string::npos ||
+    const bool reported = line.find(" WARNING ") != std::string::npos || line.find(" ERROR ") != std::string::npos ||
                           line.find("Unknown string key") != std::string::npos ||
                           line.find("Kv7 error") != std::string::npos;
     if (reported && !sampleLineIsExpected(line)) unexpected += line + "\n";
@@ -139,17 +138,23 @@ class SampleStrings : public ::testing::Test {
 }  // namespace
 
 TEST_F(SampleStrings, EveryTextTheProgramShowsExists) {
-  std::vector<std::string> keys = {
-      "UseLauncher_Text", "UseLauncher_Title", "DisplayResetErrorDescription",
-      "DisplayResetErrorTitle", "PigErrorDescription", "PigErrorTitle",
-      "OutOfMemoryErrorDescription", "OutOfMemoryErrorTitle", "FullScreenMBoxQuestion",
-      "FullScreenMBoxTitle", "NxPhysicsError_title",
-      "prefs^pref_graphics_failed_to_open_window",
-      "prefs^pref_graphics_failed_to_open_window_title",
-      "prefs^pref_graphics_insufficient_vertex_shaders",
-      "prefs^pref_graphics_insufficient_vertex_shaders_title",
-      "prefs^pref_graphics_insufficient_video_ram",
-      "prefs^pref_graphics_insufficient_video_ram_title"};
+  std::vector<std::string> keys = {"UseLauncher_Text",
+                                   "UseLauncher_Title",
+                                   "DisplayResetErrorDescription",
+                                   "DisplayResetErrorTitle",
+                                   "PigErrorDescription",
+                                   "PigErrorTitle",
+                                   "OutOfMemoryErrorDescription",
+                                   "OutOfMemoryErrorTitle",
+                                   "FullScreenMBoxQuestion",
+                                   "FullScreenMBoxTitle",
+                                   "NxPhysicsError_title",
+                                   "prefs^pref_graphics_failed_to_open_window",
+                                   "prefs^pref_graphics_failed_to_open_window_title",
+                                   "prefs^pref_graphics_insufficient_vertex_shaders",
+                                   "prefs^pref_graphics_insufficient_vertex_shaders_title",
+                                   "prefs^pref_graphics_insufficient_video_ram",
+                                   "prefs^pref_graphics_insufficient_video_ram_title"};
   for (int32_t code = 0; code <= 8; ++code) keys.push_back(Zez::Qen::physicsErrorKey(code));
   for (const std::string& key : keys) {
     const char* text = Zez::Qen::qenStringKeyDesc::evalKey(key.c_str());

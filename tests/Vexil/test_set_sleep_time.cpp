@@ -55,8 +55,7 @@ TEST_F(SetSleepTime, StoresTheLeadingInteger) {
     const char* args;
     int32_t stored;
   };
-  const Case cases[] = {{"250", 250}, {" -7", -7},    {"12abc", 12},
-                        {"abc", 0},   {"", 0},        {nullptr, 0}};
+  const Case cases[] = {{"250", 250}, {" -7", -7}, {"12abc", 12}, {"abc", 0}, {"", 0}, {nullptr, 0}};
   igSmartPointer<qenSetSleepTime> command = qenSetSleepTime::_instantiateRef();
   for (const Case& c : cases) {
     g_sleepTime = -1;

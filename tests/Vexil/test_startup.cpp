@@ -37,8 +37,8 @@ IG_NO_FIELDS(qenVexilTestRefusingObject)
 
 namespace {
 
-using vexil_program_run::LowerCaseDir;
 using vexil_program_run::countOf;
+using vexil_program_run::LowerCaseDir;
 using vexil_program_run::readLog;
 using vexil_program_run::startProgram;
 using vexil_program_run::waitExit;
@@ -78,8 +78,8 @@ pid_t startProgramWithRefusingObject(const std::string& folder, bool refuseRepla
   g_startupTracePath = folder + "/trace.txt";
   setUberTrace(traceStartupStep);
   qenVexilTestRefusingObject::s_refuseReplacement = refuseReplacement;
-  if (!qenSharedObject::registerClass(900, qenVexilTestRefusingObject::getClassMetaSafe(),
-                                      qenEnums::Unknown_Server, qenEnums::Unknown_Server))
+  if (!qenSharedObject::registerClass(900, qenVexilTestRefusingObject::getClassMetaSafe(), qenEnums::Unknown_Server,
+                                      qenEnums::Unknown_Server))
     _exit(101);
   g_pObjectManager = new SharedObjectManager();
   // Held by the child until it exits: the manager keeps no reference.

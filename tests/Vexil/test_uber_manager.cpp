@@ -108,14 +108,12 @@ class ApplicationObject : public ::testing::Test {
   igSmartPointer<qenVisualContext> m_context;
 };
 
-const std::string CI = "qenClientInfoManager", DN = "qenDayNightManager",
-                  SH = "qenCombatantManager", OC = "qenOceanManager", VO = "qenVolleyManager",
-                  UI = "qenUIObjectManager", SO = "qenSoundManager", MU = "qenMusicManager",
-                  PA = "qenParticleManager", NW = "qenClientNetworkManager",
-                  TX = "qenUCTextureManager", AA = "qenAvatarAppearanceManager",
-                  AV = "qenAvatarManager", RO = "qenRoomMgr", VP = "qenViewportUIObjectManager",
-                  NM = "qenNavMeshRendererManager", XA = "qenVexilTestExtraA",
-                  XB = "qenVexilTestExtraB";
+const std::string CI = "qenClientInfoManager", DN = "qenDayNightManager", SH = "qenCombatantManager",
+                  OC = "qenOceanManager", VO = "qenVolleyManager", UI = "qenUIObjectManager", SO = "qenSoundManager",
+                  MU = "qenMusicManager", PA = "qenParticleManager", NW = "qenClientNetworkManager",
+                  TX = "qenUCTextureManager", AA = "qenAvatarAppearanceManager", AV = "qenAvatarManager",
+                  RO = "qenRoomMgr", VP = "qenViewportUIObjectManager", NM = "qenNavMeshRendererManager",
+                  XA = "qenVexilTestExtraA", XB = "qenVexilTestExtraB";
 
 }  // namespace
 
@@ -127,8 +125,7 @@ TEST_F(ApplicationObject, StartUpOrdersFollowTheTables) {
   const V beginOrder{CI, TX, UI, DN, SH, OC, VO, SO, MU, PA, NW, AA, AV, RO, VP, XA, XB};
   EXPECT_EQ(targetsOf("begin"), beginOrder);
   EXPECT_EQ(targetsOf("startupProfile"), beginOrder);
-  EXPECT_EQ(targetsOf("initProfile"),
-            (V{CI, UI, DN, SH, OC, VO, SO, MU, PA, NW, TX, AV, AA, RO, VP, XA, XB}));
+  EXPECT_EQ(targetsOf("initProfile"), (V{CI, UI, DN, SH, OC, VO, SO, MU, PA, NW, TX, AV, AA, RO, VP, XA, XB}));
 
   // The instance manager starts before any manager begins; the splash screen shows between
   // the UI manager's and the day-night manager's start; its clean-up runs the game
@@ -138,36 +135,33 @@ TEST_F(ApplicationObject, StartUpOrdersFollowTheTables) {
   EXPECT_LT(indexOf("splashInit"), indexOf("startupProfile", DN));
   EXPECT_LT(indexOf("rendererConfigure"), indexOf("splashCleanup"));
   EXPECT_GT(indexOf("initProfile", CI), indexOf("splashCleanup"));
-  const V modules{"initRvR", "initChat", "initTrading", "initEncounter",
-                  "initRoom", "initInventory", "initUtils", "initPregame"};
+  const V modules{"initRvR",  "initChat",      "initTrading", "initEncounter",
+                  "initRoom", "initInventory", "initUtils",   "initPregame"};
   // The program's own command is bound between the trading and the encounter modules.
   EXPECT_GT(indexOf("createCommandBinding", "qenSetSleepTime"), indexOf("initTrading"));
   EXPECT_LT(indexOf("createCommandBinding", "qenSetSleepTime"), indexOf("initEncounter"));
-  for (size_t i = 1; i < modules.size(); ++i)
-    EXPECT_LT(indexOf(modules[i - 1]), indexOf(modules[i])) << modules[i];
+  for (size_t i = 1; i < modules.size(); ++i) EXPECT_LT(indexOf(modules[i - 1]), indexOf(modules[i])) << modules[i];
   EXPECT_LT(indexOf("initProfile", XB), indexOf("paletteInit"));
   EXPECT_LT(indexOf("initPregame"), indexOf("chatWindowsInit"));
   EXPECT_LT(indexOf("chatWindowsInit"), indexOf("cacheFinalInit"));
   EXPECT_TRUE(app->getRenderer()->getGameRenderer()->getVisible());
 
   // The UI configuration's _sdc is off: no metrics, and the debug command is refused.
-  for (const char* step : {"metricsList", "registerAllManagerMetrics",
-                           "registerAllSharedObjectMetrics", "registerAllRpcMetrics"})
+  for (const char* step :
+       {"metricsList", "registerAllManagerMetrics", "registerAllSharedObjectMetrics", "registerAllRpcMetrics"})
     EXPECT_TRUE(targetsOf(step).empty()) << step;
   EXPECT_EQ(app->_UIManager->findCommandBinding("setSleepTime"), nullptr);
 
   // Managers the application object never begins, starts or initialises.
   for (const char* step : {"begin", "startupProfile", "initProfile"})
-    for (const char* name : {"qenPreferencesManager", "qenSplashScreen",
-                             "qenColorPaletteManager", "qenInstanceManager", NM.c_str()})
+    for (const char* name :
+         {"qenPreferencesManager", "qenSplashScreen", "qenColorPaletteManager", "qenInstanceManager", NM.c_str()})
       EXPECT_EQ(indexOf(step, name), g_uberSteps.size()) << step << " " << name;
 
   // Every extra-manager name of this build is still unknown: one error line each, skipped.
   EXPECT_EQ(app->getExtraManagers()->getCount(), 2);
   for (const char* name : kUberExtraManagers)
-    EXPECT_TRUE(LogCapture::contains(std::string("Unable to find manager ") + name +
-                                     " to register it"))
-        << name;
+    EXPECT_TRUE(LogCapture::contains(std::string("Unable to find manager ") + name + " to register it")) << name;
   stopAll();
 }
 
@@ -195,8 +189,7 @@ TEST_F(ApplicationObject, ShutdownOrdersFollowTheTables) {
   g_uberSteps.clear();
   stopAll();
   using V = std::vector<std::string>;
-  EXPECT_EQ(targetsOf("cleanupProfile"),
-            (V{DN, SH, OC, VO, MU, SO, NW, UI, TX, AA, AV, RO, PA, VP, XB, XA, CI}));
+  EXPECT_EQ(targetsOf("cleanupProfile"), (V{DN, SH, OC, VO, MU, SO, NW, UI, TX, AA, AV, RO, PA, VP, XB, XA, CI}));
   const V endOrder{VP, RO, PA, MU, SO, VO, OC, SH, AA, AV, DN, CI, UI, NW, TX, XB, XA};
   EXPECT_EQ(targetsOf("end"), endOrder);
   V unregisterOrder{VP, RO, PA, MU, SO, VO, OC, SH, AA, AV, DN, CI, UI, NW, TX, NM, XB, XA};
@@ -241,10 +234,9 @@ TEST_F(ApplicationObject, WrongExtraManagersAreLoggedAndSkipped) {
     const char* name;
     std::string line;
   };
-  const Case cases[] = {
-      {"qenNoSuchManagerAnywhere", "Unable to find manager qenNoSuchManagerAnywhere to register it"},
-      {"qenRoomMgrBase", "Could not create instance of manager qenRoomMgrBase"},
-      {"qenSplashScreen", "Manager of type qenSplashScreen was not qenMsgInfoManager"}};
+  const Case cases[] = {{"qenNoSuchManagerAnywhere", "Unable to find manager qenNoSuchManagerAnywhere to register it"},
+                        {"qenRoomMgrBase", "Could not create instance of manager qenRoomMgrBase"},
+                        {"qenSplashScreen", "Manager of type qenSplashScreen was not qenMsgInfoManager"}};
   for (const Case& c : cases) {
     LogCapture::lines().clear();
     app->addExtraManager(c.name);
@@ -256,8 +248,8 @@ TEST_F(ApplicationObject, WrongExtraManagersAreLoggedAndSkipped) {
 
 TEST_F(ApplicationObject, LibrariesRegisterInOrder) {
   EXPECT_EQ(targetsOf("registerLibrary"),
-            (std::vector<std::string>{"RenderKit", "Vexil", "BaseKit", "ModelBase", "GameModel",
-                                      "Parley", "QuestDefs", "AreaDefs", "client", "UI"}));
+            (std::vector<std::string>{"RenderKit", "Vexil", "BaseKit", "ModelBase", "GameModel", "Parley", "QuestDefs",
+                                      "AreaDefs", "client", "UI"}));
   EXPECT_LT(indexOf("registerLibrary", "UI"), indexOf("readClassTable"));
 }
 

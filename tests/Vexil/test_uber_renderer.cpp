@@ -49,8 +49,7 @@ class qenVexilTraced : public B {
   void note(const char* pass) {
     std::string line = tag + " " + pass;
     if constexpr (std::is_base_of_v<qenGameRenderer, B>)
-      line += " " + std::to_string(this->getViewportWidth()) + "x" +
-              std::to_string(this->getViewportHeight());
+      line += " " + std::to_string(this->getViewportWidth()) + "x" + std::to_string(this->getViewportHeight());
     uberTestTrace().push_back(line);
     uberTestPoolContexts().push_back(igMemoryPoolContext::getCurrentMemoryPoolContext());
   }
@@ -178,9 +177,7 @@ class UberRendererTest : public ::testing::Test {
   igSmartPointer<qenVexilTracedShot> shot;
 };
 
-bool uberTestHolds(const Zez::igGroup* group, const igNode* node) {
-  return group && group->indexOfChild(node) >= 0;
-}
+bool uberTestHolds(const Zez::igGroup* group, const igNode* node) { return group && group->indexOfChild(node) >= 0; }
 
 // --- messages ----------------------------------------------------------------------------------
 
@@ -210,8 +207,7 @@ TEST_F(UberRendererTest, ScenesGoToTheRenderersTheirFlagsAllow) {
     EXPECT_EQ(uberTestHolds(reflectionLayer, scene.get()), c.reflected) << std::hex << c.flags;
     // Nowhere else in the game renderer.
     EXPECT_FALSE(uberTestHolds(
-        renderer->_gameRenderer->getLayer(c.layer == qenRenderLayer::Main ? qenRenderLayer::Sky
-                                                                          : qenRenderLayer::Main)
+        renderer->_gameRenderer->getLayer(c.layer == qenRenderLayer::Main ? qenRenderLayer::Sky : qenRenderLayer::Main)
             ->getScene(),
         scene.get()));
 
@@ -242,8 +238,7 @@ TEST_F(UberRendererTest, ViewportSizeIsTruncatedAndOceanFollowsTheReflectionPref
     igSmartPointer<qenMsgShowOcean> ocean = qenMsgShowOcean::_instantiateRef();
     ocean->setShow(c.show);
     renderer->handleMessage(ocean.get());
-    EXPECT_EQ(renderer->_reflectionRenderer->getVisible(), c.visible)
-        << c.showReflections << " " << c.show;
+    EXPECT_EQ(renderer->_reflectionRenderer->getVisible(), c.visible) << c.showReflections << " " << c.show;
   }
   // The game renderer's own visibility is not the ocean's business.
   EXPECT_FALSE(renderer->_gameRenderer->getVisible());
@@ -254,8 +249,8 @@ TEST_F(UberRendererTest, AnAvatarRequestGoesToThePortraitOrTheBackgroundRenderer
   struct Case {
     bool portrait, appearance, description;
   };
-  const Case cases[] = {{true, true, false},  {false, true, true}, {true, false, true},
-                        {false, false, true}, {true, false, false}};
+  const Case cases[] = {
+      {true, true, false}, {false, true, true}, {true, false, true}, {false, false, true}, {true, false, false}};
   for (const Case& c : cases) {
     LogCapture::lines().clear();
     igSmartPointer<qenUberRenderer> fresh = qenUberRenderer::_instantiateRef();
@@ -271,12 +266,11 @@ TEST_F(UberRendererTest, AnAvatarRequestGoesToThePortraitOrTheBackgroundRenderer
     fresh->handleMessage(message.get());
 
     const bool any = c.appearance || c.description;
-    qenAvatarRenderer* target = c.portrait ? fresh->_avatarPortraitRenderer.get()
-                                           : fresh->_avatarBackgroundRenderer.get();
-    qenAvatarRenderer* other = c.portrait ? fresh->_avatarBackgroundRenderer.get()
-                                          : fresh->_avatarPortraitRenderer.get();
-    const std::string label = std::to_string(c.portrait) + std::to_string(c.appearance) +
-                              std::to_string(c.description);
+    qenAvatarRenderer* target =
+        c.portrait ? fresh->_avatarPortraitRenderer.get() : fresh->_avatarBackgroundRenderer.get();
+    qenAvatarRenderer* other =
+        c.portrait ? fresh->_avatarBackgroundRenderer.get() : fresh->_avatarPortraitRenderer.get();
+    const std::string label = std::to_string(c.portrait) + std::to_string(c.appearance) + std::to_string(c.description);
     EXPECT_STREQ(target->getFilename(), any ? "avatar.png" : "") << label;
     EXPECT_EQ(target->getAvatarAppearance(), c.appearance ? appearance.get() : nullptr) << label;
     EXPECT_EQ(target->getAvatarInstance(), c.appearance ? instance.get() : nullptr) << label;
@@ -294,10 +288,10 @@ int uberTestBoxToStderr(const char* text, const char* title, uint32_t type) {
   std::fprintf(stderr, "box %s %s %u\n", text, title, static_cast<unsigned>(type));
   return qplat::kIDOK;
 }
-void uberTestLogToStderr(LogItemSeverityLevel severity, int32_t category, const char* message,
-                         int32_t prefixLength, const char*) {
-  std::fprintf(stderr, "log %d %s %s\n", static_cast<int>(severity),
-               category == Log::Prefs ? "Prefs" : "other", message + prefixLength);
+void uberTestLogToStderr(LogItemSeverityLevel severity, int32_t category, const char* message, int32_t prefixLength,
+                         const char*) {
+  std::fprintf(stderr, "log %d %s %s\n", static_cast<int>(severity), category == Log::Prefs ? "Prefs" : "other",
+               message + prefixLength);
 }
 
 void uberTestFailWindowReset(bool withBox) {
@@ -420,10 +414,9 @@ TEST_F(UberRendererTest, ConfigureSwitchesTheSixTraversalsToTheFrameTime) {
 // --- frames ------------------------------------------------------------------------------------
 
 const std::vector<std::string> kUberTraverseOrder = {
-    "portrait traverse", "background traverse", "navmesh traverse", "shadow traverse",
-    "reflection traverse 0x0", "game traverse 0x0", "ui traverse", "shot traverse"};
-const std::vector<std::string> kUberFirstDraws = {"portrait draw", "background draw",
-                                                  "navmesh draw", "shadow draw",
+    "portrait traverse",       "background traverse", "navmesh traverse", "shadow traverse",
+    "reflection traverse 0x0", "game traverse 0x0",   "ui traverse",      "shot traverse"};
+const std::vector<std::string> kUberFirstDraws = {"portrait draw", "background draw", "navmesh draw", "shadow draw",
                                                   "reflection draw 0x0"};
 
 std::vector<std::string> uberTestJoin(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -446,8 +439,7 @@ TEST_F(UberRendererTest, AFrameRunsThePassesInOrderAndHandsOneTime) {
 
   uberTestTrace().clear();
   renderer->draw();
-  EXPECT_EQ(uberTestTrace(),
-            uberTestJoin(kUberFirstDraws, {"game draw 0x0", "ui draw", "shot draw"}));
+  EXPECT_EQ(uberTestTrace(), uberTestJoin(kUberFirstDraws, {"game draw 0x0", "ui draw", "shot draw"}));
 
   // The two switches turn their pass off.
   uberTestTrace().clear();
@@ -472,13 +464,11 @@ TEST_F(UberRendererTest, AHighResolutionShotTakesThePathOfItsKind) {
   shot->setBandCount(3);
   renderer->traverse();
   renderer->draw();
-  EXPECT_EQ(uberTestTrace(),
-            uberTestJoin(uberTestJoin({"portrait traverse", "background traverse",
-                                       "navmesh traverse", "shadow traverse",
-                                       "reflection traverse 0x0", "game traverse 1600x900",
-                                       "ui traverse", "shot traverse"},
-                                      kUberFirstDraws),
-                         {"cube shot"}));
+  EXPECT_EQ(uberTestTrace(), uberTestJoin(uberTestJoin({"portrait traverse", "background traverse", "navmesh traverse",
+                                                        "shadow traverse", "reflection traverse 0x0",
+                                                        "game traverse 1600x900", "ui traverse", "shot traverse"},
+                                                       kUberFirstDraws),
+                                          {"cube shot"}));
   EXPECT_EQ(shot->shotGame, game.get());
   EXPECT_EQ(shot->shotReflection, reflection.get());
 
@@ -499,8 +489,7 @@ TEST_F(UberRendererTest, AHighResolutionShotTakesThePathOfItsKind) {
   EXPECT_EQ(uberTestTrace()[5], "game traverse 4096x2304");
   uberTestTrace().clear();
   renderer->draw();
-  EXPECT_EQ(uberTestTrace(), uberTestJoin(kUberFirstDraws, {"shot draw", "game draw 4096x2304",
-                                                            "shot draw"}));
+  EXPECT_EQ(uberTestTrace(), uberTestJoin(kUberFirstDraws, {"shot draw", "game draw 4096x2304", "shot draw"}));
   EXPECT_EQ(game->getViewportWidth(), 1600);
   EXPECT_EQ(game->getViewportHeight(), 900);
 }
@@ -515,8 +504,7 @@ TEST_F(UberRendererTest, FramesRunInTheRenderersMemoryPoolContext) {
 
   renderer->renderFrame();
   ASSERT_EQ(uberTestPoolContexts().size(), 16u);
-  for (igMemoryPoolContext* inside : uberTestPoolContexts())
-    EXPECT_EQ(inside, renderer->getMemoryPoolContext());
+  for (igMemoryPoolContext* inside : uberTestPoolContexts()) EXPECT_EQ(inside, renderer->getMemoryPoolContext());
   EXPECT_NE(renderer->getMemoryPoolContext(), outside);
   EXPECT_EQ(igMemoryPoolContext::getCurrentMemoryPoolContext(), outside);
   EXPECT_EQ(renderer->getRenderedFrames(), 1);

@@ -52,18 +52,16 @@ class LogCapture {
   static void clear() { lines().clear(); }
   // A line that reads exactly `text`.
   static bool contains(const std::string& text) {
-    return std::any_of(lines().begin(), lines().end(),
-                       [&](const CapturedLine& l) { return l.text == text; });
+    return std::any_of(lines().begin(), lines().end(), [&](const CapturedLine& l) { return l.text == text; });
   }
   static int count(LogItemSeverityLevel severity) {
-    return static_cast<int>(std::count_if(lines().begin(), lines().end(),
-                                          [&](const CapturedLine& l) { return l.severity == severity; }));
+    return static_cast<int>(
+        std::count_if(lines().begin(), lines().end(), [&](const CapturedLine& l) { return l.severity == severity; }));
   }
   // Lines containing `part`.
   static int count(const std::string& part) {
-    return static_cast<int>(std::count_if(lines().begin(), lines().end(), [&](const CapturedLine& l) {
-      return l.text.find(part) != std::string::npos;
-    }));
+    return static_cast<int>(std::count_if(
+        lines().begin(), lines().end(), [&](const CapturedLine& l) { return l.text.find(part) != std::string::npos; }));
   }
   static bool has(const std::string& part) { return line(part) != nullptr; }
   // The first line containing `part`, or null / "".
@@ -83,10 +81,9 @@ class LogCapture {
   }
 
  private:
-  static void receive(LogItemSeverityLevel severity, int32_t category, const char* message,
-                      int32_t prefixLength, const char* channel) {
-    lines().push_back({severity, category, std::string(message + prefixLength), message,
-                       channel ? channel : ""});
+  static void receive(LogItemSeverityLevel severity, int32_t category, const char* message, int32_t prefixLength,
+                      const char* channel) {
+    lines().push_back({severity, category, std::string(message + prefixLength), message, channel ? channel : ""});
   }
 
   Logger _logger;

@@ -264,7 +264,8 @@ Error qenAvatarDatabase::testValidity(qenAvatarDesc* descriptor, const qenRulePa
           own && *own ? own : (check.primary ? piece->getPrimaryColorPalette() : piece->getSecondaryColorPalette());
       if (paletteName == nullptr || *paletteName == '\0') continue;
       const qenColorPalette* palette = palettes->findPalette(paletteName);
-      const uint32_t packed = descriptor ? (check.primary ? descriptor->getPrimary(i) : descriptor->getSecondary(i)) : 0u;
+      const uint32_t packed =
+          descriptor ? (check.primary ? descriptor->getPrimary(i) : descriptor->getSecondary(i)) : 0u;
       // A palette that is not loaded accepts nothing: an unchecked colour must not pass.
       if (palette != nullptr && (palette->getCount() == 0 || palette->isColorInPalette(packed))) continue;
       const igVec3f colour = qenAvatarTexture::unpackColor(packed);

@@ -114,8 +114,8 @@ qenAvatarMesh* qenAvatarDatabase::getPiece(int32_t slotIndex, int16_t pieceId, c
 }
 
 void qenAvatarDatabase::getSlotPieceTexture(int32_t slotIndex, int16_t pieceId, int16_t textureId,
-                                            qenAvatarInfoSlot** slot, qenAvatarMesh** piece,
-                                            qenAvatarTexture** texture, const char* avatarName) const {
+                                            qenAvatarInfoSlot** slot, qenAvatarMesh** piece, qenAvatarTexture** texture,
+                                            const char* avatarName) const {
   using namespace avatarDatabase;
   if (slot) *slot = nullptr;
   if (piece) *piece = nullptr;
@@ -153,7 +153,7 @@ void qenAvatarDatabaseManager::setInstance(qenAvatarDatabaseManager* manager) {
 }
 
 igSmartPointer<qenAvatarDatabase> qenAvatarDatabaseManager::readDatabase(const char* name, const char* folder,
-                                                                       bool& sound) {
+                                                                         bool& sound) {
   using namespace avatarDatabase;
   sound = true;
   const std::string base = qualified(folder);

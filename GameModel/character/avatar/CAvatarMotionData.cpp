@@ -247,8 +247,8 @@ float CAvatarMotionData::stepSpeed(float speed, float target, float dt, float ac
 }
 
 bool CAvatarMotionData::updateMotion(float dt, const qenAvatarMotionConstants* motion,
-                                     const qenDynamicAvatarCombatConstants* combat, qenNavMesh* mesh,
-                                     bool jumpAllowed, bool* blockedOut) {
+                                     const qenDynamicAvatarCombatConstants* combat, qenNavMesh* mesh, bool jumpAllowed,
+                                     bool* blockedOut) {
   using avatarMotionData::changed;
   using avatarMotionData::kEpsilon;
   dt = std::min(dt, 1.0f);
@@ -386,8 +386,8 @@ bool CAvatarMotionData::tryMovement(const igVec3f& target, bool jump, bool colli
   return blocked;
 }
 
-void CAvatarMotionData::interpolate(const CAvatarMotionData& target, qenNavMesh* mesh, float movingRate,
-                                    float idleRate, float turnRate) {
+void CAvatarMotionData::interpolate(const CAvatarMotionData& target, qenNavMesh* mesh, float movingRate, float idleRate,
+                                    float turnRate) {
   // A corrupt state must not become this avatar's.
   if (!target.isFinite()) return;
   const igVec3f d = target._position - _position;

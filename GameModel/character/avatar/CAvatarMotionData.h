@@ -120,8 +120,7 @@ class CAvatarMotionData {
   bool tryMovement(const igVec3f& target, bool jump, bool collide, qenNavMesh* mesh);
   // Moves part of the way toward a received state, or snaps to it when it is too far off or the
   // way leaves the mesh. A state holding a non-finite value is ignored.
-  void interpolate(const CAvatarMotionData& target, qenNavMesh* mesh, float movingRate, float idleRate,
-                   float turnRate);
+  void interpolate(const CAvatarMotionData& target, qenNavMesh* mesh, float movingRate, float idleRate, float turnRate);
 
  private:
   void setHeading(float heading);

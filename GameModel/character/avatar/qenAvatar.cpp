@@ -46,8 +46,8 @@ bool finite(const igVec3f& v) { return std::isfinite(v.x) && std::isfinite(v.y) 
 bool isFiniteState(const CAvatarMotionData& data) {
   const CAvatarMotionControls& c = data.getControls();
   return finite(data.getPosition()) && std::isfinite(data.getHeading()) && std::isfinite(data.getForwardSpeed()) &&
-         std::isfinite(data.getStrafeSpeed()) && std::isfinite(data.getAngularVelocity()) &&
-         std::isfinite(c.forward) && std::isfinite(c.strafe) && std::isfinite(c.turn);
+         std::isfinite(data.getStrafeSpeed()) && std::isfinite(data.getAngularVelocity()) && std::isfinite(c.forward) &&
+         std::isfinite(c.strafe) && std::isfinite(c.turn);
 }
 
 bool validResult(qenEnums::ManeuverResult result) {
@@ -101,13 +101,14 @@ void qenAvatar::fillFieldList(qenSharedMeta* classData) {
   getClassTypeSafe();
   qenControlledZoneObject::fillFieldList(classData);
   // Sent when the avatar is created, never again with its updates.
-  for (const igMetaField* field : std::initializer_list<const igMetaField*>{k_constants, k_motion, k_attachments, k_avatarDamageSummary, k_combatConstants, k_showBlob})
+  for (const igMetaField* field : std::initializer_list<const igMetaField*>{
+           k_constants, k_motion, k_attachments, k_avatarDamageSummary, k_combatConstants, k_showBlob})
     classData->setFieldLevel(field, false, true);
   classData->setFieldAsChild(k_constants, true);
-  for (const igMetaField* field : std::initializer_list<const igMetaField*>{k_leaveEncounterTime, k_lastMotionUpdateTime, k_lastMotionUpdateSent, k_motionChanged,
-                    k_alwaysDetectable, k_pathSpeed, k_attackHistory, k_respawnDelayed, k_forcedVisibleAvatars,
-                    k_maxVisibleAvatars, k_attackSlotBitmask, k_previousValidationNavPosition,
-                    k_failedValidationTime, k_defensiveManeuverTime})
+  for (const igMetaField* field : std::initializer_list<const igMetaField*>{
+           k_leaveEncounterTime, k_lastMotionUpdateTime, k_lastMotionUpdateSent, k_motionChanged, k_alwaysDetectable,
+           k_pathSpeed, k_attackHistory, k_respawnDelayed, k_forcedVisibleAvatars, k_maxVisibleAvatars,
+           k_attackSlotBitmask, k_previousValidationNavPosition, k_failedValidationTime, k_defensiveManeuverTime})
     classData->removeField(field);
 }
 
@@ -163,9 +164,7 @@ igVec3f qenAvatar::getVelocity() const {
   const igVec3f d = getDirection();
   return {d.x * speed, d.y * speed, d.z * speed};
 }
-bool qenAvatar::getIsMoving() const {
-  return (_motion && _motion->getMotionData().getIsMoving()) || _pathSpeed > 0.0f;
-}
+bool qenAvatar::getIsMoving() const { return (_motion && _motion->getMotionData().getIsMoving()) || _pathSpeed > 0.0f; }
 float qenAvatar::getAngularVelocity() const { return getControlsTurn() * getMaxTurnSpeed(); }
 
 float qenAvatar::getControlsForward() const { return _motion ? _motion->getMotionData().getControls().forward : 0.0f; }
@@ -329,7 +328,8 @@ void qenAvatar::updateCombatEffect() {
 }
 
 void qenAvatar::updateOverwhelmingAttackEffect() {
-  igSmartPointer<qenMsgUpdateOverwhelmingAttackEffect> message = qenMsgUpdateOverwhelmingAttackEffect::_instantiateRef();
+  igSmartPointer<qenMsgUpdateOverwhelmingAttackEffect> message =
+      qenMsgUpdateOverwhelmingAttackEffect::_instantiateRef();
   message->setAvatar(this);
   qenSendMessage(message);
 }
@@ -358,8 +358,7 @@ void qenAvatar::claimAttackSlot(int index) {
 }
 
 void qenAvatar::releaseAttackSlot(int index) {
-  if (_attackSlotBitmask && index >= 0 && index < _attackSlotBitmask->getCount())
-    _attackSlotBitmask->set(index, false);
+  if (_attackSlotBitmask && index >= 0 && index < _attackSlotBitmask->getCount()) _attackSlotBitmask->set(index, false);
 }
 
 unsigned qenAvatar::countClaimedAttackSlots() const {
@@ -400,8 +399,8 @@ int qenAvatar::getNearestAttackSlot(qenZoneObject* attacker) {
     const cNavPosition slot = getAttackSlotPosition(i);
     if (!slot.isValid()) continue;
     const igVec3f p = slot.getPositionWithHeight(mesh);
-    const float d2 = (p.x - target.x) * (p.x - target.x) + (p.y - target.y) * (p.y - target.y) +
-                     (p.z - target.z) * (p.z - target.z);
+    const float d2 =
+        (p.x - target.x) * (p.x - target.x) + (p.y - target.y) * (p.y - target.y) + (p.z - target.z) * (p.z - target.z);
     if (chosen != -1 && !(d2 < best)) continue;
     cNavPosition back;
     mesh->getPosition(p, back, nullptr, 100, 1000);
@@ -434,8 +433,8 @@ float qenAvatar::getEscortTargetPotential(const igVec3f& p, const igVec3f& v, fl
   const float allyHeading = -(v.x * dir.x + v.y * dir.y + v.z * dir.z) * parameters->getEscortAllyHeadingWeight();
   const float goalHeading = -(v.x * g.x + v.y * g.y + v.z * g.z) * parameters->getEscortGoalHeadingWeight();
   const float care = parameters->getMaxCareDistM() * 100.0f;
-  const float distance = care > 0.0f ? (std::min(dg, care) * 2.0f / care - 1.0f) * parameters->getEscortDistanceWeight()
-                                     : 0.0f;
+  const float distance =
+      care > 0.0f ? (std::min(dg, care) * 2.0f / care - 1.0f) * parameters->getEscortDistanceWeight() : 0.0f;
   NETBASE_LOG(LogSevInfo, Log::APF_Friendly,
               "Friendly potential: goal heading %f + ally heading %f + dist %f.  Avatar distance %.0f",
               static_cast<double>(goalHeading), static_cast<double>(allyHeading), static_cast<double>(distance),
@@ -445,8 +444,7 @@ float qenAvatar::getEscortTargetPotential(const igVec3f& p, const igVec3f& v, fl
   return result;
 }
 
-float qenAvatar::getNeutralPotential(const igVec3f& p, const igVec3f&, float r, float t,
-                                     qenAPFParameters* parameters) {
+float qenAvatar::getNeutralPotential(const igVec3f& p, const igVec3f&, float r, float t, qenAPFParameters* parameters) {
   if (parameters == nullptr) return 0.0f;
   const float reach = (r + 50.0f) * parameters->getMinNeutralAvoidanceDistMult();
   const float a = reach * reach;
@@ -476,21 +474,29 @@ const char* floatingKey(qenEnums::ManeuverResult result, qenEnums::AC_DAMAGE_TYP
       if (type == qenEnums::AC_DAMAGE_TYPE_BALANCE) return "DamageReportAvatar_Balance";
       if (type == qenEnums::AC_DAMAGE_TYPE_INITIATIVE) return "DamageReportAvatar_Initiative";
       return nullptr;
-    case qenEnums::MANEUVER_RESULT_DODGE: return "DamageReportAvatarDodge";
-    case qenEnums::MANEUVER_RESULT_BLOCK: return "DamageReportAvatarBlock";
-    case qenEnums::MANEUVER_RESULT_PARRY: return "DamageReportAvatarParry";
-    default: return nullptr;
+    case qenEnums::MANEUVER_RESULT_DODGE:
+      return "DamageReportAvatarDodge";
+    case qenEnums::MANEUVER_RESULT_BLOCK:
+      return "DamageReportAvatarBlock";
+    case qenEnums::MANEUVER_RESULT_PARRY:
+      return "DamageReportAvatarParry";
+    default:
+      return nullptr;
   }
 }
 
 const char* chatKey(qenEnums::ManeuverResult result, qenEnums::AC_DAMAGE_TYPE type, float amount) {
   switch (result) {
-    case qenEnums::MANEUVER_RESULT_DEATH: return type == qenEnums::AC_DAMAGE_TYPE_LIFE ? "AC_AvatarDied" : nullptr;
-    case qenEnums::MANEUVER_RESULT_SUCCESS: return amount > 0.0f ? "AC_AttackHitReport" : nullptr;
+    case qenEnums::MANEUVER_RESULT_DEATH:
+      return type == qenEnums::AC_DAMAGE_TYPE_LIFE ? "AC_AvatarDied" : nullptr;
+    case qenEnums::MANEUVER_RESULT_SUCCESS:
+      return amount > 0.0f ? "AC_AttackHitReport" : nullptr;
     case qenEnums::MANEUVER_RESULT_DODGE:
     case qenEnums::MANEUVER_RESULT_BLOCK:
-    case qenEnums::MANEUVER_RESULT_PARRY: return "AC_AttackMissReport";
-    default: return nullptr;
+    case qenEnums::MANEUVER_RESULT_PARRY:
+      return "AC_AttackMissReport";
+    default:
+      return nullptr;
   }
 }
 
@@ -566,11 +572,16 @@ const char* qenAvatar::getMapIconName() const {
   switch (getInteractionType()) {
     case qenEnums::INTERACTION_TALK:
     case qenEnums::INTERACTION_HOOK:
-    case qenEnums::INTERACTION_MISSION: return "mapicon_persona";
-    case qenEnums::INTERACTION_EXITSERVICE: return "mapicon_exitservice";
-    case qenEnums::INTERACTION_GARAGE: return "mapicon_drydock";
-    case qenEnums::INTERACTION_SHOP: return "mapicon_shop";
-    default: return "";
+    case qenEnums::INTERACTION_MISSION:
+      return "mapicon_persona";
+    case qenEnums::INTERACTION_EXITSERVICE:
+      return "mapicon_exitservice";
+    case qenEnums::INTERACTION_GARAGE:
+      return "mapicon_drydock";
+    case qenEnums::INTERACTION_SHOP:
+      return "mapicon_shop";
+    default:
+      return "";
   }
 }
 
@@ -652,8 +663,8 @@ void qenAvatar::hookUpConstants(const char* name, qenObjectListener*, int64_t id
   const int localId = getLocalId();
   if (_constants && strcasecmp(_constants->getName(), wanted) == 0) {
     NETBASE_LOG(LogSevWarning, Log::Avatar,
-                "Tried to replace avatar constants %s (%d) on %s (%d) with the same constants file.", wanted,
-                localId, ownerName, static_cast<int>(id));
+                "Tried to replace avatar constants %s (%d) on %s (%d) with the same constants file.", wanted, localId,
+                ownerName, static_cast<int>(id));
     return;
   }
   // Found before the old ones go, so a failed lookup leaves the avatar with working constants.
@@ -671,8 +682,8 @@ void qenAvatar::hookUpConstants(const char* name, qenObjectListener*, int64_t id
   const bool replacing = static_cast<bool>(_constants);
   if (replacing) {
     NETBASE_LOG(LogSevInfo, Log::Avatar,
-                "Destroying avatar constants %s (%d) on %s (%d) to make way for new constants.",
-                _constants->getName(), localId, ownerName, static_cast<int>(id));
+                "Destroying avatar constants %s (%d) on %s (%d) to make way for new constants.", _constants->getName(),
+                localId, ownerName, static_cast<int>(id));
     _constants->destroyAllListeners(this);
   }
   _constants = found;
@@ -788,8 +799,7 @@ void qenAvatar::revive(float fraction) {
   }
   _state = ALIVE;
   setCombatPoolValue(qenEnums::AVATAR_POOL_BALANCE, getCombatPoolMaxValue(qenEnums::AVATAR_POOL_BALANCE, false));
-  setCombatPoolValue(qenEnums::AVATAR_POOL_INITIATIVE,
-                     getCombatPoolMaxValue(qenEnums::AVATAR_POOL_INITIATIVE, false));
+  setCombatPoolValue(qenEnums::AVATAR_POOL_INITIATIVE, getCombatPoolMaxValue(qenEnums::AVATAR_POOL_INITIATIVE, false));
   removeEffectsByName("AvatarRevive");
   assignIdleAnimation("idle");
   markDirty();
@@ -852,8 +862,8 @@ void qenAvatar::sendMotionUpdate(bool forced, int64_t time) {
     if (!due || !_motionChanged) {
       if (isNPC())
         NETBASE_LOG(LogSevDetail, Log::AvatarMotion,
-                    "%s - Skipping avatar motion update, last sent %.3f, dest time %.3f, motion changed %s",
-                    getName(), static_cast<double>(_lastMotionUpdateSent) / avatar::kNanosPerSecond,
+                    "%s - Skipping avatar motion update, last sent %.3f, dest time %.3f, motion changed %s", getName(),
+                    static_cast<double>(_lastMotionUpdateSent) / avatar::kNanosPerSecond,
                     static_cast<double>(data.getDestTime()) / avatar::kNanosPerSecond, avatar::yesNo(_motionChanged));
       return;
     }
@@ -962,8 +972,7 @@ bool qenAvatar::setNewMotionState(const CAvatarMotionData& received) {
   CAvatarMotionData& mine = _motion->getMotionData();
   if (received.getUpdateID() != mine.getUpdateID()) return true;
   if (!avatar::isFiniteState(received)) {
-    NETBASE_LOG(LogSevWarning, Log::AvatarMotion, "%s - ignoring a motion state holding a non-finite value",
-                getName());
+    NETBASE_LOG(LogSevWarning, Log::AvatarMotion, "%s - ignoring a motion state holding a non-finite value", getName());
     return true;
   }
   CAvatarMotionData data = received;
@@ -980,8 +989,8 @@ bool qenAvatar::setNewMotionState(const CAvatarMotionData& received) {
         NETBASE_LOG(LogSevAssert, Log::AvatarMotion,
                     "%s - invalid navPosition  %lf, %lf found for %s in setNewMotionState, using old position %lf %lf "
                     "(i.e. not moving)",
-                    getName(), static_cast<double>(w.x), static_cast<double>(w.y), getName(),
-                    static_cast<double>(o.x), static_cast<double>(o.y));
+                    getName(), static_cast<double>(w.x), static_cast<double>(w.y), getName(), static_cast<double>(o.x),
+                    static_cast<double>(o.y));
       } else {
         NETBASE_LOG(LogSevAssert, Log::AvatarMotion,
                     "invalid new (%lf, %lf ) and old ( %lf, %lf ) nav position found in setNewMotionState for %s - "

@@ -207,8 +207,8 @@ bool qenAAPlayLocatorScene::apply(qenAvatarActionInterface* avatar) const {
 
 igStringRef qenAAPlayLocatorScene::getDesc() const {
   return avatarAction::format("playLocatorScene(%s (%s) on %s.%s, %s)", avatarAction::text(_sceneName),
-                              _lit ? "lit" : "unlit", avatarAction::text(_socketName),
-                              avatarAction::text(_locatorName), describeTail().c_str());
+                              _lit ? "lit" : "unlit", avatarAction::text(_socketName), avatarAction::text(_locatorName),
+                              describeTail().c_str());
 }
 
 IG_IMPLEMENT_CLASS(qenAASetAppearanceState, GameModel, IG_CONCRETE)
@@ -350,8 +350,6 @@ qenAvatarActionList* qenAvatarActionListList::getRandomList() {
   return get(irand(0, getCount() - 1));
 }
 
-igStringRef qenAvatarActionListList::getDesc() const {
-  return avatarAction::format("%d lists", getCount());
-}
+igStringRef qenAvatarActionListList::getDesc() const { return avatarAction::format("%d lists", getCount()); }
 
 }  // namespace Zez::Qen

@@ -117,8 +117,10 @@ float qenDynamicAvatarCombatConstants::getOffensiveBonus(qenEnums::AVATAR_WEAPON
 float qenDynamicAvatarCombatConstants::getMinDamage(qenEnums::AVATAR_WEAPON_TYPE weapon,
                                                     qenEnums::AC_DAMAGE_TYPE damageType) const {
   switch (damageType) {
-    case qenEnums::AC_DAMAGE_TYPE_LIFE: return motionConstants::slot(_minDamage, weapon, "getMinDamage");
-    case qenEnums::AC_DAMAGE_TYPE_BALANCE: return motionConstants::slot(_minBalanceDamage, weapon, "getMinDamage");
+    case qenEnums::AC_DAMAGE_TYPE_LIFE:
+      return motionConstants::slot(_minDamage, weapon, "getMinDamage");
+    case qenEnums::AC_DAMAGE_TYPE_BALANCE:
+      return motionConstants::slot(_minBalanceDamage, weapon, "getMinDamage");
     case qenEnums::AC_DAMAGE_TYPE_INITIATIVE:
       return motionConstants::slot(_minInitiativeDamage, weapon, "getMinDamage");
     default:
@@ -131,8 +133,10 @@ float qenDynamicAvatarCombatConstants::getMinDamage(qenEnums::AVATAR_WEAPON_TYPE
 float qenDynamicAvatarCombatConstants::getMaxDamage(qenEnums::AVATAR_WEAPON_TYPE weapon,
                                                     qenEnums::AC_DAMAGE_TYPE damageType) const {
   switch (damageType) {
-    case qenEnums::AC_DAMAGE_TYPE_LIFE: return motionConstants::slot(_maxDamage, weapon, "getMaxDamage");
-    case qenEnums::AC_DAMAGE_TYPE_BALANCE: return motionConstants::slot(_maxBalanceDamage, weapon, "getMaxDamage");
+    case qenEnums::AC_DAMAGE_TYPE_LIFE:
+      return motionConstants::slot(_maxDamage, weapon, "getMaxDamage");
+    case qenEnums::AC_DAMAGE_TYPE_BALANCE:
+      return motionConstants::slot(_maxBalanceDamage, weapon, "getMaxDamage");
     case qenEnums::AC_DAMAGE_TYPE_INITIATIVE:
       return motionConstants::slot(_maxInitiativeDamage, weapon, "getMaxDamage");
     default:
@@ -305,8 +309,8 @@ float qenDynamicMotionConstants::getMaxVelocityForWind(float wind, float multipl
                                                        float reference) const {
   const qenShipConfiguration* config = g_pShipConfig.get();
   if (config == nullptr) return 0.0f;
-  float v = interpolate(config->_shipWindSpeeds, _shipSpeedsPerWind, qenEnums::LAST_WINDSPEED, wind) *
-            config->getSpeedMult();
+  float v =
+      interpolate(config->_shipWindSpeeds, _shipSpeedsPerWind, qenEnums::LAST_WINDSPEED, wind) * config->getSpeedMult();
   const float start = config->getDraftPercentageSlowStart() * reference;
   if (start > value) {
     const float end = reference * config->getDraftPercentageSlowEnd();

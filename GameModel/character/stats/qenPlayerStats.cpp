@@ -71,15 +71,24 @@ void qenBroadStats::arkRegisterInitialize() {
 
 qenStatDayBuckets* qenBroadStats::get(int index) const {
   switch (index) {
-    case 0: return _personalCount.get();
-    case 1: return _personalLevel.get();
-    case 2: return _sideCount.get();
-    case 3: return _sideLevel.get();
-    case 4: return _personalCountFailure.get();
-    case 5: return _personalLevelFailure.get();
-    case 6: return _sideCountFailure.get();
-    case 7: return _sideLevelFailure.get();
-    default: return nullptr;
+    case 0:
+      return _personalCount.get();
+    case 1:
+      return _personalLevel.get();
+    case 2:
+      return _sideCount.get();
+    case 3:
+      return _sideLevel.get();
+    case 4:
+      return _personalCountFailure.get();
+    case 5:
+      return _personalLevelFailure.get();
+    case 6:
+      return _sideCountFailure.get();
+    case 7:
+      return _sideLevelFailure.get();
+    default:
+      return nullptr;
   }
 }
 
@@ -103,11 +112,16 @@ void qenSuccessOnlyStats::arkRegisterInitialize() {
 
 qenStatDayBuckets* qenSuccessOnlyStats::get(int index) const {
   switch (index) {
-    case 0: return _personalCount.get();
-    case 1: return _personalLevel.get();
-    case 2: return _sideCount.get();
-    case 3: return _sideLevel.get();
-    default: return nullptr;
+    case 0:
+      return _personalCount.get();
+    case 1:
+      return _personalLevel.get();
+    case 2:
+      return _sideCount.get();
+    case 3:
+      return _sideLevel.get();
+    default:
+      return nullptr;
   }
 }
 
@@ -131,11 +145,16 @@ void qenDuelStats::arkRegisterInitialize() {
 
 qenStatDayBuckets* qenDuelStats::get(int index) const {
   switch (index) {
-    case 0: return _count.get();
-    case 1: return _level.get();
-    case 2: return _countFailure.get();
-    case 3: return _levelFailure.get();
-    default: return nullptr;
+    case 0:
+      return _count.get();
+    case 1:
+      return _level.get();
+    case 2:
+      return _countFailure.get();
+    case 3:
+      return _levelFailure.get();
+    default:
+      return nullptr;
   }
 }
 
@@ -163,13 +182,20 @@ void qenPlayerCombatStats::arkRegisterInitialize() {
 
 qenBroadStats* qenPlayerCombatStats::get(int index) const {
   switch (index) {
-    case 0: return _ship.get();
-    case 1: return _boarding.get();
-    case 2: return _avatar.get();
-    case 3: return _shipSkirmish.get();
-    case 4: return _boardingSkirmish.get();
-    case 5: return _avatarSkirmish.get();
-    default: return nullptr;
+    case 0:
+      return _ship.get();
+    case 1:
+      return _boarding.get();
+    case 2:
+      return _avatar.get();
+    case 3:
+      return _shipSkirmish.get();
+    case 4:
+      return _boardingSkirmish.get();
+    case 5:
+      return _avatarSkirmish.get();
+    default:
+      return nullptr;
   }
 }
 
@@ -182,9 +208,12 @@ void qenPlayerDuelStats::arkRegisterInitialize() {
 
 qenDuelStats* qenPlayerDuelStats::get(int index) const {
   switch (index) {
-    case 0: return _ship.get();
-    case 1: return _avatar.get();
-    default: return nullptr;
+    case 0:
+      return _ship.get();
+    case 1:
+      return _avatar.get();
+    default:
+      return nullptr;
   }
 }
 
@@ -200,12 +229,18 @@ void qenEnvironmentStats::arkRegisterInitialize() {
 
 qenSuccessOnlyStats* qenEnvironmentStats::get(int index) const {
   switch (index) {
-    case 0: return _ship.get();
-    case 1: return _boarding.get();
-    case 2: return _grunt.get();
-    case 3: return _lieutenant.get();
-    case 4: return _boss.get();
-    default: return nullptr;
+    case 0:
+      return _ship.get();
+    case 1:
+      return _boarding.get();
+    case 2:
+      return _grunt.get();
+    case 3:
+      return _lieutenant.get();
+    case 4:
+      return _boss.get();
+    default:
+      return nullptr;
   }
 }
 
@@ -223,14 +258,22 @@ void qenEconomyStats::arkRegisterInitialize() {
 
 qenStatDayBuckets* qenEconomyStats::get(int index) const {
   switch (index) {
-    case qenStatEnums::STAT_ECON_DAMAGE_PERSONAL: return _damagePersonal.get();
-    case qenStatEnums::STAT_ECON_DAMAGE_SIDE: return _damageSide.get();
-    case qenStatEnums::STAT_ECON_DAMAGE_PERSONAL_FAILURE: return _damagePersonalFailure.get();
-    case qenStatEnums::STAT_ECON_DAMAGE_SIDE_FAILURE: return _damageSideFailure.get();
-    case qenStatEnums::STAT_ECON_LABOR_SECONDS: return _labor.get();
-    case qenStatEnums::STAT_ECON_RECIPES_EXECUTED: return _recipesExecuted.get();
-    case qenStatEnums::STAT_ECON_MONEY_SPENT_ON_RECIPES: return _moneySpentOnRecipies.get();
-    default: return nullptr;
+    case qenStatEnums::STAT_ECON_DAMAGE_PERSONAL:
+      return _damagePersonal.get();
+    case qenStatEnums::STAT_ECON_DAMAGE_SIDE:
+      return _damageSide.get();
+    case qenStatEnums::STAT_ECON_DAMAGE_PERSONAL_FAILURE:
+      return _damagePersonalFailure.get();
+    case qenStatEnums::STAT_ECON_DAMAGE_SIDE_FAILURE:
+      return _damageSideFailure.get();
+    case qenStatEnums::STAT_ECON_LABOR_SECONDS:
+      return _labor.get();
+    case qenStatEnums::STAT_ECON_RECIPES_EXECUTED:
+      return _recipesExecuted.get();
+    case qenStatEnums::STAT_ECON_MONEY_SPENT_ON_RECIPES:
+      return _moneySpentOnRecipies.get();
+    default:
+      return nullptr;
   }
 }
 
@@ -270,7 +313,8 @@ qenStatDayBuckets* qenPlayerStats::getVSPlayerStatBucket(qenStatEnums::STAT_VS_P
 
 int qenPlayerStats::getVSPlayerStatMask(qenStatEnums::STAT_VS_PLAYER_COMBAT combat,
                                         qenStatEnums::STAT_BROAD_TYPE type) {
-  return getBaseOffSet(qenStatEnums::STAT_VS_PLAYER_COMBAT_OFFSET) + combat * int{qenStatEnums::NUM_STAT_BROAD_TYPES} + type;
+  return getBaseOffSet(qenStatEnums::STAT_VS_PLAYER_COMBAT_OFFSET) + combat * int{qenStatEnums::NUM_STAT_BROAD_TYPES} +
+         type;
 }
 
 void qenPlayerStats::addToDuelStats(int amount, qenStatEnums::STAT_VS_PLAYER_DUEL duel,
@@ -325,8 +369,8 @@ qenStatDayBuckets* qenPlayerStats::getVSEnvironmentStatBucket(qenStatEnums::STAT
 int qenPlayerStats::getVSEnvironmentStatMask(qenStatEnums::STAT_VS_ENVIRONMENT environment,
                                              qenStatEnums::STAT_BROAD_TYPE type) {
   // Environment records hold the four success types only.
-  return getBaseOffSet(qenStatEnums::STAT_VS_ENVIRONMENT_OFFSET) + environment * int{qenStatEnums::NUM_SUCCESS_STAT_TYPES} +
-         type;
+  return getBaseOffSet(qenStatEnums::STAT_VS_ENVIRONMENT_OFFSET) +
+         environment * int{qenStatEnums::NUM_SUCCESS_STAT_TYPES} + type;
 }
 
 void qenPlayerStats::addToEconomyStat(int amount, qenStatEnums::STAT_ECONOMY type, const char* who) {
@@ -337,7 +381,8 @@ void qenPlayerStats::addToEconomyStat(int amount, qenStatEnums::STAT_ECONOMY typ
   if (type >= qenStatEnums::FIRST_PVP_ECON_STAT) {
     NETBASE_LOG(LogSevAssert, Log::Stat,
                 "Adding directly to PVE economy stats, use qenPlayerStats::addToPVEEconomyStats instead");
-  } else if (type == qenStatEnums::STAT_ECON_DAMAGE_PERSONAL || type == qenStatEnums::STAT_ECON_DAMAGE_PERSONAL_FAILURE) {
+  } else if (type == qenStatEnums::STAT_ECON_DAMAGE_PERSONAL ||
+             type == qenStatEnums::STAT_ECON_DAMAGE_PERSONAL_FAILURE) {
     playerStats::add(_economyStats->get(type + int{qenStatEnums::STAT_ECONOMY_SIDE_FROM_PERSONAL}), amount);
   }
   playerStats::add(_economyStats->get(type), amount);
@@ -380,12 +425,18 @@ void qenPlayerStats::resetAllStats() {
 
 int qenPlayerStats::getBaseOffSet(qenStatEnums::STAT_MASK_OFFSETS offset) {
   switch (offset) {
-    case qenStatEnums::STAT_ECONOMY_OFFSET: return 0;
-    case qenStatEnums::STAT_VS_PLAYER_COMBAT_OFFSET: return 7;
-    case qenStatEnums::STAT_VS_PLAYER_DUEL_OFFSET: return 55;
-    case qenStatEnums::STAT_VS_ENVIRONMENT_OFFSET: return 63;
-    case qenStatEnums::STAT_MISSION_OFFSET: return 83;
-    case qenStatEnums::STAT_MISSIONS_COMPLETED_OFFSET: return 88;
+    case qenStatEnums::STAT_ECONOMY_OFFSET:
+      return 0;
+    case qenStatEnums::STAT_VS_PLAYER_COMBAT_OFFSET:
+      return 7;
+    case qenStatEnums::STAT_VS_PLAYER_DUEL_OFFSET:
+      return 55;
+    case qenStatEnums::STAT_VS_ENVIRONMENT_OFFSET:
+      return 63;
+    case qenStatEnums::STAT_MISSION_OFFSET:
+      return 83;
+    case qenStatEnums::STAT_MISSIONS_COMPLETED_OFFSET:
+      return 88;
   }
   NETBASE_LOG(LogSevAssert, Log::Stat, "Attempting to get invalid stat offset %i, your crawler database is toast.",
               static_cast<int>(offset));
@@ -406,12 +457,18 @@ void qenMissionStats::arkRegisterInitialize() {
 
 qenStatDayBuckets* qenMissionStats::get(int index) const {
   switch (index) {
-    case qenStatEnums::STAT_DAILIES_COMPLETED: return _missionsCompleted.get();
-    case qenStatEnums::STAT_PORT_VICTORY: return _portVictories.get();
-    case qenStatEnums::STAT_PORT_DEFEAT: return _portDefeats.get();
-    case qenStatEnums::STAT_SERVER_VICTORIES: return _serverVictories.get();
-    case qenStatEnums::STAT_UNREST_GENERATED: return _unrestGenerated.get();
-    default: return nullptr;
+    case qenStatEnums::STAT_DAILIES_COMPLETED:
+      return _missionsCompleted.get();
+    case qenStatEnums::STAT_PORT_VICTORY:
+      return _portVictories.get();
+    case qenStatEnums::STAT_PORT_DEFEAT:
+      return _portDefeats.get();
+    case qenStatEnums::STAT_SERVER_VICTORIES:
+      return _serverVictories.get();
+    case qenStatEnums::STAT_UNREST_GENERATED:
+      return _unrestGenerated.get();
+    default:
+      return nullptr;
   }
 }
 

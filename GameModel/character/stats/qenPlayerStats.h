@@ -135,8 +135,7 @@ class qenPlayerStats : public qenSharedObject {
   // `who` names the character in the log lines only.
   void addToVSPlayerStats(int amount, qenStatEnums::STAT_VS_PLAYER_COMBAT combat, qenStatEnums::STAT_BROAD_TYPE type,
                           const char* who);
-  uint64_t getAllTimeVSPlayerStat(qenStatEnums::STAT_VS_PLAYER_COMBAT combat,
-                                  qenStatEnums::STAT_BROAD_TYPE type) const;
+  uint64_t getAllTimeVSPlayerStat(qenStatEnums::STAT_VS_PLAYER_COMBAT combat, qenStatEnums::STAT_BROAD_TYPE type) const;
   qenStatDayBuckets* getVSPlayerStatBucket(qenStatEnums::STAT_VS_PLAYER_COMBAT combat,
                                            qenStatEnums::STAT_BROAD_TYPE type) const;
   static int getVSPlayerStatMask(qenStatEnums::STAT_VS_PLAYER_COMBAT combat, qenStatEnums::STAT_BROAD_TYPE type);
@@ -144,8 +143,7 @@ class qenPlayerStats : public qenSharedObject {
   void addToDuelStats(int amount, qenStatEnums::STAT_VS_PLAYER_DUEL duel, qenStatEnums::STAT_DUEL_TYPE type,
                       const char* who);
   uint64_t getAllTimeDuelStat(qenStatEnums::STAT_VS_PLAYER_DUEL duel, qenStatEnums::STAT_DUEL_TYPE type) const;
-  qenStatDayBuckets* getDuelStatBucket(qenStatEnums::STAT_VS_PLAYER_DUEL duel,
-                                       qenStatEnums::STAT_DUEL_TYPE type) const;
+  qenStatDayBuckets* getDuelStatBucket(qenStatEnums::STAT_VS_PLAYER_DUEL duel, qenStatEnums::STAT_DUEL_TYPE type) const;
   static int getDuelStatMask(qenStatEnums::STAT_VS_PLAYER_DUEL duel, qenStatEnums::STAT_DUEL_TYPE type);
 
   void addToVSEnvironmentStats(int amount, qenStatEnums::STAT_VS_ENVIRONMENT environment,

@@ -6,12 +6,12 @@
 namespace Zez::Qen {
 
 // Inside a member the enumerators resolve in the class's scope, so they are listed plainly.
-#define QEN_STAT_META_ENUM_(E, ...)                                                                   \
-  igMetaEnum* qenStatEnums::get##E##MetaEnum() {                                                      \
-    static const int32_t values[] = {__VA_ARGS__};                                                    \
-    static igMetaEnum* const metaEnum = ::Zez::Qen::qenEnums::createMetaEnumFromList(                 \
-        #E, #__VA_ARGS__, values, static_cast<int32_t>(std::size(values)));                           \
-    return metaEnum;                                                                                  \
+#define QEN_STAT_META_ENUM_(E, ...)                                                   \
+  igMetaEnum* qenStatEnums::get##E##MetaEnum() {                                      \
+    static const int32_t values[] = {__VA_ARGS__};                                    \
+    static igMetaEnum* const metaEnum = ::Zez::Qen::qenEnums::createMetaEnumFromList( \
+        #E, #__VA_ARGS__, values, static_cast<int32_t>(std::size(values)));           \
+    return metaEnum;                                                                  \
   }
 
 QEN_STAT_META_ENUM_(STAT_BROAD_TYPE, STAT_PERSONAL_COUNT, STAT_PERSONAL_LEVEL, STAT_SIDE_COUNT, STAT_SIDE_LEVEL,
@@ -19,13 +19,11 @@ QEN_STAT_META_ENUM_(STAT_BROAD_TYPE, STAT_PERSONAL_COUNT, STAT_PERSONAL_LEVEL, S
                     STAT_SIDE_COUNT_FAILURE, STAT_SIDE_LEVEL_FAILURE, NUM_STAT_BROAD_TYPES)
 QEN_STAT_META_ENUM_(STAT_BROAD_TYPE_RELATIVE_POSITIONS, STAT_COUNT_FROM_LEVEL, STAT_SIDE_COUNT_FROM_PERSONAL_LEVEL,
                     STAT_SIDE_LEVEL_FROM_PERSONAL_LEVEL)
-QEN_STAT_META_ENUM_(STAT_DUEL_TYPE, STAT_COUNT, STAT_LEVEL, STAT_COUNT_FAILURE, STAT_LEVEL_FAILURE,
-                    NUM_STAT_DUEL_TYPES)
+QEN_STAT_META_ENUM_(STAT_DUEL_TYPE, STAT_COUNT, STAT_LEVEL, STAT_COUNT_FAILURE, STAT_LEVEL_FAILURE, NUM_STAT_DUEL_TYPES)
 QEN_STAT_META_ENUM_(STAT_VS_PLAYER_COMBAT, STAT_VS_PLAYER_SHIP, STAT_VS_PLAYER_BOARDING, STAT_VS_PLAYER_AVATAR,
                     STAT_VS_PLAYER_SHIP_SKIRMISH, NUM_NON_SKIRMISH_COMBAT, STAT_FIRST_SKIRMISH_COMBAT,
                     STAT_VS_PLAYER_BOARDING_SKIRMISH, STAT_VS_PLAYER_AVATAR_SKIRMISH, NUM_STAT_VS_PLAYER_COMBAT)
-QEN_STAT_META_ENUM_(STAT_VS_PLAYER_DUEL, STAT_VS_PLAYER_SHIP_DUEL, STAT_VS_PLAYER_AVATAR_DUEL,
-                    NUM_STAT_VS_PLAYER_DUEL)
+QEN_STAT_META_ENUM_(STAT_VS_PLAYER_DUEL, STAT_VS_PLAYER_SHIP_DUEL, STAT_VS_PLAYER_AVATAR_DUEL, NUM_STAT_VS_PLAYER_DUEL)
 QEN_STAT_META_ENUM_(STAT_VS_ENVIRONMENT, STAT_VS_ENVIRONMENT_SHIP, STAT_VS_ENVIRONMENT_BOARDING,
                     STAT_VS_ENVIRONMENT_GRUNT, STAT_VS_ENVIRONMENT_LIEUTENANT, STAT_VS_ENVIRONMENT_BOSS,
                     NUM_STAT_VS_ENVIRONMENT)

@@ -13,10 +13,14 @@ namespace persona {
 
 const char* keySuffix(qenPersona::StringKeyType type) {
   switch (type) {
-    case qenPersona::FIRSTNAME: return "_FirstName";
-    case qenPersona::LASTNAME: return "_LastName";
-    case qenPersona::NICKNAME: return "_Nickname";
-    case qenPersona::TITLE: return "_Title";
+    case qenPersona::FIRSTNAME:
+      return "_FirstName";
+    case qenPersona::LASTNAME:
+      return "_LastName";
+    case qenPersona::NICKNAME:
+      return "_Nickname";
+    case qenPersona::TITLE:
+      return "_Title";
   }
   return "Unknown";
 }

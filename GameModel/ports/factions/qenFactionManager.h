@@ -64,9 +64,7 @@ class qenFactionManager : public igObject {
   // The process's manager, or null.
   static igSmartPointer<qenFactionManager> sm_manager;
   // The manager's configuration, or null without either.
-  static const qenFactionManagerConfig* currentConfig() {
-    return sm_manager ? sm_manager->_config.get() : nullptr;
-  }
+  static const qenFactionManagerConfig* currentConfig() { return sm_manager ? sm_manager->_config.get() : nullptr; }
 };
 
 }  // namespace Zez::Qen

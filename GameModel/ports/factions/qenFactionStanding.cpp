@@ -23,7 +23,8 @@ void qenFactionStanding::addFactionPoints(float points, const qenCharacter* char
 void qenFactionStanding::setPoints(float total, const qenCharacter* character) {
   const float reputation = _faction ? _faction->getNationReputation(character) : 0.0F;
   const qenFactionManagerConfig* config = qenFactionManager::currentConfig();
-  if (config != nullptr) total = std::clamp(total, config->getMinFP(), std::max(config->getMinFP(), config->getMaxFP()));
+  if (config != nullptr)
+    total = std::clamp(total, config->getMinFP(), std::max(config->getMinFP(), config->getMaxFP()));
   _points = total - reputation;
   markDirty();
 }

@@ -184,7 +184,7 @@ void unpackElements(List* list, CPackedData* data) {
 // --- ratio table ---------------------------------------------------------------------------------
 
 igSmartPointer<qenGroupStrengthRatioBucketList> qenGroupStrengthRatioBucketList::create(const igIntList* keys,
-                                                                                      const igFloatList* values) {
+                                                                                        const igFloatList* values) {
   if (keys == nullptr || values == nullptr) {
     NETBASE_LOG(LogSevAssert, Log::GroupStrength,
                 "qenGroupStrengthRatioBucketList::create: Got NULL key list or NULL value list.");
@@ -301,7 +301,8 @@ bool qenCombatConfig::initFromRegistry(igRegistry* registry, const char* section
                 openSea.c_str());
     return false;
   }
-  if (auto table = qenGroupStrengthRatioBucketList::create(keys.get(), values.get())) _openSeaEngageGSRBucketList = table;
+  if (auto table = qenGroupStrengthRatioBucketList::create(keys.get(), values.get()))
+    _openSeaEngageGSRBucketList = table;
 
   keys->setCount(0);
   values->setCount(0);
@@ -331,11 +332,16 @@ int qenCombatConfig::getTargetAttackMod(qenEnums::AIM_TARGET aim, qenEnums::SAIL
 
 int qenCombatConfig::getVisibilityMod(qenEnums::TIMEOFDAY time) const {
   switch (time) {
-    case qenEnums::TIME_DAY: return _mod_Visibility_Day;
-    case qenEnums::TIME_DUSK: return _mod_Visibility_Dusk;
-    case qenEnums::TIME_DAWN: return _mod_Visibility_Dawn;
-    case qenEnums::TIME_NIGHT: return _mod_Visibility_Night;
-    default: return 0;
+    case qenEnums::TIME_DAY:
+      return _mod_Visibility_Day;
+    case qenEnums::TIME_DUSK:
+      return _mod_Visibility_Dusk;
+    case qenEnums::TIME_DAWN:
+      return _mod_Visibility_Dawn;
+    case qenEnums::TIME_NIGHT:
+      return _mod_Visibility_Night;
+    default:
+      return 0;
   }
 }
 

@@ -37,9 +37,7 @@ namespace combatPool {
 constexpr float kEpsilon = 0.0000005f;
 
 // The log lines print the low 32 bits of the handler's address.
-unsigned addressOf(const void* object) {
-  return static_cast<unsigned>(reinterpret_cast<uintptr_t>(object));
-}
+unsigned addressOf(const void* object) { return static_cast<unsigned>(reinterpret_cast<uintptr_t>(object)); }
 
 }  // namespace combatPool
 
@@ -55,13 +53,17 @@ void qenCombatPool::initialize(int index, qenCombatPoolHandler* handler, double 
   bind(index, handler);
   setValue(handler != nullptr ? handler->getCombatPoolStartValue(index) : 0.0f, time);
 }
-void qenCombatPool::initialize(int index, qenCombatPoolHandler* handler) { initialize(index, handler, getGlobalTime()); }
+void qenCombatPool::initialize(int index, qenCombatPoolHandler* handler) {
+  initialize(index, handler, getGlobalTime());
+}
 
 void qenCombatPool::setHandler(int index, qenCombatPoolHandler* handler, double time) {
   bind(index, handler);
   logState("Initializing at", getValue(time));
 }
-void qenCombatPool::setHandler(int index, qenCombatPoolHandler* handler) { setHandler(index, handler, getGlobalTime()); }
+void qenCombatPool::setHandler(int index, qenCombatPoolHandler* handler) {
+  setHandler(index, handler, getGlobalTime());
+}
 
 void qenCombatPool::logState(const char* what, float value) const {
   NETBASE_LOG(LogSevInfo, Log::CombatPools, "%s(0x%X) %d - %s %.2f.  Value (%.2f -> %.2f).  Time (%.0f -> %.0f)",
@@ -147,8 +149,8 @@ void qenCombatPool::preBuildPacket(CPackedData* packet, qenEnums::PacketType typ
     _changeBeginTimePersistent = 0;
   } else {
     // Global time means nothing to another process: store the begin as wall-clock seconds.
-    _changeBeginTimePersistent = static_cast<int64_t>(static_cast<double>(GetSecondsSinceEpoch()) +
-                                                      (_changeBeginTimeShared - getGlobalTime()));
+    _changeBeginTimePersistent =
+        static_cast<int64_t>(static_cast<double>(GetSecondsSinceEpoch()) + (_changeBeginTimeShared - getGlobalTime()));
   }
   logState("Saving", getValue());
 }
@@ -157,8 +159,7 @@ void qenCombatPool::postReadFromDatabase() {
   qenTimestampedSharedObject::postReadFromDatabase();
   if (_changeBeginTimePersistent == 0) return;
   // Kept in double precision, so that a long-running clock does not move the begin.
-  _changeBeginTimeShared =
-      getGlobalTime() + static_cast<double>(_changeBeginTimePersistent - GetSecondsSinceEpoch());
+  _changeBeginTimeShared = getGlobalTime() + static_cast<double>(_changeBeginTimePersistent - GetSecondsSinceEpoch());
 }
 
 void qenCombatPool::fillFieldList(qenSharedMeta* classData) {

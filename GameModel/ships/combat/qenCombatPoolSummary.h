@@ -15,11 +15,11 @@ class qenCombatPool : public qenTimestampedSharedObject {
   IG_DECLARE_CLASS(qenCombatPool, qenTimestampedSharedObject)
 
  public:
-  IG_FIELD(int32_t, poolIndex);                      // -1: unbound
-  IG_FIELD(qenCombatPoolHandler*, handler);          // not held: the handler outlives or rebinds it
-  IG_FIELD(int64_t, changeBeginTimePersistent);      // wall-clock seconds, database only
-  IG_FIELD(double, changeBeginTimeShared);           // global time, network only
-  IG_FIELD(double, changeTimeDelta);                 // seconds to the end value; 0 = at rest
+  IG_FIELD(int32_t, poolIndex);                  // -1: unbound
+  IG_FIELD(qenCombatPoolHandler*, handler);      // not held: the handler outlives or rebinds it
+  IG_FIELD(int64_t, changeBeginTimePersistent);  // wall-clock seconds, database only
+  IG_FIELD(double, changeBeginTimeShared);       // global time, network only
+  IG_FIELD(double, changeTimeDelta);             // seconds to the end value; 0 = at rest
   IG_FIELD(float, beginValue);
   IG_FIELD(float, endValue);
 

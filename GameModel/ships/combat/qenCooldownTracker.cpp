@@ -33,7 +33,9 @@ float qenCooldownTracker::getCombatPoolValue(int index) const {
 float qenCooldownTracker::getCombatPoolValuePct(int index, bool full) const {
   return _cooldowns ? _cooldowns->getPoolValuePct(index, full) : 0.0f;
 }
-float qenCooldownTracker::getCombatPoolMaxValue(int index, bool) const { return _timeMax ? _timeMax->get(index) : 0.0f; }
+float qenCooldownTracker::getCombatPoolMaxValue(int index, bool) const {
+  return _timeMax ? _timeMax->get(index) : 0.0f;
+}
 float qenCooldownTracker::getCombatPoolRecoveryRate(int) const { return -1.0f; }
 void qenCooldownTracker::setCombatPoolValue(int index, float value) {
   if (_cooldowns) _cooldowns->setPoolValue(index, value);

@@ -40,9 +40,10 @@ int qenGroupStrength::groupStrengthContribution(const qenZoneObject* ship) {
   const int shipLevel = deed ? deed->getCombatLevel() : 0;
   const qenCaptainInfo* captain = view->getCaptainInfo();
   if (captain == nullptr) {
-    NETBASE_LOG(LogSevError, Log::GroupStrength,
-                "Could not get captain info from qenCombatantView for ship type '%s'. Calculating with only ship level.",
-                deed && deed->getName() ? deed->getName() : "");
+    NETBASE_LOG(
+        LogSevError, Log::GroupStrength,
+        "Could not get captain info from qenCombatantView for ship type '%s'. Calculating with only ship level.",
+        deed && deed->getName() ? deed->getName() : "");
     return groupStrengthContribution(shipLevel, 0);
   }
   return groupStrengthContribution(shipLevel, captain->getLevel());

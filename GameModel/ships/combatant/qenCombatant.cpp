@@ -156,8 +156,10 @@ void insertSorted(qenInventoryTypeList& list, qenInventoryType* type, int count)
     int high = list.getCount();
     while (low < high) {
       const int mid = (low + high) / 2;
-      if (std::less<const void*>{}(type, list.get(mid))) high = mid;
-      else low = mid + 1;
+      if (std::less<const void*>{}(type, list.get(mid)))
+        high = mid;
+      else
+        low = mid + 1;
     }
     list.insert(low, type);
   }
@@ -174,8 +176,9 @@ void drawLeftovers(std::vector<qenInventoryType*>& leftovers, float fraction, qe
   const float keepOut = 1.0F - fraction;
   const float share = std::roundf(keepOut * static_cast<float>(leftovers.size()));
   // A fraction that is not a number keeps nothing back for the victor.
-  const int remove = std::isnan(share) ? static_cast<int>(leftovers.size())
-                                       : static_cast<int>(std::clamp(share, 0.0F, static_cast<float>(leftovers.size())));
+  const int remove = std::isnan(share)
+                         ? static_cast<int>(leftovers.size())
+                         : static_cast<int>(std::clamp(share, 0.0F, static_cast<float>(leftovers.size())));
   for (int i = 0; i < remove && !leftovers.empty(); ++i)
     leftovers.erase(leftovers.begin() + irand(0, static_cast<int>(leftovers.size()) - 1));
   for (qenInventoryType* type : leftovers) insertSorted(into, type, 1);

@@ -46,9 +46,9 @@ igSmartPointer<qenCombatant> qenCombatantDeed::createNewCombatant(const char* sh
   return ship;
 }
 
-igSmartPointer<qenCombatant> qenCombatantDeed::createCombatantFromDeedType(const char* deedName, int ownerLocalId,
-                                                                           unsigned containerId, bool isAI,
-                                                                           const qenShipCustomizationNP* customization) {
+igSmartPointer<qenCombatant> qenCombatantDeed::createCombatantFromDeedType(
+    const char* deedName, int ownerLocalId, unsigned containerId, bool isAI,
+    const qenShipCustomizationNP* customization) {
   qenCombatantDeed* deed = findCombatantDeed(deedName);
   if (deed == nullptr) {
     NETBASE_LOG(LogSevError, Log::ShipInitialization, "Unable to find deed type %s in createFromDeed",

@@ -63,7 +63,8 @@ bool qenGarage::matchesGarageLocation(int index) const {
 
 int qenGarage::findLocalCombatant() const {
   for (int i = 0; i < getCombatantCount(); ++i)
-    if (const qenCombatant* ship = _combatantList->get(i); ship && ship->matchesGarageLocation(_currentLocation.c_str()))
+    if (const qenCombatant* ship = _combatantList->get(i);
+        ship && ship->matchesGarageLocation(_currentLocation.c_str()))
       return i;
   return -1;
 }
@@ -90,8 +91,8 @@ qenInventoryUnit* qenGarage::findLocalItem(const qenInventoryType* type, qenCont
 bool qenGarage::parkCombatant(qenCombatant* ship, qenCharacter* owner, const char* location, bool ignoreFull) {
   if (owner == nullptr || ship == nullptr) return false;
   if (isFull() && !ignoreFull) {
-    NETBASE_LOG(LogSevAssert, Log::Garage, "Can't park %s's %s in %s because garage is full", garage::ownerName(owner).c_str(),
-                ship->getName(), location ? location : "");
+    NETBASE_LOG(LogSevAssert, Log::Garage, "Can't park %s's %s in %s because garage is full",
+                garage::ownerName(owner).c_str(), ship->getName(), location ? location : "");
     return false;
   }
   NETBASE_LOG(LogSevInfo, Log::Garage, "Parking %s's %s in slot %d in %s", garage::ownerName(owner).c_str(),
@@ -127,8 +128,7 @@ igSmartPointer<qenCombatant> qenGarage::reserveCombatant(int index, qenCharacter
   if (!ship || !ship->matchesGarageLocation(place)) {
     NETBASE_LOG(LogSevAssert, Log::Garage, "Unable to remove %s's %s(%s) from location %d in %s.",
                 garage::ownerName(owner).c_str(), ship ? garage::orEmpty(ship->getConstantsName()) : "",
-                ship ? garage::orEmpty(ship->getGarageLocation()) : "",
-                index, _currentLocation.c_str());
+                ship ? garage::orEmpty(ship->getGarageLocation()) : "", index, _currentLocation.c_str());
     return nullptr;
   }
   NETBASE_LOG(LogSevInfo, Log::Garage, "Removing %s's %s from slot %d in %s", garage::ownerName(owner).c_str(),

@@ -124,8 +124,7 @@ float pickRange(qenEnums::ACTOR_TYPE type, float ship, float avatar, float smap,
     case qenEnums::ACTOR_SAILINGMAP:
       return smap;
     default:
-      NETBASE_LOG(LogSevAssert, Log::ShipInitialization, "Invalid actor type in %s: %d", what,
-                  static_cast<int>(type));
+      NETBASE_LOG(LogSevAssert, Log::ShipInitialization, "Invalid actor type in %s: %d", what, static_cast<int>(type));
       return 0.0f;
   }
 }

@@ -32,14 +32,14 @@ void unsetColors(T& record) {
 qenShipColorCategoryList* getShipColorList() { return shipColorList().get(); }
 void setShipColorList(qenShipColorCategoryList* list) { shipColorList() = list; }
 
-#define QEN_SHIP_CUSTOMIZATION_REGISTER_                  \
-  igFieldBuilder<Self> f;                                 \
-  IG_F(shipColors);                                       \
-  IG_F(flagPattern).def("");                              \
-  IG_F(sailColors);                                       \
-  IG_F(sailPattern).def("");                              \
-  IG_F(sailPatternMapping).def(SCALE_ON_TRISAILS);        \
-  IG_F(sailPatternLayout).def(SAIL_CENTERED);             \
+#define QEN_SHIP_CUSTOMIZATION_REGISTER_           \
+  igFieldBuilder<Self> f;                          \
+  IG_F(shipColors);                                \
+  IG_F(flagPattern).def("");                       \
+  IG_F(sailColors);                                \
+  IG_F(sailPattern).def("");                       \
+  IG_F(sailPatternMapping).def(SCALE_ON_TRISAILS); \
+  IG_F(sailPatternLayout).def(SAIL_CENTERED);      \
   IG_F(sailPatternScale).def(1.0F);
 
 IG_IMPLEMENT_CLASS(qenShipCustomization, GameModel, IG_CONCRETE)

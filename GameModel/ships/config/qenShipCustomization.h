@@ -11,14 +11,14 @@
 
 namespace Zez::Qen {
 
-using qenEnums::SHIP_COLOR;
-using qenEnums::SAIL_COLOR;
-using qenEnums::SAIL_PATTERN_MAPPING;
-using qenEnums::SAIL_PATTERN_LAYOUT;
-using qenEnums::SHIP_COLOR_MAX;
-using qenEnums::SAIL_COLOR_MAX;
-using qenEnums::SCALE_ON_TRISAILS;
 using qenEnums::SAIL_CENTERED;
+using qenEnums::SAIL_COLOR;
+using qenEnums::SAIL_COLOR_MAX;
+using qenEnums::SAIL_PATTERN_LAYOUT;
+using qenEnums::SAIL_PATTERN_MAPPING;
+using qenEnums::SCALE_ON_TRISAILS;
+using qenEnums::SHIP_COLOR;
+using qenEnums::SHIP_COLOR_MAX;
 
 class qenShipColorCategoryList;
 
@@ -30,32 +30,32 @@ inline constexpr uint32_t kUnsetShipColor = 0xFFFFFFFFU;
 qenShipColorCategoryList* getShipColorList();
 void setShipColorList(qenShipColorCategoryList* list);
 
-#define QEN_SHIP_CUSTOMIZATION_FIELDS_                                                              \
-  IG_FIELD_ARRAY(uint32_t, shipColors, SHIP_COLOR_MAX);                                             \
-  IG_FIELD(igStringRef, flagPattern);                                                               \
-  IG_FIELD_ARRAY(uint32_t, sailColors, SAIL_COLOR_MAX);                                             \
-  IG_FIELD(igStringRef, sailPattern);                                                               \
-  IG_FIELD(SAIL_PATTERN_MAPPING, sailPatternMapping);                                               \
-  IG_FIELD(SAIL_PATTERN_LAYOUT, sailPatternLayout);                                                 \
-  IG_FIELD(float, sailPatternScale);                                                                \
-  IG_GET(flagPattern, FlagPattern)                                                                  \
-  IG_GET(sailPattern, SailPattern)                                                                  \
-  IG_GET(sailPatternMapping, SailPatternMapping)                                                    \
-  IG_GET(sailPatternLayout, SailPatternLayout)                                                      \
-  IG_GET(sailPatternScale, SailPatternScale)                                                        \
-  uint32_t getShipColor(SHIP_COLOR which) const { return _shipColors[which]; }                      \
-  uint32_t getSailColor(SAIL_COLOR which) const { return _sailColors[which]; }                      \
-  igVec4f getShipColorVec(SHIP_COLOR which) const { return unpacked(_shipColors[which]); }          \
-  igVec4f getSailColorVec(SAIL_COLOR which) const { return unpacked(_sailColors[which]); }          \
-  const uint32_t* getShipColors() const { return _shipColors; }                                     \
-  const uint32_t* getSailColors() const { return _sailColors; }                                     \
-  static const char* getDefaultSailPattern() { return "saildecal_blank"; }                          \
-  static igVec4f unpacked(uint32_t packed) {                                                        \
-    igVec4f colour;                                                                                 \
-    colour.unpackColor(kShipColorFormat, packed);                                                   \
-    colour.w = 1.0F;                                                                                \
-    return colour;                                                                                  \
-  }                                                                                                 \
+#define QEN_SHIP_CUSTOMIZATION_FIELDS_                                                     \
+  IG_FIELD_ARRAY(uint32_t, shipColors, SHIP_COLOR_MAX);                                    \
+  IG_FIELD(igStringRef, flagPattern);                                                      \
+  IG_FIELD_ARRAY(uint32_t, sailColors, SAIL_COLOR_MAX);                                    \
+  IG_FIELD(igStringRef, sailPattern);                                                      \
+  IG_FIELD(SAIL_PATTERN_MAPPING, sailPatternMapping);                                      \
+  IG_FIELD(SAIL_PATTERN_LAYOUT, sailPatternLayout);                                        \
+  IG_FIELD(float, sailPatternScale);                                                       \
+  IG_GET(flagPattern, FlagPattern)                                                         \
+  IG_GET(sailPattern, SailPattern)                                                         \
+  IG_GET(sailPatternMapping, SailPatternMapping)                                           \
+  IG_GET(sailPatternLayout, SailPatternLayout)                                             \
+  IG_GET(sailPatternScale, SailPatternScale)                                               \
+  uint32_t getShipColor(SHIP_COLOR which) const { return _shipColors[which]; }             \
+  uint32_t getSailColor(SAIL_COLOR which) const { return _sailColors[which]; }             \
+  igVec4f getShipColorVec(SHIP_COLOR which) const { return unpacked(_shipColors[which]); } \
+  igVec4f getSailColorVec(SAIL_COLOR which) const { return unpacked(_sailColors[which]); } \
+  const uint32_t* getShipColors() const { return _shipColors; }                            \
+  const uint32_t* getSailColors() const { return _sailColors; }                            \
+  static const char* getDefaultSailPattern() { return "saildecal_blank"; }                 \
+  static igVec4f unpacked(uint32_t packed) {                                               \
+    igVec4f colour;                                                                        \
+    colour.unpackColor(kShipColorFormat, packed);                                          \
+    colour.w = 1.0F;                                                                       \
+    return colour;                                                                         \
+  }                                                                                        \
   void userInstantiate(bool full) override;
 
 class qenShipCustomizationNP;

@@ -134,15 +134,13 @@ float qenDynamicCombatConstants::getAccuracyAimMod(qenEnums::AIM_TARGET target) 
 }
 
 float qenDynamicCombatConstants::getAreaReceiveDamageMult(qenEnums::DamageArea area) const {
-  return myCombatantConstants::checked(
-      _areaReceiveDamageMult, area, 0.0f,
-      "Invalid damage type in qenDynamicCombatConstants::getAreaReceiveDamageMult())");
+  return myCombatantConstants::checked(_areaReceiveDamageMult, area, 0.0f,
+                                       "Invalid damage type in qenDynamicCombatConstants::getAreaReceiveDamageMult())");
 }
 
 float qenDynamicCombatConstants::getTypeReceiveDamageMult(qenEnums::DAMAGE_TYPE type) const {
-  return myCombatantConstants::checked(
-      _typeReceiveDamageMult, type, 0.0f,
-      "Invalid damage type in qenDynamicCombatConstants::getTypeReceiveDamageMult())");
+  return myCombatantConstants::checked(_typeReceiveDamageMult, type, 0.0f,
+                                       "Invalid damage type in qenDynamicCombatConstants::getTypeReceiveDamageMult())");
 }
 
 float qenDynamicCombatConstants::getDamageArchetypeMult(qenEnums::ARCHETYPE archetype) const {
@@ -170,8 +168,8 @@ float qenDynamicCombatConstants::getNationAggroMult(qenEnums::Nation nation) con
 }
 
 int32_t qenDynamicCombatConstants::getDefenseMod(qenEnums::DamageArea area) const {
-  const int32_t value = qenDefenseForArea(
-      {_defenseModSide, _defenseModBow, _defenseModStern, _defenseModSails, _defenseModCrew}, area);
+  const int32_t value =
+      qenDefenseForArea({_defenseModSide, _defenseModBow, _defenseModStern, _defenseModSails, _defenseModCrew}, area);
   NETBASE_LOG(LogSevInfo, Log::Combat_Totals, "Defense Mod: %d", value);
   return value;
 }
@@ -338,9 +336,7 @@ float qenMyCombatantConstants::getInteractRangeMod() const { return _motionConst
 float qenMyCombatantConstants::getDecelFactor() const { return _motionConsts->getDecelerationMult(); }
 float qenMyCombatantConstants::getMinDeceleration() const { return _motionConsts->getMinDeceleration(); }
 float qenMyCombatantConstants::getAngularDecelerationFactor() const { return _motionConsts->getAngularDecelMult(); }
-float qenMyCombatantConstants::getMinAngularDeceleration() const {
-  return _motionConsts->getMinAngularDecleration();
-}
+float qenMyCombatantConstants::getMinAngularDeceleration() const { return _motionConsts->getMinAngularDecleration(); }
 float qenMyCombatantConstants::getCloseHauledDirection() const { return _motionConsts->getCloseHauledDirection(); }
 float qenMyCombatantConstants::getWindDirection(qenEnums::SAILPOINTS point) const {
   return _motionConsts->getWindDirection(point);

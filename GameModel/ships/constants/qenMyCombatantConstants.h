@@ -206,7 +206,9 @@ class qenMyCombatantConstants : public qenSharedObject {
   // --- from the combat block ---
   int32_t getShipAttackMod() const { return _combatConsts->getAttackMod(); }
   void setShipAttackMod(int32_t value);
-  float getAreaReceiveDamageMult(qenEnums::DamageArea area) const { return _combatConsts->getAreaReceiveDamageMult(area); }
+  float getAreaReceiveDamageMult(qenEnums::DamageArea area) const {
+    return _combatConsts->getAreaReceiveDamageMult(area);
+  }
   int32_t getBoarderSpawnLevel() const { return _combatConsts->getBoarderSpawnLevel(); }
   int32_t getBoardingWaves() const { return _combatConsts->getBoardingWaves(); }
   float getDamageAimMult(qenEnums::AIM_TARGET target) const { return _combatConsts->getDamageAimMult(target); }
@@ -290,7 +292,9 @@ class qenMyCombatantConstants : public qenSharedObject {
   int32_t getBatteryCount() const { return getStaticConstants()->getBatteryCount(); }
   qenBatteryPosition* getBattery(int32_t index) const { return getStaticConstants()->getBattery(index); }
   int32_t getHitLocationCount() const { return getStaticConstants()->getHitLocationCount(); }
-  qenCombatantTypeHitLocation* getHitLocation(int32_t index) const { return getStaticConstants()->getHitLocation(index); }
+  qenCombatantTypeHitLocation* getHitLocation(int32_t index) const {
+    return getStaticConstants()->getHitLocation(index);
+  }
   qenCombatantTypeHitLocation* getHitLocationById(int32_t id) const { return getStaticConstants()->getHitLocation(id); }
   qenCombatantTypeHitLocation* findHitLocation(const qenShipHitLocation* location) const {
     return getStaticConstants()->findHitLocation(location);

@@ -278,8 +278,8 @@ igSmartPointer<qenCombatantTypeHitLocation> qenCombatantTypeHitLocation::create(
     const char* text = nullptr;
     if (registry->getValue(shipPartsSection, key.c_str(), text, "")) {
       if (!field->fromText(made, text)) {
-        NETBASE_LOG(LogSevError, Log::ShipInitialization, "Invalid value %s for field %s on ship %s", text,
-                    key.c_str(), typeName);
+        NETBASE_LOG(LogSevError, Log::ShipInitialization, "Invalid value %s for field %s on ship %s", text, key.c_str(),
+                    typeName);
       }
     } else if (!made->skipThisField(field)) {
       NETBASE_LOG(LogSevError, Log::ShipInitialization, "Missing field %s on ship %s", key.c_str(), typeName);
@@ -329,8 +329,7 @@ bool qenCombatantTypeHitLocation::skipThisField(const igMetaField* field) const 
 
 igMetaEnum* qenSailHitLocation::getEMBLEM_TYPEMetaEnum() {
   static const int32_t values[] = {NONE, FULL, SCALED};
-  static igMetaEnum* const metaEnum =
-      qenEnums::createMetaEnumFromList("EMBLEM_TYPE", "NONE, FULL, SCALED", values, 3);
+  static igMetaEnum* const metaEnum = qenEnums::createMetaEnumFromList("EMBLEM_TYPE", "NONE, FULL, SCALED", values, 3);
   return metaEnum;
 }
 
@@ -376,9 +375,7 @@ void qenSailHitLocation::postRead(const char* shipTypeName) {
   });
 }
 
-bool qenSailHitLocation::isUnfurled(float setting) const {
-  return (_sailStatesBits >> getSailType(setting)) & 1u;
-}
+bool qenSailHitLocation::isUnfurled(float setting) const { return (_sailStatesBits >> getSailType(setting)) & 1u; }
 
 bool qenSailHitLocation::skipThisField(const igMetaField* field) const {
   return qenCombatantTypeHitLocation::skipThisField(field) || field == k_emblemType || field == k_sailStatesBits;

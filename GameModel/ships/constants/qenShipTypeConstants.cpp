@@ -125,7 +125,7 @@ void qenStaticCombatantConstants::arkRegisterInitialize() {
 
 const char* qenStaticCombatantConstants::getLowResGraphicsFileName() const {
   return _lowResGraphicsFileName && *_lowResGraphicsFileName.c_str() ? _lowResGraphicsFileName.c_str()
-                                                                      : _graphicsFileName.c_str();
+                                                                     : _graphicsFileName.c_str();
 }
 
 qenEnums::OutfitSize qenStaticCombatantConstants::getOutfitSize() const {
@@ -236,7 +236,7 @@ qenBatteryPosition* qenStaticCombatantConstants::getBattery(int32_t index) const
 }
 
 qenBatteryPosition* qenStaticCombatantConstants::findBatteryPosition(qenEnums::DECK deck, qenEnums::FIRING_ARC arc,
-                                                                      qenEnums::GUNSTYLE gunstyle) const {
+                                                                     qenEnums::GUNSTYLE gunstyle) const {
   for (int32_t i = 0; i < getBatteryCount(); ++i) {
     qenBatteryPosition* position = _batteries->get(i);
     if ((deck == qenEnums::NODECK || position->getDeck() == deck) &&
@@ -305,8 +305,8 @@ int32_t qenStaticCombatantConstants::getPathingShapeRadius(float scale, qenEnums
   const float configured = g_pAIConfig ? g_pAIConfig->getPathfindShapeRadius(actorType) : 0.0f;
   const int32_t radius = static_cast<int32_t>(configured * scale);
   if (radius > kMaxShapeRadius) {
-    NETBASE_LOG(LogSevWarning, Log::NavMesh, "radius limited to %d (instead of desired value %d).",
-                kMaxShapeRadius, radius);
+    NETBASE_LOG(LogSevWarning, Log::NavMesh, "radius limited to %d (instead of desired value %d).", kMaxShapeRadius,
+                radius);
     return kMaxShapeRadius;
   }
   return radius;

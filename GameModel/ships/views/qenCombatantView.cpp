@@ -8,8 +8,8 @@ namespace Zez::Qen {
 
 igMetaEnum* getCombatantLifeStateMetaEnum() {
   static const int32_t values[] = {FLOATING, DOOMED, BOARDED, SINKING, SUNK};
-  static igMetaEnum* const metaEnum = qenEnums::createMetaEnumFromList(
-      "CombatantLifeState", "FLOATING, DOOMED, BOARDED, SINKING, SUNK", values, 5);
+  static igMetaEnum* const metaEnum =
+      qenEnums::createMetaEnumFromList("CombatantLifeState", "FLOATING, DOOMED, BOARDED, SINKING, SUNK", values, 5);
   return metaEnum;
 }
 

@@ -30,8 +30,7 @@ bool qenBatterySelection::getSelected(int32_t index) const {
 
 void qenBatterySelection::setSelected(int32_t index, bool selected) {
   if (index < 0 || index >= 32) {
-    NETBASE_LOG(LogSevAssert, Log::Batteries, "Invalid battery id, %d, in qenRuleParameters::setBatterSelected",
-                index);
+    NETBASE_LOG(LogSevAssert, Log::Batteries, "Invalid battery id, %d, in qenRuleParameters::setBatterSelected", index);
     return;
   }
   const uint32_t bit = 1u << index;

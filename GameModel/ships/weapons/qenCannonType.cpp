@@ -264,7 +264,8 @@ void qenCannonTypeManager::initShot() {
   // Shot types are shared objects; before the object manager exists there are none to find.
   if (g_pObjectManager == nullptr || !_types) return;
   for (int32_t i = 0; i < _types->getCount(); ++i)
-    if (qenCannonType* type = _types->get(i)) type->setMagicShot(qenCannonShotType::findTypeByName(type->getMagicShotType()));
+    if (qenCannonType* type = _types->get(i))
+      type->setMagicShot(qenCannonShotType::findTypeByName(type->getMagicShotType()));
 }
 
 IG_IMPLEMENT_CLASS(qenCannonNugget, GameModel, IG_CONCRETE, IG_DEPENDS(qenCannonTypeList))

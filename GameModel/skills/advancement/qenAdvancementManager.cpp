@@ -202,11 +202,14 @@ bool qenAdvancementManager::checkMaxRewardDistance(const igVec3f& a, const igVec
 
 const char* qenAdvancementManager::xpGainFlogType(qenEnums::XP_SOURCE source) {
   switch (source) {
-    case qenEnums::XP_SOURCE_KILL: return "xp_kill";
+    case qenEnums::XP_SOURCE_KILL:
+      return "xp_kill";
     case qenEnums::XP_SOURCE_MISSION:
     case qenEnums::XP_SOURCE_RESULT:
-    case qenEnums::XP_SOURCE_PERCENT_RESULT: return "xp_mission";
-    default: return "xp_admin";
+    case qenEnums::XP_SOURCE_PERCENT_RESULT:
+      return "xp_mission";
+    default:
+      return "xp_admin";
   }
 }
 
@@ -224,8 +227,8 @@ void qenAdvancementManager::setLevel(qenCharacter* character, qenControlledZoneO
                                                            _config->_shipSkillPointsPerLevel);
   const int avatarPoints = advancementManager::pointsBetween(oldLevel, newLevel, _config->_avatarSkillPointsStartLevel,
                                                              0, _config->_avatarSkillPointsPerLevel);
-  for (const auto& [points, currency] : {std::pair{shipPoints, qenEnums::SHIP_SKILL_POINTS},
-                                         std::pair{avatarPoints, qenEnums::AVATAR_SKILL_POINTS}}) {
+  for (const auto& [points, currency] :
+       {std::pair{shipPoints, qenEnums::SHIP_SKILL_POINTS}, std::pair{avatarPoints, qenEnums::AVATAR_SKILL_POINTS}}) {
     if (points > 0) character->addFunds(points, currency, "levelup");
     if (points < 0) character->removeFunds(-points, currency, "leveldown");
   }
@@ -318,7 +321,8 @@ void qenAdvancementManager::addPercentXP(qenCharacter* character, qenControlledZ
   if (xp > 0) addXP(character, zoneObject, xp, source, nullptr);
 }
 
-void qenAdvancementManager::populateFreeSkillClientEventDesc(qenInventoryTypeList* skills, qenStringKeyDesc* desc) const {
+void qenAdvancementManager::populateFreeSkillClientEventDesc(qenInventoryTypeList* skills,
+                                                             qenStringKeyDesc* desc) const {
   if (desc == nullptr) return;
   const int count = skills != nullptr ? skills->getCount() : 0;
   const int shown = std::min(count, 10);
@@ -336,31 +340,46 @@ void qenAdvancementManager::populateFreeSkillClientEventDesc(qenInventoryTypeLis
 
 const char* qenAdvancementManager::getStartingLocus(qenEnums::Nation nation) const {
   switch (nation) {
-    case qenEnums::ENGLAND: return _config->_startingLocusEngland.c_str();
-    case qenEnums::SPAIN: return _config->_startingLocusSpain.c_str();
-    case qenEnums::FRANCE: return _config->_startingLocusFrance.c_str();
-    case qenEnums::PIRATE: return _config->_startingLocusPirate.c_str();
-    default: return _config->_defaultSpawnLocus.c_str();
+    case qenEnums::ENGLAND:
+      return _config->_startingLocusEngland.c_str();
+    case qenEnums::SPAIN:
+      return _config->_startingLocusSpain.c_str();
+    case qenEnums::FRANCE:
+      return _config->_startingLocusFrance.c_str();
+    case qenEnums::PIRATE:
+      return _config->_startingLocusPirate.c_str();
+    default:
+      return _config->_defaultSpawnLocus.c_str();
   }
 }
 
 const char* qenAdvancementManager::getStartingReturnLocus(qenEnums::Nation nation) const {
   switch (nation) {
-    case qenEnums::ENGLAND: return _config->_startingReturnLocusEngland.c_str();
-    case qenEnums::SPAIN: return _config->_startingReturnLocusSpain.c_str();
-    case qenEnums::FRANCE: return _config->_startingReturnLocusFrance.c_str();
-    case qenEnums::PIRATE: return _config->_startingReturnLocusPirate.c_str();
-    default: return _config->_defaultSpawnLocus.c_str();
+    case qenEnums::ENGLAND:
+      return _config->_startingReturnLocusEngland.c_str();
+    case qenEnums::SPAIN:
+      return _config->_startingReturnLocusSpain.c_str();
+    case qenEnums::FRANCE:
+      return _config->_startingReturnLocusFrance.c_str();
+    case qenEnums::PIRATE:
+      return _config->_startingReturnLocusPirate.c_str();
+    default:
+      return _config->_defaultSpawnLocus.c_str();
   }
 }
 
 const char* qenAdvancementManager::getStartingLandmark(qenEnums::Nation nation) const {
   switch (nation) {
-    case qenEnums::ENGLAND: return _config->_startingLandmarkEngland.c_str();
-    case qenEnums::SPAIN: return _config->_startingLandmarkSpain.c_str();
-    case qenEnums::FRANCE: return _config->_startingLandmarkFrance.c_str();
-    case qenEnums::PIRATE: return _config->_startingLandmarkPirate.c_str();
-    default: return "";
+    case qenEnums::ENGLAND:
+      return _config->_startingLandmarkEngland.c_str();
+    case qenEnums::SPAIN:
+      return _config->_startingLandmarkSpain.c_str();
+    case qenEnums::FRANCE:
+      return _config->_startingLandmarkFrance.c_str();
+    case qenEnums::PIRATE:
+      return _config->_startingLandmarkPirate.c_str();
+    default:
+      return "";
   }
 }
 
@@ -374,7 +393,8 @@ bool qenAdvancementNugget::readRewardTable(const std::string& text) {
     return false;
   }
   if (!advancementManager::consecutive(differences)) {
-    NETBASE_LOG(LogSevError, Log::Advancement, "XP rewared table has out-of-order or missing values in the left column");
+    NETBASE_LOG(LogSevError, Log::Advancement,
+                "XP rewared table has out-of-order or missing values in the left column");
     return false;
   }
   _minimumDiff = differences.empty() ? 0 : differences[0];
@@ -403,7 +423,8 @@ igSmartPointer<igStringRefList> qenAdvancementNugget::readNameList(const std::st
   return names;
 }
 
-igSmartPointer<igStringRefList> qenAdvancementNugget::readStartingShips(const std::string& text, const char* path) const {
+igSmartPointer<igStringRefList> qenAdvancementNugget::readStartingShips(const std::string& text,
+                                                                        const char* path) const {
   const int rows = _levelXP ? _levelXP->getCount() : 0;
   igSmartPointer<igStringRefList> ships = igSmartPointer<igStringRefList>::adopt(igStringRefList::_instantiate());
   ships->setCount(rows);
@@ -412,8 +433,8 @@ igSmartPointer<igStringRefList> qenAdvancementNugget::readStartingShips(const st
     ++rowNumber;
     const std::vector<std::string> fields = advancementManager::splitFields(line);
     if (fields.size() != 2) {
-      NETBASE_LOG(LogSevError, Log::Advancement, "Row %i in the CSV file '%s' does not have the correct number of fields",
-                  rowNumber, path);
+      NETBASE_LOG(LogSevError, Log::Advancement,
+                  "Row %i in the CSV file '%s' does not have the correct number of fields", rowNumber, path);
       return nullptr;
     }
     const int level = std::atoi(fields[0].c_str());
@@ -444,13 +465,13 @@ bool qenAdvancementNugget::buildNuggetFromXML(igRegistry*) {
   }
   if (!readLevelTable(text)) return false;
   for (int i = 0; i < kAdvancementNationLists; ++i)
-    _invalidCombatantListsNation[i] = advancementManager::readFile(GetFullPath(advancementManager::kNationFiles[i]), text)
-                                          ? readNameList(text)
-                                          : nullptr;
+    _invalidCombatantListsNation[i] =
+        advancementManager::readFile(GetFullPath(advancementManager::kNationFiles[i]), text) ? readNameList(text)
+                                                                                             : nullptr;
   for (int i = 0; i < kAdvancementCareerLists - 1; ++i)
-    _invalidCombatantListsCareer[i] = advancementManager::readFile(GetFullPath(advancementManager::kCareerFiles[i]), text)
-                                          ? readNameList(text)
-                                          : nullptr;
+    _invalidCombatantListsCareer[i] =
+        advancementManager::readFile(GetFullPath(advancementManager::kCareerFiles[i]), text) ? readNameList(text)
+                                                                                             : nullptr;
   for (int i = 0; i < kAdvancementCareerLists; ++i) {
     const std::string path = GetFullPath(advancementManager::kFallbackFiles[i]);
     if (!advancementManager::readFile(path, text)) {
@@ -468,7 +489,8 @@ void qenAdvancementNugget::copyDataToManager(qenAdvancementManager* manager) con
   manager->_minimumDiff = _minimumDiff;
   manager->_reward = _reward;
   manager->_levelXP = _levelXP;
-  for (int i = 0; i < kAdvancementNationLists; ++i) manager->_invalidCombatantListsNation[i] = _invalidCombatantListsNation[i];
+  for (int i = 0; i < kAdvancementNationLists; ++i)
+    manager->_invalidCombatantListsNation[i] = _invalidCombatantListsNation[i];
   for (int i = 0; i < kAdvancementCareerLists; ++i) {
     manager->_invalidCombatantListsCareer[i] = _invalidCombatantListsCareer[i];
     manager->_startingShips[i] = _startingShips[i];

@@ -13,7 +13,7 @@ class qenChannelingEffect : public qenGameEffect {
   IG_DECLARE_CLASS(qenChannelingEffect, qenGameEffect)
 
  public:
-  IG_FIELD(igStringRef, floatyName);      // text key the channeling window shows
+  IG_FIELD(igStringRef, floatyName);  // text key the channeling window shows
   IG_FIELD(igStringRef, floatyIconName);
 
   const char* getFloatyName() const { return _floatyName.c_str() ? _floatyName.c_str() : ""; }

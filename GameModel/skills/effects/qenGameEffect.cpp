@@ -446,8 +446,8 @@ void qenGameEffectContainer::makeClean(bool force) {
       qenGameEffect* effect = get(i);
       if (effect == nullptr) continue;
       effect->makeClean(force);
-      childStillDirty = childStillDirty || effect->getFlag(SO_UpdateDirtyGuaranteed) ||
-                        effect->getFlag(SO_ChildUpdateDirty);
+      childStillDirty =
+          childStillDirty || effect->getFlag(SO_UpdateDirtyGuaranteed) || effect->getFlag(SO_ChildUpdateDirty);
     }
   }
   qenSharedObjectList<qenGameEffect>::makeClean(force);
@@ -786,11 +786,11 @@ bool qenGameEffect::getIsMasterEffect() const { return _effectTemplate && _effec
 
 const char* qenGameEffect::getStatusIcon() const { return _effectTemplate ? _effectTemplate->getStatusIcon() : ""; }
 
-bool qenGameEffect::hasCategory(const char* name) const { return _effectTemplate && _effectTemplate->hasCategory(name); }
-
-bool qenGameEffect::onStart(qenSharedObject* owner) {
-  return _effectTemplate && _effectTemplate->onStart(owner, this);
+bool qenGameEffect::hasCategory(const char* name) const {
+  return _effectTemplate && _effectTemplate->hasCategory(name);
 }
+
+bool qenGameEffect::onStart(qenSharedObject* owner) { return _effectTemplate && _effectTemplate->onStart(owner, this); }
 
 bool qenGameEffect::update(qenSharedObject* owner) { return _effectTemplate && _effectTemplate->update(owner, this); }
 
@@ -857,11 +857,10 @@ void qenGameEffect::preBuildPacket(CPackedData* data, qenEnums::PacketType type,
   qenSharedObject::preBuildPacket(data, type, listener);
   if (type == qenEnums::PACKET_DATABASE) {
     // Stored as the wall-clock moment so the timer runs on while the effect is out of memory.
-    _expireTargetPersistent =
-        _expireTargetShared > 0.0f
-            ? static_cast<int64_t>(static_cast<double>(GetSecondsSinceEpoch()) +
-                                   (static_cast<double>(_expireTargetShared) - getGlobalTime()))
-            : 0;
+    _expireTargetPersistent = _expireTargetShared > 0.0f
+                                  ? static_cast<int64_t>(static_cast<double>(GetSecondsSinceEpoch()) +
+                                                         (static_cast<double>(_expireTargetShared) - getGlobalTime()))
+                                  : 0;
   }
   if (data == nullptr || type == qenEnums::PACKET_UPDATE) return;
   data->PutString(_effectTemplate ? _effectTemplate->getEffectType() : "");
@@ -888,8 +887,9 @@ void qenGameEffect::fillFieldList(qenSharedMeta* classData) {
   classData->removeField(k_displayedYet);
   // Only the type, the expiry, the duration and the intensity travel; the rest lives in the
   // database record.
-  for (const igMetaField* field : std::initializer_list<const igMetaField*>{k_delayTarget, k_expireTargetPersistent, k_durationMult, k_hasInitialized,
-                                   k_hasExpired, k_creatorStringID}) {
+  for (const igMetaField* field :
+       std::initializer_list<const igMetaField*>{k_delayTarget, k_expireTargetPersistent, k_durationMult,
+                                                 k_hasInitialized, k_hasExpired, k_creatorStringID}) {
     if (qenSharedMetaField* d = classData->getField(field)) d->setSendInPackets(false);
     classData->setFieldLevel(field, false, true);
   }

@@ -51,8 +51,8 @@ class qenGameEffectTemplate : public igObject {
   IG_FIELD(bool, masterEffect);
   IG_FIELD(bool, addOnce);
   IG_FIELD(bool, persistent);
-  IG_FIELD(int32_t, startEvent);   // -1: none
-  IG_FIELD(int32_t, finishEvent);  // -1: none
+  IG_FIELD(int32_t, startEvent);                                // -1: none
+  IG_FIELD(int32_t, finishEvent);                               // -1: none
   IG_FIELD(igSmartPointer<qenCompiledResults>, startResults);   // applied to the owner at start
   IG_FIELD(igSmartPointer<qenCompiledResults>, finishResults);  // applied to the owner at removal
   IG_FIELD(igStringRef, displayKey);
@@ -163,8 +163,8 @@ class qenGameEffect : public qenSharedObject {
 
  public:
   IG_FIELD(igStringRef, effectType);
-  IG_FIELD(float, delayTarget);             // global time the delayed start comes
-  IG_FIELD(float, expireTargetShared);      // global time of expiry; 0: none
+  IG_FIELD(float, delayTarget);               // global time the delayed start comes
+  IG_FIELD(float, expireTargetShared);        // global time of expiry; 0: none
   IG_FIELD(int64_t, expireTargetPersistent);  // the same as wall-clock seconds, in stored records
   IG_FIELD(float, calcDuration);
   IG_FIELD(float, durationMult);

@@ -25,8 +25,7 @@ bool qenModifierEffectTemplate::init(igRegistry* registry, int section) {
   qenStackingCategory* category = manager != nullptr ? manager->findStackingCategory(categoryName) : nullptr;
   if (category == nullptr) {
     NETBASE_LOG(LogSevError, Log::Characteristics,
-                "Unable to find stacking category %s for modifier effect template %s", categoryName,
-                getEffectType());
+                "Unable to find stacking category %s for modifier effect template %s", categoryName, getEffectType());
     return false;
   }
   return _modifiers->parseModifierString(getModifierString(), category);

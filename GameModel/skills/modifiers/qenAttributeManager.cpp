@@ -100,8 +100,7 @@ void qenGreatestStackingCategory::append(qenAttributeStack* stack, float amount,
 IG_IMPLEMENT_CLASS(qenAccumulatedStackingCategory, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenAccumulatedStackingCategory)
 
-void qenAccumulatedStackingCategory::addResult(qenAttributeStack* stack, float* absoluteSum,
-                                               float* relativeSum) const {
+void qenAccumulatedStackingCategory::addResult(qenAttributeStack* stack, float* absoluteSum, float* relativeSum) const {
   // Reported without changing the stack, so that asking twice gives the same result.
   for (bool absolute : {true, false}) {
     float value = stack->value(absolute);
@@ -146,8 +145,8 @@ void qenAttributeStack::arkRegisterInitialize() {
 void qenAttributeStack::reset() {
   _valueAbsolute = _valueRelative = 0.0f;
   _countAbsolute = _countRelative = 0;
-  for (igFloatList* list : {_sortedAbsoluteNegative.get(), _sortedAbsolutePositive.get(),
-                            _sortedRelativeNegative.get(), _sortedRelativePositive.get()}) {
+  for (igFloatList* list : {_sortedAbsoluteNegative.get(), _sortedAbsolutePositive.get(), _sortedRelativeNegative.get(),
+                            _sortedRelativePositive.get()}) {
     if (list != nullptr) list->removeAll();
   }
 }
@@ -174,12 +173,23 @@ float qenAttributeBalancedObject::calcLevelPoints(float amount, bool absolute,
 // --- attributes ---------------------------------------------------------------------------------
 
 igMetaEnum* qenAttributeMapEntry::getATTRIBUTE_SOURCEMetaEnum() {
-  static const int32_t values[] = {
-      AS_SHIP_CONSTANTS_BASE_MOTION, AS_SHIP_CONSTANTS_DYN_MOTION, AS_SHIP_CONSTANTS_BASE_SAILINGMAP,
-      AS_SHIP_CONSTANTS_DYN_SAILINGMAP, AS_SHIP_CONSTANTS_BASE_COMBAT, AS_SHIP_CONSTANTS_DYN_COMBAT,
-      AS_AVATAR_CONSTANTS_BASE_COMBAT, AS_AVATAR_CONSTANTS_DYN_COMBAT, AS_CHARACTER, AS_DAMAGE_SUMMARY, AS_GARAGE,
-      AS_SHIP_CONFIG, AS_COMBAT_CONFIG, AS_ECONOMY_CONFIG, AS_FACTION_CONFIG, AS_ADVANCEMENT_CONFIG,
-      ATTRIBUTE_SOURCE_MAX};
+  static const int32_t values[] = {AS_SHIP_CONSTANTS_BASE_MOTION,
+                                   AS_SHIP_CONSTANTS_DYN_MOTION,
+                                   AS_SHIP_CONSTANTS_BASE_SAILINGMAP,
+                                   AS_SHIP_CONSTANTS_DYN_SAILINGMAP,
+                                   AS_SHIP_CONSTANTS_BASE_COMBAT,
+                                   AS_SHIP_CONSTANTS_DYN_COMBAT,
+                                   AS_AVATAR_CONSTANTS_BASE_COMBAT,
+                                   AS_AVATAR_CONSTANTS_DYN_COMBAT,
+                                   AS_CHARACTER,
+                                   AS_DAMAGE_SUMMARY,
+                                   AS_GARAGE,
+                                   AS_SHIP_CONFIG,
+                                   AS_COMBAT_CONFIG,
+                                   AS_ECONOMY_CONFIG,
+                                   AS_FACTION_CONFIG,
+                                   AS_ADVANCEMENT_CONFIG,
+                                   ATTRIBUTE_SOURCE_MAX};
   static igMetaEnum* const metaEnum = qenEnums::createMetaEnumFromList(
       "ATTRIBUTE_SOURCE",
       "AS_SHIP_CONSTANTS_BASE_MOTION, AS_SHIP_CONSTANTS_DYN_MOTION, AS_SHIP_CONSTANTS_BASE_SAILINGMAP, "
@@ -195,8 +205,8 @@ igMetaEnum* qenAttributeMapEntry::getCONVERT_TYPEMetaEnum() {
   static const int32_t values[] = {CONVERT_NONE, CONVERT_KNOTS_TO_CMS, CONVERT_METERS_TO_CM,
                                    CONVERT_DEGREES_TO_RADIANS};
   static igMetaEnum* const metaEnum = qenEnums::createMetaEnumFromList(
-      "CONVERT_TYPE", "CONVERT_NONE, CONVERT_KNOTS_TO_CMS, CONVERT_METERS_TO_CM, CONVERT_DEGREES_TO_RADIANS",
-      values, 4);
+      "CONVERT_TYPE", "CONVERT_NONE, CONVERT_KNOTS_TO_CMS, CONVERT_METERS_TO_CM, CONVERT_DEGREES_TO_RADIANS", values,
+      4);
   return metaEnum;
 }
 
@@ -224,19 +234,27 @@ void qenAttributeMapEntry::arkRegisterInitialize() {
 
 float qenAttributeMapEntry::convert(float value) const {
   switch (_convertType) {
-    case CONVERT_KNOTS_TO_CMS: return value * 51.4444f;
-    case CONVERT_METERS_TO_CM: return value * 100.0f;
-    case CONVERT_DEGREES_TO_RADIANS: return value * 0.017453292f;
-    default: return value;
+    case CONVERT_KNOTS_TO_CMS:
+      return value * 51.4444f;
+    case CONVERT_METERS_TO_CM:
+      return value * 100.0f;
+    case CONVERT_DEGREES_TO_RADIANS:
+      return value * 0.017453292f;
+    default:
+      return value;
   }
 }
 
 float qenAttributeMapEntry::unconvert(float value) const {
   switch (_convertType) {
-    case CONVERT_KNOTS_TO_CMS: return value * 0.01943846f;
-    case CONVERT_METERS_TO_CM: return value / 100.0f;
-    case CONVERT_DEGREES_TO_RADIANS: return value * 57.29578f;
-    default: return value;
+    case CONVERT_KNOTS_TO_CMS:
+      return value * 0.01943846f;
+    case CONVERT_METERS_TO_CM:
+      return value / 100.0f;
+    case CONVERT_DEGREES_TO_RADIANS:
+      return value * 57.29578f;
+    default:
+      return value;
   }
 }
 
@@ -382,20 +400,32 @@ igMetaObject* qenAttributeMapEntry::getApplyMetaObject(ATTRIBUTE_SOURCE source) 
     case AS_SHIP_CONSTANTS_BASE_MOTION:
     case AS_SHIP_CONSTANTS_DYN_MOTION:
     case AS_SHIP_CONSTANTS_BASE_SAILINGMAP:
-    case AS_SHIP_CONSTANTS_DYN_SAILINGMAP: return qenDynamicMotionConstants::getClassMetaSafe();
+    case AS_SHIP_CONSTANTS_DYN_SAILINGMAP:
+      return qenDynamicMotionConstants::getClassMetaSafe();
     case AS_SHIP_CONSTANTS_BASE_COMBAT:
-    case AS_SHIP_CONSTANTS_DYN_COMBAT: return qenDynamicCombatConstants::getClassMetaSafe();
+    case AS_SHIP_CONSTANTS_DYN_COMBAT:
+      return qenDynamicCombatConstants::getClassMetaSafe();
     case AS_AVATAR_CONSTANTS_BASE_COMBAT:
-    case AS_AVATAR_CONSTANTS_DYN_COMBAT: return qenDynamicAvatarCombatConstants::getClassMetaSafe();
-    case AS_CHARACTER: return qenCharacter::getClassMetaSafe();
-    case AS_DAMAGE_SUMMARY: return qenDamageSummary::getClassMetaSafe();
-    case AS_GARAGE: return qenGarage::getClassMetaSafe();
-    case AS_SHIP_CONFIG: return qenShipConfiguration::getClassMetaSafe();
-    case AS_COMBAT_CONFIG: return qenCombatConfig::getClassMetaSafe();
-    case AS_ECONOMY_CONFIG: return qenEconomyConfig::getClassMetaSafe();
-    case AS_FACTION_CONFIG: return qenFactionManagerConfig::getClassMetaSafe();
-    case AS_ADVANCEMENT_CONFIG: return qenAdvancementManagerConfig::getClassMetaSafe();
-    default: break;
+    case AS_AVATAR_CONSTANTS_DYN_COMBAT:
+      return qenDynamicAvatarCombatConstants::getClassMetaSafe();
+    case AS_CHARACTER:
+      return qenCharacter::getClassMetaSafe();
+    case AS_DAMAGE_SUMMARY:
+      return qenDamageSummary::getClassMetaSafe();
+    case AS_GARAGE:
+      return qenGarage::getClassMetaSafe();
+    case AS_SHIP_CONFIG:
+      return qenShipConfiguration::getClassMetaSafe();
+    case AS_COMBAT_CONFIG:
+      return qenCombatConfig::getClassMetaSafe();
+    case AS_ECONOMY_CONFIG:
+      return qenEconomyConfig::getClassMetaSafe();
+    case AS_FACTION_CONFIG:
+      return qenFactionManagerConfig::getClassMetaSafe();
+    case AS_ADVANCEMENT_CONFIG:
+      return qenAdvancementManagerConfig::getClassMetaSafe();
+    default:
+      break;
   }
   NETBASE_LOG(LogSevAssert, Log::Characteristics, "Unknown attribute source");
   return nullptr;
@@ -409,28 +439,42 @@ igObject* qenAttributeMapEntry::getApplyObject(ATTRIBUTE_SOURCE source, qenRuleP
   qenAvatar* avatar = parameters != nullptr ? qenAvatar::dynamicCast(parameters->getControlledObj()) : nullptr;
   qenCharacter* character = parameters != nullptr ? parameters->getCharacter() : nullptr;
   switch (source) {
-    case AS_SHIP_CONSTANTS_BASE_MOTION: return shared ? shared->getDynamicMotionConstants() : nullptr;
-    case AS_SHIP_CONSTANTS_DYN_MOTION: return mine ? mine->getMyZoneConsts() : nullptr;
-    case AS_SHIP_CONSTANTS_BASE_SAILINGMAP: return shared ? shared->getDynamicSailingMapMotionConstants() : nullptr;
-    case AS_SHIP_CONSTANTS_DYN_SAILINGMAP: return mine ? mine->getMySailingMapConsts() : nullptr;
-    case AS_SHIP_CONSTANTS_BASE_COMBAT: return shared ? shared->getDynamicCombatConstants() : nullptr;
-    case AS_SHIP_CONSTANTS_DYN_COMBAT: return mine ? mine->getCombatConsts() : nullptr;
-    case AS_AVATAR_CONSTANTS_BASE_COMBAT: return avatar ? avatar->getBaseDynamicConstants() : nullptr;
-    case AS_AVATAR_CONSTANTS_DYN_COMBAT: return avatar ? avatar->getCombatConstants() : nullptr;
-    case AS_CHARACTER: return character;
+    case AS_SHIP_CONSTANTS_BASE_MOTION:
+      return shared ? shared->getDynamicMotionConstants() : nullptr;
+    case AS_SHIP_CONSTANTS_DYN_MOTION:
+      return mine ? mine->getMyZoneConsts() : nullptr;
+    case AS_SHIP_CONSTANTS_BASE_SAILINGMAP:
+      return shared ? shared->getDynamicSailingMapMotionConstants() : nullptr;
+    case AS_SHIP_CONSTANTS_DYN_SAILINGMAP:
+      return mine ? mine->getMySailingMapConsts() : nullptr;
+    case AS_SHIP_CONSTANTS_BASE_COMBAT:
+      return shared ? shared->getDynamicCombatConstants() : nullptr;
+    case AS_SHIP_CONSTANTS_DYN_COMBAT:
+      return mine ? mine->getCombatConsts() : nullptr;
+    case AS_AVATAR_CONSTANTS_BASE_COMBAT:
+      return avatar ? avatar->getBaseDynamicConstants() : nullptr;
+    case AS_AVATAR_CONSTANTS_DYN_COMBAT:
+      return avatar ? avatar->getCombatConstants() : nullptr;
+    case AS_CHARACTER:
+      return character;
     case AS_DAMAGE_SUMMARY: {
       qenControlledZoneObject* controlled = parameters != nullptr ? parameters->getControlledObj() : nullptr;
       return controlled ? controlled->getDamageSummary() : nullptr;
     }
-    case AS_GARAGE: return character ? character->getGarage() : nullptr;
-    case AS_SHIP_CONFIG: return g_pShipConfig.get();
-    case AS_COMBAT_CONFIG: return g_pCombatConfig.get();
-    case AS_ECONOMY_CONFIG: return qenEconomyConfig::getInstanceNonConst();
+    case AS_GARAGE:
+      return character ? character->getGarage() : nullptr;
+    case AS_SHIP_CONFIG:
+      return g_pShipConfig.get();
+    case AS_COMBAT_CONFIG:
+      return g_pCombatConfig.get();
+    case AS_ECONOMY_CONFIG:
+      return qenEconomyConfig::getInstanceNonConst();
     case AS_FACTION_CONFIG:
       return qenFactionManager::sm_manager ? qenFactionManager::sm_manager->_config.get() : nullptr;
     case AS_ADVANCEMENT_CONFIG:
       return qenAdvancementManager::sm_instance ? qenAdvancementManager::sm_instance->_config.get() : nullptr;
-    default: break;
+    default:
+      break;
   }
   NETBASE_LOG(LogSevAssert, Log::Characteristics, "Unknown attribute source");
   return nullptr;
@@ -450,8 +494,8 @@ bool qenFloatAttributeMapEntry::init(int categoryCount) {
   _sourceFloatField = igFloatMetaField::dynamicCast(getSourceField());
   if (!_sourceFloatField) {
     NETBASE_LOG(LogSevError, Log::Characteristics,
-                "Source field %s for attribute %s must be igFloatMetaField to use the float type",
-                getSourceFieldName(), getNameText());
+                "Source field %s for attribute %s must be igFloatMetaField to use the float type", getSourceFieldName(),
+                getNameText());
     return false;
   }
   _destFloatField = igFloatMetaField::dynamicCast(getDestField());
@@ -464,9 +508,7 @@ bool qenFloatAttributeMapEntry::init(int categoryCount) {
   return true;
 }
 
-float qenFloatAttributeMapEntry::getBaseValueHelper(igObject* object) const {
-  return _sourceFloatField->get(object);
-}
+float qenFloatAttributeMapEntry::getBaseValueHelper(igObject* object) const { return _sourceFloatField->get(object); }
 
 bool qenFloatAttributeMapEntry::setFinalValueHelper(igObject* object, float value) const {
   if (_destFloatField->get(object) == value) return false;

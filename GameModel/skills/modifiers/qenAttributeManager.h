@@ -146,7 +146,10 @@ class qenAttributeMapEntry : public qenAttributeBalancedObject {
     ATTRIBUTE_SOURCE_MAX = 16
   };
   enum CONVERT_TYPE : int32_t {
-    CONVERT_NONE = 0, CONVERT_KNOTS_TO_CMS = 1, CONVERT_METERS_TO_CM = 2, CONVERT_DEGREES_TO_RADIANS = 3
+    CONVERT_NONE = 0,
+    CONVERT_KNOTS_TO_CMS = 1,
+    CONVERT_METERS_TO_CM = 2,
+    CONVERT_DEGREES_TO_RADIANS = 3
   };
   static igMetaEnum* getATTRIBUTE_SOURCEMetaEnum();
   static igMetaEnum* getCONVERT_TYPEMetaEnum();

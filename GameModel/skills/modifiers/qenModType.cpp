@@ -23,8 +23,7 @@ namespace Zez::Qen {
 
 // --- modification types -------------------------------------------------------------------------
 
-IG_IMPLEMENT_CLASS(qenModType, GameModel, IG_CONCRETE,
-                   IG_DEPENDS(qenModifierList, qenResultList, qenRequirementList))
+IG_IMPLEMENT_CLASS(qenModType, GameModel, IG_CONCRETE, IG_DEPENDS(qenModifierList, qenResultList, qenRequirementList))
 void qenModType::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   // Rebuilt from the text; never stored.
@@ -85,8 +84,7 @@ uint64_t qenModType::minProductionCost() const {
   const int32_t perLevel = economy != nullptr ? economy->getOutfittingInsuranceValue() : 10;
   // The product is taken in 32 bits and widened, as stored costs expect; wrapping is defined
   // by doing it unsigned.
-  const int32_t product =
-      static_cast<int32_t>(static_cast<uint32_t>(_level) * static_cast<uint32_t>(perLevel));
+  const int32_t product = static_cast<int32_t>(static_cast<uint32_t>(_level) * static_cast<uint32_t>(perLevel));
   return static_cast<uint64_t>(static_cast<int64_t>(product));
 }
 
@@ -103,8 +101,8 @@ uint64_t qenModType::insuranceValue(const qenCharacter* character) const {
   return static_cast<uint64_t>(rounded);
 }
 
-Error qenModType::checkUse(qenRuleParameters* parameters, const qenInventoryUnit* unit,
-                           qenStringKeyDescList* messages, igBoolList* flags) {
+Error qenModType::checkUse(qenRuleParameters* parameters, const qenInventoryUnit* unit, qenStringKeyDescList* messages,
+                           igBoolList* flags) {
   Error result = qenInventoryType::checkUse(parameters, unit, messages, flags);
   if (parameters == nullptr || parameters->getReqContext() != NORMAL_CONTEXT || unit == nullptr) return result;
   const Error change = unit->checkChangeOutfitting(parameters);
@@ -177,10 +175,14 @@ void qenAvatarModType::userResetFields(bool flag) {
 
 int qenAvatarModType::presentationOf(qenEnums::COMBAT_STATUS status) {
   switch (status) {
-    case qenEnums::OUT_OF_COMBAT: return 0;
-    case qenEnums::IN_COMBAT: return 1;
-    case qenEnums::IN_CLOSE_COMBAT: return 2;
-    default: break;
+    case qenEnums::OUT_OF_COMBAT:
+      return 0;
+    case qenEnums::IN_COMBAT:
+      return 1;
+    case qenEnums::IN_CLOSE_COMBAT:
+      return 2;
+    default:
+      break;
   }
   NETBASE_LOG(LogSevAssert, Log::Inventory, "Unknown combat status %d", static_cast<int>(status));
   return 0;
@@ -259,10 +261,14 @@ float qenAvatarModType::getMaxDamage(qenEnums::AC_DAMAGE_TYPE type) const {
 
 bool qenAvatarModType::isSuppressed(qenEnums::EQUIP_LOCATION location) const {
   switch (location) {
-    case qenEnums::LOC_AVATAR_MAINHAND: return _tempSuppressMainHand;
-    case qenEnums::LOC_AVATAR_OFFHAND: return _tempSuppressOffHand;
-    case qenEnums::LOC_AVATAR_THROWN: return _tempSuppressThrown;
-    default: return false;
+    case qenEnums::LOC_AVATAR_MAINHAND:
+      return _tempSuppressMainHand;
+    case qenEnums::LOC_AVATAR_OFFHAND:
+      return _tempSuppressOffHand;
+    case qenEnums::LOC_AVATAR_THROWN:
+      return _tempSuppressThrown;
+    default:
+      return false;
   }
 }
 

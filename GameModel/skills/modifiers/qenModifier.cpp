@@ -25,8 +25,7 @@ bool qenModifier::init() {
   bool ok = true;
   _stackingCategory = manager != nullptr ? manager->findStackingCategory(getStackingCategoryName()) : nullptr;
   if (!_stackingCategory) {
-    NETBASE_LOG(LogSevError, Log::Characteristics, "Unable to find stacking category %s",
-                getStackingCategoryName());
+    NETBASE_LOG(LogSevError, Log::Characteristics, "Unable to find stacking category %s", getStackingCategoryName());
     ok = false;
   }
   _attribute = manager != nullptr ? manager->findAttribute(getAttributeName()) : nullptr;

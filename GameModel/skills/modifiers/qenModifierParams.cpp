@@ -35,8 +35,8 @@ void qenModifierParams::dirtyObject(int32_t source) const {
 void qenModifierParams::buildModifierParams(qenRuleParameters* ruleParameters, qenModifierParams* params) {
   if (params == nullptr) return;
   for (int32_t i = 0; i < kSourceCount; ++i) {
-    params->setObject(i, qenAttributeMapEntry::getApplyObject(
-                             static_cast<qenAttributeMapEntry::ATTRIBUTE_SOURCE>(i), ruleParameters));
+    params->setObject(i, qenAttributeMapEntry::getApplyObject(static_cast<qenAttributeMapEntry::ATTRIBUTE_SOURCE>(i),
+                                                              ruleParameters));
   }
 }
 

@@ -15,8 +15,8 @@ namespace skillHandler {
 std::string number(int value) { return std::to_string(value); }
 std::string number(float value) { return std::to_string(value); }
 igSmartPointer<qenRequirement> alive(bool allowDoomed = true, bool negated = false) {
-  return skillRequirements::make("qenReqAlive", {{"_allowDoomed", allowDoomed ? "true" : "false"},
-                                                 {"_negated", negated ? "true" : "false"}});
+  return skillRequirements::make(
+      "qenReqAlive", {{"_allowDoomed", allowDoomed ? "true" : "false"}, {"_negated", negated ? "true" : "false"}});
 }
 // Holds when the object is not blocked from that action.
 igSmartPointer<qenRequirement> notBlocked(const char* blockType) {
@@ -231,7 +231,8 @@ void qenManeuverSkillHandler::init(qenSkillType* skill) {
     skill->appendActivationRequirement(skillRequirements::make("qenReqLineOfSight").get());
   } else if (skill->getAreaRadius() > 0.0f) {
     skill->appendAIUseRequirement(
-        skillRequirements::make("qenReqTargetRange", {{"_range", skillHandler::number(skill->getAreaRadius() * 100.0f)}})
+        skillRequirements::make("qenReqTargetRange",
+                                {{"_range", skillHandler::number(skill->getAreaRadius() * 100.0f)}})
             .get());
   }
 }

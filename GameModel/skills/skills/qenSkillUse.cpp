@@ -55,7 +55,8 @@ Error qenSkillType::checkUse(qenRuleParameters* parameters, const qenInventoryUn
     if (_duration == qenEnums::DURATION_TOGGLE && skill->getActive() && met == nullptr) return ErrorCode::Active;
   }
   if (parameters == nullptr || parameters->getCharacter() == nullptr) {
-    NETBASE_LOG(LogSevFatal, Log::Skills, "SkillType %s is being used, but the pParams->getCharacter is NULL", getName());
+    NETBASE_LOG(LogSevFatal, Log::Skills, "SkillType %s is being used, but the pParams->getCharacter is NULL",
+                getName());
     return ErrorCode::NoCharacter;
   }
   if (_energyCost > 0.0f && skillUse::blocked(parameters, "SkillStun")) return ErrorCode::SkillStun;
@@ -168,7 +169,8 @@ void qenSkillType::executeSkill(qenSkillUnit* unit, qenRuleParameters* parameter
   float targetIntensity = _targetEffectIntensity;
   if (_perHitMaxCount > 0) {
     selfIntensity = targetIntensity =
-        _perHitBaseMultiplier + _perHitMultiplier * static_cast<float>(std::min(unit->getLastHitCount(), _perHitMaxCount));
+        _perHitBaseMultiplier +
+        _perHitMultiplier * static_cast<float>(std::min(unit->getLastHitCount(), _perHitMaxCount));
   }
   handleEffects(unit, user, _selfEffects.get(), true, selfIntensity);
   handleEffects(unit, user, _removeSelfEffects.get(), false, 1.0f);

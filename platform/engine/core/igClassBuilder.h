@@ -19,8 +19,8 @@ void igReportRegistrationError(const char* className, const char* what, const ch
 
 template <class E>
 igMetaEnum* igMetaEnumGetter() {
-  static_assert(requires { igMetaEnumOf(static_cast<E*>(nullptr)); },
-                "enum field without IG_META_ENUM_OF next to its enum");
+  static_assert(
+      requires { igMetaEnumOf(static_cast<E*>(nullptr)); }, "enum field without IG_META_ENUM_OF next to its enum");
   return igMetaEnumOf(static_cast<E*>(nullptr));
 }
 
@@ -196,18 +196,16 @@ class igFieldBuilder {
       static_assert(std::is_base_of_v<igObject, U>, "references hold engine objects");
       field->setRefCounted(true);
       field->setMetaObjectFunctions(&U::getClassTypeLazy, &U::getClassMetaSafe);
-      field->setAccessors(
-          [](const void* s) -> igObject* { return static_cast<const T*>(s)->get(); },
-          [](void* s, igObject* v) { *static_cast<T*>(s) = static_cast<U*>(v); }, true);
+      field->setAccessors([](const void* s) -> igObject* { return static_cast<const T*>(s)->get(); },
+                          [](void* s, igObject* v) { *static_cast<T*>(s) = static_cast<U*>(v); }, true);
     } else {
       static_assert(std::is_pointer_v<T>);
       using U = std::remove_pointer_t<T>;
       static_assert(std::is_base_of_v<igObject, U>, "references hold engine objects");
       field->setRefCounted(false);
       field->setMetaObjectFunctions(&U::getClassTypeLazy, &U::getClassMetaSafe);
-      field->setAccessors(
-          [](const void* s) -> igObject* { return *static_cast<U* const*>(s); },
-          [](void* s, igObject* v) { *static_cast<U**>(s) = static_cast<U*>(v); }, false);
+      field->setAccessors([](const void* s) -> igObject* { return *static_cast<U* const*>(s); },
+                          [](void* s, igObject* v) { *static_cast<U**>(s) = static_cast<U*>(v); }, false);
     }
   }
 

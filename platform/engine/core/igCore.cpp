@@ -90,8 +90,7 @@ void igCreateLibraryObject(igObject** out, igRegisterFn registerLibrary) {
 }
 
 void igReportRegistrationError(const char* className, const char* what, const char* fieldName) {
-  igCoreWarning("class %s %s: %s", className ? className : "(unnamed)", what,
-                fieldName ? fieldName : "(null)");
+  igCoreWarning("class %s %s: %s", className ? className : "(unnamed)", what, fieldName ? fieldName : "(null)");
 }
 
 }  // namespace Core

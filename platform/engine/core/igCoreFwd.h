@@ -72,8 +72,11 @@ class igVec3fArrayMetaField;
 class igVec4fArrayMetaField;
 class igMatrix44fArrayMetaField;
 
-template <class T> class igSmartPointer;
-template <class T> struct igTypeWrapper;
-template <class T> struct igTypeWrapperWithMemoryPool;
+template <class T>
+class igSmartPointer;
+template <class T>
+struct igTypeWrapper;
+template <class T>
+struct igTypeWrapperWithMemoryPool;
 }  // namespace Core
 }  // namespace Zez

@@ -15,16 +15,12 @@ void igDataList::arkRegisterInitialize() {
   igFieldBuilder<igDataList> f;
   // Storage bookkeeping, not content: never read from or written to files.
   const auto countOffset = static_cast<uint32_t>(std::bit_cast<ptrdiff_t>(&igDataList::_count));
-  const auto capacityOffset =
-      static_cast<uint32_t>(std::bit_cast<ptrdiff_t>(&igDataList::_capacity));
+  const auto capacityOffset = static_cast<uint32_t>(std::bit_cast<ptrdiff_t>(&igDataList::_capacity));
   f.addAt<igIntMetaField>("_count", countOffset, sizeof(int32_t)).transient().field()->setReadOnly(true);
-  f.addAt<igIntMetaField>("_capacity", capacityOffset, sizeof(int32_t))
-      .transient()
-      .field()
-      ->setReadOnly(true);
+  f.addAt<igIntMetaField>("_capacity", capacityOffset, sizeof(int32_t)).transient().field()->setReadOnly(true);
 }
 
-#define IG_DATA_LIST_IMPL_(Name)               \
+#define IG_DATA_LIST_IMPL_(Name)                \
   IG_IMPLEMENT_CLASS(Name, igCore, IG_CONCRETE) \
   IG_NO_FIELDS(Name)
 IG_DATA_LIST_IMPL_(igIntList)
@@ -87,16 +83,14 @@ bool igDataList::openGap(int32_t index) {
     const int64_t wanted = _capacity < 4 ? 4 : static_cast<int64_t>(_capacity) * 2;
     if (!setCapacity(static_cast<int32_t>(wanted > INT32_MAX ? INT32_MAX : wanted))) return false;
   }
-  std::memmove(elementAt(index + 1), elementAt(index),
-               static_cast<size_t>(_count - index) * elementSize());
+  std::memmove(elementAt(index + 1), elementAt(index), static_cast<size_t>(_count - index) * elementSize());
   std::memset(elementAt(index), 0, elementSize());
   ++_count;
   return true;
 }
 
 void igDataList::closeGap(int32_t index) {
-  std::memmove(elementAt(index), elementAt(index + 1),
-               static_cast<size_t>(_count - index - 1) * elementSize());
+  std::memmove(elementAt(index), elementAt(index + 1), static_cast<size_t>(_count - index - 1) * elementSize());
   --_count;
 }
 

@@ -88,9 +88,7 @@ class igTDataList : public igDataList {
   void remove(int32_t index) {
     if (inRange(index)) closeGap(index);
   }
-  int32_t find(const T& value) const
-    requires std::equality_comparable<T>
-  {
+  int32_t find(const T& value) const requires std::equality_comparable<T> {
     for (int32_t i = 0; i < _count; ++i)
       if (getData()[i] == value) return i;
     return kNotFound;
@@ -120,7 +118,10 @@ class igTDataList : public igDataList {
     int32_t lo = 0, hi = _count;
     while (lo < hi) {
       const int32_t mid = lo + (hi - lo) / 2;
-      if (compare(&getData()[mid], &value, user) <= 0) lo = mid + 1; else hi = mid;
+      if (compare(&getData()[mid], &value, user) <= 0)
+        lo = mid + 1;
+      else
+        hi = mid;
     }
     insert(lo, value);
     return lo;
@@ -132,15 +133,18 @@ class igTDataList : public igDataList {
     int32_t lo = 0, hi = _count;
     while (lo < hi) {
       const int32_t mid = lo + (hi - lo) / 2;
-      if (compare(&getData()[mid], &key, user) < 0) lo = mid + 1; else hi = mid;
+      if (compare(&getData()[mid], &key, user) < 0)
+        lo = mid + 1;
+      else
+        hi = mid;
     }
     return lo;
   }
 };
 
-#define IG_DATA_LIST_CLASS_(Name, T)                 \
-  class Name : public igTDataList<T> {               \
-    IG_DECLARE_CLASS(Name, igTDataList<T>)           \
+#define IG_DATA_LIST_CLASS_(Name, T)       \
+  class Name : public igTDataList<T> {     \
+    IG_DECLARE_CLASS(Name, igTDataList<T>) \
   };
 
 IG_DATA_LIST_CLASS_(igIntList, int32_t)

@@ -182,10 +182,9 @@ void igMemoryPool::noteFree(uint64_t bytes) {
 void igMemoryPool::dumpHeap() const {
   const igMemoryPoolStatistics s = getStatistics();
   std::fprintf(stderr,
-               "Pool %-20s using %10" PRIu64 " (high %10" PRIu64 ") pool size %10" PRIu64
-               " spanning %10" PRIu64 " allocs %" PRIu64 "\n",
-               getName(), s.bytesInUse, s.highWaterMark, s.poolSize, s.spanningBytes,
-               s.allocationCount);
+               "Pool %-20s using %10" PRIu64 " (high %10" PRIu64 ") pool size %10" PRIu64 " spanning %10" PRIu64
+               " allocs %" PRIu64 "\n",
+               getName(), s.bytesInUse, s.highWaterMark, s.poolSize, s.spanningBytes, s.allocationCount);
 }
 
 // --- igMemory -----------------------------------------------------------------------------------------
@@ -198,8 +197,7 @@ void* igMemory::igMalloc(size_t size, igMemoryPool* pool) {
     void* raw = nullptr;
     if (size > igMemoryPool::kMaxRequestBytes) {
       reason = IG_ALLOCATION_FAILURE_REQUEST_TOO_LARGE;
-    } else if (accounting->_poolSize != 0 &&
-               accounting->_bytesInUse.load() + size > accounting->_poolSize) {
+    } else if (accounting->_poolSize != 0 && accounting->_bytesInUse.load() + size > accounting->_poolSize) {
       reason = IG_ALLOCATION_FAILURE_PRESIZE_REACHED;
     } else if ((accounting->_flags & igMemoryPool::kFlagReportPreSize) && accounting->_preSize != 0 &&
                accounting->_bytesInUse.load() + size > accounting->_preSize &&
@@ -284,13 +282,10 @@ igMemoryPool* igMemoryPoolContext::getMemoryPool(const char* name) {
   return p;
 }
 
-int32_t igMemoryPoolContext::getMemoryPoolCount() const {
-  return static_cast<int32_t>(_impl->pools.size());
-}
+int32_t igMemoryPoolContext::getMemoryPoolCount() const { return static_cast<int32_t>(_impl->pools.size()); }
 
 igMemoryPool* igMemoryPoolContext::getIndexedMemoryPool(int32_t index) const {
-  return index >= 0 && index < getMemoryPoolCount() ? _impl->pools[static_cast<size_t>(index)]
-                                                    : nullptr;
+  return index >= 0 && index < getMemoryPoolCount() ? _impl->pools[static_cast<size_t>(index)] : nullptr;
 }
 
 void igMemoryPoolContext::dumpHeap(igMemoryPool* pool, const char* title) const {

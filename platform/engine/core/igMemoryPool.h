@@ -16,9 +16,9 @@ inline namespace Core {
 
 enum igAllocationFailureReason : int32_t {
   IG_ALLOCATION_FAILURE_NONE = 0,
-  IG_ALLOCATION_FAILURE_OUT_OF_MEMORY = 1,     // the C heap refused the request
-  IG_ALLOCATION_FAILURE_REQUEST_TOO_LARGE = 2, // above the single-request cap
-  IG_ALLOCATION_FAILURE_PRESIZE_REACHED = 5,   // the pool reached its preset size
+  IG_ALLOCATION_FAILURE_OUT_OF_MEMORY = 1,      // the C heap refused the request
+  IG_ALLOCATION_FAILURE_REQUEST_TOO_LARGE = 2,  // above the single-request cap
+  IG_ALLOCATION_FAILURE_PRESIZE_REACHED = 5,    // the pool reached its preset size
 };
 
 struct igMemoryPoolStatistics {
@@ -45,8 +45,8 @@ class igMemoryPool : public igObject {
   // No single request above this is ever granted, so oversized requests fail on any machine.
   static constexpr uint64_t kMaxRequestBytes = uint64_t(1) << 31;
 
-  using AllocationFailureCallback = bool (*)(igMemoryPool* pool, uint32_t size,
-                                             igAllocationFailureReason reason, int32_t attempt);
+  using AllocationFailureCallback = bool (*)(igMemoryPool* pool, uint32_t size, igAllocationFailureReason reason,
+                                             int32_t attempt);
   static void setAllocationFailureCallback(AllocationFailureCallback callback);
   static AllocationFailureCallback getAllocationFailureCallback();
 

@@ -25,15 +25,14 @@ EnumRegistry& enumRegistry() {
 }
 }  // namespace metaEnum
 
-igMetaEnum* igMetaEnum::createMetaEnum(const char* name, const char* const* names,
-                                       const int32_t* values, int32_t count) {
+igMetaEnum* igMetaEnum::createMetaEnum(const char* name, const char* const* names, const int32_t* values,
+                                       int32_t count) {
   auto* metaEnum = new igMetaEnum();
   metaEnum->addRef();  // kept by the registry for the life of the process
   metaEnum->_name = name ? name : "";
   if (names && values && count > 0) {
     metaEnum->_entries.reserve(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i)
-      metaEnum->_entries.push_back({names[i] ? names[i] : "", values[i]});
+    for (int32_t i = 0; i < count; ++i) metaEnum->_entries.push_back({names[i] ? names[i] : "", values[i]});
   }
   if (igMemoryPool* pool = igMemoryPool::getMetaDataPool()) pool->noteAllocation(sizeof(igMetaEnum));
   metaEnum::EnumRegistry& r = metaEnum::enumRegistry();
@@ -60,8 +59,7 @@ int32_t igMetaEnum::getMetaEnumCount() {
 igMetaEnum* igMetaEnum::getMetaEnumByIndex(int32_t index) {
   metaEnum::EnumRegistry& r = metaEnum::enumRegistry();
   std::lock_guard<std::mutex> guard(r.lock);
-  return index >= 0 && static_cast<size_t>(index) < r.enums.size() ? r.enums[static_cast<size_t>(index)]
-                                                                    : nullptr;
+  return index >= 0 && static_cast<size_t>(index) < r.enums.size() ? r.enums[static_cast<size_t>(index)] : nullptr;
 }
 
 int32_t igMetaEnum::getEnumValue(const char* name, int32_t* value) const {
@@ -82,8 +80,7 @@ const char* igMetaEnum::getEnumName(int32_t value) const {
 }
 
 const char* igMetaEnum::getIndexedEnumName(int32_t index) const {
-  return index >= 0 && index < getEnumCount() ? _entries[static_cast<size_t>(index)].name.c_str()
-                                              : nullptr;
+  return index >= 0 && index < getEnumCount() ? _entries[static_cast<size_t>(index)].name.c_str() : nullptr;
 }
 
 int32_t igMetaEnum::getIndexedEnumValue(int32_t index) const {

@@ -19,8 +19,7 @@ class igMetaEnum : public igObject {
  public:
   // A new enumeration from `count` names and values (copied), added to the registry. Never
   // freed.
-  static igMetaEnum* createMetaEnum(const char* name, const char* const* names,
-                                    const int32_t* values, int32_t count);
+  static igMetaEnum* createMetaEnum(const char* name, const char* const* names, const int32_t* values, int32_t count);
   // Registry look-up ignoring ASCII case; the first created of that name.
   static igMetaEnum* findMetaEnum(const char* name);
   static int32_t getMetaEnumCount();

@@ -13,7 +13,7 @@ inline namespace Core {
 IG_IMPLEMENT_CLASS(igMetaField, igCore, IG_ABSTRACT)
 IG_NO_FIELDS(igMetaField)
 
-#define IG_FIELD_CLASS_IMPL_(Name, flags)  \
+#define IG_FIELD_CLASS_IMPL_(Name, flags) \
   IG_IMPLEMENT_CLASS(Name, igCore, flags) \
   IG_NO_FIELDS(Name)
 
@@ -273,9 +273,7 @@ void igStringMetaField::applyDefault(igObject* object, igMemoryPool*) const {
   if (_hasDefault) set(object, _default);
 }
 
-igStringRef igStringMetaField::toText(const igObject* object) const {
-  return object ? getRef(object) : igStringRef();
-}
+igStringRef igStringMetaField::toText(const igObject* object) const { return object ? getRef(object) : igStringRef(); }
 
 bool igStringMetaField::fromText(igObject* object, const char* text) const {
   if (!writable(object)) return false;
@@ -328,8 +326,7 @@ void igObjectRefMetaField::copyValue(igObject* destination, const igObject* sour
   if (writable(destination) && source) set(destination, get(source));
 }
 
-void igObjectRefMetaField::copyValueDeep(igObject* destination, const igObject* source,
-                                         igCopyMap& map) const {
+void igObjectRefMetaField::copyValueDeep(igObject* destination, const igObject* source, igCopyMap& map) const {
   if (!writable(destination) || !source) return;
   igObject* value = get(source);
   set(destination, _refCounted ? map.copyOf(value) : value);
@@ -394,11 +391,16 @@ bool parseElement(const igTArrayMetaField<T, K>& field, std::string_view token, 
 // Number of floats in one element of a vector or matrix kind; 0 for scalars.
 constexpr int componentCount(igFieldKind k) {
   switch (k) {
-    case igFieldKind::Vec2f: return 2;
-    case igFieldKind::Vec3f: return 3;
-    case igFieldKind::Vec4f: return 4;
-    case igFieldKind::Matrix44f: return 16;
-    default: return 0;
+    case igFieldKind::Vec2f:
+      return 2;
+    case igFieldKind::Vec3f:
+      return 3;
+    case igFieldKind::Vec4f:
+      return 4;
+    case igFieldKind::Matrix44f:
+      return 16;
+    default:
+      return 0;
   }
 }
 }  // namespace metaField
@@ -412,8 +414,7 @@ T igTArrayMetaField<T, K>::get(const igObject* object, int32_t index) const {
 
 template <class T, igFieldKind K>
 void igTArrayMetaField<T, K>::set(igObject* object, int32_t index, const T& value) const {
-  if (writable(object) && index >= 0 && index < _count)
-    std::memcpy(elementAddress(object, index), &value, sizeof(T));
+  if (writable(object) && index >= 0 && index < _count) std::memcpy(elementAddress(object, index), &value, sizeof(T));
 }
 
 template <class T, igFieldKind K>

@@ -16,9 +16,29 @@ namespace Zez {
 inline namespace Core {
 
 enum class igFieldKind : uint8_t {
-  Bool, Char, UChar, Short, UShort, Int, UInt, Long, ULong, Float, Double,
-  Enum, String, ObjectRef, RawRef, MemoryRef, Struct,
-  Vec2f, Vec3f, Vec4f, Matrix44f, Array, Compound
+  Bool,
+  Char,
+  UChar,
+  Short,
+  UShort,
+  Int,
+  UInt,
+  Long,
+  ULong,
+  Float,
+  Double,
+  Enum,
+  String,
+  ObjectRef,
+  RawRef,
+  MemoryRef,
+  Struct,
+  Vec2f,
+  Vec3f,
+  Vec4f,
+  Matrix44f,
+  Array,
+  Compound
 };
 
 // The eleven number kinds.
@@ -33,7 +53,7 @@ class igMetaField : public igObject {
  public:
   // --- description ----------------------------------------------------------------------------
   const char* getName() const { return _name.c_str(); }  // with its leading underscore
-  const char* getKey() const;                             // the name without its first character
+  const char* getKey() const;                            // the name without its first character
   uint32_t getOffset() const { return _offset; }
   uint16_t getSize() const { return _size; }
   igFieldKind getKind() const { return _kind; }
@@ -44,9 +64,7 @@ class igMetaField : public igObject {
   igMetaObject* getOwnerMeta() const { return _ownerMeta; }
 
   void* addressIn(igObject* object) const { return reinterpret_cast<char*>(object) + _offset; }
-  const void* addressIn(const igObject* object) const {
-    return reinterpret_cast<const char*>(object) + _offset;
-  }
+  const void* addressIn(const igObject* object) const { return reinterpret_cast<const char*>(object) + _offset; }
 
   // --- defaults -----------------------------------------------------------------------------------
   bool hasDefault() const { return _hasDefault; }
@@ -106,16 +124,16 @@ class igMetaField : public igObject {
 };
 
 // Concrete field classes also answer clone() with their own type.
-#define IG_META_FIELD_CLASS_(Self_, Base_)                                \
-  IG_DECLARE_CLASS(Self_, Base_)                                          \
-                                                                          \
- public:                                                                  \
-  igMetaField* clone() const override {                                   \
-    auto* c = new Self_(*this);                                           \
-    c->addRef();                                                          \
-    return c;                                                             \
-  }                                                                       \
-                                                                          \
+#define IG_META_FIELD_CLASS_(Self_, Base_) \
+  IG_DECLARE_CLASS(Self_, Base_)           \
+                                           \
+ public:                                   \
+  igMetaField* clone() const override {    \
+    auto* c = new Self_(*this);            \
+    c->addRef();                           \
+    return c;                              \
+  }                                        \
+                                           \
  private:
 
 // --- plain values ---------------------------------------------------------------------------------
@@ -434,8 +452,7 @@ class igArrayMetaField : public igMetaField {
 
  protected:
   igArrayMetaField() : igMetaField(igFieldKind::Array) {}
-  explicit igArrayMetaField(igFieldKind elementKind)
-      : igMetaField(igFieldKind::Array), _elementKind(elementKind) {}
+  explicit igArrayMetaField(igFieldKind elementKind) : igMetaField(igFieldKind::Array), _elementKind(elementKind) {}
   void* elementAddress(igObject* object, int32_t index) const {
     return static_cast<char*>(addressIn(object)) + static_cast<size_t>(index) * getElementSize();
   }

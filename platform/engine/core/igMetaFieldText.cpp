@@ -39,8 +39,8 @@ bool parseInteger(std::string_view text, T& value) {
     const uint64_t maxPos = static_cast<uint64_t>(std::numeric_limits<T>::max());
     if (negative) {
       if (magnitude > maxPos + 1) return false;
-      value = magnitude == maxPos + 1 ? std::numeric_limits<T>::min()
-                                      : static_cast<T>(-static_cast<int64_t>(magnitude));
+      value =
+          magnitude == maxPos + 1 ? std::numeric_limits<T>::min() : static_cast<T>(-static_cast<int64_t>(magnitude));
     } else {
       if (magnitude > maxPos) return false;
       value = static_cast<T>(magnitude);
@@ -186,14 +186,14 @@ std::string formatNumber(const T& value) {
   } else {
     // 17 significant digits read back to the same double, without the locale's decimal point.
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                   std::chars_format::general, 17);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::general, 17);
     return ec == std::errc() ? std::string(buffer, end) : std::string("0");
   }
 }
 
-#define IG_TEXT_INSTANTIATE_(T)                          \
-  template std::string format<T>(const T&);              \
+#define IG_TEXT_INSTANTIATE_(T)             \
+  template std::string format<T>(const T&); \
   template bool parse<T>(std::string_view, T&);
 #define IG_NUMBER_TEXT_INSTANTIATE_(T) \
   IG_TEXT_INSTANTIATE_(T)              \

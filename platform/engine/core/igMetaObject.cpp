@@ -56,9 +56,7 @@ int32_t igMetaObject::getMetaObjectCount() {
 igMetaObject* igMetaObject::getMetaObjectByIndex(int32_t index) {
   metaObject::ClassTable& t = metaObject::table();
   std::lock_guard<std::recursive_mutex> guard(t.lock);
-  return index >= 0 && static_cast<size_t>(index) < t.classes.size()
-             ? t.classes[static_cast<size_t>(index)]
-             : nullptr;
+  return index >= 0 && static_cast<size_t>(index) < t.classes.size() ? t.classes[static_cast<size_t>(index)] : nullptr;
 }
 
 igMetaObject* igMetaObject::findByName(const char* name) {
@@ -162,8 +160,8 @@ igObject* igMetaObject::instantiateAs(igMetaObject* meta, igMemoryPool* pool) {
   if (!meta) return nullptr;
   igObject* object = meta->createInstance(pool);
   if (object && !object->isOfType(meta)) {
-    igCoreWarning("abstract proxy of class %s made an object of unrelated class %s",
-                  meta->getName(), object->getMeta() ? object->getMeta()->getName() : "unknown");
+    igCoreWarning("abstract proxy of class %s made an object of unrelated class %s", meta->getName(),
+                  object->getMeta() ? object->getMeta()->getName() : "unknown");
     object->release();
     return nullptr;
   }
@@ -250,8 +248,7 @@ void igMetaObject::registerNow(const igClassRecord& record) {
   _instanceSize = record.instanceSize;
   _factory = record.factory;
   if (record.objectBaseOffset != 0) {
-    igCoreWarning("class %s does not start with its igObject base; it cannot be instantiated",
-                  record.name);
+    igCoreWarning("class %s does not start with its igObject base; it cannot be instantiated", record.name);
     _factory = nullptr;
   }
   _abstract = record.flags.abstract;

@@ -125,8 +125,7 @@ class igMetaObject : public igObject {
 
 // --- record of a class (used by IG_IMPLEMENT_CLASS) ----------------------------------------------
 template <class Self>
-igClassRecord igClassAccess::makeRecord(const char* name, igClassFlags flags,
-                                        const igRegisterFn* deps) {
+igClassRecord igClassAccess::makeRecord(const char* name, igClassFlags flags, const igRegisterFn* deps) {
   igClassRecord r;
   r.name = name;
   r.metaSlot = &Self::_Meta;
@@ -149,8 +148,7 @@ igClassRecord igClassAccess::makeRecord(const char* name, igClassFlags flags,
   // probe address is never dereferenced; the cast only adds the base's offset.
   constexpr uintptr_t kProbe = alignof(Self) * 4096;
   Self* self = reinterpret_cast<Self*>(kProbe);
-  r.objectBaseOffset =
-      static_cast<intptr_t>(reinterpret_cast<uintptr_t>(static_cast<igObject*>(self)) - kProbe);
+  r.objectBaseOffset = static_cast<intptr_t>(reinterpret_cast<uintptr_t>(static_cast<igObject*>(self)) - kProbe);
   return r;
 }
 

@@ -36,8 +36,7 @@ void igObject::release() const {
   igMetaObject* meta = getMeta();
   if (remaining < 0) {
     _refCount.fetch_add(1, std::memory_order_relaxed);
-    igCoreWarning("release of an object that holds no reference (class %s)",
-                  meta ? meta->getName() : "unknown");
+    igCoreWarning("release of an object that holds no reference (class %s)", meta ? meta->getName() : "unknown");
     return;
   }
   auto* self = const_cast<igObject*>(this);
@@ -81,8 +80,7 @@ igSmartPointer<igObject> igObject::copyShallow() const {
   if (!meta) return nullptr;
   auto copy = igSmartPointer<igObject>::adopt(meta->createInstanceNoProxy(getMemoryPool()));
   if (!copy) return nullptr;
-  for (int32_t i = 0; i < meta->getMetaFieldCount(); ++i)
-    meta->getIndexedMetaField(i)->copyValue(copy, this);
+  for (int32_t i = 0; i < meta->getMetaFieldCount(); ++i) meta->getIndexedMetaField(i)->copyValue(copy, this);
   copy->userCopyFrom(this, nullptr);
   return copy;
 }

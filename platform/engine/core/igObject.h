@@ -62,7 +62,7 @@ class igObject {
   static constexpr uint32_t kCreatedByMeta = 1u;
 
   mutable std::atomic<int32_t> _refCount{0};  // field "_refCount", transient, read-only
-  int32_t _memPoolIndex = -1;                  // field "_memPoolIndex", transient, read-only
+  int32_t _memPoolIndex = -1;                 // field "_memPoolIndex", transient, read-only
   uint32_t _coreFlags = 0;
 };
 

@@ -77,7 +77,10 @@ int32_t igObjectList::sortedAdd(igObject* object, igListCompareFn compare, void*
   int32_t lo = 0, hi = _count;
   while (lo < hi) {
     const int32_t mid = lo + (hi - lo) / 2;
-    if (compare(&slots()[mid], &object, user) <= 0) lo = mid + 1; else hi = mid;
+    if (compare(&slots()[mid], &object, user) <= 0)
+      lo = mid + 1;
+    else
+      hi = mid;
   }
   insert(lo, object);
   return lo;
@@ -87,7 +90,10 @@ int32_t igObjectList::sortedFind(const igObject* object, igListCompareFn compare
   int32_t lo = 0, hi = _count;
   while (lo < hi) {
     const int32_t mid = lo + (hi - lo) / 2;
-    if (compare(&slots()[mid], &object, user) < 0) lo = mid + 1; else hi = mid;
+    if (compare(&slots()[mid], &object, user) < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
   }
   return lo < _count && compare(&slots()[lo], &object, user) == 0 ? lo : kNotFound;
 }

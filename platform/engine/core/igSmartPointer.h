@@ -40,8 +40,7 @@ class igSmartPointer {
   }
   igSmartPointer(igSmartPointer&& o) noexcept : _p(o._p) { o._p = nullptr; }
   template <class U>
-    requires std::derived_from<U, T>
-  igSmartPointer(const igSmartPointer<U>& o) : _p(o.get()) {
+  requires std::derived_from<U, T> igSmartPointer(const igSmartPointer<U>& o) : _p(o.get()) {
     if (_p) _p->addRef();
   }
   igSmartPointer(igTypeWrapper<T>) : _p(T::_instantiate()) {}
@@ -70,8 +69,7 @@ class igSmartPointer {
     return *this;
   }
   template <class U>
-    requires std::derived_from<U, T>
-  igSmartPointer& operator=(const igSmartPointer<U>& o) {
+  requires std::derived_from<U, T> igSmartPointer& operator=(const igSmartPointer<U>& o) {
     return *this = static_cast<T*>(o.get());
   }
   igSmartPointer& operator=(std::nullptr_t) {

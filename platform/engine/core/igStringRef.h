@@ -36,9 +36,7 @@ class igStringRef {
   std::string_view view() const noexcept;
 
   // Identity: interned texts are equal exactly when they are the same entry.
-  friend bool operator==(const igStringRef& a, const igStringRef& b) noexcept {
-    return a._entry == b._entry;
-  }
+  friend bool operator==(const igStringRef& a, const igStringRef& b) noexcept { return a._entry == b._entry; }
   // Text comparison with an outside text; null equals only null.
   friend bool operator==(const igStringRef& a, const char* b) noexcept {
     const char* s = a.c_str();

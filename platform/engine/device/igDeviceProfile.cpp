@@ -15,7 +15,8 @@ bool igDeviceProfile::readFromRegistry(igRegistry* registry, const char* section
   if (s < 0) return false;
   int32_t n = 0;
   if (registry->getValue(s, "maxAnisotropy", n, maxAnisotropy)) maxAnisotropy = std::max(1, n);
-  if (registry->getValue(s, "multisampleQualityLevels", n, 0)) multisampleQualityLevels = static_cast<uint32_t>(std::max(0, n));
+  if (registry->getValue(s, "multisampleQualityLevels", n, 0))
+    multisampleQualityLevels = static_cast<uint32_t>(std::max(0, n));
   if (registry->getValue(s, "maxTextureUnits", n, maxTextureUnits)) maxTextureUnits = std::clamp(n, 1, 16);
   if (registry->getValue(s, "videoMemoryMB", n, 0)) videoMemoryBytes = static_cast<uint64_t>(std::max(0, n)) << 20;
   const char* text = nullptr;

@@ -53,7 +53,8 @@ const igMatrix44f& igVisualContext::getMatrix(igMatrixKind kind) const {
   return m_matrices[kind >= 0 && kind < IG_MATRIX_COUNT ? kind : 0];
 }
 
-void igVisualContext::setViewport(int32_t x, int32_t y, int32_t width, int32_t height, float nearDepth, float farDepth) {
+void igVisualContext::setViewport(int32_t x, int32_t y, int32_t width, int32_t height, float nearDepth,
+                                  float farDepth) {
   m_viewport = {x, y, width, height, nearDepth, farDepth};
 }
 
@@ -90,7 +91,8 @@ bool igVisualContext::loadTexture(igTextureAttr* texture) {
 }
 
 void igVisualContext::unloadTexture(int32_t handle) {
-  auto it = std::find_if(m_loaded.begin(), m_loaded.end(), [handle](const LoadedTexture& t) { return t.handle == handle; });
+  auto it =
+      std::find_if(m_loaded.begin(), m_loaded.end(), [handle](const LoadedTexture& t) { return t.handle == handle; });
   if (it == m_loaded.end()) return;
   it->texture->setTextureHandle(igTextureAttr::kNoHandle);
   for (auto& bound : m_bound)
@@ -137,7 +139,8 @@ bool igVisualContext::drawGeometry(const igGeometryAttr* geometry) {
   m_draws.push_back(r);
   m_polygons += static_cast<uint64_t>(std::max(0, r.primitiveCount));
   m_drawCalls += 1;
-  if (const igIndexArray* ia = geometry->getIndexArray()) m_indexBytes += uint64_t(ia->getIndexCount()) * ia->getIndexSize();
+  if (const igIndexArray* ia = geometry->getIndexArray())
+    m_indexBytes += uint64_t(ia->getIndexCount()) * ia->getIndexSize();
   return true;
 }
 
@@ -150,13 +153,20 @@ float igVisualContext::getStatisticValue(int32_t statistic) const {
   for (const auto& t : m_loaded) textureBytes += t.bytes;
   const uint64_t total = m_profile.videoMemoryBytes;
   switch (statistic) {
-    case IG_STAT_POLYGONS: return static_cast<float>(m_polygons);
-    case IG_STAT_DRAW_CALLS: return static_cast<float>(m_drawCalls);
-    case IG_STAT_INDEX_MEMORY: return static_cast<float>(m_indexBytes);
-    case IG_STAT_VIDEO_MEMORY: return static_cast<float>(total);
-    case IG_STAT_VIDEO_MEMORY_USED: return static_cast<float>(std::min(textureBytes, total));
-    case IG_STAT_VIDEO_MEMORY_FREE: return static_cast<float>(total - std::min(textureBytes, total));
-    default: return 0.0f;
+    case IG_STAT_POLYGONS:
+      return static_cast<float>(m_polygons);
+    case IG_STAT_DRAW_CALLS:
+      return static_cast<float>(m_drawCalls);
+    case IG_STAT_INDEX_MEMORY:
+      return static_cast<float>(m_indexBytes);
+    case IG_STAT_VIDEO_MEMORY:
+      return static_cast<float>(total);
+    case IG_STAT_VIDEO_MEMORY_USED:
+      return static_cast<float>(std::min(textureBytes, total));
+    case IG_STAT_VIDEO_MEMORY_FREE:
+      return static_cast<float>(total - std::min(textureBytes, total));
+    default:
+      return 0.0f;
   }
 }
 
@@ -230,7 +240,8 @@ bool igDxVisualContext::copyRenderDestinationToMemory(igRenderDestinationAttr*, 
 
 int32_t igDxVisualContext::getLastError() { return m_lastError; }
 
-bool igDxVisualContext::copyRenderDestinationDepthToTexture(igRenderDestinationAttr* destination, igTextureAttr* texture) {
+bool igDxVisualContext::copyRenderDestinationDepthToTexture(igRenderDestinationAttr* destination,
+                                                            igTextureAttr* texture) {
   return copyRenderDestinationToTexture(destination, texture);
 }
 
@@ -263,7 +274,9 @@ void igDxVisualContext::endDraw() {
   igVisualContext::endDraw();
 }
 
-float igDxVisualContext::getStatisticValue(int32_t statistic) const { return igVisualContext::getStatisticValue(statistic); }
+float igDxVisualContext::getStatisticValue(int32_t statistic) const {
+  return igVisualContext::getStatisticValue(statistic);
+}
 
 IG_IMPLEMENT_CLASS(igDx9VisualContext, igCore, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(igDx9VisualContext)

@@ -27,28 +27,54 @@ class igRenderDestinationAttr;
 class igDisplayListAttr;
 
 enum igRenderState : int32_t {
-  IG_STATE_BLEND, IG_STATE_BLEND_SOURCE, IG_STATE_BLEND_DESTINATION,
-  IG_STATE_DEPTH_TEST, IG_STATE_DEPTH_WRITE, IG_STATE_DEPTH_FUNCTION,
-  IG_STATE_STENCIL, IG_STATE_STENCIL_FUNCTION, IG_STATE_STENCIL_REFERENCE, IG_STATE_STENCIL_MASK,
-  IG_STATE_STENCIL_WRITE_MASK, IG_STATE_STENCIL_FAIL, IG_STATE_STENCIL_DEPTH_FAIL,
+  IG_STATE_BLEND,
+  IG_STATE_BLEND_SOURCE,
+  IG_STATE_BLEND_DESTINATION,
+  IG_STATE_DEPTH_TEST,
+  IG_STATE_DEPTH_WRITE,
+  IG_STATE_DEPTH_FUNCTION,
+  IG_STATE_STENCIL,
+  IG_STATE_STENCIL_FUNCTION,
+  IG_STATE_STENCIL_REFERENCE,
+  IG_STATE_STENCIL_MASK,
+  IG_STATE_STENCIL_WRITE_MASK,
+  IG_STATE_STENCIL_FAIL,
+  IG_STATE_STENCIL_DEPTH_FAIL,
   IG_STATE_STENCIL_PASS,
-  IG_STATE_ALPHA_TEST, IG_STATE_ALPHA_FUNCTION,
-  IG_STATE_CULL_FACE, IG_STATE_CULL_MODE, IG_STATE_POLYGON_MODE, IG_STATE_SHADE_MODEL,
-  IG_STATE_LIGHTING, IG_STATE_LIGHT, IG_STATE_TEXTURING, IG_STATE_TEXTURE_MATRIX,
-  IG_STATE_TEXTURE_FUNCTION, IG_STATE_MULTISAMPLE_ANTIALIAS,
+  IG_STATE_ALPHA_TEST,
+  IG_STATE_ALPHA_FUNCTION,
+  IG_STATE_CULL_FACE,
+  IG_STATE_CULL_MODE,
+  IG_STATE_POLYGON_MODE,
+  IG_STATE_SHADE_MODEL,
+  IG_STATE_LIGHTING,
+  IG_STATE_LIGHT,
+  IG_STATE_TEXTURING,
+  IG_STATE_TEXTURE_MATRIX,
+  IG_STATE_TEXTURE_FUNCTION,
+  IG_STATE_MULTISAMPLE_ANTIALIAS,
   IG_STATE_COUNT
 };
 
 // Matrix stacks of setMatrix: 0 projection, 1 model-view (the current transform), 2 texture.
-enum igMatrixKind : int32_t { IG_MATRIX_PROJECTION = 0, IG_MATRIX_MODEL_VIEW = 1, IG_MATRIX_TEXTURE = 2, IG_MATRIX_COUNT = 3 };
+enum igMatrixKind : int32_t {
+  IG_MATRIX_PROJECTION = 0,
+  IG_MATRIX_MODEL_VIEW = 1,
+  IG_MATRIX_TEXTURE = 2,
+  IG_MATRIX_COUNT = 3
+};
 
 // Bits of a clear mask.
 enum igClearMask : uint32_t { IG_CLEAR_COLOR = 1, IG_CLEAR_DEPTH = 2, IG_CLEAR_STENCIL = 4 };
 
 // Statistic numbers of getStatisticValue.
 enum igStatistic : int32_t {
-  IG_STAT_POLYGONS = 1, IG_STAT_DRAW_CALLS = 10, IG_STAT_INDEX_MEMORY = 62,
-  IG_STAT_VIDEO_MEMORY = 64, IG_STAT_VIDEO_MEMORY_USED = 65, IG_STAT_VIDEO_MEMORY_FREE = 66
+  IG_STAT_POLYGONS = 1,
+  IG_STAT_DRAW_CALLS = 10,
+  IG_STAT_INDEX_MEMORY = 62,
+  IG_STAT_VIDEO_MEMORY = 64,
+  IG_STAT_VIDEO_MEMORY_USED = 65,
+  IG_STAT_VIDEO_MEMORY_FREE = 66
 };
 
 struct igViewport {
@@ -96,8 +122,7 @@ class igVisualContext : public igObject {
   float getAlphaReference() const { return m_alphaReference; }
   void setMatrix(igMatrixKind kind, const igMatrix44f& matrix);
   const igMatrix44f& getMatrix(igMatrixKind kind) const;
-  void setViewport(int32_t x, int32_t y, int32_t width, int32_t height, float nearDepth = 0.0f,
-                   float farDepth = 1.0f);
+  void setViewport(int32_t x, int32_t y, int32_t width, int32_t height, float nearDepth = 0.0f, float farDepth = 1.0f);
   void getViewport(int32_t& x, int32_t& y, int32_t& width, int32_t& height) const;
   const igViewport& getViewport() const { return m_viewport; }
   void setClearColor(const igVec4f& color) { m_clearColor = color; }
@@ -174,10 +199,10 @@ class igVisualContext : public igObject {
 
 // The device's presentation parameters (numbers as the game's code passes them).
 struct igPresentParameters {
-  uint32_t backBufferFormat = 22;    // X8R8G8B8
+  uint32_t backBufferFormat = 22;  // X8R8G8B8
   int32_t backBufferWidth = 0;
   int32_t backBufferHeight = 0;
-  uint32_t multiSampleType = 0;      // 0 none, 1 non-maskable, 2..16 sample counts
+  uint32_t multiSampleType = 0;  // 0 none, 1 non-maskable, 2..16 sample counts
   uint32_t multiSampleQuality = 0;
   uint32_t swapEffect = 1;           // 1 discard
   uint32_t depthStencilFormat = 75;  // D24S8
@@ -198,8 +223,8 @@ class igDxVisualContext : public igVisualContext {
 
  public:
   static constexpr uint32_t kOk = 0;
-  static constexpr uint32_t kDeviceLost = 0x88760868u;     // the device was lost
-  static constexpr uint32_t kDeviceNotReset = 0x88760869u; // lost, and may be reset now
+  static constexpr uint32_t kDeviceLost = 0x88760868u;      // the device was lost
+  static constexpr uint32_t kDeviceNotReset = 0x88760869u;  // lost, and may be reset now
   static constexpr uint32_t kMultiSampleNonMaskable = 1;
 
   // --- device ---------------------------------------------------------------------------------
@@ -231,15 +256,15 @@ class igDxVisualContext : public igVisualContext {
   virtual bool setRenderDestinationSize(igRenderDestinationAttr* destination, int32_t width, int32_t height);
   virtual bool copyRenderDestinationToTexture(igRenderDestinationAttr* destination, igTextureAttr* texture);
   // Reads back a rectangle: the null device gives black, opaque pixels in the image's format.
-  virtual bool copyRenderDestinationToMemory(igRenderDestinationAttr* destination, igImage* image,
-                                             int32_t x, int32_t y, int32_t width, int32_t height);
+  virtual bool copyRenderDestinationToMemory(igRenderDestinationAttr* destination, igImage* image, int32_t x, int32_t y,
+                                             int32_t width, int32_t height);
   virtual void activate() {}
   virtual void deactivate() {}
   virtual int32_t getLastError();
   void setLastError(int32_t error) { m_lastError = error; }
   virtual bool copyRenderDestinationDepthToTexture(igRenderDestinationAttr* destination, igTextureAttr* texture);
-  virtual bool copyRenderDestinationDepthToMemory(igRenderDestinationAttr* destination, igImage* image,
-                                                  int32_t x, int32_t y, int32_t width, int32_t height);
+  virtual bool copyRenderDestinationDepthToMemory(igRenderDestinationAttr* destination, igImage* image, int32_t x,
+                                                  int32_t y, int32_t width, int32_t height);
   bool beginScene();
   bool endScene();
   bool isInScene() const { return m_inScene; }

@@ -115,14 +115,17 @@ intptr_t igWin32Window::sendMessage(uint32_t message, uintptr_t wParam, intptr_t
 
 intptr_t igWin32Window::defaultWindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam) {
   switch (message) {
-    case WM_CLOSE: close(); return 0;
+    case WM_CLOSE:
+      close();
+      return 0;
     case WM_SIZE:
       if (wParam != SIZE_MINIMIZED) {
         _width = static_cast<int32_t>(lParam & 0xFFFF);
         _height = static_cast<int32_t>((lParam >> 16) & 0xFFFF);
       }
       return 0;
-    default: return 0;
+    default:
+      return 0;
   }
 }
 

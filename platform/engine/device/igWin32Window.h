@@ -53,8 +53,8 @@ class igWin32Window : public igObject {
   // The window's video mode; a full-screen mode is refused while the device profile says the
   // device is windowed only.
   virtual bool setVideoMode(bool fullScreen, int32_t width, int32_t height, int32_t bitsPerPixel);
-  virtual bool setVideoMode2(bool fullScreen, int32_t width, int32_t height, int32_t bitsPerPixel,
-                             int32_t refreshRate, float gamma);
+  virtual bool setVideoMode2(bool fullScreen, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t refreshRate,
+                             float gamma);
   bool getVideoMode() const { return _fullScreen; }
 
   void setMessageCallback(igWindowCallback callback) { m_callback = callback; }

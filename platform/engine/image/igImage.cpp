@@ -40,13 +40,19 @@ bool igImage::formatHasAlpha(int32_t format) {
 
 int32_t igImage::getComponentBits(int32_t format, igImageComponent c) {
   switch (format) {
-    case IG_IMAGE_FORMAT_RGB_888: return c == IG_IMAGE_ALPHA ? 0 : 8;
-    case IG_IMAGE_FORMAT_RGBA_8888: return 8;
-    case IG_IMAGE_FORMAT_DXT1: return c == IG_IMAGE_ALPHA ? 0 : (c == IG_IMAGE_GREEN ? 6 : 5);
-    case IG_IMAGE_FORMAT_DXT1_ALPHA: return c == IG_IMAGE_ALPHA ? 1 : (c == IG_IMAGE_GREEN ? 6 : 5);
+    case IG_IMAGE_FORMAT_RGB_888:
+      return c == IG_IMAGE_ALPHA ? 0 : 8;
+    case IG_IMAGE_FORMAT_RGBA_8888:
+      return 8;
+    case IG_IMAGE_FORMAT_DXT1:
+      return c == IG_IMAGE_ALPHA ? 0 : (c == IG_IMAGE_GREEN ? 6 : 5);
+    case IG_IMAGE_FORMAT_DXT1_ALPHA:
+      return c == IG_IMAGE_ALPHA ? 1 : (c == IG_IMAGE_GREEN ? 6 : 5);
     case IG_IMAGE_FORMAT_DXT3:
-    case IG_IMAGE_FORMAT_DXT5: return c == IG_IMAGE_ALPHA ? (format == IG_IMAGE_FORMAT_DXT3 ? 4 : 8) : (c == IG_IMAGE_GREEN ? 6 : 5);
-    default: return 0;
+    case IG_IMAGE_FORMAT_DXT5:
+      return c == IG_IMAGE_ALPHA ? (format == IG_IMAGE_FORMAT_DXT3 ? 4 : 8) : (c == IG_IMAGE_GREEN ? 6 : 5);
+    default:
+      return 0;
   }
 }
 
@@ -54,18 +60,27 @@ size_t igImage::levelSize(int32_t format, int32_t w, int32_t h) {
   if (w <= 0 || h <= 0 || w > kMaxDimension || h > kMaxDimension) return 0;
   const size_t blocks = static_cast<size_t>((w + 3) / 4) * static_cast<size_t>((h + 3) / 4);
   switch (format) {
-    case IG_IMAGE_FORMAT_RGB_888: return static_cast<size_t>(w) * h * 3;
-    case IG_IMAGE_FORMAT_RGBA_8888: return static_cast<size_t>(w) * h * 4;
+    case IG_IMAGE_FORMAT_RGB_888:
+      return static_cast<size_t>(w) * h * 3;
+    case IG_IMAGE_FORMAT_RGBA_8888:
+      return static_cast<size_t>(w) * h * 4;
     case IG_IMAGE_FORMAT_DXT1:
-    case IG_IMAGE_FORMAT_DXT1_ALPHA: return blocks * 8;
+    case IG_IMAGE_FORMAT_DXT1_ALPHA:
+      return blocks * 8;
     case IG_IMAGE_FORMAT_DXT3:
-    case IG_IMAGE_FORMAT_DXT5: return blocks * 16;
-    default: return 0;
+    case IG_IMAGE_FORMAT_DXT5:
+      return blocks * 16;
+    default:
+      return 0;
   }
 }
 
-int32_t igImage::getLevelWidth(int32_t level) const { return level < 0 || level > 30 ? 0 : std::max(1, _width >> level); }
-int32_t igImage::getLevelHeight(int32_t level) const { return level < 0 || level > 30 ? 0 : std::max(1, _height >> level); }
+int32_t igImage::getLevelWidth(int32_t level) const {
+  return level < 0 || level > 30 ? 0 : std::max(1, _width >> level);
+}
+int32_t igImage::getLevelHeight(int32_t level) const {
+  return level < 0 || level > 30 ? 0 : std::max(1, _height >> level);
+}
 
 size_t igImage::getLevelSize(int32_t level) const {
   if (level < 0 || level >= _levelCount) return 0;
@@ -111,7 +126,10 @@ bool igImage::getPixel(int32_t x, int32_t y, uint8_t bgra[4]) const {
   switch (_format) {
     case IG_IMAGE_FORMAT_RGB_888: {
       const unsigned char* p = d + (static_cast<size_t>(y) * _width + x) * 3;
-      bgra[0] = p[0]; bgra[1] = p[1]; bgra[2] = p[2]; bgra[3] = 255;
+      bgra[0] = p[0];
+      bgra[1] = p[1];
+      bgra[2] = p[2];
+      bgra[3] = 255;
       return true;
     }
     case IG_IMAGE_FORMAT_RGBA_8888: {
@@ -121,7 +139,8 @@ bool igImage::getPixel(int32_t x, int32_t y, uint8_t bgra[4]) const {
     }
     default: {
       const size_t blockBytes = (_format == IG_IMAGE_FORMAT_DXT1 || _format == IG_IMAGE_FORMAT_DXT1_ALPHA) ? 8 : 16;
-      const size_t blockIndex = static_cast<size_t>(y / 4) * static_cast<size_t>((_width + 3) / 4) + static_cast<size_t>(x / 4);
+      const size_t blockIndex =
+          static_cast<size_t>(y / 4) * static_cast<size_t>((_width + 3) / 4) + static_cast<size_t>(x / 4);
       uint8_t texels[16][4];
       igImageCodecs::decodeBlock(_format, d + blockIndex * blockBytes, texels);
       std::memcpy(bgra, texels[(y % 4) * 4 + (x % 4)], 4);

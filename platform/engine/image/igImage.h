@@ -45,10 +45,10 @@ class igImage : public igNamedObject {
   IG_FIELD(int32_t, width);
   IG_FIELD(int32_t, height);
   IG_FIELD(int32_t, format);
-  IG_FIELD(int32_t, levelCount);   // levels held, the full-size one included (1: no mips)
+  IG_FIELD(int32_t, levelCount);  // levels held, the full-size one included (1: no mips)
   IG_FIELD(igSmartPointer<igUnsignedCharList>, pixels);
-  IG_FIELD(igStringRef, fileName); // where the pixels came from
-  IG_FIELD(bool, external);        // saved by file name; the pixels are read again on load
+  IG_FIELD(igStringRef, fileName);  // where the pixels came from
+  IG_FIELD(bool, external);         // saved by file name; the pixels are read again on load
   IG_GETSET(width, Width)
   IG_GETSET(height, Height)
   IG_GETSET(format, Format)

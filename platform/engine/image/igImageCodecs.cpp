@@ -55,7 +55,9 @@ void igImageCodecs::decodeBlock(int32_t format, const unsigned char* block, uint
       decodeColorBlock(block, true, texels);
       for (int i = 0; i < 16; ++i) texels[i][3] = 255;  // no alpha in this format
       return;
-    case IG_IMAGE_FORMAT_DXT1_ALPHA: decodeColorBlock(block, true, texels); return;
+    case IG_IMAGE_FORMAT_DXT1_ALPHA:
+      decodeColorBlock(block, true, texels);
+      return;
     case IG_IMAGE_FORMAT_DXT3:
       decodeColorBlock(block + 8, false, texels);
       for (int i = 0; i < 16; ++i) {
@@ -79,7 +81,9 @@ void igImageCodecs::decodeBlock(int32_t format, const unsigned char* block, uint
       for (int i = 0; i < 16; ++i) texels[i][3] = alphas[(bits >> (3 * i)) & 7];
       return;
     }
-    default: std::memset(texels, 0, 16 * 4); return;
+    default:
+      std::memset(texels, 0, 16 * 4);
+      return;
   }
 }
 
@@ -235,7 +239,8 @@ bool igImageCodecs::decodeDds(const unsigned char* d, size_t size, int32_t minim
   std::vector<size_t> sizes;
   size_t available = size - kHeader, total = 0;
   for (int32_t l = 0; l < levels; ++l) {
-    const size_t s = igImage::levelSize(format, std::max<int32_t>(1, int32_t(width) >> l), std::max<int32_t>(1, int32_t(height) >> l));
+    const size_t s = igImage::levelSize(format, std::max<int32_t>(1, int32_t(width) >> l),
+                                        std::max<int32_t>(1, int32_t(height) >> l));
     if (s == 0 || s > available - total) break;
     sizes.push_back(s);
     total += s;
@@ -253,7 +258,8 @@ bool igImageCodecs::decodeDds(const unsigned char* d, size_t size, int32_t minim
   return true;
 }
 
-bool igImageCodecs::writePng(const char* file, int32_t width, int32_t height, int32_t format, const unsigned char* pixels) {
+bool igImageCodecs::writePng(const char* file, int32_t width, int32_t height, int32_t format,
+                             const unsigned char* pixels) {
   if (!file || !pixels || (format != IG_IMAGE_FORMAT_RGB_888 && format != IG_IMAGE_FORMAT_RGBA_8888)) return false;
   png_image image;
   std::memset(&image, 0, sizeof image);

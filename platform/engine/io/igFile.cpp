@@ -48,9 +48,8 @@ int32_t igFile::modeFromText(const char* mode) {
   static constexpr struct {
     const char* text;
     int32_t mode;
-  } kModes[] = {{"r", kRead},           {"rt", kRead},          {"rb", kReadBinary},
-                {"a", kAppend},         {"ab", kAppendBinary},  {"w", kWrite},
-                {"wt", kWrite},         {"wb", kWriteBinary},   {"wb+", kWriteBinary}};
+  } kModes[] = {{"r", kRead},  {"rt", kRead},  {"rb", kReadBinary},  {"a", kAppend},       {"ab", kAppendBinary},
+                {"w", kWrite}, {"wt", kWrite}, {"wb", kWriteBinary}, {"wb+", kWriteBinary}};
   for (const auto& m : kModes)
     if (std::strcmp(mode, m.text) == 0) return m.mode;
   return -1;

@@ -98,8 +98,8 @@ class igFile : public igObject {
   bool textReads() const { return isTextMode(_openMode); }
 
   FILE* _stream = nullptr;
-  int _pushback = -1;       // one byte given back by ungetc, after translation
-  bool _textEnd = false;    // a Ctrl-Z ended text input until the next seek
+  int _pushback = -1;     // one byte given back by ungetc, after translation
+  bool _textEnd = false;  // a Ctrl-Z ended text input until the next seek
 };
 
 }  // namespace Core

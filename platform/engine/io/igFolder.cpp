@@ -13,9 +13,7 @@ inline namespace Core {
 namespace folder {
 
 // Folder objects are made through igFolder; by default they are disk folders.
-void installDefaultFolderClass() {
-  igFolder::getClassTypeLazy()->setAbstractProxy(&igWin32Folder::getClassMetaSafe);
-}
+void installDefaultFolderClass() { igFolder::getClassTypeLazy()->setAbstractProxy(&igWin32Folder::getClassMetaSafe); }
 
 }  // namespace folder
 

@@ -171,7 +171,8 @@ class Reader {
  public:
   // `source` names the archive in reports (its file, or null for bytes in memory).
   Reader(const void* data, size_t size, const char* source)
-      : _p(static_cast<const unsigned char*>(data)), _end(_p + size),
+      : _p(static_cast<const unsigned char*>(data)),
+        _end(_p + size),
         _source(source ? qplat::printableText(source) : std::string("(memory)")) {}
 
   igSmartPointer<igObjectList> run() {
@@ -254,9 +255,7 @@ class Reader {
     v = *_p++;
     return true;
   }
-  const char* string(uint32_t index) const {
-    return index < _strings.size() ? _strings[index].c_str() : nullptr;
-  }
+  const char* string(uint32_t index) const { return index < _strings.size() ? _strings[index].c_str() : nullptr; }
   // The object an index names: null for none and for an object of an unknown class (already
   // reported); false, with the archive marked damaged, for an index past the object table.
   bool reference(uint32_t index, igObject*& out) {
@@ -291,13 +290,15 @@ class Reader {
     if (!u8(contents)) return false;
     uint32_t a = 0, b = 0;
     switch (contents) {
-      case kNoList: return true;
+      case kNoList:
+        return true;
       case kRawList:
         return u32(a) && u32(b) && (a == 0 || b <= left() / a) && take(static_cast<size_t>(a) * b);
       case kStringList:
       case kObjectList:
         return u32(a) && a <= left() / 4 && take(static_cast<size_t>(a) * 4);
-      default: return false;
+      default:
+        return false;
     }
   }
 
@@ -365,12 +366,10 @@ class Reader {
     }
   }
 
-  void readField(igObject* o, const char* name, uint8_t kind, const unsigned char* payload,
-                 uint32_t length) {
+  void readField(igObject* o, const char* name, uint8_t kind, const unsigned char* payload, uint32_t length) {
     igMetaField* f = name ? o->getMeta()->getMetaField(name) : nullptr;
     if (f == nullptr || !isWritten(f) || static_cast<uint8_t>(f->getKind()) != kind) {
-      igReport(kReportWarning, "object archive: field %s of %s skipped", shown(name).c_str(),
-               o->getMeta()->getName());
+      igReport(kReportWarning, "object archive: field %s of %s skipped", shown(name).c_str(), o->getMeta()->getName());
       return;
     }
     const auto index = [&](uint32_t at) { return le32(payload + at); };
@@ -388,13 +387,11 @@ class Reader {
       if (target == nullptr && r->getConstruct()) {
         damaged(qplat::formatString("field %s of %s holds no object", name, o->getMeta()->getName()));
       } else if (!r->set(o, target)) {
-        damaged(qplat::formatString("%s does not fit field %s of %s",
-                                    target ? target->getMeta()->getName() : "(none)", name,
-                                    o->getMeta()->getName()));
+        damaged(qplat::formatString("%s does not fit field %s of %s", target ? target->getMeta()->getName() : "(none)",
+                                    name, o->getMeta()->getName()));
       }
     } else if (!f->copyIn(o, payload, static_cast<int32_t>(length))) {
-      igReport(kReportWarning, "object archive: value of field %s of %s skipped", name,
-               o->getMeta()->getName());
+      igReport(kReportWarning, "object archive: value of field %s of %s skipped", name, o->getMeta()->getName());
     }
   }
 
@@ -421,12 +418,15 @@ class Reader {
     // A field its class always fills cannot be left empty: the archive is damaged (the cut is
     // still made, so that the objects dropped with it are freed).
     if (e.field && e.field->getConstruct()) {
-      damaged(qplat::formatString("a reference cycle through field %s of %s", e.field->getName(),
-                                  o->getMeta()->getName()));
+      damaged(
+          qplat::formatString("a reference cycle through field %s of %s", e.field->getName(), o->getMeta()->getName()));
     } else {
       igReport(kReportWarning, "object archive: a reference cycle through %s was cut", o->getMeta()->getName());
     }
-    if (e.field) e.field->set(o, nullptr); else igObjectList::dynamicCast(o)->set(e.slot, nullptr);
+    if (e.field)
+      e.field->set(o, nullptr);
+    else
+      igObjectList::dynamicCast(o)->set(e.slot, nullptr);
   }
   void breakCycles() {
     std::unordered_map<const igObject*, size_t> index;

@@ -62,7 +62,8 @@ igIGBResource* igIGBResource::getResource() {
 
 igInfo* igIGBResource::findSystemInfo(const char* name) const {
   for (int32_t i = 0; name && _systemDirectory && i < _systemDirectory->getCount(); ++i)
-    if (auto* info = igInfo::dynamicCast(_systemDirectory->get(i)); info && info->getName() && std::strcmp(info->getName(), name) == 0)
+    if (auto* info = igInfo::dynamicCast(_systemDirectory->get(i));
+        info && info->getName() && std::strcmp(info->getName(), name) == 0)
       return info;
   return nullptr;
 }

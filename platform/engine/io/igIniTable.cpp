@@ -16,8 +16,8 @@ std::string_view trim(std::string_view s) {
 }
 
 // Sets or adds a key; with `overwrite` false an existing key keeps its value.
-void putEntry(std::vector<igIniTable::Entry>& entries, std::string_view key, std::string_view value,
-              bool overwrite, const std::function<bool(std::string_view, std::string_view)>& same) {
+void putEntry(std::vector<igIniTable::Entry>& entries, std::string_view key, std::string_view value, bool overwrite,
+              const std::function<bool(std::string_view, std::string_view)>& same) {
   for (auto& e : entries) {
     if (same(e.key, key)) {
       if (overwrite) e.value.assign(value);
@@ -73,8 +73,7 @@ void igIniTable::parse(std::string_view text, const ProblemFn& onProblem) {
       if (onProblem) onProblem(lineNo, line, "key outside any section");
       continue;
     }
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-      value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     iniTable::putEntry(_sections[current].entries, key, value, true, exact);
   }
 }

@@ -27,8 +27,7 @@ bool knownFormat(int format) { return format == 1 || format == 4; }
 
 uint32_t packArgb(int format, float r, float g, float b, float a) {
   if (!knownFormat(format)) return 0;
-  return (channelToByte(a) << 24) | (channelToByte(r) << 16) | (channelToByte(g) << 8) |
-         channelToByte(b);
+  return (channelToByte(a) << 24) | (channelToByte(r) << 16) | (channelToByte(g) << 8) | channelToByte(b);
 }
 
 }  // namespace math
@@ -173,8 +172,7 @@ igVec3f igMatrix44f::transformPoint(const igVec3f& p) const {
 }
 
 igVec3f igMatrix44f::transformVector(const igVec3f& v) const {
-  return {v.x * m[0][0] + v.y * m[1][0] + v.z * m[2][0],
-          v.x * m[0][1] + v.y * m[1][1] + v.z * m[2][1],
+  return {v.x * m[0][0] + v.y * m[1][0] + v.z * m[2][0], v.x * m[0][1] + v.y * m[1][1] + v.z * m[2][1],
           v.x * m[0][2] + v.y * m[1][2] + v.z * m[2][2]};
 }
 

@@ -18,10 +18,26 @@ struct igVec2f {
   constexpr igVec2f operator-() const { return {-x, -y}; }
   constexpr igVec2f operator*(float s) const { return {x * s, y * s}; }
   constexpr igVec2f operator/(float s) const { return {x / s, y / s}; }
-  igVec2f& operator+=(const igVec2f& o) { x += o.x; y += o.y; return *this; }
-  igVec2f& operator-=(const igVec2f& o) { x -= o.x; y -= o.y; return *this; }
-  igVec2f& operator*=(float s) { x *= s; y *= s; return *this; }
-  igVec2f& operator/=(float s) { x /= s; y /= s; return *this; }
+  igVec2f& operator+=(const igVec2f& o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  igVec2f& operator-=(const igVec2f& o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  igVec2f& operator*=(float s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
+  igVec2f& operator/=(float s) {
+    x /= s;
+    y /= s;
+    return *this;
+  }
   constexpr bool operator==(const igVec2f&) const = default;
 
   constexpr float dot(const igVec2f& o) const { return x * o.x + y * o.y; }
@@ -29,7 +45,11 @@ struct igVec2f {
   float lengthSquared() const { return dot(*this); }
   // Returns the length before normalising; a zero vector is left as it is.
   float normalize();
-  igVec2f normalized() const { igVec2f v = *this; v.normalize(); return v; }
+  igVec2f normalized() const {
+    igVec2f v = *this;
+    v.normalize();
+    return v;
+  }
 };
 
 struct igVec3f {
@@ -42,20 +62,42 @@ struct igVec3f {
   constexpr igVec3f operator-() const { return {-x, -y, -z}; }
   constexpr igVec3f operator*(float s) const { return {x * s, y * s, z * s}; }
   constexpr igVec3f operator/(float s) const { return {x / s, y / s, z / s}; }
-  igVec3f& operator+=(const igVec3f& o) { x += o.x; y += o.y; z += o.z; return *this; }
-  igVec3f& operator-=(const igVec3f& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-  igVec3f& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
-  igVec3f& operator/=(float s) { x /= s; y /= s; z /= s; return *this; }
+  igVec3f& operator+=(const igVec3f& o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  igVec3f& operator-=(const igVec3f& o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
+  igVec3f& operator*=(float s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    return *this;
+  }
+  igVec3f& operator/=(float s) {
+    x /= s;
+    y /= s;
+    z /= s;
+    return *this;
+  }
   constexpr bool operator==(const igVec3f&) const = default;
 
   constexpr float dot(const igVec3f& o) const { return x * o.x + y * o.y + z * o.z; }
-  constexpr igVec3f cross(const igVec3f& o) const {
-    return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x};
-  }
+  constexpr igVec3f cross(const igVec3f& o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
   float length() const;
   float lengthSquared() const { return dot(*this); }
   float normalize();
-  igVec3f normalized() const { igVec3f v = *this; v.normalize(); return v; }
+  igVec3f normalized() const {
+    igVec3f v = *this;
+    v.normalize();
+    return v;
+  }
 
   // Colour packing: the components are red, green, blue in 0..1; alpha is given separately.
   // Formats 1 and 4 are 0xAARRGGBB with each channel round(c × 255), clamped to 0..1 first.
@@ -75,17 +117,45 @@ struct igVec4f {
   constexpr igVec4f operator-() const { return {-x, -y, -z, -w}; }
   constexpr igVec4f operator*(float s) const { return {x * s, y * s, z * s, w * s}; }
   constexpr igVec4f operator/(float s) const { return {x / s, y / s, z / s, w / s}; }
-  igVec4f& operator+=(const igVec4f& o) { x += o.x; y += o.y; z += o.z; w += o.w; return *this; }
-  igVec4f& operator-=(const igVec4f& o) { x -= o.x; y -= o.y; z -= o.z; w -= o.w; return *this; }
-  igVec4f& operator*=(float s) { x *= s; y *= s; z *= s; w *= s; return *this; }
-  igVec4f& operator/=(float s) { x /= s; y /= s; z /= s; w /= s; return *this; }
+  igVec4f& operator+=(const igVec4f& o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    w += o.w;
+    return *this;
+  }
+  igVec4f& operator-=(const igVec4f& o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    w -= o.w;
+    return *this;
+  }
+  igVec4f& operator*=(float s) {
+    x *= s;
+    y *= s;
+    z *= s;
+    w *= s;
+    return *this;
+  }
+  igVec4f& operator/=(float s) {
+    x /= s;
+    y /= s;
+    z /= s;
+    w /= s;
+    return *this;
+  }
   constexpr bool operator==(const igVec4f&) const = default;
 
   constexpr float dot(const igVec4f& o) const { return x * o.x + y * o.y + z * o.z + w * o.w; }
   float length() const;
   float lengthSquared() const { return dot(*this); }
   float normalize();
-  igVec4f normalized() const { igVec4f v = *this; v.normalize(); return v; }
+  igVec4f normalized() const {
+    igVec4f v = *this;
+    v.normalize();
+    return v;
+  }
 
   // (x, y, z, w) = (red, green, blue, alpha); same formats as igVec3f::packColor.
   uint32_t packColor(int format) const;
@@ -107,7 +177,11 @@ struct igMatrix44f {
   float determinant() const;
   // Inverts in place; a singular matrix becomes the identity. Returns false in that case.
   bool invert();
-  igMatrix44f inverse() const { igMatrix44f r = *this; r.invert(); return r; }
+  igMatrix44f inverse() const {
+    igMatrix44f r = *this;
+    r.invert();
+    return r;
+  }
   void transpose();
   // Transposes the upper-left 3×3 block only, leaving row 3 and column 3 untouched.
   void transpose3x3();
@@ -119,11 +193,18 @@ struct igMatrix44f {
   igVec4f transform(const igVec4f& v) const;
 
   igVec3f getTranslation() const { return {m[3][0], m[3][1], m[3][2]}; }
-  void setTranslation(const igVec3f& t) { m[3][0] = t.x; m[3][1] = t.y; m[3][2] = t.z; }
+  void setTranslation(const igVec3f& t) {
+    m[3][0] = t.x;
+    m[3][1] = t.y;
+    m[3][2] = t.z;
+  }
   // Rotation by angle radians about axis (normalised here), no translation. Positive angles turn
   // counter-clockwise when looking down the axis towards the origin.
   void makeRotation(const igVec3f& axis, float angle);
-  void makeTranslation(const igVec3f& t) { makeIdentity(); setTranslation(t); }
+  void makeTranslation(const igVec3f& t) {
+    makeIdentity();
+    setTranslation(t);
+  }
   void makeScale(const igVec3f& s);
 };
 

@@ -28,8 +28,7 @@ void igSphere::arkRegisterInitialize() {
 }
 
 bool igAABox::contains(const igVec3f& p) const {
-  return p.x >= _min.x && p.x <= _max.x && p.y >= _min.y && p.y <= _max.y && p.z >= _min.z &&
-         p.z <= _max.z;
+  return p.x >= _min.x && p.x <= _max.x && p.y >= _min.y && p.y <= _max.y && p.z >= _min.z && p.z <= _max.z;
 }
 
 void igAABox::getBoundingSphere(igVec3f& center, float& radius) const {
@@ -54,9 +53,7 @@ void igAABox::transform(const igMatrix44f& matrix) {
   _max = hi;
 }
 
-bool igSphere::contains(const igVec3f& p) const {
-  return (p - _center).lengthSquared() <= _radius * _radius;
-}
+bool igSphere::contains(const igVec3f& p) const { return (p - _center).lengthSquared() <= _radius * _radius; }
 
 void igSphere::getBoundingSphere(igVec3f& center, float& radius) const {
   center = _center;

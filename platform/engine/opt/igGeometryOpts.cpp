@@ -38,8 +38,8 @@ bool igSplitGeometries::configure(int32_t) {
 namespace igSplitGeometriesLocal {
 
 // One piece: the faces [firstFace, endFace) of the mesh over their own vertices.
-igSmartPointer<igGeometryAttr> makePiece(const igGeometryAttr* original, const igTriangleMesh& mesh,
-                                         int32_t firstFace, int32_t endFace) {
+igSmartPointer<igGeometryAttr> makePiece(const igGeometryAttr* original, const igTriangleMesh& mesh, int32_t firstFace,
+                                         int32_t endFace) {
   igTriangleMesh piece;
   piece.vertices = mesh.vertices;
   piece.indices.assign(mesh.indices.begin() + 3 * firstFace, mesh.indices.begin() + 3 * endFace);
@@ -62,7 +62,9 @@ bool igSplitGeometries::visitor(igObject* object) {
     igAttr* attr = geometry->getAttr(a);
     igGeometryAttr* ga = igGeometryAttr::dynamicCast(attr);
     const igVertexArray* va = ga ? ga->getVertexArray() : nullptr;
-    const int64_t corners = ga ? static_cast<int64_t>(igGeometryAttr::getVertexCountFor(ga->getPrimitiveType(), ga->getPrimitiveCount())) : 0;
+    const int64_t corners =
+        ga ? static_cast<int64_t>(igGeometryAttr::getVertexCountFor(ga->getPrimitiveType(), ga->getPrimitiveCount()))
+           : 0;
     const bool tooBig = va && (corners > maxCorners || va->getVertexCount() > kMaxSixteenBit);
     if (!tooBig) {
       rebuilt->append(attr);

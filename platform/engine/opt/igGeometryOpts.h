@@ -16,9 +16,9 @@ class igStripTriangles : public igOptVisitObject {
   IG_DECLARE_CLASS(igStripTriangles, igOptVisitObject)
 
  public:
-  IG_FIELD(int32_t, cacheSize);    // vertex-cache size strips would be built for
-  IG_FIELD(bool, stitchStrips);    // join strips with degenerate triangles
-  IG_FIELD(bool, keepOrder);       // keep the triangles' order
+  IG_FIELD(int32_t, cacheSize);  // vertex-cache size strips would be built for
+  IG_FIELD(bool, stitchStrips);  // join strips with degenerate triangles
+  IG_FIELD(bool, keepOrder);     // keep the triangles' order
   IG_GETSET(cacheSize, CacheSize)
   IG_GETSET(stitchStrips, StitchStrips)
   IG_GETSET(keepOrder, KeepOrder)

@@ -112,12 +112,11 @@ bool igMacroOpt::configureFromText(std::string_view text, const char* source) {
     for (const igIniTable::Entry& entry : section.entries) {
       const char* why = nullptr;
       if (!igMacroOptLocal::setField(opt.get(), entry.key, entry.value, &why))
-        printf("WARNING: %s: %s.%s = %s: %s\n", source, shownClass.c_str(),
-               qplat::printableText(entry.key, 80).c_str(), qplat::printableText(entry.value, 80).c_str(), why);
+        printf("WARNING: %s: %s.%s = %s: %s\n", source, shownClass.c_str(), qplat::printableText(entry.key, 80).c_str(),
+               qplat::printableText(entry.value, 80).c_str(), why);
     }
     if (!opt->configure(-1)) {
-      printf("WARNING: %s: optimization \"%s\" cannot run with its settings; skipped\n", source,
-             shownClass.c_str());
+      printf("WARNING: %s: optimization \"%s\" cannot run with its settings; skipped\n", source, shownClass.c_str());
       continue;
     }
     _optList->append(opt.get());

@@ -107,34 +107,47 @@ bool matchComponents(igVertexArray* va, int32_t a, int32_t b, const igWeldEpsilo
   const uint32_t format = va->getVertexFormat();
   bool all = true;
   if (format & IG_VERTEX_NORMAL) {
-    if (near(va->getNormal(a), va->getNormal(b), e.normal)) { if (equalise) va->setNormal(b, va->getNormal(a)); }
-    else all = false;
+    if (near(va->getNormal(a), va->getNormal(b), e.normal)) {
+      if (equalise) va->setNormal(b, va->getNormal(a));
+    } else
+      all = false;
   }
   if (format & IG_VERTEX_COLOR) {
-    if (colorsNear(va->getColor(a), va->getColor(b), e.diffuse)) { if (equalise) va->setColor(b, va->getColor(a)); }
-    else all = false;
+    if (colorsNear(va->getColor(a), va->getColor(b), e.diffuse)) {
+      if (equalise) va->setColor(b, va->getColor(a));
+    } else
+      all = false;
   }
   for (int32_t s = 0; s < igVertexArray::getTextureCoordCount(format); ++s) {
     const float eps = e.texCoords[std::min(s, 7)];
     const igVec2f ua = va->getTextureCoord(s, a), ub = va->getTextureCoord(s, b);
-    if (std::fabs(ua.x - ub.x) <= eps && std::fabs(ua.y - ub.y) <= eps) { if (equalise) va->setTextureCoord(s, b, ua); }
-    else all = false;
+    if (std::fabs(ua.x - ub.x) <= eps && std::fabs(ua.y - ub.y) <= eps) {
+      if (equalise) va->setTextureCoord(s, b, ua);
+    } else
+      all = false;
   }
   const int32_t weights = igVertexArray::getBlendWeightCount(format);
   bool weightsNear = true;
   for (int32_t w = 0; w < weights; ++w)
     weightsNear = weightsNear && std::fabs(va->getBlendWeight(a, w) - va->getBlendWeight(b, w)) <= e.blendWeights;
-  if (weightsNear) { if (equalise) for (int32_t w = 0; w < weights; ++w) va->setBlendWeight(b, w, va->getBlendWeight(a, w)); }
-  else all = false;
+  if (weightsNear) {
+    if (equalise)
+      for (int32_t w = 0; w < weights; ++w) va->setBlendWeight(b, w, va->getBlendWeight(a, w));
+  } else
+    all = false;
   for (int32_t k = 0; k < igVertexArray::getBlendIndexCount(format); ++k)
     if (va->getBlendIndex(a, k) != va->getBlendIndex(b, k)) all = false;
   if (format & IG_VERTEX_TANGENT) {
-    if (near(va->getTangent(a), va->getTangent(b), e.tangent)) { if (equalise) va->setTangent(b, va->getTangent(a)); }
-    else all = false;
+    if (near(va->getTangent(a), va->getTangent(b), e.tangent)) {
+      if (equalise) va->setTangent(b, va->getTangent(a));
+    } else
+      all = false;
   }
   if (format & IG_VERTEX_BINORMAL) {
-    if (near(va->getBinormal(a), va->getBinormal(b), e.binormal)) { if (equalise) va->setBinormal(b, va->getBinormal(a)); }
-    else all = false;
+    if (near(va->getBinormal(a), va->getBinormal(b), e.binormal)) {
+      if (equalise) va->setBinormal(b, va->getBinormal(a));
+    } else
+      all = false;
   }
   return all;
 }
@@ -163,7 +176,8 @@ std::vector<uint32_t> cacheOrder(const std::vector<uint32_t>& indices, int32_t v
   // Scores by cache position (the last three corners alike) and by faces left.
   std::vector<float> positionScore(static_cast<size_t>(cacheSize));
   for (int32_t pos = 0; pos < cacheSize; ++pos)
-    positionScore[pos] = pos < 3 ? 0.75f : std::pow(1.0f - static_cast<float>(pos - 3) / static_cast<float>(cacheSize - 3), 1.5f);
+    positionScore[pos] =
+        pos < 3 ? 0.75f : std::pow(1.0f - static_cast<float>(pos - 3) / static_cast<float>(cacheSize - 3), 1.5f);
   constexpr int32_t kValenceTable = 64;
   float valenceScore[kValenceTable];
   for (int32_t n = 1; n < kValenceTable; ++n) valenceScore[n] = 2.0f / std::sqrt(static_cast<float>(n));
@@ -204,7 +218,8 @@ std::vector<uint32_t> cacheOrder(const std::vector<uint32_t>& indices, int32_t v
     }
     for (int32_t v : cache)
       if (std::find(next.begin(), next.end(), v) == next.end()) next.push_back(v);
-    for (size_t i = 0; i < next.size(); ++i) cachePos[next[i]] = i < static_cast<size_t>(cacheSize) ? static_cast<int32_t>(i) : -1;
+    for (size_t i = 0; i < next.size(); ++i)
+      cachePos[next[i]] = i < static_cast<size_t>(cacheSize) ? static_cast<int32_t>(i) : -1;
     if (next.size() > static_cast<size_t>(cacheSize)) next.resize(static_cast<size_t>(cacheSize));
     // Rescore cached vertices (and those just dropped) and their waiting faces.
     for (int32_t v : cache)
@@ -356,8 +371,10 @@ int32_t igMeshTools::weldVertices(igTriangleMesh& mesh, uint32_t flags, const ig
       return false;
     });
     target[static_cast<size_t>(i)] = found;
-    if (found == static_cast<uint32_t>(i)) grid.insert(p, found);
-    else ++merged;
+    if (found == static_cast<uint32_t>(i))
+      grid.insert(p, found);
+    else
+      ++merged;
   }
   for (uint32_t& v : mesh.indices)
     if (v < target.size()) v = target[v];

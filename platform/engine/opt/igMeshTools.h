@@ -31,7 +31,7 @@ struct igWeldEpsilons {
   float normal = 0.01f;
   float pointSize = 0.0f;
   float specular = 0.1f;
-  float diffuse = 0.1f;       // colour channels, as fractions of 255
+  float diffuse = 0.1f;  // colour channels, as fractions of 255
   float texCoords[8] = {0.001f, 0.001f, 0.001f, 0.001f, 0.001f, 0.001f, 0.001f, 0.001f};
   float tangent = 0.01f;
   float binormal = 0.01f;

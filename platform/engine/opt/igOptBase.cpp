@@ -40,9 +40,7 @@ igLogInterface* igOptBase::getLogInterface() const {
   return igOptBaseLocal::defaultLog();
 }
 
-int32_t igOptBase::vprintf(const char* format, va_list args) {
-  return getLogInterface()->vprintf(format, args);
-}
+int32_t igOptBase::vprintf(const char* format, va_list args) { return getLogInterface()->vprintf(format, args); }
 
 int32_t igOptBase::printf(const char* format, ...) {
   va_list args;
@@ -146,8 +144,7 @@ void igOptTraverseGraph::arkRegisterInitialize() {
 
 int32_t igOptTraverseGraph::dispatch(igSmartPointer<igNode>&) { return kContinue; }
 
-int32_t igOptTraverseGraph::walk(igSmartPointer<igNode>& node, int32_t depth,
-                                 std::vector<const igNode*>& seen) {
+int32_t igOptTraverseGraph::walk(igSmartPointer<igNode>& node, int32_t depth, std::vector<const igNode*>& seen) {
   if (!node || depth > kMaxDepth) return kContinue;
   int32_t code = kContinue;
   const bool wanted = !_nodeType || node->isOfType(_nodeType);
@@ -167,8 +164,10 @@ int32_t igOptTraverseGraph::walk(igSmartPointer<igNode>& node, int32_t depth,
       // A replaced child takes the old one's place (when the old one is still there).
       if (child.get() != before && group->getChild(i) == before) {
         group->removeChildAt(i);
-        if (child) group->insertChild(i, child.get());
-        else --i;
+        if (child)
+          group->insertChild(i, child.get());
+        else
+          --i;
       }
       if (childCode == kStop) return kStop;
     }

@@ -27,7 +27,6 @@ inline namespace Core {
 // Set by default; loaders clear it around an optimisation and restore it.
 extern uint8_t gForceVertexBuffers;
 
-
 class igOptBase : public igObject {
   IG_DECLARE_CLASS(igOptBase, igObject)
 

@@ -43,8 +43,7 @@ igMetaObject* igOptManager::findOpt(const char* className) {
 
 // --- igOptInterface -----------------------------------------------------------------------------
 
-IG_IMPLEMENT_CLASS(igOptInterface, igCore, IG_CONCRETE | IG_NOT_PERSISTABLE,
-                   IG_DEPENDS(igLogInterface, igOptManager))
+IG_IMPLEMENT_CLASS(igOptInterface, igCore, IG_CONCRETE | IG_NOT_PERSISTABLE, IG_DEPENDS(igLogInterface, igOptManager))
 void igOptInterface::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(logInterface);
@@ -74,8 +73,7 @@ igSmartPointer<igOptBase> igOptInterface::createOptBase(const igStringRef& class
 
 // --- igDefaultManager ---------------------------------------------------------------------------
 
-IG_IMPLEMENT_CLASS(igDefaultManager, igCore, IG_CONCRETE | IG_NOT_PERSISTABLE,
-                   IG_DEPENDS(igOptManager, igOptInterface))
+IG_IMPLEMENT_CLASS(igDefaultManager, igCore, IG_CONCRETE | IG_NOT_PERSISTABLE, IG_DEPENDS(igOptManager, igOptInterface))
 void igDefaultManager::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(optManager).construct();

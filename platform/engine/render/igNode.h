@@ -20,10 +20,10 @@ class igNode : public igNamedObject {
 
  public:
   // Bits of the flag word.
-  static constexpr uint32_t kFlagHidden = 0x20;                // skipped with its subtree
+  static constexpr uint32_t kFlagHidden = 0x20;  // skipped with its subtree
   static constexpr uint32_t kFlagNoShadow = 0x02000000;
-  static constexpr uint32_t kFlagDeviceBuffers = 0x10000000;   // device copies of its arrays exist
-  static constexpr uint32_t kFlagEntered = 0x20000000;         // reached by this frame's traversal
+  static constexpr uint32_t kFlagDeviceBuffers = 0x10000000;  // device copies of its arrays exist
+  static constexpr uint32_t kFlagEntered = 0x20000000;        // reached by this frame's traversal
   static constexpr uint32_t kFlagSkipInScene = 0x40000000;
   static constexpr uint32_t kFlagNoReflection = 0x80000000;
 

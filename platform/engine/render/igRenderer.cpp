@@ -21,9 +21,7 @@ igMemoryPoolContext* igRenderer::getMemoryPoolContext() {
   return m_memoryPoolContext;
 }
 
-void igRenderer::pushMemoryPoolContext() {
-  igMemoryPoolContext::pushMemoryPoolContext(getMemoryPoolContext());
-}
+void igRenderer::pushMemoryPoolContext() { igMemoryPoolContext::pushMemoryPoolContext(getMemoryPoolContext()); }
 
 void igRenderer::popMemoryPoolContext() { igMemoryPoolContext::popMemoryPoolContext(); }
 

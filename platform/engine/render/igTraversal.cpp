@@ -56,9 +56,7 @@ void igTraversal::arkRegisterInitialize() {
   IG_F(projectionMatrix).def(igMatrix44f::identity()).transient();
 }
 
-igTraversal::igTraversal() {
-  m_output = igDisplayListAttr::_instantiate();
-}
+igTraversal::igTraversal() { m_output = igDisplayListAttr::_instantiate(); }
 
 igTraversal::~igTraversal() {
   for (auto* d : m_defaults)
@@ -67,27 +65,35 @@ igTraversal::~igTraversal() {
   if (m_output) m_output->release();
 }
 
-int64_t igTraversal::getTimeAsLong() const {
-  return _useExternalTime ? _time : igTimer::getGlobalTimeAsLong();
-}
+int64_t igTraversal::getTimeAsLong() const { return _useExternalTime ? _time : igTimer::getGlobalTimeAsLong(); }
 
 void igTraversal::setFunction(igMetaObject* nodeClass, igTraversalFunction function) {
   if (!nodeClass) return;
-  if (function) m_functions[nodeClass] = function; else m_functions.erase(nodeClass);
+  if (function)
+    m_functions[nodeClass] = function;
+  else
+    m_functions.erase(nodeClass);
   m_cacheGeneration = 0;
 }
 
-void igTraversal::setClassFunction(igMetaObject* traversalClass, igMetaObject* nodeClass, igTraversalFunction function) {
+void igTraversal::setClassFunction(igMetaObject* traversalClass, igMetaObject* nodeClass,
+                                   igTraversalFunction function) {
   if (!traversalClass || !nodeClass) return;
   auto& t = igTraversalTables::get();
-  if (function) t.shared[traversalClass][nodeClass] = function; else t.shared[traversalClass].erase(nodeClass);
+  if (function)
+    t.shared[traversalClass][nodeClass] = function;
+  else
+    t.shared[traversalClass].erase(nodeClass);
   ++t.generation;
 }
 
 void igTraversal::setDefaultFunction(igMetaObject* nodeClass, igTraversalFunction function) {
   if (!nodeClass) return;
   auto& t = igTraversalTables::get();
-  if (function) t.builtin[nodeClass] = function; else t.builtin.erase(nodeClass);
+  if (function)
+    t.builtin[nodeClass] = function;
+  else
+    t.builtin.erase(nodeClass);
   ++t.generation;
 }
 
@@ -197,7 +203,8 @@ igModelViewMatrixAttr* igTraversal::getModelViewAttrFromPool() {
 }
 
 igMatrix44f igTraversal::getModelViewMatrix() const {
-  if (auto* top = static_cast<igModelViewMatrixAttr*>(getCurrentAttr(IG_ATTR_STACK_MODEL_VIEW))) return top->getMatrix();
+  if (auto* top = static_cast<igModelViewMatrixAttr*>(getCurrentAttr(IG_ATTR_STACK_MODEL_VIEW)))
+    return top->getMatrix();
   return igMatrix44f::identity();
 }
 

@@ -103,12 +103,12 @@ class igTraversal : public igObject {
   std::unordered_map<const igMetaObject*, igTraversalFunction> m_functions;
   std::vector<igTraversalFunction> m_cache;  // by the node class's type index
   uint64_t m_cacheGeneration = 0;
-  igVisualContext* m_context = nullptr;      // borrowed
+  igVisualContext* m_context = nullptr;                           // borrowed
   std::vector<igVisualAttribute*> m_stacks[IG_ATTR_STACK_COUNT];  // borrowed: the output holds them
   igVisualAttribute* m_defaults[IG_ATTR_STACK_COUNT] = {};        // one reference each
-  std::vector<igModelViewMatrixAttr*> m_modelViewPool;           // one reference each
+  std::vector<igModelViewMatrixAttr*> m_modelViewPool;            // one reference each
   size_t m_modelViewUsed = 0;
-  igDisplayListAttr* m_output = nullptr;                          // one reference
+  igDisplayListAttr* m_output = nullptr;  // one reference
   int32_t m_depth = 0;
 };
 

@@ -42,13 +42,19 @@ void igGeometryAttr::setVertexRange(int32_t start, int32_t count) {
 int32_t igGeometryAttr::getVertexCountFor(int32_t type, int32_t primitives) {
   if (primitives <= 0) return 0;
   switch (type) {
-    case IG_PRIMITIVE_POINTS: return primitives;
-    case IG_PRIMITIVE_LINES: return primitives * 2;
-    case IG_PRIMITIVE_LINE_STRIP: return primitives + 1;
-    case IG_PRIMITIVE_TRIANGLES: return primitives * 3;
+    case IG_PRIMITIVE_POINTS:
+      return primitives;
+    case IG_PRIMITIVE_LINES:
+      return primitives * 2;
+    case IG_PRIMITIVE_LINE_STRIP:
+      return primitives + 1;
+    case IG_PRIMITIVE_TRIANGLES:
+      return primitives * 3;
     case IG_PRIMITIVE_TRIANGLE_STRIP:
-    case IG_PRIMITIVE_TRIANGLE_FAN: return primitives + 2;
-    default: return 0;
+    case IG_PRIMITIVE_TRIANGLE_FAN:
+      return primitives + 2;
+    default:
+      return 0;
   }
 }
 
@@ -106,12 +112,20 @@ std::vector<uint32_t> triangleCorners(const igGeometryAttr* g) {
   const int32_t n = g->getPrimitiveCount();
   for (int32_t i = 0; i < n; ++i) {
     switch (g->getPrimitiveType()) {
-      case IG_PRIMITIVE_TRIANGLES: add(3 * i, 3 * i + 1, 3 * i + 2); break;
-      case IG_PRIMITIVE_TRIANGLE_STRIP:
-        if (i % 2 == 0) add(i, i + 1, i + 2); else add(i + 1, i, i + 2);
+      case IG_PRIMITIVE_TRIANGLES:
+        add(3 * i, 3 * i + 1, 3 * i + 2);
         break;
-      case IG_PRIMITIVE_TRIANGLE_FAN: add(0, i + 1, i + 2); break;
-      default: return out;
+      case IG_PRIMITIVE_TRIANGLE_STRIP:
+        if (i % 2 == 0)
+          add(i, i + 1, i + 2);
+        else
+          add(i + 1, i, i + 2);
+        break;
+      case IG_PRIMITIVE_TRIANGLE_FAN:
+        add(0, i + 1, i + 2);
+        break;
+      default:
+        return out;
     }
   }
   return out;
@@ -132,7 +146,11 @@ bool igVertexArrayHelper::reindexTriangles(igGeometryAttr* g) {
     auto put = [&k](const void* p, size_t n) { k.append(static_cast<const char*>(p), n); };
     const igVec3f p = va->getPosition(i), nrm = va->getNormal(i), b = va->getBinormal(i), t = va->getTangent(i);
     const uint32_t c = va->getColor(i);
-    put(&p, sizeof p); put(&nrm, sizeof nrm); put(&c, sizeof c); put(&b, sizeof b); put(&t, sizeof t);
+    put(&p, sizeof p);
+    put(&nrm, sizeof nrm);
+    put(&c, sizeof c);
+    put(&b, sizeof b);
+    put(&t, sizeof t);
     for (int32_t s = 0; s < igVertexArray::getTextureCoordCount(format); ++s) {
       const igVec2f uv = va->getTextureCoord(s, i);
       put(&uv, sizeof uv);
@@ -158,7 +176,8 @@ bool igVertexArrayHelper::reindexTriangles(igGeometryAttr* g) {
   }
   auto packed = igSmartPointer<igVertexArray>::adopt(igVertexArray::_instantiate());
   if (!packed->configure(format, static_cast<int32_t>(unique.size()))) return false;
-  for (size_t i = 0; i < unique.size(); ++i) igVertexArray::copyVertex(packed.get(), static_cast<int32_t>(i), va, unique[i], format);
+  for (size_t i = 0; i < unique.size(); ++i)
+    igVertexArray::copyVertex(packed.get(), static_cast<int32_t>(i), va, unique[i], format);
   auto ia = igSmartPointer<igIndexArray>::adopt(igIndexArray::_instantiate());
   if (!ia->configure(static_cast<int32_t>(indices.size()), unique.size() > 0xFFFF)) return false;
   for (size_t i = 0; i < indices.size(); ++i) ia->setIndex(static_cast<int32_t>(i), indices[i]);

@@ -13,8 +13,12 @@ namespace Zez {
 inline namespace Core {
 
 enum igPrimitiveType : int32_t {
-  IG_PRIMITIVE_POINTS = 0, IG_PRIMITIVE_LINES = 1, IG_PRIMITIVE_LINE_STRIP = 2,
-  IG_PRIMITIVE_TRIANGLES = 3, IG_PRIMITIVE_TRIANGLE_STRIP = 4, IG_PRIMITIVE_TRIANGLE_FAN = 5
+  IG_PRIMITIVE_POINTS = 0,
+  IG_PRIMITIVE_LINES = 1,
+  IG_PRIMITIVE_LINE_STRIP = 2,
+  IG_PRIMITIVE_TRIANGLES = 3,
+  IG_PRIMITIVE_TRIANGLE_STRIP = 4,
+  IG_PRIMITIVE_TRIANGLE_FAN = 5
 };
 
 class igDrawableAttr : public igVisualAttribute {
@@ -29,11 +33,11 @@ class igGeometryAttr : public igDrawableAttr {
   IG_FIELD(igSmartPointer<igIndexArray>, indexArray);
   IG_FIELD(int32_t, primitiveType);
   IG_FIELD(int32_t, primitiveCount);
-  IG_FIELD(int32_t, offset);          // first vertex (or index) drawn
+  IG_FIELD(int32_t, offset);  // first vertex (or index) drawn
   IG_FIELD(int32_t, vertexRangeStart);
   IG_FIELD(int32_t, vertexRangeCount);
   IG_FIELD(igSmartPointer<igIntList>, primitiveLengths);  // per strip or fan, when several
-  IG_FIELD(bool, deviceBound);        // arrays copied to a device
+  IG_FIELD(bool, deviceBound);                            // arrays copied to a device
   IG_GETSET(vertexArray, VertexArray)
   IG_GETSET(indexArray, IndexArray)
   IG_GETSET(primitiveType, PrimitiveType)

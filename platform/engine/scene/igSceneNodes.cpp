@@ -36,8 +36,7 @@ bool igTransformSequence::update(int64_t time, igMatrix44f& matrix) const {
 }
 
 void igTransformSequence::transform(const igMatrix44f& m) {
-  for (int32_t i = 0; _keyMatrices && i < _keyMatrices->getCount(); ++i)
-    _keyMatrices->set(i, _keyMatrices->get(i) * m);
+  for (int32_t i = 0; _keyMatrices && i < _keyMatrices->getCount(); ++i) _keyMatrices->set(i, _keyMatrices->get(i) * m);
 }
 
 IG_IMPLEMENT_CLASS(igTimeTransform, igCore, IG_CONCRETE)
@@ -145,7 +144,8 @@ void igInterpretedShaderData::arkRegisterInitialize() {
 igObject* igInterpretedShaderData::findObject(const char* name) const {
   if (!name || !_objectMap) return nullptr;
   for (int32_t i = 0; i < _objectMap->getCount(); ++i)
-    if (auto* n = igNamedObject::dynamicCast(_objectMap->get(i)); n && n->getName() && std::strcmp(n->getName(), name) == 0)
+    if (auto* n = igNamedObject::dynamicCast(_objectMap->get(i));
+        n && n->getName() && std::strcmp(n->getName(), name) == 0)
       return n;
   return nullptr;
 }

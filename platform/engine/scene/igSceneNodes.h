@@ -172,7 +172,9 @@ class igInterpretedShader : public igGroup {
   IG_FIELD(igSmartPointer<igObject>, shaderData);
   IG_FIELD(bool, configured);
   IG_GETSET(shaderData, ShaderData)
-  igInterpretedShaderData* getInterpretedShaderData() const { return igInterpretedShaderData::dynamicCast(_shaderData.get()); }
+  igInterpretedShaderData* getInterpretedShaderData() const {
+    return igInterpretedShaderData::dynamicCast(_shaderData.get());
+  }
   // Forgets the configuration; the next configure builds it again.
   virtual void reset() { _configured = false; }
   // True when the shader can draw on the device described.

@@ -11,21 +11,16 @@ namespace igVertexArrayParts {
 
 // Per-vertex element counts of each list under a format.
 struct Layout {
-  int32_t positions, normals, colors, texCoords, blendWeights, blendIndices, binormals, tangents,
-      pointSprites, spriteRadians;
+  int32_t positions, normals, colors, texCoords, blendWeights, blendIndices, binormals, tangents, pointSprites,
+      spriteRadians;
 };
 
 Layout layoutOf(uint32_t format) {
-  return {format & IG_VERTEX_POSITION ? 1 : 0,
-          format & IG_VERTEX_NORMAL ? 1 : 0,
-          format & IG_VERTEX_COLOR ? 1 : 0,
-          igVertexArray::getTextureCoordCount(format),
-          igVertexArray::getBlendWeightCount(format),
-          igVertexArray::getBlendIndexCount(format),
-          format & IG_VERTEX_BINORMAL ? 1 : 0,
-          format & IG_VERTEX_TANGENT ? 1 : 0,
-          igVertexArray::getPointSpriteCount(format),
-          format & IG_VERTEX_SPRITE_RADIANS ? 1 : 0};
+  return {format & IG_VERTEX_POSITION ? 1 : 0,        format & IG_VERTEX_NORMAL ? 1 : 0,
+          format & IG_VERTEX_COLOR ? 1 : 0,           igVertexArray::getTextureCoordCount(format),
+          igVertexArray::getBlendWeightCount(format), igVertexArray::getBlendIndexCount(format),
+          format & IG_VERTEX_BINORMAL ? 1 : 0,        format & IG_VERTEX_TANGENT ? 1 : 0,
+          igVertexArray::getPointSpriteCount(format), format & IG_VERTEX_SPRITE_RADIANS ? 1 : 0};
 }
 
 // Brings a per-set list to `sets` sets of `count` elements, keeping what both layouts have.
@@ -129,15 +124,14 @@ bool igVertexArray::resize(int32_t count) {
   if (count < 0 || count > kMaxVertices) return false;
   const Layout l = layoutOf(_vertexFormat);
   const int32_t old = _vertexCount;
-  const bool ok = refit(_positions, l.positions, old, l.positions, count) &&
-                  refit(_normals, l.normals, old, l.normals, count) && refit(_colors, l.colors, old, l.colors, count) &&
-                  refit(_texCoords, l.texCoords, old, l.texCoords, count) &&
-                  refit(_blendWeights, l.blendWeights, old, l.blendWeights, count) &&
-                  refit(_blendIndices, l.blendIndices, old, l.blendIndices, count) &&
-                  refit(_binormals, l.binormals, old, l.binormals, count) &&
-                  refit(_tangents, l.tangents, old, l.tangents, count) &&
-                  refit(_pointSpriteCoords, l.pointSprites, old, l.pointSprites, count) &&
-                  refit(_spriteRadians, l.spriteRadians, old, l.spriteRadians, count);
+  const bool ok =
+      refit(_positions, l.positions, old, l.positions, count) && refit(_normals, l.normals, old, l.normals, count) &&
+      refit(_colors, l.colors, old, l.colors, count) && refit(_texCoords, l.texCoords, old, l.texCoords, count) &&
+      refit(_blendWeights, l.blendWeights, old, l.blendWeights, count) &&
+      refit(_blendIndices, l.blendIndices, old, l.blendIndices, count) &&
+      refit(_binormals, l.binormals, old, l.binormals, count) && refit(_tangents, l.tangents, old, l.tangents, count) &&
+      refit(_pointSpriteCoords, l.pointSprites, old, l.pointSprites, count) &&
+      refit(_spriteRadians, l.spriteRadians, old, l.spriteRadians, count);
   if (ok) _vertexCount = count;
   return ok;
 }
@@ -162,15 +156,25 @@ bool igVertexArray::setVertexFormat(uint32_t format) {
 }
 
 igVec3f igVertexArray::getPosition(int32_t i) const { return _positions ? _positions->get(i) : igVec3f{}; }
-void igVertexArray::setPosition(int32_t i, const igVec3f& v) { if (_positions) _positions->set(i, v); }
+void igVertexArray::setPosition(int32_t i, const igVec3f& v) {
+  if (_positions) _positions->set(i, v);
+}
 igVec3f igVertexArray::getNormal(int32_t i) const { return _normals ? _normals->get(i) : igVec3f{}; }
-void igVertexArray::setNormal(int32_t i, const igVec3f& v) { if (_normals) _normals->set(i, v); }
+void igVertexArray::setNormal(int32_t i, const igVec3f& v) {
+  if (_normals) _normals->set(i, v);
+}
 uint32_t igVertexArray::getColor(int32_t i) const { return _colors ? _colors->get(i) : 0xFFFFFFFFu; }
-void igVertexArray::setColor(int32_t i, uint32_t argb) { if (_colors) _colors->set(i, argb); }
+void igVertexArray::setColor(int32_t i, uint32_t argb) {
+  if (_colors) _colors->set(i, argb);
+}
 igVec3f igVertexArray::getBinormal(int32_t i) const { return _binormals ? _binormals->get(i) : igVec3f{}; }
-void igVertexArray::setBinormal(int32_t i, const igVec3f& v) { if (_binormals) _binormals->set(i, v); }
+void igVertexArray::setBinormal(int32_t i, const igVec3f& v) {
+  if (_binormals) _binormals->set(i, v);
+}
 igVec3f igVertexArray::getTangent(int32_t i) const { return _tangents ? _tangents->get(i) : igVec3f{}; }
-void igVertexArray::setTangent(int32_t i, const igVec3f& v) { if (_tangents) _tangents->set(i, v); }
+void igVertexArray::setTangent(int32_t i, const igVec3f& v) {
+  if (_tangents) _tangents->set(i, v);
+}
 
 igVec2f igVertexArray::getTextureCoord(int32_t set, int32_t i) const {
   if (!_texCoords || set < 0 || set >= getTextureCoordCount(_vertexFormat) || i < 0 || i >= _vertexCount) return {};
@@ -215,7 +219,8 @@ bool igVertexArray::copyVertex(igVertexArray* target, int32_t ti, const igVertex
 
 bool igVertexArray::beginEditComponent(igComponentEditInfo& info) {
   info.data = nullptr;
-  if (info.first < 0 || info.count < 0 || info.first > _vertexCount || info.count > _vertexCount - info.first) return false;
+  if (info.first < 0 || info.count < 0 || info.first > _vertexCount || info.count > _vertexCount - info.first)
+    return false;
   auto open = [&](igDataList* list, int32_t sets) {
     if (!list || info.unit < 0 || info.unit >= sets) return false;
     info.elementSize = list->elementSize();
@@ -224,16 +229,26 @@ bool igVertexArray::beginEditComponent(igComponentEditInfo& info) {
     return true;
   };
   switch (info.component) {
-    case IG_VERTEX_COMPONENT_POSITION: return open(_positions.get(), 1);
-    case IG_VERTEX_COMPONENT_NORMAL: return open(_normals.get(), 1);
-    case IG_VERTEX_COMPONENT_COLOR: return open(_colors.get(), 1);
-    case IG_VERTEX_COMPONENT_TEXCOORD: return open(_texCoords.get(), getTextureCoordCount(_vertexFormat));
-    case IG_VERTEX_COMPONENT_BLEND_WEIGHT: return open(_blendWeights.get(), getBlendWeightCount(_vertexFormat));
-    case IG_VERTEX_COMPONENT_BLEND_INDEX: return open(_blendIndices.get(), getBlendIndexCount(_vertexFormat));
-    case IG_VERTEX_COMPONENT_BINORMAL: return open(_binormals.get(), 1);
-    case IG_VERTEX_COMPONENT_TANGENT: return open(_tangents.get(), 1);
-    case IG_VERTEX_COMPONENT_POINT_SPRITE: return open(_pointSpriteCoords.get(), getPointSpriteCount(_vertexFormat));
-    case IG_VERTEX_COMPONENT_SPRITE_RADIANS: return open(_spriteRadians.get(), 1);
+    case IG_VERTEX_COMPONENT_POSITION:
+      return open(_positions.get(), 1);
+    case IG_VERTEX_COMPONENT_NORMAL:
+      return open(_normals.get(), 1);
+    case IG_VERTEX_COMPONENT_COLOR:
+      return open(_colors.get(), 1);
+    case IG_VERTEX_COMPONENT_TEXCOORD:
+      return open(_texCoords.get(), getTextureCoordCount(_vertexFormat));
+    case IG_VERTEX_COMPONENT_BLEND_WEIGHT:
+      return open(_blendWeights.get(), getBlendWeightCount(_vertexFormat));
+    case IG_VERTEX_COMPONENT_BLEND_INDEX:
+      return open(_blendIndices.get(), getBlendIndexCount(_vertexFormat));
+    case IG_VERTEX_COMPONENT_BINORMAL:
+      return open(_binormals.get(), 1);
+    case IG_VERTEX_COMPONENT_TANGENT:
+      return open(_tangents.get(), 1);
+    case IG_VERTEX_COMPONENT_POINT_SPRITE:
+      return open(_pointSpriteCoords.get(), getPointSpriteCount(_vertexFormat));
+    case IG_VERTEX_COMPONENT_SPRITE_RADIANS:
+      return open(_spriteRadians.get(), 1);
   }
   return false;
 }

@@ -35,9 +35,15 @@ enum igVertexFormatBits : uint32_t {
 
 // Which component a component edit opens.
 enum igVertexComponent : int32_t {
-  IG_VERTEX_COMPONENT_POSITION, IG_VERTEX_COMPONENT_NORMAL, IG_VERTEX_COMPONENT_COLOR,
-  IG_VERTEX_COMPONENT_TEXCOORD, IG_VERTEX_COMPONENT_BLEND_WEIGHT, IG_VERTEX_COMPONENT_BLEND_INDEX,
-  IG_VERTEX_COMPONENT_BINORMAL, IG_VERTEX_COMPONENT_TANGENT, IG_VERTEX_COMPONENT_POINT_SPRITE,
+  IG_VERTEX_COMPONENT_POSITION,
+  IG_VERTEX_COMPONENT_NORMAL,
+  IG_VERTEX_COMPONENT_COLOR,
+  IG_VERTEX_COMPONENT_TEXCOORD,
+  IG_VERTEX_COMPONENT_BLEND_WEIGHT,
+  IG_VERTEX_COMPONENT_BLEND_INDEX,
+  IG_VERTEX_COMPONENT_BINORMAL,
+  IG_VERTEX_COMPONENT_TANGENT,
+  IG_VERTEX_COMPONENT_POINT_SPRITE,
   IG_VERTEX_COMPONENT_SPRITE_RADIANS
 };
 
@@ -74,10 +80,18 @@ class igVertexArray : public igObject {
   IG_FIELD(igSmartPointer<igFloatList>, pointSpriteCoords);
   IG_FIELD(igSmartPointer<igFloatList>, spriteRadians);
 
-  static int32_t getTextureCoordCount(uint32_t format) { return (format & IG_VERTEX_TEXCOORD_MASK) >> IG_VERTEX_TEXCOORD_SHIFT; }
-  static int32_t getBlendWeightCount(uint32_t format) { return (format & IG_VERTEX_BLEND_WEIGHT_MASK) >> IG_VERTEX_BLEND_WEIGHT_SHIFT; }
-  static int32_t getBlendIndexCount(uint32_t format) { return (format & IG_VERTEX_BLEND_INDEX_MASK) >> IG_VERTEX_BLEND_INDEX_SHIFT; }
-  static int32_t getPointSpriteCount(uint32_t format) { return (format & IG_VERTEX_POINT_SPRITE_MASK) >> IG_VERTEX_POINT_SPRITE_SHIFT; }
+  static int32_t getTextureCoordCount(uint32_t format) {
+    return (format & IG_VERTEX_TEXCOORD_MASK) >> IG_VERTEX_TEXCOORD_SHIFT;
+  }
+  static int32_t getBlendWeightCount(uint32_t format) {
+    return (format & IG_VERTEX_BLEND_WEIGHT_MASK) >> IG_VERTEX_BLEND_WEIGHT_SHIFT;
+  }
+  static int32_t getBlendIndexCount(uint32_t format) {
+    return (format & IG_VERTEX_BLEND_INDEX_MASK) >> IG_VERTEX_BLEND_INDEX_SHIFT;
+  }
+  static int32_t getPointSpriteCount(uint32_t format) {
+    return (format & IG_VERTEX_POINT_SPRITE_MASK) >> IG_VERTEX_POINT_SPRITE_SHIFT;
+  }
   // Bytes a vertex of the format takes on the device.
   static uint32_t getVertexSize(uint32_t format);
 
@@ -111,8 +125,8 @@ class igVertexArray : public igObject {
   // Copies one vertex between arrays (or within one): every component of `format` that the
   // target has takes the source's value, or zero where the source lacks it. False for an
   // index out of range.
-  static bool copyVertex(igVertexArray* target, int32_t targetIndex, const igVertexArray* source,
-                         int32_t sourceIndex, uint32_t format);
+  static bool copyVertex(igVertexArray* target, int32_t targetIndex, const igVertexArray* source, int32_t sourceIndex,
+                         uint32_t format);
 
   // Opens a component for editing in place; false when the array lacks it or the range is
   // outside the array.

@@ -21,9 +21,9 @@ void igStateAttr::synchronizeDefault(igVisualContext* context) {
   if (context) _enabled = context->getState(static_cast<igRenderState>(getState())) != 0;
 }
 
-#define IG_STATE_ATTR_IMPL_(Name, State)                        \
-  IG_IMPLEMENT_CLASS(Name, igCore, IG_CONCRETE)                 \
-  IG_NO_FIELDS(Name)                                            \
+#define IG_STATE_ATTR_IMPL_(Name, State)        \
+  IG_IMPLEMENT_CLASS(Name, igCore, IG_CONCRETE) \
+  IG_NO_FIELDS(Name)                            \
   int32_t Name::getState() const { return State; }
 
 IG_STATE_ATTR_IMPL_(igBlendStateAttr, IG_STATE_BLEND)

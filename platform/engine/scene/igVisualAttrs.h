@@ -38,13 +38,13 @@ class igStateAttr : public igVisualAttribute {
   virtual int32_t getState() const = 0;
 };
 
-#define IG_STATE_ATTR_CLASS_(Name, Stack)                                      \
-  class Name : public igStateAttr {                                            \
-    IG_DECLARE_CLASS(Name, igStateAttr)                                        \
-                                                                               \
-   public:                                                                     \
-    int32_t getState() const override;                                         \
-    int32_t getStackIndex() const override { return Stack; }                   \
+#define IG_STATE_ATTR_CLASS_(Name, Stack)                    \
+  class Name : public igStateAttr {                          \
+    IG_DECLARE_CLASS(Name, igStateAttr)                      \
+                                                             \
+   public:                                                   \
+    int32_t getState() const override;                       \
+    int32_t getStackIndex() const override { return Stack; } \
   };
 
 IG_STATE_ATTR_CLASS_(igBlendStateAttr, IG_ATTR_STACK_BLEND_STATE)
@@ -219,9 +219,9 @@ class igTextureAttr : public igVisualAttribute {
   IG_FIELD(int32_t, wrapS);
   IG_FIELD(int32_t, wrapT);
   IG_FIELD(int32_t, kind);
-  IG_FIELD(int32_t, mipmapMode);    // 0 none, 1 from the image's levels
-  IG_FIELD(int32_t, imageCount);    // images in use (cube textures use six)
-  IG_FIELD(int32_t, textureHandle); // device copy, kNoHandle when there is none
+  IG_FIELD(int32_t, mipmapMode);     // 0 none, 1 from the image's levels
+  IG_FIELD(int32_t, imageCount);     // images in use (cube textures use six)
+  IG_FIELD(int32_t, textureHandle);  // device copy, kNoHandle when there is none
   IG_FIELD_RAW(igVisualContext*, visualContext);
   IG_GET(imageList, ImageList)
   IG_GETSET(magFilter, MagnificationFilter)

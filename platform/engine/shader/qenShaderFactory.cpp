@@ -66,8 +66,10 @@ bool qenShaderFactory::define(const char* macro, const char* value) {
   if (!value) value = "";
   if (!qenShaderFactoryLocal::isIdentifier(macro) || !qenShaderFactoryLocal::isOneLine(value)) return false;
   auto it = qenShaderFactoryLocal::findDefine(_pendingDefines, macro);
-  if (it != _pendingDefines.end()) it->second = value;
-  else _pendingDefines.emplace_back(macro, value);
+  if (it != _pendingDefines.end())
+    it->second = value;
+  else
+    _pendingDefines.emplace_back(macro, value);
   note(std::string("define ") + macro + " " + value);
   return true;
 }
@@ -101,8 +103,8 @@ bool qenShaderFactory::configure(igCapabilityManager*) {
   bool drawable = getPassCount() > 0;
   for (int32_t i = 0; i < getPassCount(); ++i) {
     const qenShaderPass* pass = getPass(i);
-    drawable = drawable && pass && pass->getVertexSource() && *pass->getVertexSource() &&
-               pass->getFragmentSource() && *pass->getFragmentSource();
+    drawable = drawable && pass && pass->getVertexSource() && *pass->getVertexSource() && pass->getFragmentSource() &&
+               *pass->getFragmentSource();
   }
   _configured = drawable;
   return drawable;
@@ -131,8 +133,8 @@ std::string qenShaderFactory::getProgramSource(int32_t index, qenShaderStage sta
   }
   for (const auto& d : _activeDefines) out += "#define " + d.first + " " + d.second + "\n";
   for (const auto& d : pass->defaults) {
-    const bool overridden = std::any_of(_activeDefines.begin(), _activeDefines.end(),
-                                        [&](const auto& a) { return a.first == d.first; });
+    const bool overridden =
+        std::any_of(_activeDefines.begin(), _activeDefines.end(), [&](const auto& a) { return a.first == d.first; });
     if (!overridden) out += "#define " + d.first + " " + d.second + "\n";
   }
   out.append(source);

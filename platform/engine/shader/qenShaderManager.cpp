@@ -51,7 +51,8 @@ bool parseDefine(const std::string& text, std::pair<std::string, std::string>& o
   const size_t gap = t.find_first_of(" \t");
   out.first = t.substr(0, gap);
   out.second = gap == std::string::npos ? std::string() : trimmed(t.substr(gap));
-  if (out.first.empty() || !(std::isalpha(static_cast<unsigned char>(out.first[0])) || out.first[0] == '_')) return false;
+  if (out.first.empty() || !(std::isalpha(static_cast<unsigned char>(out.first[0])) || out.first[0] == '_'))
+    return false;
   for (char c : out.first)
     if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
   return out.second.find_first_of("\r\n\\") == std::string::npos;
@@ -106,7 +107,8 @@ bool qenShaderManager::readFactoryList(std::string_view xml, igObjectList* into,
       taken = taken || (f && f->getName() && strcasecmp(f->getName(), name.c_str()) == 0);
     }
     if (taken) {
-      igReport(kReportWarning, "shader factory list %s: factory %s is listed twice; the second is skipped", source, shown.c_str());
+      igReport(kReportWarning, "shader factory list %s: factory %s is listed twice; the second is skipped", source,
+               shown.c_str());
       continue;
     }
     auto factory = igSmartPointer<qenShaderFactory>::adopt(qenShaderFactory::_instantiate());
@@ -171,7 +173,8 @@ igShaderInfo* qenShaderManager::getShaderInfo() {
 bool qenShaderManager::refreshFactoryList() {
   igShaderInfo* info = getShaderInfo();
   if (!info) return false;
-  if (!info->getFactoryList()) info->setFactoryList(igSmartPointer<igObjectList>::adopt(igObjectList::_instantiate()).get());
+  if (!info->getFactoryList())
+    info->setFactoryList(igSmartPointer<igObjectList>::adopt(igObjectList::_instantiate()).get());
   igObjectList* list = info->getFactoryList();
   list->setCount(0);
   const std::string path = getFactoryFile();

@@ -83,12 +83,24 @@ int32_t igReleaseAlchemy() {
 
 void igArkRegisterForIGBFiles() {
   static constexpr igRegisterFn kClasses[] = {
-      &igInfo::arkRegister,          &igObjectList::arkRegister,     &igStringRefList::arkRegister,
-      &igIntList::arkRegister,       &igUnsignedIntList::arkRegister, &igLongList::arkRegister,
-      &igUnsignedLongList::arkRegister, &igShortList::arkRegister,   &igUnsignedShortList::arkRegister,
-      &igCharList::arkRegister,      &igUnsignedCharList::arkRegister, &igFloatList::arkRegister,
-      &igDoubleList::arkRegister,    &igBoolList::arkRegister,       &igVec2fList::arkRegister,
-      &igVec3fList::arkRegister,     &igVec4fList::arkRegister,      &igMatrix44fList::arkRegister,
+      &igInfo::arkRegister,
+      &igObjectList::arkRegister,
+      &igStringRefList::arkRegister,
+      &igIntList::arkRegister,
+      &igUnsignedIntList::arkRegister,
+      &igLongList::arkRegister,
+      &igUnsignedLongList::arkRegister,
+      &igShortList::arkRegister,
+      &igUnsignedShortList::arkRegister,
+      &igCharList::arkRegister,
+      &igUnsignedCharList::arkRegister,
+      &igFloatList::arkRegister,
+      &igDoubleList::arkRegister,
+      &igBoolList::arkRegister,
+      &igVec2fList::arkRegister,
+      &igVec3fList::arkRegister,
+      &igVec4fList::arkRegister,
+      &igMatrix44fList::arkRegister,
   };
   for (igRegisterFn fn : kClasses) fn();
 }

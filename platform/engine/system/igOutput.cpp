@@ -83,8 +83,7 @@ void igOutput::writeStandardError(const char* text) {
   // Without a dialog to show, a box is only logged to the process's stderr; when the text
   // has just gone there, that would print it twice.
   const bool dialogShown = qplat::getMessageBoxHook() && qplat::dialogsEnabled();
-  if (dialogShown || !toProcessStream)
-    qplat::showMessageBox(text, "Error", qplat::kMB_OK | qplat::kMB_ICONERROR);
+  if (dialogShown || !toProcessStream) qplat::showMessageBox(text, "Error", qplat::kMB_OK | qplat::kMB_ICONERROR);
 }
 
 }  // namespace Core

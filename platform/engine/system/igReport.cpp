@@ -15,14 +15,22 @@ namespace report {
 
 const char* typeName(int type) {
   switch (type) {
-    case kReportError: return "Error";
-    case kReportSevereError: return "Severe error";
-    case kReportWarning: return "Warning";
-    case kReportAssert: return "Assert";
-    case kReportNotice: return "Notice";
-    case kReportInfo: return "Info";
-    case kReportDebug: return "Debug";
-    default: return "Report";
+    case kReportError:
+      return "Error";
+    case kReportSevereError:
+      return "Severe error";
+    case kReportWarning:
+      return "Warning";
+    case kReportAssert:
+      return "Assert";
+    case kReportNotice:
+      return "Notice";
+    case kReportInfo:
+      return "Info";
+    case kReportDebug:
+      return "Debug";
+    default:
+      return "Report";
   }
 }
 

@@ -13,9 +13,8 @@ namespace igXmlDocumentDetail {
 // Markup callers see as nodes. Line ends are not normalised and attribute values are not
 // re-spaced, so text reaches callers exactly as written. Fragment mode makes text outside
 // the root element a node of its own, which the adapter then refuses.
-constexpr unsigned kParseOptions = pugi::parse_pi | pugi::parse_comments | pugi::parse_cdata |
-                                   pugi::parse_escapes | pugi::parse_declaration |
-                                   pugi::parse_doctype | pugi::parse_fragment;
+constexpr unsigned kParseOptions = pugi::parse_pi | pugi::parse_comments | pugi::parse_cdata | pugi::parse_escapes |
+                                   pugi::parse_declaration | pugi::parse_doctype | pugi::parse_fragment;
 
 // 1-based line of a byte offset: the line ends before it plus one.
 int lineAt(std::string_view s, size_t offset) {
@@ -176,8 +175,7 @@ bool igXmlDocument::parse(std::string_view utf8) {
   }
 
   pugi::xml_document doc;
-  const pugi::xml_parse_result result =
-      doc.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
+  const pugi::xml_parse_result result = doc.load_buffer(utf8.data(), utf8.size(), kParseOptions, pugi::encoding_utf8);
   if (!result) {
     setError(lineAt(utf8, static_cast<size_t>(result.offset)), result.description(), utf8);
     return false;
@@ -191,8 +189,7 @@ bool igXmlDocument::parse(std::string_view utf8) {
   while (from) {
     const bool topLevel = parents.size() == 1;
     const pugi::xml_node_type type = from.type();
-    if (topLevel && (type == pugi::node_cdata ||
-                     (type == pugi::node_pcdata && !isLayoutOnly(from.value())))) {
+    if (topLevel && (type == pugi::node_cdata || (type == pugi::node_pcdata && !isLayoutOnly(from.value())))) {
       // The line of the first character that is not white space.
       const std::string_view space(kLayoutSpace);
       size_t at = offsetOf(from);
@@ -202,8 +199,7 @@ bool igXmlDocument::parse(std::string_view utf8) {
     }
     if (type == pugi::node_element) {
       if (topLevel && haveRoot) {
-        setError(lineAt(utf8, offsetOf(from)),
-                 "Only one top level element is allowed in an XML document.", utf8);
+        setError(lineAt(utf8, offsetOf(from)), "Only one top level element is allowed in an XML document.", utf8);
         return false;
       }
       haveRoot = haveRoot || topLevel;

@@ -52,10 +52,8 @@ TEST(SharedEnums, TablesHoldEveryNameAndValueInOrder) {
        "SURRENDER_OFFER_UNKNOWN=-1 SURRENDER_OFFER_25_PERCENT=25 SURRENDER_OFFER_50_PERCENT=50 "
        "SURRENDER_OFFER_ALL=100"},
       {&E::getHONORMetaEnum, "HONOR", 6, "HONOR_UNKNOWN=-3 HONOR_EXTRA_LOW=-2"},
-      {&E::getPoolCountsMetaEnum, "PoolCounts", 2,
-       "AVATAR_ONLY_POOL_COUNT=4 COMBATANT_ONLY_POOL_COUNT=1"},
-      {&E::getAI_STATUSMetaEnum, "AI_STATUS", 3,
-       "AI_STATUS_NONE=-1 AI_STATUS_PASSIVE=0 AI_STATUS_HOSTILE=1"},
+      {&E::getPoolCountsMetaEnum, "PoolCounts", 2, "AVATAR_ONLY_POOL_COUNT=4 COMBATANT_ONLY_POOL_COUNT=1"},
+      {&E::getAI_STATUSMetaEnum, "AI_STATUS", 3, "AI_STATUS_NONE=-1 AI_STATUS_PASSIVE=0 AI_STATUS_HOSTILE=1"},
   };
   for (const Row& r : rows) {
     igMetaEnum* e = r.getter();
@@ -108,9 +106,9 @@ TEST(SharedEnums, ZoneTypeComesFromTheFirstLetter) {
     E::ZONE_TYPE type;
   } rows[] = {
       {"adhoc1", E::ZONE_ADHOC},      {"Battle", E::ZONE_LANDMARKBATTLE}, {"m", E::ZONE_MISSION},
-      {"Mission7", E::ZONE_MISSION},  {"port", E::ZONE_PERSISTENT},      {"Room", E::ZONE_SINGLEROOM},
-      {"skirmish", E::ZONE_SKIRMISH}, {"Tmpl", E::ZONE_TEMPLATE},        {"9zone", E::ZONE_UNKNOWN},
-      {"", E::ZONE_UNKNOWN},          {nullptr, E::ZONE_UNKNOWN},        {"x", E::ZONE_UNKNOWN},
+      {"Mission7", E::ZONE_MISSION},  {"port", E::ZONE_PERSISTENT},       {"Room", E::ZONE_SINGLEROOM},
+      {"skirmish", E::ZONE_SKIRMISH}, {"Tmpl", E::ZONE_TEMPLATE},         {"9zone", E::ZONE_UNKNOWN},
+      {"", E::ZONE_UNKNOWN},          {nullptr, E::ZONE_UNKNOWN},         {"x", E::ZONE_UNKNOWN},
   };
   for (const auto& r : rows) EXPECT_EQ(E::determineZoneType(r.name), r.type) << (r.name ? r.name : "null");
 }
@@ -159,8 +157,7 @@ QEN_ENUM(ParsedSample, P_NONE = -2, P_FIRST, P_SECOND, P_ALIAS = 0, P_HEX = 0x10
 
 TEST(SharedEnums, OneEntryListGivesTheEnumerationAndItsMetaEnumeration) {
   using namespace test_enums;
-  constexpr auto entries =
-      E::parseEnumEntries<E::countEnumEntries(kParsedSampleEntries)>(kParsedSampleEntries);
+  constexpr auto entries = E::parseEnumEntries<E::countEnumEntries(kParsedSampleEntries)>(kParsedSampleEntries);
   const int32_t expected[] = {P_NONE, P_FIRST, P_SECOND, P_ALIAS, P_HEX, P_NEXT};
   const char* const names[] = {"P_NONE", "P_FIRST", "P_SECOND", "P_ALIAS", "P_HEX", "P_NEXT"};
   ASSERT_EQ(entries.size(), std::size(expected));

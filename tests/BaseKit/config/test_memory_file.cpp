@@ -26,8 +26,8 @@ TEST(MemoryFile, OpensOnlyForReadingAndOnlyWithData) {
     const char* mode;
     bool withData;
     bool opens;
-  } cases[] = {{"r", true, true},   {"rb", true, true},  {"rb", false, false},
-               {"w", true, false},  {"rt", true, false}, {"r+", true, false}};
+  } cases[] = {{"r", true, true},  {"rb", true, true},  {"rb", false, false},
+               {"w", true, false}, {"rt", true, false}, {"r+", true, false}};
   for (const Case& c : cases) {
     auto file = makeMemoryFile(c.withData ? kData : nullptr, c.withData ? 3 : 0);
     EXPECT_EQ(file->fopen("mem.txt", c.mode) != nullptr, c.opens) << c.mode;
@@ -99,7 +99,7 @@ TEST(MemoryFile, SeekKeepsAnyPositionButReadsNothingOutsideTheBlock) {
     int origin;
     int result;
     int64_t position;
-  } cases[] = {{2, SEEK_SET, 0, 2}, {1, SEEK_CUR, 0, 3}, {0, SEEK_END, 0, 4},
+  } cases[] = {{2, SEEK_SET, 0, 2},  {1, SEEK_CUR, 0, 3},  {0, SEEK_END, 0, 4},
                {-4, SEEK_END, 0, 0}, {5, SEEK_SET, -1, 5}, {-1, SEEK_SET, -1, -1}};
   for (const Case& c : cases) {
     EXPECT_EQ(file->fseek(c.offset, c.origin), c.result) << c.offset;

@@ -381,10 +381,8 @@ TEST(XmlObjectFile, FailuresLogTheirLinesAndGiveNull) {
       {"<!-- only a comment -->", {"Reason: The document has no root element."}},
       {"<qenTestXmlPartList><Harbour/></qenTestXmlPartList>",
        {"Child objects of entity qenTestXmlPartList must be of type qenTestXmlPart not type Harbour"}},
-      {"<qenTestXmlPartList><junk>1</junk></qenTestXmlPartList>",
-       {"Unable to read child object for entity junk"}},
-      {"<qenTestXmlCargo><part><e>Someone</e></part></qenTestXmlCargo>",
-       {"Unable to resolve child e from Someone"}},
+      {"<qenTestXmlPartList><junk>1</junk></qenTestXmlPartList>", {"Unable to read child object for entity junk"}},
+      {"<qenTestXmlCargo><part><e>Someone</e></part></qenTestXmlCargo>", {"Unable to resolve child e from Someone"}},
       {"<qenTestXmlCargo><part><Harbour/></part></qenTestXmlCargo>",
        {"Ignoring object of type Harbour in field _part on qenTestXmlCargo: expected type qenTestXmlPart"}},
       {"<qenTestXmlCargo><handle>1</handle></qenTestXmlCargo>",
@@ -393,7 +391,8 @@ TEST(XmlObjectFile, FailuresLogTheirLinesAndGiveNull) {
   for (const Case& c : cases) {
     LogCapture log;
     EXPECT_FALSE(xmlFileReadText(dir, c.xml)) << c.xml;
-    for (const std::string& line : c.lines) EXPECT_TRUE(LogCapture::contains(line)) << line << "\n" << LogCapture::dump();
+    for (const std::string& line : c.lines)
+      EXPECT_TRUE(LogCapture::contains(line)) << line << "\n" << LogCapture::dump();
   }
 }
 
@@ -416,9 +415,13 @@ TEST(XmlObjectFile, MissingFilesAndTextsAndUnwritablePaths) {
     EXPECT_TRUE(LogCapture::contains("*** --- *** XML parsing error line 1 in xml string"));
     EXPECT_FALSE(readObjectFromXMLString("<Nope/>"));
     EXPECT_TRUE(LogCapture::contains("Error parsing children in document"));
-    igSmartPointer<igObject> h = readObjectFromXMLString("<Harbour><title>S\xC3\xBC" "d</title></Harbour>");
+    igSmartPointer<igObject> h = readObjectFromXMLString(
+        "<Harbour><title>S\xC3\xBC"
+        "d</title></Harbour>");
     ASSERT_TRUE(Harbour::dynamicCast(h.get()));
-    EXPECT_STREQ(Harbour::dynamicCast(h.get())->_title.c_str(), "S\xC3\xBC" "d");
+    EXPECT_STREQ(Harbour::dynamicCast(h.get())->_title.c_str(),
+                 "S\xC3\xBC"
+                 "d");
   }
   {
     LogCapture log;
@@ -434,8 +437,9 @@ TEST(XmlObjectFile, MissingFilesAndTextsAndUnwritablePaths) {
 
 TEST(XmlObjectFile, ReadsAWholeDirectoryIntoOneList) {
   TempDir dir;
-  dir.write("a.xml", "<qenTestXmlPartList><qenTestXmlPart><size>5</size></qenTestXmlPart>"
-                     "<qenTestXmlPart/></qenTestXmlPartList>");
+  dir.write("a.xml",
+            "<qenTestXmlPartList><qenTestXmlPart><size>5</size></qenTestXmlPart>"
+            "<qenTestXmlPart/></qenTestXmlPartList>");
   dir.write("b.xml", "<qenTestXmlPart><size>6</size></qenTestXmlPart>");
   dir.write("c.xml", "<Harbour/>");
   dir.write("d.xml", "not xml");
@@ -449,8 +453,9 @@ TEST(XmlObjectFile, ReadsAWholeDirectoryIntoOneList) {
   EXPECT_EQ(list->get(2)->_size, 6);
   EXPECT_TRUE(LogCapture::contains("Reading XML file " + dir.path() + "\\a.xml (2 objects in list)"));
   EXPECT_TRUE(LogCapture::contains("Reading XML file " + dir.path() + "\\b.xml (single object)"));
-  EXPECT_TRUE(LogCapture::contains("XML file " + dir.path() +
-                                   "\\c.xml contained object of type Harbour (not qenTestXmlPart) which is being ignored"));
+  EXPECT_TRUE(
+      LogCapture::contains("XML file " + dir.path() +
+                           "\\c.xml contained object of type Harbour (not qenTestXmlPart) which is being ignored"));
   EXPECT_TRUE(LogCapture::contains("Unable to read XML file " + dir.path() + "\\d.xml for class qenTestXmlPart"));
   EXPECT_EQ(readAllXMLFromDirectory(dir.file("missing").c_str(), qenTestXmlPart::getClassMetaSafe(), list), -1);
   EXPECT_TRUE(LogCapture::contains("Unable to load any XML files from from " + dir.file("missing")));

@@ -88,7 +88,10 @@ class TempFolderOverride {
     setenv("TMPDIR", path.c_str(), 1);
   }
   ~TempFolderOverride() {
-    if (_had) setenv("TMPDIR", _old.c_str(), 1); else unsetenv("TMPDIR");
+    if (_had)
+      setenv("TMPDIR", _old.c_str(), 1);
+    else
+      unsetenv("TMPDIR");
   }
 
  private:
@@ -143,7 +146,8 @@ TEST(FileHelpers, FolderListingsThroughTheEngineFolder) {
   EXPECT_FALSE(getFileList(dir.path().c_str(), "zz"));
   EXPECT_FALSE(getFileList(dir.file("none").c_str(), ""));
   EXPECT_EQ(fileHelpersJoined(getFolderList(dir.path().c_str())), ".|..|sub");
-  EXPECT_EQ(fileHelpersJoined(getDirectoryTreeFiles(dir.path().c_str())), "Alpha.xml|ALPINE.txt|beta.xml|inner.txt|deep.txt");
+  EXPECT_EQ(fileHelpersJoined(getDirectoryTreeFiles(dir.path().c_str())),
+            "Alpha.xml|ALPINE.txt|beta.xml|inner.txt|deep.txt");
 }
 
 TEST(FileHelpers, CStyleFileInterface) {
@@ -213,9 +217,9 @@ TEST(FileHelpers, DumpTextPrintsTheFields) {
   ASSERT_TRUE(dumpText(chart, path.c_str()));
   const std::string text = fileHelpersReadAll(path);
   EXPECT_EQ(text.rfind("qenTestChart(0x", 0), 0u) << text;
-  for (const char* line : {"\n_name: west\n", "\n_path: maps\\west.dat\n", "\n_scale: 2.5\n",
-                           "\n_nation: SPAIN\n", "\n_corners: 0 7\n", "\n\t_depth: 40\n",
-                           "\n_pins: igObjectList(0x", "\n\t\t[0]: qenTestChartPin(0x", "\n\t\t\t_depth: 40\n"})
+  for (const char* line :
+       {"\n_name: west\n", "\n_path: maps\\west.dat\n", "\n_scale: 2.5\n", "\n_nation: SPAIN\n", "\n_corners: 0 7\n",
+        "\n\t_depth: 40\n", "\n_pins: igObjectList(0x", "\n\t\t[0]: qenTestChartPin(0x", "\n\t\t\t_depth: 40\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   EXPECT_EQ(text.find("_refCount"), std::string::npos);
 
@@ -258,7 +262,7 @@ TEST(ObjectHelpers, FieldLookupSettingAndInterpolation) {
   EXPECT_TRUE(isDerivedFromClass(igInfo::getClassMetaSafe(), igInfo::getClassMetaSafe()));
   EXPECT_FALSE(isDerivedFromClass(igInfo::getClassMetaSafe(), qenTestChart::getClassMetaSafe()));
 
-  EXPECT_TRUE(setObjectField(chart, "level", "12"));   // "_" + name
+  EXPECT_TRUE(setObjectField(chart, "level", "12"));    // "_" + name
   EXPECT_TRUE(setObjectField(chart, "_scale", "0.5"));  // exact name
   EXPECT_FALSE(setObjectField(chart, "nothing", "1"));
   EXPECT_FALSE(setObjectField(nullptr, "level", "1"));
@@ -333,8 +337,8 @@ TEST(ObjectHelpers, MemoryReportsLogPoolsAndClassesLargestFirst) {
   igSmartPointer<qenTestChart> keep = makeChart();
   LogCapture log;
   dumpMemoryStats(false);
-  EXPECT_TRUE(LogCapture::contains(std::string("igStringPool reporting ") +
-                                   std::to_string(igStringPool::getReportedBytes())));
+  EXPECT_TRUE(
+      LogCapture::contains(std::string("igStringPool reporting ") + std::to_string(igStringPool::getReportedBytes())));
   bool sawPool = false, sawTotal = false;
   for (const auto& l : LogCapture::lines()) {
     sawPool |= l.text.rfind("Pool ", 0) == 0 && l.text.find(" using ") != std::string::npos;

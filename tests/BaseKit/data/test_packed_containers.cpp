@@ -122,8 +122,8 @@ TEST(PackedContainers, BufferCountsFromOutsideTakeOnlyBytesThatArePresent) {
     int expectedCount;
   };
   const Case cases[] = {
-      {{0x00, 0xFF, 0xFF, 0xFF, 0x7F, 0x01}, 0},    // two billion announced, one byte present
-      {{0x00, 0xFE, 0xFF, 0xFF, 0xFF}, 2},          // negative: unchanged
+      {{0x00, 0xFF, 0xFF, 0xFF, 0x7F, 0x01}, 0},  // two billion announced, one byte present
+      {{0x00, 0xFE, 0xFF, 0xFF, 0xFF}, 2},        // negative: unchanged
       {{0x00, 0x01, 0x00, 0x00, 0x00, 0x09}, 1},
   };
   for (const Case& c : cases) {
@@ -212,7 +212,8 @@ TEST(PackedContainers, ExactTypeListsRefuseSubclassesThatPolymorphicListsTake) {
   for (int b = 0; b < 4; ++b) expected.push_back(static_cast<uint8_t>(itemId >> (8 * b)));
   for (int b : {0x01, 0x00, 0x00, 0x00}) expected.push_back(static_cast<uint8_t>(b));
   for (int b = 0; b < 4; ++b) expected.push_back(static_cast<uint8_t>(specialId >> (8 * b)));
-  for (int b : {0x03, 0x00, 0x00, 0x00, 0x04, 0x00, int('f'), int('l'), int('a'), int('g')}) expected.push_back(static_cast<uint8_t>(b));
+  for (int b : {0x03, 0x00, 0x00, 0x00, 0x04, 0x00, int('f'), int('l'), int('a'), int('g')})
+    expected.push_back(static_cast<uint8_t>(b));
   EXPECT_EQ(hexOf(bytesOf(out)), hexOf(expected));
 
   igSmartPointer<qenTestPcPolyList> back = qenTestPcPolyList::_instantiateRef();
@@ -298,9 +299,9 @@ TEST(PackedContainers, ACountLargerThanTheBodyStopsWhereTheBodyEnds) {
   b->unpack(&rb);
   c->unpack(&rc);
   // The element whose read ran past the end may be kept (zero-filled), never more.
-  for (qenPacketObjectList* list : {static_cast<qenPacketObjectList*>(a.get()),
-                                    static_cast<qenPacketObjectList*>(b.get()),
-                                    static_cast<qenPacketObjectList*>(c.get())}) {
+  for (qenPacketObjectList* list :
+       {static_cast<qenPacketObjectList*>(a.get()), static_cast<qenPacketObjectList*>(b.get()),
+        static_cast<qenPacketObjectList*>(c.get())}) {
     EXPECT_GE(list->getCount(), 1);
     EXPECT_LE(list->getCount(), 2);
   }
@@ -327,10 +328,8 @@ TEST(PackedContainers, ListsOfMoreThan65535ElementsAreRefused) {
     EXPECT_EQ(a.size(), c.written ? 3u + 4u * 65535u : 0u);
     // The polymorphic list has written its own field before it counts.
     EXPECT_EQ(b.size(), c.written ? 5u + 8u * 65535u : 3u);
-    EXPECT_EQ(LogCapture::contains("Too many items in qenPacketObjectList (have 65536, max 65535)"),
-              !c.written);
-    EXPECT_EQ(LogCapture::contains("Too many items in qenPolyPackObjectList (have 65536, max 65535)"),
-              !c.written);
+    EXPECT_EQ(LogCapture::contains("Too many items in qenPacketObjectList (have 65536, max 65535)"), !c.written);
+    EXPECT_EQ(LogCapture::contains("Too many items in qenPolyPackObjectList (have 65536, max 65535)"), !c.written);
   }
 }
 

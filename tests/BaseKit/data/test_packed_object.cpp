@@ -97,25 +97,19 @@ igSmartPointer<qenTestPkRecord> filledRecord() {
   return r;
 }
 
-const PackedBytes kPkRecordPlain = {
-    0x00,                          // header
-    0x01,                          // flag
-    0xFE, 0xFF,                    // small
-    0x04, 0x03, 0x02, 0x01,        // number
-    0x02, 0x00, 'a', 'b',          // name
-    0x01, 0x00, 0x01, 0x00, 'x',   // tags
-    0x01, 0x00, 'p', 0x00, 0x00,   // labels: "p" and the null string
-    0x00, 0x00, 0x80, 0x3F};       // ratio
+const PackedBytes kPkRecordPlain = {0x00,                          // header
+                                    0x01,                          // flag
+                                    0xFE, 0xFF,                    // small
+                                    0x04, 0x03, 0x02, 0x01,        // number
+                                    0x02, 0x00, 'a',  'b',         // name
+                                    0x01, 0x00, 0x01, 0x00, 'x',   // tags
+                                    0x01, 0x00, 'p',  0x00, 0x00,  // labels: "p" and the null string
+                                    0x00, 0x00, 0x80, 0x3F};       // ratio
 
-const PackedBytes kPkRecordDebug = {
-    0x01,
-    'h', 0x01, 0x00, 0x00, 0x00, 0x01,
-    'h', 0x02, 0x00, 0x00, 0x00, 0xFE, 0xFF,
-    'h', 0x04, 0x00, 0x00, 0x00, 0x04, 0x03, 0x02, 0x01,
-    'i', 0x02, 0x00, 'a', 'b',
-    'd', 0x01, 0x00, 'i', 0x01, 0x00, 'x',
-    'i', 0x01, 0x00, 'p', 'i', 0x00, 0x00,
-    'h', 0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x3F};
+const PackedBytes kPkRecordDebug = {0x01, 'h',  0x01, 0x00, 0x00, 0x00, 0x01, 'h',  0x02, 0x00, 0x00, 0x00, 0xFE,
+                                    0xFF, 'h',  0x04, 0x00, 0x00, 0x00, 0x04, 0x03, 0x02, 0x01, 'i',  0x02, 0x00,
+                                    'a',  'b',  'd',  0x01, 0x00, 'i',  0x01, 0x00, 'x',  'i',  0x01, 0x00, 'p',
+                                    'i',  0x00, 0x00, 'h',  0x04, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x3F};
 
 TEST(PackedObject, WritesEachFieldFormInFieldOrderInPlainAndTaggedBodies) {
   for (const bool debug : {false, true}) {
@@ -204,8 +198,7 @@ TEST(PackedObject, DataListsWriteTheCountAndOneBlock) {
   CPackedData out;
   out.setDebug(true);
   packDataList(longs, &out);
-  EXPECT_EQ(hexOf(bytesOf(out)),
-            "01 64 02 00 68 10 00 00 00 FF FF FF FF FF FF FF FF 02 00 00 00 00 00 00 00");
+  EXPECT_EQ(hexOf(bytesOf(out)), "01 64 02 00 68 10 00 00 00 FF FF FF FF FF FF FF FF 02 00 00 00 00 00 00 00");
   igSmartPointer<igLongList> back = igLongList::_instantiateRef();
   back->append(9);
   CPackedData in = readerOf(bytesOf(out));
@@ -242,10 +235,8 @@ TEST(PackedObject, ListsOfMoreThan65535EntriesAreNotWritten) {
     packDataList(ints, &b);
     EXPECT_EQ(a.size(), c.written ? 3u + 2u * 65535u : 0u);
     EXPECT_EQ(b.size(), c.written ? 3u + 4u * 65535u : 0u);
-    EXPECT_EQ(LogCapture::contains("Too many items in igStringRefList (have 65536, max 65535)"),
-              !c.written);
-    EXPECT_EQ(LogCapture::contains("Too many items in igDataList (have 65536, max 65535)"),
-              !c.written);
+    EXPECT_EQ(LogCapture::contains("Too many items in igStringRefList (have 65536, max 65535)"), !c.written);
+    EXPECT_EQ(LogCapture::contains("Too many items in igDataList (have 65536, max 65535)"), !c.written);
   }
 }
 

@@ -47,9 +47,7 @@ const std::string kPigText(5000, 'x');
 TEST_F(PigFileTest, ListsAndExtractsPlainAndCompressedEntries) {
   std::string big;
   for (int i = 0; i < 100000; ++i) big += static_cast<char>('a' + i % 7);
-  auto pig = open(ab::pig({{"data\\shared\\a.txt", "hello"},
-                           {"data\\big.bin", big, true},
-                           {"data\\empty.txt", ""}}));
+  auto pig = open(ab::pig({{"data\\shared\\a.txt", "hello"}, {"data\\big.bin", big, true}, {"data\\empty.txt", ""}}));
   ASSERT_TRUE(pig) << LogCapture::dump();
   ASSERT_TRUE(qenPigFile::dynamicCast(pig.get()));
   ASSERT_EQ(pig->getFileCount(), 3u);
@@ -113,7 +111,8 @@ TEST_F(PigFileTest, DamagedArchivesFailWithTheirMessage) {
       {patch32(16 + 4, 0x80000000u), "Bad name id"},
       {patch32(16 + 8, 6), "Fileheader extends past end of .pigg, probably corrupt .pigg file!  #"},
       {patch32(16 + 48, 0x6788), "Mismatched header flags 6789 != 6788"},
-      {patch32(16 + 48 + 8, 0x7FFFFFF0), "Unable to allocate 2147483632 bytes datapool for " + dir.file(name) + ": number is probably crazy"},
+      {patch32(16 + 48 + 8, 0x7FFFFFF0),
+       "Unable to allocate 2147483632 bytes datapool for " + dir.file(name) + ": number is probably crazy"},
       {patch32(16 + 48 + 4, 2), "Unable to read datapool element size 1 in " + dir.file(name)},
       {patch32(16 + 48 + 12, 200), "Unable to read datapool element data 0 in " + dir.file(name)},
   };
@@ -195,9 +194,10 @@ TEST_F(PigFileTest, HogListsVisibleFilesInRawOrder) {
 TEST_F(PigFileTest, HogJournalSetsClearsAndGrowsRecords) {
   // Three names from the list file; the journal renames record 0, clears record 1, adds
   // record 4 (after growing by its three operations) and ignores an index past the end.
-  auto hog = open(ab::hog({{"a", "1"}, {"b", "2"}, {"c", "3"}},
-                          {{1, 0, std::string("renamed", 8)}, {2, 1, ""}, {1, 4, std::string("four", 5)},
-                           {1, 99, std::string("lost", 5)}}));
+  auto hog = open(ab::hog({{"a", "1"}, {"b", "2"}, {"c", "3"}}, {{1, 0, std::string("renamed", 8)},
+                                                                 {2, 1, ""},
+                                                                 {1, 4, std::string("four", 5)},
+                                                                 {1, 99, std::string("lost", 5)}}));
   ASSERT_TRUE(hog) << LogCapture::dump();
   auto* list = qenHogFile::dynamicCast(hog.get())->getDataList();
   ASSERT_EQ(list->getCount(), 3u + 4u);

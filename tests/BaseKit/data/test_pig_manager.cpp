@@ -63,9 +63,8 @@ class PigManagerTest : public ::testing::Test {
     return reg;
   }
   bool mount() {
-    dir.write("piggs/one.pig", ab::pig({{"data\\a.txt", "archived a"},
-                                         {"data\\ui\\b.xml", "<b/>", true},
-                                         {"data\\ui\\c.xml", "<c/>"}}));
+    dir.write("piggs/one.pig",
+              ab::pig({{"data\\a.txt", "archived a"}, {"data\\ui\\b.xml", "<b/>", true}, {"data\\ui\\c.xml", "<c/>"}}));
     dir.write("piggs/TWO.PIG", ab::hog({{"data\\shared\\classes.ini", "[Classes]\n", true}}));
     dir.write("piggs/readme.txt", "not an archive");
     manager = igSmartPointer<qenPigManager>::adopt(qenPigManager::_instantiate());

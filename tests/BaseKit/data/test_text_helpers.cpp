@@ -106,11 +106,9 @@ TEST(TextHelpers, HashDataMixesLikeTheReferenceSteps) {
          for (int i = 1; i <= 33; ++i) d += static_cast<char>(i);
          return d;
        }(),
-       {0xf9a27f4cu, 0xcbb6bac6u, 0x0ce29990u, 0x42594c9du, 0x87693c71u, 0x0c161bfbu, 0x77d1d49eu,
-        0xd0511505u}},
+       {0xf9a27f4cu, 0xcbb6bac6u, 0x0ce29990u, 0x42594c9du, 0x87693c71u, 0x0c161bfbu, 0x77d1d49eu, 0xd0511505u}},
       {std::string(31, '\xFF'),
-       {0x943c66cbu, 0xbf3174a7u, 0x7892c697u, 0x5ec710d0u, 0x6a7a8857u, 0x9a65c227u, 0x2b44a397u,
-        0xa91d8d76u}},
+       {0x943c66cbu, 0xbf3174a7u, 0x7892c697u, 0x5ec710d0u, 0x6a7a8857u, 0x9a65c227u, 0x2b44a397u, 0xa91d8d76u}},
   };
   for (const auto& c : cases) {
     uint32_t st[8] = {};

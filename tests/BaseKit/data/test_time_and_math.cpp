@@ -122,7 +122,9 @@ TEST(Clocks, GlobalClockRunsFromInitToolsAndIsTheHighResolutionTimer) {
 }
 
 TEST(Angles, NormalisingAndDistances) {
-  struct Case { float in, out; } cases[] = {
+  struct Case {
+    float in, out;
+  } cases[] = {
       {qenPi, -qenPi}, {-qenPi, -qenPi}, {7.0f, 7.0f - qenTwoPi}, {0.5f, 0.5f}, {-7.0f, -7.0f + qenTwoPi},
   };
   for (const Case& c : cases) EXPECT_NEAR(normalizeAngleRadians(c.in), c.out, 1e-5f) << c.in;

@@ -62,13 +62,13 @@ void qenTestNuggetBase::arkRegisterInitialize() {
   IG_F(built).def(0);
 }
 
-#define QEN_TEST_NUGGET(Name, Tag)                          \
-  class Name : public qenTestNuggetBase {                   \
-    IG_DECLARE_CLASS(Name, qenTestNuggetBase)               \
-   public:                                                  \
-    const char* tag() const override { return Tag; }        \
-  };                                                        \
-  IG_IMPLEMENT_CLASS(Name, BaseKit, IG_CONCRETE)            \
+#define QEN_TEST_NUGGET(Name, Tag)                   \
+  class Name : public qenTestNuggetBase {            \
+    IG_DECLARE_CLASS(Name, qenTestNuggetBase)        \
+   public:                                           \
+    const char* tag() const override { return Tag; } \
+  };                                                 \
+  IG_IMPLEMENT_CLASS(Name, BaseKit, IG_CONCRETE)     \
   IG_NO_FIELDS(Name)
 QEN_TEST_NUGGET(qenTestNuggetA, "A")
 QEN_TEST_NUGGET(qenTestNuggetB, "B")
@@ -142,9 +142,7 @@ class CacheInfoTest : public ::testing::Test {
     SetOutputPath(_savedOutput.c_str());
     InitRemotePath(_savedRemote.c_str());
   }
-  void listFile(const std::string& name, const std::string& text) {
-    _dir.write("data/shared/nuggets/" + name, text);
-  }
+  void listFile(const std::string& name, const std::string& text) { _dir.write("data/shared/nuggets/" + name, text); }
   std::string cachePath() const { return _dir.file("cache.igb"); }
   igSmartPointer<qenCacheInfo> start(StartupType type, const char* list, const char* force = "") {
     return qenCacheInfo::initialize(type, _registry, cachePath().c_str(), list, force);
@@ -161,11 +159,10 @@ TEST_F(CacheInfoTest, ListWithFileEntriesAndParametersLoadsInOrder) {
   listFile("more.txt", "  qenTestNuggetB\n; a comment\n\nfile:deeper.txt\n");
   listFile("deeper.txt", "qenTestNuggetC(p q)\n");
   LogCapture log;
-  igSmartPointer<qenCacheInfo> info =
-      start(StartupXML, "qenTestNuggetA,FILE:more.txt, qenTestNuggetB(x(y))");
+  igSmartPointer<qenCacheInfo> info = start(StartupXML, "qenTestNuggetA,FILE:more.txt, qenTestNuggetB(x(y))");
   ASSERT_TRUE(info) << LogCapture::dump();
-  EXPECT_EQ(nuggetEvents(), (Events{"build A", "init A", "build B", "init B", "build C(p q)",
-                                    "init C(p q)", "build B(x(y))", "init B(x(y))"}));
+  EXPECT_EQ(nuggetEvents(), (Events{"build A", "init A", "build B", "init B", "build C(p q)", "init C(p q)",
+                                    "build B(x(y))", "init B(x(y))"}));
   ASSERT_EQ(info->_nuggets->getCount(), 4);
   EXPECT_STREQ(info->getName(), "cache");
   EXPECT_STREQ(info->_nuggets->get(3)->getParam(), "x(y)");
@@ -191,15 +188,14 @@ TEST_F(CacheInfoTest, FailuresAreLoggedAndTheWalkGoesOn) {
             "qenTestNuggetA,qenTestNuggetB(x,NoSuchNugget,qenTestNuggetBase,igNamedObject,"
             "file:missing.txt,qenTestNuggetBroken,file:self.txt,qenTestNuggetB");
   EXPECT_FALSE(info);
-  for (const char* line : {"Bogus nugget parameter, missing right paren: name qenTestNuggetB(x",
-                           "Bogus nugget name NoSuchNugget", "Bogus nugget name qenTestNuggetBase",
-                           "Bogus nugget name igNamedObject", "Bogus nugget file name missing.txt",
-                           "Failed to build nugget name qenTestNuggetBroken in buildAndInitFromXML",
-                           "Bogus nugget file name self.txt"})
+  for (const char* line :
+       {"Bogus nugget parameter, missing right paren: name qenTestNuggetB(x", "Bogus nugget name NoSuchNugget",
+        "Bogus nugget name qenTestNuggetBase", "Bogus nugget name igNamedObject", "Bogus nugget file name missing.txt",
+        "Failed to build nugget name qenTestNuggetBroken in buildAndInitFromXML", "Bogus nugget file name self.txt"})
     EXPECT_TRUE(LogCapture::contains(line)) << line << "\n" << LogCapture::dump();
   // Every good entry was still built; the failed start-up then cleaned up what it had.
-  EXPECT_EQ(nuggetEvents(), (Events{"build A", "init A", "build X", "build C", "init C", "build B",
-                                    "init B", "cleanup B", "cleanup C", "cleanup A"}));
+  EXPECT_EQ(nuggetEvents(), (Events{"build A", "init A", "build X", "build C", "init C", "build B", "init B",
+                                    "cleanup B", "cleanup C", "cleanup A"}));
 
   nuggetEvents().clear();
   EXPECT_TRUE(start(StartupXML, "file:missing.txt,qenTestNuggetA")) << "an unreadable list file fails nothing";
@@ -288,8 +284,8 @@ TEST_F(CacheInfoTest, ACacheWhoseNuggetsFailGivesNothingAndOtherTypesGiveNothing
   EXPECT_FALSE(start(StartupBuildHalvexLoc, "qenTestNuggetA"));
 
   LogCapture failing;
-  EXPECT_FALSE(qenCacheInfo::initialize(StartupWriteCache, _registry, _dir.file("no/dir/c.igb").c_str(),
-                                        "qenTestNuggetA", ""));
+  EXPECT_FALSE(
+      qenCacheInfo::initialize(StartupWriteCache, _registry, _dir.file("no/dir/c.igb").c_str(), "qenTestNuggetA", ""));
   EXPECT_TRUE(LogCapture::contains("Failed to write cache file " + _dir.file("no/dir/c.igb")));
   EXPECT_FALSE(start(StartupWriteCache, "qenTestNuggetBroken"));
   EXPECT_TRUE(LogCapture::contains("Failed to build from XML."));
@@ -308,9 +304,10 @@ TEST_F(CacheInfoTest, FolderNuggetsProcessEveryFile) {
 }
 
 TEST_F(CacheInfoTest, InstanceValuesAndNamedFloats) {
-  const std::string ini = _dir.write(
-      "corsa.ini", "[ServerInstance]\nflag = true\ncount = 12\nratio = 0.5\nlabel = east\nbig = 9000000000\n"
-                   "[Speeds]\nSloop = 1.5\nbrig = 0.75\nbroken = fast\n");
+  const std::string ini =
+      _dir.write("corsa.ini",
+                 "[ServerInstance]\nflag = true\ncount = 12\nratio = 0.5\nlabel = east\nbig = 9000000000\n"
+                 "[Speeds]\nSloop = 1.5\nbrig = 0.75\nbroken = fast\n");
   igSmartPointer<igRegistry> reg = readRegistryWithLocal(ini.c_str());
   ASSERT_TRUE(reg);
   EXPECT_TRUE(qenNugget::getInstanceBool(reg, "flag", false));

@@ -193,7 +193,8 @@ TEST_F(MessengerTest, SendingWithoutAMessengerWarnsAndReleasesTheMessage) {
   const int32_t before = message->getRefCount();
   qenSendMessage(igSmartPointer<qenMessage>(message.get()));
   EXPECT_EQ(message->getRefCount(), before);
-  EXPECT_TRUE(LogCapture::contains("qenSendMessage ignoring message of type qenTestMsgShip because g_pMessenger is NULL"));
+  EXPECT_TRUE(
+      LogCapture::contains("qenSendMessage ignoring message of type qenTestMsgShip because g_pMessenger is NULL"));
   qenSendMessage(nullptr);
   EXPECT_TRUE(LogCapture::contains("qenSendMessage ignoring message of type NULL because g_pMessenger is NULL"));
   // Registering holds a reference; replacing drops it.

@@ -96,9 +96,11 @@ TEST_F(PulseManagerTest, RegistrationIsOneBitPerIntervalAndInvalidIdsAreRefused)
   auto a = makePulseObject("a");
   manager->registerPulse(a, 0);
   manager->registerPulse(a, 0);
-  EXPECT_TRUE(LogCapture::contains("Unable to add qenTestPulseObject (0x" +
-                                   [&] { char t[16]; std::snprintf(t, sizeof t, "%08x", static_cast<unsigned>(reinterpret_cast<uintptr_t>(a.get()))); return std::string(t); }() +
-                                   ") at interval Every Frame (0)"));
+  EXPECT_TRUE(LogCapture::contains("Unable to add qenTestPulseObject (0x" + [&] {
+    char t[16];
+    std::snprintf(t, sizeof t, "%08x", static_cast<unsigned>(reinterpret_cast<uintptr_t>(a.get())));
+    return std::string(t);
+  }() + ") at interval Every Frame (0)"));
   manager->registerPulse(a, slow);
   EXPECT_EQ(a->getPulseIntervals(), 0b11u);
   manager->registerPulse(a, qenPulseObject::InvalidInterval);

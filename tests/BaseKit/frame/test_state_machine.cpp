@@ -125,10 +125,16 @@ TEST(CriticalSection, IsRecursiveAndRefusesOtherThreadsWhileHeld) {
   section.Leave();
   {
     qenScopedLock scoped(&section);
-    std::thread([&] { otherGot = section.TryEnter(); if (otherGot) section.Leave(); }).join();
+    std::thread([&] {
+      otherGot = section.TryEnter();
+      if (otherGot) section.Leave();
+    }).join();
     EXPECT_FALSE(otherGot);
   }
-  std::thread([&] { otherGot = section.TryEnter(); if (otherGot) section.Leave(); }).join();
+  std::thread([&] {
+    otherGot = section.TryEnter();
+    if (otherGot) section.Leave();
+  }).join();
   EXPECT_TRUE(otherGot);
   qenScopedLock nothing(nullptr);  // a null section is fine
 }

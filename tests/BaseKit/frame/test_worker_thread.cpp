@@ -199,7 +199,10 @@ TEST(WrapperMap, TheNearestMappedClassChoosesTheWrapper) {
   qenWrapperMap::addMapping(family, qenTestCargo::getClassTypeSafe(), qenTestCargoLabel::getClassTypeSafe());
   qenWrapperMap::addMapping(family, qenTestRum::getClassTypeSafe(), qenTestRumLabel::getClassTypeSafe());
 
-  struct Case { igObject* object; igMetaObject* wrapper; } cases[] = {
+  struct Case {
+    igObject* object;
+    igMetaObject* wrapper;
+  } cases[] = {
       {spiced.get(), qenTestRumLabel::getClassTypeSafe()},  // via its base class
       {igSmartPointer<qenTestRum>(qenTestRum::_instantiateRef()).detach(), qenTestRumLabel::getClassTypeSafe()},
       {igSmartPointer<qenTestCargo>(qenTestCargo::_instantiateRef()).detach(), qenTestCargoLabel::getClassTypeSafe()},

@@ -109,9 +109,8 @@ class HttpTestServer {
       _received.push_back(r);
     }
     const Reply& reply = _replies[std::min<size_t>(index, _replies.size() - 1)];
-    const std::string out = reply.statusLine + "\r\nContent-Length: " +
-                            std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n" +
-                            reply.body;
+    const std::string out = reply.statusLine + "\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                            "\r\nConnection: close\r\n\r\n" + reply.body;
     _count.fetch_add(1);
     ::send(client, out.data(), out.size(), MSG_NOSIGNAL);
   }

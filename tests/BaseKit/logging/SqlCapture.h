@@ -18,9 +18,7 @@ class qenTestSODBOutput : public qenSODBLogOutputHandler {
     statements.emplace_back(sql);
     return static_cast<int>(statements.size()) != failAt;
   }
-  int escapeString(char* out, const char* text, int length) override {
-    return escapeDbString(out, text, length);
-  }
+  int escapeString(char* out, const char* text, int length) override { return escapeDbString(out, text, length); }
   std::vector<std::string> statements;
   int failAt = -1;  // 1-based number of the statement that fails
 };
@@ -47,9 +45,7 @@ class qenTestFlogOutput : public qenFlogOutputHandler {
     statements.emplace_back(sql);
     return static_cast<int>(statements.size()) != failAt;
   }
-  int escapeString(char* out, const char* text, int length) override {
-    return escapeDbString(out, text, length);
-  }
+  int escapeString(char* out, const char* text, int length) override { return escapeDbString(out, text, length); }
   std::vector<Line> lines;
   std::vector<std::string> statements;
   int failAt = -1;

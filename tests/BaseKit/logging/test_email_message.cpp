@@ -32,8 +32,7 @@ using namespace Zez::Qen;
 
 namespace {
 
-igSmartPointer<qenTestEmailMessage> newMailMessage(const char* to, const char* subject,
-                                               const char* body) {
+igSmartPointer<qenTestEmailMessage> newMailMessage(const char* to, const char* subject, const char* body) {
   igSmartPointer<qenTestEmailMessage> m = qenTestEmailMessage::_instantiateRef();
   m->addToAddress(to);
   m->_subject = subject;
@@ -44,9 +43,9 @@ igSmartPointer<qenTestEmailMessage> newMailMessage(const char* to, const char* s
 // A stand-in mail program: writes each argument on its own line and exits with `code`.
 std::string writeMailProgram(const TempDir& dir, int code, const char* extra = "") {
   static int serial = 0;
-  const std::string path =
-      dir.write("mailer" + std::to_string(++serial) + ".sh", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + dir.file("args.txt") +
-                                 "\"\n" + extra + "exit " + std::to_string(code) + "\n");
+  const std::string path = dir.write("mailer" + std::to_string(++serial) + ".sh",
+                                     "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + dir.file("args.txt") + "\"\n" + extra +
+                                         "exit " + std::to_string(code) + "\n");
   chmod(path.c_str(), 0755);
   return path;
 }
@@ -60,8 +59,7 @@ std::vector<std::string> mailArgumentLines(const std::string& path) {
 
 // Installs a configuration for one test and removes it afterwards.
 struct EmailConfigScope {
-  explicit EmailConfigScope(const std::string& program, int32_t timeout = 5000,
-                            bool enabled = true) {
+  explicit EmailConfigScope(const std::string& program, int32_t timeout = 5000, bool enabled = true) {
     qenEmailManager::startup(nullptr);
     config = qenEmailManager::getConfig();
     config->setEnabled(enabled);
@@ -150,8 +148,7 @@ TEST(EmailMessage, SendPassesTheArgumentsUnchangedToTheConfiguredProgram) {
   auto m = newMailMessage("a@x", "Bill \"$(touch pwned)\"; rm -rf x", "line1\nline2");
   EXPECT_TRUE(m->send()) << LogCapture::dump();
   EXPECT_EQ(mailArgumentLines(dir.file("args.txt")),
-            (std::vector<std::string>{"-To", "a@x", "-Subject",
-                                      "Bill \"$(touch pwned)\"; rm -rf x", "-Body",
+            (std::vector<std::string>{"-To", "a@x", "-Subject", "Bill \"$(touch pwned)\"; rm -rf x", "-Body",
                                       "line1\\nline2"}));
   EXPECT_FALSE(std::ifstream(dir.file("pwned")).good());
   EXPECT_EQ(capture.count(LogSevError), 0);
@@ -168,16 +165,14 @@ TEST(EmailMessage, FailuresAreLoggedWithTheirReasonAndTheMessage) {
       {"non-zero exit", writeMailProgram(dir, 3), 5000, "Sendmail Code 3"},
       {"missing program", dir.file("no-such-mailer"), 5000, "Process Creation"},
       {"relative path", "mailer.sh", 5000, "Process Creation"},
-      {"time-out 0 with a slow program", writeMailProgram(dir, 0, "exec sleep 5\n"), 0,
-       "Process Timeout"},
+      {"time-out 0 with a slow program", writeMailProgram(dir, 0, "exec sleep 5\n"), 0, "Process Timeout"},
   };
   for (const Case& c : cases) {
     LogCapture capture;
     EmailConfigScope scope(c.program, c.timeout);
     auto m = newMailMessage("a@x", "Subj", nullptr);
     EXPECT_FALSE(m->send()) << c.name;
-    const std::string expected = std::string("Could not send qenEmailMessage using sendmail.exe! Error: ") +
-                                 c.reason +
+    const std::string expected = std::string("Could not send qenEmailMessage using sendmail.exe! Error: ") + c.reason +
                                  "\n Message information: To \"a@x\" From \"\" FromName \"N/A\" "
                                  "Subject \"Subj\" Body \"N/A\"";
     EXPECT_TRUE(LogCapture::contains(expected)) << c.name << "\n" << LogCapture::dump();

@@ -65,8 +65,7 @@ TEST(FileDumper, ABatchIsWrittenAtTheFirstCheckAfterReachingItsAge) {
   for (const Case& c : cases) {
     LoggingOutputFolder out;
     LoggingPulseScope pulses;
-    auto registry = loggingRegistry(
-        out.dir(), std::string("[ServerInstance]\npuid=7\n[FileDumper_A]\n") + c.settings);
+    auto registry = loggingRegistry(out.dir(), std::string("[ServerInstance]\npuid=7\n[FileDumper_A]\n") + c.settings);
     DumperScope scope(registry, "A");
     ASSERT_TRUE(scope.started);
     pulses.advance(5.0);  // an empty batch does not age
@@ -90,9 +89,9 @@ TEST(FileDumper, StreamSettingsChooseFolderExtensionSuffixAndWhetherItRuns) {
   LoggingOutputFolder out;
   LoggingPulseScope pulses;
   auto registry = loggingRegistry(out.dir(),
-                               "[ServerInstance]\npuid=42\n"
-                               "[FileDumper_Flog]\nfolder=flog\nfileExtension=txt\nlineSuffix=;\n"
-                               "[FileDumper_Off]\nenabled=0\n");
+                                  "[ServerInstance]\npuid=42\n"
+                                  "[FileDumper_Flog]\nfolder=flog\nfileExtension=txt\nlineSuffix=;\n"
+                                  "[FileDumper_Off]\nenabled=0\n");
   LogCapture capture;
   DumperScope scope(registry, "Flog,Off");
   ASSERT_TRUE(scope.started);
@@ -132,8 +131,7 @@ TEST(FileDumper, RefusesToStartWithoutStreamsOrProcessId) {
   } cases[] = {
       {"[ServerInstance]\npuid=1\n", "",
        "Nugget qenFileDumper must be given a list of streams to initialize as a parameter"},
-      {"[ServerInstance]\nclusterId=1\n", "Flog",
-       "qenFileDumper nugget can't be used on a server with no puid."},
+      {"[ServerInstance]\nclusterId=1\n", "Flog", "qenFileDumper nugget can't be used on a server with no puid."},
   };
   for (const Case& c : cases) {
     LoggingOutputFolder out;

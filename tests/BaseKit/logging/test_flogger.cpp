@@ -26,8 +26,8 @@ using namespace Zez::Qen;
 
 namespace {
 
-igSmartPointer<qenFlogFieldType> newFlogFieldType(const char* name, const char* sqlType,
-                                           const char* extraFields = "", const char* extraJoins = "") {
+igSmartPointer<qenFlogFieldType> newFlogFieldType(const char* name, const char* sqlType, const char* extraFields = "",
+                                                  const char* extraJoins = "") {
   igSmartPointer<qenFlogFieldType> f = qenFlogFieldType::_instantiateRef();
   f->setName(name);
   f->setSqlType(sqlType);
@@ -37,8 +37,7 @@ igSmartPointer<qenFlogFieldType> newFlogFieldType(const char* name, const char* 
 }
 
 igSmartPointer<qenFlogType> newFlogType(const char* name, bool usesObjectId, bool flagged,
-                                     std::vector<const char*> fields,
-                                     std::vector<const char*> streams = {}) {
+                                        std::vector<const char*> fields, std::vector<const char*> streams = {}) {
   igSmartPointer<qenFlogType> t = qenFlogType::_instantiateRef();
   t->setName(name);
   t->setUsesObjectId(usesObjectId);
@@ -52,12 +51,12 @@ igSmartPointer<qenFlogType> newFlogType(const char* name, bool usesObjectId, boo
 struct FloggerScope {
   explicit FloggerScope(bool useFlogger = true) {
     registry = loggingRegistry(dir, std::string("[ServerInstance]\nclusterId=3\npuid=9000000001\n"
-                                             "[Flogger]\nuseFlogger=") +
-                                     (useFlogger ? "1" : "0") + "\n");
+                                                "[Flogger]\nuseFlogger=") +
+                                        (useFlogger ? "1" : "0") + "\n");
     logger = qenFlogger::_instantiateRef();
     igSmartPointer<qenFlogFieldTypeList> fields = qenFlogFieldTypeList::_instantiateRef();
     fields->appendUnsorted(newFlogFieldType("item", "VARCHAR(64)", "items.name as [itemName]",
-                                     "LEFT JOIN items ON items.id=flog_item.value"));
+                                            "LEFT JOIN items ON items.id=flog_item.value"));
     fields->appendUnsorted(newFlogFieldType("gold", "INTEGER"));
     fields->appendUnsorted(newFlogFieldType("when", "DATETIME"));
     igSmartPointer<qenFlogTypeList> types = qenFlogTypeList::_instantiateRef();
@@ -108,10 +107,9 @@ TEST(Flogger, EventLinesCallTheTypesProcedureWithIdentityTimeAndValues) {
   qenFlogger::flog("Login", "");
   qenFlogger::flogf("TRADE", 42, "%d, '%s'", 150, qenFlogger::prepareText("Bo's hat")->getString());
   qenFlogger::flogf("stamp", "'%s'", "2020-01-01");
-  EXPECT_EQ(scope.lines(), (std::vector<std::string>{
-                               "EXEC Flog_Login 9000000001, 3, T",
-                               "EXEC Flog_Trade 9000000001, 3, T, 42, 150, 'Bo''s hat'",
-                               "EXEC Flog_Stamp 9000000001, 3, T, '2020-01-01'"}));
+  EXPECT_EQ(scope.lines(), (std::vector<std::string>{"EXEC Flog_Login 9000000001, 3, T",
+                                                     "EXEC Flog_Trade 9000000001, 3, T, 42, 150, 'Bo''s hat'",
+                                                     "EXEC Flog_Stamp 9000000001, 3, T, '2020-01-01'"}));
   // Further streams get the same line, after "Flog".
   ASSERT_EQ(scope.output->lines.size(), 5u);
   EXPECT_EQ(scope.output->lines[1].stream, "Flog");
@@ -200,71 +198,77 @@ TEST(Flogger, ConvertGeneratesTheSchemaStatementsInOrder) {
             "[FlogPK] PRIMARY KEY,puid BIGINT NOT NULL ,cluster_id INT NOT NULL ,flog_type SMALLINT "
             "NOT NULL ,object_id INT NOT NULL CONSTRAINT [FlogObjectDF] DEFAULT -1,flog_time DATETIME "
             "NOT NULL CONSTRAINT [FlogTimeDF] DEFAULT CURRENT_TIMESTAMP)");
-  EXPECT_EQ(s[4], "IF OBJECT_ID('flog_field_type_map') IS NULL CREATE TABLE flog_field_type_map "
-                  "(flog_type_id SMALLINT NOT NULL,flog_field_type_id SMALLINT NOT NULL,)");
+  EXPECT_EQ(s[4],
+            "IF OBJECT_ID('flog_field_type_map') IS NULL CREATE TABLE flog_field_type_map "
+            "(flog_type_id SMALLINT NOT NULL,flog_field_type_id SMALLINT NOT NULL,)");
   EXPECT_EQ(s[8], "TRUNCATE TABLE flog_field_type_map");
   // Field types in name order, numbered from 1.
-  EXPECT_EQ(s[9], "IF OBJECT_ID('flog_gold') IS NULL CREATE TABLE flog_gold (id BIGINT NOT NULL "
-                  "PRIMARY KEY,value INTEGER NOT NULL)");
-  EXPECT_EQ(s[10], "INSERT INTO flog_field_type (id, name, sqltype, extra_view_fields, "
-                   "extra_view_joins) VALUES (1, 'gold', 'INTEGER', '', '')");
-  EXPECT_EQ(s[12], "INSERT INTO flog_field_type (id, name, sqltype, extra_view_fields, "
-                   "extra_view_joins) VALUES (2, 'item', 'VARCHAR(64)', 'items.name as [itemName]', "
-                   "'LEFT JOIN items ON items.id=flog_item.value')");
+  EXPECT_EQ(s[9],
+            "IF OBJECT_ID('flog_gold') IS NULL CREATE TABLE flog_gold (id BIGINT NOT NULL "
+            "PRIMARY KEY,value INTEGER NOT NULL)");
+  EXPECT_EQ(s[10],
+            "INSERT INTO flog_field_type (id, name, sqltype, extra_view_fields, "
+            "extra_view_joins) VALUES (1, 'gold', 'INTEGER', '', '')");
+  EXPECT_EQ(s[12],
+            "INSERT INTO flog_field_type (id, name, sqltype, extra_view_fields, "
+            "extra_view_joins) VALUES (2, 'item', 'VARCHAR(64)', 'items.name as [itemName]', "
+            "'LEFT JOIN items ON items.id=flog_item.value')");
 
   auto has = [&](const std::string& text) { return std::find(s.begin(), s.end(), text) != s.end(); };
   // Types in name order: Custom, flog_converted, Login, Stamp, Trade; Trade is the file's second.
   EXPECT_TRUE(has("INSERT INTO flog_type (flog_type, name, hideByDefault) VALUES (2, 'Trade', 0)"));
-  EXPECT_TRUE(has("IF NOT EXISTS (SELECT * FROM flog_type_age_table WHERE flog_type = 2) INSERT INTO "
-                  "flog_type_age_table (flog_type, max_age_days) VALUES (2, 0)"));
+  EXPECT_TRUE(
+      has("IF NOT EXISTS (SELECT * FROM flog_type_age_table WHERE flog_type = 2) INSERT INTO "
+          "flog_type_age_table (flog_type, max_age_days) VALUES (2, 0)"));
   EXPECT_TRUE(has("INSERT INTO flog_field_type_map (flog_type_id, flog_field_type_id) VALUES (2, 2)"));
   EXPECT_TRUE(has("IF OBJECT_ID('Flog_Trade') IS NOT NULL DROP PROCEDURE Flog_Trade"));
-  EXPECT_TRUE(has(
-      "CREATE PROCEDURE Flog_Trade @pid BIGINT, @cid INT, @uTime BIGINT, @iObjectId INT, @gold_param "
-      "INTEGER, @item_param VARCHAR(64) AS BEGIN INSERT INTO flog (puid, cluster_id, flog_type, "
-      "flog_time, object_id) VALUES (@pid, @cid, 2, dbo.unix_to_datetime(@uTime), @iObjectId); "
-      "DECLARE @lastid BIGINT; SET @lastid = SCOPE_IDENTITY(); INSERT INTO flog_gold (id, value) "
-      "VALUES (@lastid, @gold_param); INSERT INTO flog_item (id, value) VALUES (@lastid, "
-      "@item_param); DECLARE @paramString VARCHAR(8000); SET @paramString = "
-      "'gold='+CAST(@gold_param AS VARCHAR(10))+','+'item='+@item_param; INSERT INTO "
-      "flagged_flog_table (puid, cluster_id, flog_type, flog_time, object_id, params) VALUES (@pid, "
-      "@cid, 2, dbo.unix_to_datetime(@uTime), @iObjectId, @paramString); END"));
-  EXPECT_TRUE(has(
-      "CREATE PROCEDURE Flog_Login @pid BIGINT, @cid INT, @uTime BIGINT AS BEGIN INSERT INTO flog "
-      "(puid, cluster_id, flog_type, flog_time) VALUES (@pid, @cid, 1, dbo.unix_to_datetime(@uTime)); "
-      "DECLARE @paramString VARCHAR(8000); SET @paramString = ''; INSERT INTO flagged_flog_table "
-      "(puid, cluster_id, flog_type, flog_time, params) VALUES (@pid, @cid, 1, "
-      "dbo.unix_to_datetime(@uTime), @paramString); END"));
-  EXPECT_TRUE(has(
-      "CREATE PROCEDURE Flog_Age_Trade AS DECLARE @flogAge SMALLINT; SELECT @flogAge = max_age_days "
-      "FROM flog_type_age_table WHERE flog_type = 2; IF (@flogAge <= 0) RETURN;DELETE flog_gold FROM "
-      "flog, flog_gold WHERE (flog.flog_type = 2) AND (flog_gold.id = flog.id) AND (DATEDIFF(DAY, "
-      "flog.flog_time, CURRENT_TIMESTAMP) >= @flogAge); DELETE flog_item FROM flog, flog_item WHERE "
-      "(flog.flog_type = 2) AND (flog_item.id = flog.id) AND (DATEDIFF(DAY, flog.flog_time, "
-      "CURRENT_TIMESTAMP) >= @flogAge); DELETE FROM flog WHERE (flog_type = 2) AND (DATEDIFF(DAY, "
-      "flog.flog_time, CURRENT_TIMESTAMP) >= @flogAge)"));
+  EXPECT_TRUE(
+      has("CREATE PROCEDURE Flog_Trade @pid BIGINT, @cid INT, @uTime BIGINT, @iObjectId INT, @gold_param "
+          "INTEGER, @item_param VARCHAR(64) AS BEGIN INSERT INTO flog (puid, cluster_id, flog_type, "
+          "flog_time, object_id) VALUES (@pid, @cid, 2, dbo.unix_to_datetime(@uTime), @iObjectId); "
+          "DECLARE @lastid BIGINT; SET @lastid = SCOPE_IDENTITY(); INSERT INTO flog_gold (id, value) "
+          "VALUES (@lastid, @gold_param); INSERT INTO flog_item (id, value) VALUES (@lastid, "
+          "@item_param); DECLARE @paramString VARCHAR(8000); SET @paramString = "
+          "'gold='+CAST(@gold_param AS VARCHAR(10))+','+'item='+@item_param; INSERT INTO "
+          "flagged_flog_table (puid, cluster_id, flog_type, flog_time, object_id, params) VALUES (@pid, "
+          "@cid, 2, dbo.unix_to_datetime(@uTime), @iObjectId, @paramString); END"));
+  EXPECT_TRUE(
+      has("CREATE PROCEDURE Flog_Login @pid BIGINT, @cid INT, @uTime BIGINT AS BEGIN INSERT INTO flog "
+          "(puid, cluster_id, flog_type, flog_time) VALUES (@pid, @cid, 1, dbo.unix_to_datetime(@uTime)); "
+          "DECLARE @paramString VARCHAR(8000); SET @paramString = ''; INSERT INTO flagged_flog_table "
+          "(puid, cluster_id, flog_type, flog_time, params) VALUES (@pid, @cid, 1, "
+          "dbo.unix_to_datetime(@uTime), @paramString); END"));
+  EXPECT_TRUE(
+      has("CREATE PROCEDURE Flog_Age_Trade AS DECLARE @flogAge SMALLINT; SELECT @flogAge = max_age_days "
+          "FROM flog_type_age_table WHERE flog_type = 2; IF (@flogAge <= 0) RETURN;DELETE flog_gold FROM "
+          "flog, flog_gold WHERE (flog.flog_type = 2) AND (flog_gold.id = flog.id) AND (DATEDIFF(DAY, "
+          "flog.flog_time, CURRENT_TIMESTAMP) >= @flogAge); DELETE flog_item FROM flog, flog_item WHERE "
+          "(flog.flog_type = 2) AND (flog_item.id = flog.id) AND (DATEDIFF(DAY, flog.flog_time, "
+          "CURRENT_TIMESTAMP) >= @flogAge); DELETE FROM flog WHERE (flog_type = 2) AND (DATEDIFF(DAY, "
+          "flog.flog_time, CURRENT_TIMESTAMP) >= @flogAge)"));
   EXPECT_TRUE(has("IF OBJECT_ID('Flog_Data_Trade') IS NOT NULL DROP VIEW Flog_Data_Trade"));
-  EXPECT_TRUE(has(
-      "CREATE VIEW Flog_Data_Trade AS SELECT flog.id, flog_gold.value as [gold], flog_item.value as "
-      "[item], items.name as [itemName] FROM flog  INNER JOIN flog_gold ON flog.id=flog_gold.id "
-      "INNER JOIN flog_item ON flog.id=flog_item.id LEFT JOIN items ON items.id=flog_item.value WHERE "
-      "flog.flog_type=2"));
+  EXPECT_TRUE(
+      has("CREATE VIEW Flog_Data_Trade AS SELECT flog.id, flog_gold.value as [gold], flog_item.value as "
+          "[item], items.name as [itemName] FROM flog  INNER JOIN flog_gold ON flog.id=flog_gold.id "
+          "INNER JOIN flog_item ON flog.id=flog_item.id LEFT JOIN items ON items.id=flog_item.value WHERE "
+          "flog.flog_type=2"));
   // A date-time field has no text form in the flagged table.
-  EXPECT_TRUE(has(
-      "CREATE PROCEDURE Flog_Stamp @pid BIGINT, @cid INT, @uTime BIGINT, @when_param DATETIME AS "
-      "BEGIN INSERT INTO flog (puid, cluster_id, flog_type, flog_time) VALUES (@pid, @cid, 3, "
-      "dbo.unix_to_datetime(@uTime)); DECLARE @lastid BIGINT; SET @lastid = SCOPE_IDENTITY(); INSERT "
-      "INTO flog_when (id, value) VALUES (@lastid, @when_param); DECLARE @paramString VARCHAR(8000); "
-      "SET @paramString = 'when=<ERROR>'; INSERT INTO flagged_flog_table (puid, cluster_id, "
-      "flog_type, flog_time, params) VALUES (@pid, @cid, 3, dbo.unix_to_datetime(@uTime), "
-      "@paramString); END"));
+  EXPECT_TRUE(
+      has("CREATE PROCEDURE Flog_Stamp @pid BIGINT, @cid INT, @uTime BIGINT, @when_param DATETIME AS "
+          "BEGIN INSERT INTO flog (puid, cluster_id, flog_type, flog_time) VALUES (@pid, @cid, 3, "
+          "dbo.unix_to_datetime(@uTime)); DECLARE @lastid BIGINT; SET @lastid = SCOPE_IDENTITY(); INSERT "
+          "INTO flog_when (id, value) VALUES (@lastid, @when_param); DECLARE @paramString VARCHAR(8000); "
+          "SET @paramString = 'when=<ERROR>'; INSERT INTO flagged_flog_table (puid, cluster_id, "
+          "flog_type, flog_time, params) VALUES (@pid, @cid, 3, dbo.unix_to_datetime(@uTime), "
+          "@paramString); END"));
   EXPECT_TRUE(LogCapture::contains("Unknown SQL type DATETIME in flog field type when"));
 
   ASSERT_GE(s.size(), 2u);
   EXPECT_EQ(s[s.size() - 2], "IF OBJECT_ID('Flog_Maintenance') IS NOT NULL DROP PROCEDURE Flog_Maintenance");
-  EXPECT_EQ(s.back(), "CREATE PROCEDURE Flog_Maintenance AS BEGIN EXEC flog_Age_Custom; EXEC "
-                      "flog_Age_flog_converted; EXEC flog_Age_Login; EXEC flog_Age_Stamp; EXEC "
-                      "flog_Age_Trade; END");
+  EXPECT_EQ(s.back(),
+            "CREATE PROCEDURE Flog_Maintenance AS BEGIN EXEC flog_Age_Custom; EXEC "
+            "flog_Age_flog_converted; EXEC flog_Age_Login; EXEC flog_Age_Stamp; EXEC "
+            "flog_Age_Trade; END");
   ASSERT_EQ(scope.output->lines.size(), 1u);
   EXPECT_EQ(scope.output->lines[0].text.rfind("EXEC Flog_flog_converted 9000000001, 3, ", 0), 0u);
 }

@@ -109,13 +109,14 @@ TEST(HttpRequestBody, XmlRpcBodyIsOneLineOfUntypedEscapedValues) {
     std::vector<const char*> params;
     const char* expected;
   } cases[] = {
-      {"ping", {},
-       "<?xml version=\"1.0\"?><methodCall><methodName>ping</methodName></methodCall>"},
-      {"sails.list", {"gold", "a<b & 'c'"},
+      {"ping", {}, "<?xml version=\"1.0\"?><methodCall><methodName>ping</methodName></methodCall>"},
+      {"sails.list",
+       {"gold", "a<b & 'c'"},
        "<?xml version=\"1.0\"?><methodCall><methodName>sails.list</methodName><params>"
        "<param><value>gold</value></param><param><value>a&lt;b &amp; &apos;c&apos;</value>"
        "</param></params></methodCall>"},
-      {nullptr, {""},
+      {nullptr,
+       {""},
        "<?xml version=\"1.0\"?><methodCall><methodName></methodName><params><param><value>"
        "</value></param></params></methodCall>"},
   };
@@ -142,8 +143,7 @@ TEST(HttpReplyHeader, AcceptsOnlyAStatusLineWith200OkAtOffsetNine) {
       {"", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(qenHttpTransfer::isAcceptedReplyHeader(c.header, std::strlen(c.header)), c.accepted)
-        << c.header;
+    EXPECT_EQ(qenHttpTransfer::isAcceptedReplyHeader(c.header, std::strlen(c.header)), c.accepted) << c.header;
   }
 }
 
@@ -181,8 +181,7 @@ TEST_F(HttpClientTest, PostsTheExactBodyAndDeliversTheReplyOnAFrame) {
   EXPECT_EQ(connection->_session, nullptr);
   EXPECT_EQ(qenHttpSession::getOpenedCount(), sessionsBefore + 1);
   HttpDelivery again;
-  connection->request(qenHttpRequestStringData::createRequest(&onHttpText, &again), "ping", nullptr,
-                      0);
+  connection->request(qenHttpRequestStringData::createRequest(&onHttpText, &again), "ping", nullptr, 0);
   ASSERT_TRUE(runUntil([&] { return again.calls > 0; }));
   EXPECT_EQ(qenHttpSession::getOpenedCount(), sessionsBefore + 2);
   EXPECT_EQ(server.received().at(1).body,
@@ -207,21 +206,19 @@ TEST_F(HttpClientTest, FailingRepliesAreRetriedThenDeliveredAsErrors) {
     EXPECT_EQ(got.text, "") << "a failed reply carries no data";
     EXPECT_EQ(server.requestCount(), c.expectedRequests);
     EXPECT_EQ(request->getResendCount(), c.retryCount);
-    const std::string expected =
-        "Invalid header for qenHttpRequestStringData http request (0x" + [&] {
-          char hex[16];
-          std::snprintf(hex, sizeof(hex), "%08X",
-                        static_cast<unsigned>(reinterpret_cast<uintptr_t>(request.get())));
-          return std::string(hex);
-        }() + "): HTTP/1.1 404 Not Found";
+    const std::string expected = "Invalid header for qenHttpRequestStringData http request (0x" + [&] {
+      char hex[16];
+      std::snprintf(hex, sizeof(hex), "%08X", static_cast<unsigned>(reinterpret_cast<uintptr_t>(request.get())));
+      return std::string(hex);
+    }() + "): HTTP/1.1 404 Not Found";
     EXPECT_TRUE(LogCapture::contains(expected)) << LogCapture::dump();
     connection->cleanup();
   }
 }
 
 TEST_F(HttpClientTest, AFailureIsRetriedUntilTheServerAnswers) {
-  HttpTestServer server(HttpTestServer::Replies{{"HTTP/1.1 500 Internal Server Error", ""},
-                         {"HTTP/1.1 200 OK", "late but fine"}});
+  HttpTestServer server(
+      HttpTestServer::Replies{{"HTTP/1.1 500 Internal Server Error", ""}, {"HTTP/1.1 200 OK", "late but fine"}});
   qenHttpConnection* connection = start(server.port(), 5);
   HttpDelivery got;
   connection->request(qenHttpRequestStringData::createRequest(&onHttpText, &got), "m", "p");
@@ -244,10 +241,8 @@ TEST_F(HttpClientTest, TransportFailuresAndUnopenableConnectionsEndAsErrors) {
     const char* server;
     const char* logged;
   } cases[] = {
-      {"nobody listening", deadPort, "127.0.0.1",
-       "Error 12029 occurred during a call to API_SEND_REQUEST"},
-      {"no server name", deadPort, "",
-       "Unable to open the connection for qenHttpRequestRawData http request"},
+      {"nobody listening", deadPort, "127.0.0.1", "Error 12029 occurred during a call to API_SEND_REQUEST"},
+      {"no server name", deadPort, "", "Unable to open the connection for qenHttpRequestRawData http request"},
   };
   for (const Case& c : cases) {
     LogCapture capture;
@@ -310,9 +305,8 @@ TEST_F(HttpClientTest, GetRequestsJoinPrefixPageAndParameters) {
   std::vector<std::string> lines;
   for (const auto& r : server.received()) lines.push_back(r.requestLine);
   std::sort(lines.begin(), lines.end());
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       "GET /img//rpc/call.php HTTP/1.1", "GET /img//rpc/call.php?id=7 HTTP/1.1",
-                       "GET /img/list.php?cur=gold&n=2 HTTP/1.1", "GET /img/sail.png HTTP/1.1"}));
+  EXPECT_EQ(lines, (std::vector<std::string>{"GET /img//rpc/call.php HTTP/1.1", "GET /img//rpc/call.php?id=7 HTTP/1.1",
+                                             "GET /img/list.php?cur=gold&n=2 HTTP/1.1", "GET /img/sail.png HTTP/1.1"}));
   EXPECT_EQ(a.size, 0);
   EXPECT_EQ(b.text, "") << "an empty text reply is the empty text";
   EXPECT_FALSE(b.error);

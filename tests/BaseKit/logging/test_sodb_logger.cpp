@@ -24,8 +24,9 @@ namespace {
 
 // A started logger writing into a capturing output; the singleton goes with the scope.
 struct SODBLoggerScope {
-  explicit SODBLoggerScope(const char* ini = "[ServerInstance]\nclusterId=3\npuid=9000000001\n"
-                                             "processType=20\n[SODBLogger]\nuseSODBLogger=1\n") {
+  explicit SODBLoggerScope(const char* ini =
+                               "[ServerInstance]\nclusterId=3\npuid=9000000001\n"
+                               "processType=20\n[SODBLogger]\nuseSODBLogger=1\n") {
     registry = loggingRegistry(dir, ini);
     logger = qenSODBLogger::_instantiateRef();
     logger->initFromNugget(registry);
@@ -54,8 +55,8 @@ std::string sodbLineWithoutTime(const std::string& line, int64_t before, int64_t
 
 TEST(SODBLogger, EventLinesCarryIdentityTimeObjectIdAndChecksum) {
   SODBLoggerScope scope;
-  const char checksum[16] = {0x00, 0x01, 0x7F, static_cast<char>(0x80), static_cast<char>(0xAB),
-                             0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, static_cast<char>(0xFF)};
+  const char checksum[16] = {0x00, 0x01, 0x7F, static_cast<char>(0x80), static_cast<char>(0xAB), 0x10, 0, 0, 0, 0, 0, 0,
+                             0,    0,    0,    static_cast<char>(0xFF)};
   const char zero[16] = {};
   struct Case {
     qenSODBLogger::TransactionType type;
@@ -66,9 +67,8 @@ TEST(SODBLogger, EventLinesCarryIdentityTimeObjectIdAndChecksum) {
   } cases[] = {
       {qenSODBLogger::TYPE_DB_UPDATE, qenSODBLogger::SO_STATUS_SUCCESS, (7LL << 32) | 12, checksum,
        "EXEC SODBLog_Event 3, 20, 9000000001, T, 2, 1, 7, 12, 0x00017F80AB10000000000000000000FF"},
-      {qenSODBLogger::TYPE_CACHE_READ, qenSODBLogger::SO_STATUS_ERROR_DB,
-       static_cast<long long>(0xFFFFFFF5FFFFFFFEULL), zero,
-       "EXEC SODBLog_Event 3, 20, 9000000001, T, 6, 12, 0, -2, 0x00000000000000000000000000000000"},
+      {qenSODBLogger::TYPE_CACHE_READ, qenSODBLogger::SO_STATUS_ERROR_DB, static_cast<long long>(0xFFFFFFF5FFFFFFFEULL),
+       zero, "EXEC SODBLog_Event 3, 20, 9000000001, T, 6, 12, 0, -2, 0x00000000000000000000000000000000"},
   };
   for (const Case& c : cases) {
     scope.output->statements.clear();
@@ -115,21 +115,23 @@ TEST(SODBLogger, ConvertCreatesTheDatabaseObjectsInOrder) {
             "\tRETURN DATEADD(s, @iUnixTime - 8*3600, '1/1/1970')\nEND");
   EXPECT_EQ(s[2], "IF OBJECT_ID('SODBLog_Event') IS NOT NULL\n\tDROP PROCEDURE SODBLog_Event");
   EXPECT_EQ(s[3].rfind("CREATE PROCEDURE SODBLog_Event\n\t@clusterID tinyint,\n\t@serverType tinyint,\n"
-                       "\t@serverPuid bigint,\n", 0), 0u);
+                       "\t@serverPuid bigint,\n",
+                       0),
+            0u);
   EXPECT_EQ(s[4], "IF OBJECT_ID('so_server_type') IS NOT NULL\n\tDROP TABLE so_server_type");
-  EXPECT_EQ(s[5], "CREATE TABLE so_server_type (\n\t[id] tinyint NOT NULL,\n\t[name] varchar(64) NOT NULL,"
-                  "\n\tPRIMARY KEY(id)\n)");
+  EXPECT_EQ(s[5],
+            "CREATE TABLE so_server_type (\n\t[id] tinyint NOT NULL,\n\t[name] varchar(64) NOT NULL,"
+            "\n\tPRIMARY KEY(id)\n)");
   EXPECT_EQ(s[6], "INSERT INTO so_server_type (id, name) VALUES (0, 'ServerDir')");
 
-  auto at = [&](const std::string& text) {
-    return std::find(s.begin(), s.end(), text) - s.begin();
-  };
+  auto at = [&](const std::string& text) { return std::find(s.begin(), s.end(), text) - s.begin(); };
   const auto statusDrop = at("IF OBJECT_ID('so_transaction_status') IS NOT NULL\n\tDROP TABLE so_transaction_status\n");
   const auto typeDrop = at("IF OBJECT_ID('so_transaction_type') IS NOT NULL\n\tDROP TABLE so_transaction_type\n");
   ASSERT_LT(statusDrop, typeDrop);
   // Rows 0..15 of the statuses, none for the unknown value -1.
   EXPECT_EQ(s[statusDrop + 2], "INSERT INTO so_transaction_status (id, name) VALUES (0, 'SO_STATUS_PENDING')");
-  EXPECT_EQ(s[typeDrop - 1], "INSERT INTO so_transaction_status (id, name) VALUES (15, 'SO_STATUS_ERROR_NOSUCHOBJECT')");
+  EXPECT_EQ(s[typeDrop - 1],
+            "INSERT INTO so_transaction_status (id, name) VALUES (15, 'SO_STATUS_ERROR_NOSUCHOBJECT')");
   EXPECT_EQ(typeDrop - statusDrop, 2 + 16);
   EXPECT_EQ(s[typeDrop + 2], "INSERT INTO so_transaction_type (id, name) VALUES (0, 'TYPE_DB_READ')");
   for (const std::string& statement : s) EXPECT_EQ(statement.find("(-1,"), std::string::npos);
@@ -151,8 +153,9 @@ TEST(SODBLogger, ConvertStopsAtTheFirstFailureWithItsGroupsMessage) {
   } cases[] = {
       {1, {"Unable to create dbo.unix_to_datetime function"}},
       {4, {"Unable to create SODBLog_Event procedure"}},
-      {7, {"fillEnumTable - Error filling in table so_server_type, (0, ServerDir)",
-           "Unable to create so_server_type table"}},
+      {7,
+       {"fillEnumTable - Error filling in table so_server_type, (0, ServerDir)",
+        "Unable to create so_server_type table"}},
   };
   for (const Case& c : cases) {
     LogCapture capture;
@@ -169,8 +172,8 @@ TEST(SODBLogger, LinesReachTheFileDumperStreamNamedByTheNugget) {
   LoggingOutputFolder out;
   LoggingPulseScope pulses;
   auto registry = loggingRegistry(out.dir(),
-                               "[ServerInstance]\npuid=77\nclusterId=1\nprocessType=8\n"
-                               "[SODBLogger]\nuseSODBLogger=1\n[FileDumper_SODBLog]\nfolder=sodb\n");
+                                  "[ServerInstance]\npuid=77\nclusterId=1\nprocessType=8\n"
+                                  "[SODBLogger]\nuseSODBLogger=1\n[FileDumper_SODBLog]\nfolder=sodb\n");
   igSmartPointer<qenFileDumper> dumper = qenFileDumper::_instantiateRef();
   dumper->_param = "SODBLog";
   ASSERT_TRUE(dumper->initFromNugget(registry));

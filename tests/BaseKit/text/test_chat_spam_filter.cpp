@@ -44,7 +44,8 @@ TEST(ChatSpamFilter, RefreshOnItsIntervalAddsThePhraseFileToACopyOfTheMaster) {
   auto master = igSmartPointer<qenChatSpamFilter>::adopt(qenChatSpamFilter::_instantiate());
   ASSERT_TRUE(master->appendEntriesFromFile(dir.write("spam.txt", spamWordList(u"gold\n")).c_str()));
   auto cyrillic = igSmartPointer<qenChatSpamFilterCyrillic>::adopt(qenChatSpamFilterCyrillic::_instantiate());
-  ASSERT_TRUE(cyrillic->appendEntriesFromFile(dir.write("spam_cyr.txt", spamWordList(u"\x0417\x041E\x041B\n")).c_str()));
+  ASSERT_TRUE(
+      cyrillic->appendEntriesFromFile(dir.write("spam_cyr.txt", spamWordList(u"\x0417\x041E\x041B\n")).c_str()));
   ASSERT_TRUE(master->initFromNugget(nullptr));
   ASSERT_TRUE(cyrillic->initFromNugget(nullptr));
 

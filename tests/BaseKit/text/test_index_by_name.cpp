@@ -43,7 +43,8 @@ TEST(IndexByName, PrefixSearchCountsConsecutiveMatches) {
     bool found;
     int first;
     int count;
-  } cases[] = {{"sh", true, 1, 2}, {"s", true, 0, 4}, {"x", false, -1, -1}, {"shore", true, 2, 1}, {"shores", false, -1, -1}};
+  } cases[] = {
+      {"sh", true, 1, 2}, {"s", true, 0, 4}, {"x", false, -1, -1}, {"shore", true, 2, 1}, {"shores", false, -1, -1}};
   for (const Case& c : cases) {
     int first = -1, count = -1;
     EXPECT_EQ(index->findFirstPrefixMatch(c.prefix, &first, &count), c.found) << c.prefix;

@@ -47,7 +47,8 @@ TEST(RandomStringList, LoadUnicodeSkipsCommentsAndDropsLongLines) {
   TempDir dir;
   auto list = emptyRandomList();
   const std::string path = dir.write(
-      "names.txt", randomListUtf16(u"\r\n;comment\r\n   \r\n \x00C9lise \r\n0123456789A\r\n0123456789\r\n\x0416\x0443\r\n"));
+      "names.txt",
+      randomListUtf16(u"\r\n;comment\r\n   \r\n \x00C9lise \r\n0123456789A\r\n0123456789\r\n\x0416\x0443\r\n"));
   ASSERT_TRUE(list->loadUnicode(path.c_str(), 10));
   EXPECT_EQ(allStrings(*list), "\xC3\x89lise|0123456789|\xD0\x96\xD1\x83");
   EXPECT_TRUE(LogCapture::contains("Removing string 0123456789A because it is 11 characters long (limit 10)"))

@@ -57,8 +57,8 @@ TEST(StringKeyDesc, RoundsAndTruncatesTimes) {
     int64_t rounded, truncated;
   };
   const Case cases[] = {
-      {89, qenStringKeyDesc::TIME_MIN, 60, 60},    {90, qenStringKeyDesc::TIME_MIN, 120, 60},
-      {119, qenStringKeyDesc::TIME_MIN, 120, 60},  {5399, qenStringKeyDesc::TIME_HOUR, 3600, 3600},
+      {89, qenStringKeyDesc::TIME_MIN, 60, 60},        {90, qenStringKeyDesc::TIME_MIN, 120, 60},
+      {119, qenStringKeyDesc::TIME_MIN, 120, 60},      {5399, qenStringKeyDesc::TIME_HOUR, 3600, 3600},
       {5400, qenStringKeyDesc::TIME_HOUR, 7200, 3600}, {7, qenStringKeyDesc::TIME_SEC, 7, 7},
   };
   for (const Case& c : cases) {
@@ -80,9 +80,13 @@ TEST(StringKeyDesc, TimePeriodsSpellOutEachUnit) {
       {0, false, "dhm_format_SEC_exact", {{"_SEC", "0"}}},
       {3600, false, "dhm_format_HOUR_exact1", {{"_SEC", "0"}, {"_MIN", "0"}, {"_HOUR", "1"}}},
       {3661, true, "dhms_format_HOUR", {{"_SEC", "1"}, {"_MIN", "1"}, {"_HOUR", "1"}}},
-      {7 * 86400, false, "dhm_format_WEEK_exact1",
+      {7 * 86400,
+       false,
+       "dhm_format_WEEK_exact1",
        {{"_SEC", "0"}, {"_MIN", "0"}, {"_HOUR", "0"}, {"_TOTALDAYS", "7"}, {"_DAY", "0"}, {"_WEEK", "1"}}},
-      {8 * 86400, false, "dhm_format_WEEK",
+      {8 * 86400,
+       false,
+       "dhm_format_WEEK",
        {{"_SEC", "0"}, {"_MIN", "0"}, {"_HOUR", "0"}, {"_TOTALDAYS", "8"}, {"_DAY", "1"}, {"_WEEK", "1"}}},
   };
   for (const Case& c : cases) {
@@ -105,12 +109,9 @@ TEST(StringKeyDesc, TimeIntervalsGiveOneRoundedAmount) {
     const char* units;
   };
   const Case cases[] = {
-      {119, false, "time_format", "119", "time_SEC"},
-      {120, false, "time_format", "2", "time_MIN"},
-      {1, false, "time_format", "1", "time_SEC_1"},
-      {1, true, "time_format_short", "1", "time_SEC_short_1"},
-      {7199, false, "time_format", "2", "time_HOUR"},
-      {30 * 86400, false, "time_format", "30", "time_DAY"},
+      {119, false, "time_format", "119", "time_SEC"}, {120, false, "time_format", "2", "time_MIN"},
+      {1, false, "time_format", "1", "time_SEC_1"},   {1, true, "time_format_short", "1", "time_SEC_short_1"},
+      {7199, false, "time_format", "2", "time_HOUR"}, {30 * 86400, false, "time_format", "30", "time_DAY"},
   };
   for (const Case& c : cases) {
     igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::create("k", true, false);
@@ -151,8 +152,10 @@ TEST_F(StringKeyDates, DatesFollowTheUsersOrderAndClock) {
     qenStringKeyDesc::setUserDateOrder(c.order);
     qenStringKeyDesc::setUserClock(c.clock);
     igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::create("k", true, false);
-    if (c.withTime) desc->addDateTime("WHEN", when, nullptr);
-    else desc->addDate("WHEN", when, "");
+    if (c.withTime)
+      desc->addDateTime("WHEN", when, nullptr);
+    else
+      desc->addDate("WHEN", when, "");
     const qenStringKeyDesc* date = desc->findByName("WHEN");
     EXPECT_STREQ(date->getFormat(), c.key);
     EXPECT_EQ(std::stoi(date->findByName("_MONTH")->getFormat()), local.tm_mon + 1);
@@ -236,16 +239,15 @@ TEST(StringKeyDesc, ADescriptorWithoutListsEndsWithTwoFalseBools) {
   igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::create("ab", true, false);
   CPackedData out;
   desc->pack(&out);
-  const PackedBytes expected = {
-      0x00, 0x02, 0x00, 'a', 'b',       // format
-      0x01, 0x00,                       // isKey, isFinal
-      0x00, 0x00, 0x00, 0x00,           // role
-      0xFF, 0xFF, 0xFF, 0xFF,           // slotCount
-      0x00, 0x00, 0x00, 0x00,           // age
-      0xFF, 0xFF, 0xFF, 0xFF,           // gender
-      0x00, 0x00, 0x00, 0x00,           // charType
-      0xFD, 0xFF, 0xFF, 0xFF,           // honor
-      0x00, 0x00};                      // no arguments, no madlib sets
+  const PackedBytes expected = {0x00, 0x02, 0x00, 'a',  'b',  // format
+                                0x01, 0x00,                   // isKey, isFinal
+                                0x00, 0x00, 0x00, 0x00,       // role
+                                0xFF, 0xFF, 0xFF, 0xFF,       // slotCount
+                                0x00, 0x00, 0x00, 0x00,       // age
+                                0xFF, 0xFF, 0xFF, 0xFF,       // gender
+                                0x00, 0x00, 0x00, 0x00,       // charType
+                                0xFD, 0xFF, 0xFF, 0xFF,       // honor
+                                0x00, 0x00};                  // no arguments, no madlib sets
   EXPECT_EQ(hexOf(bytesOf(out)), hexOf(expected));
 }
 
@@ -272,9 +274,8 @@ TEST_F(StringKeyDescEval, ADescriptorWithArgumentsPacksUnpacksAndEvaluates) {
   igSmartPointer<qenStringKeyDesc> ship = qenStringKeyDesc::create("[!KEY.ui^ok!] [!NAME!]", false, false);
   ship->addStringLiteral("NAME", "Gull");
   crew->addDesc("SHIP", ship);
-  crew->addFormattedString("CREW", "%d", 4)->setLocalization(4, qenEnums::GENDER_UNKNOWN,
-                                                            qenEnums::CT_UNKNOWN,
-                                                            qenEnums::HONOR_UNKNOWN, 0);
+  crew->addFormattedString("CREW", "%d", 4)
+      ->setLocalization(4, qenEnums::GENDER_UNKNOWN, qenEnums::CT_UNKNOWN, qenEnums::HONOR_UNKNOWN, 0);
   igSmartPointer<qenMadlibParameters> npc = qenMadlibParameters::_instantiateRef();
   npc->getStringDesc()->addStringLiteral("title", "Bosun");
   crew->addMadlib("npc", npc);

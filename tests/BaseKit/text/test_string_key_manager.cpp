@@ -19,8 +19,7 @@ TEST_F(StringKeyManager, LooksUpKeysAndMarksTheMissingOnes) {
   EXPECT_STREQ(qenStringKeyManager::lookup("ui^Ok"), "Aye");
   EXPECT_STREQ(qenStringKeyManager::lookup("Ok"), "OK");
   EXPECT_STREQ(qenStringKeyManager::lookup("ui^nothing"), "&&ui^nothing&&");
-  EXPECT_TRUE(LogCapture::contains("ui^nothing: Kv7 error: String Not Found 'ui^nothing'"))
-      << LogCapture::dump();
+  EXPECT_TRUE(LogCapture::contains("ui^nothing: Kv7 error: String Not Found 'ui^nothing'")) << LogCapture::dump();
   // A text the writers left as "NYI" counts as missing.
   EXPECT_STREQ(qenStringKeyManager::lookup("nyi"), "&&nyi&&");
   EXPECT_FALSE(qenStringKeyManager::keyExists("nyi"));
@@ -85,8 +84,8 @@ TEST_F(StringKeyManager, ChoosesTheLanguageTable) {
   EXPECT_EQ(qenStringKeyManager::determineLibraryLocale(), 2);
   manager->_config->setDefaultLanguage("xx");
   EXPECT_EQ(qenStringKeyManager::determineLibraryLocale(), 8);
-  EXPECT_TRUE(LogCapture::contains(
-      "determineLanguage: No language or bad language set (xx).  Using American English."));
+  EXPECT_TRUE(
+      LogCapture::contains("determineLanguage: No language or bad language set (xx).  Using American English."));
 }
 
 TEST_F(StringKeyManager, BuildsNamesInTheLanguagesOrder) {
@@ -94,8 +93,8 @@ TEST_F(StringKeyManager, BuildsNamesInTheLanguagesOrder) {
     qenEnums::QENLANGUAGE language;
     const char* expected;
   };
-  for (const Case c : {Case{qenEnums::QENLANG_US_ENGLISH, "John Smith"},
-                       Case{qenEnums::QENLANG_RUSSIAN, "Smith John"}}) {
+  for (const Case c :
+       {Case{qenEnums::QENLANG_US_ENGLISH, "John Smith"}, Case{qenEnums::QENLANG_RUSSIAN, "Smith John"}}) {
     switchLanguage(c.language);
     igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::create("namEFormat", true, false);
     desc->addStringLiteral("FIRSTNAME", "John");
@@ -122,9 +121,8 @@ TEST_F(StringKeyManager, ANameFormatWithoutBothNamesIsReportedOncePerLibraryObje
 TEST_F(StringKeyManager, EvaluatesDescriptorsWithTheirArguments) {
   igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::create("crew", true, false);
   desc->addStringLiteral("SHIP", "The Gull");
-  desc->addStringLiteral("CREW", "3")->setLocalization(3, qenEnums::GENDER_UNKNOWN,
-                                                        qenEnums::CT_UNKNOWN,
-                                                        qenEnums::HONOR_UNKNOWN, 0);
+  desc->addStringLiteral("CREW", "3")
+      ->setLocalization(3, qenEnums::GENDER_UNKNOWN, qenEnums::CT_UNKNOWN, qenEnums::HONOR_UNKNOWN, 0);
   EXPECT_STREQ(desc->eval(), "The Gull has 3 sailors.");
 
   igSmartPointer<qenStringKeyDesc> missing = qenStringKeyDesc::create("crew", true, false);
@@ -132,8 +130,7 @@ TEST_F(StringKeyManager, EvaluatesDescriptorsWithTheirArguments) {
   missing->addStringFinal("CREW", "1");
   EXPECT_STREQ(missing->eval(), "&&ships^nowhere&& has 1 sailors.");
   EXPECT_TRUE(LogCapture::contains("Strings: Unknown token 'CREW' in 'crew'") == false);
-  EXPECT_TRUE(LogCapture::contains("Strings: Unknown string key 'ships^nowhere' from 'crew'"))
-      << LogCapture::dump();
+  EXPECT_TRUE(LogCapture::contains("Strings: Unknown string key 'ships^nowhere' from 'crew'")) << LogCapture::dump();
 
   igSmartPointer<qenStringKeyDesc> bare = qenStringKeyDesc::create("crew", true, false);
   EXPECT_STREQ(bare->eval(), "!!SHIP!! has !!CREW!! sailors.");
@@ -180,8 +177,7 @@ TEST_F(StringKeyManager, WithoutUsableDataEverythingIsEmpty) {
   EXPECT_FALSE(qenStringKeyManager::keyExists("ok"));
   EXPECT_TRUE(LogCapture::contains("qenKv7Wrapper: Bad Kv7 data file"));
   qenString out;
-  EXPECT_EQ(qenStringKeyManager::markupCharacterName(out, "Bob", qenEnums::MALE, 0,
-                                                     qenEnums::HONOR_NORMAL, 20),
+  EXPECT_EQ(qenStringKeyManager::markupCharacterName(out, "Bob", qenEnums::MALE, 0, qenEnums::HONOR_NORMAL, 20),
             qenStringKeyManager::MM_ERROR);
 }
 
@@ -194,24 +190,21 @@ TEST_F(StringKeyManager, OverridesAreKeysThatExistOrWhoseBaseNameDoesNot) {
 TEST_F(StringKeyManager, MarksUpCharacterNames) {
   switchLanguage(qenEnums::QENLANG_RUSSIAN);
   qenString out;
-  EXPECT_EQ(qenStringKeyManager::markupCharacterName(out, "Иван", qenEnums::MALE, 0,
-                                                     qenEnums::HONOR_NORMAL, 20),
+  EXPECT_EQ(qenStringKeyManager::markupCharacterName(out, "Иван", qenEnums::MALE, 0, qenEnums::HONOR_NORMAL, 20),
             qenStringKeyManager::MM_PREFERRED);
   EXPECT_STREQ(out.get(), "Иван{gen=\"Ивана\" dat=\"Ивану\" acc=\"Ивана\" ins=\"Иваном\" pre=\"Иване\"}");
-  EXPECT_EQ(qenStringKeyManager::markupCharacterName(out, "Иван", qenEnums::MALE, 1,
-                                                     qenEnums::HONOR_NORMAL, 20),
+  EXPECT_EQ(qenStringKeyManager::markupCharacterName(out, "Иван", qenEnums::MALE, 1, qenEnums::HONOR_NORMAL, 20),
             qenStringKeyManager::MM_PRIMARY);
-  EXPECT_EQ(qenStringKeyManager::markupCharacterName(out, "Bob", qenEnums::MALE, 0,
-                                                     qenEnums::HONOR_NORMAL, 20),
+  EXPECT_EQ(qenStringKeyManager::markupCharacterName(out, "Bob", qenEnums::MALE, 0, qenEnums::HONOR_NORMAL, 20),
             qenStringKeyManager::MM_ERROR);
 
   igStringRef field;
-  EXPECT_STREQ(qenStringKeyManager::markupCharacterNameField(field, "Bob", qenEnums::MALE, 0,
-                                                             qenEnums::HONOR_NORMAL, 20),
-               "Bob");
-  EXPECT_STREQ(qenStringKeyManager::markupCharacterNameField(field, "Иван", qenEnums::MALE, 0,
-                                                             qenEnums::HONOR_NORMAL, 20),
-               "Bob");
+  EXPECT_STREQ(
+      qenStringKeyManager::markupCharacterNameField(field, "Bob", qenEnums::MALE, 0, qenEnums::HONOR_NORMAL, 20),
+      "Bob");
+  EXPECT_STREQ(
+      qenStringKeyManager::markupCharacterNameField(field, "Иван", qenEnums::MALE, 0, qenEnums::HONOR_NORMAL, 20),
+      "Bob");
 
   const std::pair<const char*, const char*> full[] = {
       {"Ivan", "Ivan Petrov"},

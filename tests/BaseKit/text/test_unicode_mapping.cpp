@@ -41,9 +41,9 @@ TEST_F(UnicodeMappingTest, CodePageFoldingWithoutAFile) {
   struct Case {
     uint16_t in;
     uint16_t out;
-  } cases[] = {{0x00E9, 'E'}, {0x0061, 'A'}, {0x0160, 'S'}, {0x0161, 's'}, {0x00C6, 'A'},
-               {0x00D7, 'x'}, {0x00DE, 0xDE}, {0x00E6, 0xE6}, {0x0178, 'Y'}, {0x0001, 1},
-               {0x3042, 0x3042}, {0x0416, 0x0416}, {0x00A5, 'Y'}, {0x20AC, 0x20AC}};
+  } cases[] = {{0x00E9, 'E'},    {0x0061, 'A'},    {0x0160, 'S'},  {0x0161, 's'},   {0x00C6, 'A'},
+               {0x00D7, 'x'},    {0x00DE, 0xDE},   {0x00E6, 0xE6}, {0x0178, 'Y'},   {0x0001, 1},
+               {0x3042, 0x3042}, {0x0416, 0x0416}, {0x00A5, 'Y'},  {0x20AC, 0x20AC}};
   for (const Case& c : cases) EXPECT_EQ(mapUnicodeValue(c.in), c.out) << std::hex << c.in;
   uint16_t name[] = {0xE9, 'l', 0x161, 0};
   qenUnicodeMappingNugget::mapUnicodeString(name);
@@ -58,7 +58,8 @@ TEST_F(UnicodeMappingTest, FileRulesOverrideAndBadLinesAreLogged) {
   EXPECT_EQ(mapUnicodeValue(0x00E9), 'e');
   EXPECT_EQ(mapUnicodeValue(0x0416), 'Z');
   EXPECT_EQ(mapUnicodeValue(0x3042), 0x3042) << "sources above the table are ignored";
-  EXPECT_TRUE(LogCapture::contains("Unable to parse line 3: \xC3\xA9 -> x in unicode mapping file")) << LogCapture::dump();
+  EXPECT_TRUE(LogCapture::contains("Unable to parse line 3: \xC3\xA9 -> x in unicode mapping file"))
+      << LogCapture::dump();
   EXPECT_TRUE(LogCapture::contains("Unable to parse line 7: q in unicode mapping file"));
 }
 
@@ -68,8 +69,8 @@ TEST_F(UnicodeMappingTest, FontCoverageFromBothCodePages) {
   struct Case {
     uint16_t c;
     bool shown;
-  } cases[] = {{0x0416, true}, {0x0009, false}, {0x0500, false}, {0x0020, true}, {0x00E9, true},
-               {0x20AC, false}, {0x0490, true}, {0x0160, true}, {0x001F, false}, {0x0100, false}};
+  } cases[] = {{0x0416, true},  {0x0009, false}, {0x0500, false}, {0x0020, true},  {0x00E9, true},
+               {0x20AC, false}, {0x0490, true},  {0x0160, true},  {0x001F, false}, {0x0100, false}};
   for (const Case& c : cases) EXPECT_EQ(isUnicodeInFont(c.c), c.shown) << std::hex << c.c;
 }
 

@@ -44,14 +44,12 @@ TEST(WordFilter, LatinAlphabetFoldsLookAlikes) {
   struct Case {
     char16_t unit;
     int symbol;
-  } cases[] = {{0, 0},      {u' ', 2},     {u'.', 1},     {u'7', 11},    {u'8', 12},     {u'4', 15},
-               {u'@', 15},  {u'a', 15},    {0xC5, 15},    {0x430, 15},   {u'6', 16},     {0xDF, 16},
-               {0xE7, 17},  {0xD0, 18},    {u'3', 19},    {0x453, 19},   {u'9', 21},     {0x43D, 22},
-               {u'1', 23},  {0x457, 23},   {0x458, 24},   {0x43A, 25},   {u'L', 26},     {0x43C, 27},
-               {0x439, 28}, {u'0', 29},    {0xF0, 29},    {0xF7, 1},     {0x440, 30},    {u'q', 31},
-               {0x44F, 32}, {u'$', 33},    {u'5', 33},    {0x455, 33},   {0x442, 34},    {0xFC, 35},
-               {u'v', 36},  {u'W', 37},    {0x445, 38},   {0xFF, 39},    {0x443, 39},    {u'2', 40},
-               {u'!', 41},  {0x49F, 1},    {0x4A0, 1},    {0x3042, 1},   {0x416, 1},     {u'Z', 40}};
+  } cases[] = {{0, 0},      {u' ', 2},   {u'.', 1},   {u'7', 11},  {u'8', 12},  {u'4', 15},  {u'@', 15},  {u'a', 15},
+               {0xC5, 15},  {0x430, 15}, {u'6', 16},  {0xDF, 16},  {0xE7, 17},  {0xD0, 18},  {u'3', 19},  {0x453, 19},
+               {u'9', 21},  {0x43D, 22}, {u'1', 23},  {0x457, 23}, {0x458, 24}, {0x43A, 25}, {u'L', 26},  {0x43C, 27},
+               {0x439, 28}, {u'0', 29},  {0xF0, 29},  {0xF7, 1},   {0x440, 30}, {u'q', 31},  {0x44F, 32}, {u'$', 33},
+               {u'5', 33},  {0x455, 33}, {0x442, 34}, {0xFC, 35},  {u'v', 36},  {u'W', 37},  {0x445, 38}, {0xFF, 39},
+               {0x443, 39}, {u'2', 40},  {u'!', 41},  {0x49F, 1},  {0x4A0, 1},  {0x3042, 1}, {0x416, 1},  {u'Z', 40}};
   for (const Case& c : cases)
     EXPECT_EQ(latin->mapUnicodeToFSMValue(c.unit), c.symbol) << std::hex << static_cast<int>(c.unit);
   EXPECT_EQ(latin->getFSMAlphabetSize(), 48u);
@@ -66,13 +64,11 @@ TEST(WordFilter, CyrillicAlphabetFoldsLookAlikes) {
   struct Case {
     char16_t unit;
     int symbol;
-  } cases[] = {{u'$', 3},    {u'0', 4},    {u'9', 13},   {u'!', 14},   {0x401, 14},  {0x451, 14},
-               {0x402, 15},  {0x452, 15},  {0x406, 19},  {0xCD, 19},   {0xEF, 19},   {0x40F, 28},
-               {0x45F, 28},  {u'A', 29},   {0xE6, 29},   {0x430, 29},  {u'a', 1},    {0x431, 30},
-               {u'B', 31},   {0x433, 32},  {0x434, 33},  {0xE9, 34},   {0x435, 34},  {0x416, 35},
-               {0x43C, 41},  {u'H', 42},   {0xF6, 43},   {0x43F, 44},  {u'p', 45},   {u'P', 1},
-               {u'c', 46},   {0x441, 46},  {u't', 47},   {0x423, 48},  {0x44F, 60},  {0x491, 61},
-               {0x490, 61},  {u' ', 2},    {0, 0},       {0x500, 1}};
+  } cases[] = {{u'$', 3},   {u'0', 4},   {u'9', 13},  {u'!', 14},  {0x401, 14}, {0x451, 14}, {0x402, 15}, {0x452, 15},
+               {0x406, 19}, {0xCD, 19},  {0xEF, 19},  {0x40F, 28}, {0x45F, 28}, {u'A', 29},  {0xE6, 29},  {0x430, 29},
+               {u'a', 1},   {0x431, 30}, {u'B', 31},  {0x433, 32}, {0x434, 33}, {0xE9, 34},  {0x435, 34}, {0x416, 35},
+               {0x43C, 41}, {u'H', 42},  {0xF6, 43},  {0x43F, 44}, {u'p', 45},  {u'P', 1},   {u'c', 46},  {0x441, 46},
+               {u't', 47},  {0x423, 48}, {0x44F, 60}, {0x491, 61}, {0x490, 61}, {u' ', 2},   {0, 0},      {0x500, 1}};
   for (const Case& c : cases)
     EXPECT_EQ(cyr->mapUnicodeToFSMValue(c.unit), c.symbol) << std::hex << static_cast<int>(c.unit);
   EXPECT_EQ(cyr->getFSMAlphabetSize(), 64u);
@@ -88,7 +84,10 @@ TEST(WordFilter, PhraseWithoutRulesMatchesAnywhereAndThroughLookAlikes) {
   auto filter = loadedFilter(dir, u"bad\r\n");
   EXPECT_EQ(substitutedText(*filter, "a bad day"), "a *** day");
   EXPECT_EQ(substitutedText(*filter, "b4d"), "***");
-  EXPECT_EQ(substitutedText(*filter, "B\xC3\x84" "D"), "***");
+  EXPECT_EQ(substitutedText(*filter,
+                            "B\xC3\x84"
+                            "D"),
+            "***");
   EXPECT_EQ(substitutedText(*filter, "sinbadge bad"), "sin***ge ***");
   EXPECT_TRUE(filter->hasMatch("xxBADxx"));
   EXPECT_FALSE(filter->hasMatch("ba d"));
@@ -105,12 +104,12 @@ TEST(WordFilter, PositionRulesDecideWhichMatchesCount) {
     const char* text;
     bool match;
   } cases[] = {
-      {u"bad;SEP", "bad", true},          {u"bad;SEP", "a bad day", true},  {u"bad;SEP", "badge", false},
-      {u"bad;SEP", "sinbad", false},      {u"bad;SEP", "bad!", true},       {u"bad;PRE", "badge", true},
-      {u"bad;PRE", "sinbad", false},      {u"bad;SUF", "sinbad", true},     {u"bad;SUF", "badge", false},
-      {u"bad;EXACT", "bad", true},        {u"bad;EXACT", "bad day", false}, {u"bad;EXACT", "a bad", false},
-      {u"bad;PRE;SUF", "badge", true},    {u"bad;pre;suf", "sinbad", true}, {u"bad;PRE;SUF", "sinbadge", false},
-      {u"bad;SEP", "4bad", false},        {u"bad;SEP", "sinbad bad", true},
+      {u"bad;SEP", "bad", true},       {u"bad;SEP", "a bad day", true},  {u"bad;SEP", "badge", false},
+      {u"bad;SEP", "sinbad", false},   {u"bad;SEP", "bad!", true},       {u"bad;PRE", "badge", true},
+      {u"bad;PRE", "sinbad", false},   {u"bad;SUF", "sinbad", true},     {u"bad;SUF", "badge", false},
+      {u"bad;EXACT", "bad", true},     {u"bad;EXACT", "bad day", false}, {u"bad;EXACT", "a bad", false},
+      {u"bad;PRE;SUF", "badge", true}, {u"bad;pre;suf", "sinbad", true}, {u"bad;PRE;SUF", "sinbadge", false},
+      {u"bad;SEP", "4bad", false},     {u"bad;SEP", "sinbad bad", true},
   };
   for (const Case& c : cases) {
     TempDir dir;

@@ -308,15 +308,30 @@ TEST_F(CaptainTest, EveryPacketCarriesTheDescriptorAndBothOrganisationNamesBefor
 TEST_F(CaptainTest, ReplicatesItsFieldsButTheLocalNamesAndBorrowsTheAccolade) {
   qenSharedMeta* classData = addClass(32, qenCaptainInfo::getClassMetaSafe());
   ASSERT_NE(classData, nullptr);
-  EXPECT_EQ(replicatedFieldsOf(classData),
-            (std::vector<std::string>{"_firstName 1 1 1", "_lastName 1 1 1", "_title 1 1 1", "_nickname 1 1 1",
-                                      "_personaName 1 1 1", "_nation 1 1 1", "_declensionId 1 1 1",
-                                      "_accolade 1 1 1", "_representedFaction 1 1 1", "_factionName 1 1 1",
-                                      "_factionTitle 1 1 1", "_career 1 1 1", "_level 1 1 1", "_captainID 1 1 1",
-                                      "_sideId 1 1 1", "_orgIDs 1 1 1", "_orgLeader 1 1 1",
-                                      "_orgRoleIndex 1 1 1", "_gender 1 1 1", "_age 1 1 1",
-                                      "_characterType 1 1 1", "_honor 1 1 1", "_landmarkGoverned 1 1 1",
-                                      "_ownerId 1 1 1"}));
+  EXPECT_EQ(replicatedFieldsOf(classData), (std::vector<std::string>{"_firstName 1 1 1",
+                                                                     "_lastName 1 1 1",
+                                                                     "_title 1 1 1",
+                                                                     "_nickname 1 1 1",
+                                                                     "_personaName 1 1 1",
+                                                                     "_nation 1 1 1",
+                                                                     "_declensionId 1 1 1",
+                                                                     "_accolade 1 1 1",
+                                                                     "_representedFaction 1 1 1",
+                                                                     "_factionName 1 1 1",
+                                                                     "_factionTitle 1 1 1",
+                                                                     "_career 1 1 1",
+                                                                     "_level 1 1 1",
+                                                                     "_captainID 1 1 1",
+                                                                     "_sideId 1 1 1",
+                                                                     "_orgIDs 1 1 1",
+                                                                     "_orgLeader 1 1 1",
+                                                                     "_orgRoleIndex 1 1 1",
+                                                                     "_gender 1 1 1",
+                                                                     "_age 1 1 1",
+                                                                     "_characterType 1 1 1",
+                                                                     "_honor 1 1 1",
+                                                                     "_landmarkGoverned 1 1 1",
+                                                                     "_ownerId 1 1 1"}));
   auto* accolade = qenSharedObjectRefField::dynamicCast(classData->getField(qenCaptainInfo::getk_accolade()));
   ASSERT_NE(accolade, nullptr);
   EXPECT_FALSE(accolade->getIsChild());

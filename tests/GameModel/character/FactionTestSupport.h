@@ -26,7 +26,7 @@ struct FactionScope {
   }
 
   Zez::igSmartPointer<Zez::Qen::qenFaction> addFaction(const char* name, Zez::Qen::qenEnums::Nation nation,
-                                                        bool national) {
+                                                       bool national) {
     Zez::igSmartPointer<Zez::Qen::qenFaction> faction = Zez::Qen::qenFaction::_instantiateRef();
     faction->setName(name);
     faction->setFullName((std::string("full ") + name).c_str());

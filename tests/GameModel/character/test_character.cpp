@@ -30,7 +30,8 @@ igSmartPointer<qenStringRefList> featureList(std::initializer_list<const char*> 
 
 TEST_F(CharacterTest, OnlyAPidOfMinusOneIsANonPlayer) {
   igSmartPointer<qenCharacter> character = makeCharacter();
-  for (const auto& [pid, player] : std::vector<std::pair<int32_t, bool>>{{-1, false}, {0, true}, {7, true}, {-2, true}}) {
+  for (const auto& [pid, player] :
+       std::vector<std::pair<int32_t, bool>>{{-1, false}, {0, true}, {7, true}, {-2, true}}) {
     character->setPid(pid);
     EXPECT_EQ(character->isPlayer(), player) << pid;
   }

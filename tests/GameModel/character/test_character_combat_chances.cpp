@@ -254,12 +254,12 @@ TEST_F(CombatChances, HitChanceSetsTheAttackAgainstTheAimedAreasDefenceWithinZer
     int attack, expected;
   };
   const Case cases[] = {
-      {qenEnums::AIM_HULL, qenEnums::PORT, 0, 65},       // 100 - 30 - 5
-      {qenEnums::AIM_HULL, qenEnums::FORE, 10, 65},      // 10 + 100 - 50 + 5
-      {qenEnums::AIM_CREW, qenEnums::PORT, -3, 85},      // crew whatever the arc
-      {qenEnums::AIM_HULL, qenEnums::PORT, -65, 0},      // exactly 0
-      {qenEnums::AIM_HULL, qenEnums::PORT, -90, 0},      // below 0
-      {qenEnums::AIM_HULL, qenEnums::STARBOARD, 65, 100}, // 130 is held at 100
+      {qenEnums::AIM_HULL, qenEnums::PORT, 0, 65},         // 100 - 30 - 5
+      {qenEnums::AIM_HULL, qenEnums::FORE, 10, 65},        // 10 + 100 - 50 + 5
+      {qenEnums::AIM_CREW, qenEnums::PORT, -3, 85},        // crew whatever the arc
+      {qenEnums::AIM_HULL, qenEnums::PORT, -65, 0},        // exactly 0
+      {qenEnums::AIM_HULL, qenEnums::PORT, -90, 0},        // below 0
+      {qenEnums::AIM_HULL, qenEnums::STARBOARD, 65, 100},  // 130 is held at 100
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.attack);
@@ -284,7 +284,8 @@ TEST_F(CombatChances, AnAimlessShotHasNoAreaAndNoDefence) {
   EXPECT_EQ(std::count_if(LogCapture::lines().begin(), LogCapture::lines().end(),
                           [](const CapturedLine& l) {
                             return l.severity == LogSevError &&
-                                   l.text == "Trying to get a defense value for an invalid target - DAMAGE_AREA_UNKNOWN.";
+                                   l.text ==
+                                       "Trying to get a defense value for an invalid target - DAMAGE_AREA_UNKNOWN.";
                           }),
             2)
       << log.dump();
@@ -313,12 +314,12 @@ TEST_F(CombatChances, GrappleChanceBetweenPlayersKeepsTheHeadingFactorOfTheirAng
     int expected;
   };
   const Case cases[] = {
-      {{0, 0, 1}, {0, 0, 1}, 50},     // parallel
-      {{0, 0, 1}, {0, 0, -1}, 50},    // opposite counts as parallel
-      {{0, 0, 1}, {1, 0, 0}, 11},     // right angles: 50 x 0.217 = 10.85
-      {{0, 0, 1}, {1, 0, 1}, 39},     // 45 degrees: 50 x 0.7705
-      {{0, 0, 1}, {-1, 0, -1}, 39},   // 135 degrees counts as 45
-      {{0, 0, 0}, {1, 0, 0}, 50},     // a zero heading has no angle
+      {{0, 0, 1}, {0, 0, 1}, 50},    // parallel
+      {{0, 0, 1}, {0, 0, -1}, 50},   // opposite counts as parallel
+      {{0, 0, 1}, {1, 0, 0}, 11},    // right angles: 50 x 0.217 = 10.85
+      {{0, 0, 1}, {1, 0, 1}, 39},    // 45 degrees: 50 x 0.7705
+      {{0, 0, 1}, {-1, 0, -1}, 39},  // 135 degrees counts as 45
+      {{0, 0, 0}, {1, 0, 0}, 50},    // a zero heading has no angle
       {{0, 0, 0}, {0, 0, 0}, 50},
   };
   for (const Case& c : cases) {
@@ -339,8 +340,8 @@ TEST_F(CombatChances, GrappleChanceBoundsTurnItIntoZeroOrHundred) {
     int defence, expected;
   };
   const Case cases[] = {
-      {true, 80, 20},   {true, 81, 0},   {true, 20, 80},  {true, 19, 100}, {true, -50, 100},
-      {false, 60, 40},  {false, 61, 0},  {false, 40, 60}, {false, 39, 100}, {true, 150, 0},
+      {true, 80, 20},  {true, 81, 0},  {true, 20, 80},  {true, 19, 100},  {true, -50, 100},
+      {false, 60, 40}, {false, 61, 0}, {false, 40, 60}, {false, 39, 100}, {true, 150, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.targetIsPlayer << " " << c.defence);

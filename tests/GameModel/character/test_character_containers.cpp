@@ -93,8 +93,7 @@ TEST_F(CharacterTest, ContainersByCategoryTypeAndDestination) {
   igSmartPointer<qenInventoryType> cloth = typeOf(qenEnums::CARGO, "cloth");
   EXPECT_TRUE(character->canFit(nullptr, cloth.get(), 3, qenEnums::INV_SELF));
   EXPECT_FALSE(character->canFit(nullptr, cloth.get(), 3, qenEnums::INV_WAREHOUSE));
-  EXPECT_EQ(character->canFit(nullptr, ship->getInventory(), qenEnums::INV_WAREHOUSE, false),
-            ErrorCode::NoInventory);
+  EXPECT_EQ(character->canFit(nullptr, ship->getInventory(), qenEnums::INV_WAREHOUSE, false), ErrorCode::NoInventory);
   EXPECT_EQ(character->canFit(nullptr, ship->getInventory(), qenEnums::INV_SELF, false), ErrorCode::None);
 }
 
@@ -161,9 +160,9 @@ TEST_F(CharacterTest, EveryContainerInItsOrderAndIdsFromOneThousand) {
 
   igSmartPointer<qenContainerList> all = character->getAllContainers();
   const std::vector<qenContainer*> expected = {
-      character->getRecipes(),  character->getPersonalContainer(), character->getTempSlotContainer(),
-      character->getHiddenContainer(), character->getAccolades(), character->getRmtInventory(),
-      parked->getInventory(),   current->getInventory(),           docked->getInventory(),
+      character->getRecipes(),         character->getPersonalContainer(), character->getTempSlotContainer(),
+      character->getHiddenContainer(), character->getAccolades(),         character->getRmtInventory(),
+      parked->getInventory(),          current->getInventory(),           docked->getInventory(),
       port->getPortStorage()};
   ASSERT_EQ(all->getCount(), static_cast<int>(expected.size())) << "the current ship once";
   for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(all->get(static_cast<int>(i)), expected[i]) << i;
@@ -188,10 +187,10 @@ TEST_F(CharacterTest, PermissionsHiddenInventoryAndOwnedCounts) {
   igSmartPointer<qenCombatant> ship = shipWithHold();
   character->setCombatant(ship.get());
   character->createContainerPermissions();
-  for (qenContainer* container : {static_cast<qenContainer*>(character->getSkills()), character->getRecipes(),
-                                  character->getAccolades(), character->getPersonalContainer(),
-                                  character->getRmtInventory(), character->getTempSlotContainer(),
-                                  character->getHiddenContainer(), ship->getInventory()}) {
+  for (qenContainer* container :
+       {static_cast<qenContainer*>(character->getSkills()), character->getRecipes(), character->getAccolades(),
+        character->getPersonalContainer(), character->getRmtInventory(), character->getTempSlotContainer(),
+        character->getHiddenContainer(), ship->getInventory()}) {
     qenContainerPermissions* permissions = container->getContainerPermissions();
     ASSERT_NE(permissions, nullptr);
     EXPECT_EQ(permissions->getCharacterLocalID(), 21);

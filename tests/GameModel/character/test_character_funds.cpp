@@ -89,10 +89,22 @@ TEST_F(CharacterTest, FundsOverCurrenciesAmountsAndReservations) {
        "Add funds not implemented type for currency types other then gold and skill points"},
       {"add points beyond 32 bits", start, Op::Add, kInt32Max, SHIP_SKILL_POINTS, ErrorCode::InvalidOperation, start,
        nullptr},
-      {"add an amount wider than 32 bits", {0, 0, 0, 0}, Op::Add, int64_t{1} << 32, AVATAR_SKILL_POINTS,
-       ErrorCode::InvalidOperation, {0, 0, 0, 0}, nullptr},
-      {"add points up to the top", {0, 0, 0, 0}, Op::Add, kInt32Max, AVATAR_SKILL_POINTS, ErrorCode::None,
-       {0, static_cast<int32_t>(kInt32Max), 0, 0}, nullptr},
+      {"add an amount wider than 32 bits",
+       {0, 0, 0, 0},
+       Op::Add,
+       int64_t{1} << 32,
+       AVATAR_SKILL_POINTS,
+       ErrorCode::InvalidOperation,
+       {0, 0, 0, 0},
+       nullptr},
+      {"add points up to the top",
+       {0, 0, 0, 0},
+       Op::Add,
+       kInt32Max,
+       AVATAR_SKILL_POINTS,
+       ErrorCode::None,
+       {0, static_cast<int32_t>(kInt32Max), 0, 0},
+       nullptr},
       {"remove all available gold", start, Op::Remove, 70, GOLD, ErrorCode::None, {10, 20, 30, 30}, nullptr},
       {"remove reserved gold", start, Op::Remove, 80, GOLD, ErrorCode::BankSpendingInsufficient, start,
        "Attempting to remove 80(GOLD) with insufficient funds (70) from character  because of insufficient funds"},
@@ -129,8 +141,12 @@ TEST_F(CharacterTest, FundsOverCurrenciesAmountsAndReservations) {
     EXPECT_EQ(balancesOf(character.get()), c.after);
     const bool changed = !(c.after == c.before);
     EXPECT_EQ(character->getFlag(SO_UpdateDirty), changed);
-    if (c.logged) { EXPECT_TRUE(log.contains(c.logged)) << log.dump(); }
-    if (c.error != ErrorCode::None) { EXPECT_GE(LogCapture::count(LogSevError), 1) << "a refusal is logged"; }
+    if (c.logged) {
+      EXPECT_TRUE(log.contains(c.logged)) << log.dump();
+    }
+    if (c.error != ErrorCode::None) {
+      EXPECT_GE(LogCapture::count(LogSevError), 1) << "a refusal is logged";
+    }
   }
 }
 

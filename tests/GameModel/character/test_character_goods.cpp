@@ -95,9 +95,7 @@ class CharacterGoods : public CharacterTest {
     return keep(made);
   }
   // A starting-list entry.
-  static igSmartPointer<qenInventoryUnit> entry(qenInventoryType* of, int amount) {
-    return of->createUnit(amount, 1);
-  }
+  static igSmartPointer<qenInventoryUnit> entry(qenInventoryType* of, int amount) { return of->createUnit(amount, 1); }
 
   igSmartPointer<qenAdvancementManager> previousAdvancement;
   igSmartPointer<qenRoomMgrBase> previousRooms;
@@ -121,9 +119,10 @@ TEST_F(CharacterGoods, ANewPlayerTakesItsCareersGoodsAndWieldsASingleItem) {
   character->takeStartingInventory();
   EXPECT_EQ(contentsOf(personal.get()), (std::vector<std::string>{"pistols x20", "cutlass x1 @0", "rum x3"}));
   EXPECT_TRUE(loggedAt("Cannot equip a stack of pistols.  Char=Mary Read", LogSevAssert));
-  EXPECT_TRUE(loggedAt("Unable to add default inventory item contraband to Mary Read's personal container.  "
-                          "Error = LocationFull",
-                          LogSevError));
+  EXPECT_TRUE(
+      loggedAt("Unable to add default inventory item contraband to Mary Read's personal container.  "
+               "Error = LocationFull",
+               LogSevError));
   EXPECT_EQ(goods->getCount(), 4) << "the career's list is only read";
 }
 
@@ -131,8 +130,7 @@ TEST_F(CharacterGoods, ACareerWithoutStartingGoodsGetsNothing) {
   character->setCareer(qenEnums::CAREER_CITIZEN);
   character->takeStartingInventory();
   EXPECT_EQ(character->getPersonalContainer()->getItemCount(), 0);
-  EXPECT_TRUE(loggedAt("Unexpected career type in qenAdvancementManager::getStartingPersonalInventory.",
-                          LogSevAssert));
+  EXPECT_TRUE(loggedAt("Unexpected career type in qenAdvancementManager::getStartingPersonalInventory.", LogSevAssert));
   qenAdvancementManager::sm_instance = nullptr;
   character->takeStartingInventory();
   EXPECT_EQ(character->getPersonalContainer()->getItemCount(), 0);
@@ -159,8 +157,8 @@ TEST_F(CharacterGoods, AComputerCharacterIsFilledFromItsAvatarConstants) {
   EXPECT_EQ(contentsOf(character->getAccolades()), std::vector<std::string>{"medal x1 @0"}) << "accolades equip";
   EXPECT_TRUE(loggedAt("loadAIInventory: Only one burden allowed for char=Mary Read", LogSevWarning));
   EXPECT_TRUE(loggedAt("loadAIInventory: No container for powder char=Mary Read", LogSevWarning));
-  EXPECT_EQ(character->findCurrentAccolade(), qenAccoladeType::dynamicCast(
-                                                  character->getAccolades()->getItem(0)->getCargoType()));
+  EXPECT_EQ(character->findCurrentAccolade(),
+            qenAccoladeType::dynamicCast(character->getAccolades()->getItem(0)->getCargoType()));
 
   igSmartPointer<qenCharacter> stranger = makeCharacter();
   stranger->setName("Anne", "Bonny");

@@ -53,22 +53,22 @@ TEST_F(CharacterTest, AnInfoListPacksItsCountThenEachInfosFieldsAndDescriptor) {
   data.setDebug(true);
   list->pack(&data);
   const std::string expected =
-      "01 "                                     // header: tagged
-      "64 01 00 "                               // one info
-      "69 02 00 41 6C "                         // first name
-      "69 02 00 42 6F "                         // last name
-      "69 05 00 41 6C 20 42 6F "                // full name
-      "68 04 00 00 00 02 00 00 00 "             // declension
-      "69 01 00 54 "                            // location
+      "01 "                                      // header: tagged
+      "64 01 00 "                                // one info
+      "69 02 00 41 6C "                          // first name
+      "69 02 00 42 6F "                          // last name
+      "69 05 00 41 6C 20 42 6F "                 // full name
+      "68 04 00 00 00 02 00 00 00 "              // declension
+      "69 01 00 54 "                             // location
       "68 08 00 00 00 07 00 00 00 00 00 00 00 "  // character id
-      "68 04 00 00 00 05 00 00 00 "             // level
-      "68 04 00 00 00 02 00 00 00 "             // nation
-      "68 04 00 00 00 02 00 00 00 "             // career
-      "68 04 00 00 00 01 00 00 00 "             // gender
-      "68 04 00 00 00 1E 00 00 00 "             // age
-      "68 04 00 00 00 FF FF FF FF "             // honour
+      "68 04 00 00 00 05 00 00 00 "              // level
+      "68 04 00 00 00 02 00 00 00 "              // nation
+      "68 04 00 00 00 02 00 00 00 "              // career
+      "68 04 00 00 00 01 00 00 00 "              // gender
+      "68 04 00 00 00 1E 00 00 00 "              // age
+      "68 04 00 00 00 FF FF FF FF "              // honour
       "68 08 00 00 00 08 07 06 05 04 03 02 01 "  // creation time
-      "68 04 00 00 00 03 00 00 00 "             // structure slots
+      "68 04 00 00 00 03 00 00 00 "              // structure slots
       + descriptorHex(info->getAvatarDesc());
   EXPECT_EQ(hexOf(data.data(), data.size()), expected);
 

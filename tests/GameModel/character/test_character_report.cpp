@@ -376,12 +376,9 @@ TEST_F(CharacterReportTest, TheShipHeadingLineShowsTheAngleOfTheStoredDirection)
     const char* line;
   };
   const Case cases[] = {
-      {{0.0F, 1.0F}, "\t\tShip Heading: 0.000000\n"},
-      {{1.0F, 0.0F}, "\t\tShip Heading: 1.570796\n"},
-      {{0.0F, -1.0F}, "\t\tShip Heading: 3.141593\n"},
-      {{-1.0F, 0.0F}, "\t\tShip Heading: -1.570796\n"},
-      {{3.0F, 3.0F}, "\t\tShip Heading: 0.785398\n"},
-      {{0.0F, 0.0F}, "\t\tShip Heading: 0.000000\n"},
+      {{0.0F, 1.0F}, "\t\tShip Heading: 0.000000\n"},  {{1.0F, 0.0F}, "\t\tShip Heading: 1.570796\n"},
+      {{0.0F, -1.0F}, "\t\tShip Heading: 3.141593\n"}, {{-1.0F, 0.0F}, "\t\tShip Heading: -1.570796\n"},
+      {{3.0F, 3.0F}, "\t\tShip Heading: 0.785398\n"},  {{0.0F, 0.0F}, "\t\tShip Heading: 0.000000\n"},
   };
   igSmartPointer<qenCombatant> ship = reportShip("brigDeed", "Sea Wolf", 1);
   character->assignCombatant(ship);

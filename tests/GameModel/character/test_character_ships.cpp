@@ -186,7 +186,7 @@ TEST_F(CharacterShips, AShipWithoutLivesIsReplacedByTheGarageShipOfThisPort) {
   EXPECT_EQ(character->getGarage()->getCombatantCount(), 1);
   EXPECT_EQ(character->getGarage()->peekCombatant(0), elsewhere.get());
   EXPECT_EQ(gold->findContainer(), local->getInventory());  // secured cargo goes along
-  EXPECT_EQ(lost->getInventory()->getItemCount(), 1);      // the rest goes down with the ship
+  EXPECT_EQ(lost->getInventory()->getItemCount(), 1);       // the rest goes down with the ship
   EXPECT_TRUE(character->_capturedDeed.isEmpty());
   EXPECT_TRUE(told("Garage_Ship_Taken"));
   EXPECT_TRUE(told("shipnames^Brig"));
@@ -358,8 +358,10 @@ TEST_F(CharacterShips, ValidShipsAndTheFreeShipComeFromTheAdvancementTables) {
 
   offerFreeShip("Sloop_deed");
   qenAdvancementManager* tables = qenAdvancementManager::sm_instance.get();
-  for (int i = 0; i < kAdvancementNationLists; ++i) tables->_invalidCombatantListsNation[i] = igStringRefList::_instantiateRef();
-  for (int i = 0; i < kAdvancementCareerLists; ++i) tables->_invalidCombatantListsCareer[i] = igStringRefList::_instantiateRef();
+  for (int i = 0; i < kAdvancementNationLists; ++i)
+    tables->_invalidCombatantListsNation[i] = igStringRefList::_instantiateRef();
+  for (int i = 0; i < kAdvancementCareerLists; ++i)
+    tables->_invalidCombatantListsCareer[i] = igStringRefList::_instantiateRef();
   tables->_invalidCombatantListsNation[qenEnums::SPAIN]->append("Galleon");
   tables->_invalidCombatantListsCareer[qenEnums::CAREER_NAVY]->append("Junk");
   character->getCaptainInfo()->setCareer(qenEnums::CAREER_NAVY);

@@ -30,7 +30,7 @@ namespace {
 
 template <class T = qenSkillType>
 igSmartPointer<T> skill(const char* name, int toolbar, std::vector<const char*> effects = {},
-                       qenEnums::SKILL_DURATION duration = qenEnums::DURATION_TIMED) {
+                        qenEnums::SKILL_DURATION duration = qenEnums::DURATION_TIMED) {
   igSmartPointer<T> type = T::_instantiateRef();
   type->setName(name);
   type->_addToToolbar = static_cast<qenEnums::ACTOR_TYPE>(toolbar);
@@ -148,7 +148,12 @@ TEST_F(CharacterSkillsTest, RespecTakesBackTheChosenKindForGoldAndResetsItsPoint
   };
   const Case cases[] = {
       {"career: ship skills only", qenEnums::RT_Career, {"Kept", "Fencing"}, 200, 9, 5, "RespecShipSkillPointsGained"},
-      {"swashbuckling: avatar skills only", qenEnums::RT_Swashbuckling, {"Kept", "Gunnery"}, 100, 6, 0,
+      {"swashbuckling: avatar skills only",
+       qenEnums::RT_Swashbuckling,
+       {"Kept", "Gunnery"},
+       100,
+       6,
+       0,
        "RespecAvatarSkillPointsGained"},
       {"all", qenEnums::RT_All, {"Kept"}, 300, 6, 5, "RespecBothSkillPointsGained"},
   };
@@ -240,8 +245,8 @@ class FreeSkillsTest : public CharacterSkillsTest {
     igSmartPointer<qenSkillType> shipPoints = freeSkill("Boarding", false);
     shipPoints->_priceShipSkill = 1;
     igSmartPointer<qenTestRefusedSkillType> refused = skill<qenTestRefusedSkillType>("Refused", -1);
-    for (qenSkillType* type : {parry.get(), broadside.get(), npcPriced.get(),
-                               gold.get(), shipPoints.get(), static_cast<qenSkillType*>(refused.get())})
+    for (qenSkillType* type : {parry.get(), broadside.get(), npcPriced.get(), gold.get(), shipPoints.get(),
+                               static_cast<qenSkillType*>(refused.get())})
       offered->append(type);
   }
   void TearDown() override {

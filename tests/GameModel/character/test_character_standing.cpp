@@ -174,8 +174,8 @@ TEST_F(CharacterStandingTest, KillAwardsFollowTheRelationLevelAndMultipliers) {
   const Case cases[] = {
       {"positive relation times the kill multiplier", 2.0F, 1.0F, 1.5F, 0.0F, false, true, 30.0F},
       {"negative relation times the victim's loss multiplier", -2.0F, 3.0F, 1.5F, 0.0F, false, true, -60.0F},
-      {"negative times negative becomes positive and meets the kill multiplier", -2.0F, -1.0F, 1.5F, 0.0F, false,
-       true, 30.0F},
+      {"negative times negative becomes positive and meets the kill multiplier", -2.0F, -1.0F, 1.5F, 0.0F, false, true,
+       30.0F},
       {"the kill modifier is added last", 0.0F, 1.0F, 1.0F, -4.0F, false, true, -4.0F},
       {"an award of exactly 0 is skipped", 1.0F, 1.0F, 1.0F, -10.0F, false, true, 0.0F},
       {"losses only skips a gain", 2.0F, 1.0F, 1.0F, 0.0F, true, true, 0.0F},
@@ -224,8 +224,8 @@ TEST_F(CharacterStandingTest, ReputationComesFromTheOwnNationalFactionOrIsNeutra
   igSmartPointer<qenFaction> national = factions.addFaction("brNational", qenEnums::ENGLAND, true);
   qenFactionStanding* standing = character->addFactionStanding(national.get());
   const std::pair<float, qenEnums::FACTION_REP> cases[] = {
-      {950.0F, qenEnums::FR_CELEBRATED}, {600.0F, qenEnums::FR_LOVED}, {0.0F, qenEnums::FR_NEUTRAL},
-      {-300.0F, qenEnums::FR_NEUTRAL}, {-301.0F, qenEnums::FR_DISLIKED}, {-950.0F, qenEnums::FR_HATED},
+      {950.0F, qenEnums::FR_CELEBRATED}, {600.0F, qenEnums::FR_LOVED},     {0.0F, qenEnums::FR_NEUTRAL},
+      {-300.0F, qenEnums::FR_NEUTRAL},   {-301.0F, qenEnums::FR_DISLIKED}, {-950.0F, qenEnums::FR_HATED},
   };
   for (const auto& [points, rep] : cases) {
     standing->setPoints(points, character.get());
@@ -238,8 +238,7 @@ TEST_F(CharacterStandingTest, PvPFlagsSwitchOnceAndFollowTheReputationAfterAnAwa
   EXPECT_TRUE(character->getPvPFlag());
   LogCapture::lines().clear();
   character->setVoluntaryPersistentPvP(true);
-  EXPECT_TRUE(standingLogged(
-      "Ignoring qenCharacter::setVoluntaryPersistentPvP true. Flag already set to that value."));
+  EXPECT_TRUE(standingLogged("Ignoring qenCharacter::setVoluntaryPersistentPvP true. Flag already set to that value."));
   character->setVoluntaryPersistentPvP(false);
   EXPECT_FALSE(character->getPvPFlag());
   character->setHatedIFFEffect(false);

@@ -27,13 +27,19 @@ std::vector<std::string> refs(std::initializer_list<const char*> names) {
 TEST(CharacterRecordsRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
   libGameModel_arkRegister();
   const std::vector<ClassShape> shapes = {
-      {&qenProperty::getClassMetaSafe, "qenProperty", "qenSharedObject", false,
+      {&qenProperty::getClassMetaSafe,
+       "qenProperty",
+       "qenSharedObject",
+       false,
        {"_propertyName:igStringMetaField", "_propertyID:igUnsignedIntMetaField", "_propertyValue:igIntMetaField",
         "_date:igLongMetaField"}},
       {&qenPropertyRegistry::getClassMetaSafe, "qenPropertyRegistry", "qenSharedStupidObjectList", false, {}},
       {&qenZonePropertyRegistry::getClassMetaSafe, "qenZonePropertyRegistry", "qenPropertyRegistry", false, {}},
       {&qenStatEnums::getClassMetaSafe, "qenStatEnums", "igObject", false, {}},
-      {&qenStatDayBuckets::getClassMetaSafe, "qenStatDayBuckets", "qenSharedUnsignedIntList", false,
+      {&qenStatDayBuckets::getClassMetaSafe,
+       "qenStatDayBuckets",
+       "qenSharedUnsignedIntList",
+       false,
        {"_monthOldPlus:igLongMetaField", "_firstBucketDate:igLongMetaField", "_changeTime:igLongMetaField"}},
       {&qenBroadStats::getClassMetaSafe, "qenBroadStats", "qenSharedObject", false,
        refs({"_personalCount", "_personalLevel", "_sideCount", "_sideLevel", "_personalCountFailure",
@@ -57,11 +63,20 @@ TEST(CharacterRecordsRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOr
        refs({"_missionsCompleted", "_portVictories", "_portDefeats", "_serverVictories", "_unrestGenerated"})},
       {&qenInventoryTypeList::getClassMetaSafe, "qenInventoryTypeList", "igObjectList", false, {}},
       {&qenInventoryUnitList::getClassMetaSafe, "qenInventoryUnitList", "igObjectList", false, {}},
-      {&qenAccoladeType::getClassMetaSafe, "qenAccoladeType", "qenInventoryType", false,
+      {&qenAccoladeType::getClassMetaSafe,
+       "qenAccoladeType",
+       "qenInventoryType",
+       false,
        {"_sourceKey:igStringMetaField", "_sortOrder:igIntMetaField", "_finalSourceKey:igStringMetaField"}},
-      {&qenAccoladeUnit::getClassMetaSafe, "qenAccoladeUnit", "qenInventoryUnit", false,
+      {&qenAccoladeUnit::getClassMetaSafe,
+       "qenAccoladeUnit",
+       "qenInventoryUnit",
+       false,
        {"_earnDate:igUnsignedIntMetaField"}},
-      {&qenAdvancementManager::getClassMetaSafe, "qenAdvancementManager", "igObject", false,
+      {&qenAdvancementManager::getClassMetaSafe,
+       "qenAdvancementManager",
+       "igObject",
+       false,
        {"_config:igObjectRefMetaField", "_minimumDiff:igIntMetaField", "_reward:igObjectRefMetaField",
         "_levelXP:igObjectRefMetaField", "_maxDistance2:igFloatMetaField", "_skills:igObjectRefMetaField",
         "_startingPersonalInventory_Navy:igObjectRefMetaField",
@@ -69,7 +84,10 @@ TEST(CharacterRecordsRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOr
         "_startingPersonalInventory_Privateer:igObjectRefMetaField",
         "_startingPersonalInventory_Cutthroat:igObjectRefMetaField",
         "_startingPersonalInventory_Buccaneer:igObjectRefMetaField"}},
-      {&qenAdvancementNugget::getClassMetaSafe, "qenAdvancementNugget", "qenNugget", false,
+      {&qenAdvancementNugget::getClassMetaSafe,
+       "qenAdvancementNugget",
+       "qenNugget",
+       false,
        {"_minimumDiff:igIntMetaField", "_reward:igObjectRefMetaField", "_levelXP:igObjectRefMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
@@ -86,13 +104,14 @@ TEST(CharacterRecordsRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOr
   for (const char* kind : {"startingLocus", "startingReturnLocus", "startingLandmark"})
     for (const char* nation : {"Pirate", "England", "France", "Spain"})
       config.push_back(std::string("_") + kind + nation + ":igStringMetaField");
-  for (const char* ship : {"1", "2", "3"}) config.push_back(std::string("_initialGarageShip") + ship + ":igStringMetaField");
+  for (const char* ship : {"1", "2", "3"})
+    config.push_back(std::string("_initialGarageShip") + ship + ":igStringMetaField");
   for (const char* career : {"Navy", "Freetrader", "Privateer", "Cutthroat", "Buccaneer"})
     config.push_back(std::string("_startingPersonalInventoryString_") + career + ":igStringMetaField");
   for (const char* f : {"_generalXPMult", "_lootRerollProbMod", "_groupLootRerollIncrement"})
     config.push_back(std::string(f) + ":igFloatMetaField");
-  expectClassShape({&qenAdvancementManagerConfig::getClassMetaSafe, "qenAdvancementManagerConfig", "qenCommandLine",
-                    false, config});
+  expectClassShape(
+      {&qenAdvancementManagerConfig::getClassMetaSafe, "qenAdvancementManagerConfig", "qenCommandLine", false, config});
 }
 
 class CharacterRecordsReplication : public GameModelTest {};

@@ -205,15 +205,14 @@ TEST_F(GameModelCallsTest, EveryLineOfTheTableIsRegisteredAsItsRowSays) {
            "string &, qenStringKeyDescRef, qenAvatarRef, qenAvatarRef", ""},
           {"ShowClientCombatNotification", 0x199BF427, C, false,
            "string &, qenStringKeyDescRef, qenControlledZoneObjectRef, qenControlledZoneObjectRef", ""},
-          {"ShowClientNotification", 0xAD9D0A3D, C, false,
-           "string &, qenStringKeyDescRef, qenControlledZoneObjectRef", ""},
+          {"ShowClientNotification", 0xAD9D0A3D, C, false, "string &, qenStringKeyDescRef, qenControlledZoneObjectRef",
+           ""},
           {"ShowClientNotificationOverride", 0x55C095FC, C, false,
            "string &, qenStringKeyDescRef, qenClientNotificationOverrideRef, qenControlledZoneObjectRef", ""},
           {"UseInventoryGenerator", 0xF873C37B, Z, false, "qenInventoryUnitRef", "Normal"},
           {"UseItemFailure", 0xC37904E9, Z, false, "qenInventoryUnitRef, int32", "Normal"},
           {"UseMissionInventory", 0x5A48F497, Z, false, "qenInventoryUnitRef", "Normal"},
-          {"UseRecipeWithStructure", 0x72EEDECA, Z, false, "qenInventoryUnitRef, qenEconStructureRef, int32",
-           "Normal"},
+          {"UseRecipeWithStructure", 0x72EEDECA, Z, false, "qenInventoryUnitRef, qenEconStructureRef, int32", "Normal"},
           {"UseResultsInventory", 0x74825C3D, Z, false, "qenInventoryUnitRef", "Normal"},
           {"UseSkill", 0x4DECA0E9, Z, false, "qenSkillUnitRef, qenZoneObjectRef, int32", "Normal"},
           {"UseSkillGenerator", 0x64C30847, Z, false, "qenInventoryUnitRef", "Normal"},
@@ -230,9 +229,9 @@ TEST_F(GameModelObjectCallsTest, ACallOfEachShapeSendsItsBytesAndReachesItsSlot)
   // An object passed as null: the id -1, and the server's slot sees no target.
   EXPECT_EQ(hexBytes(rpctest::expectRoundTrip<UseSkill>(skill.get(), static_cast<qenZoneObject*>(nullptr), 5)),
             callHeader(0x4DECA0E9) + " " + int64Bytes(skill->getId()) + " FF FF FF FF FF FF FF FF 05 00 00 00");
-  EXPECT_EQ(hexBytes(rpctest::expectRoundTrip<UseRecipeWithStructure>(item.get(), structure.get(), 2)),
-            callHeader(0x72EEDECA) + " " + int64Bytes(item->getId()) + " " + int64Bytes(structure->getId()) +
-                " 02 00 00 00");
+  EXPECT_EQ(
+      hexBytes(rpctest::expectRoundTrip<UseRecipeWithStructure>(item.get(), structure.get(), 2)),
+      callHeader(0x72EEDECA) + " " + int64Bytes(item->getId()) + " " + int64Bytes(structure->getId()) + " 02 00 00 00");
   // A free emote: the text, the id -1, false and an empty follower.
   EXPECT_EQ(hexBytes(rpctest::expectRoundTrip<RequestEmote>("waves", static_cast<qenZoneObject*>(nullptr), false, "")),
             callHeader(0x913D578F) + " 05 00 77 61 76 65 73 FF FF FF FF FF FF FF FF 00 00 00");

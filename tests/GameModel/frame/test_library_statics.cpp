@@ -19,9 +19,9 @@ TEST(GameModelLibraryStatics, EachCallHasOnePrototypeInTheRegistry) {
   std::map<std::string, int> seen;
   for (int i = 0; i < registry->getRpcTypeCount(); ++i) ++seen[registry->getRpcTypeNameByIndex(i)];
   int found = 0;
-#define RPC(Name, Fid, ...)                             \
-  EXPECT_EQ(seen[#Name], 1) << #Name;                   \
-  EXPECT_STREQ(registry->getRpcTypeName(Fid), #Name);   \
+#define RPC(Name, Fid, ...)                           \
+  EXPECT_EQ(seen[#Name], 1) << #Name;                 \
+  EXPECT_STREQ(registry->getRpcTypeName(Fid), #Name); \
   ++found;
 #define RPC_OBJ RPC
 #include "GameModel/frame/GameModelCalls.def"

@@ -85,8 +85,9 @@ TEST_F(GameModelTest, ConnectionListKeepsOrderAndStatusNamesCoverEveryValue) {
   const struct {
     int status;
     const char* name;
-  } names[] = {{0, "ClientUnknown"}, {4, "ClientCharacterSelection"}, {7, "ClientMissionDefunct"},
-               {10, "ClientReady"},  {11, "**UNKNOWN**"},             {-1, "**UNKNOWN**"}};
+  } names[] = {{0, "ClientUnknown"},        {4, "ClientCharacterSelection"},
+               {7, "ClientMissionDefunct"}, {10, "ClientReady"},
+               {11, "**UNKNOWN**"},         {-1, "**UNKNOWN**"}};
   for (const auto& n : names) EXPECT_STREQ(qenValidateConnectionInfo::getClientStatusName(n.status), n.name);
 }
 

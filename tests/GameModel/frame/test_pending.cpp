@@ -41,7 +41,8 @@ class PendingRenameTest : public GameModelTest {
     GameModelTest::TearDown();
   }
 
-  static igSmartPointer<qenPendingCharRename> rename(int charID, const char* first = "Anne", const char* last = "Bonny") {
+  static igSmartPointer<qenPendingCharRename> rename(int charID, const char* first = "Anne",
+                                                     const char* last = "Bonny") {
     return qenPendingCharRename::create(charID, 100 + charID, "acct", 9, first, last, 2);
   }
   std::vector<int> keys() const {

@@ -226,7 +226,9 @@ TEST_F(GameModelTest, TaggedSurveyStartsWithTheStringTag) {
   packed.setDebug(true);
   survey->pack(&packed);
   ASSERT_GE(packed.size(), 7u);
-  EXPECT_EQ(std::string(packed.data() + 1, 6), std::string("i\x03\x00" "abc", 6));
+  EXPECT_EQ(std::string(packed.data() + 1, 6), std::string("i\x03\x00"
+                                                           "abc",
+                                                           6));
   CPackedData reader(packed.data(), packed.size());
   auto back = makeRecord<qenSurvey>();
   back->unpack(&reader);

@@ -126,11 +126,13 @@ TEST_F(StampedTest, ReceiverTakesOnlyNewerUpdatesAndCountsIdenticalOnes) {
   };
   const Step steps[] = {
       // A fresh object (last stamp 0) refuses stamp 0 as identical.
-      {qenEnums::PACKET_UPDATE, 0, false, 0, 1, "Refusing PACKET_UPDATE at 0 (identical lastupdate) for qenTestStampedPool 5"},
+      {qenEnums::PACKET_UPDATE, 0, false, 0, 1,
+       "Refusing PACKET_UPDATE at 0 (identical lastupdate) for qenTestStampedPool 5"},
       {qenEnums::PACKET_UPDATE, 10, true, 10, 0, nullptr},
       {qenEnums::PACKET_UPDATE, 10, false, 10, 1, nullptr},
       {qenEnums::PACKET_UPDATE, 10, false, 10, 2, "Refused qenTestStampedPool 5 2 times due to identical timestamps."},
-      {qenEnums::PACKET_UPDATE, 9, false, 10, 2, "Refusing PACKET_UPDATE at 9 (lastupdate 10) for qenTestStampedPool 5"},
+      {qenEnums::PACKET_UPDATE, 9, false, 10, 2,
+       "Refusing PACKET_UPDATE at 9 (lastupdate 10) for qenTestStampedPool 5"},
       {qenEnums::PACKET_UPDATE, 11, true, 11, 0, nullptr},
       // A create sets the last stamp, so an older update still in flight cannot undo it.
       {qenEnums::PACKET_CREATE, 50, true, 50, 0, nullptr},

@@ -67,7 +67,7 @@ TEST_F(Madlibs, ACaptainGivesItsValuesAndArguments) {
     std::string value;
     bool key;
   } expected[] = {
-      {"LEVEL", "12", false},     {"CAREER", "CAREER_PRIVATEER", true}, {"NATION", "FRANCE", true},
+      {"LEVEL", "12", false},           {"CAREER", "CAREER_PRIVATEER", true}, {"NATION", "FRANCE", true},
       {"TITLE", "TITLE_CAPTAIN", true}, {"LASTNAME", "Bonny", false},
   };
   for (const Expected& e : expected) {

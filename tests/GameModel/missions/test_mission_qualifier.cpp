@@ -64,7 +64,7 @@ TEST_F(MissionQualifiers, InfosMergeScoresByNameThenBecomeTheStagesQualifiers) {
   igSmartPointer<qenMissionQualifierList> stage = qenMissionQualifierList::_instantiateRef();
   stage->addOrUpdate(infos.get());
   EXPECT_EQ(describe(stage.get()), (std::vector<std::string>{"A", "B 8"}));  // the second A is refused
-  EXPECT_EQ(stage->get(1)->getQualifierNameID(), makeStringID("B"));          // computed on entering the database
+  EXPECT_EQ(stage->get(1)->getQualifierNameID(), makeStringID("B"));         // computed on entering the database
 
   // A later score award raises the held score qualifier and adds nothing.
   igSmartPointer<qenMissionQualifierInfoList> more = qenMissionQualifierInfoList::_instantiateRef();
@@ -117,8 +117,8 @@ TEST_F(MissionQualifiers, MergingMovesEverythingAndScoresJoinTheirNamesakes) {
 TEST_F(MissionQualifiers, TheNameIdTravelsButIsNeverStored) {
   ASSERT_NE(qualifierClass, nullptr);
   const std::vector<std::string> fields = replicatedFieldsOf(qualifierClass);
-  EXPECT_EQ(fields, (std::vector<std::string>{"_qualifierName 1 1 1", "_isMultiStage 1 1 1",
-                                              "_qualifierNameID 1 1 0"}));
+  EXPECT_EQ(fields,
+            (std::vector<std::string>{"_qualifierName 1 1 1", "_isMultiStage 1 1 1", "_qualifierNameID 1 1 0"}));
 }
 
 TEST_F(MissionQualifiers, AnInfoListPacksEachElementAfterItsClassId) {

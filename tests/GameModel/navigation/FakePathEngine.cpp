@@ -14,8 +14,8 @@ void put(iOutputStream* out, const std::string& text) { out->put(text.data(), st
 bool Log::has(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
 int Log::count(const std::string& prefix) const {
-  return static_cast<int>(std::count_if(calls.begin(), calls.end(),
-                                        [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
+  return static_cast<int>(
+      std::count_if(calls.begin(), calls.end(), [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
 }
 
 std::string verticesOf(const iShape* shape) {
@@ -112,7 +112,10 @@ iAgent* Mesh::placeAgent(iShape*, const cPosition& p) {
 
 iCollisionInfo* Mesh::firstCollision(iShape*, iCollisionContext* c, const cPosition& from, int32_t x, int32_t y,
                                      int32_t& cell) const {
-  constLog->add("firstCollision " + std::string(c == &context1 ? "context1 " : c ? "other " : "none ") +
+  constLog->add("firstCollision " +
+                std::string(c == &context1 ? "context1 "
+                            : c            ? "other "
+                                           : "none ") +
                 positionText(from) + " to " + std::to_string(x) + "," + std::to_string(y));
   cell = endCell;
   return hasCollision ? new CollisionInfo(log, collisionLine) : nullptr;

@@ -108,7 +108,9 @@ class Mesh final : public iMesh {
   bool positionIsValid(const cPosition& p) const override { return valid ? valid(p) : p.cell >= 0; }
   float heightAtPositionF(const cPosition& p) const override;
   float heightAtPositionWithPrecision(const cPosition& p, float px, float py) const override;
-  int32_t getSurfaceType(const cPosition& p) const override { return surfaceOfCell.count(p.cell) ? surfaceOfCell.at(p.cell) : -1; }
+  int32_t getSurfaceType(const cPosition& p) const override {
+    return surfaceOfCell.count(p.cell) ? surfaceOfCell.at(p.cell) : -1;
+  }
   int32_t getCellForEndOfLine(const cPosition& s, int32_t x, int32_t y) const override;
 
   bool shapeCanCollide(const iShape* s) const override { return collide.count(s) != 0; }
@@ -143,7 +145,7 @@ class Mesh final : public iMesh {
   Log& log;
   mutable Log* constLog = &log;
   std::function<bool(const cPosition&)> valid;
-  std::function<cPosition(const int32_t*, int32_t, int32_t)> near;  // answers positionNear3DPoint
+  std::function<cPosition(const int32_t*, int32_t, int32_t)> near;   // answers positionNear3DPoint
   std::function<cPosition(const int32_t*)> at;                       // answers positionFor3DPoint
   std::function<bool(const cPosition&, const cPosition&)> lineTest;  // answers testLineCollision
   std::function<cPosition(const cPosition&)> closest;                // answers findClosestUnobstructedPosition

@@ -151,9 +151,7 @@ TEST_F(NavMeshTest, ALoadFailureIsLoggedAndLeavesTheMeshUninitialised) {
 }
 
 TEST_F(NavMeshTest, ReleaseDestroysTheContextsAndTheLibraryMesh) {
-  {
-    igSmartPointer<qenNavMesh> mesh = initialisedMesh();
-  }
+  { igSmartPointer<qenNavMesh> mesh = initialisedMesh(); }
   EXPECT_EQ(engine.log.calls, (std::vector<std::string>{"context1.destroy", "context2.destroy", "mesh.destroy"}));
 }
 

@@ -45,8 +45,7 @@ TEST_F(NavMeshQueries, GetPositionWidensTheVerticalRangeByPowersOfTenThenGoesUnr
   mesh->setScale(1.0f);
   cNavPosition out;
   mesh->getPosition(igVec3f{10.5f, 7.0f, -3.25f}, out, nullptr, 100, 1000);
-  EXPECT_EQ(lookups(), (std::vector<std::string>{"near 10,-3,7 h100 v100", "near 10,-3,7 h100 v1000",
-                                                 "at 10,-3,7"}));
+  EXPECT_EQ(lookups(), (std::vector<std::string>{"near 10,-3,7 h100 v100", "near 10,-3,7 h100 v1000", "at 10,-3,7"}));
   EXPECT_TRUE(log.contains("Never found a position near 10.50 7.00 -3.25")) << log.dump();
 
   engine.log.calls.clear();
@@ -112,8 +111,8 @@ TEST_F(NavMeshQueries, HeightsDivideByTheScaleAndFallBackForInvalidPositions) {
   EXPECT_FLOAT_EQ(mesh->heightAtPositionF(cNavPosition(8, 8, 12)), 0.0f);
   EXPECT_FLOAT_EQ(mesh->heightAtPositionWithPrecision(cNavPosition(8, 8, 11), 0.25f, 0.5f), 15.0f);
   EXPECT_TRUE(engine.log.has("precision 0.250000,0.500000"));
-  EXPECT_TRUE(log.contains(
-      "Nav position (4, 4) (cell 11) in heightAtPositionWithPrecision is invalid for the current mesh."));
+  EXPECT_TRUE(
+      log.contains("Nav position (4, 4) (cell 11) in heightAtPositionWithPrecision is invalid for the current mesh."));
 }
 
 TEST_F(NavMeshQueries, PositionIsValidAtOrBelowZeroLooksAtTheHeight) {
@@ -135,8 +134,8 @@ TEST_F(NavMeshQueries, DistancesAreConvertedToMeshUnitsOnTheWayIn) {
   mesh->generateCurvedPath(shape, nullptr, 3, -4, 50.0f, 0.5f, 0.25f);
   mesh->positionNear3DPoint(igVec3f{1.0f, 2.0f, 3.0f}, 10.0f, 20.0f);
   EXPECT_EQ(mesh->getCellForEndOfLine(cNavPosition(1, 1, 0), 5.5f, -2.5f), fake->endCell);
-  for (const char* call : {"away 25", "closest 1", "curved 3,-4 100 0.500000 0.250000", "near 2,6,4 h20 v40",
-                           "endOfLine 1,1,0 to 11,-5"})
+  for (const char* call :
+       {"away 25", "closest 1", "curved 3,-4 100 0.500000 0.250000", "near 2,6,4 h20 v40", "endOfLine 1,1,0 to 11,-5"})
     EXPECT_TRUE(engine.log.has(call)) << call;
   cNavPosition end(4, 4, -1);
   EXPECT_EQ(mesh->getCellForEndOfLine(cNavPosition(1, 1, 0), end), fake->endCell);

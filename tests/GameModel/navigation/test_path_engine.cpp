@@ -163,8 +163,8 @@ TEST_F(PathEngineTest, TheContactPointIsRefusedForAFreeLineAParallelWallOrAnInva
   cNavPosition end = untouched;
 
   fake->hasCollision = false;
-  EXPECT_FALSE(qenPathEngine::getPositionAlongLine(mesh.get(), nullptr, shape, cNavPosition(0, 0, 1), 10, 0, end,
-                                                   nullptr));
+  EXPECT_FALSE(
+      qenPathEngine::getPositionAlongLine(mesh.get(), nullptr, shape, cNavPosition(0, 0, 1), 10, 0, end, nullptr));
   EXPECT_EQ(end, untouched);
 
   fake->hasCollision = true;
@@ -172,14 +172,14 @@ TEST_F(PathEngineTest, TheContactPointIsRefusedForAFreeLineAParallelWallOrAnInva
     std::copy(line.begin(), line.end(), fake->collisionLine);
     const float dx = line[0] == line[2] ? 0.0f : 10.0f, dy = line[0] == line[2] ? 4.0f : 5.0f;
     log.lines().clear();
-    EXPECT_FALSE(qenPathEngine::getPositionAlongLine(mesh.get(), nullptr, shape, cNavPosition(0, 0, 1), dx, dy, end,
-                                                     nullptr));
+    EXPECT_FALSE(
+        qenPathEngine::getPositionAlongLine(mesh.get(), nullptr, shape, cNavPosition(0, 0, 1), dx, dy, end, nullptr));
     EXPECT_TRUE(log.contains("path engine reporting a collision between parallel lines")) << log.dump();
     EXPECT_EQ(end, untouched);
   }
 
-  EXPECT_FALSE(qenPathEngine::getPositionAlongLine(mesh.get(), nullptr, shape, cNavPosition(4, 5, -1), 10, 0, end,
-                                                   nullptr));
+  EXPECT_FALSE(
+      qenPathEngine::getPositionAlongLine(mesh.get(), nullptr, shape, cNavPosition(4, 5, -1), 10, 0, end, nullptr));
   EXPECT_TRUE(log.contains("Invalid start position 4, 5 (cell -1) in getPositionAlongLine"));
 }
 

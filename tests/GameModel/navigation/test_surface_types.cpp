@@ -78,7 +78,10 @@ TEST(SurfaceTypeControl, FortsAndTypelessActorsStandAnywhereOthersOnTheirOwnGrou
   struct Case {
     qenEnums::ACTOR_TYPE actor;
     bool allowed;
-  } cases[] = {{qenEnums::ACTOR_NONE, true},   {qenEnums::ACTOR_FORT, true},       {qenEnums::ACTOR_SHIP, true},
-               {qenEnums::ACTOR_AVATAR, false}, {qenEnums::ACTOR_SAILINGMAP, false}};
+  } cases[] = {{qenEnums::ACTOR_NONE, true},
+               {qenEnums::ACTOR_FORT, true},
+               {qenEnums::ACTOR_SHIP, true},
+               {qenEnums::ACTOR_AVATAR, false},
+               {qenEnums::ACTOR_SAILINGMAP, false}};
   for (const Case& c : cases) EXPECT_EQ(water->checkControlType(c.actor), c.allowed) << c.actor;
 }

@@ -31,8 +31,8 @@ std::vector<std::string>& calls() {
 bool called(const std::string& line) { return std::find(calls().begin(), calls().end(), line) != calls().end(); }
 
 int countOf(const std::string& prefix) {
-  return static_cast<int>(std::count_if(calls().begin(), calls().end(),
-                                        [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
+  return static_cast<int>(
+      std::count_if(calls().begin(), calls().end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
 }
 
 // --- shapes and actors ---------------------------------------------------------------------------
@@ -40,15 +40,26 @@ int countOf(const std::string& prefix) {
 Shape::Shape(Actor& a, const NxShapeDesc& d) : actor(a) {
   desc = NxCreateShapeDesc(d.type);
   switch (d.type) {
-    case kNxShapePlane: static_cast<NxPlaneShapeDesc&>(*desc) = static_cast<const NxPlaneShapeDesc&>(d); break;
-    case kNxShapeSphere: static_cast<NxSphereShapeDesc&>(*desc) = static_cast<const NxSphereShapeDesc&>(d); break;
-    case kNxShapeBox: static_cast<NxBoxShapeDesc&>(*desc) = static_cast<const NxBoxShapeDesc&>(d); break;
-    case kNxShapeCapsule: static_cast<NxCapsuleShapeDesc&>(*desc) = static_cast<const NxCapsuleShapeDesc&>(d); break;
-    case kNxShapeConvex: static_cast<NxConvexShapeDesc&>(*desc) = static_cast<const NxConvexShapeDesc&>(d); break;
+    case kNxShapePlane:
+      static_cast<NxPlaneShapeDesc&>(*desc) = static_cast<const NxPlaneShapeDesc&>(d);
+      break;
+    case kNxShapeSphere:
+      static_cast<NxSphereShapeDesc&>(*desc) = static_cast<const NxSphereShapeDesc&>(d);
+      break;
+    case kNxShapeBox:
+      static_cast<NxBoxShapeDesc&>(*desc) = static_cast<const NxBoxShapeDesc&>(d);
+      break;
+    case kNxShapeCapsule:
+      static_cast<NxCapsuleShapeDesc&>(*desc) = static_cast<const NxCapsuleShapeDesc&>(d);
+      break;
+    case kNxShapeConvex:
+      static_cast<NxConvexShapeDesc&>(*desc) = static_cast<const NxConvexShapeDesc&>(d);
+      break;
     case kNxShapeMesh:
       static_cast<NxTriangleMeshShapeDesc&>(*desc) = static_cast<const NxTriangleMeshShapeDesc&>(d);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -220,8 +231,7 @@ NxScene* SDK::createScene(const NxSceneDesc& desc) {
 
 void SDK::releaseScene(NxScene& scene) {
   calls().push_back("releaseScene");
-  scenes.erase(std::remove_if(scenes.begin(), scenes.end(), [&](auto& s) { return s.get() == &scene; }),
-               scenes.end());
+  scenes.erase(std::remove_if(scenes.begin(), scenes.end(), [&](auto& s) { return s.get() == &scene; }), scenes.end());
 }
 
 NxConvexMesh* SDK::createConvexMesh(const NxStream& stream) {
@@ -233,9 +243,9 @@ NxConvexMesh* SDK::createConvexMesh(const NxStream& stream) {
 
 void SDK::releaseConvexMesh(NxConvexMesh& mesh) {
   calls().push_back("releaseConvexMesh");
-  convexMeshes.erase(std::remove_if(convexMeshes.begin(), convexMeshes.end(),
-                                    [&](auto& m) { return m.get() == &mesh; }),
-                     convexMeshes.end());
+  convexMeshes.erase(
+      std::remove_if(convexMeshes.begin(), convexMeshes.end(), [&](auto& m) { return m.get() == &mesh; }),
+      convexMeshes.end());
 }
 
 NxTriangleMesh* SDK::createTriangleMesh(const NxStream& stream) {
@@ -247,9 +257,9 @@ NxTriangleMesh* SDK::createTriangleMesh(const NxStream& stream) {
 
 void SDK::releaseTriangleMesh(NxTriangleMesh& mesh) {
   calls().push_back("releaseTriangleMesh");
-  triangleMeshes.erase(std::remove_if(triangleMeshes.begin(), triangleMeshes.end(),
-                                      [&](auto& m) { return m.get() == &mesh; }),
-                       triangleMeshes.end());
+  triangleMeshes.erase(
+      std::remove_if(triangleMeshes.begin(), triangleMeshes.end(), [&](auto& m) { return m.get() == &mesh; }),
+      triangleMeshes.end());
 }
 
 bool SDK::setParameter(NxParameter p, NxReal v) {

@@ -49,7 +49,10 @@ class Actor : public NxActor {
   Actor(Scene& scene, const NxActorDesc& desc);
   NxScene& getScene() const override;
   const char* getName() const override { return hasName ? name.c_str() : nullptr; }
-  void setName(const char* n) override { hasName = n != nullptr; name = n ? n : ""; }
+  void setName(const char* n) override {
+    hasName = n != nullptr;
+    name = n ? n : "";
+  }
   void setGlobalPose(const NxMat34& p) override;
   void moveGlobalPose(const NxMat34& p) override;
   NxMat34 getGlobalPose() const override { return pose; }

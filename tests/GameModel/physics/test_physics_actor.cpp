@@ -123,8 +123,7 @@ TEST_F(PhysicsActor, RepeatedTouchStartsFromOnePartnerKeepOneEntryAndWarnOnce) {
   setClock(1000);
   actor->handleCollision({1, 0, 0}, {}, {0, 0, 1}, {2, 0, 0}, 0.5f, rock.get(), kNxTouchStarts);
   setClock(1500);
-  actor->handleCollision({1, 0, 0}, {}, {0, 0, 1}, {2, 0, 0}, 0.5f, rock.get(),
-                         kNxTouchStarts | kNxImpact);
+  actor->handleCollision({1, 0, 0}, {}, {0, 0, 1}, {2, 0, 0}, 0.5f, rock.get(), kNxTouchStarts | kNxImpact);
   ASSERT_EQ(actor->getCollidees()->getCount(), 1);
   EXPECT_EQ(actor->getCollidees()->get(0), static_cast<int32_t>(rock->getIdentity()));
   EXPECT_EQ(actor->getCollisionStartTimes()->get(0), 1000 * 1000000LL);

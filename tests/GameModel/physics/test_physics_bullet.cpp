@@ -272,7 +272,7 @@ TEST_F(PhysicsOnTheLibrary, TwoShipHullsThatTouchReachBothZoneActors) {
   box->setMin({-1, -2, -3});
   box->setMax({1, 2, 3});
   igSmartPointer<qenCollisionTestObject> objects[2] = {qenCollisionTestObject::_instantiateRef(),
-                                                      qenCollisionTestObject::_instantiateRef()};
+                                                       qenCollisionTestObject::_instantiateRef()};
   igSmartPointer<qenNxZoneActor> ships[2] = {qenNxZoneActor::_instantiateRef(), qenNxZoneActor::_instantiateRef()};
   for (int i = 0; i < 2; ++i) {
     ships[i]->setZoneObject(objects[i].get());

@@ -31,8 +31,8 @@ class PhysicsMeshes : public PhysicsTest {
   void SetUp() override {
     PhysicsTest::SetUp();
     ASSERT_EQ(qenNxPhysics::init(), 0);
-    folder = std::filesystem::temp_directory_path() / ("physics_meshes_" + std::to_string(::getpid()) + "_" +
-                                                       std::to_string(reinterpret_cast<uintptr_t>(this)));
+    folder = std::filesystem::temp_directory_path() /
+             ("physics_meshes_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {
@@ -43,8 +43,8 @@ class PhysicsMeshes : public PhysicsTest {
   std::string writeHull(const char* name) {
     CPackedData packet(128);
     std::vector<igVec3f> points = boxPoints();
-    NxConvexMesh* mesh = qenNxPhysics::createConvexMesh(&packet, points.data(), static_cast<uint32_t>(points.size()),
-                                                        sizeof(igVec3f));
+    NxConvexMesh* mesh =
+        qenNxPhysics::createConvexMesh(&packet, points.data(), static_cast<uint32_t>(points.size()), sizeof(igVec3f));
     EXPECT_NE(mesh, nullptr);
     const std::string path = (folder / name).string();
     qenNxPhysics::saveMeshToFile(mesh, path.c_str());
@@ -196,7 +196,12 @@ TEST_F(PackedDataStream, StoresAppendLittleEndianAfterTheHeaderAndReadBack) {
   CPackedData packet(4);
   qenPackedDataStream stream(&packet);
   const char block[3] = {'a', 'b', 'c'};
-  stream.storeByte(1).storeWord(0x0302).storeDword(0x07060504).storeFloat(1.5f).storeDouble(-2.25).storeBuffer(block, 3);
+  stream.storeByte(1)
+      .storeWord(0x0302)
+      .storeDword(0x07060504)
+      .storeFloat(1.5f)
+      .storeDouble(-2.25)
+      .storeBuffer(block, 3);
   EXPECT_EQ(packet.size(), 1u + 1 + 2 + 4 + 4 + 8 + 3);
   EXPECT_EQ(packet.data()[0], 0);
   EXPECT_EQ(packet.data()[2], 2);
@@ -230,7 +235,8 @@ TEST_F(PhysicsMeshes, AFileThatReadsShorterThanItsSizeIsNoHullAndIsNotCooked) {
   EXPECT_EQ(qenNxPhysics::initMesh(path), qenNxPhysics::kNoHull);
   const bool reported = std::any_of(LogCapture::lines().begin(), LogCapture::lines().end(), [&](const CapturedLine& l) {
     return l.severity == LogSevAssert &&
-           l.text.rfind(std::string("qenNxPhysics::initMesh could not read 4096 bytes from ") + path + ": read ", 0) == 0;
+           l.text.rfind(std::string("qenNxPhysics::initMesh could not read 4096 bytes from ") + path + ": read ", 0) ==
+               0;
   });
   EXPECT_TRUE(reported) << LogCapture::dump();
   EXPECT_FALSE(LogCapture::contains(std::string("qenNxPhysics::initMesh got something bogus from file ") + path));

@@ -149,9 +149,10 @@ TEST_F(PhysicsManager, PausingAndActivationAreLoggedOnlyOnChange) {
   scene->activate();
   scene->activate();
   EXPECT_TRUE(scene->getActive());
-  EXPECT_EQ(std::count_if(LogCapture::lines().begin(), LogCapture::lines().end(),
-                          [](const CapturedLine& l) { return l.text == "Activating physics scene (Bay ship physics)"; }),
-            1);
+  EXPECT_EQ(
+      std::count_if(LogCapture::lines().begin(), LogCapture::lines().end(),
+                    [](const CapturedLine& l) { return l.text == "Activating physics scene (Bay ship physics)"; }),
+      1);
   scene->deactivate();
   EXPECT_FALSE(scene->getActive());
   EXPECT_TRUE(LogCapture::contains("Deactivating physics scene (Bay ship physics)"));
@@ -161,9 +162,8 @@ TEST_F(PhysicsManager, GroupSettingsSwitchTheirPairs) {
   igSmartPointer<qenNxScene> scene = newScene();
   fake::calls().clear();
   scene->setShipsCollide(false);
-  EXPECT_EQ(fake::calls(), (std::vector<std::string>{
-                               "setGroupCollisionFlag 1 1 0", "setGroupCollisionFlag 4 4 0",
-                               "setGroupCollisionFlag 4 0 1", "setGroupCollisionFlag 8 0 0"}));
+  EXPECT_EQ(fake::calls(), (std::vector<std::string>{"setGroupCollisionFlag 1 1 0", "setGroupCollisionFlag 4 4 0",
+                                                     "setGroupCollisionFlag 4 0 1", "setGroupCollisionFlag 8 0 0"}));
   fake::calls().clear();
   scene->setAllShipsDetect();
   EXPECT_EQ(fake::calls(), (std::vector<std::string>{"setActorGroupPairFlags 1 1 22"}));

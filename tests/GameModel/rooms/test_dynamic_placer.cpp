@@ -272,8 +272,9 @@ TEST_F(DynamicPlacer, TheRoomManagerNamesTheExitAndTestInfoNamesThePlacerTwice) 
   EXPECT_STREQ(desc->getFormat(), "exit to gate");
 
   dynamic->logTestInfo();
-  EXPECT_TRUE(log.contains("\n\t<MoveToPlacer>\n\t\t<name>gate</name>\n\t</MoveToPlacer>"
-                           "\n\t<InteractPlacer>\n\t\t<name>gate</name>\n\t</InteractPlacer>"))
+  EXPECT_TRUE(
+      log.contains("\n\t<MoveToPlacer>\n\t\t<name>gate</name>\n\t</MoveToPlacer>"
+                   "\n\t<InteractPlacer>\n\t\t<name>gate</name>\n\t</InteractPlacer>"))
       << log.dump();
 }
 
@@ -324,8 +325,7 @@ TEST_F(DynamicPlacer, TheTriggerAndPlacerNeverTravelAndACopyFindsItsRoomPlacer) 
     std::vector<char> bytes(create->data(), create->data() + create->size());
     CPackedData received(bytes.data(), static_cast<int>(bytes.size()));
     received.GetUint8();
-    igSmartPointer<qenDynamicPlacer> copy =
-        qenDynamicPlacer::dynamicCast(qenSharedObject::createFromPacket(&received));
+    igSmartPointer<qenDynamicPlacer> copy = qenDynamicPlacer::dynamicCast(qenSharedObject::createFromPacket(&received));
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->getTrigger(), nullptr);
     EXPECT_STREQ(copy->getDestLocus(), "p_Tortuga|fort");

@@ -231,8 +231,8 @@ TEST_F(RoomTest, SoundParticleAndExtraPlacerListsPackTheirElementsFieldsInOrder)
   particles->pack(&out);
   adds->pack(&out);
   PackedBytes expected = {0x00, 0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x00, 'a', 'b',  // sounds
-                          0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,                 // particles
-                          0x01, 0x00, 0x02, 0x00, 'c', '2', 0x01, 0x00, 'c'};            // adds
+                          0x01, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,                  // particles
+                          0x01, 0x00, 0x02, 0x00, 'c',  '2',  0x01, 0x00, 'c'};            // adds
   const igMatrix44f identity = igMatrix44f::identity();
   const auto* matrix = reinterpret_cast<const uint8_t*>(&identity);
   expected.insert(expected.end(), matrix, matrix + 64);

@@ -113,8 +113,8 @@ TEST_F(RoomTest, AnEncountersRoomCachesShareTheRoomsListsAndAreFoundByName) {
   ASSERT_TRUE(writeObjectToXML(day.get(), (folder.path() + "/data/World/Rooms/hb/hb_day.modinfo").c_str()));
 
   igSmartPointer<qenEncounter> encounter = qenEncounter::_instantiateRef();
-  for (igSmartPointer<qenRoomEntry> e : {entry("Harbour", "hb", "hb_day"), entry("Lost", "gone"),
-                                         entry("Plain", "hb", "hb_night")})
+  for (igSmartPointer<qenRoomEntry> e :
+       {entry("Harbour", "hb", "hb_day"), entry("Lost", "gone"), entry("Plain", "hb", "hb_night")})
     encounter->getRoomEntries()->append(e.get());
 
   igSmartPointer<qenRoomDataCacheList> caches = qenRoomDataCacheList::_instantiateRef();
@@ -148,7 +148,8 @@ TEST_F(RoomTest, APatrolRouteKeepsEveryWaypointAndFailsWhenOneIsOffTheMesh) {
   fakeMesh().at = [](const int32_t* p) { return cPosition{p[0], p[1], p[0] == 20 ? -1 : 4}; };
   igSmartPointer<qenPatrolRoute> route = qenPatrolRoute::_instantiateRef();
   route->setName("north");
-  for (const igVec3f& p : {igVec3f{10, 1, 11}, igVec3f{20, 2, 22}, igVec3f{30, 3, 33}}) route->getPositionList()->append(p);
+  for (const igVec3f& p : {igVec3f{10, 1, 11}, igVec3f{20, 2, 22}, igVec3f{30, 3, 33}})
+    route->getPositionList()->append(p);
   room->getPatrolRoutes()->append(route.get());
   EXPECT_FALSE(route->init(room.get()));
   ASSERT_EQ(route->getNavPositionList()->getCount(), 3);

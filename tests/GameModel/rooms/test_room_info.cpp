@@ -32,7 +32,7 @@ igSmartPointer<qenRoomInfo> harbourRecord(bool withDeltas) {
 
 // The seven fields of harbourRecord, untagged.
 const PackedBytes kHarbourFields = {
-    0x02, 0x00, 'h', 'b',    // room file
+    0x02, 0x00, 'h',  'b',   // room file
     0x00, 0x00,              // info file
     0x01, 0x00, 'H',         // name
     0x00, 0x00,              // title
@@ -43,12 +43,11 @@ const PackedBytes kHarbourFields = {
 
 PackedBytes plainRecord(bool withDeltas) {
   PackedBytes bytes = kHarbourFields;
-  const PackedBytes lists =
-      withDeltas ? PackedBytes{0x01, 0x00, 0x05, 0x00, 0x00, 0x00, 0x01,  // placer deltas
-                               0x00, 0x00,                                // placer adds
-                               0x00, 0x00,                                // sound deltas
-                               0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x00, 'f', 'x'}
-                 : PackedBytes{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+  const PackedBytes lists = withDeltas ? PackedBytes{0x01, 0x00, 0x05, 0x00, 0x00, 0x00, 0x01,  // placer deltas
+                                                     0x00, 0x00,                                // placer adds
+                                                     0x00, 0x00,                                // sound deltas
+                                                     0x01, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x00, 'f', 'x'}
+                                       : PackedBytes{0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
   bytes.insert(bytes.end(), lists.begin(), lists.end());
   return bytes;
 }
@@ -62,10 +61,10 @@ PackedBytes withHeader(uint8_t header, const PackedBytes& body) {
 }  // namespace
 
 TEST_F(GameModelTest, ARoomRecordPacksItsSevenFieldsThenItsFourListsTaggedAndUntagged) {
-  const PackedBytes taggedEmpty = {0x01, 'i', 0x02, 0x00, 'h', 'b', 'i', 0x00, 0x00, 'i', 0x01, 0x00, 'H',
-                                   'i',  0x00, 0x00, 'i', 0x00, 0x00, 'h', 0x01, 0x00, 0x00, 0x00, 0x01,
-                                   'h',  0x04, 0x00, 0x00, 0x00, 0x04, 0x03, 0x02, 0x01, 'd', 0x00, 0x00,
-                                   'd',  0x00, 0x00, 'd', 0x00, 0x00, 'd', 0x00, 0x00};
+  const PackedBytes taggedEmpty = {0x01, 'i', 0x02, 0x00, 'h',  'b',  'i',  0x00, 0x00, 'i',  0x01, 0x00,
+                                   'H',  'i', 0x00, 0x00, 'i',  0x00, 0x00, 'h',  0x01, 0x00, 0x00, 0x00,
+                                   0x01, 'h', 0x04, 0x00, 0x00, 0x00, 0x04, 0x03, 0x02, 0x01, 'd',  0x00,
+                                   0x00, 'd', 0x00, 0x00, 'd',  0x00, 0x00, 'd',  0x00, 0x00};
   struct Case {
     bool withDeltas, tagged;
     PackedBytes expected;

@@ -110,8 +110,7 @@ TEST_F(RoomTest, ARotatedCollideableBoxPlacerGivesItsHullClockwiseAroundTheBoxCe
   placer->activate(room.get());
   // Centre at the mean of x and z and the lowest y; the rectangle listed the other way round.
   EXPECT_TRUE(engine.log.has("near 1000,2000,-10 h100 v100")) << ::testing::PrintToString(engine.log.calls);
-  EXPECT_TRUE(engine.log.has("newShape -111,6 -61,93 111,-6 61,-93"))
-      << ::testing::PrintToString(engine.log.calls);
+  EXPECT_TRUE(engine.log.has("newShape -111,6 -61,93 111,-6 61,-93")) << ::testing::PrintToString(engine.log.calls);
   EXPECT_TRUE(engine.log.has("placeAgent 1000,2000,5"));
   EXPECT_EQ(placer->getNavAgent(), &fakeMesh().agent);
 }

@@ -13,15 +13,24 @@ using namespace Zez::Qen;
 TEST(TimerRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
   libGameModel_arkRegister();
   const std::vector<ClassShape> shapes = {
-      {&qenSharedTimer::getClassMetaSafe, "qenSharedTimer", "qenSharedObject", false,
+      {&qenSharedTimer::getClassMetaSafe,
+       "qenSharedTimer",
+       "qenSharedObject",
+       false,
        {"_timerStringID:igUnsignedIntMetaField", "_timerName:igStringMetaField", "_cycleGoal:igIntMetaField",
         "_timePerCycle:igFloatMetaField", "_paused:igBoolMetaField", "_displayType:igIntMetaField",
         "_timerTextKey:igStringMetaField", "_cycleIteration:igIntMetaField", "_timeTarget:igFloatMetaField",
         "_remove:igBoolMetaField"}},
-      {&qenEncounterTimer::getClassMetaSafe, "qenEncounterTimer", "qenSharedTimer", false,
+      {&qenEncounterTimer::getClassMetaSafe,
+       "qenEncounterTimer",
+       "qenSharedTimer",
+       false,
        {"_events:igObjectRefMetaField", "_createdById:igLongMetaField"}},
       {&qenSharedTimerMap::getClassMetaSafe, "qenSharedTimerMap", "igObjectList", false, {}},
-      {&qenSharedTimerMgr::getClassMetaSafe, "qenSharedTimerMgr", "qenMsgInfoManager", false,
+      {&qenSharedTimerMgr::getClassMetaSafe,
+       "qenSharedTimerMgr",
+       "qenMsgInfoManager",
+       false,
        {"_timerMap:igObjectRefMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
@@ -39,9 +48,8 @@ TEST(TimerRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
 
 TEST_F(GameModelTest, TimersKeepTheirGoalCycleLengthAndCountOutOfPackets) {
   const std::vector<std::string> timerFields = {
-      "_timerStringID 1 1 1", "_timerName 1 1 1", "_cycleGoal 0 1 1",  "_timePerCycle 0 1 1",
-      "_paused 1 1 1",        "_displayType 1 1 1", "_timerTextKey 1 1 1", "_cycleIteration 0 1 1",
-      "_timeTarget 1 1 1",    "_remove 1 1 1"};
+      "_timerStringID 1 1 1", "_timerName 1 1 1",    "_cycleGoal 0 1 1",      "_timePerCycle 0 1 1", "_paused 1 1 1",
+      "_displayType 1 1 1",   "_timerTextKey 1 1 1", "_cycleIteration 0 1 1", "_timeTarget 1 1 1",   "_remove 1 1 1"};
   EXPECT_EQ(replicatedFieldsOf(addClass(70, qenSharedTimer::getClassMetaSafe())), timerFields);
   std::vector<std::string> encounterFields = timerFields;
   encounterFields.push_back("_createdById 1 1 1");

@@ -69,8 +69,8 @@ TEST_F(AvatarPoolRules, PoolValueComparedWithTheConstantByEachOperator) {
   const struct {
     OPERATION op;
     bool holds;
-  } cases[] = {{OP_EQUALS, true},       {OP_NOTEQUALS, false}, {OP_LESS, false},
-               {OP_LESSEQUALS, true},   {OP_GREATER, false},   {OP_GREATEREQUALS, true}};
+  } cases[] = {{OP_EQUALS, true},     {OP_NOTEQUALS, false}, {OP_LESS, false},
+               {OP_LESSEQUALS, true}, {OP_GREATER, false},   {OP_GREATEREQUALS, true}};
   for (const auto& c : cases) {
     requirement->setOperation(c.op);
     EXPECT_EQ(requirement->testInternal(parameters.get()),

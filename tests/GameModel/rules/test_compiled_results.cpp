@@ -121,10 +121,16 @@ TEST_F(CompiledResults, TheProcessInstanceIsMadeOnceAndDroppedByCleanup) {
 TEST(CompiledResultsRegistration, EveryClassHasItsBaseAndFields) {
   libGameModel_arkRegister();
   const std::vector<ClassShape> shapes = {
-      {&qenCompiledResults::getClassMetaSafe, "qenCompiledResults", "igObject", false,
+      {&qenCompiledResults::getClassMetaSafe,
+       "qenCompiledResults",
+       "igObject",
+       false,
        {"_listName:igStringMetaField", "_results:igObjectRefMetaField"}},
       {&qenCompiledResultList::getClassMetaSafe, "qenCompiledResultList", "igObjectList", false, {}},
-      {&qenCompiledResultsManager::getClassMetaSafe, "qenCompiledResultsManager", "igObject", false,
+      {&qenCompiledResultsManager::getClassMetaSafe,
+       "qenCompiledResultsManager",
+       "igObject",
+       false,
        {"_compiledResultsList:igObjectRefMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);

@@ -17,7 +17,6 @@ namespace {
 
 class NumericRequirements : public GameModelTest {};
 
-
 igSmartPointer<qenTestNumericRequirement> numeric(OPERATION operation, double value, double constant) {
   igSmartPointer<qenTestNumericRequirement> made = qenTestNumericRequirement::_instantiateRef();
   made->setOperation(operation);
@@ -73,8 +72,8 @@ TEST_F(NumericRequirements, TheKeyModifierFollowsTheRealOperation) {
     OPERATION operation;
     const char *plain, *negated, *text;
   } cases[] = {
-      {OP_EQUALS, "_EQ", "_NE", "=="},    {OP_NOTEQUALS, "_NE", "_EQ", "!="},   {OP_LESS, "_LT", "_GE", "<"},
-      {OP_LESSEQUALS, "_LE", "_GT", "<="}, {OP_GREATER, "_GT", "_LE", ">"},     {OP_GREATEREQUALS, "_GE", "_LT", ">="},
+      {OP_EQUALS, "_EQ", "_NE", "=="},     {OP_NOTEQUALS, "_NE", "_EQ", "!="}, {OP_LESS, "_LT", "_GE", "<"},
+      {OP_LESSEQUALS, "_LE", "_GT", "<="}, {OP_GREATER, "_GT", "_LE", ">"},    {OP_GREATEREQUALS, "_GE", "_LT", ">="},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -91,7 +90,8 @@ TEST_F(NumericRequirements, TheValueArgumentTakesTheShortestForm) {
   for (const auto& [constant, shown] : {std::pair{3.0, "3"}, {0.25, "0.25"}, {1e21, "1e+21"}}) {
     SCOPED_TRACE(shown);
     igSmartPointer<qenTestNumericRequirement> requirement = numeric(OP_GREATER, 0, constant);
-    igSmartPointer<qenStringKeyDesc> description = requirement->getLocalizedDescription(nullptr, ErrorCode::None, nullptr);
+    igSmartPointer<qenStringKeyDesc> description =
+        requirement->getLocalizedDescription(nullptr, ErrorCode::None, nullptr);
     qenStringKeyDescArgument* argument = description->findByName("REQVALUE");
     ASSERT_NE(argument, nullptr);
     EXPECT_STREQ(argument->getFormat(), shown);

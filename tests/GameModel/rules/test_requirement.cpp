@@ -19,7 +19,6 @@ namespace {
 
 class Requirements : public GameModelTest {};
 
-
 TEST_F(Requirements, NegationHoldsWhenThePlainTestFailsAndValidationComesFirst) {
   struct Case {
     const char* label;
@@ -132,7 +131,8 @@ TEST_F(Requirements, TextKeysDescriptionsAndTheActorArgument) {
   requirement->setDisplayKey("");
   EXPECT_EQ(ruleText(requirement->getTextKey()), "requirements^qenTestRuleRequirement_NOT");
 
-  igSmartPointer<qenStringKeyDesc> description = requirement->getLocalizedDescription(nullptr, ErrorCode::None, nullptr);
+  igSmartPointer<qenStringKeyDesc> description =
+      requirement->getLocalizedDescription(nullptr, ErrorCode::None, nullptr);
   ASSERT_TRUE(description);
   ASSERT_NE(description->getMadlibList(), nullptr);
   EXPECT_NE(description->getMadlibList()->findMadlib("ACTOR"), nullptr);
@@ -198,8 +198,8 @@ struct Member {
 };
 
 igSmartPointer<qenReqCompound> compoundOf(igMetaObject* meta, const std::vector<Member>& members) {
-  igSmartPointer<qenReqCompound> compound = igSmartPointer<qenReqCompound>::adopt(
-      static_cast<qenReqCompound*>(meta->createInstance()));
+  igSmartPointer<qenReqCompound> compound =
+      igSmartPointer<qenReqCompound>::adopt(static_cast<qenReqCompound*>(meta->createInstance()));
   int32_t amount = 0;
   for (const Member& m : members) {
     igSmartPointer<qenTestRuleRequirement> member = makeTestRequirement(m.verdict, m.type, ++amount);
@@ -220,25 +220,56 @@ TEST_F(Requirements, CompoundsCombineTheirMembersAndChooseTheExplainingOne) {
     int explainer;  // 1-based member, 0 none
   } cases[] = {
       {"and: empty", qenReqAnd::getClassMetaSafe(), {}, ErrorCode::None, {}, 0},
-      {"and: all pass", qenReqAnd::getClassMetaSafe(), {{REQ_ZONE, ErrorCode::None, 0}, {REQ_ZONE, ErrorCode::None, 0}},
-       ErrorCode::None, {1, 1}, 0},
-      {"and: first failure answers, all evaluated, highest priority explains", qenReqAnd::getClassMetaSafe(),
-       {{REQ_ZONE, fail1, 1}, {REQ_ZONE, fail2, 5}, {REQ_ZONE, ErrorCode::None, 9}}, fail1, {1, 1, 1}, 2},
-      {"and: equal priority keeps the earlier", qenReqAnd::getClassMetaSafe(),
-       {{REQ_ZONE, fail1, 3}, {REQ_ZONE, fail2, 3}}, fail1, {1, 1}, 1},
+      {"and: all pass",
+       qenReqAnd::getClassMetaSafe(),
+       {{REQ_ZONE, ErrorCode::None, 0}, {REQ_ZONE, ErrorCode::None, 0}},
+       ErrorCode::None,
+       {1, 1},
+       0},
+      {"and: first failure answers, all evaluated, highest priority explains",
+       qenReqAnd::getClassMetaSafe(),
+       {{REQ_ZONE, fail1, 1}, {REQ_ZONE, fail2, 5}, {REQ_ZONE, ErrorCode::None, 9}},
+       fail1,
+       {1, 1, 1},
+       2},
+      {"and: equal priority keeps the earlier",
+       qenReqAnd::getClassMetaSafe(),
+       {{REQ_ZONE, fail1, 3}, {REQ_ZONE, fail2, 3}},
+       fail1,
+       {1, 1},
+       1},
       {"or: empty", qenReqOr::getClassMetaSafe(), {}, ErrorCode::None, {}, 0},
-      {"or: stops at the first pass", qenReqOr::getClassMetaSafe(),
-       {{REQ_ZONE, fail1, 0}, {REQ_ZONE, ErrorCode::None, 0}, {REQ_ZONE, fail2, 0}}, ErrorCode::None, {1, 1, 0}, 1},
-      {"or: all fail, the last answers", qenReqOr::getClassMetaSafe(), {{REQ_ZONE, fail1, 0}, {REQ_ZONE, fail2, 0}},
-       fail2, {1, 1}, 1},
+      {"or: stops at the first pass",
+       qenReqOr::getClassMetaSafe(),
+       {{REQ_ZONE, fail1, 0}, {REQ_ZONE, ErrorCode::None, 0}, {REQ_ZONE, fail2, 0}},
+       ErrorCode::None,
+       {1, 1, 0},
+       1},
+      {"or: all fail, the last answers",
+       qenReqOr::getClassMetaSafe(),
+       {{REQ_ZONE, fail1, 0}, {REQ_ZONE, fail2, 0}},
+       fail2,
+       {1, 1},
+       1},
       {"xor: empty", qenReqXor::getClassMetaSafe(), {}, ErrorCode::Generic, {}, 0},
-      {"xor: exactly one", qenReqXor::getClassMetaSafe(), {{REQ_ZONE, fail1, 0}, {REQ_ZONE, ErrorCode::None, 0}},
-       ErrorCode::None, {1, 1}, 1},
-      {"xor: two of three", qenReqXor::getClassMetaSafe(),
-       {{REQ_ZONE, ErrorCode::None, 0}, {REQ_ZONE, fail2, 0}, {REQ_ZONE, ErrorCode::None, 0}}, fail2, {1, 1, 1}, 2},
-      {"xor: all pass", qenReqXor::getClassMetaSafe(),
+      {"xor: exactly one",
+       qenReqXor::getClassMetaSafe(),
+       {{REQ_ZONE, fail1, 0}, {REQ_ZONE, ErrorCode::None, 0}},
+       ErrorCode::None,
+       {1, 1},
+       1},
+      {"xor: two of three",
+       qenReqXor::getClassMetaSafe(),
+       {{REQ_ZONE, ErrorCode::None, 0}, {REQ_ZONE, fail2, 0}, {REQ_ZONE, ErrorCode::None, 0}},
+       fail2,
+       {1, 1, 1},
+       2},
+      {"xor: all pass",
+       qenReqXor::getClassMetaSafe(),
        {{REQ_ZONE, ErrorCode::None, 0}, {REQ_ZONE, ErrorCode::None, 0}, {REQ_ZONE, ErrorCode::None, 0}},
-       ErrorCode::Generic, {1, 1, 1}, 0},
+       ErrorCode::Generic,
+       {1, 1, 1},
+       0},
       {"xor: none pass", qenReqXor::getClassMetaSafe(), {{REQ_ZONE, fail1, 0}, {REQ_ZONE, fail2, 0}}, fail2, {1, 1}, 1},
   };
   for (const Case& c : cases) {

@@ -42,7 +42,8 @@ igSmartPointer<qenResultList> listOf(const std::vector<ResultEntry>& entries) {
 
 std::vector<int32_t> amountsOf(const qenResultList* list) {
   std::vector<int32_t> amounts;
-  for (int32_t i = 0; i < list->getCount(); ++i) amounts.push_back(static_cast<qenTestRuleResult*>(list->get(i))->_amount);
+  for (int32_t i = 0; i < list->getCount(); ++i)
+    amounts.push_back(static_cast<qenTestRuleResult*>(list->get(i))->_amount);
   return amounts;
 }
 
@@ -63,7 +64,9 @@ TEST_F(ResultCompiling, ByOutcomeQualifierAndCategoryPriority) {
       {"status ignored", {{1, STATUS_ANY}, {2, STATUS_SUCCESS}, {3, STATUS_FAILURE}}, false, true, {1, 2, 3}},
       {"qualifier held, in any case", {{1, STATUS_ANY, "fAST"}, {2, STATUS_ANY, "Slow"}, {3}}, true, false, {1, 3}},
       {"category keeps its highest priority, ties included",
-       {{1, STATUS_ANY, "", "X", 2}, {2, STATUS_ANY, "", "X", 1}, {3, STATUS_ANY, "", "X", 2}, {4}}, true, false,
+       {{1, STATUS_ANY, "", "X", 2}, {2, STATUS_ANY, "", "X", 1}, {3, STATUS_ANY, "", "X", 2}, {4}},
+       true,
+       false,
        {1, 3, 4}},
       {"a category of negative priorities loses all", {{1, STATUS_ANY, "", "Y", -1}, {2}}, true, false, {2}},
       {"categories apart", {{1, STATUS_ANY, "", "X", 1}, {2, STATUS_ANY, "", "Y", 3}}, true, false, {1, 2}},

@@ -30,8 +30,10 @@ TEST_F(ShipRecords, RadiiScaleTheAIRadiusAndStopAt8191) {
     float scale;
     qenEnums::ACTOR_TYPE type;
     int32_t radius;
-  } cases[] = {{1.0f, qenEnums::ACTOR_SHIP, 250},  {0.5f, qenEnums::ACTOR_SHIP, 125},
-               {1.0f, qenEnums::ACTOR_FORT, 5000}, {2.0f, qenEnums::ACTOR_FORT, 8191},
+  } cases[] = {{1.0f, qenEnums::ACTOR_SHIP, 250},
+               {0.5f, qenEnums::ACTOR_SHIP, 125},
+               {1.0f, qenEnums::ACTOR_FORT, 5000},
+               {2.0f, qenEnums::ACTOR_FORT, 8191},
                {1.0f, qenEnums::ACTOR_NONE, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(qenStaticCombatantConstants::getPathingShapeRadius(c.scale, c.type), c.radius) << c.scale;

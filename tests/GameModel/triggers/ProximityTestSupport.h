@@ -72,8 +72,7 @@ class ProximityTest : public WorldTest {
 
   // A template whose four lists each hold one result labelled with the list's event.
   static Zez::igSmartPointer<Zez::Qen::qenProximityZoneObjectTemplate> makeTemplate(const char* name);
-  static Zez::igSmartPointer<Zez::Qen::qenTestControlledObject> makeObserver(
-      Zez::Qen::qenEnums::INTERACTION_TYPE type);
+  static Zez::igSmartPointer<Zez::Qen::qenTestControlledObject> makeObserver(Zez::Qen::qenEnums::INTERACTION_TYPE type);
   // Installs a manager holding these templates, in order.
   static void installTemplates(const std::vector<Zez::igSmartPointer<Zez::Qen::qenProximityZoneObjectTemplate>>& list);
 

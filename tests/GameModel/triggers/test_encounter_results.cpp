@@ -92,8 +92,8 @@ TEST(EncounterResults, EachDescribesItselfForDesigners) {
   struct Destination {
     int32_t value;
     const char* text;
-  } destinations[] = {{0, "[Participant]"},          {1, "[Participant's side]"},   {2, "[Encounter side Blue]"},
-                      {3, "[Everyone in range]"},    {4, "[Everyone in the zone]"}, {7, ""}};
+  } destinations[] = {{0, "[Participant]"},       {1, "[Participant's side]"},   {2, "[Encounter side Blue]"},
+                      {3, "[Everyone in range]"}, {4, "[Everyone in the zone]"}, {7, ""}};
   for (const Destination& d : destinations) {
     notify->_destination = static_cast<qenTriggeredEvent::EVENT_DESTINATION>(d.value);
     EXPECT_STREQ(notify->getDestDescription().c_str(), d.text) << d.value;
@@ -199,8 +199,8 @@ TEST_F(EncounterTimerTest, CreatingATimerTwiceUnderOneNameMakesOneTimer) {
   EXPECT_EQ(timer->getDisplayType(), 1);
   EXPECT_STREQ(timer->getTimerTextKey(), "timer_siege");
   EXPECT_EQ(timer->getEvents(), result->getEvents());  // the same list, shared
-  EXPECT_EQ(timer->getCreatedById(), -1);               // no controlled object in the parameters
-  EXPECT_NE(timer->getId(), -1);                        // in the database
+  EXPECT_EQ(timer->getCreatedById(), -1);              // no controlled object in the parameters
+  EXPECT_NE(timer->getId(), -1);                       // in the database
   EXPECT_EQ(qenSharedObject::findObject(timer->getId()), timer);
 
   EXPECT_EQ(result->apply(parameters.get()), ErrorCode::Generic);

@@ -37,25 +37,20 @@ std::vector<float> rangesOf(qenZoneObject* object, qenZoneObject* observer) {
           object->getExitRange(observer)};
 }
 
-const PackedBytes kHarborPlain = {
-    0x00,                                                   // header
-    0x06, 0x00, 'H', 'a', 'r', 'b', 'o', 'r',               // name
-    0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x40, 0x40,  // position
-    0x03, 0x00, 0x00, 0x00,                                 // state
-    0x02, 0x00, 0x00, 0x00,                                 // owner
-    0x04, 0x00, 0x00, 0x00,                                 // attacker
-    0x00, 0x40, 0x9C, 0x45,                                 // inner range
-    0x00, 0x60, 0x6A, 0x46};                                // outer range
+const PackedBytes kHarborPlain = {0x00,                                                                    // header
+                                  0x06, 0x00, 'H',  'a',  'r',  'b',  'o',  'r',                           // name
+                                  0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x40, 0x40,  // position
+                                  0x03, 0x00, 0x00, 0x00,                                                  // state
+                                  0x02, 0x00, 0x00, 0x00,                                                  // owner
+                                  0x04, 0x00, 0x00, 0x00,                                                  // attacker
+                                  0x00, 0x40, 0x9C, 0x45,   // inner range
+                                  0x00, 0x60, 0x6A, 0x46};  // outer range
 
 const PackedBytes kHarborTagged = {
-    0x01,
-    'i', 0x06, 0x00, 'H', 'a', 'r', 'b', 'o', 'r',
-    'h', 0x0C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x40, 0x40,
-    'h', 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00,
-    'h', 0x04, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00,
-    'h', 0x04, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00,
-    'h', 0x04, 0x00, 0x00, 0x00, 0x00, 0x40, 0x9C, 0x45,
-    'h', 0x04, 0x00, 0x00, 0x00, 0x00, 0x60, 0x6A, 0x46};
+    0x01, 'i',  0x06, 0x00, 'H',  'a',  'r',  'b',  'o',  'r', 'h',  0x0C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80,
+    0x3F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x40, 0x40, 'h', 0x04, 0x00, 0x00, 0x00, 0x03, 0x00, 0x00, 0x00,
+    'h',  0x04, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 'h', 0x04, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00,
+    'h',  0x04, 0x00, 0x00, 0x00, 0x00, 0x40, 0x9C, 0x45, 'h', 0x04, 0x00, 0x00, 0x00, 0x00, 0x60, 0x6A, 0x46};
 
 TEST_F(GameModelTest, AnInfoTakesThePortsNameStateNationsAndRanges) {
   igSmartPointer<qenHotspotInfo> fresh = qenHotspotInfo::_instantiateRef();
@@ -67,8 +62,9 @@ TEST_F(GameModelTest, AnInfoTakesThePortsNameStateNationsAndRanges) {
   struct Case {
     LandmarkState state;
     float innerCM, outerCM;
-  } cases[] = {{LM_NORMAL, 0.0f, 0.0f},        {LM_PIRACY, 5000.0f, 15000.0f}, {LM_PVP, 5000.0f, 15000.0f},
-               {LM_CONTENTION, 5000.0f, 15000.0f}, {LM_RAIDED, 5000.0f, 15000.0f}, {LM_PROTECTED, 5000.0f, 15000.0f}};
+  } cases[] = {{LM_NORMAL, 0.0f, 0.0f},        {LM_PIRACY, 5000.0f, 15000.0f},
+               {LM_PVP, 5000.0f, 15000.0f},    {LM_CONTENTION, 5000.0f, 15000.0f},
+               {LM_RAIDED, 5000.0f, 15000.0f}, {LM_PROTECTED, 5000.0f, 15000.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);
     igSmartPointer<qenHotspotInfo> info = makeInfo(c.state);
@@ -93,7 +89,9 @@ TEST_F(GameModelTest, AnInfoPacksItsFieldsInOrderTaggedAndUntagged) {
     info->pack(&out);
     const PackedBytes& expected = tagged ? kHarborTagged : kHarborPlain;
     EXPECT_EQ(hexOf(::bytesOf(out)), hexOf(expected));
-    if (!tagged) { EXPECT_EQ(out.size(), 1u + 40u); }  // the header, then the record
+    if (!tagged) {
+      EXPECT_EQ(out.size(), 1u + 40u);
+    }  // the header, then the record
 
     // Reading replaces every field, the name included.
     igSmartPointer<qenHotspotInfo> back = makeInfo(LM_PIRACY, 7.0f, 2.0f);
@@ -147,9 +145,9 @@ TEST_F(ProximityTest, APortsStateChoosesTheTemplateAndTheRanges) {
     const char* templateName;
     float outer, inner;
   } cases[] = {
-      {LM_NORMAL, "NormalHotspot", 0.0f, 0.0f},          {LM_PROTECTED, "NormalHotspot", 15000.0f, 5000.0f},
-      {LM_PIRACY, "PiracyHotspot", 15000.0f, 5000.0f},   {LM_RAIDED, "PiracyHotspot", 15000.0f, 5000.0f},
-      {LM_PVP, "ContentionHotspot", 15000.0f, 5000.0f},  {LM_CONTENTION, "ContentionHotspot", 15000.0f, 5000.0f},
+      {LM_NORMAL, "NormalHotspot", 0.0f, 0.0f},         {LM_PROTECTED, "NormalHotspot", 15000.0f, 5000.0f},
+      {LM_PIRACY, "PiracyHotspot", 15000.0f, 5000.0f},  {LM_RAIDED, "PiracyHotspot", 15000.0f, 5000.0f},
+      {LM_PVP, "ContentionHotspot", 15000.0f, 5000.0f}, {LM_CONTENTION, "ContentionHotspot", 15000.0f, 5000.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.templateName + std::string(" ") + std::to_string(c.state));

@@ -226,8 +226,9 @@ TEST_F(ProximityTemplateFileTest, TemplatesAreFoundByTheirExactName) {
   struct Case {
     const char* name;
     int maxEntered;  // 0: not found
-  } cases[] = {{"NormalHotspot", 1}, {"ContentionHotspot", 2}, {"normalhotspot", 0}, {"NORMALHOTSPOT", 0},
-               {"PiracyHotspot", 0}, {"", 0},                  {nullptr, 0}};
+  } cases[] = {{"NormalHotspot", 1}, {"ContentionHotspot", 2}, {"normalhotspot", 0},
+               {"NORMALHOTSPOT", 0}, {"PiracyHotspot", 0},     {"", 0},
+               {nullptr, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name ? c.name : "null");
     qenProximityZoneObjectTemplate* found = manager->findTemplate(c.name);

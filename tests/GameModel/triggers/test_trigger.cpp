@@ -73,9 +73,9 @@ TEST_F(TriggerTest, EveryKindStartsWithItsDefaultsAndMarker) {
     EXPECT_EQ(t->getActivationRadius(), 0.0f);
     EXPECT_EQ(t->getDelayMin() + t->getDelayMax() + t->getInteractionRange(), 0.0f);
     EXPECT_EQ(t->getPlacerRoomID(), 0u);
-    const void* made[] = {t->getActivateEvents(),        t->getDeactivateEvents(),    t->getFireEvents(),
-                          t->getSendEvents(),            t->getVisibilityRequirements(), t->getRequirements(),
-                          t->getTargetRequirements(),    t->getActivationRequirements(), t->getResults()};
+    const void* made[] = {t->getActivateEvents(),     t->getDeactivateEvents(),       t->getFireEvents(),
+                          t->getSendEvents(),         t->getVisibilityRequirements(), t->getRequirements(),
+                          t->getTargetRequirements(), t->getActivationRequirements(), t->getResults()};
     for (const void* list : made) EXPECT_NE(list, nullptr);
     ASSERT_NE(t->getClientNotify(), nullptr);
     EXPECT_EQ(t->getClientNotify()->getDestination(), qenTriggeredEvent::EVENT_DEST_PARTICIPANT);
@@ -356,13 +356,20 @@ TEST_F(TriggerTest, PlacersMatchByRoomAndNameIgnoringCase) {
     const char* placer;  // null: a placer without a name
     bool matches;
   } cases[] = {
-      {plain.get(), "Harbor", "gate1", true},  {plain.get(), "Harbor", "gate2", false},
-      {plain.get(), "Dock", "gate1", false},   {plain.get(), "Harbor", nullptr, false},
-      {unnamed.get(), "HARBOR", nullptr, true}, {unnamed.get(), "harbor", "gate1", false},
-      {spawn.get(), "fort", "WEST", true},     {spawn.get(), "fort", "Main", true},
-      {spawn.get(), "Keep", "east", false},    {spawn.get(), "fort", "north", false},
-      {exit.get(), "A", "p1", true},           {exit.get(), "b", "P2", true},
-      {exit.get(), "A", "p2", false},          {exit.get(), "B", "p1", false},
+      {plain.get(), "Harbor", "gate1", true},
+      {plain.get(), "Harbor", "gate2", false},
+      {plain.get(), "Dock", "gate1", false},
+      {plain.get(), "Harbor", nullptr, false},
+      {unnamed.get(), "HARBOR", nullptr, true},
+      {unnamed.get(), "harbor", "gate1", false},
+      {spawn.get(), "fort", "WEST", true},
+      {spawn.get(), "fort", "Main", true},
+      {spawn.get(), "Keep", "east", false},
+      {spawn.get(), "fort", "north", false},
+      {exit.get(), "A", "p1", true},
+      {exit.get(), "b", "P2", true},
+      {exit.get(), "A", "p2", false},
+      {exit.get(), "B", "p1", false},
       {exit.get(), "C", "p1", false},
   };
   for (const Case& c : cases) {
@@ -501,8 +508,10 @@ TEST_F(TriggerTest, EncounterEventsTakeTheParticipantsRoomAndItsPrefixUnlessExem
     const char* roomPrefix;
     const char* expected;
   } cases[] = {
-      {"Alarm", true, "R1_", "R1_Alarm"},  {"Alarm", false, "R1_", "Alarm"},
-      {"!Alarm", true, "R1_", "!Alarm"},   {"Alarm", true, "", "Alarm"},
+      {"Alarm", true, "R1_", "R1_Alarm"},
+      {"Alarm", false, "R1_", "Alarm"},
+      {"!Alarm", true, "R1_", "!Alarm"},
+      {"Alarm", true, "", "Alarm"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + (c.prefixWithRoom ? " prefixed " : " plain ") + c.roomPrefix);

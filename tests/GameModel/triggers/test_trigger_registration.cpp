@@ -15,36 +15,65 @@ using namespace Zez::Qen;
 TEST(TriggerRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
   libGameModel_arkRegister();
   const std::vector<ClassShape> shapes = {
-      {&qenProximityZoneObjectTemplate::getClassMetaSafe, "qenProximityZoneObjectTemplate", "igObject", false,
+      {&qenProximityZoneObjectTemplate::getClassMetaSafe,
+       "qenProximityZoneObjectTemplate",
+       "igObject",
+       false,
        {"_name:igStringMetaField", "_detectResults:igObjectRefMetaField", "_disregardResults:igObjectRefMetaField",
         "_enterResults:igObjectRefMetaField", "_exitResults:igObjectRefMetaField", "_maxEntered:igIntMetaField"}},
-      {&qenProximityZoneObjectTemplateList::getClassMetaSafe, "qenProximityZoneObjectTemplateList", "igObjectList",
-       false, {}},
-      {&qenProximityZoneObjectMgr::getClassMetaSafe, "qenProximityZoneObjectMgr", "igObject", false,
+      {&qenProximityZoneObjectTemplateList::getClassMetaSafe,
+       "qenProximityZoneObjectTemplateList",
+       "igObjectList",
+       false,
+       {}},
+      {&qenProximityZoneObjectMgr::getClassMetaSafe,
+       "qenProximityZoneObjectMgr",
+       "igObject",
+       false,
        {"_templateList:igObjectRefMetaField"}},
-      {&qenProximityZoneObject::getClassMetaSafe, "qenProximityZoneObject", "qenZoneObject", true,
+      {&qenProximityZoneObject::getClassMetaSafe,
+       "qenProximityZoneObject",
+       "qenZoneObject",
+       true,
        {"_template:igObjectRefMetaField", "_enterCallback:igRawRefMetaField"}},
-      {&qenRangedProximityZoneObject::getClassMetaSafe, "qenRangedProximityZoneObject", "qenProximityZoneObject",
+      {&qenRangedProximityZoneObject::getClassMetaSafe,
+       "qenRangedProximityZoneObject",
+       "qenProximityZoneObject",
        false,
        {"_position:igVec3fMetaField", "_detectRange:igFloatMetaField", "_disregardRange:igFloatMetaField",
         "_enterRange:igFloatMetaField", "_exitRange:igFloatMetaField", "_requirements:igObjectRefMetaField",
         "_bounds:igObjectRefMetaField"}},
-      {&qenHotspotInfo::getClassMetaSafe, "qenHotspotInfo", "igObject", false,
+      {&qenHotspotInfo::getClassMetaSafe,
+       "qenHotspotInfo",
+       "igObject",
+       false,
        {"_landmarkName:igStringMetaField", "_position:igVec3fMetaField", "_state:igEnumMetaField",
         "_owner:igEnumMetaField", "_attacker:igEnumMetaField", "_innerRangeCM:igFloatMetaField",
         "_outerRangeCM:igFloatMetaField"}},
       {&qenHotspotInfoList::getClassMetaSafe, "qenHotspotInfoList", "qenPacketObjectList", false, {}},
-      {&qenHotspot::getClassMetaSafe, "qenHotspot", "qenProximityZoneObject", false,
+      {&qenHotspot::getClassMetaSafe,
+       "qenHotspot",
+       "qenProximityZoneObject",
+       false,
        {"_info:igObjectRefMetaField", "_maxDetectingRange:igFloatMetaField", "_maxEnteringRange:igFloatMetaField",
         "_position:igVec3fMetaField"}},
       {&qenHotspotList::getClassMetaSafe, "qenHotspotList", "igObjectList", false, {}},
       // Built ahead of their owners.
-      {&qenLandmarkTemplate::getClassMetaSafe, "qenLandmarkTemplate", "qenNamedStatic", false,
+      {&qenLandmarkTemplate::getClassMetaSafe,
+       "qenLandmarkTemplate",
+       "qenNamedStatic",
+       false,
        {"_position:igVec3fMetaField", "_innerRangeM:igFloatMetaField", "_outerRangeMult:igFloatMetaField"}},
-      {&qenLandmark::getClassMetaSafe, "qenLandmark", "qenSharedObject", false,
+      {&qenLandmark::getClassMetaSafe,
+       "qenLandmark",
+       "qenSharedObject",
+       false,
        {"_template:igObjectRefMetaField", "_owner:igEnumMetaField", "_attacker:igEnumMetaField",
         "_state:igEnumMetaField"}},
-      {&qenEncounter::getClassMetaSafe, "qenEncounter", "igObject", false,
+      {&qenEncounter::getClassMetaSafe,
+       "qenEncounter",
+       "igObject",
+       false,
        {"_roomEntries:igObjectRefMetaField", "_config:igObjectRefMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
@@ -81,14 +110,21 @@ TEST_F(GameModelTest, AnEffectContainerBlocksTheTypesItsEffectsImposeAndKeepsThe
   struct Case {
     const char* blockType;
     bool blocked;
-  } cases[] = {{"ProximityTrigger", true}, {"proximitytrigger", true}, {"Move", true},
-               {"Turn", false},            {"", false},                {nullptr, false}};
+  } cases[] = {{"ProximityTrigger", true},
+               {"proximitytrigger", true},
+               {"Move", true},
+               {"Turn", false},
+               {"", false},
+               {nullptr, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.blockType ? c.blockType : "null");
     EXPECT_EQ(qenBlockingEffect::isBlockingEffect(*object, c.blockType), c.blocked);
     EXPECT_FALSE(qenBlockingEffect::isBlockingEffect(*bare, c.blockType));
   }
   EXPECT_TRUE(qenBlockingEffect::isBlockingEffect(*object, makeStringID("Move")));
-  const std::vector<std::string> replicated = replicatedFieldsOf(addClass(72, qenGameEffectContainer::getClassMetaSafe()));
-  EXPECT_EQ(std::count_if(replicated.begin(), replicated.end(), [](const std::string& f) { return f.rfind("_blockTypes", 0) == 0; }), 0);
+  const std::vector<std::string> replicated =
+      replicatedFieldsOf(addClass(72, qenGameEffectContainer::getClassMetaSafe()));
+  EXPECT_EQ(std::count_if(replicated.begin(), replicated.end(),
+                          [](const std::string& f) { return f.rfind("_blockTypes", 0) == 0; }),
+            0);
 }

@@ -105,7 +105,6 @@ class WorldTest : public GameModelTest {
   static std::vector<std::string> enteredLabels(const Zez::Qen::qenZoneObject* object);
 
  protected:
-
   // Every object made here, so that the relations they hold on each other are undone at the end.
   static std::vector<Zez::igSmartPointer<Zez::Qen::qenZoneObject>>& madeObjects();
   // Rooms live until their objects have left them.

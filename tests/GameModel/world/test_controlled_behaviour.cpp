@@ -282,7 +282,7 @@ TEST_F(ControlledBehaviour, ForcedMovementTurnsTheNearWayRoundAtTheRightSpeeds) 
     const char* name;
     float degrees;  // of the ordered direction from the current heading, towards +X
     bool reversed;
-    float turn;     // expected rotational speed in degrees per second over 2 s: a turn towards +X is negative
+    float turn;  // expected rotational speed in degrees per second over 2 s: a turn towards +X is negative
   };
   const Case cases[] = {
       {"sixty degrees to starboard", 60.0f, false, -30.0f},

@@ -37,11 +37,11 @@ TEST_F(ControlledGeometry, AreaQueriesSelectBySideGroupAndCone) {
   manager->getSideInfoMap()->findSideInfo(1)->setGroupedWithFriendlyPlayer(true);
   // The source faces +Z from the middle of the room.
   auto source = placed("S", {400, 0, 400}, 1, 5);
-  placed("A", {400, 0, 410}, 1, 5);                                  // ahead, same group
-  placed("B", {410, 0, 401}, 1, -1);                                 // just ahead of abeam, ungrouped ally
-  placed("C", {400, 0, 390}, 3, 6);                                  // behind, enemy side
-  placed("D", {390, 0, 399}, 1, -1, qenEnums::INTERACTION_AI);       // just behind abeam, allied NPC
-  auto far = placed("F", {400, 0, 700}, 1, 5);                       // out of range
+  placed("A", {400, 0, 410}, 1, 5);                             // ahead, same group
+  placed("B", {410, 0, 401}, 1, -1);                            // just ahead of abeam, ungrouped ally
+  placed("C", {400, 0, 390}, 3, 6);                             // behind, enemy side
+  placed("D", {390, 0, 399}, 1, -1, qenEnums::INTERACTION_AI);  // just behind abeam, allied NPC
+  auto far = placed("F", {400, 0, 700}, 1, 5);                  // out of range
 
   constexpr float kPi = 3.1415927f;
   struct Case {
@@ -88,8 +88,8 @@ TEST_F(ControlledGeometry, AnUngroupedObjectIsAGroupOfOneAndSightIsAskedOfTheSou
   EXPECT_EQ(out->getCount(), 0);
 
   // A candidate without a group is never a group member, even asked for group -1.
-  EXPECT_FALSE(neighbour->validateAOETarget(loner.get(), loner.get(), qenEnums::TARGET_ALL_GROUP, false, true, 1, -1,
-                                            0, 0, false));
+  EXPECT_FALSE(neighbour->validateAOETarget(loner.get(), loner.get(), qenEnums::TARGET_ALL_GROUP, false, true, 1, -1, 0,
+                                            0, false));
 
   loner->hidden.push_back(neighbour.get());
   loner->getObjectsInRange(qenEnums::TARGET_ALL_ALLY, 50.0f, out.get(), true, loner.get(), true, -1, -1, 0, 0, false);
@@ -136,8 +136,8 @@ TEST_F(ControlledGeometry, WaypointsClearByRadiusOrByBeingPassed) {
   };
   for (const Case& c : cases) {
     float lateral = -1, distance = -1;
-    EXPECT_EQ(mover->willClearWaypoint(c.clearRadius, c.passRadius, igVec3f{}, c.heading, c.waypoint, along,
-                                       c.skipPass, &lateral, &distance, nullptr),
+    EXPECT_EQ(mover->willClearWaypoint(c.clearRadius, c.passRadius, igVec3f{}, c.heading, c.waypoint, along, c.skipPass,
+                                       &lateral, &distance, nullptr),
               c.expected)
         << c.name;
     EXPECT_FLOAT_EQ(lateral, c.lateral) << c.name;
@@ -188,9 +188,9 @@ TEST_F(ControlledGeometry, ThePredictedCourseIsCachedByEqualControlsAndAge) {
 TEST_F(ControlledGeometry, TheFriendlyPotentialActsOnlyBeyondTheFriendlyRange) {
   auto ally = probe({0, 0, 0});
   igSmartPointer<qenAPFParameters> p = qenAPFParameters::_instantiateRef();
-  p->setMaxFriendlyDistM(10.0f);     // 1000 units
-  p->setFriendlyDistBufferM(2.0f);   // 800 units outside the ideal range
-  p->setMaxCareDistM(20.0f);         // 2000 units
+  p->setMaxFriendlyDistM(10.0f);    // 1000 units
+  p->setFriendlyDistBufferM(2.0f);  // 800 units outside the ideal range
+  p->setMaxCareDistM(20.0f);        // 2000 units
   p->setAllyDistanceWeight(0.5f);
   p->setAllyHeadingWeight(0.5f);
   const igVec3f north{0, 0, 1};
@@ -200,7 +200,7 @@ TEST_F(ControlledGeometry, TheFriendlyPotentialActsOnlyBeyondTheFriendlyRange) {
     float expected;
   };
   const Case cases[] = {
-      {500, false, 0.0f},   {900, true, 0.0f},     {900, false, -0.5f + 0.5f * (2 * 900 / 2000.0f - 1)},
+      {500, false, 0.0f},    {900, true, 0.0f},   {900, false, -0.5f + 0.5f * (2 * 900 / 2000.0f - 1)},
       {1500, false, -0.25f}, {2000, false, 0.0f}, {3000, false, 0.0f},
   };
   for (const Case& c : cases) {
@@ -224,8 +224,7 @@ TEST_F(ControlledGeometry, HostileAndOffensivePotentialsSetTheRecordAndAskTheRig
   p->setHostileTargetDirWeight(4);
   p->setBowChaserMult(4);
   EXPECT_FLOAT_EQ(self->getHostilePotential(igVec3f{5, 0, 5}, igVec3f{0, 0, 1}, p.get()), 3.0f);
-  EXPECT_EQ(self->hostileArguments,
-            (std::vector<igVec3f>{{1, 0, 2}, {1, 0, 0}, {5, 0, 5}, {0, 0, 1}}));
+  EXPECT_EQ(self->hostileArguments, (std::vector<igVec3f>{{1, 0, 2}, {1, 0, 0}, {5, 0, 5}, {0, 0, 1}}));
   EXPECT_EQ(p->getIdealMinTargetRangeMult(), 0.0f);
   EXPECT_EQ(p->getIdealMaxTargetRangeMult(), 0.0f);
   EXPECT_EQ(p->getHostileTargetDirWeight(), 0.0f);
@@ -241,8 +240,7 @@ TEST_F(ControlledGeometry, HostileAndOffensivePotentialsSetTheRecordAndAskTheRig
   EXPECT_FLOAT_EQ(self->getTargetOffensivePotential(igVec3f{5, 0, 5}, igVec3f{0, 0, 1}, target.get(), 1.0f, p.get()),
                   -2.0f);
   // The target is asked about this object's predicted course.
-  EXPECT_EQ(target->hostileArguments,
-            (std::vector<igVec3f>{{5, 0, 5}, {0, 0, 1}, {1, 0, 2}, {1, 0, 0}}));
+  EXPECT_EQ(target->hostileArguments, (std::vector<igVec3f>{{5, 0, 5}, {0, 0, 1}, {1, 0, 2}, {1, 0, 0}}));
   EXPECT_EQ(self->predictions, 1);
   EXPECT_FLOAT_EQ(p->getHostileYawWeight(), 0.1f);
   EXPECT_FLOAT_EQ(p->getHostileDistanceWeight(), 0.2f);

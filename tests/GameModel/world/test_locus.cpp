@@ -271,8 +271,7 @@ TEST_F(Locus, TheNextStepToAnotherZoneFallsBackToTheNavZoneThenTheMainRoom) {
   exitTo("P_NavZone|open_sea", "to_sea");
   EXPECT_STREQ(next->computeNextStep(from.get(), locus("p_Havana|plaza").get(), exits.get())->getName(), "to_sea");
   exitTo("p_Havana|docks", "to_havana");
-  EXPECT_STREQ(next->computeNextStep(from.get(), locus("p_Havana|plaza").get(), exits.get())->getName(),
-               "to_havana");
+  EXPECT_STREQ(next->computeNextStep(from.get(), locus("p_Havana|plaza").get(), exits.get())->getName(), "to_havana");
 
   // An exit service puts the next step at its spawn placer in the current room.
   exits->removeAll();

@@ -178,9 +178,9 @@ TEST_F(RoomManager, ForcedLoadingReadsEveryRoomAtOnce) {
   offer("Harbour");
   offer("Fort");
   mgr->getBaseConfig()->setForceLoadRooms(true);
-  mgr->loadAllRooms(listOf({record("harbour", "Harbour").get(), record("fort", "Fort").get(),
-                            record("missing", "Nowhere").get()})
-                        .get());
+  mgr->loadAllRooms(
+      listOf({record("harbour", "Harbour").get(), record("fort", "Fort").get(), record("missing", "Nowhere").get()})
+          .get());
   EXPECT_EQ(mgr->getRooms().size(), 2u);
   // A record whose room failed is not kept by the load.
   EXPECT_EQ(mgr->findRoomInfo(makeStringID("missing")), nullptr);
@@ -383,16 +383,11 @@ TEST_F(RoomManager, TheLocationKeyDependsOnTheZoneType) {
     const char* expected;
   };
   const Case cases[] = {
-      {"p_Tortuga", "ignored", "", true, "p_Tortuga"},
-      {"b_FortRoyal", "ignored", "", true, "FortRoyal landmark"},
-      {"r_Cellar", "ignored", "night", true, "night"},
-      {"r_Cellar", "ignored", "", true, "Harbour"},
-      {"r_Cellar", "cellar_key", "", false, "cellar_key"},
-      {"r_Cellar", "", "", false, "Location_ZONE_SINGLEROOM"},
-      {"m_Rescue", "", "", true, "Location_ZONE_MISSION"},
-      {"m_Rescue", "rescue_key", "", true, "rescue_key"},
-      {"a_Battle", "", "", true, "Location_ZONE_ADHOC"},
-      {"x_Odd", "", "", true, "Location_ZONE_UNKNOWN"},
+      {"p_Tortuga", "ignored", "", true, "p_Tortuga"},     {"b_FortRoyal", "ignored", "", true, "FortRoyal landmark"},
+      {"r_Cellar", "ignored", "night", true, "night"},     {"r_Cellar", "ignored", "", true, "Harbour"},
+      {"r_Cellar", "cellar_key", "", false, "cellar_key"}, {"r_Cellar", "", "", false, "Location_ZONE_SINGLEROOM"},
+      {"m_Rescue", "", "", true, "Location_ZONE_MISSION"}, {"m_Rescue", "rescue_key", "", true, "rescue_key"},
+      {"a_Battle", "", "", true, "Location_ZONE_ADHOC"},   {"x_Odd", "", "", true, "Location_ZONE_UNKNOWN"},
   };
   mgr->getInfo()->setLandmarkName("FortRoyal landmark");
   for (const Case& c : cases) {

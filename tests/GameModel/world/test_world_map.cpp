@@ -34,8 +34,8 @@ TEST_F(WorldTest, PointsTurnIntoClampedColumnsRowsAndIndexes) {
     int column, row, index;
   };
   const Case cases[] = {
-      {{250, 120}, 2, 1, 6},   {{-30, 990}, 0, 2, 8},   {{0, 0}, 0, 0, 0},         {{399.9f, 299.9f}, 3, 2, 11},
-      {{400, 0}, 3, 0, 3},     {{-0.5f, 50}, 0, 0, 0},  {{1e30f, -1e30f}, 3, 0, 3}, {{99.99f, 100}, 0, 1, 4},
+      {{250, 120}, 2, 1, 6}, {{-30, 990}, 0, 2, 8},  {{0, 0}, 0, 0, 0},          {{399.9f, 299.9f}, 3, 2, 11},
+      {{400, 0}, 3, 0, 3},   {{-0.5f, 50}, 0, 0, 0}, {{1e30f, -1e30f}, 3, 0, 3}, {{99.99f, 100}, 0, 1, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.point.x) + "," + std::to_string(c.point.y));
@@ -127,13 +127,15 @@ TEST_F(WorldTest, RadiusQueryVisitsTheMarginCellsRowByRowObserversFirst) {
   WorldMapRadiusQuery inner(map.get(), igVec3f{350, 0, 250}, 50.0f);
   EXPECT_EQ(inner.firstColumn, 2);
   EXPECT_EQ(inner.lastColumn, 4);
-  EXPECT_EQ(drainWorldQuery(inner), (std::vector<std::string>{"o21", "s21", "o31", "s31", "o41", "s41", "o22", "s22", "o32",
-                                                    "s32", "o42", "s42", "o23", "s23", "o33", "s33", "o43", "s43"}));
+  EXPECT_EQ(drainWorldQuery(inner),
+            (std::vector<std::string>{"o21", "s21", "o31", "s31", "o41", "s41", "o22", "s22", "o32", "s32", "o42",
+                                      "s42", "o23", "s23", "o33", "s33", "o43", "s43"}));
 
   // Cell (0, 0), radius 150: trunc(1.5) + 1 = 2 cells of margin, clamped at the border.
   WorldMapRadiusQuery corner(map.get(), igVec3f{10, 0, 10}, 150.0f);
-  EXPECT_EQ(drainWorldQuery(corner), (std::vector<std::string>{"o00", "s00", "o10", "s10", "o20", "s20", "o01", "s01", "o11",
-                                                     "s11", "o21", "s21", "o02", "s02", "o12", "s12", "o22", "s22"}));
+  EXPECT_EQ(drainWorldQuery(corner),
+            (std::vector<std::string>{"o00", "s00", "o10", "s10", "o20", "s20", "o01", "s01", "o11", "s11", "o21",
+                                      "s21", "o02", "s02", "o12", "s12", "o22", "s22"}));
 
   WorldMapRadiusQuery whole(map.get());
   EXPECT_EQ(drainWorldQuery(whole).size(), 40u);
@@ -216,8 +218,8 @@ TEST_F(WorldTest, ObjectsJoinMoveAndLeaveTheirCells) {
   EXPECT_EQ(mover->getCellY(), 2);
   EXPECT_EQ(map->getCell(0, 0)->getObserverCount(), 0);
   EXPECT_EQ(map->getCell(0, 2)->getObserverCount(), 1);
-  EXPECT_TRUE(LogCapture::contains(std::string("Moving zone object ") + mover->getObjectKey() +
-                                   " from cell 0, 0 to cell 0, 2"))
+  EXPECT_TRUE(
+      LogCapture::contains(std::string("Moving zone object ") + mover->getObjectKey() + " from cell 0, 0 to cell 0, 2"))
       << LogCapture::dump();
   EXPECT_TRUE(map->getCell(0, 2)->validatePositions(map));
   mover->position = igVec3f{350, 0, 350};  // moved without telling the map

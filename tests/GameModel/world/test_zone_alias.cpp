@@ -191,7 +191,9 @@ TEST_F(ZoneAlias, OverrideBitsReplaceTheirParts) {
     EXPECT_STREQ(criteria->getCustomDestination(), c.destination);
     EXPECT_EQ(criteria->getTweakerEvents() == events, c.eventsShared);
     EXPECT_EQ(criteria->getSpawnMappings() == spawns, c.spawnsShared);
-    if (c.eventsShared) { EXPECT_EQ(texts(criteria->getTweakerEvents()), std::vector<std::string>{"bell"}); }
+    if (c.eventsShared) {
+      EXPECT_EQ(texts(criteria->getTweakerEvents()), std::vector<std::string>{"bell"});
+    }
   }
 }
 

@@ -41,8 +41,10 @@ TEST_F(WorldTest, PlayersAndNPCsFollowTheInteractionType) {
     qenEnums::INTERACTION_TYPE type;
     bool player, npc;
   };
-  const Case cases[] = {{qenEnums::INTERACTION_NONE, false, false},   {qenEnums::INTERACTION_PLAYER, true, false},
-                        {qenEnums::INTERACTION_HIDDEN, false, false}, {qenEnums::INTERACTION_AI, false, true},
+  const Case cases[] = {{qenEnums::INTERACTION_NONE, false, false},
+                        {qenEnums::INTERACTION_PLAYER, true, false},
+                        {qenEnums::INTERACTION_HIDDEN, false, false},
+                        {qenEnums::INTERACTION_AI, false, true},
                         {qenEnums::INTERACTION_EXITSERVICE, false, true}};
   auto object = makeObject("kind", igVec3f{});
   for (const Case& c : cases) {
@@ -300,8 +302,9 @@ TEST_F(WorldTest, ACallbackThatRemovesCandidatesDuringTheSweepIsSafe) {
   enter(watcher.get(), room.get());
   EXPECT_EQ(far, nullptr);
   EXPECT_EQ(detectedLabels(watcher.get()), (WorldNames{"near"}));
-  EXPECT_TRUE(LogCapture::contains("can't detect object with a NULL room. [qenTestZoneObject,-1 in ] detecting "
-                                   "[qenTestZoneObject,-1]"))
+  EXPECT_TRUE(
+      LogCapture::contains("can't detect object with a NULL room. [qenTestZoneObject,-1 in ] detecting "
+                           "[qenTestZoneObject,-1]"))
       << LogCapture::dump();
 
   // A callback that takes the observer itself out stops its sweep.
@@ -531,7 +534,8 @@ TEST_F(WorldTest, AreaQueriesListValidatedObserversInHorizontalRange) {
     held.push_back(object);
   };
   igSmartPointer<qenZoneObjectList> out = qenZoneObjectList::_instantiateRef();
-  centre->getObjectsInRange(qenEnums::TARGET_ALL_ENEMY, 50.0f, out.get(), false, centre.get(), false, 0, 0, 0, 0, false);
+  centre->getObjectsInRange(qenEnums::TARGET_ALL_ENEMY, 50.0f, out.get(), false, centre.get(), false, 0, 0, 0, 0,
+                            false);
   EXPECT_TRUE(LogCapture::contains("GetObjectsInRange called on an object that wasn't in a room"));
   enter(centre.get(), room.get());
   place("ok-near", {140, 300, 100}, true);
@@ -542,8 +546,8 @@ TEST_F(WorldTest, AreaQueriesListValidatedObserversInHorizontalRange) {
   centre->getObjectsInRange(qenEnums::TARGET_ENEMY, 50.0f, out.get(), false, centre.get(), false, 0, 0, 0, 0, false);
   EXPECT_TRUE(LogCapture::contains("GetObjectsInRange called with an invalid target type"));
   EXPECT_EQ(out->getCount(), 0);
-  for (auto target : {qenEnums::TARGET_ALL_GROUP, qenEnums::TARGET_ALL_ALLY, qenEnums::TARGET_ALL_ENEMY,
-                      qenEnums::TARGET_EVERYONE}) {
+  for (auto target :
+       {qenEnums::TARGET_ALL_GROUP, qenEnums::TARGET_ALL_ALLY, qenEnums::TARGET_ALL_ENEMY, qenEnums::TARGET_EVERYONE}) {
     out->removeAll();
     centre->getObjectsInRange(target, 50.0f, out.get(), false, held[1].get(), false, 0, 77, 0, 0, false);
     EXPECT_EQ(labels(out.get()), (WorldNames{"ok-near"})) << target;

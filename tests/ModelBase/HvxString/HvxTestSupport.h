@@ -10,7 +10,9 @@
 #include "ModelBase/HvxString/HvxString.h"
 
 // Three characters, the middle one two bytes long: a ñ b.
-inline const char* const kANB = "a\xC3\xB1" "b";
+inline const char* const kANB =
+    "a\xC3\xB1"
+    "b";
 
 // The string's bytes, or "" for a string without storage.
 inline std::string text(const HvxString& s) {

@@ -49,14 +49,36 @@ TEST(HvxBufferGrowth, EnsureGrowsByTheMinimumStepOrExactly) {
     uint32_t capacity;
   } rows[] = {
       {"3 bytes into a default buffer", [](HvxBuffer& b) { b.append("abc"); }, 32},
-      {"then 40 more", [](HvxBuffer& b) { b.append("abc"); b.append(std::string(40, 'x').c_str()); }, 64},
+      {"then 40 more",
+       [](HvxBuffer& b) {
+         b.append("abc");
+         b.append(std::string(40, 'x').c_str());
+       },
+       64},
       {"100 bytes at once", [](HvxBuffer& b) { b.append(std::string(100, 'x').c_str()); }, 101},
       {"a byte at a time up to 32",
-       [](HvxBuffer& b) { for (int i = 0; i < 32; ++i) b.append('x'); }, 64},
-      {"ensure within capacity keeps it", [](HvxBuffer& b) { b.ensure(10); b.ensure(31); }, 32},
+       [](HvxBuffer& b) {
+         for (int i = 0; i < 32; ++i) b.append('x');
+       },
+       64},
+      {"ensure within capacity keeps it",
+       [](HvxBuffer& b) {
+         b.ensure(10);
+         b.ensure(31);
+       },
+       32},
       {"minimum allocation 64",
-       [](HvxBuffer& b) { HvxBuffer::setMinimumSize(64); b.append("abc"); }, 64},
-      {"minimum step 8", [](HvxBuffer& b) { HvxBuffer::setMinimumResize(8); b.append("abc"); }, 8},
+       [](HvxBuffer& b) {
+         HvxBuffer::setMinimumSize(64);
+         b.append("abc");
+       },
+       64},
+      {"minimum step 8",
+       [](HvxBuffer& b) {
+         HvxBuffer::setMinimumResize(8);
+         b.append("abc");
+       },
+       8},
       {"step lowered to the maximum",
        [](HvxBuffer& b) {
          HvxBuffer::setMaximumSize(40);
@@ -96,8 +118,7 @@ TEST(HvxBufferGrowth, EnsureRefusesFixedStorageAndSizesAboveTheMaximum) {
   capture.take();
   HvxBuffer b;
   EXPECT_EQ(b.ensure(101), -6);
-  EXPECT_EQ(capture.take(),
-            "HvxBuffer::ensure - can't make buffer bigger than MAXIMUM_SIZE\n" + codeLine(-6));
+  EXPECT_EQ(capture.take(), "HvxBuffer::ensure - can't make buffer bigger than MAXIMUM_SIZE\n" + codeLine(-6));
   EXPECT_EQ(HvxBuffer::setMaximumSize(0x7FFFFFFF), 100u);
   EXPECT_EQ(HvxBuffer::getMaximumSize(), HvxBuffer::MAX_DATA_REPRESENTATION);
   EXPECT_EQ(capture.take(),
@@ -175,7 +196,8 @@ TEST(HvxBufferStorage, ConstTextRefusesEveryWrite) {
   } rows[] = {
       {"put", [&] { return b.put("x"); }, -14, "HvxBuffer::put - attempted write to const buffer\n" + codeLine(-14)},
       {"append", [&] { return b.append("x"); }, -14, "HvxBuffer::append - attempted write to const\n" + codeLine(-14)},
-      {"prepend", [&] { return b.prepend("x"); }, -14, "HvxBuffer::prepend - attempted write to const\n" + codeLine(-14)},
+      {"prepend", [&] { return b.prepend("x"); }, -14,
+       "HvxBuffer::prepend - attempted write to const\n" + codeLine(-14)},
       {"replace", [&] { return b.replace(0, 1, "x"); }, -14,
        "HvxBuffer::replace - attempted write to const buffer\n" + codeLine(-14)},
       {"setChar", [&] { return b.setChar('x', 0); }, -14,
@@ -188,11 +210,13 @@ TEST(HvxBufferStorage, ConstTextRefusesEveryWrite) {
       {"trim", [&] { return b.trim(); }, -14, "HvxBuffer::trim - attempted change to const buffer\n" + codeLine(-14)},
       {"setSize", [&] { return b.setSize(20); }, -12,
        "HvxBuffer::setSize - attempted modification of const buffer\n" + codeLine(-12)},
-      {"convert", [&] { return b.convert(); }, -12, "HvxBuffer::convert - attempt to modify not allowed\n" + codeLine(-12)},
+      {"convert", [&] { return b.convert(); }, -12,
+       "HvxBuffer::convert - attempt to modify not allowed\n" + codeLine(-12)},
       {"ensure", [&] { return b.ensure(20); }, -12,
        "HvxBuffer::ensure - attempt to resize/extend not allowed\n" + codeLine(-12)},
       {"left", [&] { return b.left(1); }, -14, "HvxBuffer::left - attempted change to const buffer\n" + codeLine(-14)},
-      {"right", [&] { return b.right(1); }, -14, "HvxBuffer::right - attempted change to const buffer\n" + codeLine(-14)},
+      {"right", [&] { return b.right(1); }, -14,
+       "HvxBuffer::right - attempted change to const buffer\n" + codeLine(-14)},
       {"snipHead", [&] { return b.snipHead(1); }, -14,
        "HvxBuffer::snipHead - attempted change to const buffer\n" + codeLine(-14)},
       {"snipTail", [&] { return b.snipTail(1); }, -14,
@@ -236,8 +260,7 @@ TEST(HvxBufferStorage, AFailedCopyOfABorrowedTextRefusesTheWriteWithTheOperation
       {"append", [&] { return b.append("x"); }, -14, "HvxBuffer::append - could not convert const buffer\n"},
       {"append fill", [&] { return b.append('x', 3); }, -14, "HvxBuffer::append - could not convert const buffer\n"},
       {"prepend", [&] { return b.prepend("x"); }, -14, "HvxBuffer::prepend - could not convert const buffer\n"},
-      {"prepend fill", [&] { return b.prepend(2, '#'); }, -14,
-       "HvxBuffer::prepend - could not convert const buffer\n"},
+      {"prepend fill", [&] { return b.prepend(2, '#'); }, -14, "HvxBuffer::prepend - could not convert const buffer\n"},
       {"prepend other", [&] { return b.prepend(&other, 0, -1); }, -14,
        "HvxBuffer::prepend - could not convert const buffer\n"},
       {"replace", [&] { return b.replace(0, 1, "x"); }, -14, "HvxBuffer::replace - could not convert const buffer\n"},
@@ -345,8 +368,7 @@ TEST(HvxBufferSize, SetSizeZeroFailsAndClearRecapturesLargeStorage) {
   ErrorCapture capture;
   HvxBuffer b(10, "abc", true);
   EXPECT_EQ(b.setSize(0), -15);
-  EXPECT_EQ(capture.take(),
-            "HvxBuffer::setSize - could not allocate to satisfy request\n" + codeLine(-15));
+  EXPECT_EQ(capture.take(), "HvxBuffer::setSize - could not allocate to satisfy request\n" + codeLine(-15));
   EXPECT_EQ(b.size(), 10u);
 
   struct Row {
@@ -473,8 +495,8 @@ TEST(HvxBufferEdit, ReplaceMovesTheTail) {
     const char* with;
     const char* result;
   } rows[] = {
-      {2, 2, "XY", "abXYef"},   {2, 2, "XYZW", "abXYZWef"}, {2, 3, "X", "abXf"},
-      {0, 0, ">", ">abcdef"},   {6, 0, "<", "abcdef<"},     {4, 99, "!", "abcd!"},
+      {2, 2, "XY", "abXYef"}, {2, 2, "XYZW", "abXYZWef"}, {2, 3, "X", "abXf"},
+      {0, 0, ">", ">abcdef"}, {6, 0, "<", "abcdef<"},     {4, 99, "!", "abcd!"},
   };
   for (const Row& row : rows) {
     HvxBuffer b(8, "abcdef", true);
@@ -631,10 +653,15 @@ TEST(HvxBufferSearch, FindsByteOffsets) {
 TEST(HvxBufferSearch, ComparesBytesAndAsciiCase) {
   ErrorCapture capture;
   HvxBuffer abcd("abcd");
-  HvxBuffer accented("\xC3\xA1" "bc");
+  HvxBuffer accented(
+      "\xC3\xA1"
+      "bc");
   EXPECT_TRUE(abcd.isLike("ABC", 0, 3));
   EXPECT_FALSE(accented.isLike("ABC", 0, 3));
-  EXPECT_FALSE(accented.isLike("\xC3\x81" "BC", 0, 4));  // high bytes compare exactly
+  EXPECT_FALSE(
+      accented.isLike("\xC3\x81"
+                      "BC",
+                      0, 4));  // high bytes compare exactly
   EXPECT_TRUE(abcd.isSame("bc", 1));
   EXPECT_FALSE(abcd.isSame("BC", 1));
   EXPECT_TRUE(abcd.isSame(&abcd));

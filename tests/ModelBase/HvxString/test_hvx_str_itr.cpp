@@ -82,14 +82,19 @@ TEST(HvxStrItrCoherence, SetIndexBeyondTheEndSettlesAtTheEnd) {
 }
 
 TEST(HvxStrItrCoherence, EditsKeepCharacterIndexesAndRederiveOffsets) {
-  HvxString s("x" "a\xC3\xB1" "b");  // x a ñ b
+  HvxString s(
+      "x"
+      "a\xC3\xB1"
+      "b");  // x a ñ b
   HvxStrItr first(&s), second(&s);
   first.seekTo(1);
   second.seekTo(3);
   EXPECT_EQ(offsetOf(second), 4);
   // 'a' becomes a three-byte character through the first iterator.
   EXPECT_EQ(first.setChar(0x20AC), 'a');
-  EXPECT_EQ(text(s), "x\xE2\x82\xAC\xC3\xB1" "b");
+  EXPECT_EQ(text(s),
+            "x\xE2\x82\xAC\xC3\xB1"
+            "b");
   EXPECT_EQ(second.index(), 3);
   EXPECT_EQ(second.current(), 'b');
   EXPECT_EQ(offsetOf(second), 6);
@@ -114,7 +119,9 @@ TEST(HvxStrItrCoherence, CuttingThroughAnIteratorSendsNoNoticeButOthersStayInBou
 }
 
 TEST(HvxStrItrCoherence, CaseOfTheCurrentCharacter) {
-  HvxString s("\xC5\xBF" "a\xC3\x89");  // ſ a É
+  HvxString s(
+      "\xC5\xBF"
+      "a\xC3\x89");  // ſ a É
   HvxStrItr it(&s);
   EXPECT_EQ(it.toUpperCurrent(), 0);
   EXPECT_EQ(text(s), "Sa\xC3\x89");
@@ -130,7 +137,9 @@ TEST(HvxStrItrCoherence, CaseOfTheCurrentCharacter) {
 }
 
 TEST(HvxStrItrClasses, TestsAndSkipsAtTheIterator) {
-  HvxString s("  \xE3\x80\x80" "abc123,.x");
+  HvxString s(
+      "  \xE3\x80\x80"
+      "abc123,.x");
   HvxStrItr it(&s);
   EXPECT_TRUE(it.isSpace());
   EXPECT_EQ(it.skipSpace(), 3);
@@ -159,13 +168,22 @@ TEST(HvxStrItrClasses, TestsAndSkipsAtTheIterator) {
 }
 
 TEST(HvxStrItrSearch, SearchesAndCopiesFromTheIterator) {
-  HvxString s("a\xC3\xB1" "b 42 \xC3\xB1" "b");
+  HvxString s(
+      "a\xC3\xB1"
+      "b 42 \xC3\xB1"
+      "b");
   HvxStrItr it(&s);
   it.seekTo(1);
-  EXPECT_EQ(it.findString("\xC3\xB1" "b"), 1);
+  EXPECT_EQ(it.findString("\xC3\xB1"
+                          "b"),
+            1);
   it.seekTo(2);
-  EXPECT_EQ(it.findString("\xC3\xB1" "b"), 7);
-  HvxString nb("\xC3\xB1" "B");
+  EXPECT_EQ(it.findString("\xC3\xB1"
+                          "b"),
+            7);
+  HvxString nb(
+      "\xC3\xB1"
+      "B");
   EXPECT_EQ(it.findString(&nb), -1);
   EXPECT_EQ(it.findCodePoint(0xF1), 7);
   EXPECT_EQ(it.findCodePoint(-1), -2);
@@ -173,8 +191,12 @@ TEST(HvxStrItrSearch, SearchesAndCopiesFromTheIterator) {
   EXPECT_EQ(it.atol(), 42);
   it.seekTo(7);
   EXPECT_TRUE(it.isLike(&nb));
-  EXPECT_TRUE(it.isLike("\xC3\x91" "B"));
-  HvxString exact("\xC3\xB1" "b");
+  EXPECT_TRUE(
+      it.isLike("\xC3\x91"
+                "B"));
+  HvxString exact(
+      "\xC3\xB1"
+      "b");
   EXPECT_TRUE(it.isSame(&exact));
   EXPECT_FALSE(it.isNotSame(&exact));
   EXPECT_FALSE(it.isSame(nullptr));
@@ -183,10 +205,14 @@ TEST(HvxStrItrSearch, SearchesAndCopiesFromTheIterator) {
   char out[16];
   it.seekTo(1);
   EXPECT_EQ(it.copy(out, 2), 2);
-  EXPECT_STREQ(out, "\xC3\xB1" "b");
+  EXPECT_STREQ(out,
+               "\xC3\xB1"
+               "b");
   HvxString target("old");
   EXPECT_EQ(it.copyTo(&target, 3), 3);
-  EXPECT_EQ(text(target), "\xC3\xB1" "b ");
+  EXPECT_EQ(text(target),
+            "\xC3\xB1"
+            "b ");
   EXPECT_EQ(it.copyTo(&target, -1), 8);
   EXPECT_EQ(it.copyTo(nullptr, 1), 0);
 

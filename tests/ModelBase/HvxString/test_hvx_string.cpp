@@ -79,7 +79,9 @@ TEST(HvxStringChars, PositionsAreCharactersAndTheLengthIsBytes) {
 
   char out[16];
   EXPECT_EQ(s.copyChars(out, 1, 5), 2);
-  EXPECT_STREQ(out, "\xC3\xB1" "b");
+  EXPECT_STREQ(out,
+               "\xC3\xB1"
+               "b");
   EXPECT_EQ(s.copyChars(out, 0, 2), 2);
   EXPECT_STREQ(out, "a\xC3\xB1");
   EXPECT_EQ(s.copyChars(out, 4, 1), 0);
@@ -118,14 +120,19 @@ TEST(HvxStringChars, NumbersAtACharacter) {
   ErrorCapture capture;
   EXPECT_EQ(HvxString("12x").atol(0), 12);
   EXPECT_EQ(HvxString("x-34").atol(1), -34);
-  EXPECT_DOUBLE_EQ(HvxString("\xC3\xB1" "3.5").atof(1), 3.5);
+  EXPECT_DOUBLE_EQ(HvxString("\xC3\xB1"
+                             "3.5")
+                       .atof(1),
+                   3.5);
   EXPECT_EQ(capture.take(), "");
   struct Row {
     const char* text;
     int32_t at;
     std::string line;
   } rows[] = {
-      {"\xC3\xB1" "1", 0, "HvxString::atol - not a Unicode set number\n"},
+      {"\xC3\xB1"
+       "1",
+       0, "HvxString::atol - not a Unicode set number\n"},
       {"\xC2\xB2", 0, "HvxString::atol - non-ASCII numbers not currently supported\n"},
       {"12", 5, "HvxString::atol - unable to seek to index (too large?)\n"},
       {"", 0, "HvxString::atol - internal buffer empty or NULL\n"},
@@ -153,9 +160,11 @@ TEST(HvxStringCompare, CodePointOrder) {
       {"", "", 0, 0},
       {"abc", "abc", 0, 0},
       {"abc", "ABC", 1, 0},
-      {"Stra\xC3\x9F" "e", "STRASSE", 1, 1},  // ß has no upper form and stays above S
+      {"Stra\xC3\x9F"
+       "e",
+       "STRASSE", 1, 1},  // ß has no upper form and stays above S
       {"h\xC3\xA9llo", "H\xC3\x89LLO", 1, 0},
-      {"\xC3\xA9", "f", 1, 1},                 // code points, not bytes
+      {"\xC3\xA9", "f", 1, 1},  // code points, not bytes
       {"\xEF\xBD\x81", "\xF0\x9F\x98\x80", -1, -1},
   };
   for (const Row& row : rows) {
@@ -232,7 +241,10 @@ TEST(HvxStringCompare, LikeAndSameAtCharacters) {
 
 TEST(HvxStringSearch, ResultsAreCharacterIndexes) {
   ErrorCapture capture;
-  HvxString s("a\xC3\xB1" "b\xE2\x82\xAC" "b");  // a ñ b € b
+  HvxString s(
+      "a\xC3\xB1"
+      "b\xE2\x82\xAC"
+      "b");  // a ñ b € b
   EXPECT_EQ(s.findString("b"), 2);
   EXPECT_EQ(s.findString("b", 3), 4);
   EXPECT_EQ(s.findString("\xE2\x82\xAC"), 3);
@@ -253,7 +265,9 @@ TEST(HvxStringSearch, ResultsAreCharacterIndexes) {
   EXPECT_EQ(s.findChar(static_cast<char>(0xF1)), -1);  // only ASCII bytes can match
   EXPECT_EQ(s.findFirstOf("xb"), 2);
   EXPECT_EQ(s.findFirstOf("\xF1"), 1);  // a byte value equal to the code point
-  HvxString set("\xE2\x82\xAC" "q");
+  HvxString set(
+      "\xE2\x82\xAC"
+      "q");
   EXPECT_EQ(s.findFirstOf(&set), 3);
   EXPECT_EQ(s.findFirstOf(set), 3);
   EXPECT_EQ(s.findFirstOf(static_cast<const char*>(nullptr)), -1);
@@ -286,16 +300,26 @@ TEST(HvxStringEdit, PutAppendPrependCountCharacters) {
   EXPECT_EQ(text(s), kANB);
   EXPECT_EQ(s.append("xyz", 0), 0);
   EXPECT_EQ(text(s), kANB);
-  EXPECT_EQ(s.append("\xE2\x82\xAC" "yz", 2), 0);
-  EXPECT_EQ(text(s), std::string(kANB) + "\xE2\x82\xAC" "y");
-  EXPECT_EQ(s.prepend("\xC3\xA9" "ab", 1), 0);
+  EXPECT_EQ(s.append("\xE2\x82\xAC"
+                     "yz",
+                     2),
+            0);
+  EXPECT_EQ(text(s), std::string(kANB) +
+                         "\xE2\x82\xAC"
+                         "y");
+  EXPECT_EQ(s.prepend("\xC3\xA9"
+                      "ab",
+                      1),
+            0);
   EXPECT_EQ(s.charCount(), 6);
   EXPECT_EQ(s[0], 0xE9);
   EXPECT_EQ(s.appendCodePoint(0x1F600), 0);
   EXPECT_EQ(s.appendCodePoint(0x200000), 0);
   EXPECT_EQ(s.prependCodePoint('>'), 0);
   EXPECT_EQ(s.append('!'), 0);
-  EXPECT_EQ(text(s), ">\xC3\xA9" + std::string(kANB) + "\xE2\x82\xAC" "y\xF0\x9F\x98\x80!");
+  EXPECT_EQ(text(s), ">\xC3\xA9" + std::string(kANB) +
+                         "\xE2\x82\xAC"
+                         "y\xF0\x9F\x98\x80!");
   HvxString other("<<");
   EXPECT_EQ(s.prepend(&other), 0);
   s += "#";
@@ -343,16 +367,11 @@ struct WriteRow {
 };
 std::vector<WriteRow> stringWrites(HvxString& s) {
   return {
-      {"put", [&] { return s.put("x"); }},
-      {"append", [&] { return s.append("x"); }},
-      {"prepend", [&] { return s.prepend("x"); }},
-      {"replace", [&] { return s.replace("x", 0, 1); }},
-      {"snipHead", [&] { return s.snipHead(1); }},
-      {"snipTail", [&] { return s.snipTail(1); }},
-      {"trimHead", [&] { return s.trimHead(); }},
-      {"trimTail", [&] { return s.trimTail(); }},
-      {"trim", [&] { return s.trim(); }},
-      {"truncate", [&] { return s.truncate(1); }},
+      {"put", [&] { return s.put("x"); }},         {"append", [&] { return s.append("x"); }},
+      {"prepend", [&] { return s.prepend("x"); }}, {"replace", [&] { return s.replace("x", 0, 1); }},
+      {"snipHead", [&] { return s.snipHead(1); }}, {"snipTail", [&] { return s.snipTail(1); }},
+      {"trimHead", [&] { return s.trimHead(); }},  {"trimTail", [&] { return s.trimTail(); }},
+      {"trim", [&] { return s.trim(); }},          {"truncate", [&] { return s.truncate(1); }},
   };
 }
 
@@ -363,7 +382,8 @@ TEST(HvxStringEdit, ConstStringRefusals) {
   ConstString s("c\xC3\xA9 ");
   for (const WriteRow& row : stringWrites(s)) {
     EXPECT_EQ(row.op(), -14) << row.name;
-    EXPECT_EQ(capture.take(), std::string("HvxString::") + row.name + " - attempted write to const string\n" + codeLine(-14));
+    EXPECT_EQ(capture.take(),
+              std::string("HvxString::") + row.name + " - attempted write to const string\n" + codeLine(-14));
     EXPECT_EQ(text(s), "c\xC3\xA9 ");
   }
   EXPECT_EQ(s.toUpper(), -14);
@@ -414,13 +434,21 @@ TEST(HvxStringEdit, ReplaceCountsCharacters) {
       {kANB, [](HvxString& s) { return s.replace("XY", 1, 1); }, 0, "aXYb"},
       {kANB, [](HvxString& s) { return s.replace("\xE2\x82\xAC", 0, -1); }, 0, "\xE2\x82\xAC"},
       {kANB, [](HvxString& s) { return s.replace("!", 2, 40); }, 0, "a\xC3\xB1!"},
-      {kANB, [](HvxString& s) { return s.replace("!", 3, 1); }, 0, "a\xC3\xB1" "b!"},
+      {kANB, [](HvxString& s) { return s.replace("!", 3, 1); }, 0,
+       "a\xC3\xB1"
+       "b!"},
       {kANB, [](HvxString& s) { return s.replace("!", 4, 1); }, -3, kANB},
       {"", [](HvxString& s) { return s.replace("new", 3, 1); }, 0, "new"},
-      {kANB, [](HvxString& s) { return s.setCodePoint(0x20AC, 0); }, 0, "\xE2\x82\xAC\xC3\xB1" "b"},
+      {kANB, [](HvxString& s) { return s.setCodePoint(0x20AC, 0); }, 0,
+       "\xE2\x82\xAC\xC3\xB1"
+       "b"},
       {kANB, [](HvxString& s) { return s.setCodePoint('n', 1); }, 0, "anb"},
-      {kANB, [](HvxString& s) { return s.replaceCodePoint('z', 3, 1); }, 0, "a\xC3\xB1" "bz"},
-      {kANB, [](HvxString& s) { return s.replaceCodePoint('z', 4, 1); }, 0, "a\xC3\xB1" "bz"},
+      {kANB, [](HvxString& s) { return s.replaceCodePoint('z', 3, 1); }, 0,
+       "a\xC3\xB1"
+       "bz"},
+      {kANB, [](HvxString& s) { return s.replaceCodePoint('z', 4, 1); }, 0,
+       "a\xC3\xB1"
+       "bz"},
       {kANB, [](HvxString& s) { return s.replaceCodePoint('z', 5, 1); }, -3, kANB},
   };
   for (const Row& row : rows) {
@@ -492,13 +520,31 @@ TEST(HvxStringEdit, CaseConversionRebuildsWhenALengthChanges) {
     bool upper;
     const char* result;
   } rows[] = {
-      {"\xC5\xBF" "a", true, "SA"},               // long s: two bytes become one
-      {"a\xC5\xBF", true, "AS"},                  // the change comes late; the rebuild starts over
-      {"\xC4\xB1" "a", true, "\xC4\xB0" "A"},     // dotless i, in place
-      {"\xC4\xB0" "A", false, "\xC4\xB1" "a"},
-      {"stra\xC3\x9F" "e", true, "STRA\xC3\x9F" "E"},
+      {"\xC5\xBF"
+       "a",
+       true, "SA"},               // long s: two bytes become one
+      {"a\xC5\xBF", true, "AS"},  // the change comes late; the rebuild starts over
+      {"\xC4\xB1"
+       "a",
+       true,
+       "\xC4\xB0"
+       "A"},  // dotless i, in place
+      {"\xC4\xB0"
+       "A",
+       false,
+       "\xC4\xB1"
+       "a"},
+      {"stra\xC3\x9F"
+       "e",
+       true,
+       "STRA\xC3\x9F"
+       "E"},
       {"\xC3\x80\xC3\x89 Z", false, "\xC3\xA0\xC3\xA9 z"},
-      {"\xC5\xBF\xFF" "a", true, "S\xFF" "A"},    // malformed bytes are kept
+      {"\xC5\xBF\xFF"
+       "a",
+       true,
+       "S\xFF"
+       "A"},  // malformed bytes are kept
       {"", true, ""},
   };
   for (const Row& row : rows) {
@@ -512,7 +558,8 @@ TEST(HvxStringEdit, SetFromInt) {
   struct Row {
     int32_t value, second;
     const char* result;
-  } rows[] = {{-45, 0, "-45"}, {0, 0, "0"}, {7, -1, "old"}, {INT32_MIN, 3, "-2147483648"}, {2147483647, 0, "2147483647"}};
+  } rows[] = {
+      {-45, 0, "-45"}, {0, 0, "0"}, {7, -1, "old"}, {INT32_MIN, 3, "-2147483648"}, {2147483647, 0, "2147483647"}};
   for (const Row& row : rows) {
     HvxString s("old");
     s.setFromInt(row.value, row.second);
@@ -524,12 +571,18 @@ TEST(HvxStringEdit, CodePage1252AndFolding) {
   const unsigned char bytes[] = {0x80, 'a', 0x85, 0x00, 0x91};
   HvxString plain, ascii;
   EXPECT_EQ(plain.appendCodePage1252(bytes, sizeof bytes, 0), 3);
-  EXPECT_EQ(text(plain), "\xE2\x82\xAC" "a\xE2\x80\xA6\xE2\x80\x98");
+  EXPECT_EQ(text(plain),
+            "\xE2\x82\xAC"
+            "a\xE2\x80\xA6\xE2\x80\x98");
   EXPECT_EQ(ascii.appendCodePage1252(bytes, sizeof bytes, 1), 3);
-  EXPECT_EQ(text(ascii), "\xE2\x82\xAC" "a...'");
+  EXPECT_EQ(text(ascii),
+            "\xE2\x82\xAC"
+            "a...'");
   EXPECT_EQ(plain.appendCodePage1252(nullptr, 3, 0), -1);
 
-  HvxString source("Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e \xD0\xB6\xC2\xB2");  // Crème brûlée ж²
+  HvxString source(
+      "Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+      "e \xD0\xB6\xC2\xB2");  // Crème brûlée ж²
   HvxString target(">");
   EXPECT_TRUE(HvxString::foldToAscii(&source, &target));
   EXPECT_EQ(text(target), ">Creme brulee \xC2\xB2");
@@ -548,7 +601,9 @@ TEST(HvxStringSerial, WritesLengthColonBytesAndNul) {
       {"abc", std::string("3:abc", 6)},
       {"", std::string("0:", 3)},
       {"a b", std::string("3:a b", 6)},
-      {kANB, std::string("4:a\xC3\xB1" "b", 7)},
+      {kANB, std::string("4:a\xC3\xB1"
+                         "b",
+                         7)},
   };
   for (const Row& row : rows) {
     HvxString s(row.text);
@@ -626,7 +681,10 @@ TEST(HvxStringSerial, CursorReadRefusals) {
             "HvxString::deserialize - NULL or empty buffer\n");
 
   // An unbounded read of a well-formed text stops behind its NUL.
-  std::string two("2:ab\0" "1:c\0", 10);
+  std::string two(
+      "2:ab\0"
+      "1:c\0",
+      10);
   char* p = two.data();
   std::unique_ptr<HvxString> first(HvxString::deserialize(&p, nullptr));
   std::unique_ptr<HvxString> second(HvxString::deserialize(&p, nullptr));
@@ -700,7 +758,10 @@ TEST(HvxStringSerial, AnnouncedLengthAboveTheMaximumIsRefusedBeforeAnyAllocation
 
 TEST(HvxStringPrint, ListsCodePointsTenPerLine) {
   MemoryFile out;
-  HvxString("a\xC3\xA9\x01" "bcdefghij").print(out.f);
+  HvxString(
+      "a\xC3\xA9\x01"
+      "bcdefghij")
+      .print(out.f);
   HvxString().print(out.f);
   EXPECT_EQ(out.contents(),
             "\n\tHvxString contents:\n\t\tUnicodes\t12\n\t\tString len\t13\n\t\tBuffer size\t14\n"

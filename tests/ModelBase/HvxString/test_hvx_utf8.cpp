@@ -47,15 +47,15 @@ TEST(HvxUtf8, EncodesOneToFourBytesAndNothingAboveTheRange) {
 TEST(HvxUtf8, MalformedSequencesDecodeToZeroAndMovePastTheirWellFormedPrefix) {
   struct Row {
     const char* text;
-    int32_t moved;  // bytes the cursor moves
+    int32_t moved;   // bytes the cursor moves
     int32_t length;  // hvxCharLength
   } rows[] = {
-      {"\xC3(", 1, -10},           // second byte no continuation: stop after the lead
-      {"\xE2\x82(", 2, -10},       // three-byte lead with one continuation
-      {"\xE2\x82", 2, -10},        // cut by the NUL
-      {"\x80\x80\x80x", 3, -2},    // stray continuation bytes go together
-      {"\xF8\x80\x80x", 3, -10},   // lead above 0xF7 takes its continuations along
-      {"\xC0\x81", 2, 2},          // overlong forms are accepted
+      {"\xC3(", 1, -10},          // second byte no continuation: stop after the lead
+      {"\xE2\x82(", 2, -10},      // three-byte lead with one continuation
+      {"\xE2\x82", 2, -10},       // cut by the NUL
+      {"\x80\x80\x80x", 3, -2},   // stray continuation bytes go together
+      {"\xF8\x80\x80x", 3, -10},  // lead above 0xF7 takes its continuations along
+      {"\xC0\x81", 2, 2},         // overlong forms are accepted
   };
   for (const Row& row : rows) {
     const char* p = row.text;
@@ -92,7 +92,9 @@ TEST(HvxUtf8, ContinuationCursorAdvancesOneByteButNotPastTheNul) {
 }
 
 TEST(HvxUtf8, SeekForwardLandsOnEndButNotBeyond) {
-  const char* text = "a\xC3\xB1" "b";  // a ñ b
+  const char* text =
+      "a\xC3\xB1"
+      "b";  // a ñ b
   const char* end = text + 4;
   EXPECT_EQ(hvxSeek(text, end, 0), text);
   EXPECT_EQ(hvxSeek(text, end, 1), text + 1);
@@ -110,7 +112,9 @@ TEST(HvxUtf8, SeekForwardLandsOnEndButNotBeyond) {
 }
 
 TEST(HvxUtf8, SeekBackFindsCharacterStarts) {
-  const char* text = "a\xC3\xB1" "b";
+  const char* text =
+      "a\xC3\xB1"
+      "b";
   const char* end = text + 4;
   EXPECT_EQ(hvxSeekBack(end, text, 0), end);
   EXPECT_EQ(hvxSeekBack(end, text, 1), text + 3);
@@ -123,7 +127,9 @@ TEST(HvxUtf8, SeekBackFindsCharacterStarts) {
 }
 
 TEST(HvxUtf8, CountsCharactersAndConvertsByteOffsets) {
-  const char* text = "a\xC3\xB1" "b";
+  const char* text =
+      "a\xC3\xB1"
+      "b";
   EXPECT_EQ(hvxCountChars(text, -1), 3);
   EXPECT_EQ(hvxCountChars(text, 2), 2);
   EXPECT_EQ(hvxCountChars(nullptr, -1), 0);
@@ -143,11 +149,10 @@ TEST(HvxCharTable, HasTheListedCoverage) {
 
   struct Range {
     int32_t first, last;
-  } ranges[] = {{0x1100, 0x11FF}, {0x1E9C, 0x1E9F}, {0x2000, 0x2029}, {0x202F, 0x208F},
-                {0x20A0, 0x20BF}, {0x20D0, 0x20EF}, {0x2100, 0x218F}, {0x2E80, 0x2FDF},
-                {0x2FF0, 0x3040}, {0x3097, 0x3098}, {0x30A0, 0x30A0}, {0x30FB, 0x30FB},
-                {0x3100, 0x31BF}, {0x31F0, 0x33FF}, {0xD7A4, 0xD7AF}, {0xFA2E, 0xFA2F},
-                {0xFA6B, 0xFA6F}};
+  } ranges[] = {{0x1100, 0x11FF}, {0x1E9C, 0x1E9F}, {0x2000, 0x2029}, {0x202F, 0x208F}, {0x20A0, 0x20BF},
+                {0x20D0, 0x20EF}, {0x2100, 0x218F}, {0x2E80, 0x2FDF}, {0x2FF0, 0x3040}, {0x3097, 0x3098},
+                {0x30A0, 0x30A0}, {0x30FB, 0x30FB}, {0x3100, 0x31BF}, {0x31F0, 0x33FF}, {0xD7A4, 0xD7AF},
+                {0xFA2E, 0xFA2F}, {0xFA6B, 0xFA6F}};
   for (const Range& r : ranges)
     for (int32_t cp = r.first; cp <= r.last; ++cp) ASSERT_NE(hvxLookup(cp), nullptr) << std::hex << cp;
   for (int32_t cp : {0x510, 0x10FF, 0x202A, 0x2090, 0x30A1, 0xFFFF, 0x10000, -1})
@@ -174,15 +179,13 @@ TEST(HvxCharTable, TellingRows) {
     int32_t numericCode;
     int32_t classBits;
   } rows[] = {
-      {0x0041, 0x0061, 0, 0x80},  {0x0061, 0x0041, 0, 0x08},  {0x0035, 0, 5, 0x04},
-      {0x0009, 0, 0, 0x42},       {0x000D, 0, 0, 0x42},       {0x00A0, 0, 0, 0x42},
-      {0x0020, 0, 0, 0x40},       {0x00DF, 0, 0, 0x08},       {0x00FF, 0x0178, 0, 0x08},
-      {0x0130, 0x0131, 0, 0x80},  {0x0131, 0x0130, 0, 0x08},  {0x017F, 0x0053, 0, 0x08},
-      {0x00BC, 0, -4, 0x24},      {0x00BD, 0, -8, 0x24},      {0x03C0, 0x03A0, -16, 0x0C},
-      {0x3000, 0, 0, 0x40},       {0x4E00, 0, 1, 0x04},       {0x4E07, 0, -21, 0x04},
-      {0x2160, 0, 1, 0x04},       {0x216E, 0, -17, 0x04},     {0x02B0, 0, 0, 0x30},
-      {0x0300, 0, 0, 0x30},       {0x0378, 0, 0, 0x00},       {0x1100, 0, 0, 0x10},
-      {0x01C5, 0x01C6, 0, 0x80},  {0x0085, 0, 0, 0x02},
+      {0x0041, 0x0061, 0, 0x80}, {0x0061, 0x0041, 0, 0x08}, {0x0035, 0, 5, 0x04},        {0x0009, 0, 0, 0x42},
+      {0x000D, 0, 0, 0x42},      {0x00A0, 0, 0, 0x42},      {0x0020, 0, 0, 0x40},        {0x00DF, 0, 0, 0x08},
+      {0x00FF, 0x0178, 0, 0x08}, {0x0130, 0x0131, 0, 0x80}, {0x0131, 0x0130, 0, 0x08},   {0x017F, 0x0053, 0, 0x08},
+      {0x00BC, 0, -4, 0x24},     {0x00BD, 0, -8, 0x24},     {0x03C0, 0x03A0, -16, 0x0C}, {0x3000, 0, 0, 0x40},
+      {0x4E00, 0, 1, 0x04},      {0x4E07, 0, -21, 0x04},    {0x2160, 0, 1, 0x04},        {0x216E, 0, -17, 0x04},
+      {0x02B0, 0, 0, 0x30},      {0x0300, 0, 0, 0x30},      {0x0378, 0, 0, 0x00},        {0x1100, 0, 0, 0x10},
+      {0x01C5, 0x01C6, 0, 0x80}, {0x0085, 0, 0, 0x02},
   };
   for (const Row& row : rows) {
     const HvxCharRecord* r = hvxLookup(row.cp);
@@ -213,12 +216,11 @@ TEST(HvxClasses, FollowTheCLibraryBelow128AndTheTableAbove) {
     int32_t cp;
     const char* expected;
   } rows[] = {
-      {'A', "11001010011"},     {'5', "10011010001"},     {' ', "00000010100"},
-      {'\t', "00100000100"},    {'!', "00001011000"},     {0x00E9, "11001110000"},
-      {0x00C9, "11001010010"},  {0x00A0, "00100000100"},  {0x3000, "00000010100"},
-      {0x4E00, "10011010000"},  {0x5000, "11001010000"},  {0x1F600, "11001010000"},
-      {0x0378, "00001010000"},  {0x2160, "10011010000"},  {0x00B2, "10011011000"},
-      {0x0085, "00100000000"},  {0x02B0, "11001011000"},  {-1, "00000000000"},
+      {'A', "11001010011"},    {'5', "10011010001"},    {' ', "00000010100"},    {'\t', "00100000100"},
+      {'!', "00001011000"},    {0x00E9, "11001110000"}, {0x00C9, "11001010010"}, {0x00A0, "00100000100"},
+      {0x3000, "00000010100"}, {0x4E00, "10011010000"}, {0x5000, "11001010000"}, {0x1F600, "11001010000"},
+      {0x0378, "00001010000"}, {0x2160, "10011010000"}, {0x00B2, "10011011000"}, {0x0085, "00100000000"},
+      {0x02B0, "11001011000"}, {-1, "00000000000"},
   };
   using Test = bool (*)(int32_t);
   const Test tests[] = {hvxIsAlnum, hvxIsAlpha, hvxIsCntrl, hvxIsDigit, hvxIsGraph, hvxIsLower,
@@ -234,10 +236,18 @@ TEST(HvxClasses, CaseMapping) {
   struct Row {
     int32_t cp, upper, lower;
   } rows[] = {
-      {'a', 'A', 'a'},           {'Z', 'Z', 'z'},           {0x00E9, 0x00C9, 0x00E9},
-      {0x00C9, 0x00C9, 0x00E9},  {0x00DF, 0x00DF, 0x00DF},  {0x0130, 0x0130, 0x0131},
-      {0x0131, 0x0130, 0x0131},  {0x017F, 0x0053, 0x017F},  {0x00FF, 0x0178, 0x00FF},
-      {0x03C3, 0x03A3, 0x03C3},  {0x212A, 0x212A, 0x212A},  {0x1E9E, 0x1E9E, 0x1E9E},
+      {'a', 'A', 'a'},
+      {'Z', 'Z', 'z'},
+      {0x00E9, 0x00C9, 0x00E9},
+      {0x00C9, 0x00C9, 0x00E9},
+      {0x00DF, 0x00DF, 0x00DF},
+      {0x0130, 0x0130, 0x0131},
+      {0x0131, 0x0130, 0x0131},
+      {0x017F, 0x0053, 0x017F},
+      {0x00FF, 0x0178, 0x00FF},
+      {0x03C3, 0x03A3, 0x03C3},
+      {0x212A, 0x212A, 0x212A},
+      {0x1E9E, 0x1E9E, 0x1E9E},
       {0x10400, 0x10400, 0x10400},
   };
   for (const Row& row : rows) {
@@ -251,10 +261,21 @@ TEST(HvxClasses, NumericValues) {
     int32_t cp;
     double value;
   } rows[] = {
-      {'7', 7},         {'x', -1},         {0x0041, -1},      {0x00BD, 0.5},
-      {0x00BC, 0.25},   {0x00BE, 0.75},    {0x2160, 1},       {0x216E, 500},
-      {0x216F, 1000},   {0x4E07, 10000},   {0x4EBF, 1e8},     {0x00B2, 2},
-      {0x03C0, 3.14159265358979},          {0x5000, -1},      {0x2150, -1},
+      {'7', 7},
+      {'x', -1},
+      {0x0041, -1},
+      {0x00BD, 0.5},
+      {0x00BC, 0.25},
+      {0x00BE, 0.75},
+      {0x2160, 1},
+      {0x216E, 500},
+      {0x216F, 1000},
+      {0x4E07, 10000},
+      {0x4EBF, 1e8},
+      {0x00B2, 2},
+      {0x03C0, 3.14159265358979},
+      {0x5000, -1},
+      {0x2150, -1},
   };
   for (const Row& row : rows) EXPECT_DOUBLE_EQ(hvxNumericValue(row.cp), row.value) << std::hex << row.cp;
   // A value the codes cannot hold (one seventh) loses its digit class rather than get a wrong one.
@@ -266,10 +287,9 @@ TEST(HvxClasses, FoldingToAscii) {
   struct Row {
     int32_t cp, folded;
   } rows[] = {
-      {'a', 'a'},        {0x00E9, 'e'},     {0x00C0, 'A'},   {0x00C6, 'A'},   {0x00DF, 'B'},
-      {0x00F0, 'O'},     {0x00F7, '/'},     {0x00D7, 'X'},   {0x017F, 'f'},   {0x0149, 'n'},
-      {0x01A2, '9'},     {0x019A, '1'},     {0x01AE, 'T'},   {0x00B2, 0x00B2}, {0x00BD, 0x00BD},
-      {0x0416, 0},       {0x0661, 0},       {0x00A9, 0},     {0x01B0, 0},     {0x1F600, 0},
+      {'a', 'a'},       {0x00E9, 'e'}, {0x00C0, 'A'}, {0x00C6, 'A'}, {0x00DF, 'B'}, {0x00F0, 'O'}, {0x00F7, '/'},
+      {0x00D7, 'X'},    {0x017F, 'f'}, {0x0149, 'n'}, {0x01A2, '9'}, {0x019A, '1'}, {0x01AE, 'T'}, {0x00B2, 0x00B2},
+      {0x00BD, 0x00BD}, {0x0416, 0},   {0x0661, 0},   {0x00A9, 0},   {0x01B0, 0},   {0x1F600, 0},
   };
   for (const Row& row : rows) EXPECT_EQ(hvxFoldToAscii(row.cp), row.folded) << std::hex << row.cp;
 }
@@ -298,13 +318,11 @@ TEST(HvxCompareChars, EqualsNoCase) {
     int32_t a, b;
     bool equal;
   } rows[] = {
-      {'a', 'A', true},          {'A', 'a', true},          {'a', 'b', false},
-      {0x00C9, 0x00E9, true},    {0x00E9, 0x00C9, true},    {'e', 0x00E9, false},
-      {0x0130, 0x0131, true},    {0x0130, 'i', false},      {0x00DF, 's', false},
-      {0x5000, 0x5000, true},    {-1, 'a', false},
+      {'a', 'A', true},       {'A', 'a', true},       {'a', 'b', false},      {0x00C9, 0x00E9, true},
+      {0x00E9, 0x00C9, true}, {'e', 0x00E9, false},   {0x0130, 0x0131, true}, {0x0130, 'i', false},
+      {0x00DF, 's', false},   {0x5000, 0x5000, true}, {-1, 'a', false},
   };
-  for (const Row& row : rows)
-    EXPECT_EQ(hvxEqualsNoCase(row.a, row.b), row.equal) << std::hex << row.a << " " << row.b;
+  for (const Row& row : rows) EXPECT_EQ(hvxEqualsNoCase(row.a, row.b), row.equal) << std::hex << row.a << " " << row.b;
   EXPECT_TRUE(hvxEqualsAt("", 0));
   EXPECT_TRUE(hvxEqualsNoCaseAt("\xC3\x89", 0x00E9));
   EXPECT_FALSE(hvxEqualsAt("\xC3\x89", 0x00E9));
@@ -349,12 +367,10 @@ TEST(HvxConversions, CodePage1252WithAndWithoutAsciiSubstitutes) {
     uint8_t byte;
     int32_t plain, ascii;
   } rows[] = {
-      {0x41, 'A', 'A'},           {0x80, 0x20AC, 0x20AC},     {0x81, 0x81, 0x81},
-      {0x85, 0x2026, '.'},        {0x8B, 0x2039, '<'},        {0x8D, 0x8D, 0x8D},
-      {0x91, 0x2018, '\''},       {0x92, 0x2019, '\''},       {0x93, 0x201C, '"'},
-      {0x94, 0x201D, '"'},        {0x96, 0x2013, '-'},        {0x97, 0x2014, '-'},
-      {0x98, 0x02DC, '~'},        {0x99, 0x2122, 0x2122},     {0x9B, 0x203A, '>'},
-      {0x9D, 0x9D, 0x9D},         {0x9F, 0x0178, 0x0178},     {0xE9, 0xE9, 0xE9},
+      {0x41, 'A', 'A'},    {0x80, 0x20AC, 0x20AC}, {0x81, 0x81, 0x81},   {0x85, 0x2026, '.'},    {0x8B, 0x2039, '<'},
+      {0x8D, 0x8D, 0x8D},  {0x91, 0x2018, '\''},   {0x92, 0x2019, '\''}, {0x93, 0x201C, '"'},    {0x94, 0x201D, '"'},
+      {0x96, 0x2013, '-'}, {0x97, 0x2014, '-'},    {0x98, 0x02DC, '~'},  {0x99, 0x2122, 0x2122}, {0x9B, 0x203A, '>'},
+      {0x9D, 0x9D, 0x9D},  {0x9F, 0x0178, 0x0178}, {0xE9, 0xE9, 0xE9},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(hvxFromCodePage1252(row.byte, 0), row.plain) << std::hex << int(row.byte);

@@ -86,10 +86,10 @@ TEST_F(ContextTest, ReleasingTheContextDeletesItsConnection) {
 
 TEST_F(ContextTest, TheBaseAcceptsOnlyTheNormalPrivilegeIgnoringCase) {
   igSmartPointer<qenContextObj> context = qenContextObj::_instantiateRef();
-  const TestNoArguments normal;     // "Normal"
-  const TestLowerNormal lower;      // "normal"
-  const TestDebugOnly debug;        // "Debug"
-  const TestJoinAdHoc empty;        // ""
+  const TestNoArguments normal;  // "Normal"
+  const TestLowerNormal lower;   // "normal"
+  const TestDebugOnly debug;     // "Debug"
+  const TestJoinAdHoc empty;     // ""
   EXPECT_TRUE(context->checkClientRPC(&normal));
   EXPECT_TRUE(context->checkClientRPC(&lower));
   EXPECT_FALSE(context->checkClientRPC(&debug));
@@ -113,8 +113,7 @@ TEST_F(ContextTest, ParentsAreOnlyContextsThatTakeChildren) {
 TEST_F(ContextTest, ABadClientIsOnlyReportedByTheBase) {
   igSmartPointer<qenContextObj> context = qenContextObj::_instantiateRef();
   context->declareBadClient(ErrorCode::BadClientRPCArgs);
-  EXPECT_TRUE(log.contains(
-      "qenContextObj::declareBadClient: Child class should handle this. (Error_BadClientRPCArgs)"))
+  EXPECT_TRUE(log.contains("qenContextObj::declareBadClient: Child class should handle this. (Error_BadClientRPCArgs)"))
       << log.dump();
 }
 

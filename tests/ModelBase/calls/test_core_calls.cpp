@@ -213,8 +213,9 @@ TEST_F(CoreCallsTest, EachCallReachesItsSlotWithTheValuesSent) {
 
 TEST_F(CoreCallsTest, TheZoneCallNeedsAContextToLeave) {
   ShowSimpleClientNotificationToAllClientsInZone{}("ZoneNotice", text.get(), who.get());
-  EXPECT_TRUE(log.contains("CGeneratedRpc: Server-only RPC calls must have a context. "
-                           "ShowSimpleClientNotificationToAllClientsInZone."))
+  EXPECT_TRUE(
+      log.contains("CGeneratedRpc: Server-only RPC calls must have a context. "
+                   "ShowSimpleClientNotificationToAllClientsInZone."))
       << log.dump();
   EXPECT_TRUE(HookCapture::sent().empty());
 }
@@ -249,7 +250,8 @@ TEST_F(CoreCallsTest, ACallWhoseLastRecordIsCutInsideATextIsDropped) {
     LogCapture::lines().clear();
     calltest::receive(context.get(), whole.substr(0, whole.size() - cut));
     EXPECT_TRUE(g_coreSeen.empty());
-    EXPECT_TRUE(LogCapture::contains("Malformed arguments in RPC ShowSimpleClientNotificationOverride; the call is dropped."))
+    EXPECT_TRUE(
+        LogCapture::contains("Malformed arguments in RPC ShowSimpleClientNotificationOverride; the call is dropped."))
         << LogCapture::dump();
   }
   calltest::receive(context.get(), whole);

@@ -198,8 +198,8 @@ TEST_F(GeneratedRpcTest, MessagesHaveTheKindTheIdAndTheArgumentsInOrder) {
 
 TEST_F(GeneratedRpcTest, EveryScalarArrivesAsSent) {
   ScopedPrototype<TestEveryScalar> prototype;
-  TestEveryScalar{}(true, char(-5), static_cast<unsigned char>(250), int16_t(-30000), uint16_t(60000), -123456789,
-                    42, 0xFFFFFFF0u, int64_t{-9000000000}, 1.5f, -2.25, "sails", ErrorCode::BadClientRPCArgs, 77,
+  TestEveryScalar{}(true, char(-5), static_cast<unsigned char>(250), int16_t(-30000), uint16_t(60000), -123456789, 42,
+                    0xFFFFFFF0u, int64_t{-9000000000}, 1.5f, -2.25, "sails", ErrorCode::BadClientRPCArgs, 77,
                     qenEnums::FRANCE);
   ASSERT_EQ(HookCapture::sent().size(), 1u);
   const std::string bytes = HookCapture::sent()[0];
@@ -245,7 +245,7 @@ TEST_F(GeneratedRpcTest, ShortOrMistaggedBodiesAreDroppedWithoutRunningTheHandle
   const std::string scalars = HookCapture::sent()[0];
   const std::string texts = HookCapture::sent()[1];
   std::string countTooLong = texts;
-  countTooLong[11] = 9;   // the second text claims 9 bytes; 5 follow
+  countTooLong[11] = 9;  // the second text claims 9 bytes; 5 follow
 
   struct Case {
     const char* label;
@@ -314,11 +314,16 @@ TEST_F(GeneratedRpcTest, PrivilegesDecideWhetherAServerRunsACall) {
     Ctx context;
     const CRpc& rpc;
     std::string body;
-    const char* ran;   // journal line, or null when refused
+    const char* ran;  // journal line, or null when refused
   };
   const std::string one = genInt32(1);
   const std::string join58 = genInt64(5) + genInt32(8);
-  const std::string twoTexts = std::string("\x01\x00" "a" "\x01\x00" "b", 6);
+  const std::string twoTexts = std::string(
+      "\x01\x00"
+      "a"
+      "\x01\x00"
+      "b",
+      6);
   const Case cases[] = {
       {"a client runs no call meant for a server", qenEnums::Client, Base, none, "", nullptr},
       {"Normal passes the base context", qenEnums::Zone, Base, none, "", "none"},
@@ -369,18 +374,42 @@ TEST_F(GeneratedRpcTest, MissingObjectsFollowTheirArgumentsPolicy) {
     bool badClient;
   };
   const Case cases[] = {
-      {"all present", {s1->getId(), s2->getId(), s3->getId(), s4->getId()}, "ships 1 2 3 4", nullptr, LogSevInfo,
+      {"all present",
+       {s1->getId(), s2->getId(), s3->getId(), s4->getId()},
+       "ships 1 2 3 4",
+       nullptr,
+       LogSevInfo,
        false},
-      {"log", {missing, s2->getId(), s3->getId(), s4->getId()}, nullptr, "Invalid NULL argument in TestShipPolicies",
-       LogSevAssert, false},
-      {"another class counts as missing", {cargo->getId(), s2->getId(), s3->getId(), s4->getId()}, nullptr,
-       "Invalid NULL argument in TestShipPolicies", LogSevAssert, false},
-      {"skip", {s1->getId(), missing, s3->getId(), s4->getId()}, nullptr,
-       "Skipping rpc TestShipPolicies because of a NULL argument, verify=skip.", LogSevInfo, false},
-      {"disconnect", {s1->getId(), s2->getId(), missing, s4->getId()}, nullptr,
-       "NULL argument in TestShipPolicies. Possible hacker. Disconnecting.", LogSevAssert, true},
-      {"the first missing decides", {s1->getId(), missing, missing, s4->getId()}, nullptr,
-       "Skipping rpc TestShipPolicies because of a NULL argument, verify=skip.", LogSevInfo, false},
+      {"log",
+       {missing, s2->getId(), s3->getId(), s4->getId()},
+       nullptr,
+       "Invalid NULL argument in TestShipPolicies",
+       LogSevAssert,
+       false},
+      {"another class counts as missing",
+       {cargo->getId(), s2->getId(), s3->getId(), s4->getId()},
+       nullptr,
+       "Invalid NULL argument in TestShipPolicies",
+       LogSevAssert,
+       false},
+      {"skip",
+       {s1->getId(), missing, s3->getId(), s4->getId()},
+       nullptr,
+       "Skipping rpc TestShipPolicies because of a NULL argument, verify=skip.",
+       LogSevInfo,
+       false},
+      {"disconnect",
+       {s1->getId(), s2->getId(), missing, s4->getId()},
+       nullptr,
+       "NULL argument in TestShipPolicies. Possible hacker. Disconnecting.",
+       LogSevAssert,
+       true},
+      {"the first missing decides",
+       {s1->getId(), missing, missing, s4->getId()},
+       nullptr,
+       "Skipping rpc TestShipPolicies because of a NULL argument, verify=skip.",
+       LogSevInfo,
+       false},
       {"null passed", {s1->getId(), s2->getId(), s3->getId(), -1}, "ships 1 2 3 null", nullptr, LogSevInfo, false},
   };
   for (const Case& c : cases) {
@@ -391,8 +420,10 @@ TEST_F(GeneratedRpcTest, MissingObjectsFollowTheirArgumentsPolicy) {
     std::string body;
     for (int64_t id : c.ids) body += genInt64(id);
     genReceiveBody(rpc, recorder.get(), body);
-    if (c.ran) EXPECT_EQ(g_genJournal, std::vector<std::string>{c.ran});
-    else EXPECT_TRUE(g_genJournal.empty());
+    if (c.ran)
+      EXPECT_EQ(g_genJournal, std::vector<std::string>{c.ran});
+    else
+      EXPECT_TRUE(g_genJournal.empty());
     if (c.logged) {
       auto line = std::find_if(LogCapture::lines().begin(), LogCapture::lines().end(),
                                [&](const CapturedLine& l) { return l.text == c.logged; });
@@ -462,7 +493,7 @@ TEST_F(GeneratedRpcTest, TheConstructorChoosesTheRoute) {
   EXPECT_EQ(recorder->packets.size(), 1u);
 
   CRpcMgr::RegisterSendMessage(nullptr);
-  TestNoArguments{}();   // no hook: nothing to see
+  TestNoArguments{}();  // no hook: nothing to see
   EXPECT_TRUE(HookCapture::sent().empty());
 }
 

@@ -25,15 +25,16 @@ void CollectionTest::SetUp() {
     int dbId;
     igMetaObject* meta;
   } classes[] = {
-      {20, qenSharedIntList::getClassTypeSafe()},       {21, qenSharedUnsignedIntList::getClassTypeSafe()},
-      {22, qenSharedInt64List::getClassTypeSafe()},     {23, qenSharedFloatList::getClassTypeSafe()},
-      {24, qenSharedUCharList::getClassTypeSafe()},     {25, qenSharedStringList::getClassTypeSafe()},
-      {26, qenSharedIntListNP::getClassTypeSafe()},     {27, qenSharedStringListNP::getClassTypeSafe()},
+      {20, qenSharedIntList::getClassTypeSafe()},        {21, qenSharedUnsignedIntList::getClassTypeSafe()},
+      {22, qenSharedInt64List::getClassTypeSafe()},      {23, qenSharedFloatList::getClassTypeSafe()},
+      {24, qenSharedUCharList::getClassTypeSafe()},      {25, qenSharedStringList::getClassTypeSafe()},
+      {26, qenSharedIntListNP::getClassTypeSafe()},      {27, qenSharedStringListNP::getClassTypeSafe()},
       {28, qenChatSharedStringList::getClassTypeSafe()}, {29, qenTestCargoList::getClassTypeSafe()},
-      {30, qenSharedObjectIdMap::getClassTypeSafe()},   {31, qenTestWatchedCargoList::getClassTypeSafe()},
+      {30, qenSharedObjectIdMap::getClassTypeSafe()},    {31, qenTestWatchedCargoList::getClassTypeSafe()},
   };
   for (const auto& c : classes) {
-    qenSharedMeta* meta = qenSharedObject::registerClass(c.dbId, c.meta, qenEnums::Unknown_Server, qenEnums::Unknown_Server);
+    qenSharedMeta* meta =
+        qenSharedObject::registerClass(c.dbId, c.meta, qenEnums::Unknown_Server, qenEnums::Unknown_Server);
     ASSERT_NE(meta, nullptr) << c.meta->getName();
     if (c.dbId == 29) cargoListMeta = meta;
   }
@@ -58,9 +59,12 @@ qenSharedObject* CollectionTest::apply(const CPackedData& message) {
   std::vector<char> storage(message.data(), message.data() + message.size());
   CPackedData received(storage.data(), static_cast<int>(storage.size()));
   switch (received.GetUint8()) {
-    case MsgKind::CreateObject: return qenSharedObject::createFromPacket(&received);
-    case MsgKind::UpdateObject: return qenSharedObject::updateFromPacket(&received);
-    default: return nullptr;
+    case MsgKind::CreateObject:
+      return qenSharedObject::createFromPacket(&received);
+    case MsgKind::UpdateObject:
+      return qenSharedObject::updateFromPacket(&received);
+    default:
+      return nullptr;
   }
 }
 

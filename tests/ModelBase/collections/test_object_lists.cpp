@@ -186,8 +186,9 @@ TEST_F(ObjectListReplication, AnUnknownIdIsLoggedAndSkipped) {
   EXPECT_EQ(apply(update), got.get());
   ASSERT_EQ(got->getCount(), 1);
   EXPECT_EQ(got->get(0), seven.get());
-  EXPECT_TRUE(LogCapture::contains(
-      "Invalid object Id 300000005 from packet nearly resulted in NULL in object list 1D00000002 of type qenTestCargoList"))
+  EXPECT_TRUE(
+      LogCapture::contains("Invalid object Id 300000005 from packet nearly resulted in NULL in object list 1D00000002 "
+                           "of type qenTestCargoList"))
       << LogCapture::dump();
 }
 

@@ -183,7 +183,8 @@ TEST_F(PrimitiveList, TaggedBlocksAreReadToo) {
     sent->append(-8.0f);
     names->append("Dunlin");
   });
-  for (qenSharedObject* object : {static_cast<qenSharedObject*>(sent.get()), static_cast<qenSharedObject*>(names.get())}) {
+  for (qenSharedObject* object :
+       {static_cast<qenSharedObject*>(sent.get()), static_cast<qenSharedObject*>(names.get())}) {
     CPackedData tagged(64);
     tagged.setDebug(true);
     tagged.PutUint8(MsgKind::CreateObject);

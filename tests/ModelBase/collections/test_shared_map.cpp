@@ -16,11 +16,8 @@ TEST_F(SharedMapTest, EveryNonConstAccessMarksTheMap) {
   igSmartPointer<qenSharedObjectIdMap> map = makeManaged<qenSharedObjectIdMap>(1);
   const auto clean = [&] { map->setFlag(SO_UpdateDirty, false); };
   const std::vector<std::pair<const char*, std::function<void()>>> accesses = {
-      {"operator[]", [&] { (*map)[4]; }},
-      {"find", [&] { map->find(99); }},
-      {"begin", [&] { map->begin(); }},
-      {"end", [&] { map->end(); }},
-      {"clear", [&] { map->clear(); }},
+      {"operator[]", [&] { (*map)[4]; }}, {"find", [&] { map->find(99); }}, {"begin", [&] { map->begin(); }},
+      {"end", [&] { map->end(); }},       {"clear", [&] { map->clear(); }},
   };
   for (const auto& [name, access] : accesses) {
     clean();

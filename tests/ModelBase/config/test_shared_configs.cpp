@@ -50,7 +50,8 @@ TEST_F(SharedConfigTest, EconomyTaxRatesByPortAndPayer) {
   EXPECT_EQ(config->getAuctionInfiniteCount(), 100000);
   for (int payer = qenEnums::ENGLAND; payer <= qenEnums::PIRATE; ++payer)
     for (int port = qenEnums::UNKNOWN_NATION; port <= qenEnums::DUTCH; ++port)
-      EXPECT_EQ(config->getBaseTaxRate(static_cast<qenEnums::Nation>(payer), static_cast<qenEnums::Nation>(port)), 0.0f);
+      EXPECT_EQ(config->getBaseTaxRate(static_cast<qenEnums::Nation>(payer), static_cast<qenEnums::Nation>(port)),
+                0.0f);
 
   const float french[4] = {0.1f, 0.2f, 0.3f, 0.4f};
   const float unknown[4] = {0.5f, 0.6f, 0.7f, 0.8f};

@@ -13,7 +13,9 @@ class qenTestEventManager : public qenIServerEventManager {
   IG_DECLARE_CLASS(qenTestEventManager, qenIServerEventManager)
  public:
   std::vector<std::string> calls;
-  void registerReceiver(qenIServerEventReceiver*, const char* name) override { calls.push_back(std::string("+") + name); }
+  void registerReceiver(qenIServerEventReceiver*, const char* name) override {
+    calls.push_back(std::string("+") + name);
+  }
   void unregisterReceiver(qenIServerEventReceiver*, const char* name) override {
     calls.push_back(std::string("-") + name);
   }

@@ -68,7 +68,7 @@ TEST(Bcrypt, RefusesSaltsThatAreMalformedOrTooCostly) {
   const char* refused[] = {
       nullptr,
       "",
-      "$2a$31$CCCCCCCCCCCCCCCCCCCCC.",   // hours of work
+      "$2a$31$CCCCCCCCCCCCCCCCCCCCC.",  // hours of work
       "$2a$17$CCCCCCCCCCCCCCCCCCCCC.",
       "$2a$03$CCCCCCCCCCCCCCCCCCCCC.",
       "$2a$-1$CCCCCCCCCCCCCCCCCCCCC.",
@@ -94,7 +94,8 @@ TEST(Bcrypt, Base64RoundTripsAndRejectsForeignText) {
     const std::string text = qenBcrypt::encodeBase64(bytes, n);
     uint8_t back[5] = {};
     ASSERT_TRUE(qenBcrypt::decodeBase64(text.c_str(), static_cast<int>(text.size()), back, n)) << n;
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(back), n), std::string(reinterpret_cast<const char*>(bytes), n));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(back), n),
+              std::string(reinterpret_cast<const char*>(bytes), n));
   }
   uint8_t out[2];
   EXPECT_FALSE(qenBcrypt::decodeBase64("a=b", 3, out, 2));
@@ -111,8 +112,8 @@ TEST(Challenger, AnswerIsTheHmacOfTheBcryptStringKeyedWithTheChallenge) {
   igSmartPointer<qenBuffer> challenge = challengerBufferOf(challengeBytes);
   igSmartPointer<qenBuffer> response = qenBuffer::_instantiateRef();
   igSmartPointer<qenBuffer> name = qenBuffer::_instantiateRef();
-  ASSERT_TRUE(qenChallenger::fillLoginBuffers(response, name, qenEnums::LOGIN_MODE_AUTH_SERVER, "abc", "U*U",
-                                              salt, challenge));
+  ASSERT_TRUE(
+      qenChallenger::fillLoginBuffers(response, name, qenEnums::LOGIN_MODE_AUTH_SERVER, "abc", "U*U", salt, challenge));
 
   Botan::HMAC expected(new Botan::SHA_256);
   expected.set_key(reinterpret_cast<const uint8_t*>(challengeBytes.data()), challengeBytes.size());
@@ -142,8 +143,8 @@ TEST(Challenger, OtherModesAndRefusedSaltsFillNothing) {
        {qenEnums::LOGIN_MODE_INTERNAL, qenEnums::LOGIN_MODE_MARQUEE, qenEnums::LOGIN_MODE_UNKNOWN}) {
     igSmartPointer<qenBuffer> response = qenBuffer::_instantiateRef();
     igSmartPointer<qenBuffer> name = qenBuffer::_instantiateRef();
-    EXPECT_FALSE(qenChallenger::fillLoginBuffers(response, name, mode, "abc", "pw",
-                                                 "$2a$04$CCCCCCCCCCCCCCCCCCCCC.", challenge));
+    EXPECT_FALSE(
+        qenChallenger::fillLoginBuffers(response, name, mode, "abc", "pw", "$2a$04$CCCCCCCCCCCCCCCCCCCCC.", challenge));
     EXPECT_EQ(response->getCount(), 0);
     EXPECT_EQ(name->getCount(), 0);
   }

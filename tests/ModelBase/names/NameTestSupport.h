@@ -13,7 +13,8 @@ class NameFoldingScope {
  public:
   NameFoldingScope() {
     std::u16string rules = u"; Cyrillic case\n";
-    for (char16_t c = 0x430; c <= 0x44F; ++c) rules += std::u16string{c, u'-', u'>', static_cast<char16_t>(c - 0x20), u'\n'};
+    for (char16_t c = 0x430; c <= 0x44F; ++c)
+      rules += std::u16string{c, u'-', u'>', static_cast<char16_t>(c - 0x20), u'\n'};
     std::string bytes = "\xFF\xFE";
     for (char16_t c : rules) {
       bytes += static_cast<char>(c & 0xFF);

@@ -32,8 +32,8 @@ TEST_F(NameMapping, AlikeNamesShareOneIdAndOthersDoNot) {
   };
   const Case cases[] = {
       {"Anne", "ANNE", true},
-      {"Anne", "\xC3\x84nne", true},                                   // Änne
-      {"\xC3\x89lodie", "elodie", true},                              // Élodie
+      {"Anne", "\xC3\x84nne", true},                                                   // Änne
+      {"\xC3\x89lodie", "elodie", true},                                               // Élodie
       {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD", true},  // Иван, иван
       {"Anne", "Anna", false},
       {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "Ivan", false},
@@ -52,7 +52,8 @@ TEST_F(NameMapping, AlikeNamesShareOneIdAndOthersDoNot) {
 }
 
 TEST_F(NameMapping, ASecondAlikeNameIsRefusedInItsOwnClassOnly) {
-  igSmartPointer<qenCharacterNameMapping> first = qenCharacterNameMapping::createMapping("Rowan", "<b>Rowan</b> Ash", 7);
+  igSmartPointer<qenCharacterNameMapping> first =
+      qenCharacterNameMapping::createMapping("Rowan", "<b>Rowan</b> Ash", 7);
   ASSERT_TRUE(first);
   EXPECT_TRUE(first->isCacheable());
   ASSERT_EQ(first->addToDatabase(-1), ErrorCode::None);
@@ -76,7 +77,7 @@ TEST_F(NameMapping, BadConstructionArgumentsGiveNullAndOneLogLine) {
     bool made;
   };
   const Case cases[] = {
-      {"Sorcha", "Sorcha", 0, true},  {"Sorcha", "", 1, false},   {"Sorcha", nullptr, 1, false},
+      {"Sorcha", "Sorcha", 0, true}, {"Sorcha", "", 1, false},      {"Sorcha", nullptr, 1, false},
       {"", "Sorcha", 1, false},      {nullptr, "Sorcha", 1, false}, {"Sorcha", "Sorcha", -1, false},
   };
   for (const Case& c : cases) {

@@ -198,7 +198,8 @@ TEST_F(IdMaps, AMapMissingFromTheDatabaseIsCreatedOnTheWay) {
   EXPECT_EQ(listener->heard, (Heard{"map 60", "value 100"}));
 
   walk->failedLoad(qenSharedObject::makeId(30, 61), ErrorCode::Generic);
-  EXPECT_TRUE(logLineContains("qenSharedObjectIdMapLookup: Failed load for qenSharedObjectIdMap")) << LogCapture::dump();
+  EXPECT_TRUE(logLineContains("qenSharedObjectIdMapLookup: Failed load for qenSharedObjectIdMap"))
+      << LogCapture::dump();
 }
 
 TEST_F(IdMaps, TraversalsAndBadRequests) {

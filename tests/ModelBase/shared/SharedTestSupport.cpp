@@ -145,11 +145,18 @@ qenSharedObject* Replication::apply(const CPackedData& message) {
   auto received = std::make_unique<CPackedData>(storage.data(), static_cast<int>(storage.size()));
   const uint8_t kind = received->GetUint8();
   switch (kind) {
-    case MsgKind::CreateObject: return qenSharedObject::createFromPacket(received.get());
-    case MsgKind::UpdateObject: return qenSharedObject::updateFromPacket(received.get());
-    case MsgKind::DestroyObject: qenSharedObject::destroyFromPacket(received.get()); return nullptr;
-    case MsgKind::EventObject: qenSharedObject::eventFromPacket(received.get()); return nullptr;
-    default: return nullptr;
+    case MsgKind::CreateObject:
+      return qenSharedObject::createFromPacket(received.get());
+    case MsgKind::UpdateObject:
+      return qenSharedObject::updateFromPacket(received.get());
+    case MsgKind::DestroyObject:
+      qenSharedObject::destroyFromPacket(received.get());
+      return nullptr;
+    case MsgKind::EventObject:
+      qenSharedObject::eventFromPacket(received.get());
+      return nullptr;
+    default:
+      return nullptr;
   }
 }
 

@@ -35,7 +35,6 @@ void qenTestHulk::arkRegisterInitialize() {
 }
 }  // namespace Zez::Qen
 
-
 // Registers from a classes.ini text; restores an empty table and registrar list afterwards.
 class ClassTableFile : public SharedObjectTest {
  protected:
@@ -101,12 +100,14 @@ TEST_F(ClassTableFile, ASecondClassUnderOneNumberIsRefused) {
   EXPECT_EQ(readText("[qenTestCargo]\ndbid=3\n[qenTestShip]\ndbid=3\n"), ErrorCode::SORegisterClassFailed);
   EXPECT_EQ(qenSharedObject::getClassCount(), 1);
   EXPECT_STREQ(qenSharedObject::getClassByDbId(3)->getName(), "qenTestCargo");
-  EXPECT_TRUE(LogCapture::contains("Class qenTestShip has DbId 3, which class qenTestCargo already has; it is not registered"))
+  EXPECT_TRUE(
+      LogCapture::contains("Class qenTestShip has DbId 3, which class qenTestCargo already has; it is not registered"))
       << LogCapture::dump();
 }
 
 TEST_F(ClassTableFile, BadEntriesAreReportedAndLeaveTheDefaults) {
-  EXPECT_EQ(readText("[qenTestShip]\ndbid=4\nowner=Harbourmaster\nexplicitIds=true\ncolour=red\n[qenTestPlainRecord]\ndbid=5\n[qenTestCargo]\n"),
+  EXPECT_EQ(readText("[qenTestShip]\ndbid=4\nowner=Harbourmaster\nexplicitIds=true\ncolour=red\n[qenTestPlainRecord]"
+                     "\ndbid=5\n[qenTestCargo]\n"),
             ErrorCode::SORegisterClassFailed);
   qenSharedMeta* ship = qenSharedObject::getClassByDbId(4);
   ASSERT_NE(ship, nullptr);
@@ -115,7 +116,8 @@ TEST_F(ClassTableFile, BadEntriesAreReportedAndLeaveTheDefaults) {
   EXPECT_NE(LogCapture::dump().find("reading object from registry: Harbourmaster"), std::string::npos)
       << LogCapture::dump();
   EXPECT_NE(LogCapture::dump().find("bogus field entry named colour under section qenTestShip"), std::string::npos);
-  EXPECT_TRUE(LogCapture::contains("qenSharedObject::registerClass: qenTestPlainRecord is not of type qenSharedObject"));
+  EXPECT_TRUE(
+      LogCapture::contains("qenSharedObject::registerClass: qenTestPlainRecord is not of type qenSharedObject"));
   // A section without a number registers nothing.
   EXPECT_EQ(qenSharedObject::getClassCount(), 1);
   EXPECT_EQ(qenClassRegistrarList::readAndRegisterFile(dir.file("missing.ini").c_str()), ErrorCode::Generic);
@@ -145,7 +147,8 @@ TEST_F(ClassData, EachClassReplicatesItsOwnFieldsAfterTheIdAndSourceServer) {
   struct Case {
     const char* name;
     int fields;
-  } cases[] = {{"qenTestCargo", 3}, {"qenTestShip", 12}, {"qenTestBattery", 2}, {"qenTestLantern", 2}, {"qenTestHulk", 3}};
+  } cases[] = {
+      {"qenTestCargo", 3}, {"qenTestShip", 12}, {"qenTestBattery", 2}, {"qenTestLantern", 2}, {"qenTestHulk", 3}};
   for (const Case& c : cases) {
     const qenSharedMeta* meta = qenSharedObject::getClass(qenSharedObject::getClassIndexByName(c.name));
     ASSERT_NE(meta, nullptr) << c.name;
@@ -156,10 +159,10 @@ TEST_F(ClassData, EachClassReplicatesItsOwnFieldsAfterTheIdAndSourceServer) {
   const qenSharedMeta* hulk = qenSharedObject::getClassByDbId(20);
   EXPECT_STREQ(hulk->getField(2)->getName(), "_planks");
   // The kinds chosen for the ship's fields, in order.
-  const char* kinds[] = {"qenSharedMetaField",        "qenEnumSharedMetaField",   "qenSharedMetaField",
-                         "qenSharedMetaField",        "qenBoolSharedMetaField",   "qenStringSharedMetaField",
-                         "qenEnumSharedMetaField",    "qenSharedMetaField",       "qenSharedMetaField",
-                         "qenSharedMetaField",        "qenSharedObjectRefField",  "qenSharedObjectRefField"};
+  const char* kinds[] = {"qenSharedMetaField",     "qenEnumSharedMetaField",  "qenSharedMetaField",
+                         "qenSharedMetaField",     "qenBoolSharedMetaField",  "qenStringSharedMetaField",
+                         "qenEnumSharedMetaField", "qenSharedMetaField",      "qenSharedMetaField",
+                         "qenSharedMetaField",     "qenSharedObjectRefField", "qenSharedObjectRefField"};
   for (int i = 0; i < 12; ++i) EXPECT_STREQ(shipMeta->getField(i)->getMeta()->getName(), kinds[i]) << i;
   EXPECT_TRUE(shipMeta->getField(qenTestShip::k_hold)->getIsChild());
   EXPECT_FALSE(shipMeta->getField(qenTestShip::k_escort)->getIsChild());
@@ -302,8 +305,9 @@ TEST_F(ClassData, AProxyClassSharesTheClassDataOfItsRegisteredClass) {
   EXPECT_EQ(batteryMeta->getAbstractProxy(), &lanternProxyClass);
   EXPECT_EQ(qenSharedObject::registerProxyClass(batteryMeta, qenTestLantern::getClassMeta(), &lanternProxyClass),
             ErrorCode::SORegisterClassFailed);
-  EXPECT_TRUE(LogCapture::contains("Proxy class 'qenTestLantern' being registered to shared meta 'qenTestBattery' that "
-                                   "already has a proxy class registered."));
+  EXPECT_TRUE(
+      LogCapture::contains("Proxy class 'qenTestLantern' being registered to shared meta 'qenTestBattery' that "
+                           "already has a proxy class registered."));
   qenSharedObject::clearClasses();
   EXPECT_EQ(qenTestLantern::getClassMeta()->getIndexSlot(), -1);
 }

@@ -84,7 +84,6 @@ void qenTestOldLayout::arkRegisterInitialize() {
 
 }  // namespace Zez::Qen
 
-
 class DatabaseRecords : public SharedObjectTest {
  protected:
   void SetUp() override {
@@ -220,7 +219,8 @@ TEST_F(DatabaseRecords, AddingOutsideAServerHandsOutIdsAndRefusesOnesInUse) {
   igSmartPointer<qenTestShip> ship = qenTestShip::_instantiateRef();
   EXPECT_EQ(ship->addToDatabase(9), ErrorCode::IdInUse);
   EXPECT_EQ(ship->getLocalId(), -1);
-  EXPECT_TRUE(LogCapture::contains("Failed to add qenTestShip object because an object (qenTestShip:-) is already using id 9."));
+  EXPECT_TRUE(LogCapture::contains(
+      "Failed to add qenTestShip object because an object (qenTestShip:-) is already using id 9."));
   EXPECT_EQ(ship->addToDatabase(-1), ErrorCode::None);
   EXPECT_EQ(ship->getLocalId(), static_cast<int>(qenSharedMeta::_idOffset));
   EXPECT_TRUE(ship->getFlag(SO_Managed));
@@ -328,12 +328,14 @@ TEST_F(DatabaseRecords, StoreResultsMapToTransactionStatuses) {
       {ErrorCode::CorruptedObject, qenSODBLogger::SO_STATUS_ERROR_CORRUPT},
       {ErrorCode::LoadingObject, qenSODBLogger::SO_STATUS_ERROR_UNKNOWN},
   };
-  for (const Case& c : cases) EXPECT_EQ(qenTestMemoryPersistor::getSODBStatusCodeFromError(c.error), c.status) << c.error;
+  for (const Case& c : cases)
+    EXPECT_EQ(qenTestMemoryPersistor::getSODBStatusCodeFromError(c.error), c.status) << c.error;
 
   igSmartPointer<qenBuffer> plain = qenBuffer::_instantiateRef();
   const unsigned char bytes[] = {0, 1, 2, 3};
   plain->setArray(bytes, 4);
-  qenTestMemoryPersistor::logSODBEvent(qenSODBLogger::TYPE_DB_READ, qenSODBLogger::SO_STATUS_SUCCESS, cargoMeta, 7, plain);
+  qenTestMemoryPersistor::logSODBEvent(qenSODBLogger::TYPE_DB_READ, qenSODBLogger::SO_STATUS_SUCCESS, cargoMeta, 7,
+                                       plain);
   EXPECT_TRUE(LogCapture::contains("logSODBEvent - No checksum for shared object 12884901895. Using empty checksum."))
       << LogCapture::dump();
 }
@@ -347,7 +349,8 @@ TEST_F(DatabaseRecords, SubObjectsResolveFromTheTableOrLoadThroughThePersistor) 
   EXPECT_EQ(manager.findSubObject(-1, owner, hold), ErrorCode::None);
   EXPECT_EQ(owner->_hold, nullptr);
   EXPECT_EQ(manager.findSubObject(qenSharedObject::makeId(99, 1), owner, hold), ErrorCode::NoSuchObject);
-  EXPECT_TRUE(LogCapture::contains("Tried to read object 0x425201762305 for @qenTestShip:1, but it is an invalid class"))
+  EXPECT_TRUE(
+      LogCapture::contains("Tried to read object 0x425201762305 for @qenTestShip:1, but it is an invalid class"))
       << LogCapture::dump();
   EXPECT_EQ(manager.findSubObject(qenSharedObject::makeId(3, 50), owner, hold), ErrorCode::NoSuchObject);
   EXPECT_TRUE(LogCapture::contains(
@@ -384,5 +387,6 @@ TEST_F(DatabaseRecords, AServerWritesItsDirtyTopLevelObjectsAtShutdown) {
   cargo->setFlag(SO_NoDBWrite, true);
   cargo->markDBDirty();
   EXPECT_FALSE(cargo->writeToDatabase(true, false, nullptr));
-  EXPECT_TRUE(LogCapture::contains("qenTestCargo:100 has SO_NoDBWrite=true so it is not being written to the database."));
+  EXPECT_TRUE(
+      LogCapture::contains("qenTestCargo:100 has SO_NoDBWrite=true so it is not being written to the database."));
 }

@@ -12,7 +12,8 @@ TEST_F(ObjectManager, FindReportsOnlyIdsWithANegativeClassOutsideNoObject) {
   struct Case {
     int64_t id;
     bool logged;
-  } cases[] = {{-1, false}, {qenSharedObject::makeId(400, 1), false}, {static_cast<int64_t>(0xFFFFFFF000000001ULL), true}};
+  } cases[] = {
+      {-1, false}, {qenSharedObject::makeId(400, 1), false}, {static_cast<int64_t>(0xFFFFFFF000000001ULL), true}};
   for (const Case& c : cases) {
     LogCapture::lines().clear();
     EXPECT_EQ(manager.find(c.id), nullptr);
@@ -55,9 +56,9 @@ TEST_F(ObjectManager, ReplacingPutsTheReplacementUnderTheOldId) {
   EXPECT_EQ(replacement->getLocalId(), 5);
   manager.replace(qenSharedObject::makeId(12, 77), old);
   EXPECT_EQ(old->getLocalId(), 77);
-  EXPECT_TRUE(LogCapture::contains(
-      "Replacing unmanaged object 51539607629 with replacement object of type '@qenTestShip:5' in "
-      "SharedObjectManager::replace."));
+  EXPECT_TRUE(
+      LogCapture::contains("Replacing unmanaged object 51539607629 with replacement object of type '@qenTestShip:5' in "
+                           "SharedObjectManager::replace."));
   // The table does not own: take the entries out before the objects go.
   manager.remove(qenSharedObject::makeId(12, 5));
   manager.remove(qenSharedObject::makeId(12, 77));
@@ -73,7 +74,8 @@ TEST_F(ObjectManager, TheFiveHundredThirteenthUpdateCleansTheListEarly) {
   manager.addToUpdateList(other);
   EXPECT_EQ(watcher->updates, 1);
   EXPECT_EQ(manager.getUpdateCount(), 1);
-  EXPECT_TRUE(LogCapture::contains("SharedObjectManger got too many objects in a frame, cleaning early and continuing."));
+  EXPECT_TRUE(
+      LogCapture::contains("SharedObjectManger got too many objects in a frame, cleaning early and continuing."));
   EXPECT_TRUE(LogCapture::contains("Adding qenTestShip (2) to the update list at 0."));
   // Removing the object blanks its entries; the cleaning then skips them.
   manager.remove(other->getId());

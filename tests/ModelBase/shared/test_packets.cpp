@@ -30,8 +30,8 @@ TEST_F(Replication, CreateMessagesAreByteExactAndUntagged) {
   ASSERT_NE(create, nullptr);
   std::vector<uint8_t> expected = {0, MsgKind::CreateObject};
   appendRaw<int16_t>(expected, 12);
-  appendRaw<int32_t>(expected, 5);                 // _id
-  appendRaw<int32_t>(expected, qenEnums::Zone);    // _sourceServer
+  appendRaw<int32_t>(expected, 5);               // _id
+  appendRaw<int32_t>(expected, qenEnums::Zone);  // _sourceServer
   appendRaw<int32_t>(expected, 120);
   appendRaw<float>(expected, 7.5f);
   appendRaw<uint8_t>(expected, 1);
@@ -244,9 +244,9 @@ TEST_F(Replication, ASecondCreateWithTheSameIdReplacesTheFirst) {
   EXPECT_EQ(manager.getObjectCount(), 1);
   EXPECT_FALSE(first->getFlag(SO_Managed));
   EXPECT_EQ(first->getRefCount(), 1);  // only ours: the network's was dropped
-  EXPECT_NE(std::find(qenTestJournalListener::journal().begin(), qenTestJournalListener::journal().end(),
-                      "w:preDestroy"),
-            qenTestJournalListener::journal().end());
+  EXPECT_NE(
+      std::find(qenTestJournalListener::journal().begin(), qenTestJournalListener::journal().end(), "w:preDestroy"),
+      qenTestJournalListener::journal().end());
   EXPECT_TRUE(LogCapture::contains(
       "Object 0xC00000005 ('@qenTestShip:5' from Zone, parent '(null)') already exists in createFromPacket. "
       "Destroying existing object ('@qenTestShip:5' from Zone, parent '(null)')."))
@@ -364,7 +364,8 @@ TEST_F(Replication, AChildThatWouldContainItsHolderIsRefused) {
   ship->_escort = nullptr;
   apply(*built);
   EXPECT_EQ(other->getParent(), nullptr);
-  EXPECT_TRUE(LogCapture::contains("Refusing child @12:2 of field _escort on class qenTestShip: it contains its holder"))
+  EXPECT_TRUE(
+      LogCapture::contains("Refusing child @12:2 of field _escort on class qenTestShip: it contains its holder"))
       << LogCapture::dump();
   shipMeta->setFieldAsChild(qenTestShip::k_escort, false);
   other->_escort = nullptr;

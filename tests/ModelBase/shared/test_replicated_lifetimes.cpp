@@ -73,7 +73,9 @@ TEST_F(ReplicatedLifetimes, ADestroyAfterTheListenersHeardOfAUdpUpdateTakesTheOb
     EXPECT_EQ(watcher->updates, told);
     EXPECT_EQ(manager.getUpdateCount(), 0);
     EXPECT_EQ(manager.find(sent->getId()), nullptr);
-    if (keep) { EXPECT_EQ(keep->getRefCount(), 1); }
+    if (keep) {
+      EXPECT_EQ(keep->getRefCount(), 1);
+    }
   }
 }
 

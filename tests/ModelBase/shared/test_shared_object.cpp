@@ -89,7 +89,8 @@ TEST_F(SharedObjects, AddingAListenerTwiceIsReportedAndSendsOnce) {
   ship->removeListener(listener);
   EXPECT_EQ(qenTestJournalListener::journal().back(), "a:destroy");
   ship->removeListener(listener);
-  EXPECT_TRUE(LogCapture::contains("Unable to remove listener from object id 1 class qenTestShip because it was not present"));
+  EXPECT_TRUE(
+      LogCapture::contains("Unable to remove listener from object id 1 class qenTestShip because it was not present"));
   ship->addListener(nullptr);
   EXPECT_TRUE(LogCapture::contains("Somebody passed a NULL listener to qenSharedObject"));
 }
@@ -141,7 +142,8 @@ TEST_F(SharedObjects, ListenersAreToldInTheirOrderWithTheGlobalListenerLast) {
 
   qenTestJournalListener::journal().clear();
   child->doNetworkDestroy();
-  EXPECT_EQ(qenTestJournalListener::journal(), (std::vector<std::string>{"own:preDestroy", "class:preDestroy", "global:preDestroy"}));
+  EXPECT_EQ(qenTestJournalListener::journal(),
+            (std::vector<std::string>{"own:preDestroy", "class:preDestroy", "global:preDestroy"}));
   EXPECT_FALSE(child->getFlag(SO_Managed));
   EXPECT_EQ(child->getParent(), nullptr);
   shipMeta->removeListener(shipClass);

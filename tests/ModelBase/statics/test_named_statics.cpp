@@ -135,7 +135,8 @@ TEST_F(NamedStatic, AForeignOrUnreadableFileFailsTheWholeDirectory) {
     const char* logged;
   };
   const Case cases[] = {
-      {"<qenTestCargo><weight>3</weight></qenTestCargo>", "contained object of type qenTestCargo which is being ignored"},
+      {"<qenTestCargo><weight>3</weight></qenTestCargo>",
+       "contained object of type qenTestCargo which is being ignored"},
       {"<qenTestPersona><name>Kit", "Unable to read Named Static XML file"},
   };
   for (const Case& c : cases) {

@@ -68,7 +68,8 @@ TEST_F(CharacterSelectionCallsTest, EveryCallIsRegisteredAsItsTableSays) {
            "int64, qenCharacterInfoListRef, int32, int64, bool, qenNationInfoRef, qenEnums::Nation, bool, qenBufferRef",
            "Normal"},
           {"SetCharacterSelection", 0x07416AEC, N, true,
-           "int32, qenAccountMgrBaseRef, qenCharacterInfoListRef, int32, string &, string &, qenNationInfoRef, bool", ""},
+           "int32, qenAccountMgrBaseRef, qenCharacterInfoListRef, int32, string &, string &, qenNationInfoRef, bool",
+           ""},
           {"UpdatePermissions", 0xB1C346D9, N, true, "int32, qenAccountMgrBaseRef", ""},
           {"CreateSuccess", 0x1484300B, C, false, "int64", ""},
           {"CreateFailed", 0xAA9FAA78, C, false, "Error, qenStringKeyDescRef", ""},
@@ -76,7 +77,8 @@ TEST_F(CharacterSelectionCallsTest, EveryCallIsRegisteredAsItsTableSays) {
           {"ConnectionDeleteCharacter", 0x014F7AE9, N, true, "int32, int64", ""},
           {"ConnectionRenameCharacter", 0x9148571D, N, true, "int32, int64, string &, string &", ""},
           {"SelectCharacterConnection", 0x55580C6E, N, true,
-           "int32, qenServerCharacterInfoRef, string &, int32, int64, string &, string &, int32, int64, string &, float, "
+           "int32, qenServerCharacterInfoRef, string &, int32, int64, string &, string &, int32, int64, string &, "
+           "float, "
            "float, float, qenAccountMgrBaseRef",
            ""},
           {"FailedSelectCharacter", 0x9BB32F28, C, false, "Error", ""},
@@ -94,7 +96,7 @@ TEST_F(CharacterSelectionCallsTest, TheCharacterListIsWrittenInSignatureOrder) {
   EXPECT_EQ(packed(nations.get()), "02 00 00 00 00 01 00 01");
 
   const std::string bytes = rpctest::sendCall<CharacterList>(int64_t{-2}, characters.get(), 4, int64_t{-1}, true,
-                                                              nations.get(), qenEnums::PIRATE, false, properties.get());
+                                                             nations.get(), qenEnums::PIRATE, false, properties.get());
   EXPECT_EQ(hexBytes(bytes), callHeader(0x85500AE0) + " FE FF FF FF FF FF FF FF " + packed(characters.get()) +
                                  " 04 00 00 00 FF FF FF FF FF FF FF FF 01 " + packed(nations.get()) +
                                  " 03 00 00 00 00 " + packed(properties.get()));
@@ -129,7 +131,7 @@ TEST_F(CharacterSelectionCallsTest, TheListArrivesAsFreshRecordsWithTheirAppeara
     s_nations = nationInfo;
   };
   const std::string bytes = rpctest::sendCall<CharacterList>(int64_t{1}, characters.get(), 4, int64_t{-1}, false,
-                                                              nations.get(), qenEnums::PIRATE, false, properties.get());
+                                                             nations.get(), qenEnums::PIRATE, false, properties.get());
   igSmartPointer<qenContextObj> client = qenContextObj::_instantiateRef();
   rpctest::receiveOn(client.get(), bytes);
   fptr_CharacterList = nullptr;

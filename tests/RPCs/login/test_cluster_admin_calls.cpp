@@ -82,8 +82,7 @@ TEST_F(ClusterAdminCallsTest, TheCommandsArgumentsAreTheBytesTheServersRead) {
   EXPECT_EQ(hexBytes(rpctest::sendCall<SetClusterState>(qenEnums::CLUSTER_ADMIN)),
             callHeader(0xD2422E8E) + " 0C 00 00 00");
   // "int" travels as four bytes, like "int32".
-  EXPECT_EQ(hexBytes(rpctest::sendCall<SetZoneDailyMissionResetTime>(-18000)),
-            callHeader(0x70D27D47) + " B0 B9 FF FF");
+  EXPECT_EQ(hexBytes(rpctest::sendCall<SetZoneDailyMissionResetTime>(-18000)), callHeader(0x70D27D47) + " B0 B9 FF FF");
   // The log area first, the level second.
   EXPECT_EQ(hexBytes(rpctest::sendCall<SetZoneServerLogLevel>("AI", "Warning")),
             callHeader(0x8C95802E) + " 02 00 41 49 07 00 57 61 72 6E 69 6E 67");

@@ -39,17 +39,17 @@ TEST_F(ConnectionZoneCallsTest, EveryCallIsRegisteredAsItsTableSays) {
 }
 
 TEST_F(ConnectionZoneCallsTest, SeventeenValuesOfAZoneChangeInSignatureOrder) {
-  const std::string bytes = rpctest::sendCall<ChangeZones>(
-      "a", 1, int64_t{2}, "b", "c", 3, 0.5f, -1.0f, 2.0f, "d", "", 4, true, 1.5f, 0.0f, -0.0f, 100.0f);
+  const std::string bytes = rpctest::sendCall<ChangeZones>("a", 1, int64_t{2}, "b", "c", 3, 0.5f, -1.0f, 2.0f, "d", "",
+                                                           4, true, 1.5f, 0.0f, -0.0f, 100.0f);
   EXPECT_EQ(hexBytes(bytes), callHeader(0x0C4EB1DE) +
-                                 " 01 00 61"                  // text
-                                 " 01 00 00 00"               // int32
-                                 " 02 00 00 00 00 00 00 00"   // int64
-                                 " 01 00 62 01 00 63"         // two texts
-                                 " 03 00 00 00"               // int32
-                                 " 00 00 00 3F 00 00 80 BF 00 00 00 40"  // three floats
-                                 " 01 00 64 00 00"            // two texts
-                                 " 04 00 00 00 01"            // int32, bool
+                                 " 01 00 61"                                           // text
+                                 " 01 00 00 00"                                        // int32
+                                 " 02 00 00 00 00 00 00 00"                            // int64
+                                 " 01 00 62 01 00 63"                                  // two texts
+                                 " 03 00 00 00"                                        // int32
+                                 " 00 00 00 3F 00 00 80 BF 00 00 00 40"                // three floats
+                                 " 01 00 64 00 00"                                     // two texts
+                                 " 04 00 00 00 01"                                     // int32, bool
                                  " 00 00 C0 3F 00 00 00 00 00 00 00 80 00 00 C8 42");  // four floats
   expectRoundTrip<ChangeZones>("Tortuga", -1, int64_t{0x100000002}, "dock", "", 7, 0.1f, 1e30f, -3.25f, "x", "y",
                                INT32_MAX, false, 1.0f, 2.0f, 3.0f, 4.0f);

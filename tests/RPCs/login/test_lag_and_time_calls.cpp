@@ -29,8 +29,7 @@ TEST_F(LagAndTimeCallsTest, EveryCallIsRegisteredAsItsTableSays) {
 TEST_F(LagAndTimeCallsTest, TheRequestForTheTimeIsTheHeaderAloneAndTheAnswerThreeValues) {
   EXPECT_EQ(hexBytes(rpctest::sendCall<GetServerTime>()), callHeader(0x32799c78));
   EXPECT_EQ(hexBytes(rpctest::sendCall<ServerTime>(int64_t{1}, int64_t{-2}, int64_t{0x0102030405060708})),
-            callHeader(0x5621c078) +
-                " 01 00 00 00 00 00 00 00 FE FF FF FF FF FF FF FF 08 07 06 05 04 03 02 01");
+            callHeader(0x5621c078) + " 01 00 00 00 00 00 00 00 FE FF FF FF FF FF FF FF 08 07 06 05 04 03 02 01");
 }
 
 TEST_F(LagAndTimeCallsTest, EveryCallCarriesItsValuesToItsSlot) {

@@ -63,7 +63,7 @@ TEST_F(PregameCharacterCallsTest, TheClientsRequestsAreTheBytesTheServerReads) {
   CPackedData lookBytes(64);
   look->pack(&lookBytes);
   EXPECT_EQ(hexBytes(rpctest::sendCall<CreateCharacter>("A", "B", -1, qenEnums::PIRATE, qenEnums::CAREER_PRIVATEER,
-                                                         qenEnums::FEMALE, look.get(), false)),
+                                                        qenEnums::FEMALE, look.get(), false)),
             callHeader(0x9BF2EAD2) + " 01 00 41 01 00 42 FF FF FF FF 03 00 00 00 02 00 00 00 01 00 00 00 " +
                 hexBytes(lookBytes.data() + 1, lookBytes.size() - 1) + " 00");
 }
@@ -74,8 +74,8 @@ TEST_F(PregameCharacterCallsTest, EveryCallCarriesItsValuesToItsSlot) {
   // The appearance arrives taken over: its name and glow byte as sent.
   expectRoundTrip<CreateCharacter>("Anne", "Bonny", 2, qenEnums::PIRATE, qenEnums::CAREER_UNKNOWN, qenEnums::FEMALE,
                                    look.get(), false);
-  expectRoundTrip<CreateCharacter>("", "", -1, qenEnums::ENGLAND, qenEnums::CAREER_UNKNOWN, qenEnums::MALE,
-                                   plain.get(), true);
+  expectRoundTrip<CreateCharacter>("", "", -1, qenEnums::ENGLAND, qenEnums::CAREER_UNKNOWN, qenEnums::MALE, plain.get(),
+                                   true);
   expectRoundTrip<DeleteCharacter>(int64_t{-1});
   expectRoundTrip<SelectCharacterLogin>(int64_t{1001}, uint16_t{65535});
   expectRoundTrip<SelectCharacterLogin>(int64_t{1001}, uint16_t{4464});

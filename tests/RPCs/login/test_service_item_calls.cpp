@@ -48,7 +48,8 @@ TEST_F(ServiceItemCallsTest, EveryCallIsRegisteredAsItsTableSays) {
       {
           {"MigrationCodeRequest", 0x5AF3DBBB, Z, false, "string &", "normal"},
           {"MigrationCodeResponse", 0x2CF34138, C, false, "string &", ""},
-          {"ServiceRequestCharRename", 0x0005F03D, Z, false, "qenInventoryUnitRef, string &, string &, int32", "normal"},
+          {"ServiceRequestCharRename", 0x0005F03D, Z, false, "qenInventoryUnitRef, string &, string &, int32",
+           "normal"},
           {"ServiceRequestSocietyRename", 0xA238D0F2, Z, false, "qenInventoryUnitRef, string &", "normal"},
           {"ServiceRequestBasic", 0xE1AE5EF9, Z, false, "qenInventoryUnitRef", "normal"},
           {"CrashTransferServer_Routed", 0xFC447731, T, true, "", ""},
@@ -99,7 +100,8 @@ TEST_F(ServiceItemCallsTest, AReceivedItemTheServerDoesNotHoldAsAnItemIsSkipped)
   for (const std::string& bytes : {naming, missing}) {
     LogCapture::lines().clear();
     EXPECT_FALSE(rpctest::receiveCall<ServiceRequestBasic>(bytes));
-    EXPECT_TRUE(log.contains("Skipping rpc ServiceRequestBasic because of a NULL argument, verify=skip.")) << log.dump();
+    EXPECT_TRUE(log.contains("Skipping rpc ServiceRequestBasic because of a NULL argument, verify=skip."))
+        << log.dump();
   }
   ASSERT_TRUE(rpctest::receiveCall<ServiceRequestBasic>(held));
 }

@@ -95,8 +95,8 @@ TEST_F(ZoneSessionCallsTest, EveryCallCarriesItsValuesToItsSlot) {
     expectRoundTrip<ServerLost>(kind);
   expectRoundTrip<ForceDisconnect>(ErrorCode::LoginFailed);
   expectRoundTrip<RequestZoneRefresh>();
-  for (auto spawn : {qenEnums::SPAWN_UNKNOWN, qenEnums::SPAWN_RESPAWN, qenEnums::SPAWN_TARGET_DEST,
-                     qenEnums::SPAWN_AUTOMATIC})
+  for (auto spawn :
+       {qenEnums::SPAWN_UNKNOWN, qenEnums::SPAWN_RESPAWN, qenEnums::SPAWN_TARGET_DEST, qenEnums::SPAWN_AUTOMATIC})
     expectRoundTrip<ZoneLoadCharacter>(int64_t{0x123456789A}, -7, 0xFFFFFFFFu, account.get(), spawn, "Tortuga",
                                        "dock_02", false, 1.5f, -2.25f, 1e6f, -0.0f);
   expectRoundTrip<RequestEncounterLoad>("enc_PortBattle", 12, tweaker.get());

@@ -73,8 +73,8 @@ TEST_F(ChatSessionCallsTest, ALoadCarriesItsValuesAroundTwoRecords) {
   CPackedData characterBytes(64), accountBytes(64);
   character->pack(&characterBytes);
   account->pack(&accountBytes);
-  EXPECT_EQ(hexBytes(rpctest::sendCall<ChatLoadCharacter>(int64_t{0x0000000500000003}, character.get(), -2,
-                                                            0xFFFFFFFFu, account.get(), false)),
+  EXPECT_EQ(hexBytes(rpctest::sendCall<ChatLoadCharacter>(int64_t{0x0000000500000003}, character.get(), -2, 0xFFFFFFFFu,
+                                                          account.get(), false)),
             callHeader(0xE3810ED3) + " 03 00 00 00 05 00 00 00 " +
                 hexBytes(characterBytes.data() + 1, characterBytes.size() - 1) + " FE FF FF FF FF FF FF FF " +
                 hexBytes(accountBytes.data() + 1, accountBytes.size() - 1) + " 00");
@@ -89,8 +89,8 @@ TEST_F(ChatSessionCallsTest, ALoadCarriesItsValuesAroundTwoRecords) {
 }
 
 TEST_F(ChatSessionCallsTest, EveryCallCarriesItsValuesToItsSlot) {
-  expectRoundTripTagged<ChatLoadCharacter>(int64_t{0x0000000500000003}, character.get(), -2, 0xFFFFFFFFu,
-                                           account.get(), true);
+  expectRoundTripTagged<ChatLoadCharacter>(int64_t{0x0000000500000003}, character.get(), -2, 0xFFFFFFFFu, account.get(),
+                                           true);
   expectRoundTripTagged<ChatLoadCharacter>(int64_t{-1}, blankCharacter.get(), 0, 0u, blankAccount.get(), false);
   expectRoundTripTagged<UpdateChatPermissions>(account.get());
   expectRoundTripTagged<ChatLogout>(17);

@@ -115,9 +115,8 @@ TEST_F(CommandBinding, DebugAndGameMasterCommandsNeedTheSwitch) {
     const char* category;
     bool boundWithoutSdc;
   };
-  const Case cases[] = {{nullptr, true},          {"cmdcat_social", true},
-                        {"cmdcat_debug", false},  {"CMDCAT_DEBUG", false},
-                        {"cmdcat_gm", false},     {"Cmdcat_GM", false}};
+  const Case cases[] = {{nullptr, true},         {"cmdcat_social", true}, {"cmdcat_debug", false},
+                        {"CMDCAT_DEBUG", false}, {"cmdcat_gm", false},    {"Cmdcat_GM", false}};
   for (bool sdc : {false, true}) {
     setSdc(sdc);
     for (const Case& c : cases) {
@@ -130,8 +129,8 @@ TEST_F(CommandBinding, DebugAndGameMasterCommandsNeedTheSwitch) {
   std::vector<std::string> categories;
   for (int32_t i = 0; i < manager->getCommandCategoryList()->getCount(); ++i)
     categories.push_back(manager->getCommandCategoryList()->get(i));
-  EXPECT_EQ(categories, (std::vector<std::string>{"cmdcat_builtin_generic", "cmdcat_debug",
-                                                  "cmdcat_gm", "cmdcat_social"}));
+  EXPECT_EQ(categories,
+            (std::vector<std::string>{"cmdcat_builtin_generic", "cmdcat_debug", "cmdcat_gm", "cmdcat_social"}));
   // Without a registered manager nothing is bound.
   qenUIObjectManager::s_pInstance = nullptr;
   EXPECT_FALSE(qenUIObjectManager::appendCommandBinding(uiTestBinding("word", nullptr).get()));
@@ -161,12 +160,9 @@ TEST_F(CommandBinding, CreatingBindsOnlyNamedCommands) {
   // Not a command, abstract, or without a word: not bound; only the nameless one is logged.
   EXPECT_FALSE(qenUIObjectManager::createCommandBinding(qenUIConfig::getClassTypeSafe()));
   EXPECT_FALSE(qenUIObjectManager::createCommandBinding(nullptr));
-  EXPECT_FALSE(
-      qenUIObjectManager::createCommandBinding(qenUITestAbstractCommand::getClassTypeSafe()));
-  EXPECT_FALSE(
-      qenUIObjectManager::createCommandBinding(qenUITestNamelessCommand::getClassTypeSafe()));
-  EXPECT_TRUE(LogCapture::contains(
-      "Unable to automatically bind qenUITestNamelessCommand because it has no name"))
+  EXPECT_FALSE(qenUIObjectManager::createCommandBinding(qenUITestAbstractCommand::getClassTypeSafe()));
+  EXPECT_FALSE(qenUIObjectManager::createCommandBinding(qenUITestNamelessCommand::getClassTypeSafe()));
+  EXPECT_TRUE(LogCapture::contains("Unable to automatically bind qenUITestNamelessCommand because it has no name"))
       << LogCapture::dump();
   EXPECT_EQ(LogCapture::count(LogSevError), 1);
   EXPECT_EQ(manager->getCommandBindingCount(), 1);
@@ -179,11 +175,9 @@ TEST_F(CommandBinding, BindingAllWalksTheClassTree) {
   EXPECT_NE(manager->findCommandBinding("twoWords"), nullptr);
   EXPECT_NE(manager->findCommandBinding("askFirst"), nullptr);
   EXPECT_EQ(manager->findCommandBinding(""), nullptr);
-  EXPECT_TRUE(LogCapture::contains(
-      "Unable to automatically bind qenUITestNamelessCommand because it has no name"));
+  EXPECT_TRUE(LogCapture::contains("Unable to automatically bind qenUITestNamelessCommand because it has no name"));
   // The automatic base itself is never bound (it has no word either, and is not logged).
-  EXPECT_FALSE(LogCapture::contains(
-      "Unable to automatically bind qenAutomaticCommandBinding because it has no name"));
+  EXPECT_FALSE(LogCapture::contains("Unable to automatically bind qenAutomaticCommandBinding because it has no name"));
 }
 
 TEST_F(CommandBinding, RunningChecksTheArgumentCountFirst) {
@@ -191,11 +185,9 @@ TEST_F(CommandBinding, RunningChecksTheArgumentCountFirst) {
   // Words are runs of characters that are neither blanks nor punctuation.
   for (const char* args : {"a b", "a,,b", "one two three"}) {
     command->doCommand(args, nullptr);
-    EXPECT_TRUE(LogCapture::contains(std::string("Executing Command: /twoWords ") + args))
-        << LogCapture::dump();
+    EXPECT_TRUE(LogCapture::contains(std::string("Executing Command: /twoWords ") + args)) << LogCapture::dump();
   }
-  EXPECT_EQ(g_uiTestCommandCalls,
-            (std::vector<std::string>{"run a b", "run a,,b", "run one two three"}));
+  EXPECT_EQ(g_uiTestCommandCalls, (std::vector<std::string>{"run a b", "run a,,b", "run one two three"}));
   g_uiTestCommandCalls.clear();
   LogCapture::lines().clear();
 
@@ -211,8 +203,9 @@ TEST_F(CommandBinding, RunningChecksTheArgumentCountFirst) {
 
   // Without a context the failure is logged with the error key.
   command->doCommand(nullptr, nullptr);
-  EXPECT_TRUE(LogCapture::contains("Failed to execute command \"twoWords\" with args \"\" and "
-                                   "received error key \"twoWords_usage\"."))
+  EXPECT_TRUE(
+      LogCapture::contains("Failed to execute command \"twoWords\" with args \"\" and "
+                           "received error key \"twoWords_usage\"."))
       << LogCapture::dump();
   EXPECT_TRUE(g_uiTestCommandCalls.empty());
 }
@@ -224,9 +217,8 @@ TEST_F(CommandBinding, ConfirmedCommandsRunOnlyFromTheConfirmButton) {
     CommandSource source;
     const char* call;
   };
-  const Case cases[] = {{false, CmdFromUnknown, "confirm x"},
-                        {true, CmdFromButton, "confirm x"},
-                        {true, CmdFromConfirmButton, "run x"}};
+  const Case cases[] = {
+      {false, CmdFromUnknown, "confirm x"}, {true, CmdFromButton, "confirm x"}, {true, CmdFromConfirmButton, "run x"}};
   for (const Case& c : cases) {
     g_uiTestCommandCalls.clear();
     igSmartPointer<qenCommandContext> context = qenCommandContext::create(c.source, false);
@@ -241,8 +233,10 @@ TEST_F(CommandBinding, ChecksGiveDefaultTextsAndSignalIcons) {
     const char* icon;
   };
   // The letter comes from the arguments, else from the word ("twoWords": t).
-  const Case cases[] = {{"Zulu x", "icon_signal_z"}, {"5 x", "icon_signal_b"},
-                        {"\xE9 x", "icon_signal_x"}, {"", "icon_signal_a"},
+  const Case cases[] = {{"Zulu x", "icon_signal_z"},
+                        {"5 x", "icon_signal_b"},
+                        {"\xE9 x", "icon_signal_x"},
+                        {"", "icon_signal_a"},
                         {nullptr, "icon_signal_t"}};
   igSmartPointer<qenUITestCommand> command = qenUITestCommand::_instantiateRef();
   for (const Case& c : cases) {

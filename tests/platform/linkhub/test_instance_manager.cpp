@@ -12,8 +12,7 @@ using Zez::Qen::qenInstanceManager;
 
 TEST(InstanceManager, InitReadsTheFileAndCleanupForgetsIt) {
   Zez::igRefAlchemy(0);
-  const std::string path =
-      (std::filesystem::temp_directory_path() / "vexil_instances_test.ini").string();
+  const std::string path = (std::filesystem::temp_directory_path() / "vexil_instances_test.ini").string();
   std::ofstream(path) << "[Instances]\ncount=0\n";
   igSmartPointer<qenInstanceManager> manager = qenInstanceManager::_instantiateRef();
   EXPECT_TRUE(manager->init(path.c_str()));

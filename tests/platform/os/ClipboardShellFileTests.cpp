@@ -24,7 +24,10 @@ std::u16string wideOf(const std::vector<uint8_t>& bytes) {
 
 TEST(Clipboard, TextRoundTripsAcrossFormatsAndTheDesktopWithoutLineEndChanges) {
   std::optional<std::string> desktop;
-  qplat::setClipboardBackend({[&](const std::string& t) { desktop = t; return true; },
+  qplat::setClipboardBackend({[&](const std::string& t) {
+                                desktop = t;
+                                return true;
+                              },
                               [&] { return desktop; }});
   const std::u16string text = u"Gr\u00fc\u00dfe\r\n\u6d77\U0001F6A2";
   ASSERT_TRUE(qplat::OpenClipboard(nullptr));
@@ -34,7 +37,8 @@ TEST(Clipboard, TextRoundTripsAcrossFormatsAndTheDesktopWithoutLineEndChanges) {
   const uint8_t custom[] = {1, 2, 3};
   ASSERT_TRUE(qplat::SetClipboardData(49000, custom, sizeof custom));
   ASSERT_TRUE(qplat::CloseClipboard());
-  EXPECT_EQ(desktop, std::string("Gr\xC3\xBC\xC3\x9F" "e\r\n\xE6\xB5\xB7\xF0\x9F\x9A\xA2"));
+  EXPECT_EQ(desktop, std::string("Gr\xC3\xBC\xC3\x9F"
+                                 "e\r\n\xE6\xB5\xB7\xF0\x9F\x9A\xA2"));
 
   ASSERT_TRUE(qplat::OpenClipboard(nullptr));
   auto narrow = qplat::GetClipboardData(qplat::CF_TEXT);
@@ -61,19 +65,20 @@ TEST(Clipboard, TextRoundTripsAcrossFormatsAndTheDesktopWithoutLineEndChanges) {
 TEST(ShellOpen, OnlyWebAddressesReachTheRecorderAsOneArgument) {
   std::vector<std::string> opened;
   qplat::setShellOpenRecorder([&](const std::string& a) { opened.push_back(a); });
-  const struct { const char* address; intptr_t result; } cases[] = {
-      {"http://example.org/a?b=c&d", qplat::kShellOpened},
-      {"HTTPS://example.org/", qplat::kShellOpened},
-      {"file:///etc/passwd", qplat::SE_ERR_ACCESSDENIED},
-      {"/usr/bin/xterm", qplat::SE_ERR_ACCESSDENIED},
-      {"https://x.org/ --help", qplat::SE_ERR_ACCESSDENIED},
-      {"https://x.org/\n;rm", qplat::SE_ERR_ACCESSDENIED},
-      {"http://", qplat::SE_ERR_ACCESSDENIED},
-      {"javascript:alert(1)", qplat::SE_ERR_ACCESSDENIED}};
+  const struct {
+    const char* address;
+    intptr_t result;
+  } cases[] = {{"http://example.org/a?b=c&d", qplat::kShellOpened},
+               {"HTTPS://example.org/", qplat::kShellOpened},
+               {"file:///etc/passwd", qplat::SE_ERR_ACCESSDENIED},
+               {"/usr/bin/xterm", qplat::SE_ERR_ACCESSDENIED},
+               {"https://x.org/ --help", qplat::SE_ERR_ACCESSDENIED},
+               {"https://x.org/\n;rm", qplat::SE_ERR_ACCESSDENIED},
+               {"http://", qplat::SE_ERR_ACCESSDENIED},
+               {"javascript:alert(1)", qplat::SE_ERR_ACCESSDENIED}};
   for (const auto& c : cases)
     EXPECT_EQ(qplat::ShellExecuteA(nullptr, "open", c.address, nullptr, nullptr, 1), c.result) << c.address;
-  EXPECT_EQ(qplat::ShellExecuteA(nullptr, "print", "http://example.org/", nullptr, nullptr, 1),
-            qplat::SE_ERR_NOASSOC);
+  EXPECT_EQ(qplat::ShellExecuteA(nullptr, "print", "http://example.org/", nullptr, nullptr, 1), qplat::SE_ERR_NOASSOC);
   EXPECT_EQ(opened, (std::vector<std::string>{"http://example.org/a?b=c&d", "HTTPS://example.org/"}));
   qplat::setShellOpenRecorder(nullptr);
 }
@@ -103,8 +108,10 @@ TEST_F(FileTimesTest, TimesAreLocalFileTimesAndCreationFallsBackToModification) 
   };
   EXPECT_EQ(qplat::fileTimeValue(times->lastAccess), local(1000000000));
   EXPECT_EQ(qplat::fileTimeValue(times->lastWrite), local(1200000000));
-  if (!times->creationIsBirthTime) EXPECT_EQ(qplat::fileTimeValue(times->creation), local(1200000000));
-  else EXPECT_GT(qplat::fileTimeValue(times->creation), local(1200000000));  // born now, after the set mtime
+  if (!times->creationIsBirthTime)
+    EXPECT_EQ(qplat::fileTimeValue(times->creation), local(1200000000));
+  else
+    EXPECT_GT(qplat::fileTimeValue(times->creation), local(1200000000));  // born now, after the set mtime
   // 1970 is 11,644,473,600 s after 1601.
   EXPECT_EQ(qplat::unixToFileTime(0, 0), 116444736000000000ULL);
   const qplat::FILETIME early = qplat::makeFileTime(1), late = qplat::makeFileTime(uint64_t{1} << 40);
@@ -125,9 +132,12 @@ TEST_F(FileTimesTest, ListingMatchesThePatternIgnoringCase) {
   EXPECT_EQ(names, (std::vector<std::string>{"one.BMP", "sub.bmp/", "two.bmp"}));
   EXPECT_EQ(qplat::listFiles(dir + "/*.*").size(), 5u);
   EXPECT_TRUE(qplat::listFiles(dir + "/nowhere/*.bmp").empty());
-  const struct { const char* name; const char* pattern; bool match; } cases[] = {
-      {"a.bmp", "*.bmp", true}, {"a.bmp.txt", "*.bmp", false}, {"abc", "a?c", true},
-      {"ac", "a?c", false}, {"x", "*", true}, {"aXbXc", "a*b*c", true}, {"ab", "a*b*c", false}};
+  const struct {
+    const char* name;
+    const char* pattern;
+    bool match;
+  } cases[] = {{"a.bmp", "*.bmp", true}, {"a.bmp.txt", "*.bmp", false}, {"abc", "a?c", true},  {"ac", "a?c", false},
+               {"x", "*", true},         {"aXbXc", "a*b*c", true},      {"ab", "a*b*c", false}};
   for (const auto& c : cases) EXPECT_EQ(qplat::matchesFilePattern(c.name, c.pattern), c.match) << c.name;
 }
 

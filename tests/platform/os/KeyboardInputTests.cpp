@@ -42,12 +42,26 @@ TEST_F(KeyboardFixture, KeyStateCarriesDownAndToggleBitsAndTheClockIsInjectable)
 }
 
 TEST_F(KeyboardFixture, ScanCodesMapToUsVirtualKeys) {
-  const struct { uint32_t scan, vk; } cases[] = {
-      {0x1E, 'A'}, {0x02, '1'}, {0x0B, '0'}, {0x1C, qplat::VK_RETURN}, {0x2A, qplat::VK_SHIFT},
-      {0x36, qplat::VK_SHIFT}, {0x1D, qplat::VK_CONTROL}, {0x38, qplat::VK_MENU},
-      {0x47, qplat::VK_HOME}, {0x52, qplat::VK_INSERT}, {157, qplat::VK_CONTROL},
-      {184, qplat::VK_MENU}, {0xC8, qplat::VK_UP}, {0x3B, qplat::VK_F1}, {0x58, qplat::VK_F1 + 11},
-      {0x00, 0}, {0x7F, 0}, {300, 0}};
+  const struct {
+    uint32_t scan, vk;
+  } cases[] = {{0x1E, 'A'},
+               {0x02, '1'},
+               {0x0B, '0'},
+               {0x1C, qplat::VK_RETURN},
+               {0x2A, qplat::VK_SHIFT},
+               {0x36, qplat::VK_SHIFT},
+               {0x1D, qplat::VK_CONTROL},
+               {0x38, qplat::VK_MENU},
+               {0x47, qplat::VK_HOME},
+               {0x52, qplat::VK_INSERT},
+               {157, qplat::VK_CONTROL},
+               {184, qplat::VK_MENU},
+               {0xC8, qplat::VK_UP},
+               {0x3B, qplat::VK_F1},
+               {0x58, qplat::VK_F1 + 11},
+               {0x00, 0},
+               {0x7F, 0},
+               {300, 0}};
   for (const auto& c : cases) EXPECT_EQ(qplat::MapVirtualKeyA(c.scan, 1), c.vk) << c.scan;
   EXPECT_EQ(qplat::MapVirtualKeyA('A', 0), 0x1Eu);
   EXPECT_EQ(qplat::MapVirtualKeyA(0x1E, 2), 0u);

@@ -16,9 +16,11 @@ TEST(UserText, PrintableTextEscapesWhatCouldSteerATerminalAndKeepsText) {
       {std::string("nul\0del\x7f", 8), 200, "nul\\x00del\\x7F"},
       {"C:\\games", 200, "C:\\\\games"},
       {"Gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x98\x80", 200, "Gr\xC3\xBC\xC3\x9F \xE2\x82\xAC \xF0\x9F\x98\x80"},
-      {"\xC2\x9B" "31m", 200, "\\xC2\\x9B31m"},                   // a C1 control, as UTF-8
-      {"\xC3(\xE2\x82", 200, "\\xC3(\\xE2\\x82"},                  // cut or broken sequences
-      {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80", 200,                 // overlong, surrogate, too high
+      {"\xC2\x9B"
+       "31m",
+       200, "\\xC2\\x9B31m"},                          // a C1 control, as UTF-8
+      {"\xC3(\xE2\x82", 200, "\\xC3(\\xE2\\x82"},      // cut or broken sequences
+      {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80", 200,  // overlong, surrogate, too high
        "\\xC0\\xAF \\xED\\xA0\\x80 \\xF4\\x90\\x80\\x80"},
       {std::string(10, 'v'), 4, "vvvv\xE2\x80\xA6"},
       {std::string(4, 'v'), 4, "vvvv"},

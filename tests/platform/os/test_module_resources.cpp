@@ -8,8 +8,7 @@
 
 namespace {
 
-const qplat::PixelColour kResourceTestPalette[] = {
-    {'.', 0x00000000}, {'#', 0x102030FF}, {'o', 0xFFFFFFFF}};
+const qplat::PixelColour kResourceTestPalette[] = {{'.', 0x00000000}, {'#', 0x102030FF}, {'o', 0xFFFFFFFF}};
 const char* const kResourceTestArrow[] = {"#..", "#o.", "###"};
 
 // Takes the resources a test added out of the process's table again.
@@ -18,8 +17,7 @@ class ResourceTableTest : public ::testing::Test {
   void TearDown() override {
     for (const auto& [kind, name] : m_added) qplat::removeResource(kind, name);
   }
-  bool addImage(qplat::ResourceKind kind, const qplat::ResourceName& name,
-                const qplat::PixelDrawing& drawing) {
+  bool addImage(qplat::ResourceKind kind, const qplat::ResourceName& name, const qplat::PixelDrawing& drawing) {
     m_added.emplace_back(kind, name);
     return qplat::addImageResource(kind, name, drawing);
   }
@@ -35,8 +33,7 @@ class ResourceTableTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ResourceTableTest, PicturesDecodeToRgbaWithTheirHotSpot) {
-  ASSERT_TRUE(addImage(qplat::ResourceKind::Cursor, "TEST_ARROW",
-                       {kResourceTestArrow, kResourceTestPalette, 1, 1}));
+  ASSERT_TRUE(addImage(qplat::ResourceKind::Cursor, "TEST_ARROW", {kResourceTestArrow, kResourceTestPalette, 1, 1}));
   const auto image = qplat::loadCursorResource("TEST_ARROW");
   ASSERT_TRUE(image.has_value());
   EXPECT_EQ(image->width, 3);
@@ -53,8 +50,7 @@ TEST_F(ResourceTableTest, PicturesDecodeToRgbaWithTheirHotSpot) {
 }
 
 TEST_F(ResourceTableTest, LookupsMatchKindAndNameExactlyButNamesIgnoreLetterCase) {
-  ASSERT_TRUE(addImage(qplat::ResourceKind::Cursor, "Test_Hand",
-                       {kResourceTestArrow, kResourceTestPalette, 0, 0}));
+  ASSERT_TRUE(addImage(qplat::ResourceKind::Cursor, "Test_Hand", {kResourceTestArrow, kResourceTestPalette, 0, 0}));
   ASSERT_TRUE(addImage(qplat::ResourceKind::Icon, 9107u, {kResourceTestArrow, kResourceTestPalette, 0, 0}));
   addString(9107, "nine");
 
@@ -67,16 +63,16 @@ TEST_F(ResourceTableTest, LookupsMatchKindAndNameExactlyButNamesIgnoreLetterCase
     qplat::ResourceKind kind;
     qplat::ResourceName name;
   } absent[] = {
-      {qplat::ResourceKind::Cursor, "TEST_HAND "},   // trailing space counts
-      {qplat::ResourceKind::Cursor, "TEST_HAN"},     // no prefix match
+      {qplat::ResourceKind::Cursor, "TEST_HAND "},  // trailing space counts
+      {qplat::ResourceKind::Cursor, "TEST_HAN"},    // no prefix match
       {qplat::ResourceKind::Cursor, "TEST_HANDS"},
       {qplat::ResourceKind::Cursor, "TEST-HAND"},
       {qplat::ResourceKind::Cursor, ""},
-      {qplat::ResourceKind::Icon, "TEST_HAND"},      // another kind
+      {qplat::ResourceKind::Icon, "TEST_HAND"},  // another kind
       {qplat::ResourceKind::Cursor, 9107u},
-      {qplat::ResourceKind::Icon, "9107"},           // a name of digits is not the number
+      {qplat::ResourceKind::Icon, "9107"},  // a name of digits is not the number
       {qplat::ResourceKind::Icon, 9108u},
-      {qplat::ResourceKind::String, 9107u},          // texts never come back as pictures
+      {qplat::ResourceKind::String, 9107u},  // texts never come back as pictures
   };
   for (const auto& entry : absent) {
     SCOPED_TRACE(entry.name.isNumber() ? std::to_string(entry.name.number()) : "'" + entry.name.name() + "'");
@@ -87,8 +83,7 @@ TEST_F(ResourceTableTest, LookupsMatchKindAndNameExactlyButNamesIgnoreLetterCase
 
 TEST_F(ResourceTableTest, AddingAgainReplacesAndRemovingForgets) {
   const char* const wide[] = {"#o#o"};
-  ASSERT_TRUE(addImage(qplat::ResourceKind::Cursor, "TEST_SWAP",
-                       {kResourceTestArrow, kResourceTestPalette, 0, 0}));
+  ASSERT_TRUE(addImage(qplat::ResourceKind::Cursor, "TEST_SWAP", {kResourceTestArrow, kResourceTestPalette, 0, 0}));
   ASSERT_TRUE(addImage(qplat::ResourceKind::Cursor, "test_swap", {wide, kResourceTestPalette, 3, 0}));
   const auto image = qplat::loadCursorResource("TEST_SWAP");
   ASSERT_TRUE(image.has_value());

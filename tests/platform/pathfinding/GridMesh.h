@@ -71,8 +71,7 @@ inline std::string xml(const std::vector<std::string>& rows, int32_t size,
 // Two rooms of 5 by 7 cells, ground types 2 and 0, joined by a door three cells wide (type 5)
 // in the wall column between them; heights rise by one per ten units of x.
 inline std::string twoRooms() {
-  return xml({"22222.00000", "22222.00000", "22222500000", "22222500000", "22222500000", "22222.00000",
-              "22222.00000"},
+  return xml({"22222.00000", "22222.00000", "22222500000", "22222500000", "22222500000", "22222.00000", "22222.00000"},
              100, [](int32_t x, int32_t) { return x / 10; });
 }
 

@@ -70,9 +70,10 @@ TEST_F(Collision, PointsAndLinesCollideWithTheInflatedWalls) {
   struct Case {
     int32_t x, y;
     bool collides;
-  } cases[] = {{150, 350, false}, {30, 350, false}, {10, 350, true}, {490, 100, true}, {470, 100, false},
-               {550, 350, false}, {550, 215, true}, {550, 50, true}};
-  for (const Case& c : cases) EXPECT_EQ(mesh->testPointCollision(shape.get(), nullptr, at(c.x, c.y)), c.collides) << c.x << "," << c.y;
+  } cases[] = {{150, 350, false}, {30, 350, false},  {10, 350, true},  {490, 100, true},
+               {470, 100, false}, {550, 350, false}, {550, 215, true}, {550, 50, true}};
+  for (const Case& c : cases)
+    EXPECT_EQ(mesh->testPointCollision(shape.get(), nullptr, at(c.x, c.y)), c.collides) << c.x << "," << c.y;
   EXPECT_FALSE(mesh->testLineCollision(shape.get(), nullptr, at(150, 350), at(1050, 350)));
   EXPECT_TRUE(mesh->testLineCollision(shape.get(), nullptr, at(150, 100), at(1050, 100)));
 }
@@ -135,7 +136,9 @@ TEST_F(Collision, PathsBendRoundTheDoorForTwoRadiiAndATooWideShapeFindsNone) {
     for (int32_t i = 0; i < path->size(); ++i) {
       const cPosition p = path->position(i);
       EXPECT_TRUE(mesh->positionIsValid(p)) << i;
-      if (i > 0) { EXPECT_FALSE(mesh->testLineCollision(shape.get(), nullptr, path->position(i - 1), p)) << i; }
+      if (i > 0) {
+        EXPECT_FALSE(mesh->testLineCollision(shape.get(), nullptr, path->position(i - 1), p)) << i;
+      }
       if (p.x >= 500 - radius && p.x <= 600 + radius) lowestInDoor = std::min(lowestInDoor, p.y);
     }
     // The path rounds the door's lower corners just clear of them.
@@ -167,22 +170,28 @@ TEST_F(Collision, SavedPreprocessLoadsBackForTheSameShapeOnly) {
 
   gridMesh::ByteStream tok;
   mesh->saveGround("tok", true, &tok);
-  Owned<iMesh> copy(engine->loadMeshFromBuffer("tok", tok.bytes.data(), static_cast<uint32_t>(tok.bytes.size()), nullptr));
+  Owned<iMesh> copy(
+      engine->loadMeshFromBuffer("tok", tok.bytes.data(), static_cast<uint32_t>(tok.bytes.size()), nullptr));
   ASSERT_NE(copy, nullptr);
   Owned<iShape> same = octagon(20), other = octagon(21);
-  EXPECT_FALSE(copy->loadPathfindPreprocessFor(same.get(), pathfind.bytes.data(), static_cast<uint32_t>(pathfind.bytes.size())))
+  EXPECT_FALSE(
+      copy->loadPathfindPreprocessFor(same.get(), pathfind.bytes.data(), static_cast<uint32_t>(pathfind.bytes.size())))
       << "path finding needs the collision preprocess first";
-  EXPECT_FALSE(copy->loadCollisionPreprocessFor(other.get(), collision.bytes.data(), static_cast<uint32_t>(collision.bytes.size())));
+  EXPECT_FALSE(copy->loadCollisionPreprocessFor(other.get(), collision.bytes.data(),
+                                                static_cast<uint32_t>(collision.bytes.size())));
   const std::string damaged = collision.bytes.substr(0, collision.bytes.size() - 3);
   EXPECT_FALSE(copy->loadCollisionPreprocessFor(same.get(), damaged.data(), static_cast<uint32_t>(damaged.size())));
   EXPECT_FALSE(copy->shapeCanCollide(same.get()));
-  ASSERT_TRUE(copy->loadCollisionPreprocessFor(same.get(), collision.bytes.data(), static_cast<uint32_t>(collision.bytes.size())));
-  ASSERT_TRUE(copy->loadPathfindPreprocessFor(same.get(), pathfind.bytes.data(), static_cast<uint32_t>(pathfind.bytes.size())));
+  ASSERT_TRUE(copy->loadCollisionPreprocessFor(same.get(), collision.bytes.data(),
+                                               static_cast<uint32_t>(collision.bytes.size())));
+  ASSERT_TRUE(
+      copy->loadPathfindPreprocessFor(same.get(), pathfind.bytes.data(), static_cast<uint32_t>(pathfind.bytes.size())));
   EXPECT_TRUE(copy->shapeCanPathfind(same.get()));
 
   Owned<iPath> original(mesh->findShortestPath(shape.get(), nullptr, at(150, 150), at(1050, 150)));
   const int32_t p0[3] = {150, 150, 0}, p1[3] = {1050, 150, 0};
-  Owned<iPath> loaded(copy->findShortestPath(same.get(), nullptr, copy->positionFor3DPoint(p0), copy->positionFor3DPoint(p1)));
+  Owned<iPath> loaded(
+      copy->findShortestPath(same.get(), nullptr, copy->positionFor3DPoint(p0), copy->positionFor3DPoint(p1)));
   ASSERT_NE(original, nullptr);
   ASSERT_NE(loaded, nullptr);
   ASSERT_EQ(loaded->size(), original->size());

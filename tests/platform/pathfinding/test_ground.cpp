@@ -109,7 +109,9 @@ TEST_F(Ground, WalksEndInTheRightCellOrLeaveTheGround) {
     const int32_t cell = mesh->getCellForEndOfLine(start, c.x, c.y);
     EXPECT_EQ(cell != -1, c.onGround) << c.x << "," << c.y;
     // A point on an edge lies in either triangle.
-    if (c.onGround) { EXPECT_TRUE(mesh->positionIsValid(cPosition{c.x, c.y, cell})) << c.x << "," << c.y; }
+    if (c.onGround) {
+      EXPECT_TRUE(mesh->positionIsValid(cPosition{c.x, c.y, cell})) << c.x << "," << c.y;
+    }
   }
   EXPECT_EQ(mesh->getCellForEndOfLine(cPosition{150, 350, -1}, 160, 350), -1);
 }
@@ -146,13 +148,15 @@ TEST_F(Ground, DamagedInputIsRefusedAndReported) {
   const std::vector<std::pair<const char*, std::string>> cases = {
       {"xml", ""},
       {"xml", "<mesh><mesh3D><verts></verts><tris></tris></mesh3D></mesh>"},
-      {"xml", "<mesh><vert x=\"0\" y=\"0\" z=\"0\"/><tri edge0StartVert=\"0\" edge1StartVert=\"0\" "
-              "edge2StartVert=\"7\"/></mesh>"},
+      {"xml",
+       "<mesh><vert x=\"0\" y=\"0\" z=\"0\"/><tri edge0StartVert=\"0\" edge1StartVert=\"0\" "
+       "edge2StartVert=\"7\"/></mesh>"},
       {"xml", "<mesh><vert x=\"0\" y=\"0\"/></mesh>"},
       {"xml", "<mesh><vert x=\"0\" y=\"0\" z=\"0"},
-      {"xml", "<mesh><vert x=\"0\" y=\"0\" z=\"0\"/><vert x=\"9\" y=\"0\" z=\"0\"/><vert x=\"0\" y=\"9\" "
-              "z=\"0\"/><tri edge0StartVert=\"0\" edge1StartVert=\"1\" edge2StartVert=\"2\" "
-              "edge0Connection=\"4\"/></mesh>"},
+      {"xml",
+       "<mesh><vert x=\"0\" y=\"0\" z=\"0\"/><vert x=\"9\" y=\"0\" z=\"0\"/><vert x=\"0\" y=\"9\" "
+       "z=\"0\"/><tri edge0StartVert=\"0\" edge1StartVert=\"1\" edge2StartVert=\"2\" "
+       "edge0Connection=\"4\"/></mesh>"},
       {"xml", "<mesh><vert x=\"99999999999\" y=\"0\" z=\"0\"/></mesh>"},
       {"tok", tok.bytes.substr(0, tok.bytes.size() - 1)},
       {"tok", "QPTK" + tok.bytes.substr(4, 4) + std::string("\xff\xff\xff\x7f", 4)},

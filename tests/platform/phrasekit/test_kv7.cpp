@@ -42,8 +42,7 @@ class TableKv7 : public Kv7 {
 
 std::string text(const HvxString& s) { return const_cast<HvxString&>(s).getUnsafe(0); }
 
-int load(Kv7& k, char slot, const char* literal, int count = -1,
-         Kv7Defs::Gender gender = Kv7Defs::GENDER_NONE) {
+int load(Kv7& k, char slot, const char* literal, int count = -1, Kv7Defs::Gender gender = Kv7Defs::GENDER_NONE) {
   HvxString t(literal);
   return k.useContext(slot, &t, count, gender, 0, -3, 0);
 }
@@ -52,8 +51,7 @@ TEST_F(Kv7Test, LooksUpKeyPathsIgnoringTheCaseOfTablesAndNames) {
   Kv7 k(Kv7Defs::LOCALE_EN_US, 100, 6000);
   HvxString out(9000, nullptr, false);
   const std::pair<const char*, const char*> found[] = {
-      {"ui.Text.ok", "Aye"}, {"UI.text.CANCEL", "Belay that"}, {"default.Text.ok", "OK"},
-      {"default.Text.nyi", "NYI"}};
+      {"ui.Text.ok", "Aye"}, {"UI.text.CANCEL", "Belay that"}, {"default.Text.ok", "OK"}, {"default.Text.nyi", "NYI"}};
   for (const auto& [path, expected] : found) {
     HvxString p(path);
     EXPECT_EQ(k.lookup(&out, &p), 0) << path;
@@ -176,8 +174,8 @@ TEST_F(Kv7Test, RussianCountsAndCasesChooseTheirForms) {
     EXPECT_EQ(text(out), expected);
   }
   char name[256];
-  ASSERT_EQ(Kv7Markup::nounPlayerCharacter(name, sizeof name, "Иван", Kv7Defs::LOCALE_RU_RU, 0,
-                                           Kv7Defs::GENDER_MALE, 1, 1, 0, 33),
+  ASSERT_EQ(Kv7Markup::nounPlayerCharacter(name, sizeof name, "Иван", Kv7Defs::LOCALE_RU_RU, 0, Kv7Defs::GENDER_MALE, 1,
+                                           1, 0, 33),
             0);
   ASSERT_EQ(load(k, 'p', name, 1, Kv7Defs::GENDER_MALE), 0);
   HvxString given("default.Text.given");
@@ -218,8 +216,7 @@ TEST(Kv7Markup, MarksUpNamesWithTheirDeclinedForms) {
   };
   for (const Case& c : cases) {
     char out[512] = "";
-    EXPECT_EQ(Kv7Markup::nounPlayerCharacter(out, sizeof out, c.name, c.locale, c.declension,
-                                             c.gender, 1, 1, 0, 33),
+    EXPECT_EQ(Kv7Markup::nounPlayerCharacter(out, sizeof out, c.name, c.locale, c.declension, c.gender, 1, 1, 0, 33),
               c.grade)
         << c.name << " " << c.declension;
     if (c.text) {
@@ -227,8 +224,8 @@ TEST(Kv7Markup, MarksUpNamesWithTheirDeclinedForms) {
     }
   }
   char tiny[4];
-  EXPECT_EQ(Kv7Markup::nounPlayerCharacter(tiny, sizeof tiny, "Иван", Kv7Defs::LOCALE_RU_RU, 0,
-                                           Kv7Defs::GENDER_MALE, 1, 1, 0, 33),
+  EXPECT_EQ(Kv7Markup::nounPlayerCharacter(tiny, sizeof tiny, "Иван", Kv7Defs::LOCALE_RU_RU, 0, Kv7Defs::GENDER_MALE, 1,
+                                           1, 0, 33),
             -2);
   EXPECT_EQ(Kv7Markup::getMaxNameDeclensions(Kv7Defs::LOCALE_RU_RU), 2);
   EXPECT_EQ(Kv7Markup::getMaxNameDeclensions(Kv7Defs::LOCALE_FR_FR), 1);

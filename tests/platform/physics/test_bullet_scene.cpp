@@ -97,8 +97,8 @@ TEST_F(BulletScene, AShipMeetingTheStaticWorldReportsStartAndEndAsItsGroupPairAs
   run(30);
   ASSERT_GE(report.count(kNxTouchStarts), 1);
   EXPECT_EQ(report.count(kNxTouchStarts), 1);
-  EXPECT_EQ(report.count(kNxTouching), 0);  // not asked for
-  EXPECT_LT(ship->getGlobalPosition().x, 9.5f);     // it did not pass through
+  EXPECT_EQ(report.count(kNxTouching), 0);       // not asked for
+  EXPECT_LT(ship->getGlobalPosition().x, 9.5f);  // it did not pass through
   const Report::Event first = report.events[0];
   EXPECT_TRUE((first.a == wall && first.b == ship) || (first.a == ship && first.b == wall));
   EXPECT_NE(first.force, (NxVec3{}));

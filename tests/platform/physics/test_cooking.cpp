@@ -123,7 +123,11 @@ TEST(Cooking, TheReaderRefusesCutDamagedAndOversizedData) {
       {"wrong version", [](auto& b) { b[4] = 9; }},
       {"huge vertex count", [](auto& b) { b[10] = 0x7F; }},
       {"index out of range", [](auto& b) { b[16 + 8 * 12] = 200; }},
-      {"vertex not a number", [](auto& b) { b[16 + 3] = 0x7F; b[16 + 2] = 0xC0; }},
+      {"vertex not a number",
+       [](auto& b) {
+         b[16 + 3] = 0x7F;
+         b[16 + 2] = 0xC0;
+       }},
   };
   for (const Case& c : cases) {
     MemoryStream bad;
@@ -136,9 +140,9 @@ TEST(Cooking, TheReaderRefusesCutDamagedAndOversizedData) {
 TEST(Records, ActorBodyAndShapeRecordsKeepTheirValuesAndSizes) {
   EXPECT_EQ(kNxActorRecordSize, 96u);
   EXPECT_EQ(kNxBodyRecordSize, 132u);
-  const std::pair<NxU32, uint32_t> sizes[] = {{kNxShapePlane, 116}, {kNxShapeSphere, 104}, {kNxShapeBox, 112},
-                                              {kNxShapeCapsule, 112}, {kNxShapeConvex, 108}, {kNxShapeMesh, 112},
-                                              {kNxShapeWheel, 0}, {99, 0}};
+  const std::pair<NxU32, uint32_t> sizes[] = {
+      {kNxShapePlane, 116},  {kNxShapeSphere, 104}, {kNxShapeBox, 112}, {kNxShapeCapsule, 112},
+      {kNxShapeConvex, 108}, {kNxShapeMesh, 112},   {kNxShapeWheel, 0}, {99, 0}};
   for (auto [kind, size] : sizes) EXPECT_EQ(NxShapeRecordSize(kind), size) << kind;
 
   NxBodyDesc body;
@@ -155,8 +159,8 @@ TEST(Records, ActorBodyAndShapeRecordsKeepTheirValuesAndSizes) {
   NxWriteActorRecord(actor, record);
   float first[12];
   std::memcpy(first, record, 48);
-  EXPECT_EQ(first[1], 0.5f);   // rotation row by row
-  EXPECT_EQ(first[9], 1.0f);   // then the translation
+  EXPECT_EQ(first[1], 0.5f);  // rotation row by row
+  EXPECT_EQ(first[9], 1.0f);  // then the translation
   uint32_t bodyReference, flags;
   float density;
   uint16_t group;

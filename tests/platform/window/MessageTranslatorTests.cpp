@@ -62,8 +62,8 @@ struct Msg {
   }
 };
 std::ostream& operator<<(std::ostream& os, const Msg& m) {
-  return os << std::hex << "{0x" << m.message << ", 0x" << m.wParam << ", 0x" << m.lParam << ", "
-            << m.text.size() << " chars}";
+  return os << std::hex << "{0x" << m.message << ", 0x" << m.wParam << ", 0x" << m.lParam << ", " << m.text.size()
+            << " chars}";
 }
 
 std::vector<Msg> run(const std::vector<SDL_Event>& events, qplat::TranslatorState& state) {
@@ -85,7 +85,9 @@ TEST(MessageTranslator, TurnsEventSequencesIntoTheMessagesAndEncodings) {
       {"Shift+letter: key-down with its character, then WM_CHAR",
        {key(true, SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT), key(true, SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT),
         text("A"), key(false, SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT)},
-       {{WM_KEYDOWN, 0x10, 0x002A0001}, {WM_KEYDOWN, 'A', 0x001E0001, u"A"}, {WM_CHAR, 'A', 0x001E0001},
+       {{WM_KEYDOWN, 0x10, 0x002A0001},
+        {WM_KEYDOWN, 'A', 0x001E0001, u"A"},
+        {WM_CHAR, 'A', 0x001E0001},
         {WM_KEYUP, 'A', static_cast<intptr_t>(0xC01E0001u)}}},
       {"a key without text is sent when the next event shows none came",
        {key(true, SDLK_F5, SDL_SCANCODE_F5), key(false, SDLK_F5, SDL_SCANCODE_F5)},
@@ -97,18 +99,23 @@ TEST(MessageTranslator, TurnsEventSequencesIntoTheMessagesAndEncodings) {
       {"keypad by NumLock; Enter gives a carriage return at once",
        {key(true, SDLK_KP_7, SDL_SCANCODE_KP_7, KMOD_NUM), key(true, SDLK_KP_7, SDL_SCANCODE_KP_7),
         key(true, SDLK_RETURN, SDL_SCANCODE_RETURN)},
-       {{WM_KEYDOWN, 103, 0x00470001}, {WM_KEYDOWN, 36, 0x00470001}, {WM_KEYDOWN, 0x0D, 0x001C0001, u"\r"},
+       {{WM_KEYDOWN, 103, 0x00470001},
+        {WM_KEYDOWN, 36, 0x00470001},
+        {WM_KEYDOWN, 0x0D, 0x001C0001, u"\r"},
         {WM_CHAR, '\r', 0x001C0001}}},
       {"Alt makes system keys with the context bit",
        {key(true, SDLK_LALT, SDL_SCANCODE_LALT), key(true, SDLK_x, SDL_SCANCODE_X)},
        {{WM_SYSKEYDOWN, 0x12, 0x20380001}, {WM_SYSKEYDOWN, 'X', 0x202D0001}}},
       {"a release whose press went elsewhere is dropped; input-method text is WM_CHAR only",
-       {key(false, SDLK_q, SDL_SCANCODE_Q), text("\xC3\xA9")}, {{WM_CHAR, 0xE9, 1}}},
+       {key(false, SDLK_q, SDL_SCANCODE_Q), text("\xC3\xA9")},
+       {{WM_CHAR, 0xE9, 1}}},
       {"buttons carry MK bits and coordinates; even click counts are double clicks",
        {button(true, SDL_BUTTON_LEFT, 10, 20), button(false, SDL_BUTTON_LEFT, 10, 20),
         button(true, SDL_BUTTON_LEFT, 10, 20, 2), button(true, SDL_BUTTON_RIGHT, -3, 5)},
-       {{WM_LBUTTONDOWN, MK_LBUTTON, 0x0014000A}, {WM_LBUTTONUP, 0, 0x0014000A},
-        {WM_LBUTTONDBLCLK, MK_LBUTTON, 0x0014000A}, {WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, 0x0005FFFD}}},
+       {{WM_LBUTTONDOWN, MK_LBUTTON, 0x0014000A},
+        {WM_LBUTTONUP, 0, 0x0014000A},
+        {WM_LBUTTONDBLCLK, MK_LBUTTON, 0x0014000A},
+        {WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON, 0x0005FFFD}}},
       {"X buttons name themselves in the high word",
        {button(true, SDL_BUTTON_X2, 1, 1), button(false, SDL_BUTTON_X2, 1, 1)},
        {{WM_XBUTTONDOWN, (XBUTTON2 << 16) | MK_XBUTTON2, 0x00010001}, {WM_XBUTTONUP, XBUTTON2 << 16, 0x00010001}}},
@@ -117,12 +124,19 @@ TEST(MessageTranslator, TurnsEventSequencesIntoTheMessagesAndEncodings) {
        {{WM_MOUSEWHEEL, 120u << 16, 0}, {WM_MOUSEWHEEL, static_cast<uintptr_t>(static_cast<uint16_t>(-240)) << 16, 0}}},
       {"focus gain and loss, size, move and close",
        {window(SDL_WINDOWEVENT_FOCUS_GAINED), window(SDL_WINDOWEVENT_SIZE_CHANGED, 800, 600),
-        window(SDL_WINDOWEVENT_MOVED, 5, 7), window(SDL_WINDOWEVENT_MINIMIZED),
-        window(SDL_WINDOWEVENT_RESTORED), window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_CLOSE)},
-       {{WM_ACTIVATEAPP, 1, 0}, {WM_ACTIVATE, WA_ACTIVE, 0}, {WM_SETFOCUS, 0, 0},
-        {WM_SIZE, SIZE_RESTORED, 0x02580320}, {WM_MOVE, 0, 0x00070005}, {WM_SIZE, SIZE_MINIMIZED, 0},
-        {WM_SIZE, SIZE_RESTORED, 0x02580320}, {WM_ACTIVATE, WA_INACTIVE, 0}, {WM_ACTIVATEAPP, 0, 0},
-        {WM_KILLFOCUS, 0, 0}, {WM_CLOSE, 0, 0}}},
+        window(SDL_WINDOWEVENT_MOVED, 5, 7), window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_RESTORED),
+        window(SDL_WINDOWEVENT_FOCUS_LOST), window(SDL_WINDOWEVENT_CLOSE)},
+       {{WM_ACTIVATEAPP, 1, 0},
+        {WM_ACTIVATE, WA_ACTIVE, 0},
+        {WM_SETFOCUS, 0, 0},
+        {WM_SIZE, SIZE_RESTORED, 0x02580320},
+        {WM_MOVE, 0, 0x00070005},
+        {WM_SIZE, SIZE_MINIMIZED, 0},
+        {WM_SIZE, SIZE_RESTORED, 0x02580320},
+        {WM_ACTIVATE, WA_INACTIVE, 0},
+        {WM_ACTIVATEAPP, 0, 0},
+        {WM_KILLFOCUS, 0, 0},
+        {WM_CLOSE, 0, 0}}},
   };
   for (const Case& c : cases) {
     qplat::TranslatorState state;

@@ -64,9 +64,16 @@ TEST_F(Services, ShowCountIsARealCounter) {
 }
 
 TEST_F(Services, CursorFilesCarryTheirHotSpotAndHandlesRelease) {
-  const struct { const char* hot; int32_t x, y; bool readable; int size; } cases[] = {
-      {"5,7", 5, 7, true, 32}, {nullptr, 0, 0, true, 32}, {"99,2", 31, 2, true, 32},
-      {"5;7", 0, 0, true, 32}, {"1,1", 0, 0, false, 300}};
+  const struct {
+    const char* hot;
+    int32_t x, y;
+    bool readable;
+    int size;
+  } cases[] = {{"5,7", 5, 7, true, 32},
+               {nullptr, 0, 0, true, 32},
+               {"99,2", 31, 2, true, 32},
+               {"5;7", 0, 0, true, 32},
+               {"1,1", 0, 0, false, 300}};
   for (const auto& c : cases) {
     const auto png = cursorPng(c.size, c.size, c.hot);
     auto image = qplat::readCursorImage(png.data(), png.size());
@@ -78,8 +85,12 @@ TEST_F(Services, CursorFilesCarryTheirHotSpotAndHandlesRelease) {
   }
   const auto png = cursorPng(32, 32, "3,4");
   const std::string path = testing::TempDir() + "cursor_test.png";
-  { std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size())); }
-  qplat::CursorHandle cursor(qplat::LoadImageA(nullptr, path.c_str(), qplat::IMAGE_CURSOR, 0, 0, qplat::LR_LOADFROMFILE));
+  {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
+  qplat::CursorHandle cursor(
+      qplat::LoadImageA(nullptr, path.c_str(), qplat::IMAGE_CURSOR, 0, 0, qplat::LR_LOADFROMFILE));
   ASSERT_TRUE(cursor);
   EXPECT_EQ(qplat::getCursorHotX(cursor.get()), 3);
   EXPECT_EQ(qplat::LoadImageA(nullptr, path.c_str(), 0, 0, 0, qplat::LR_LOADFROMFILE), nullptr);  // a bitmap

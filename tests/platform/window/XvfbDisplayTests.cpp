@@ -174,8 +174,10 @@ TEST(XvfbDisplay, PushedDisplayEventsArriveAsWindowMessages) {
     display.pump();
     EXPECT_FALSE(display.isOpen());
   }
-  if (savedDisplay) setenv("DISPLAY", savedDisplay->c_str(), 1);
-  else unsetenv("DISPLAY");
+  if (savedDisplay)
+    setenv("DISPLAY", savedDisplay->c_str(), 1);
+  else
+    unsetenv("DISPLAY");
   unsetenv("SDL_VIDEODRIVER");
   SDL_Quit();
 }

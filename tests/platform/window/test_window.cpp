@@ -72,8 +72,7 @@ TEST(PlatformWindow, ACloseSignalEndsTheFrameSleepAtOnce) {
 
 TEST(PlatformWindow, AWindowKeepsTheIconOfTheClassRegisteredWhenItOpened) {
   const qplat::WindowClass* before = qplat::registeredWindowClass();
-  const std::optional<qplat::WindowClass> saved =
-      before ? std::optional<qplat::WindowClass>(*before) : std::nullopt;
+  const std::optional<qplat::WindowClass> saved = before ? std::optional<qplat::WindowClass>(*before) : std::nullopt;
 
   qplat::ResourceImage icon;
   icon.width = icon.height = 1;

@@ -112,21 +112,27 @@ TEST_F(AvatarDatabaseFolder, AFileThatCannotBeReadFailsTheBuild) {
     std::string (*line)(AvatarDatabaseFolder*);
   };
   const Case cases[] = {
-      {"a slot without its piece file",
-       [](AvatarDatabaseFolder* t) { t->writeDatabase("Male", "Male", false); },
-       [](AvatarDatabaseFolder* t) { return "Unable to read info slot file " + t->databasesPath() + "\\Male/Hat.apl"; }},
+      {"a slot without its piece file", [](AvatarDatabaseFolder* t) { t->writeDatabase("Male", "Male", false); },
+       [](AvatarDatabaseFolder* t) {
+         return "Unable to read info slot file " + t->databasesPath() + "\\Male/Hat.apl";
+       }},
       {"a piece file holding something else",
        [](AvatarDatabaseFolder* t) {
          t->writeDatabase("Male", "Male");
-         writeObjectToXML(igSmartPointer<qenAvatarTexture>(qenAvatarTexture::_instantiateRef()).get(), (t->folder("Male") + "/Hat.apl").c_str());
+         writeObjectToXML(igSmartPointer<qenAvatarTexture>(qenAvatarTexture::_instantiateRef()).get(),
+                          (t->folder("Male") + "/Hat.apl").c_str());
        },
-       [](AvatarDatabaseFolder* t) { return "Unable to read info slot file " + t->databasesPath() + "\\Male/Hat.apl"; }},
+       [](AvatarDatabaseFolder* t) {
+         return "Unable to read info slot file " + t->databasesPath() + "\\Male/Hat.apl";
+       }},
       {"a damaged database file",
        [](AvatarDatabaseFolder* t) {
          t->writeDatabase("Male", "Male");
          t->dir.write("data/Avatar/databases/Male/Male.adb", "<qenAvatarDatabase><oops");
        },
-       [](AvatarDatabaseFolder* t) { return "Unable to read database file " + t->databasesPath() + "\\Male/Male.adb."; }},
+       [](AvatarDatabaseFolder* t) {
+         return "Unable to read database file " + t->databasesPath() + "\\Male/Male.adb.";
+       }},
       {"a database that fails its check",
        [](AvatarDatabaseFolder* t) {
          igSmartPointer<qenAvatarDatabase> db = database("Male", {slot("Body")}, {});
@@ -210,10 +216,10 @@ TEST_F(AvatarDatabaseFolder, TheCacheLoadAndCleanupStartAndStopPalettesOnlyWhenA
 TEST(AvatarDatabase, ResolvesChoicesWithFallbacksToTheFirstPieceAndTexture) {
   libGameModel_arkRegister();
   LogCapture log;
-  igSmartPointer<qenAvatarDatabase> db = database(
-      "Male", {slot("Body"), slot("Hat"), slot("Boots")},
-      {pieces({piece(1, "", {texture(10), texture(11)}), piece(2, "", {texture(20)})}), pieces({piece(3, "", {})}),
-       pieces({})});
+  igSmartPointer<qenAvatarDatabase> db =
+      database("Male", {slot("Body"), slot("Hat"), slot("Boots")},
+               {pieces({piece(1, "", {texture(10), texture(11)}), piece(2, "", {texture(20)})}),
+                pieces({piece(3, "", {})}), pieces({})});
   struct Case {
     int32_t slot;
     int16_t piece, texture;
@@ -243,7 +249,9 @@ TEST(AvatarDatabase, ResolvesChoicesWithFallbacksToTheFirstPieceAndTexture) {
     qenAvatarTexture* textureOut = reinterpret_cast<qenAvatarTexture*>(1);
     db->getSlotPieceTexture(c.slot, c.piece, c.texture, &slotOut, &pieceOut, &textureOut, c.avatar);
     EXPECT_EQ(slotOut != nullptr, c.slotOut);
-    if (c.slotOut) { EXPECT_EQ(slotOut, db->getSlotInfos()->get(c.slot)); }
+    if (c.slotOut) {
+      EXPECT_EQ(slotOut, db->getSlotInfos()->get(c.slot));
+    }
     EXPECT_EQ(pieceOut ? pieceOut->getId() : -2, c.pieceOut);
     EXPECT_EQ(textureOut ? textureOut->getId() : -2, c.textureOut);
     if (c.line) {

@@ -177,10 +177,18 @@ TEST(AvatarDesc, TransparencyRoundsToPercentAndAlwaysSwitchesGlowOff) {
     uint8_t byte;
   };
   const Case cases[] = {
-      {0.5f, false, 50}, {0.5f, true, 50},   {0.0f, true, 0},     {1.0f, false, 100},
-      {0.004f, false, 0}, {0.016f, false, 2}, {0.126f, true, 13}, {1.27f, false, 127},
+      {0.5f, false, 50},
+      {0.5f, true, 50},
+      {0.0f, true, 0},
+      {1.0f, false, 100},
+      {0.004f, false, 0},
+      {0.016f, false, 2},
+      {0.126f, true, 13},
+      {1.27f, false, 127},
       // Low eight bits of the rounded percentage, then bit 7 cleared.
-      {2.0f, false, 200 & 0x7F}, {-0.5f, false, (256 - 50) & 0x7F}, {1e30f, false, 0},
+      {2.0f, false, 200 & 0x7F},
+      {-0.5f, false, (256 - 50) & 0x7F},
+      {1e30f, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.transparency);

@@ -66,7 +66,9 @@ TEST(AvatarMesh, APieceIsUsableWhenOneTextureAndItsOwnRequirementsPass) {
       {"only the second texture passes", {Error::LevelTooLow, Error::None}, {}, Error::None},
       {"every texture fails: the last one's error", {Error::LevelTooLow, Error::WrongNation}, {}, Error::WrongNation},
       {"a failing texture wins over passing own requirements", {Error::Disabled}, {Error::None}, Error::Disabled},
-      {"a texture passes, its own requirements fail", {Error::None}, {Error::None, Error::FactionRankTooLow},
+      {"a texture passes, its own requirements fail",
+       {Error::None},
+       {Error::None, Error::FactionRankTooLow},
        Error::FactionRankTooLow},
       {"no textures, own requirements fail", {}, {Error::MissingDeed}, Error::MissingDeed},
   };

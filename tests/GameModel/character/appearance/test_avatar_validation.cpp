@@ -38,9 +38,8 @@ TEST(AvatarCompatibility, TheLoadTimeCheckCountsEveryProblemAndFailsOnlyOnSome) 
   };
   // Body (skin colour) holds Coat, which holds Belt.
   auto base = [](igSmartPointer<qenAvatarMeshList> coats, igSmartPointer<qenAvatarMeshList> belts) {
-    igSmartPointer<qenAvatarDatabase> db =
-        database("Male", {slot("Body"), slot("Coat", "body"), slot("Belt", "COAT")},
-                 {pieces({piece(1, "", {texture(1)})}), coats, belts});
+    igSmartPointer<qenAvatarDatabase> db = database("Male", {slot("Body"), slot("Coat", "body"), slot("Belt", "COAT")},
+                                                    {pieces({piece(1, "", {texture(1)})}), coats, belts});
     allow(db.get(), "Long", {"Wide"});
     allow(db.get(), "Wide", {});
     return db;
@@ -49,7 +48,9 @@ TEST(AvatarCompatibility, TheLoadTimeCheckCountsEveryProblemAndFailsOnlyOnSome) 
       {"a consistent database", [&] { return base(pieces({piece(1, "Long", {})}), pieces({piece(1, "wide", {})})); },
        true, 0, nullptr},
       {"one allowed piece among others is enough",
-       [&] { return base(pieces({piece(1, "Long", {})}), pieces({piece(1, "Narrow", {}), piece(2, "WIDE", {})})); },
+       [&] {
+         return base(pieces({piece(1, "Long", {})}), pieces({piece(1, "Narrow", {}), piece(2, "WIDE", {})}));
+       },
        true, 1, "Male\\Belt.apl: Piece 1 could not find a valid category for Narrow"},
       {"a restricted piece without a compatible child",
        [&] {
@@ -100,7 +101,9 @@ TEST(AvatarCompatibility, TheLoadTimeCheckCountsEveryProblemAndFailsOnlyOnSome) 
     int32_t errors = -1;
     EXPECT_EQ(db->verifyCompatibility(errors), c.passes) << LogCapture::dump();
     EXPECT_EQ(errors, c.errors) << LogCapture::dump();
-    if (c.line) { EXPECT_TRUE(LogCapture::contains(c.line)) << LogCapture::dump(); }
+    if (c.line) {
+      EXPECT_TRUE(LogCapture::contains(c.line)) << LogCapture::dump();
+    }
   }
 }
 
@@ -108,7 +111,8 @@ namespace avatarValidationTest {
 
 uint32_t packed(float r, float g, float b) { return qenAvatarTexture::getPackedColor(igVec3f{r, g, b}); }
 
-const uint32_t kRed = packed(1, 0, 0), kGreen = packed(0, 1, 0), kBlue = packed(0, 0, 1), kGrey = packed(0.5f, 0.5f, 0.5f);
+const uint32_t kRed = packed(1, 0, 0), kGreen = packed(0, 1, 0), kBlue = packed(0, 0, 1),
+               kGrey = packed(0.5f, 0.5f, 0.5f);
 
 class AvatarValidation : public ::testing::Test {
  protected:
@@ -195,9 +199,14 @@ TEST_F(AvatarValidation, FailsWithoutRepairAndPutsRightWithRepair) {
       {"valid", [](qenAvatarDesc*) {}, Error::None, nullptr, Error::None, 1, 10, 6, 61, kRed, kBlue, kRed},
       {"unknown piece", [](qenAvatarDesc* d) { d->setPiece(0, 9); }, Error::ADBBadMeshID,
        "AvatarDesc failed - invalid piece id 9 for slot Body", Error::None, 1, 10, 6, 61, kRed, kBlue, kRed},
-      {"piece that fails its requirements", [](qenAvatarDesc* d) { d->setPiece(0, 2); d->setTexture(0, 20); },
-       Error::WrongNation, "In database 'Male', slot 'Body', mesh ID 2 did not pass the requirements check. WrongNation: ",
-       Error::None, 1, 10, 6, 61, kRed, kBlue, kRed},
+      {"piece that fails its requirements",
+       [](qenAvatarDesc* d) {
+         d->setPiece(0, 2);
+         d->setTexture(0, 20);
+       },
+       Error::WrongNation,
+       "In database 'Male', slot 'Body', mesh ID 2 did not pass the requirements check. WrongNation: ", Error::None, 1,
+       10, 6, 61, kRed, kBlue, kRed},
       {"texture that fails its requirements", [](qenAvatarDesc* d) { d->setTexture(0, 11); }, Error::LevelTooLow,
        "In database 'Male', slot 'Body', texture ID 11 in mesh ID 1 did not pass the requirements check. LevelTooLow: ",
        Error::None, 1, 10, 6, 61, kRed, kBlue, kRed},
@@ -215,15 +224,27 @@ TEST_F(AvatarValidation, FailsWithoutRepairAndPutsRightWithRepair) {
        "Coat using database Male",
        Error::None, 1, 10, 6, 61, kRed, kBlue, kRed},
       {"secondary colour of a palette that is not loaded",
-       [](qenAvatarDesc* d) { d->setTexture(1, 60); d->setPrimary(1, kGreen); }, Error::ADBBadSecondaryColor,
+       [](qenAvatarDesc* d) {
+         d->setTexture(1, 60);
+         d->setPrimary(1, kGreen);
+       },
+       Error::ADBBadSecondaryColor,
        "AvatarDesc failed - invalid secondary color (1.000000, 0.000000, 0.000000) for palette Missing in mesh ID 6, "
        "slot Coat using database Male",
        Error::None, 1, 10, 6, 60, kRed, kGreen, kGrey},
-      {"other piece that fails its requirements", [](qenAvatarDesc* d) { d->setPiece(1, 5); d->setTexture(1, 50); },
+      {"other piece that fails its requirements",
+       [](qenAvatarDesc* d) {
+         d->setPiece(1, 5);
+         d->setTexture(1, 50);
+       },
        Error::Disabled, "In database 'Male', slot 'Coat', mesh ID 5 did not pass the requirements check. Disabled: ",
        Error::None, 1, 10, 6, 60, kRed, kBlue, kGrey},
-      {"piece without textures", [](qenAvatarDesc* d) { d->setPiece(1, 7); d->setPrimary(1, 0); }, Error::None,
-       nullptr, Error::None, 1, 10, 7, 61, kRed, 0, kRed},
+      {"piece without textures",
+       [](qenAvatarDesc* d) {
+         d->setPiece(1, 7);
+         d->setPrimary(1, 0);
+       },
+       Error::None, nullptr, Error::None, 1, 10, 7, 61, kRed, 0, kRed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -64,7 +64,8 @@ TEST(ColorPalette, ReadsRowsFromTheLastStoredToTheFirst) {
   const std::vector<igVec3f> expected = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}};
   for (const uint8_t bits : {uint8_t{24}, uint8_t{32}}) {
     SCOPED_TRACE(bits);
-    const std::string path = dir.write("Skin Tones.tga", tga(2, {{kRedPixel, kGreenPixel}, {kBluePixel, kWhitePixel}}, bits));
+    const std::string path =
+        dir.write("Skin Tones.tga", tga(2, {{kRedPixel, kGreenPixel}, {kBluePixel, kWhitePixel}}, bits));
     igSmartPointer<qenColorPalette> palette = qenColorPalette::_instantiateRef();
     ASSERT_TRUE(palette->init(path.c_str()));
     EXPECT_STREQ(palette->getName(), "Skin Tones");
@@ -92,12 +93,9 @@ TEST(ColorPalette, RefusesOtherFormatsAndShortImages) {
   std::string negative = tga(2, {{kRedPixel, kGreenPixel}});
   negative[15] = static_cast<char>(0x80);  // height -32768
   const Case cases[] = {
-      {"run-length encoded", tga(1, {{kRedPixel}}, 24, 10)},
-      {"colour-mapped", tga(1, {{kRedPixel}}, 24, 2, 1)},
-      {"16 bits per pixel", tga(1, {{kRedPixel}}, 16)},
-      {"pixels cut short", shortImage},
-      {"header cut short", std::string(17, '\0')},
-      {"negative height", negative},
+      {"run-length encoded", tga(1, {{kRedPixel}}, 24, 10)}, {"colour-mapped", tga(1, {{kRedPixel}}, 24, 2, 1)},
+      {"16 bits per pixel", tga(1, {{kRedPixel}}, 16)},      {"pixels cut short", shortImage},
+      {"header cut short", std::string(17, '\0')},           {"negative height", negative},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -105,7 +103,8 @@ TEST(ColorPalette, RefusesOtherFormatsAndShortImages) {
     const std::string path = dir.write("bad.tga", c.bytes);
     igSmartPointer<qenColorPalette> palette = qenColorPalette::_instantiateRef();
     EXPECT_FALSE(palette->init(path.c_str()));
-    EXPECT_TRUE(LogCapture::contains("Palette image file '" + path + "' is in an invalide format")) << LogCapture::dump();
+    EXPECT_TRUE(LogCapture::contains("Palette image file '" + path + "' is in an invalide format"))
+        << LogCapture::dump();
     EXPECT_EQ(palette->getCount(), 0);
   }
   igSmartPointer<qenColorPalette> missing = qenColorPalette::_instantiateRef();
@@ -159,7 +158,8 @@ TEST(ColorPaletteManager, LoadsEveryImageOfTheFolderAndEndsWithTheEmptyPalette) 
   ASSERT_NE(manager, nullptr);
   EXPECT_TRUE(qenColorPaletteManager::isLoaded());
   std::vector<std::string> names;
-  for (int32_t i = 0; i < manager->getPalettes()->getCount(); ++i) names.push_back(manager->getPalettes()->get(i)->getName());
+  for (int32_t i = 0; i < manager->getPalettes()->getCount(); ++i)
+    names.push_back(manager->getPalettes()->get(i)->getName());
   EXPECT_EQ(names, (std::vector<std::string>{"empty", "Hair", "empty"}));
   EXPECT_EQ(manager->findPalette("HAIR")->getCount(), 2);
   // The file named "empty" comes first in the list and is found first.

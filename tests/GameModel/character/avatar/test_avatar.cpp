@@ -126,43 +126,85 @@ TEST(AvatarRegistration, BaseFieldsInOrderAndReplicationFlags) {
   libGameModel_arkRegister();
   const std::string ref = ":igObjectRefMetaField";
   const std::string text = ":igStringMetaField";
-  expectClassShape({&qenAvatar::getClassMetaSafe, "qenAvatar", "qenControlledZoneObject", false,
-                    {"_state:igEnumMetaField", "_leaveEncounterTime:igLongMetaField", "_motion" + ref,
-                     "_lastMotionUpdateTime:igLongMetaField", "_lastMotionUpdateSent:igLongMetaField",
-                     "_motionChanged:igBoolMetaField", "_pathSpeed:igFloatMetaField",
-                     "_previousValidationNavPosition:igStructMetaField", "_failedValidationTime:igFloatMetaField",
-                     "_idleAnimation" + text, "_animationSuffix" + text, "_particleSuffix" + text,
-                     "_audioSuffix" + text, "_attachments" + ref, "_attackSlotBitmask" + ref,
-                     "_avatarDamageSummary" + ref, "_attackHistory" + ref, "_respawnDelay:igIntMetaField",
-                     "_respawnDelayed:igBoolMetaField", "_respawnEnabled:igBoolMetaField", "_constants" + ref,
-                     "_combatConstants" + ref, "_alwaysDetectable:igBoolMetaField", "_showBlob:igBoolMetaField",
-                     "_maxVisibleAvatars:igUnsignedIntMetaField", "_forcedVisibleAvatars" + ref,
-                     "_defensiveManeuverTime:igDoubleArrayMetaField", "_hasStation:igBoolMetaField"}});
-  expectClassShape({&qenMsgAvatarKilled::getClassMetaSafe, "qenMsgAvatarKilled", "qenMessage", false,
+  expectClassShape({&qenAvatar::getClassMetaSafe,
+                    "qenAvatar",
+                    "qenControlledZoneObject",
+                    false,
+                    {"_state:igEnumMetaField",
+                     "_leaveEncounterTime:igLongMetaField",
+                     "_motion" + ref,
+                     "_lastMotionUpdateTime:igLongMetaField",
+                     "_lastMotionUpdateSent:igLongMetaField",
+                     "_motionChanged:igBoolMetaField",
+                     "_pathSpeed:igFloatMetaField",
+                     "_previousValidationNavPosition:igStructMetaField",
+                     "_failedValidationTime:igFloatMetaField",
+                     "_idleAnimation" + text,
+                     "_animationSuffix" + text,
+                     "_particleSuffix" + text,
+                     "_audioSuffix" + text,
+                     "_attachments" + ref,
+                     "_attackSlotBitmask" + ref,
+                     "_avatarDamageSummary" + ref,
+                     "_attackHistory" + ref,
+                     "_respawnDelay:igIntMetaField",
+                     "_respawnDelayed:igBoolMetaField",
+                     "_respawnEnabled:igBoolMetaField",
+                     "_constants" + ref,
+                     "_combatConstants" + ref,
+                     "_alwaysDetectable:igBoolMetaField",
+                     "_showBlob:igBoolMetaField",
+                     "_maxVisibleAvatars:igUnsignedIntMetaField",
+                     "_forcedVisibleAvatars" + ref,
+                     "_defensiveManeuverTime:igDoubleArrayMetaField",
+                     "_hasStation:igBoolMetaField"}});
+  expectClassShape(
+      {&qenMsgAvatarKilled::getClassMetaSafe, "qenMsgAvatarKilled", "qenMessage", false, {"_avatar" + ref}});
+  expectClassShape({&qenMsgUpdateOverwhelmingAttackEffect::getClassMetaSafe,
+                    "qenMsgUpdateOverwhelmingAttackEffect",
+                    "qenMessage",
+                    false,
                     {"_avatar" + ref}});
-  expectClassShape({&qenMsgUpdateOverwhelmingAttackEffect::getClassMetaSafe, "qenMsgUpdateOverwhelmingAttackEffect",
-                    "qenMessage", false, {"_avatar" + ref}});
   expectClassShape({&qenMsgAvatarBail::getClassMetaSafe, "qenMsgAvatarBail", "qenMessage", false, {"_avatar" + ref}});
-  expectClassShape({&qenAvatarDamageSummary::getClassMetaSafe, "qenAvatarDamageSummary", "qenDamageSummary", false,
+  expectClassShape({&qenAvatarDamageSummary::getClassMetaSafe,
+                    "qenAvatarDamageSummary",
+                    "qenDamageSummary",
+                    false,
                     {"_life:igFloatMetaField", "_maxLife:igFloatMetaField"}});
 }
 
 TEST_F(Avatar, ReplicatesLifeLooksAndRespawnAndSendsItsRecordsOnlyOnCreation) {
   qenSharedMeta* classData = addClass(80, qenAvatar::getClassMetaSafe());
   ASSERT_NE(classData, nullptr);
-  const std::vector<std::string> controlled = {
-      "_clientID 1 1 1", "_connectionID 1 1 1", "_interactionType 1 1 0", "_mapIconName 1 1 1",
-      "_suppressMapIcon 1 1 1", "_roomId 1 1 0", "_inhibitClicks 1 1 1", "_target 1 1 0", "_AIStatus 1 1 1",
-      "_forceMovement 1 1 1", "_forcedPosition 1 1 1", "_forcedSpeed 1 1 1", "_forcedDirection 1 1 1",
-      "_forcedRotationalSpeed 1 1 1", "_captainInfo 1 1 1", "_myCombatantConstants 1 1 1",
-      "_combatPoolSummary 1 0 1", "_skillMaintenance 0 1 1", "_spawnPlacerName 1 0 1", "_soundEffectName 1 1 1",
-      "_soundEffectPlaying 1 1 1", "_effectContainer 1 0 1", "_effectContainerInited 1 0 1",
-      "_IFFColorOverride 1 1 1"};
+  const std::vector<std::string> controlled = {"_clientID 1 1 1",
+                                               "_connectionID 1 1 1",
+                                               "_interactionType 1 1 0",
+                                               "_mapIconName 1 1 1",
+                                               "_suppressMapIcon 1 1 1",
+                                               "_roomId 1 1 0",
+                                               "_inhibitClicks 1 1 1",
+                                               "_target 1 1 0",
+                                               "_AIStatus 1 1 1",
+                                               "_forceMovement 1 1 1",
+                                               "_forcedPosition 1 1 1",
+                                               "_forcedSpeed 1 1 1",
+                                               "_forcedDirection 1 1 1",
+                                               "_forcedRotationalSpeed 1 1 1",
+                                               "_captainInfo 1 1 1",
+                                               "_myCombatantConstants 1 1 1",
+                                               "_combatPoolSummary 1 0 1",
+                                               "_skillMaintenance 0 1 1",
+                                               "_spawnPlacerName 1 0 1",
+                                               "_soundEffectName 1 1 1",
+                                               "_soundEffectPlaying 1 1 1",
+                                               "_effectContainer 1 0 1",
+                                               "_effectContainerInited 1 0 1",
+                                               "_IFFColorOverride 1 1 1"};
   std::vector<std::string> expected = controlled;
-  for (const char* own : {"_state 1 1 1", "_motion 1 0 1", "_idleAnimation 1 1 1", "_animationSuffix 1 1 1",
-                          "_particleSuffix 1 1 1", "_audioSuffix 1 1 1", "_attachments 1 0 1",
-                          "_avatarDamageSummary 1 0 1", "_respawnDelay 1 1 1", "_respawnEnabled 1 1 1",
-                          "_constants 1 0 1", "_combatConstants 1 0 1", "_showBlob 1 0 1", "_hasStation 1 1 1"})
+  for (const char* own :
+       {"_state 1 1 1", "_motion 1 0 1", "_idleAnimation 1 1 1", "_animationSuffix 1 1 1", "_particleSuffix 1 1 1",
+        "_audioSuffix 1 1 1", "_attachments 1 0 1", "_avatarDamageSummary 1 0 1", "_respawnDelay 1 1 1",
+        "_respawnEnabled 1 1 1", "_constants 1 0 1", "_combatConstants 1 0 1", "_showBlob 1 0 1", "_hasStation 1 1 1"})
     expected.push_back(own);
   EXPECT_EQ(replicatedFieldsOf(classData), expected);
   auto* constants = qenSharedObjectRefField::dynamicCast(classData->getField(qenAvatar::k_constants));
@@ -189,10 +231,10 @@ TEST_F(Avatar, WithoutACaptainItIsAMysteriousPirateAndItsDefaultsHold) {
 TEST_F(Avatar, SpeedValidationAcceptsToleratesAndRejectsAroundBothTolerances) {
   struct Step {
     const char* name;
-    int32_t x;             // reported position (y stays 0)
-    float failedAfter;     // seconds above the lower tolerance afterwards
-    int32_t validatedX;    // last validated position afterwards
-    int32_t avatarX;       // where the avatar stands afterwards
+    int32_t x;           // reported position (y stays 0)
+    float failedAfter;   // seconds above the lower tolerance afterwards
+    int32_t validatedX;  // last validated position afterwards
+    int32_t avatarX;     // where the avatar stands afterwards
     bool rejected;
   };
   const Step steps[] = {
@@ -235,7 +277,7 @@ TEST_F(Avatar, UnforcedMotionUpdatesWaitStrictlyLongerThanTheSliceWhileForcedOne
     const char* name;
     bool forced;
     bool changed;
-    int64_t at;       // after the first send
+    int64_t at;  // after the first send
     bool goesOut;
   };
   const Send sends[] = {
@@ -253,7 +295,9 @@ TEST_F(Avatar, UnforcedMotionUpdatesWaitStrictlyLongerThanTheSliceWhileForcedOne
     avatar->sendMotionUpdate(s.forced, sent + s.at);
     EXPECT_EQ(avatar->getLastMotionUpdateSent(), s.goesOut ? sent + s.at : before);
     EXPECT_EQ(avatar->getMotion()->getNextUpdateGuaranteed(), s.goesOut && s.forced);
-    if (s.goesOut) { EXPECT_FALSE(avatar->getMotionChanged()); }
+    if (s.goesOut) {
+      EXPECT_FALSE(avatar->getMotionChanged());
+    }
   }
 }
 
@@ -547,16 +591,15 @@ TEST_F(Avatar, SteeringPotentialsForEscortsAndNeutrals) {
       {"far ahead, heading back to the goal", {own.x, own.y, own.z + 900.0f}, {0, 0, -1}, -4.0f + 2.0f + 3.0f},
   };
   for (const Escort& e : escorts)
-    EXPECT_NEAR(avatar->getEscortTargetPotential(e.p, e.v, 50.0f, 1.0f, parameters.get()), e.expected, 1e-4f)
-        << e.name;
+    EXPECT_NEAR(avatar->getEscortTargetPotential(e.p, e.v, 50.0f, 1.0f, parameters.get()), e.expected, 1e-4f) << e.name;
 
   parameters->setMinNeutralAvoidanceDistMult(1.0f);  // a = 100²
   const igVec3f still{0, 0, 1};
   EXPECT_FLOAT_EQ(avatar->getNeutralPotential({own.x + 200.0f, own.y, own.z}, still, 50.0f, 1.0f, parameters.get()),
                   -1.0f);
   EXPECT_NEAR(avatar->getNeutralPotential(own, still, 50.0f, 1.0f, parameters.get()), 0.0f, 1e-4f);
-  EXPECT_NEAR(avatar->getNeutralPotential({own.x + 50.0f, own.y, own.z}, still, 50.0f, 1.0f, parameters.get()),
-              -0.25f, 1e-4f);
+  EXPECT_NEAR(avatar->getNeutralPotential({own.x + 50.0f, own.y, own.z}, still, 50.0f, 1.0f, parameters.get()), -0.25f,
+              1e-4f);
 }
 
 TEST_F(Avatar, ARespawnDelayHoldsThePermissionUntilTheTimerFires) {
@@ -612,10 +655,10 @@ TEST_F(Avatar, CombatNoticesPickTheirKeyByResultAndGoOnceToEachContext) {
       {"floating failure", false, qenEnums::MANEUVER_RESULT_FAILURE, qenEnums::AC_DAMAGE_TYPE_LIFE, 3.0f, nullptr, ""},
       {"chat death of life", true, qenEnums::MANEUVER_RESULT_DEATH, qenEnums::AC_DAMAGE_TYPE_LIFE, 3.0f,
        "AC_AvatarDied", "DAMAGE;DAMAGE_TYPE;MANEUVER_RESULT;"},
-      {"chat death of balance", true, qenEnums::MANEUVER_RESULT_DEATH, qenEnums::AC_DAMAGE_TYPE_BALANCE, 3.0f,
-       nullptr, ""},
-      {"chat dodge", true, qenEnums::MANEUVER_RESULT_DODGE, qenEnums::AC_DAMAGE_TYPE_LIFE, 0.0f,
-       "AC_AttackMissReport", "DAMAGE;DAMAGE_TYPE;MANEUVER_RESULT;"},
+      {"chat death of balance", true, qenEnums::MANEUVER_RESULT_DEATH, qenEnums::AC_DAMAGE_TYPE_BALANCE, 3.0f, nullptr,
+       ""},
+      {"chat dodge", true, qenEnums::MANEUVER_RESULT_DODGE, qenEnums::AC_DAMAGE_TYPE_LIFE, 0.0f, "AC_AttackMissReport",
+       "DAMAGE;DAMAGE_TYPE;MANEUVER_RESULT;"},
       {"chat unknown result", true, qenEnums::MANEUVER_RESULT_UNKNOWN, qenEnums::AC_DAMAGE_TYPE_LIFE, 3.0f, nullptr,
        ""},
   };

@@ -186,17 +186,17 @@ TEST_F(AvatarActions, BestPrioritiesAndFlushingConsiderSlowActions) {
   igSmartPointer<qenAvatarActionList> list = qenAvatarActionList::_instantiateRef();
   EXPECT_EQ(list->getBestPriorityIndex(true), -1);
   EXPECT_EQ(list->getBestPriority(true), 255);
-  list->setBaseAnimation("Stand", AC_Unknown, 0);          // fast, 255
-  list->append(make<qenAAAttachProp>(1).get());             // fast, 1
+  list->setBaseAnimation("Stand", AC_Unknown, 0);  // fast, 255
+  list->append(make<qenAAAttachProp>(1).get());    // fast, 1
   EXPECT_EQ(list->getBestPriorityIndex(false), -1) << "no slow actions";
   EXPECT_EQ(list->getBestPriority(false), 255);
   EXPECT_EQ(list->getBestPriorityIndex(true), 1);
   EXPECT_EQ(list->getBestAnimationAction(), 0);
-  list->playAnimationOnce("A", AC_Unknown, 0, 5);           // 2
-  list->playAnimationOnce("B", AC_Unknown, 0, 3);           // 3
-  list->playAnimationOnce("C", AC_Unknown, 0, 3);           // 4
-  list->append(make<qenAAPlayLocatorScene>(11).get());      // 5
-  list->append(make<qenAAPlayLocatorScene>(10).get());      // 6
+  list->playAnimationOnce("A", AC_Unknown, 0, 5);       // 2
+  list->playAnimationOnce("B", AC_Unknown, 0, 3);       // 3
+  list->playAnimationOnce("C", AC_Unknown, 0, 3);       // 4
+  list->append(make<qenAAPlayLocatorScene>(11).get());  // 5
+  list->append(make<qenAAPlayLocatorScene>(10).get());  // 6
   EXPECT_EQ(list->getBestPriorityIndex(false), 3) << "the first of the equal best";
   EXPECT_EQ(list->getBestPriority(false), 3);
   EXPECT_EQ(list->getBestAnimationAction(), 3);

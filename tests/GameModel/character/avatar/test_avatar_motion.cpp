@@ -223,31 +223,56 @@ TEST_F(AvatarMotion, MovementTestsSlideJumpAndStopAgainstTheMesh) {
   const Case cases[] = {
       {"a clear line", true, false, [](fakePath::Mesh&) {}, false, {30, 40, 3}, false},
       {"leaving the mesh", true, false, [](fakePath::Mesh& m) { m.endCell = -1; }, true, {0, 0, 3}, true},
-      {"a wall with nothing to slide along", true, false, [](fakePath::Mesh& m) { m.lineCollides = true; }, true,
-       {0, 0, 3}, true},
-      {"sliding along a wall", true, false,
+      {"a wall with nothing to slide along",
+       true,
+       false,
+       [](fakePath::Mesh& m) { m.lineCollides = true; },
+       true,
+       {0, 0, 3},
+       true},
+      {"sliding along a wall",
+       true,
+       false,
        [](fakePath::Mesh& m) {
          m.lineTest = [](const cPosition&, const cPosition& to) { return to.y != 0; };
          m.hasCollision = true;
          const int32_t wall[4] = {100, 10, 0, 10};
          std::copy(wall, wall + 4, m.collisionLine);
        },
-       true, {30, 0, 3}, false},
-      {"a slide that runs into something else", true, false,
+       true,
+       {30, 0, 3},
+       false},
+      {"a slide that runs into something else",
+       true,
+       false,
        [](fakePath::Mesh& m) {
          m.lineCollides = true;
          m.hasCollision = true;
          const int32_t wall[4] = {100, 10, 0, 10};
          std::copy(wall, wall + 4, m.collisionLine);
        },
-       true, {0, 0, 3}, true},
+       true,
+       {0, 0, 3},
+       true},
       {"moving normally without collisions", false, true, [](fakePath::Mesh&) {}, false, {30, 40, 3}, false},
-      {"jumping to a nearer free point", false, true,
-       [](fakePath::Mesh& m) { m.closest = [](const cPosition&) { return cPosition{25, 35, 3}; }; }, true,
-       {25, 35, 3}, false},
-      {"a jump point farther than the start", false, true,
-       [](fakePath::Mesh& m) { m.closest = [](const cPosition&) { return cPosition{90, 90, 3}; }; }, true,
-       {0, 0, 3}, false},
+      {"jumping to a nearer free point",
+       false,
+       true,
+       [](fakePath::Mesh& m) { m.closest = [](const cPosition&) {
+                                 return cPosition{25, 35, 3};
+                               }; },
+       true,
+       {25, 35, 3},
+       false},
+      {"a jump point farther than the start",
+       false,
+       true,
+       [](fakePath::Mesh& m) { m.closest = [](const cPosition&) {
+                                 return cPosition{90, 90, 3};
+                               }; },
+       true,
+       {0, 0, 3},
+       false},
   };
   for (const Case& c : cases) {
     fake->endCell = 3;
@@ -342,9 +367,7 @@ TEST(AvatarMotionWire, TheElevenValuesTravelInOrderWithTheirWidths) {
   state.pack(&packed);
   const uint32_t start = 1;  // the packet's header byte: no tags, no checksum
   std::string expected(1, '\0');
-  auto add = [&expected](const auto& value) {
-    expected.append(reinterpret_cast<const char*>(&value), sizeof(value));
-  };
+  auto add = [&expected](const auto& value) { expected.append(reinterpret_cast<const char*>(&value), sizeof(value)); };
   for (float f : {1.5f, 2.5f, -3.0f}) add(f);
   for (int32_t i : {10, -20, 5, 30, 40, 6}) add(i);
   add(0.75f);

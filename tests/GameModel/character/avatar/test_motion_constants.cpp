@@ -94,10 +94,10 @@ TEST_F(SailingValues, SpeedForTheWindAngleUsesTheSquareRootWeighting) {
     float cosine;
     float multiplier;
   } cases[] = {
-      {2.0f, 0.0f},                                                   // above the first direction: upwind
-      {-2.0f, 0.7f},                                                  // below all: running
-      {(closeHauled + beam) / 2, 0.6f + 0.4f * std::sqrt(0.5f)},      // halfway in cosine: about 71%
-      {beam, 1.0f},                                                   // on a direction: its multiplier
+      {2.0f, 0.0f},                                               // above the first direction: upwind
+      {-2.0f, 0.7f},                                              // below all: running
+      {(closeHauled + beam) / 2, 0.6f + 0.4f * std::sqrt(0.5f)},  // halfway in cosine: about 71%
+      {beam, 1.0f},                                               // on a direction: its multiplier
   };
   for (const Case& c : cases) EXPECT_NEAR(sloop->getSpeedForWindAngle(c.cosine), c.multiplier, 1e-4f) << c.cosine;
   EXPECT_FLOAT_EQ(sloop->getMaxSpeedForWindAngle(), 1.0f);
@@ -109,8 +109,8 @@ TEST_F(SailingValues, TopSpeedInterpolatesOverTheWindTableAndClampsAtItsEnds) {
   struct Case {
     float wind;
     float speed;  // before the speed factor
-  } cases[] = {{-10.0f, 0.0f}, {0.0f, 0.0f}, {150.0f, 11.0f * knots}, {200.0f, 12.0f * knots},
-               {450.0f, 4.0f * knots}, {900.0f, 2.0f * knots}};
+  } cases[] = {{-10.0f, 0.0f},          {0.0f, 0.0f},           {150.0f, 11.0f * knots},
+               {200.0f, 12.0f * knots}, {450.0f, 4.0f * knots}, {900.0f, 2.0f * knots}};
   for (const Case& c : cases)
     EXPECT_NEAR(sloop->getMaxVelocityForWind(c.wind, 1.0f, 0.0f, 10.0f, 10.0f), c.speed * 2.0f, 1e-2f) << c.wind;
   // Rudder drag and the caller's multiplier.

@@ -23,12 +23,11 @@ class StatsTest : public GameModelTest {
     GameModelTest::SetUp();
     savedOffset = GetSecondsSinceEpoch() - static_cast<int64_t>(std::time(nullptr));
     int dbId = 90;
-    for (igMetaObject* meta :
-         {qenStatDayBuckets::getClassMetaSafe(), qenBroadStats::getClassMetaSafe(),
-          qenSuccessOnlyStats::getClassMetaSafe(), qenDuelStats::getClassMetaSafe(),
-          qenPlayerCombatStats::getClassMetaSafe(), qenPlayerDuelStats::getClassMetaSafe(),
-          qenEnvironmentStats::getClassMetaSafe(), qenEconomyStats::getClassMetaSafe(),
-          qenPlayerStats::getClassMetaSafe(), qenMissionStats::getClassMetaSafe()})
+    for (igMetaObject* meta : {qenStatDayBuckets::getClassMetaSafe(), qenBroadStats::getClassMetaSafe(),
+                               qenSuccessOnlyStats::getClassMetaSafe(), qenDuelStats::getClassMetaSafe(),
+                               qenPlayerCombatStats::getClassMetaSafe(), qenPlayerDuelStats::getClassMetaSafe(),
+                               qenEnvironmentStats::getClassMetaSafe(), qenEconomyStats::getClassMetaSafe(),
+                               qenPlayerStats::getClassMetaSafe(), qenMissionStats::getClassMetaSafe()})
       ASSERT_NE(addClass(dbId++, meta), nullptr);
     setDay(kToday);
   }
@@ -86,7 +85,9 @@ TEST_F(StatsTest, RollingKeepsTheAllTimeValueOverOneTwoAndManyIdleDays) {
     // Reading does not roll, but answers by today's date.
     EXPECT_EQ(b->getFirstBucketDate(), kToday);
     EXPECT_EQ(b->getRelativeDayStat(0), 0u);
-    if (c.idleDays <= 30) { EXPECT_EQ(b->getRelativeDayStat(c.idleDays), 100u); }
+    if (c.idleDays <= 30) {
+      EXPECT_EQ(b->getRelativeDayStat(c.idleDays), 100u);
+    }
     EXPECT_EQ(b->getAllTimeStats(), before);
 
     b->addToStat(1);
@@ -119,8 +120,8 @@ TEST_F(StatsTest, ReadingAnInvalidDayLogsAndAnswersZero) {
   for (int day : {31, -1, 1000}) {
     LogCapture::lines().clear();
     EXPECT_EQ(b->getRelativeDayStat(day), 0u) << day;
-    EXPECT_TRUE(LogCapture::contains(
-        "Attemping to get a stat for an invalid day in qenStatDayBuckets::getRelativeDayStat"));
+    EXPECT_TRUE(
+        LogCapture::contains("Attemping to get a stat for an invalid day in qenStatDayBuckets::getRelativeDayStat"));
   }
 }
 
@@ -137,12 +138,10 @@ TEST_F(StatsTest, AdjustingADayOrTheOldTotalClampsAtZero) {
     int64_t monthOldPlus;
   };
   const Case cases[] = {
-      {3, -10, -4, 0, 6},   // clamps the day
-      {3, 9, 9, 9, 6},
-      {3, -9, -9, 0, 6},    // exactly to zero
-      {40, -10, -6, 0, 0},  // clamps the old total
-      {31, 25, 25, 0, 25},
-      {-1, 5, 0, 0, 25},    // a day that does not exist yet
+      {3, -10, -4, 0, 6},                      // clamps the day
+      {3, 9, 9, 9, 6},     {3, -9, -9, 0, 6},  // exactly to zero
+      {40, -10, -6, 0, 0},                     // clamps the old total
+      {31, 25, 25, 0, 25}, {-1, 5, 0, 0, 25},  // a day that does not exist yet
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.daysBack) + " " + std::to_string(c.delta));
@@ -224,10 +223,10 @@ TEST_F(StatsTest, PlayerStatsReachTheirFamiliesAndLogWhoseStatisticChanged) {
   igSmartPointer<qenPlayerStats> stats = qenPlayerStats::_instantiateRef();
   stats->addToVSPlayerStats(30, E::STAT_VS_PLAYER_AVATAR_SKIRMISH, E::STAT_PERSONAL_LEVEL, "Wren");
   EXPECT_EQ(stats->getAllTimeVSPlayerStat(E::STAT_VS_PLAYER_AVATAR_SKIRMISH, E::STAT_SIDE_LEVEL), 30u);
-  EXPECT_EQ(stats->getVSPlayerStatBucket(E::STAT_VS_PLAYER_AVATAR_SKIRMISH, E::STAT_PERSONAL_COUNT)
-                ->getRelativeDayStat(0), 1u);
-  EXPECT_TRUE(LogCapture::contains(
-      "Increasing Wren stat STAT_VS_PLAYER_AVATAR_SKIRMISH, STAT_PERSONAL_LEVEL, by 30"))
+  EXPECT_EQ(
+      stats->getVSPlayerStatBucket(E::STAT_VS_PLAYER_AVATAR_SKIRMISH, E::STAT_PERSONAL_COUNT)->getRelativeDayStat(0),
+      1u);
+  EXPECT_TRUE(LogCapture::contains("Increasing Wren stat STAT_VS_PLAYER_AVATAR_SKIRMISH, STAT_PERSONAL_LEVEL, by 30"))
       << LogCapture::dump();
 
   stats->addToDuelStats(4, E::STAT_VS_PLAYER_AVATAR_DUEL, E::STAT_LEVEL, "Wren");
@@ -275,14 +274,14 @@ TEST_F(StatsTest, EconomyStatisticsFollowTheEnumerationNotTheFieldOrder) {
   EXPECT_EQ(economy->_moneySpentOnRecipies->getAllTimeStats(), 50u);
   EXPECT_EQ(stats->getEconomyStatBucket(E::STAT_ECON_LABOR_SECONDS), economy->_labor.get());
   EXPECT_EQ(stats->getEconomyStatBucket(E::STAT_ECON_RECIPES_EXECUTED), economy->_recipesExecuted.get());
-  EXPECT_TRUE(LogCapture::contains(
-      "Increasing Wren economy labor stat by 300, money stat by 50 and recipes stat by 2"));
+  EXPECT_TRUE(
+      LogCapture::contains("Increasing Wren economy labor stat by 300, money stat by 50 and recipes stat by 2"));
 
   // Direct additions to the PVE types are reported and still made.
   stats->addToEconomyStat(1, E::STAT_ECON_MONEY_SPENT_ON_RECIPES, "Wren");
   EXPECT_EQ(stats->getAllTimeEconomyStat(E::STAT_ECON_MONEY_SPENT_ON_RECIPES), 51u);
-  EXPECT_TRUE(LogCapture::contains(
-      "Adding directly to PVE economy stats, use qenPlayerStats::addToPVEEconomyStats instead"));
+  EXPECT_TRUE(
+      LogCapture::contains("Adding directly to PVE economy stats, use qenPlayerStats::addToPVEEconomyStats instead"));
 
   // Negative amounts are reported and never wrap a bucket round.
   struct Case {

@@ -117,7 +117,8 @@ TEST_F(CombatConfigTest, TablesKeepKeysDescendingAndRefuseUnequalLists) {
     keys->append(k);
     values->append(v);
   }
-  igSmartPointer<qenGroupStrengthRatioBucketList> table = qenGroupStrengthRatioBucketList::create(keys.get(), values.get());
+  igSmartPointer<qenGroupStrengthRatioBucketList> table =
+      qenGroupStrengthRatioBucketList::create(keys.get(), values.get());
   ASSERT_NE(table, nullptr);
   const int expected[] = {40, 30, 20, 10, 5};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(table->getBucketKeys()->get(i), expected[i]);
@@ -190,9 +191,7 @@ TEST_F(CombatConfigTest, LookUpsBySizeAreaVisibilityMovementAndAimError) {
   config->setZeroDefenderMovementModDistanceM(10);
   config->setMaxDefenderMovementModDistanceM(30);
   config->setMod_DefenderMovement(20);
-  const struct {
-    float distance, mod;
-  } moves[] = {{0, 0}, {500, 0}, {1000, 0}, {2000, 10}, {3000, 20}, {5000, 20}};
+  const struct { float distance, mod; } moves[] = {{0, 0}, {500, 0}, {1000, 0}, {2000, 10}, {3000, 20}, {5000, 20}};
   for (const auto& m : moves) EXPECT_FLOAT_EQ(config->getDefenderRelativeMovementMod(m.distance), m.mod) << m.distance;
 
   config->setMod_Visibility_Night(-7);

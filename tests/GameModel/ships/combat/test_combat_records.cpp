@@ -144,7 +144,7 @@ class GroupStrengthTest : public CombatTest {
     CombatTest::TearDown();
   }
   static igSmartPointer<qenGroupTestView> ship(int strength, bool player, int shipLevel, int captainLevel,
-                                                  qenEnums::Nation nation) {
+                                               qenEnums::Nation nation) {
     igSmartPointer<qenGroupTestView> view = qenGroupTestView::_instantiateRef();
     view->groupStrength = strength;
     if (player) view->setInteractionType(qenEnums::INTERACTION_PLAYER);
@@ -227,8 +227,8 @@ TEST_F(GroupStrengthTest, OpenSeaEngagementByTheRatioOfTheWeakerShip) {
 
   g_pCombatConfig = nullptr;
   EXPECT_FLOAT_EQ(qenGroupStrength::openSeaEngageMaxGSR(weak.get(), strong.get()), 1.0f);
-  EXPECT_TRUE(
-      LogCapture::contains("qenGroupStrength::openSeaEngageMaxGSR: Could not find combat config, using default value."));
+  EXPECT_TRUE(LogCapture::contains(
+      "qenGroupStrength::openSeaEngageMaxGSR: Could not find combat config, using default value."));
 }
 
 TEST_F(GroupStrengthTest, AdhocReinforcementBySideStrengthsLimitsAndTimer) {

@@ -50,7 +50,7 @@ TEST_F(GarageSlots, TakingAShipOutMovesTheLaterSlotsUpAndOnlyWhereItLies) {
   garage->parkCombatant(c.get(), owner.get(), "tortuga", false);
   EXPECT_EQ(garage->findLocalCombatant(), 0);
   EXPECT_FALSE(garage->matchesGarageLocation(1));
-  EXPECT_FALSE(garage->matchesGarageLocation(5));  // out of range, logged
+  EXPECT_FALSE(garage->matchesGarageLocation(5));                   // out of range, logged
   EXPECT_EQ(garage->removeCombatant(1, owner.get(), ""), nullptr);  // lies in Havana
   EXPECT_EQ(garage->removeCombatant(0, owner.get(), "").get(), a.get());
   EXPECT_TRUE(a->_garageLocation.isEmpty());

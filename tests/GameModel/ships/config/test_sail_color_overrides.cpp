@@ -14,7 +14,6 @@ namespace {
 
 class SailColorOverrides : public GameModelTest {};
 
-
 TEST_F(SailColorOverrides, NamesPackInByteOrderWithPackedColours) {
   igSmartPointer<qenSailColorOverrides> table = qenSailColorOverrides::_instantiateRef();
   table->addSailColor("pirates", 0x00FF0000U);

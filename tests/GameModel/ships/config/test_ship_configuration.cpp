@@ -67,22 +67,58 @@ class ShipConfiguration : public ::testing::Test {
 TEST_F(ShipConfiguration, EveryClassHasItsBaseAndFieldsInOrder) {
   const std::string f = ":igFloatMetaField", i = ":igIntMetaField";
   const std::vector<ClassShape> shapes = {
-      {&qenShipConfiguration::getClassMetaSafe, "qenShipConfiguration", "qenConfiguration", false,
-       {"_motionInterval" + f, "_updateInterval" + f, "_updateCrewEffectsInterval" + f,
-        "_updateGroupStrengthInterval" + f, "_maxFrame" + f, "_directionalEffectsInterval" + f, "_damageInterval" + f,
-        "_disregardRangeMult" + f, "_shipInteractionRange" + f, "_avatarInteractionRange" + f,
-        "_smapInteractionRange" + f, "_clientShipInteractionRange" + f, "_clientAvatarInteractionRange" + f,
-        "_clientSmapInteractionRange" + f, "_shipPickUpRange" + f, "_avatarPickUpRange" + f, "_smapPickUpRange" + f,
-        "_shipLocalChatRange" + f, "_avatarLocalChatRange" + f, "_smapLocalChatRange" + f, "_speedMult" + f,
-        "_turnMult" + f, "_cargoUnitWeight" + f, "_defaultEngagmentInterval" + f, "_draftPercentageSlowStart" + f,
-        "_draftPercentageSlowEnd" + f, "_draftEndSpeedMult" + f, "_initialGarageSlots" + i,
-        "_maxDrydockSlots:igUnsignedIntMetaField", "_damageAreaRepairType:igEnumArrayMetaField",
-        "_damageAreaRepairPriority:igIntArrayMetaField", "_shipWindSpeeds:igFloatArrayMetaField",
-        "_turningRateSpeedIndicies:igFloatArrayMetaField", "_defaultThrottleValues:igFloatArrayMetaField",
-        "_staticFriction" + f, "_dynamicFriction" + f, "_restitution" + f, "_physicsFrameRate" + f,
-        "_maxSpottingRangeM" + f, "_ucFlagPriceGold" + i, "_ucSailPriceGold" + i, "_shipSpawnSearchRadiusM" + f,
-        "_openSeaSpawnSearchRadiusM" + f, "_levelCap" + i}},
-      {&qenRepairConfiguration::getClassMetaSafe, "qenRepairConfiguration", "qenConfiguration", false,
+      {&qenShipConfiguration::getClassMetaSafe,
+       "qenShipConfiguration",
+       "qenConfiguration",
+       false,
+       {"_motionInterval" + f,
+        "_updateInterval" + f,
+        "_updateCrewEffectsInterval" + f,
+        "_updateGroupStrengthInterval" + f,
+        "_maxFrame" + f,
+        "_directionalEffectsInterval" + f,
+        "_damageInterval" + f,
+        "_disregardRangeMult" + f,
+        "_shipInteractionRange" + f,
+        "_avatarInteractionRange" + f,
+        "_smapInteractionRange" + f,
+        "_clientShipInteractionRange" + f,
+        "_clientAvatarInteractionRange" + f,
+        "_clientSmapInteractionRange" + f,
+        "_shipPickUpRange" + f,
+        "_avatarPickUpRange" + f,
+        "_smapPickUpRange" + f,
+        "_shipLocalChatRange" + f,
+        "_avatarLocalChatRange" + f,
+        "_smapLocalChatRange" + f,
+        "_speedMult" + f,
+        "_turnMult" + f,
+        "_cargoUnitWeight" + f,
+        "_defaultEngagmentInterval" + f,
+        "_draftPercentageSlowStart" + f,
+        "_draftPercentageSlowEnd" + f,
+        "_draftEndSpeedMult" + f,
+        "_initialGarageSlots" + i,
+        "_maxDrydockSlots:igUnsignedIntMetaField",
+        "_damageAreaRepairType:igEnumArrayMetaField",
+        "_damageAreaRepairPriority:igIntArrayMetaField",
+        "_shipWindSpeeds:igFloatArrayMetaField",
+        "_turningRateSpeedIndicies:igFloatArrayMetaField",
+        "_defaultThrottleValues:igFloatArrayMetaField",
+        "_staticFriction" + f,
+        "_dynamicFriction" + f,
+        "_restitution" + f,
+        "_physicsFrameRate" + f,
+        "_maxSpottingRangeM" + f,
+        "_ucFlagPriceGold" + i,
+        "_ucSailPriceGold" + i,
+        "_shipSpawnSearchRadiusM" + f,
+        "_openSeaSpawnSearchRadiusM" + f,
+        "_levelCap" + i}},
+      {&qenRepairConfiguration::getClassMetaSafe,
+       "qenRepairConfiguration",
+       "qenConfiguration",
+       false,
        {"_outOfCombatRepairCrewPercent" + f, "_restRepairCrewPercent" + f, "_repairZeroCrewMult" + f,
         "_injuryRecoveryRate" + f, "_boardingInjuryRecoveryRate" + f}},
       {&qenShipConfigChanged::getClassMetaSafe, "qenShipConfigChanged", "qenMessage", false, {}},
@@ -217,12 +253,8 @@ TEST_F(ShipConfiguration, RangesFollowTheActorTypeAndAnUnknownOneAnswersZero) {
     ACTOR_TYPE type;
     float server, client, pickUp, chat;
   } cases[] = {
-      {ACTOR_SHIP, 1, 11, 21, 31},
-      {ACTOR_FORT, 1, 11, 21, 31},
-      {ACTOR_AVATAR, 2, 12, 22, 32},
-      {ACTOR_SAILINGMAP, 3, 13, 23, 33},
-      {ACTOR_NONE, 0, 0, 0, 0},
-      {ACTOR_TYPE_MAX, 0, 0, 0, 0},
+      {ACTOR_SHIP, 1, 11, 21, 31},       {ACTOR_FORT, 1, 11, 21, 31}, {ACTOR_AVATAR, 2, 12, 22, 32},
+      {ACTOR_SAILINGMAP, 3, 13, 23, 33}, {ACTOR_NONE, 0, 0, 0, 0},    {ACTOR_TYPE_MAX, 0, 0, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
@@ -231,9 +263,9 @@ TEST_F(ShipConfiguration, RangesFollowTheActorTypeAndAnUnknownOneAnswersZero) {
     EXPECT_EQ(ship->getPickUpRange(c.type), c.pickUp);
     EXPECT_EQ(ship->getLocalChatRange(c.type), c.chat);
   }
-  for (const char* line : {"Invalid actor type in getInteractionRange: -1", "Invalid actor type in getPickUpRange: 4",
-                           "Invalid actor type in getClientInteractionRange: 4",
-                           "Invalid actor type in getLocalChatRange: -1"})
+  for (const char* line :
+       {"Invalid actor type in getInteractionRange: -1", "Invalid actor type in getPickUpRange: 4",
+        "Invalid actor type in getClientInteractionRange: 4", "Invalid actor type in getLocalChatRange: -1"})
     EXPECT_TRUE(log.contains(line)) << line;
   EXPECT_EQ(log.count(LogSevAssert), 8);
 }
@@ -260,10 +292,14 @@ TEST_F(ShipConfiguration, AnAimedShotStrikesTheAreaOfItsAimAndSide) {
     FIRING_ARC side;
     DamageArea area;
   } cases[] = {
-      {AIM_HULL, PORT, DAMAGE_AREA_HULL_PORT},     {AIM_HULL, STARBOARD, DAMAGE_AREA_HULL_STARBOARD},
-      {AIM_HULL, FORE, DAMAGE_AREA_HULL_BOW},      {AIM_HULL, AFT, DAMAGE_AREA_HULL_STERN},
-      {AIM_CREW, FORE, DAMAGE_AREA_CREW},          {AIM_SAILS, PORT, DAMAGE_AREA_UNKNOWN_MAST},
-      {AIM_SAILS, NO_ARC, DAMAGE_AREA_UNKNOWN_MAST}, {AIMLESS, PORT, DAMAGE_AREA_UNKNOWN},
+      {AIM_HULL, PORT, DAMAGE_AREA_HULL_PORT},
+      {AIM_HULL, STARBOARD, DAMAGE_AREA_HULL_STARBOARD},
+      {AIM_HULL, FORE, DAMAGE_AREA_HULL_BOW},
+      {AIM_HULL, AFT, DAMAGE_AREA_HULL_STERN},
+      {AIM_CREW, FORE, DAMAGE_AREA_CREW},
+      {AIM_SAILS, PORT, DAMAGE_AREA_UNKNOWN_MAST},
+      {AIM_SAILS, NO_ARC, DAMAGE_AREA_UNKNOWN_MAST},
+      {AIMLESS, PORT, DAMAGE_AREA_UNKNOWN},
       {AIM_MAX, AFT, DAMAGE_AREA_UNKNOWN},
   };
   for (const auto& c : cases)

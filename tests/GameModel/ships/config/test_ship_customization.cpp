@@ -24,7 +24,8 @@ TEST_F(ShipCustomization, BothClassesHaveTheSameFieldsInOrder) {
   const std::vector<std::string> fields = {
       "_shipColors:igUnsignedIntArrayMetaField", "_flagPattern:igStringMetaField",
       "_sailColors:igUnsignedIntArrayMetaField", "_sailPattern:igStringMetaField",
-      "_sailPatternMapping:igEnumMetaField", "_sailPatternLayout:igEnumMetaField", "_sailPatternScale:igFloatMetaField"};
+      "_sailPatternMapping:igEnumMetaField",     "_sailPatternLayout:igEnumMetaField",
+      "_sailPatternScale:igFloatMetaField"};
   expectClassShape({&qenShipCustomization::getClassMetaSafe, "qenShipCustomization", "qenSharedObject", false, fields});
   expectClassShape(
       {&qenShipCustomizationNP::getClassMetaSafe, "qenShipCustomizationNP", "qenCustomPackObject", false, fields});

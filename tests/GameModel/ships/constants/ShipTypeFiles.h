@@ -22,8 +22,8 @@ inline std::string arrays() {
 
 inline std::string combatArrays() {
   std::string text = "repairTime_REPAIR_OUT_OF_COMBAT = 30\nrepairTime_REPAIR_REST = 60\n";
-  const char* areas[] = {"HULL_PORT", "HULL_STARBOARD", "HULL_BOW", "HULL_STERN", "STRUCTURE",
-                         "MAST_BOWSPRIT", "MAST_FOREMAST", "MAST_MAINMAST", "MAST_MIZZENMAST"};
+  const char* areas[] = {"HULL_PORT",     "HULL_STARBOARD", "HULL_BOW",      "HULL_STERN",     "STRUCTURE",
+                         "MAST_BOWSPRIT", "MAST_FOREMAST",  "MAST_MAINMAST", "MAST_MIZZENMAST"};
   for (int i = 0; i < 9; ++i) text += std::string("maxIntegrity_DAMAGE_AREA_") + areas[i] + " = 100\n";
   for (int i = 0; i < 4; ++i) {
     text += std::string("damageReduction_DAMAGE_AREA_") + areas[i] + " = 0.1\n";
@@ -45,7 +45,8 @@ inline std::string shipTypeFile(std::initializer_list<std::string> add, std::ini
       {"[CombatArrays]", shipTypeFiles::combatArrays()},
       {"[Static]", ""},
       {"[ShipParts]",
-       "Foremast_center = 0 10 0\nForemast_fallAnimation = mast.igb\nHull_Port_center = 1 0 0\nHull_Port_present = true\n"
+       "Foremast_center = 0 10 0\nForemast_fallAnimation = mast.igb\nHull_Port_center = 1 0 0\nHull_Port_present = "
+       "true\n"
        "ForeSail_center = 0 12 0\nForeSail_sailStates = FULL_SAIL\nForeSail_idealSize = SMALL\n"},
       {"[SailingMap]", ""},
       {"[SailingMapArrays]", shipTypeFiles::arrays()},

@@ -88,30 +88,70 @@ TEST_F(HitLocations, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
   const std::string e = ":igEnumMetaField", b = ":igBoolMetaField", s = ":igStringMetaField",
                     ref = ":igObjectRefMetaField";
   const std::vector<ClassShape> shapes = {
-      {&qenShipHitLocation::getClassMetaSafe, "qenShipHitLocation", "igObject", false,
-       {"_name" + s, "_type" + e, "_reflect" + b, "_visible" + b, "_which:igUnsignedCharMetaField", "_rigType" + e,
-        "_shadow" + e, "_heightClass" + e, "_solid" + b, "_side" + e, "_lodMult:igFloatMetaField", "_useDecal" + b,
-        "_repairPriority:igIntMetaField", "_childList" + ref, "_parentList" + s, "_subgraphPath" + s,
-        "_damageSubgraph" + s, "_batteryDeck" + e, "_batteryGunstyle" + e, "_shadowLOD:igCharMetaField",
+      {&qenShipHitLocation::getClassMetaSafe,
+       "qenShipHitLocation",
+       "igObject",
+       false,
+       {"_name" + s,
+        "_type" + e,
+        "_reflect" + b,
+        "_visible" + b,
+        "_which:igUnsignedCharMetaField",
+        "_rigType" + e,
+        "_shadow" + e,
+        "_heightClass" + e,
+        "_solid" + b,
+        "_side" + e,
+        "_lodMult:igFloatMetaField",
+        "_useDecal" + b,
+        "_repairPriority:igIntMetaField",
+        "_childList" + ref,
+        "_parentList" + s,
+        "_subgraphPath" + s,
+        "_damageSubgraph" + s,
+        "_batteryDeck" + e,
+        "_batteryGunstyle" + e,
+        "_shadowLOD:igCharMetaField",
         "_damageArea" + e}},
       {&qenShipHitLocationList::getClassMetaSafe, "qenShipHitLocationList", "igObjectList", false, {}},
       {&qenShipHitLocationNoRefList::getClassMetaSafe, "qenShipHitLocationNoRefList", "igObject", false, {}},
       {&qenShipHitNugget::getClassMetaSafe, "qenShipHitNugget", "qenNugget", false, {"_shipHitList" + ref}},
-      {&qenCombatantTypeHitLocation::getClassMetaSafe, "qenCombatantTypeHitLocation", "igObject", true,
+      {&qenCombatantTypeHitLocation::getClassMetaSafe,
+       "qenCombatantTypeHitLocation",
+       "igObject",
+       true,
        {"_location" + ref, "_center:igVec3fMetaField", "_id:igUnsignedCharMetaField", "_parents" + ref,
         "_children" + ref}},
-      {&qenSailHitLocation::getClassMetaSafe, "qenSailHitLocation", "qenCombatantTypeHitLocation", false,
+      {&qenSailHitLocation::getClassMetaSafe,
+       "qenSailHitLocation",
+       "qenCombatantTypeHitLocation",
+       false,
        {"_sailStatesBits:igUnsignedCharMetaField", "_sailStates" + s, "_idealSize" + e, "_emblemType" + e}},
-      {&qenSparHitLocation::getClassMetaSafe, "qenSparHitLocation", "qenCombatantTypeHitLocation", false,
+      {&qenSparHitLocation::getClassMetaSafe,
+       "qenSparHitLocation",
+       "qenCombatantTypeHitLocation",
+       false,
        {"_fallAnimation" + s}},
-      {&qenFlagHitLocation::getClassMetaSafe, "qenFlagHitLocation", "qenCombatantTypeHitLocation", false,
+      {&qenFlagHitLocation::getClassMetaSafe,
+       "qenFlagHitLocation",
+       "qenCombatantTypeHitLocation",
+       false,
        {"_present" + b}},
-      {&qenArmorHitLocation::getClassMetaSafe, "qenArmorHitLocation", "qenCombatantTypeHitLocation", false,
+      {&qenArmorHitLocation::getClassMetaSafe,
+       "qenArmorHitLocation",
+       "qenCombatantTypeHitLocation",
+       false,
        {"_present" + b}},
-      {&qenCombatantTypeHitLocationList::getClassMetaSafe, "qenCombatantTypeHitLocationList", "igObjectList", false,
+      {&qenCombatantTypeHitLocationList::getClassMetaSafe,
+       "qenCombatantTypeHitLocationList",
+       "igObjectList",
+       false,
        {}},
       {&qenShipTypeHitLocationNoRefList::getClassMetaSafe, "qenShipTypeHitLocationNoRefList", "igObject", false, {}},
-      {&qenShipColorCategory::getClassMetaSafe, "qenShipColorCategory", "igNamedObject", false,
+      {&qenShipColorCategory::getClassMetaSafe,
+       "qenShipColorCategory",
+       "igNamedObject",
+       false,
        {"_replacementColor:igVec3fMetaField", "_index:igIntMetaField", "_defaultColor:igVec3fMetaField"}},
       {&qenShipColorCategoryList::getClassMetaSafe, "qenShipColorCategoryList", "igObjectList", false, {}},
   };
@@ -194,8 +234,8 @@ TEST_F(HitLocations, TheNuggetReadsPartsInFileOrderAndLinksEachToEveryParentItNa
 TEST_F(HitLocations, AMissingOrEmptyFileFailsTheBuild) {
   igSmartPointer<qenShipHitNugget> nugget = qenShipHitNugget::_instantiateRef();
   EXPECT_FALSE(nugget->buildNuggetFromXML(nullptr));
-  EXPECT_TRUE(log.contains("Unable to read hit location ini file: " +
-                           GetRemoteFullPath("data\\combat\\hitlocations.ini")))
+  EXPECT_TRUE(
+      log.contains("Unable to read hit location ini file: " + GetRemoteFullPath("data\\combat\\hitlocations.ini")))
       << log.dump();
   writeHitLocations("; nothing but a comment\n");
   EXPECT_FALSE(nugget->buildNuggetFromXML(nullptr));
@@ -209,10 +249,10 @@ TEST_F(HitLocations, PartQueriesFollowTheDamageAreaTypeAndName) {
     AIM_TARGET aim;
     bool mast;
   } areas[] = {
-      {DAMAGE_AREA_HULL_PORT, AIM_HULL, false},  {DAMAGE_AREA_STRUCTURE, AIM_HULL, false},
+      {DAMAGE_AREA_HULL_PORT, AIM_HULL, false},     {DAMAGE_AREA_STRUCTURE, AIM_HULL, false},
       {DAMAGE_AREA_MAST_BOWSPRIT, AIM_SAILS, true}, {DAMAGE_AREA_MAST_MIZZENMAST, AIM_SAILS, true},
-      {DAMAGE_AREA_BATTERIES, AIM_HULL, false},  {DAMAGE_AREA_BATTERY_1, AIMLESS, false},
-      {DAMAGE_AREA_CREW, AIM_CREW, false},       {DAMAGE_AREA_UNKNOWN, AIMLESS, false},
+      {DAMAGE_AREA_BATTERIES, AIM_HULL, false},     {DAMAGE_AREA_BATTERY_1, AIMLESS, false},
+      {DAMAGE_AREA_CREW, AIM_CREW, false},          {DAMAGE_AREA_UNKNOWN, AIMLESS, false},
   };
   igSmartPointer<qenShipHitLocation> part = qenShipHitLocation::_instantiateRef();
   for (const auto& c : areas) {
@@ -250,8 +290,8 @@ TEST_F(HitLocations, ATypeGetsAPartOfItsKindWhenAnyOfItsKeysIsPresent) {
   const int section = file->findSection("ShipParts");
 
   LogCapture::lines().clear();
-  igSmartPointer<qenCombatantTypeHitLocation> sail = qenCombatantTypeHitLocation::create(
-      "Sloop", qenShipHitLocation::findByName("ForeSail"), file, section);
+  igSmartPointer<qenCombatantTypeHitLocation> sail =
+      qenCombatantTypeHitLocation::create("Sloop", qenShipHitLocation::findByName("ForeSail"), file, section);
   ASSERT_NE(sail, nullptr);
   ASSERT_NE(qenSailHitLocation::dynamicCast(sail.get()), nullptr);
   EXPECT_EQ(sail->getLocation(), qenShipHitLocation::findByName("ForeSail"));
@@ -261,19 +301,19 @@ TEST_F(HitLocations, ATypeGetsAPartOfItsKindWhenAnyOfItsKeysIsPresent) {
   EXPECT_TRUE(log.contains("Missing field ForeSail_idealSize on ship Sloop"));
   EXPECT_EQ(log.count(LogSevError), 2) << log.dump();
 
-  igSmartPointer<qenCombatantTypeHitLocation> mast = qenCombatantTypeHitLocation::create(
-      "Sloop", qenShipHitLocation::findByName("Foremast"), file, section);
+  igSmartPointer<qenCombatantTypeHitLocation> mast =
+      qenCombatantTypeHitLocation::create("Sloop", qenShipHitLocation::findByName("Foremast"), file, section);
   ASSERT_NE(qenSparHitLocation::dynamicCast(mast.get()), nullptr);
   EXPECT_STREQ(mast->getFallAnimation(), "snap.igb");
   EXPECT_EQ(mast->getId(), 9);  // read, until the type's append numbers it
-  igSmartPointer<qenCombatantTypeHitLocation> bowsprit = qenCombatantTypeHitLocation::create(
-      "Sloop", qenShipHitLocation::findByName("Bowsprit"), file, section);
+  igSmartPointer<qenCombatantTypeHitLocation> bowsprit =
+      qenCombatantTypeHitLocation::create("Sloop", qenShipHitLocation::findByName("Bowsprit"), file, section);
   EXPECT_STREQ(bowsprit->getFallAnimation(), "mast.igb");  // a mast falls with the default
-  igSmartPointer<qenCombatantTypeHitLocation> yard = qenCombatantTypeHitLocation::create(
-      "Sloop", qenShipHitLocation::findByName("ForeYard"), file, section);
+  igSmartPointer<qenCombatantTypeHitLocation> yard =
+      qenCombatantTypeHitLocation::create("Sloop", qenShipHitLocation::findByName("ForeYard"), file, section);
   EXPECT_EQ(yard->getFallAnimation(), nullptr);  // a yard keeps none
-  igSmartPointer<qenCombatantTypeHitLocation> hull = qenCombatantTypeHitLocation::create(
-      "Sloop", qenShipHitLocation::findByName("Hull_Port"), file, section);
+  igSmartPointer<qenCombatantTypeHitLocation> hull =
+      qenCombatantTypeHitLocation::create("Sloop", qenShipHitLocation::findByName("Hull_Port"), file, section);
   ASSERT_NE(qenArmorHitLocation::dynamicCast(hull.get()), nullptr);
   EXPECT_FALSE(qenArmorHitLocation::dynamicCast(hull.get())->getPresent());
 
@@ -302,9 +342,9 @@ TEST_F(HitLocations, SailStatesAreRebuiltFromTheNamesWithUnknownOnesSkipped) {
     SCOPED_TRACE(c.states);
     LogCapture::lines().clear();
     // A bits value in the file is always replaced.
-    igSmartPointer<igRegistry> file = registry(std::string("[ShipParts]\nForeSail_sailStatesBits = 255\n") +
-                                               "ForeSail_sailStates = " + c.states + "\n" +
-                                               "ForeSail_idealSize = MEDIUM\n");
+    igSmartPointer<igRegistry> file =
+        registry(std::string("[ShipParts]\nForeSail_sailStatesBits = 255\n") + "ForeSail_sailStates = " + c.states +
+                 "\n" + "ForeSail_idealSize = MEDIUM\n");
     igSmartPointer<qenCombatantTypeHitLocation> made = qenCombatantTypeHitLocation::create(
         "Brig", qenShipHitLocation::findByName("ForeSail"), file, file->findSection("ShipParts"));
     qenSailHitLocation* sail = qenSailHitLocation::dynamicCast(made.get());
@@ -328,7 +368,7 @@ TEST_F(HitLocations, ASettingBecomesASailTypeWithTheMargin) {
     float setting;
     qenEnums::SAIL_TYPE type;
   } cases[] = {
-      {0.5f, qenEnums::BATTLE_SAIL}, {0.5011f, qenEnums::FULL_SAIL}, {0.001f, qenEnums::NO_SAIL},
+      {0.5f, qenEnums::BATTLE_SAIL}, {0.5011f, qenEnums::FULL_SAIL},   {0.001f, qenEnums::NO_SAIL},
       {0.0f, qenEnums::NO_SAIL},     {0.0011f, qenEnums::BATTLE_SAIL}, {0.25f, qenEnums::BATTLE_SAIL},
       {1.0f, qenEnums::FULL_SAIL},   {-1.0f, qenEnums::NO_SAIL},
   };

@@ -103,8 +103,7 @@ TEST_F(CombatantConstants, TheCombatBlockSetsItsFactorsBeforeReadingAndNamesTheA
       {"repairTime_REPAIR_REST", "couldn't init dynamic ship constants because of repair time"},
       {"maxIntegrity_DAMAGE_AREA_MAST_MIZZENMAST", "couldn't init dynamic ship constants because of _maxIntegrity"},
       {"damageReduction_DAMAGE_AREA_HULL_BOW", "couldn't init dynamic ship constants because of _damageReduction"},
-      {"minAbsorbPercent_DAMAGE_AREA_HULL_PORT",
-       "couldn't init dynamic ship constants because of _minAbsorbPercenty"},
+      {"minAbsorbPercent_DAMAGE_AREA_HULL_PORT", "couldn't init dynamic ship constants because of _minAbsorbPercenty"},
   };
   for (const auto& a : arrays) {
     std::string text = shipTypeFile({});

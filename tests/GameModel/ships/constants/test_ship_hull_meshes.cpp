@@ -22,8 +22,8 @@ class ShipHullMeshes : public PhysicsTest {
   void SetUp() override {
     PhysicsTest::SetUp();
     ASSERT_EQ(qenNxPhysics::init(), 0);
-    folder = std::filesystem::temp_directory_path() / ("ship_hulls_" + std::to_string(::getpid()) + "_" +
-                                                       std::to_string(reinterpret_cast<uintptr_t>(this)));
+    folder = std::filesystem::temp_directory_path() /
+             ("ship_hulls_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
     std::filesystem::create_directories(folder);
   }
   void TearDown() override {
@@ -37,8 +37,8 @@ class ShipHullMeshes : public PhysicsTest {
       for (float y : {-2.0f, 2.0f})
         for (float z : {-3.0f, 3.0f}) points.push_back({x, y, z});
     CPackedData packet(128);
-    NxConvexMesh* mesh = qenNxPhysics::createConvexMesh(&packet, points.data(), static_cast<uint32_t>(points.size()),
-                                                        sizeof(igVec3f));
+    NxConvexMesh* mesh =
+        qenNxPhysics::createConvexMesh(&packet, points.data(), static_cast<uint32_t>(points.size()), sizeof(igVec3f));
     ASSERT_NE(mesh, nullptr);
     qenNxPhysics::saveMeshToFile(mesh, (folder / name).string().c_str());
   }
@@ -80,8 +80,8 @@ TEST_F(ShipHullMeshes, AHullBeyondThreeQuartersOfTheTypesDimensionsIsReportedAnd
   const struct {
     float beam, length;
     bool checked, warned;
-  } cases[] = {{2.0f, 4.0f, true, false}, {1.3f, 4.0f, true, true}, {2.0f, 3.9f, true, true},
-               {1.0f, 1.0f, false, false}};
+  } cases[] = {
+      {2.0f, 4.0f, true, false}, {1.3f, 4.0f, true, true}, {2.0f, 3.9f, true, true}, {1.0f, 1.0f, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.beam) + " " + std::to_string(c.length));
     LogCapture::lines().clear();
@@ -100,7 +100,8 @@ TEST_F(ShipHullMeshes, AHullBeyondThreeQuartersOfTheTypesDimensionsIsReportedAnd
 }
 
 TEST_F(ShipHullMeshes, TheSampleTypesHullsLoadAndFitTheirTypes) {
-  for (const char* file : {"ship/constants/Sloop.ini", "ship/constants/Brig.ini", "ship/fortConstants/HarbourTower.ini"}) {
+  for (const char* file :
+       {"ship/constants/Sloop.ini", "ship/constants/Brig.ini", "ship/fortConstants/HarbourTower.ini"}) {
     SCOPED_TRACE(file);
     igSmartPointer<igRegistry> registry = createInsensitiveRegistry();
     ASSERT_TRUE(registry->load((std::string(VEXIL_SOURCE_DIR "/data/data/") + file).c_str()));

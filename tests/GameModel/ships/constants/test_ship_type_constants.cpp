@@ -82,44 +82,144 @@ TEST_F(ShipTypes, EveryClassHasItsBaseAndFieldsInOrder) {
                     ref = ":igObjectRefMetaField", e = ":igEnumMetaField", fa = ":igFloatArrayMetaField",
                     u64 = ":igUnsignedLongMetaField";
   const ClassShape shapes[] = {
-      {&qenStaticCombatantConstants::getClassMetaSafe, "qenStaticCombatantConstants", "igObject", false,
-       {"_shipTypeFriendlyName" + s, "_graphicsFileName" + s, "_lowResGraphicsFileName" + s, "_combatUIFileName" + s,
-        "_selectionHeight" + fl, "_bowsprayParticle" + s, "_bowsprayGeometry" + s, "_combatantInfoKey" + s,
-        "_alwaysDrawCaptain" + b, "_archetype" + e, "_batteries" + ref, "_hitLocations" + ref,
-        "_sailUVScale:igVec2fMetaField", "_maxSquareSailRotation" + fl, "_hullLength" + fl, "_hullBeam" + fl,
-        "_heightOffset" + fl, "_hullWeight" + fl, "_shipRollSpeedLimit" + fl, "_rollPeriod" + fl, "_rollAmount" + fl,
-        "_pitchPeriod" + fl, "_pitchAmount" + fl, "_maxHeel" + fl, "_maxRudderAngle" + fl,
-        "_containerDescriptionString" + s, "_backwardDragMult" + fl, "_sidewaysDragMult" + fl,
-        "_inertia:igVec3fMetaField", "_collisionMass" + fl, "_minFP" + i, "_maxFP" + i, "_maxGrunts" + i,
-        "_explosionParticle" + s, "_explosionSound" + s, "_sinkingSound" + s, "_sinkSoundStopDepthM" + fl,
-        "_sinkBilgePumpStopDepthM" + fl, "_bowArcDegrees" + i, "_sternArcDegrees" + i, "_bowArcCos" + fl,
-        "_sternArcCos" + fl, "_minGunPercent" + fl, "_outfittingString" + s, "_AIOutfittingString" + s,
-        "_outfitting" + ref, "_AIOutfitting" + ref, "_startingAmmo" + s, "_minProductionCost" + u64,
-        "_skirmishPointValue:igUnsignedIntMetaField", "_physicsHandle" + u64, "_physicsCameraHandle" + u64,
-        "_collisionSound" + s, "_FXCategoryListName" + s, "_customizableFlagName" + s, "_flagModelName" + s,
-        "_firingArcFileName" + s, "_firingArcNarrowFileName" + s, "_firingArcHeightOffset" + fl, "_windIndFileName" + s,
-        "_windIndHeightOffset" + fl, "_windIndScale" + fl, "_windIndOkMinMult" + fl, "_windIndGoodMinMult" + fl,
-        "_spawnCompiledResultsName" + s, "_combatLevel" + i}},
-      {&qenShipTypeConstants::getClassMetaSafe, "qenShipTypeConstants", "igObject", false,
+      {&qenStaticCombatantConstants::getClassMetaSafe,
+       "qenStaticCombatantConstants",
+       "igObject",
+       false,
+       {"_shipTypeFriendlyName" + s,
+        "_graphicsFileName" + s,
+        "_lowResGraphicsFileName" + s,
+        "_combatUIFileName" + s,
+        "_selectionHeight" + fl,
+        "_bowsprayParticle" + s,
+        "_bowsprayGeometry" + s,
+        "_combatantInfoKey" + s,
+        "_alwaysDrawCaptain" + b,
+        "_archetype" + e,
+        "_batteries" + ref,
+        "_hitLocations" + ref,
+        "_sailUVScale:igVec2fMetaField",
+        "_maxSquareSailRotation" + fl,
+        "_hullLength" + fl,
+        "_hullBeam" + fl,
+        "_heightOffset" + fl,
+        "_hullWeight" + fl,
+        "_shipRollSpeedLimit" + fl,
+        "_rollPeriod" + fl,
+        "_rollAmount" + fl,
+        "_pitchPeriod" + fl,
+        "_pitchAmount" + fl,
+        "_maxHeel" + fl,
+        "_maxRudderAngle" + fl,
+        "_containerDescriptionString" + s,
+        "_backwardDragMult" + fl,
+        "_sidewaysDragMult" + fl,
+        "_inertia:igVec3fMetaField",
+        "_collisionMass" + fl,
+        "_minFP" + i,
+        "_maxFP" + i,
+        "_maxGrunts" + i,
+        "_explosionParticle" + s,
+        "_explosionSound" + s,
+        "_sinkingSound" + s,
+        "_sinkSoundStopDepthM" + fl,
+        "_sinkBilgePumpStopDepthM" + fl,
+        "_bowArcDegrees" + i,
+        "_sternArcDegrees" + i,
+        "_bowArcCos" + fl,
+        "_sternArcCos" + fl,
+        "_minGunPercent" + fl,
+        "_outfittingString" + s,
+        "_AIOutfittingString" + s,
+        "_outfitting" + ref,
+        "_AIOutfitting" + ref,
+        "_startingAmmo" + s,
+        "_minProductionCost" + u64,
+        "_skirmishPointValue:igUnsignedIntMetaField",
+        "_physicsHandle" + u64,
+        "_physicsCameraHandle" + u64,
+        "_collisionSound" + s,
+        "_FXCategoryListName" + s,
+        "_customizableFlagName" + s,
+        "_flagModelName" + s,
+        "_firingArcFileName" + s,
+        "_firingArcNarrowFileName" + s,
+        "_firingArcHeightOffset" + fl,
+        "_windIndFileName" + s,
+        "_windIndHeightOffset" + fl,
+        "_windIndScale" + fl,
+        "_windIndOkMinMult" + fl,
+        "_windIndGoodMinMult" + fl,
+        "_spawnCompiledResultsName" + s,
+        "_combatLevel" + i}},
+      {&qenShipTypeConstants::getClassMetaSafe,
+       "qenShipTypeConstants",
+       "igObject",
+       false,
        {"_name" + s, "_dynamicMotionConstants" + ref, "_dynamicSailingMapMotionConstants" + ref,
         "_dynamicCombatConstants" + ref, "_staticConstants" + ref}},
-      {&qenDynamicCombatConstants::getClassMetaSafe, "qenDynamicCombatConstants", "qenSharedObject", false,
-       {"_cargoCapacity" + fl, "_maxCrew" + i, "_draftEmptyCm" + fl, "_draftFullCm" + fl,
-        "_navZoneMaxAttackDistMult" + fl, "_navZoneMaxAttackDistMod" + fl, "_killAILootGainedMult" + fl,
-        "_killAILootGainedMod" + fl, "_surrenderedGoodsMult" + fl, "_grapplingAttackMod" + i,
-        "_grapplingDefenseMod" + i, "_boarderSpawnLevel" + i, "_boardingWaves" + i, "_repairTime" + fa,
-        "_maxIntegrity" + fa, "_damageReduction" + fa, "_minAbsorbPercent" + fa, "_mastDamageReduction" + fl,
-        "_damageAimMults" + fa, "_damageNationMults" + fa, "_nationReceiveDamageMults" + fa,
-        "_damageArchetypeMults" + fa, "_archetypeReceiveDamageMults" + fa, "_areaReceiveDamageMult" + fa,
-        "_typeReceiveDamageMult" + fa, "_attackMod" + i, "_defenseModSails" + i, "_defenseModCrew" + i,
-        "_defenseModBow" + i, "_defenseModStern" + i, "_defenseModSide" + i, "_gunneryEfficiency" + fl,
-        "_repairEfficiency" + fl, "_crewRecoveryMult" + fl, "_nationAggroMults" + fa, "_aggroRangeMult" + fl,
-        "_aggroRangeMod" + fl, "_aggroHateMult" + fl, "_aggroHateMod" + fl, "_damageLongRangeMult" + fl,
-        "_damageShortRangeMult" + fl, "_accuracyAimMods" + fa, "_accuracyShortRangeMod" + fl,
-        "_accuracyMidRangeMod" + fl, "_accuracyLongRangeMod" + fl, "_reloadMult" + fl, "_boardingRangeMult" + fl,
-        "_capturedShipLives" + i, "_cannonMaxRangeMult" + fl, "_cannonMaxRangeMod" + fl, "_trackingAttackMod" + i,
-        "_shipInsuranceMultiplier" + fl, "_shipMissionXpMult" + fl, "_dummyLastVariable" + b}},
-      {&qenMyCombatantConstants::getClassMetaSafe, "qenMyCombatantConstants", "qenSharedObject", false,
+      {&qenDynamicCombatConstants::getClassMetaSafe,
+       "qenDynamicCombatConstants",
+       "qenSharedObject",
+       false,
+       {"_cargoCapacity" + fl,
+        "_maxCrew" + i,
+        "_draftEmptyCm" + fl,
+        "_draftFullCm" + fl,
+        "_navZoneMaxAttackDistMult" + fl,
+        "_navZoneMaxAttackDistMod" + fl,
+        "_killAILootGainedMult" + fl,
+        "_killAILootGainedMod" + fl,
+        "_surrenderedGoodsMult" + fl,
+        "_grapplingAttackMod" + i,
+        "_grapplingDefenseMod" + i,
+        "_boarderSpawnLevel" + i,
+        "_boardingWaves" + i,
+        "_repairTime" + fa,
+        "_maxIntegrity" + fa,
+        "_damageReduction" + fa,
+        "_minAbsorbPercent" + fa,
+        "_mastDamageReduction" + fl,
+        "_damageAimMults" + fa,
+        "_damageNationMults" + fa,
+        "_nationReceiveDamageMults" + fa,
+        "_damageArchetypeMults" + fa,
+        "_archetypeReceiveDamageMults" + fa,
+        "_areaReceiveDamageMult" + fa,
+        "_typeReceiveDamageMult" + fa,
+        "_attackMod" + i,
+        "_defenseModSails" + i,
+        "_defenseModCrew" + i,
+        "_defenseModBow" + i,
+        "_defenseModStern" + i,
+        "_defenseModSide" + i,
+        "_gunneryEfficiency" + fl,
+        "_repairEfficiency" + fl,
+        "_crewRecoveryMult" + fl,
+        "_nationAggroMults" + fa,
+        "_aggroRangeMult" + fl,
+        "_aggroRangeMod" + fl,
+        "_aggroHateMult" + fl,
+        "_aggroHateMod" + fl,
+        "_damageLongRangeMult" + fl,
+        "_damageShortRangeMult" + fl,
+        "_accuracyAimMods" + fa,
+        "_accuracyShortRangeMod" + fl,
+        "_accuracyMidRangeMod" + fl,
+        "_accuracyLongRangeMod" + fl,
+        "_reloadMult" + fl,
+        "_boardingRangeMult" + fl,
+        "_capturedShipLives" + i,
+        "_cannonMaxRangeMult" + fl,
+        "_cannonMaxRangeMod" + fl,
+        "_trackingAttackMod" + i,
+        "_shipInsuranceMultiplier" + fl,
+        "_shipMissionXpMult" + fl,
+        "_dummyLastVariable" + b}},
+      {&qenMyCombatantConstants::getClassMetaSafe,
+       "qenMyCombatantConstants",
+       "qenSharedObject",
+       false,
        {"_myZoneConsts" + ref, "_mySailingMapConsts" + ref, "_combatConsts" + ref, "_motionConsts" + ref,
         "_shipConstants" + ref, "_name" + s, "_deedName" + s, "_isSailingMap" + b, "_modifiedShipConstants" + ref}},
   };
@@ -195,8 +295,8 @@ TEST_F(ShipTypes, AFailedShipFolderStopsTheFortsAndOnlyItsFirstFailureIsFatal) {
   std::filesystem::remove_all(dir.file("data/ship/constants"));
   EXPECT_FALSE(list->initialize());
   EXPECT_EQ(list->getCount(), 0);
-  EXPECT_TRUE(logged(LogSevFatal, "Failed to open folder for ship constants: " +
-                                      GetRemoteFullPath("data\\ship\\constants\\")));
+  EXPECT_TRUE(
+      logged(LogSevFatal, "Failed to open folder for ship constants: " + GetRemoteFullPath("data\\ship\\constants\\")));
 }
 
 TEST_F(ShipTypes, ATypeStopsAtItsFirstMissingBlockKeepingWhatWasRead) {
@@ -205,17 +305,14 @@ TEST_F(ShipTypes, ATypeStopsAtItsFirstMissingBlockKeepingWhatWasRead) {
     const char* drop;
     bool motion, combat, statics;
   } cases[] = {
-      {"[Dynamic]", false, false, false},
-      {"[DynamicArrays]", true, false, false},
-      {"[Combat]", true, false, false},
-      {"[Static]", true, true, false},
-      {"[SailingMap]", true, true, true},
+      {"[Dynamic]", false, false, false}, {"[DynamicArrays]", true, false, false}, {"[Combat]", true, false, false},
+      {"[Static]", true, true, false},    {"[SailingMap]", true, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drop);
     igSmartPointer<qenShipTypeConstants> type = qenShipTypeConstants::_instantiateRef();
-    igSmartPointer<igRegistry> file = registry(
-        shipTypeFile({"[Static]", "shipTypeFriendlyName = Sloop", "hullLength = 12"}, {c.drop}));
+    igSmartPointer<igRegistry> file =
+        registry(shipTypeFile({"[Static]", "shipTypeFriendlyName = Sloop", "hullLength = 12"}, {c.drop}));
     EXPECT_FALSE(type->initFromRegistry(file.get()));
     // The file's values, or the block defaults when the block was never reached.
     EXPECT_EQ(type->getDynamicMotionConstants()->getMaxRudderDrag(), c.motion ? 0.5f : 0.0f);
@@ -271,17 +368,15 @@ TEST_F(ShipTypes, BatteriesStopAtTheFirstGapAndAreFoundByDeckArcAndStyle) {
 
   igSmartPointer<qenShipTypeConstants> type = qenShipTypeConstants::_instantiateRef();
   type->setStaticConstants(statics.get());
-  const struct {
-    int32_t index, count;
-  } counts[] = {{-1, 0}, {0, 4}, {1, 12}, {2, 0}};
+  const struct { int32_t index, count; } counts[] = {{-1, 0}, {0, 4}, {1, 12}, {2, 0}};
   for (const auto& c : counts) EXPECT_EQ(type->getMaxCannonCount(c.index), c.count) << c.index;
 }
 
 TEST_F(ShipTypes, HitLocationsPutSolidPartsFirstAndLinkTheTypesTree) {
   buildParts();
   igSmartPointer<qenStaticCombatantConstants> statics = qenStaticCombatantConstants::_instantiateRef();
-  ASSERT_TRUE(statics->initFromRegistry(registry(shipTypeFile({"[Static]", "shipTypeFriendlyName = Sloop"})).get(),
-                                        "Static"));
+  ASSERT_TRUE(
+      statics->initFromRegistry(registry(shipTypeFile({"[Static]", "shipTypeFriendlyName = Sloop"})).get(), "Static"));
   // The file names Foremast, Hull_Port and ForeSail, not Jib.
   ASSERT_EQ(statics->getHitLocationCount(), 3);
   const char* order[] = {"Hull_Port", "Foremast", "ForeSail"};
@@ -303,8 +398,12 @@ TEST_F(ShipTypes, OutfitSizesFollowTheContainerWordsPrefix) {
   const struct {
     const char* word;
     qenEnums::OutfitSize size;
-  } cases[] = {{"SmallContainer", qenEnums::SMALL}, {"mediumHold", qenEnums::MEDIUM}, {"LARGE", qenEnums::LARGE},
-               {"VeryLargeHold", qenEnums::VERY_LARGE}, {"Huge", qenEnums::HUGE}, {"", qenEnums::HUGE},
+  } cases[] = {{"SmallContainer", qenEnums::SMALL},
+               {"mediumHold", qenEnums::MEDIUM},
+               {"LARGE", qenEnums::LARGE},
+               {"VeryLargeHold", qenEnums::VERY_LARGE},
+               {"Huge", qenEnums::HUGE},
+               {"", qenEnums::HUGE},
                {"Smal", qenEnums::HUGE}};
   for (const auto& c : cases) {
     igSmartPointer<qenStaticCombatantConstants> statics = qenStaticCombatantConstants::_instantiateRef();
@@ -329,7 +428,8 @@ TEST_F(ShipTypes, OutfittingTextsBecomeUnitsOnlyOnAServer) {
     ASSERT_TRUE(statics->initFromRegistry(
         registry(shipTypeFile({"[Static]", "shipTypeFriendlyName = Sloop", text, "AIOutfittingString = "})).get(),
         "Static"));
-    EXPECT_TRUE(logged(LogSevWarning, "couldn't find amount for outfitting @qenInventoryType:7 for Sloop setting to one"));
+    EXPECT_TRUE(
+        logged(LogSevWarning, "couldn't find amount for outfitting @qenInventoryType:7 for Sloop setting to one"));
     EXPECT_EQ(logged(LogSevError, "couldn't find outfitting @qenInventoryType:9 for Sloop"), server);
     ASSERT_EQ(statics->getOutfitting()->getCount(), server ? 2 : 0);
     EXPECT_EQ(statics->getAIOutfitting()->getCount(), 0);

@@ -182,9 +182,10 @@ TEST_F(AdvancementTest, TheSkillNuggetRefusesOneCooldownHashUnderTwoNames) {
   EXPECT_TRUE(qenSkillNugget::checkCooldownCategories(skills.get()));
   add("F", "cannons", 5);
   EXPECT_FALSE(qenSkillNugget::checkCooldownCategories(skills.get()));
-  EXPECT_TRUE(loggedAt("Two skills found with the same cooldown category hash (5) but with different string (Cannons and "
-                       "cannons) ",
-                       LogSevError));
+  EXPECT_TRUE(
+      loggedAt("Two skills found with the same cooldown category hash (5) but with different string (Cannons and "
+               "cannons) ",
+               LogSevError));
 }
 
 }  // namespace

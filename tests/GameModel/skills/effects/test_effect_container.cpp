@@ -72,15 +72,16 @@ TEST_F(EffectContainer, TheCategoryRuleReplacesEqualRefusesStrongerAndKeepsWeake
     int incoming;
     bool added;
     std::vector<int> left;  // priorities left, in order
-  } cases[] = {{{5}, 5, true, {5}}, {{6}, 5, false, {6}}, {{3, 6}, 5, false, {6}}, {{3}, 5, true, {5}}, {{}, 1, true, {1}}};
+  } cases[] = {
+      {{5}, 5, true, {5}}, {{6}, 5, false, {6}}, {{3, 6}, 5, false, {6}}, {{3}, 5, true, {5}}, {{}, 1, true, {1}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.incoming);
     qenGameEffectManager::init();
     container = qenGameEffectContainer::_instantiateRef();
     for (int p : c.present) {
-      ASSERT_NE(container->addEffect(addTemplate(("Armour" + std::to_string(p)).c_str(), -1, "Armour", p)
-                                         ->getEffectType()),
-                nullptr);
+      ASSERT_NE(
+          container->addEffect(addTemplate(("Armour" + std::to_string(p)).c_str(), -1, "Armour", p)->getEffectType()),
+          nullptr);
     }
     qenGameEffect* made = container->addEffect(addTemplate("Incoming", -1, "armour", c.incoming)->getEffectType());
     EXPECT_EQ(made != nullptr, c.added);
@@ -98,8 +99,8 @@ TEST_F(EffectContainer, OneCleanRaisesEachEventOnceOnTheOwnerInOrder) {
   container->addEffect("Strong");  // replaces Weak
   addTemplate("Other", -1);
   container->addEffect("Other");
-  EXPECT_EQ(cleanEvents(), (std::vector<Event>{EventKind::EffectAdded, EventKind::EffectRemoved,
-                                               EventKind::InteractionEffectAdded}));
+  EXPECT_EQ(cleanEvents(),
+            (std::vector<Event>{EventKind::EffectAdded, EventKind::EffectRemoved, EventKind::InteractionEffectAdded}));
   EXPECT_TRUE(cleanEvents().empty()) << "the flags are cleared";
   EXPECT_TRUE(container->removeEffectsByName("strong"));
   EXPECT_EQ(cleanEvents(), (std::vector<Event>{EventKind::EffectRemoved, EventKind::InteractionEffectRemoved}));
@@ -244,8 +245,7 @@ TEST_F(EffectContainer, ABoardingModEffectTellsTheOwnerItsModificationsChangedAt
   qenGameEffectManager::getInstance()->getEffectTemplates()->append(made.get());
   listener->events.clear();
   ASSERT_NE(container->addEffect("Boarders"), nullptr);
-  EXPECT_EQ(listener->events,
-            (std::vector<Event>{EventKind::ModificationChange, EventKind::CloseCombatEntered}));
+  EXPECT_EQ(listener->events, (std::vector<Event>{EventKind::ModificationChange, EventKind::CloseCombatEntered}));
   listener->events.clear();
   EXPECT_TRUE(container->removeEffectsByName("Boarders"));
   EXPECT_EQ(listener->events, (std::vector<Event>{EventKind::CloseCombatLeft, EventKind::ModificationChange}));

@@ -50,48 +50,101 @@ class GameEffects : public GameModelTest {
 TEST(GameEffectRegistration, EveryClassHasItsBaseFieldsAndReplicationFlags) {
   libGameModel_arkRegister();
   const std::vector<ClassShape> shapes = {
-      {&qenGameEffectTemplate::getClassMetaSafe, "qenGameEffectTemplate", "igObject", false,
-       {"_effectClass:igStringMetaField", "_delayTime:igFloatMetaField", "_baseDuration:igFloatMetaField",
-        "_baseDurationName:igStringMetaField", "_effectType:igStringMetaField",
-        "_effectTypeID:igUnsignedIntMetaField", "_categories:igObjectRefMetaField", "_priority:igIntMetaField",
-        "_cancelEvents:igObjectRefMetaField", "_statusIcon:igStringMetaField", "_minimapIcon:igStringMetaField",
-        "_minimapIconColor:igUnsignedIntMetaField", "_friendFloatyIcon:igStringMetaField",
-        "_enemyFloatyIcon:igStringMetaField", "_neutralFloatyIcon:igStringMetaField", "_delayInit:igBoolMetaField",
-        "_update:igBoolMetaField", "_masterEffect:igBoolMetaField", "_addOnce:igBoolMetaField",
-        "_persistent:igBoolMetaField", "_startEvent:igIntMetaField", "_finishEvent:igIntMetaField",
-        "_startResults:igObjectRefMetaField", "_finishResults:igObjectRefMetaField", "_displayKey:igStringMetaField", "_interactionEffect:igBoolMetaField", "_displayTimer:igBoolMetaField"}},
-      {&qenGameEffectManager::getClassMetaSafe, "qenGameEffectManager", "igObject", false,
+      {&qenGameEffectTemplate::getClassMetaSafe,
+       "qenGameEffectTemplate",
+       "igObject",
+       false,
+       {"_effectClass:igStringMetaField",
+        "_delayTime:igFloatMetaField",
+        "_baseDuration:igFloatMetaField",
+        "_baseDurationName:igStringMetaField",
+        "_effectType:igStringMetaField",
+        "_effectTypeID:igUnsignedIntMetaField",
+        "_categories:igObjectRefMetaField",
+        "_priority:igIntMetaField",
+        "_cancelEvents:igObjectRefMetaField",
+        "_statusIcon:igStringMetaField",
+        "_minimapIcon:igStringMetaField",
+        "_minimapIconColor:igUnsignedIntMetaField",
+        "_friendFloatyIcon:igStringMetaField",
+        "_enemyFloatyIcon:igStringMetaField",
+        "_neutralFloatyIcon:igStringMetaField",
+        "_delayInit:igBoolMetaField",
+        "_update:igBoolMetaField",
+        "_masterEffect:igBoolMetaField",
+        "_addOnce:igBoolMetaField",
+        "_persistent:igBoolMetaField",
+        "_startEvent:igIntMetaField",
+        "_finishEvent:igIntMetaField",
+        "_startResults:igObjectRefMetaField",
+        "_finishResults:igObjectRefMetaField",
+        "_displayKey:igStringMetaField",
+        "_interactionEffect:igBoolMetaField",
+        "_displayTimer:igBoolMetaField"}},
+      {&qenGameEffectManager::getClassMetaSafe,
+       "qenGameEffectManager",
+       "igObject",
+       false,
        {"_gameEffectFile:igStringMetaField", "_effectTemplates:igObjectRefMetaField",
         "_namedTimes:igObjectRefMetaField"}},
       {&qenGameEffectTemplateList::getClassMetaSafe, "qenGameEffectTemplateList", "igObjectList", false, {}},
       {&qenGameEffectList::getClassMetaSafe, "qenGameEffectList", "igObjectList", false, {}},
-      {&qenGameEffectNugget::getClassMetaSafe, "qenGameEffectNugget", "qenNugget", false,
+      {&qenGameEffectNugget::getClassMetaSafe,
+       "qenGameEffectNugget",
+       "qenNugget",
+       false,
        {"_effectTemplates:igObjectRefMetaField", "_namedTimes:igObjectRefMetaField"}},
-      {&qenGameEffect::getClassMetaSafe, "qenGameEffect", "qenSharedObject", false,
+      {&qenGameEffect::getClassMetaSafe,
+       "qenGameEffect",
+       "qenSharedObject",
+       false,
        {"_effectType:igStringMetaField", "_delayTarget:igFloatMetaField", "_expireTargetShared:igFloatMetaField",
-        "_expireTargetPersistent:igLongMetaField", "_calcDuration:igFloatMetaField",
-        "_durationMult:igFloatMetaField", "_hasInitialized:igBoolMetaField", "_hasExpired:igBoolMetaField",
-        "_creatorStringID:igUnsignedIntMetaField", "_effectTemplate:igObjectRefMetaField",
-        "_intensityMult:igFloatMetaField", "_clientCalcDuration:igFloatMetaField", "_displayedYet:igBoolMetaField"}},
-      {&qenGameEffectContainer::getClassMetaSafe, "qenGameEffectContainer", "qenSharedStupidObjectList", false,
-       {"_timedEffects:igIntMetaField", "_masterContainer:igObjectRefMetaField",
-        "_isMasterContainer:igBoolMetaField", "_blockTypes:igObjectRefMetaField",
-        "_animationSuffix:igStringMetaField"}},
-      {&qenBlockingEffect::getClassMetaSafe, "qenBlockingEffect", "qenGameEffect", false,
+        "_expireTargetPersistent:igLongMetaField", "_calcDuration:igFloatMetaField", "_durationMult:igFloatMetaField",
+        "_hasInitialized:igBoolMetaField", "_hasExpired:igBoolMetaField", "_creatorStringID:igUnsignedIntMetaField",
+        "_effectTemplate:igObjectRefMetaField", "_intensityMult:igFloatMetaField",
+        "_clientCalcDuration:igFloatMetaField", "_displayedYet:igBoolMetaField"}},
+      {&qenGameEffectContainer::getClassMetaSafe,
+       "qenGameEffectContainer",
+       "qenSharedStupidObjectList",
+       false,
+       {"_timedEffects:igIntMetaField", "_masterContainer:igObjectRefMetaField", "_isMasterContainer:igBoolMetaField",
+        "_blockTypes:igObjectRefMetaField", "_animationSuffix:igStringMetaField"}},
+      {&qenBlockingEffect::getClassMetaSafe,
+       "qenBlockingEffect",
+       "qenGameEffect",
+       false,
        {"_targetID:igLongMetaField"}},
-      {&qenBlockingEffectTemplate::getClassMetaSafe, "qenBlockingEffectTemplate", "qenGameEffectTemplate", false,
+      {&qenBlockingEffectTemplate::getClassMetaSafe,
+       "qenBlockingEffectTemplate",
+       "qenGameEffectTemplate",
+       false,
        {"_blockTypes:igObjectRefMetaField", "_isTargetType:igBoolMetaField", "_blockType:igStringMetaField"}},
-      {&qenChannelingEffect::getClassMetaSafe, "qenChannelingEffect", "qenGameEffect", false,
+      {&qenChannelingEffect::getClassMetaSafe,
+       "qenChannelingEffect",
+       "qenGameEffect",
+       false,
        {"_floatyName:igStringMetaField", "_floatyIconName:igStringMetaField"}},
-      {&qenChannelingEffectTemplate::getClassMetaSafe, "qenChannelingEffectTemplate", "qenGameEffectTemplate",
-       false, {"_interruptedResults:igObjectRefMetaField"}},
-      {&qenSuffixEffectTemplate::getClassMetaSafe, "qenSuffixEffectTemplate", "qenGameEffectTemplate", false,
+      {&qenChannelingEffectTemplate::getClassMetaSafe,
+       "qenChannelingEffectTemplate",
+       "qenGameEffectTemplate",
+       false,
+       {"_interruptedResults:igObjectRefMetaField"}},
+      {&qenSuffixEffectTemplate::getClassMetaSafe,
+       "qenSuffixEffectTemplate",
+       "qenGameEffectTemplate",
+       false,
        {"_suffix:igStringMetaField", "_suffixPriority:igIntMetaField"}},
       {&qenSuffixEffect::getClassMetaSafe, "qenSuffixEffect", "qenGameEffect", false, {}},
-      {&qenIFFColorEffectTemplate::getClassMetaSafe, "qenIFFColorEffectTemplate", "qenGameEffectTemplate", false,
+      {&qenIFFColorEffectTemplate::getClassMetaSafe,
+       "qenIFFColorEffectTemplate",
+       "qenGameEffectTemplate",
+       false,
        {"_IFFColorType:igEnumMetaField"}},
-      {&qenBoardingModEffectTemplate::getClassMetaSafe, "qenBoardingModEffectTemplate", "qenGameEffectTemplate",
-       false, {"_spawnTable:igStringMetaField", "_isLieutenant:igBoolMetaField"}},
+      {&qenBoardingModEffectTemplate::getClassMetaSafe,
+       "qenBoardingModEffectTemplate",
+       "qenGameEffectTemplate",
+       false,
+       {"_spawnTable:igStringMetaField", "_isLieutenant:igBoolMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 
@@ -111,15 +164,15 @@ TEST(GameEffectRegistration, EveryClassHasItsBaseFieldsAndReplicationFlags) {
 TEST_F(GameEffects, OnlyTheTableFieldsTravelAndOnlyTheStoredOnesAreStored) {
   EXPECT_EQ(replicatedFieldsOf(addClass(81, qenGameEffect::getClassMetaSafe())),
             (std::vector<std::string>{"_effectType 1 0 1", "_delayTarget 0 0 1", "_expireTargetShared 1 1 0",
-                                      "_expireTargetPersistent 0 0 1", "_calcDuration 1 1 1",
-                                      "_durationMult 0 0 1", "_hasInitialized 0 0 1", "_hasExpired 0 0 1",
-                                      "_creatorStringID 0 0 1", "_intensityMult 1 1 1"}));
+                                      "_expireTargetPersistent 0 0 1", "_calcDuration 1 1 1", "_durationMult 0 0 1",
+                                      "_hasInitialized 0 0 1", "_hasExpired 0 0 1", "_creatorStringID 0 0 1",
+                                      "_intensityMult 1 1 1"}));
   const std::vector<std::string> blocking = replicatedFieldsOf(addClass(82, qenBlockingEffect::getClassMetaSafe()));
   ASSERT_FALSE(blocking.empty());
   EXPECT_EQ(blocking.back(), "_targetID 1 0 1");
   EXPECT_EQ(replicatedFieldsOf(addClass(83, qenGameEffectContainer::getClassMetaSafe())),
-            (std::vector<std::string>{"_timedEffects 1 1 1", "_masterContainer 1 1 0",
-                                      "_isMasterContainer 1 1 0", "_animationSuffix 1 1 1"}));
+            (std::vector<std::string>{"_timedEffects 1 1 1", "_masterContainer 1 1 0", "_isMasterContainer 1 1 0",
+                                      "_animationSuffix 1 1 1"}));
 }
 
 TEST_F(GameEffects, WithoutTemplateEveryQuestionHasItsNeutralAnswer) {
@@ -148,7 +201,9 @@ TEST_F(GameEffects, StartSetsTheExpiryFromTheMultipliedDurationAndAZeroDurationE
     float mult;
     bool expiredAtOnce;
     float expiry;
-  } cases[] = {{timed, 1.0f, false, 105.0f}, {timed, 2.0f, false, 110.0f}, {timed, 0.0f, true, 105.0f},
+  } cases[] = {{timed, 1.0f, false, 105.0f},
+               {timed, 2.0f, false, 110.0f},
+               {timed, 0.0f, true, 105.0f},
                {untimed, 1.0f, false, 99.0f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mult);
@@ -363,10 +418,11 @@ TEST_F(GameEffects, TemplatesLoadTheirNamedResultListsAndTheColourByMemberName) 
   igSmartPointer<qenTestTriggerResult> result = qenTestTriggerResult::_instantiateRef();
   cheer->append(result.get());
   ASSERT_TRUE(writeObjectToXML(cheer.get(), dir.file("data/server/compiledResults/Cheer.xml").c_str()));
-  const std::string ini = dir.write("effects.ini",
-                                    "[Cheering]\neffectClass=qenChannelingEffectTemplate\nstartResults=Cheer.xml\n"
-                                    "finishResults=Gone.xml\ninterruptedResults=cheer.xml\n"
-                                    "[Marked]\neffectClass=qenIFFColorEffectTemplate\nIFFColorType=IFF_COLOR_PC_HATED\n");
+  const std::string ini =
+      dir.write("effects.ini",
+                "[Cheering]\neffectClass=qenChannelingEffectTemplate\nstartResults=Cheer.xml\n"
+                "finishResults=Gone.xml\ninterruptedResults=cheer.xml\n"
+                "[Marked]\neffectClass=qenIFFColorEffectTemplate\nIFFColorType=IFF_COLOR_PC_HATED\n");
   GamePathScope scope(dir.path());
   igSmartPointer<igRegistry> registry = igRegistry::_instantiateRef();
   registry->setCaseInsensitive(true);

@@ -28,10 +28,17 @@ struct StackCase {
 };
 
 igSmartPointer<qenStackingCategory> makeCategory(const std::string& kind) {
-  if (kind == "Unlimited") return igSmartPointer<qenStackingCategory>(igSmartPointer<qenUnlimitedStackingCategory>(qenUnlimitedStackingCategory::_instantiateRef()));
-  if (kind == "Greatest") return igSmartPointer<qenStackingCategory>(igSmartPointer<qenGreatestStackingCategory>(qenGreatestStackingCategory::_instantiateRef()));
-  if (kind == "Accumulated") return igSmartPointer<qenStackingCategory>(igSmartPointer<qenAccumulatedStackingCategory>(qenAccumulatedStackingCategory::_instantiateRef()));
-  return igSmartPointer<qenStackingCategory>(igSmartPointer<qenDiminishingStackingCategory>(qenDiminishingStackingCategory::_instantiateRef()));
+  if (kind == "Unlimited")
+    return igSmartPointer<qenStackingCategory>(
+        igSmartPointer<qenUnlimitedStackingCategory>(qenUnlimitedStackingCategory::_instantiateRef()));
+  if (kind == "Greatest")
+    return igSmartPointer<qenStackingCategory>(
+        igSmartPointer<qenGreatestStackingCategory>(qenGreatestStackingCategory::_instantiateRef()));
+  if (kind == "Accumulated")
+    return igSmartPointer<qenStackingCategory>(
+        igSmartPointer<qenAccumulatedStackingCategory>(qenAccumulatedStackingCategory::_instantiateRef()));
+  return igSmartPointer<qenStackingCategory>(
+      igSmartPointer<qenDiminishingStackingCategory>(qenDiminishingStackingCategory::_instantiateRef()));
 }
 
 }  // namespace
@@ -66,9 +73,10 @@ TEST_F(ModifierTest, EachStackingCategoryCombinesItsModifiersByItsRule) {
     EXPECT_NEAR(relativeSum, c.relative, 1e-5);
     EXPECT_EQ(stack->count(true), c.absoluteCount);
     EXPECT_EQ(stack->count(false), c.relativeCount);
-    EXPECT_EQ(logged(LogSevAssert, "You cannot mix positive and negative stacking in greatest stacking categories like " +
-                                       std::string(c.kind)),
-              c.warns);
+    EXPECT_EQ(
+        logged(LogSevAssert, "You cannot mix positive and negative stacking in greatest stacking categories like " +
+                                 std::string(c.kind)),
+        c.warns);
   }
 }
 
@@ -138,7 +146,8 @@ TEST_F(ModifierTest, ComputeMovesTheBaseLinearlyTowardsTheBestOrWorstFactorWithi
     EXPECT_NEAR(entry->compute(c.base), c.expected, 1e-3);
     const bool clampedHigh = std::string(c.what) == "above the maximum" || std::string(c.what) == "bounds left at zero";
     EXPECT_EQ(logged(LogSevInfo, "for attribute Probe is greater than max of"), clampedHigh);
-    EXPECT_EQ(logged(LogSevInfo, "for attribute Probe is less than min of"), std::string(c.what) == "below the minimum");
+    EXPECT_EQ(logged(LogSevInfo, "for attribute Probe is less than min of"),
+              std::string(c.what) == "below the minimum");
   }
 }
 
@@ -212,10 +221,17 @@ struct BindCase {
 };
 
 igSmartPointer<qenAttributeMapEntry> makeEntry(const std::string& kind) {
-  if (kind == "float") return igSmartPointer<qenAttributeMapEntry>(igSmartPointer<qenFloatAttributeMapEntry>(qenFloatAttributeMapEntry::_instantiateRef()));
-  if (kind == "int") return igSmartPointer<qenAttributeMapEntry>(igSmartPointer<qenIntAttributeMapEntry>(qenIntAttributeMapEntry::_instantiateRef()));
-  if (kind == "array") return igSmartPointer<qenAttributeMapEntry>(igSmartPointer<qenArrayAttributeMapEntry>(qenArrayAttributeMapEntry::_instantiateRef()));
-  return igSmartPointer<qenAttributeMapEntry>(igSmartPointer<qenAttributeMapEntry>(qenAttributeMapEntry::_instantiateRef()));
+  if (kind == "float")
+    return igSmartPointer<qenAttributeMapEntry>(
+        igSmartPointer<qenFloatAttributeMapEntry>(qenFloatAttributeMapEntry::_instantiateRef()));
+  if (kind == "int")
+    return igSmartPointer<qenAttributeMapEntry>(
+        igSmartPointer<qenIntAttributeMapEntry>(qenIntAttributeMapEntry::_instantiateRef()));
+  if (kind == "array")
+    return igSmartPointer<qenAttributeMapEntry>(
+        igSmartPointer<qenArrayAttributeMapEntry>(qenArrayAttributeMapEntry::_instantiateRef()));
+  return igSmartPointer<qenAttributeMapEntry>(
+      igSmartPointer<qenAttributeMapEntry>(qenAttributeMapEntry::_instantiateRef()));
 }
 
 }  // namespace
@@ -233,7 +249,8 @@ TEST_F(ModifierTest, BindingRefusesMissingFieldsWrongKindsAndIndexesOutOfBounds)
        "Source field _cargoCapacity for attribute Bad must be igIntMetaField to use the int type"},
       {"array", "_cargoCapacity", "_maxIntegrity", 0, 0,
        "Source field _cargoCapacity for attribute Bad must be igFloatArrayMetaField to use the array type"},
-      {"array", "_maxIntegrity", "_maxIntegrity", 9, 0, "source field _maxIntegrity index 9 for attribute Bad is out of bounds"},
+      {"array", "_maxIntegrity", "_maxIntegrity", 9, 0,
+       "source field _maxIntegrity index 9 for attribute Bad is out of bounds"},
       {"array", "_maxIntegrity", "_damageReduction", 8, -1,
        "dest field _damageReduction index -1 for attribute Bad is out of bounds"},
   };
@@ -329,12 +346,14 @@ TEST_F(ModifierTest, ABadAttributeOrGroupMemberFailsTheLoadWhileTheRestIsBound) 
        characteristics(floatEntry("Capacity", "_cargoCapacity") + floatEntry("Draft", "_draftEmptyCm"),
                        group("Hold", {"Capacity", "Ghost", "draft"}), "20"),
        {"Unable to find attribute Ghost in group Hold "}},
-      {"empty group", characteristics(floatEntry("Capacity", "_cargoCapacity"), group("Nothing", {}), "20"),
+      {"empty group",
+       characteristics(floatEntry("Capacity", "_cargoCapacity"), group("Nothing", {}), "20"),
        {"All attribute groups must contain at least one attribute Nothing does not"}},
       {"unbindable attribute",
        characteristics(floatEntry("Broken", "_maxCrew") + floatEntry("Capacity", "_cargoCapacity"), "", "20"),
        {"Unable to init attribute Broken"}},
-      {"maximum relative of zero", characteristics(floatEntry("Capacity", "_cargoCapacity"), "", "0"),
+      {"maximum relative of zero",
+       characteristics(floatEntry("Capacity", "_cargoCapacity"), "", "0"),
        {"maxRelative must be positive, not 0.000000"}},
       {"not a manager", "<qenAttributeGroup><name>x</name></qenAttributeGroup>", {"Unable to read attribute manager"}},
   };

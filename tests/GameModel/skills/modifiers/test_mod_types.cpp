@@ -100,7 +100,8 @@ TEST_F(ModTypes, ModifiersAreParsedOnFirstGatheringAndABadCategoryIsReportedEach
   sails->collectModifiers(gathered.get());
   ASSERT_EQ(gathered->getCount(), 1);
   EXPECT_EQ(gathered->get(0), sails->getModifications()->get(0));
-  EXPECT_TRUE(LogCapture::contains("qenModType Topsails was unable to parse modifier string SpeedWind2 = 1, Ghost = 3"));
+  EXPECT_TRUE(
+      LogCapture::contains("qenModType Topsails was unable to parse modifier string SpeedWind2 = 1, Ghost = 3"));
   sails->collectModifiers(gathered.get());
   EXPECT_EQ(sails->getModifications()->getCount(), 1);  // parsed once
   EXPECT_EQ(gathered->getCount(), 2);
@@ -109,7 +110,8 @@ TEST_F(ModTypes, ModifiersAreParsedOnFirstGatheringAndABadCategoryIsReportedEach
   for (int i = 0; i < 2; ++i) stray->collectModifiers(gathered.get());
   int reports = 0;
   for (const CapturedLine& line : LogCapture::lines()) {
-    if (line.severity == LogSevFatal && line.text == "qenModType Stray contains invalid stacking category Nowhere") ++reports;
+    if (line.severity == LogSevFatal && line.text == "qenModType Stray contains invalid stacking category Nowhere")
+      ++reports;
   }
   EXPECT_EQ(reports, 2);
   igSmartPointer<qenModType> empty = modType("Plain", "Nowhere", "");
@@ -131,7 +133,8 @@ TEST_F(ModTypes, AvatarItemsNameTheirSchoolAndGroupTemporaryItemsAsMainHand) {
     const char* key;
   };
   const std::vector<SchoolCase> cases = {
-      {qenEnums::WEAPON_TYPE_SWORD, qenEnums::WEAPON_SUB_TYPE_RAPIER, "WEAPON_TYPE_SWORD_WEAPON_SUB_TYPE_RAPIER_school"},
+      {qenEnums::WEAPON_TYPE_SWORD, qenEnums::WEAPON_SUB_TYPE_RAPIER,
+       "WEAPON_TYPE_SWORD_WEAPON_SUB_TYPE_RAPIER_school"},
       {qenEnums::WEAPON_TYPE_SWORD, qenEnums::WEAPON_SUB_TYPE_ANY, nullptr},
       {qenEnums::WEAPON_TYPE_FIST, qenEnums::WEAPON_SUB_TYPE_CUTLASS, "WEAPON_TYPE_FIST_school"},
       {qenEnums::WEAPON_TYPE_PISTOL, qenEnums::WEAPON_SUB_TYPE_RAPIER, nullptr},

@@ -8,8 +8,7 @@ IG_LIBRARY(CoreTest)
 
 igMetaEnum* getSampleColourMetaEnum() {
   static igMetaEnum* metaEnum = [] {
-    static const char* const names[] = {"COLOUR_UNKNOWN", "COLOUR_RED", "COLOUR_GREEN",
-                                        "COLOUR_SCARLET", "COLOUR_MAX"};
+    static const char* const names[] = {"COLOUR_UNKNOWN", "COLOUR_RED", "COLOUR_GREEN", "COLOUR_SCARLET", "COLOUR_MAX"};
     static const int32_t values[] = {-1, 0, 1, 0, 2};
     return igMetaEnum::createMetaEnum("SampleColour", names, values, 5);
   }();
@@ -76,9 +75,9 @@ IG_NO_FIELDS(SampleTornDown)
 
 int32_t SampleHookedPart::s_registered = 0;
 int32_t SampleHookedPart::s_destructed = 0;
-IG_IMPLEMENT_CLASS(SampleHookedPart, CoreTest,
-                   IG_CONCRETE | IG_USER_REGISTER([] { ++SampleHookedPart::s_registered; }) |
-                       IG_CLASS_DESTRUCTOR([] { ++SampleHookedPart::s_destructed; }))
+IG_IMPLEMENT_CLASS(SampleHookedPart, CoreTest, IG_CONCRETE | IG_USER_REGISTER([] {
+                                                 ++SampleHookedPart::s_registered;
+                                               }) | IG_CLASS_DESTRUCTOR([] { ++SampleHookedPart::s_destructed; }))
 IG_NO_FIELDS(SampleHookedPart)
 
 }  // namespace coretest

@@ -45,7 +45,7 @@ class SampleBase : public igNamedObject {
   IG_FIELD(igSmartPointer<SamplePart>, part)  // created with its owner
   IG_FIELD(SamplePart*, target)               // borrowed
   IG_FIELD_ARRAY(int32_t, tally, 4)
-  IG_FIELD(int32_t, scratch)                  // run-time state
+  IG_FIELD(int32_t, scratch)  // run-time state
   IG_GETSET(title, Title)
   IG_GET(part, Part)
 };

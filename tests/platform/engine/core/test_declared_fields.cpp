@@ -100,8 +100,7 @@ std::vector<std::string> declared(const char* const* names) {
 
 TEST(DeclaredFields, AreTheClassOwnInDeclarationOrderWithThoseOfTheTemplateAboveIt) {
   using V = std::vector<std::string>;
-  EXPECT_EQ(declared(igClassAccess::declaredFieldNames<FromTemplate>()),
-            (V{"_held", "_own", "_tally"}));
+  EXPECT_EQ(declared(igClassAccess::declaredFieldNames<FromTemplate>()), (V{"_held", "_own", "_tally"}));
   EXPECT_EQ(declared(igClassAccess::declaredFieldNames<NoFieldsOfItsOwn>()), V{});
   EXPECT_EQ(declared(igClassAccess::declaredFieldNames<igObject>()), V{});
 
@@ -124,8 +123,7 @@ class DeclaredFieldsDeath : public ::testing::Test {
 };
 
 TEST_F(DeclaredFieldsDeath, MissingOrMisplacedBuilderLineStopsRegistrationNamingClassAndField) {
-  EXPECT_DEATH(LineMissing::arkRegister(),
-               "class LineMissing declares a field without its builder line: _second");
+  EXPECT_DEATH(LineMissing::arkRegister(), "class LineMissing declares a field without its builder line: _second");
   EXPECT_DEATH(LinesSwapped::arkRegister(),
                "class LinesSwapped has a builder line out of its declaration order: _second");
   EXPECT_DEATH(LastLineMissing::arkRegister(),

@@ -15,8 +15,7 @@ namespace {
 
 std::vector<std::string> fieldNames(const igMetaObject* meta) {
   std::vector<std::string> names;
-  for (int32_t i = 0; i < meta->getMetaFieldCount(); ++i)
-    names.emplace_back(meta->getIndexedMetaField(i)->getName());
+  for (int32_t i = 0; i < meta->getMetaFieldCount(); ++i) names.emplace_back(meta->getIndexedMetaField(i)->getName());
   return names;
 }
 
@@ -45,9 +44,9 @@ TEST(ClassRegistration, LazyMetaHasNoFieldsUntilFirstUseRegistersClassBaseAndDep
 
 TEST(ClassRegistration, FieldsListInheritedFirstInDeclarationOrder) {
   igMetaObject* meta = SampleDerived::getClassTypeSafe();
-  const std::vector<std::string> expected = {
-      "_refCount", "_memPoolIndex", "_name",   "_title",  "_level", "_colour", "_speed",
-      "_position", "_part",         "_target", "_tally",  "_scratch", "_flag"};
+  const std::vector<std::string> expected = {"_refCount", "_memPoolIndex", "_name",     "_title", "_level",
+                                             "_colour",   "_speed",        "_position", "_part",  "_target",
+                                             "_tally",    "_scratch",      "_flag"};
   EXPECT_EQ(fieldNames(meta), expected);
   EXPECT_EQ(meta->getInheritedFieldCount(), 12);
   EXPECT_EQ(SampleBase::k_level, meta->getMetaField("_level"));
@@ -124,12 +123,9 @@ TEST(ClassRegistration, FieldsRoundTripThroughTheirTextForms) {
     const char* text;
   };
   const Case cases[] = {
-      {SampleBase::k_title, "Harbour master"},
-      {SampleBase::k_level, "-12"},
-      {SampleBase::k_colour, "COLOUR_RED"},
-      {SampleBase::k_speed, "0.1"},
-      {SampleBase::k_position, "1.5 -2 1e+20"},
-      {SampleBase::k_tally, "1 2 3 -4"},
+      {SampleBase::k_title, "Harbour master"},  {SampleBase::k_level, "-12"},
+      {SampleBase::k_colour, "COLOUR_RED"},     {SampleBase::k_speed, "0.1"},
+      {SampleBase::k_position, "1.5 -2 1e+20"}, {SampleBase::k_tally, "1 2 3 -4"},
       {igNamedObject::k_name, "Tortuga"},
   };
   for (const Case& c : cases) {
@@ -279,8 +275,7 @@ TEST(ClassRegistration, ShallowCopySharesReferencesAndDeepCopyDuplicatesOwnedOne
   source->_target = borrowed;
   source->_tally[2] = 9;
 
-  auto shallow = igSmartPointer<SampleBase>::adopt(
-      static_cast<SampleBase*>(source->copyShallow().detach()));
+  auto shallow = igSmartPointer<SampleBase>::adopt(static_cast<SampleBase*>(source->copyShallow().detach()));
   EXPECT_STREQ(shallow->getTitle(), "original");
   EXPECT_EQ(shallow->_part, source->_part);
   EXPECT_EQ(source->_part->getRefCount(), 2);

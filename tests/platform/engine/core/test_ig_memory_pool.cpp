@@ -20,8 +20,7 @@ std::vector<FailureCall> g_calls;
 int32_t g_retries = 0;  // how many calls answer true before the callback gives up
 igMemoryPool* g_raiseLimitOf = nullptr;
 
-bool recordFailure(igMemoryPool* pool, uint32_t size, igAllocationFailureReason reason,
-                   int32_t attempt) {
+bool recordFailure(igMemoryPool* pool, uint32_t size, igAllocationFailureReason reason, int32_t attempt) {
   g_calls.push_back({pool, size, reason, attempt});
   if (g_raiseLimitOf) g_raiseLimitOf->setPoolSize(0);
   return static_cast<int32_t>(g_calls.size()) <= g_retries;

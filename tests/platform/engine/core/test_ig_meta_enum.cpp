@@ -15,8 +15,8 @@ TEST(MetaEnum, AliasesReadAsTheirValueAndValuesAnswerWithTheFirstName) {
     int32_t value;
   };
   const Case cases[] = {
-      {"COLOUR_RED", 0, 0},      {"COLOUR_SCARLET", 0, 0}, {"COLOUR_UNKNOWN", 0, -1},
-      {"COLOUR_MAX", 0, 2},      {"colour_red", -1, 99},   {"", -1, 99},
+      {"COLOUR_RED", 0, 0}, {"COLOUR_SCARLET", 0, 0}, {"COLOUR_UNKNOWN", 0, -1},
+      {"COLOUR_MAX", 0, 2}, {"colour_red", -1, 99},   {"", -1, 99},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

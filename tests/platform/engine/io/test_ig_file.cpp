@@ -18,7 +18,9 @@ std::string readAllWithFgetc(igFile& f) {
   return out;
 }
 
-const std::string kWindowsText = std::string("one\r\ntwo\rthree\r\n\r\nlast\x1A" "after the end\r\n");
+const std::string kWindowsText = std::string(
+    "one\r\ntwo\rthree\r\n\r\nlast\x1A"
+    "after the end\r\n");
 
 }  // namespace
 
@@ -26,8 +28,8 @@ TEST(igFile, ModeTextsMapToEngineModes) {
   const struct {
     const char* text;
     int32_t mode;
-  } cases[] = {{"r", 0},  {"rt", 0}, {"rb", 4},  {"a", 2},   {"ab", 6},  {"w", 1},
-               {"wt", 1}, {"wb", 5}, {"wb+", 5}, {"r+", -1}, {"RB", -1}, {"", -1}, {nullptr, -1}};
+  } cases[] = {{"r", 0},  {"rt", 0},  {"rb", 4},  {"a", 2},   {"ab", 6}, {"w", 1},     {"wt", 1},
+               {"wb", 5}, {"wb+", 5}, {"r+", -1}, {"RB", -1}, {"", -1},  {nullptr, -1}};
   for (const auto& c : cases) EXPECT_EQ(igFile::modeFromText(c.text), c.mode) << (c.text ? c.text : "null");
 
   igTestTempDir dir;

@@ -29,7 +29,8 @@ igSmartPointer<igFolder> folderAt(const std::string& path) {
 // Names compare with letters folded to upper case, so '_' sorts after 'Z' as on NTFS.
 TEST(igFolder, ListsLikeWindowsSortedWithoutCaseAndWithDotEntries) {
   igTestTempDir dir;
-  for (const char* name : {"b.txt", "A.txt", "c", "_under.ini", "Zeta.xml"}) dir.write(std::string("data/") + name, "x");
+  for (const char* name : {"b.txt", "A.txt", "c", "_under.ini", "Zeta.xml"})
+    dir.write(std::string("data/") + name, "x");
   dir.write("data/Sub/inner.txt", "x");
   dir.write("data/alpha/inner.txt", "x");
 
@@ -39,12 +40,10 @@ TEST(igFolder, ListsLikeWindowsSortedWithoutCaseAndWithDotEntries) {
   ASSERT_NE(folder, nullptr);
   EXPECT_TRUE(folder->isOfType(igWin32Folder::getClassMetaSafe()));
 
-  EXPECT_EQ(names(folder->getFiles()),
-            (std::vector<std::string>{"A.txt", "b.txt", "c", "Zeta.xml", "_under.ini"}));
+  EXPECT_EQ(names(folder->getFiles()), (std::vector<std::string>{"A.txt", "b.txt", "c", "Zeta.xml", "_under.ini"}));
   EXPECT_EQ(names(folder->getSubFolders()), (std::vector<std::string>{".", "..", "alpha", "Sub"}));
   EXPECT_EQ(names(folder->getFilesAndSubFolders()),
-            (std::vector<std::string>{".", "..", "A.txt", "alpha", "b.txt", "c", "Sub", "Zeta.xml",
-                                      "_under.ini"}));
+            (std::vector<std::string>{".", "..", "A.txt", "alpha", "b.txt", "c", "Sub", "Zeta.xml", "_under.ini"}));
 }
 
 TEST(igFolder, MissingOrUnnamedFolderGivesNoList) {

@@ -21,7 +21,10 @@ namespace {
 // Collects engine reports for the test's lifetime, then puts the previous handler back.
 class ArchiveReportCollector {
  public:
-  ArchiveReportCollector() { _previous = igReportHandler::setReportHandlerFunction(&collect); texts().clear(); }
+  ArchiveReportCollector() {
+    _previous = igReportHandler::setReportHandlerFunction(&collect);
+    texts().clear();
+  }
   ~ArchiveReportCollector() { igReportHandler::setReportHandlerFunction(_previous); }
   static std::vector<std::string>& texts() {
     static std::vector<std::string> all;
@@ -157,8 +160,7 @@ TEST(igIGBFile, DamagedArchivesGiveNothing) {
       good.substr(0, good.size() - 1),
       good.substr(0, 12) + std::string("\xFF\xFF\xFF\x7F", 4) + good.substr(16),  // huge count
   };
-  for (const std::string& c : cases)
-    EXPECT_FALSE(igIGBFile::readFromMemory(c.data(), c.size())) << c.size();
+  for (const std::string& c : cases) EXPECT_FALSE(igIGBFile::readFromMemory(c.data(), c.size())) << c.size();
   igTestTempDir dir;
   EXPECT_FALSE(igIGBFile::read((dir / "missing.igb").c_str()));
   EXPECT_EQ(igIGBFile::write((dir / "no/such/folder/x.igb").c_str(), g.roots), 0);

@@ -58,15 +58,15 @@ TEST(igIniTable, ReadsSectionsAndKeysInFileOrder) {
 TEST(igIniTable, ReportsAndSkipsLinesItCannotPlace) {
   std::vector<int> problems;
   const igIniTable t = parsed(
-      "orphan = 1\n"       // 1: before any section
-      "[A]\n"              // 2
-      "no equals sign\n"   // 3
-      " = value\n"         // 4: empty key
-      "a = 1\n"            // 5
-      "[Broken\n"          // 6: header without ']'
-      "lost = 1\n"         // 7: belongs to no section
-      "[B]\n"              // 8
-      "b = 2",             // 9: no final line end
+      "orphan = 1\n"      // 1: before any section
+      "[A]\n"             // 2
+      "no equals sign\n"  // 3
+      " = value\n"        // 4: empty key
+      "a = 1\n"           // 5
+      "[Broken\n"         // 6: header without ']'
+      "lost = 1\n"        // 7: belongs to no section
+      "[B]\n"             // 8
+      "b = 2",            // 9: no final line end
       &problems);
   EXPECT_EQ(dump(t), (std::vector<std::string>{"A: a=1", "B: b=2"}));
   EXPECT_EQ(problems, (std::vector<int>{1, 3, 4, 6, 7}));
@@ -104,17 +104,24 @@ TEST(igIniTable, MergeOfALocalTableWinsKeyByKey) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"[Logger]\nNetwork = detail\n", true, true,
-       {"Logger: Default=info, Network=detail", "Game: speed=1"}},
-      {"[logger]\nnetwork = detail\nNew = x\n", true, true,
+      {"[Logger]\nNetwork = detail\n", true, true, {"Logger: Default=info, Network=detail", "Game: speed=1"}},
+      {"[logger]\nnetwork = detail\nNew = x\n",
+       true,
+       true,
        {"Logger: Default=info, Network=detail, New=x", "Game: speed=1"}},
       // Without the case-insensitive rule a differently spelled section is a new one.
-      {"[logger]\nNetwork = detail\n", false, true,
+      {"[logger]\nNetwork = detail\n",
+       false,
+       true,
        {"Logger: Default=info, Network=warning", "Game: speed=1", "logger: Network=detail"}},
-      {"[Local]\na = 1\n[Local]\nb = 2\n", true, true,
+      {"[Local]\na = 1\n[Local]\nb = 2\n",
+       true,
+       true,
        {"Logger: Default=info, Network=warning", "Game: speed=1", "Local: a=1", "Local: b=2"}},
       // Without overwrite only missing keys arrive.
-      {"[Game]\nspeed = 9\nsize = 2\n", true, false,
+      {"[Game]\nspeed = 9\nsize = 2\n",
+       true,
+       false,
        {"Logger: Default=info, Network=warning", "Game: speed=1, size=2"}},
       {"", true, true, {"Logger: Default=info, Network=warning", "Game: speed=1"}},
   };
@@ -158,8 +165,8 @@ TEST(igIniTable, TypedConversionsAcceptOnlyWholeValues) {
     const char* text;
     bool ok;
     bool value;
-  } bools[] = {{"true", true, true}, {"TRUE", true, true}, {"Yes", true, true}, {"on", true, true},
-               {"1", true, true},    {"-3", true, true},   {"false", true, false}, {"No", true, false},
+  } bools[] = {{"true", true, true}, {"TRUE", true, true}, {"Yes", true, true},     {"on", true, true},
+               {"1", true, true},    {"-3", true, true},   {"false", true, false},  {"No", true, false},
                {"off", true, false}, {"0", true, false},   {"maybe", false, false}, {"", false, false}};
   for (const auto& c : bools) {
     bool b = !c.value;

@@ -110,11 +110,9 @@ TEST(igRegistry, LocalFileOverridesKeyByKey) {
     const char* key;
     const char* expected;
   } cases[] = {
-      {"Logger", "Network", "detail"},  // from the local file
-      {"Logger", "Default", "info"},    // untouched
-      {"Game", "speed", "1"},
-      {"Game", "size", "2"},
-      {"Debug", "verbose", "true"},  // only in the local file
+      {"Logger", "Network", "detail"},                                                       // from the local file
+      {"Logger", "Default", "info"},                                                         // untouched
+      {"Game", "speed", "1"},          {"Game", "size", "2"}, {"Debug", "verbose", "true"},  // only in the local file
   };
   for (const auto& c : cases) EXPECT_EQ(value(*r, c.section, c.key), c.expected) << c.section << "/" << c.key;
   EXPECT_EQ(r->getSectionCount(), 3);

@@ -78,9 +78,7 @@ TEST(igMath, InverseOfInvertibleMatricesGivesIdentityProduct) {
   igMatrix44f scale;
   scale.makeScale({2.0f, 0.5f, 4.0f});
   const igMatrix44f cases[] = {
-      igMatrix44f::identity(),
-      rot,
-      rot * scale,
+      igMatrix44f::identity(), rot, rot * scale,
       fromRows({2, 0, 0, 1, 0, 3, 1, 0, 1, 0, 4, 0, 0, 2, 0, 5}),  // not affine
   };
   for (const auto& m : cases) {
@@ -93,8 +91,8 @@ TEST(igMath, InverseOfInvertibleMatricesGivesIdentityProduct) {
 
 TEST(igMath, SingularMatrixInvertsToIdentity) {
   const igMatrix44f cases[] = {
-      igMatrix44f{},                                                    // all zero
-      fromRows({1, 2, 3, 4, 2, 4, 6, 8, 0, 1, 0, 0, 0, 0, 0, 1}),      // two dependent rows
+      igMatrix44f{},                                               // all zero
+      fromRows({1, 2, 3, 4, 2, 4, 6, 8, 0, 1, 0, 0, 0, 0, 0, 1}),  // two dependent rows
   };
   for (igMatrix44f m : cases) {
     EXPECT_EQ(m.determinant(), 0.0f);
@@ -141,11 +139,9 @@ TEST(igMath, ColourPackingIsArgbWithRoundedChannels) {
     uint32_t packed;
   };
   const Case cases[] = {
-      {{1.0f, 0.0f, 0.0f, 1.0f}, 0xFFFF0000u},
-      {{0.0f, 1.0f, 0.0f, 0.0f}, 0x0000FF00u},
-      {{0.0f, 0.0f, 1.0f, 0.5f}, 0x800000FFu},  // 127.5 rounds up
-      {{0.2f, 0.4f, 0.6f, 0.8f}, 0xCC336699u},
-      {{-1.0f, 2.0f, 0.0f, 1.0f}, 0xFF00FF00u},  // out of range clamps
+      {{1.0f, 0.0f, 0.0f, 1.0f}, 0xFFFF0000u}, {{0.0f, 1.0f, 0.0f, 0.0f}, 0x0000FF00u},
+      {{0.0f, 0.0f, 1.0f, 0.5f}, 0x800000FFu},                                            // 127.5 rounds up
+      {{0.2f, 0.4f, 0.6f, 0.8f}, 0xCC336699u}, {{-1.0f, 2.0f, 0.0f, 1.0f}, 0xFF00FF00u},  // out of range clamps
   };
   for (int format : {1, 4}) {
     for (const auto& c : cases) EXPECT_EQ(c.colour.packColor(format), c.packed) << std::hex << c.packed;

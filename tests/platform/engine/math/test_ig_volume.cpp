@@ -30,8 +30,8 @@ TEST(igVolume, ContainsCountsTheBoundaryAsInside) {
     igVec3f point;
     bool inside;
   } cases[] = {
-      {box.get(), {0.0f, 2.0f, 2.5f}, true},   {box.get(), {1.0f, 4.0f, 3.0f}, true},
-      {box.get(), {1.01f, 2.0f, 2.5f}, false}, {box.get(), {0.0f, 2.0f, 1.99f}, false},
+      {box.get(), {0.0f, 2.0f, 2.5f}, true},    {box.get(), {1.0f, 4.0f, 3.0f}, true},
+      {box.get(), {1.01f, 2.0f, 2.5f}, false},  {box.get(), {0.0f, 2.0f, 1.99f}, false},
       {sphere.get(), {0.0f, 2.0f, 0.0f}, true}, {sphere.get(), {1.5f, 1.5f, 0.0f}, false},
   };
   for (const auto& c : cases)

@@ -57,14 +57,19 @@ TEST(igMeshToolsTest, WeldMergesVerticesWithinEveryEpsilonOnly) {
   igTriangleMesh mesh;
   mesh.vertices = igSmartPointer<igVertexArray>::adopt(igVertexArray::_instantiate());
   mesh.vertices->configure(IG_VERTEX_POSITION | IG_VERTEX_NORMAL | (1u << IG_VERTEX_TEXCOORD_SHIFT), 7);
-  struct Case { igVec3f position; igVec3f normal; igVec2f uv; int32_t expected; };
+  struct Case {
+    igVec3f position;
+    igVec3f normal;
+    igVec2f uv;
+    int32_t expected;
+  };
   const Case cases[] = {
       {{0, 0, 0}, {0, 0, 1}, {0, 0}, 0},
-      {{0, 0, 0}, {0, 0, 1}, {0, 0}, 0},            // coincident: merged
-      {{0.0009f, 0, 0}, {0, 0, 1}, {0, 0}, 0},      // within 0.001: merged
-      {{0.0012f, 0, 0}, {0, 0, 1}, {0, 0}, 3},      // slightly farther: alone
-      {{0, 0, 0}, {0, 0.02f, 1}, {0, 0}, 4},        // normal past 0.01: alone
-      {{0, 0, 0}, {0, 0, 1}, {0.002f, 0}, 5},       // texture coordinate past 0.001: alone
+      {{0, 0, 0}, {0, 0, 1}, {0, 0}, 0},                    // coincident: merged
+      {{0.0009f, 0, 0}, {0, 0, 1}, {0, 0}, 0},              // within 0.001: merged
+      {{0.0012f, 0, 0}, {0, 0, 1}, {0, 0}, 3},              // slightly farther: alone
+      {{0, 0, 0}, {0, 0.02f, 1}, {0, 0}, 4},                // normal past 0.01: alone
+      {{0, 0, 0}, {0, 0, 1}, {0.002f, 0}, 5},               // texture coordinate past 0.001: alone
       {{0, -0.0005f, 0}, {0.005f, 0, 1}, {0, 0.0005f}, 0},  // all within: merged
   };
   for (int32_t i = 0; i < 7; ++i) {
@@ -75,7 +80,8 @@ TEST(igMeshToolsTest, WeldMergesVerticesWithinEveryEpsilonOnly) {
   }
   mesh.indices.insert(mesh.indices.end(), {0, 0});  // a whole number of faces
   EXPECT_EQ(igMeshTools::weldVertices(mesh, 0, igWeldEpsilons{}, nullptr), 3);
-  for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(mesh.indices[i], static_cast<uint32_t>(cases[i].expected)) << "vertex " << i;
+  for (int32_t i = 0; i < 7; ++i)
+    EXPECT_EQ(mesh.indices[i], static_cast<uint32_t>(cases[i].expected)) << "vertex " << i;
 
   ASSERT_TRUE(igMeshTools::optimizeInplace(mesh, igMeshTools::kOptimizeCompact, nullptr));
   EXPECT_EQ(mesh.getVertexCount(), 4);
@@ -118,7 +124,8 @@ TEST(igMeshToolsTest, CacheOrderKeepsTheFacesAndTheirWindingAndLowersTheMisses) 
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int32_t>(i);
   std::shuffle(order.begin(), order.end(), random);
   std::vector<uint32_t> shuffled;
-  for (int32_t f : order) shuffled.insert(shuffled.end(), mesh.indices.begin() + 3 * f, mesh.indices.begin() + 3 * f + 3);
+  for (int32_t f : order)
+    shuffled.insert(shuffled.end(), mesh.indices.begin() + 3 * f, mesh.indices.begin() + 3 * f + 3);
   mesh.indices = shuffled;
   const auto before = faceSet(mesh);
   const int32_t rowOrderMisses = igMeshTools::countCacheMisses(grid(40).indices, 16);
@@ -126,7 +133,8 @@ TEST(igMeshToolsTest, CacheOrderKeepsTheFacesAndTheirWindingAndLowersTheMisses) 
 
   std::vector<uint32_t> adjacency;
   igMeshTools::generateAdjacency(mesh, 0.001f, adjacency);
-  ASSERT_TRUE(igMeshTools::optimizeInplace(mesh, igMeshTools::kOptimizeCompact | igMeshTools::kOptimizeVertexCache, &adjacency));
+  ASSERT_TRUE(igMeshTools::optimizeInplace(mesh, igMeshTools::kOptimizeCompact | igMeshTools::kOptimizeVertexCache,
+                                           &adjacency));
   EXPECT_EQ(faceSet(mesh), before);
   EXPECT_EQ(mesh.getVertexCount(), 41 * 41);
   const int32_t optimisedMisses = igMeshTools::countCacheMisses(mesh.indices, 16);

@@ -113,7 +113,8 @@ namespace {
 
 struct Manager {
   igSmartPointer<igDefaultManager> manager = igSmartPointer<igDefaultManager>::adopt(igDefaultManager::_instantiate());
-  igSmartPointer<coretest::RecordingLog> log = igSmartPointer<coretest::RecordingLog>::adopt(coretest::RecordingLog::_instantiate());
+  igSmartPointer<coretest::RecordingLog> log =
+      igSmartPointer<coretest::RecordingLog>::adopt(coretest::RecordingLog::_instantiate());
   Manager() {
     coretest::optTestTagPass::getClassMetaSafe();
     coretest::optTestOtherPass::getClassMetaSafe();
@@ -145,7 +146,8 @@ TEST(igOptManagerTest, TheRegistryFindsClassesRegisteredAfterTheManagerWasMade) 
   igMetaObject* late = coretest::optTestLatePass::getClassMetaSafe();
   EXPECT_EQ(registry->updateOptList(), before + 1);
   EXPECT_GE(registry->getOptList()->find(late), 0);
-  EXPECT_TRUE(coretest::optTestLatePass::dynamicCast(m.manager->getOptInterface()->createOptBase("optTestLatePass").get()));
+  EXPECT_TRUE(
+      coretest::optTestLatePass::dynamicCast(m.manager->getOptInterface()->createOptBase("optTestLatePass").get()));
   // Not optimisations, or unknown: none, and the log says so.
   EXPECT_EQ(m.manager->getOptInterface()->createOptBase("igGroup").get(), nullptr);
   EXPECT_EQ(m.manager->getOptInterface()->createOptBase(nullptr).get(), nullptr);
@@ -160,13 +162,14 @@ TEST(igMacroOptTest, ASettingsFileRunsItsPassesInOrderEachAfterItsProgressLine) 
   const std::string path = ::testing::TempDir() + "igMacroOptTest.ini";
   FILE* file = std::fopen(path.c_str(), "w");
   ASSERT_NE(file, nullptr);
-  std::fputs("; three passes and one unknown\n"
-             "[optTestTagPass]\ntag = 7\n"
-             "[noSuchOptimization]\n"
-             "this line is not a key\n"
-             "[optTestOtherPass]\n_tag = 2\nnoSuchField = 1\n"
-             "[optTestTagPass]\ntag = seven\n",
-             file);
+  std::fputs(
+      "; three passes and one unknown\n"
+      "[optTestTagPass]\ntag = 7\n"
+      "[noSuchOptimization]\n"
+      "this line is not a key\n"
+      "[optTestOtherPass]\n_tag = 2\nnoSuchField = 1\n"
+      "[optTestTagPass]\ntag = seven\n",
+      file);
   std::fclose(file);
   macro->setFileName(path.c_str());
   ASSERT_TRUE(macro->configure(-1));
@@ -177,7 +180,8 @@ TEST(igMacroOptTest, ASettingsFileRunsItsPassesInOrderEachAfterItsProgressLine) 
   auto root = named("root");
   igSmartPointer<igNode> node(root.get());
   EXPECT_TRUE(macro->apply(node));
-  EXPECT_EQ(coretest::runOrder(), (std::vector<std::string>{"optTestTagPass:7", "optTestOtherPass:2", "optTestTagPass:0"}));
+  EXPECT_EQ(coretest::runOrder(),
+            (std::vector<std::string>{"optTestTagPass:7", "optTestOtherPass:2", "optTestTagPass:0"}));
   ASSERT_EQ(m.log->formats.size(), 3u);
   for (const std::string& format : m.log->formats) EXPECT_EQ(format, "optimization\t%-20s\t(%3d / %3d)\n");
   EXPECT_EQ(m.log->lines[0], "optimization\toptTestTagPass      \t(  1 /   3)\n");
@@ -188,16 +192,18 @@ TEST(igMacroOptTest, ASettingsFileRunsItsPassesInOrderEachAfterItsProgressLine) 
 TEST(igMacroOptTest, ProblemsInTheSettingsAreReportedAndSkipped) {
   Manager m;
   auto macro = m.macro();
-  EXPECT_TRUE(macro->configureFromText("[noSuchOptimization]\n[optTestTagPass]\ntag = -1\nbroken line\n"
-                                       "[optTestOtherPass]\ntag = x\n[igGroup]\n[igMacroOpt]\nfileName = test.ini\n",
-                                       "test.ini"));
+  EXPECT_TRUE(
+      macro->configureFromText("[noSuchOptimization]\n[optTestTagPass]\ntag = -1\nbroken line\n"
+                               "[optTestOtherPass]\ntag = x\n[igGroup]\n[igMacroOpt]\nfileName = test.ini\n",
+                               "test.ini"));
   // The refused pass (negative tag) and the two unknown classes are left out.
   ASSERT_EQ(macro->getOptCount(), 1);
   EXPECT_TRUE(coretest::optTestOtherPass::dynamicCast(macro->getOpt(0)));
   std::string all;
   for (const std::string& line : m.log->lines) all += line;
-  for (const char* expected : {"\"noSuchOptimization\" skipped", "\"igGroup\" skipped", "test.ini(4)",
-                               "cannot run with its settings", "\"igMacroOpt\" cannot be nested", "optTestOtherPass.tag = x: value refused"})
+  for (const char* expected :
+       {"\"noSuchOptimization\" skipped", "\"igGroup\" skipped", "test.ini(4)", "cannot run with its settings",
+        "\"igMacroOpt\" cannot be nested", "optTestOtherPass.tag = x: value refused"})
     EXPECT_NE(all.find(expected), std::string::npos) << expected << " in\n" << all;
 }
 

@@ -213,7 +213,8 @@ TEST(igMetaFieldLookupTest, AFieldNameReusedByASubclassFindsTheSubclassField) {
   EXPECT_EQ(derived->getMetaField("_sceneOutput"), coretest::OutputDerived::k_sceneOutput);
   EXPECT_NE(coretest::OutputDerived::k_sceneOutput, coretest::OutputBase::k_sceneOutput);
   EXPECT_EQ(derived->getMetaFieldNoCase("_SCENEOUTPUT"), coretest::OutputDerived::k_sceneOutput);
-  EXPECT_EQ(coretest::OutputBase::getClassMetaSafe()->getMetaField("_sceneOutput"), coretest::OutputBase::k_sceneOutput);
+  EXPECT_EQ(coretest::OutputBase::getClassMetaSafe()->getMetaField("_sceneOutput"),
+            coretest::OutputBase::k_sceneOutput);
   // Setting by name reaches the subclass's member.
   auto object = igSmartPointer<coretest::OutputDerived>::adopt(coretest::OutputDerived::_instantiate());
   auto list = igSmartPointer<igDisplayListAttr>::adopt(igDisplayListAttr::_instantiate());

@@ -45,17 +45,22 @@ TEST(igSceneClassesTest, GraphicsClassesAreRegisteredAndCreatableByName) {
     igMetaObject* base;
   };
   const Row rows[] = {
-      {"igGroup", igNode::getClassMetaSafe()},           {"igAttrSet", igGroup::getClassMetaSafe()},
-      {"igTransform", igGroup::getClassMetaSafe()},      {"igGeometry", igAttrSet::getClassMetaSafe()},
-      {"igLod", igGroup::getClassMetaSafe()},            {"igActor", igGroup::getClassMetaSafe()},
-      {"igLightSet", igGroup::getClassMetaSafe()},       {"igInterpretedShader", igGroup::getClassMetaSafe()},
+      {"igGroup", igNode::getClassMetaSafe()},
+      {"igAttrSet", igGroup::getClassMetaSafe()},
+      {"igTransform", igGroup::getClassMetaSafe()},
+      {"igGeometry", igAttrSet::getClassMetaSafe()},
+      {"igLod", igGroup::getClassMetaSafe()},
+      {"igActor", igGroup::getClassMetaSafe()},
+      {"igLightSet", igGroup::getClassMetaSafe()},
+      {"igInterpretedShader", igGroup::getClassMetaSafe()},
       {"igMultiTextureShader", igGroup::getClassMetaSafe()},
       {"igColorAttr", igVisualAttribute::getClassMetaSafe()},
       {"igBlendStateAttr", igVisualAttribute::getClassMetaSafe()},
       {"igTextureBindAttr", igVisualAttribute::getClassMetaSafe()},
       {"igGeometryAttr", igDrawableAttr::getClassMetaSafe()},
       {"igDisplayListAttr", igVisualAttribute::getClassMetaSafe()},
-      {"igVertexArray", igObject::getClassMetaSafe()},   {"igIndexArray", igObject::getClassMetaSafe()},
+      {"igVertexArray", igObject::getClassMetaSafe()},
+      {"igIndexArray", igObject::getClassMetaSafe()},
       {"igInterpretedShaderData", igObject::getClassMetaSafe()},
       {"igSceneInfo", igInfo::getClassMetaSafe()},
       {"igDx9VisualContext", igDxVisualContext::getClassMetaSafe()},
@@ -114,8 +119,9 @@ TEST(igVertexArrayTest, ResizeAndFormatChangesKeepWhatBothHave) {
   EXPECT_EQ(va->getNormal(2), (igVec3f{0, 0, 0}));
   EXPECT_EQ(va->getColor(2), 0xFFFFFFFFu);  // no colours: reads as white
   EXPECT_FALSE(va->resize(-1));
-  EXPECT_EQ(igVertexArray::getVertexSize(IG_VERTEX_POSITION | IG_VERTEX_NORMAL | IG_VERTEX_COLOR | (2u << 16) | (3u << 4)),
-            12u + 12u + 4u + 16u + 12u);
+  EXPECT_EQ(
+      igVertexArray::getVertexSize(IG_VERTEX_POSITION | IG_VERTEX_NORMAL | IG_VERTEX_COLOR | (2u << 16) | (3u << 4)),
+      12u + 12u + 4u + 16u + 12u);
 }
 
 TEST(igVertexArrayTest, CopyVertexConvertsBetweenFormats) {
@@ -191,8 +197,10 @@ TEST(igIndexArrayTest, SixteenBitArraysKeepTheLowBits) {
 
 class igTraversalGraphTest : public ::testing::Test {
  protected:
-  igSmartPointer<igDx9VisualContext> context = igSmartPointer<igDx9VisualContext>::adopt(igDx9VisualContext::_instantiate());
-  igSmartPointer<igCommonTraversal> traversal = igSmartPointer<igCommonTraversal>::adopt(igCommonTraversal::_instantiate());
+  igSmartPointer<igDx9VisualContext> context =
+      igSmartPointer<igDx9VisualContext>::adopt(igDx9VisualContext::_instantiate());
+  igSmartPointer<igCommonTraversal> traversal =
+      igSmartPointer<igCommonTraversal>::adopt(igCommonTraversal::_instantiate());
 
   void drawScene(igNode* root) {
     traversal->setVisualContext(context.get());

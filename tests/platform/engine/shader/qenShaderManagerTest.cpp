@@ -10,17 +10,40 @@ using namespace Zez;
 
 namespace {
 
-const char* const kTableNames[] = {
-    "oneTextureFF", "oneTextureFFDepthFog", "twoTextureFF", "twoTextureFFDepthFog", "threeTextureFF",
-    "fourTextureFF", "oneTextureColorizedFF", "oneTextureColorizedFFDepthFog", "twoTextureColorizedFF",
-    "twoTextureColorizedFFDepthFog", "OneTextureNoLight", "OneTextureNoLightDepthFog", "TwoTextureNoLight",
-    "TwoTextureNoLightDepthFog", "ThreeTextureNoLight", "ThreeTextureNoLightDepthFog", "OneTextureNoLightVC",
-    "OneTextureNoLightVCDepthFog", "TwoTextureNoLightVC", "TwoTextureNoLightVCDepthFog", "OneTextureNoLightAnimUV",
-    "OneTextureNoLightVCAnimUV", "OneTextureNoLightVCDepthFogAnimUVs", "OneTextureFFNoShadow",
-    "OneTextureFFNoShadowDepthFog", "TwoTextureFFNoShadow", "TwoTextureFFNoShadowDepthFog",
-    "OneTextureFFNoShadowVC", "OneTextureFFNoShadowVCDepthFog", "TwoTextureFFNoShadowVC",
-    "TwoTextureFFNoShadowVCDepthFOG", "OneTextureFFNoShadowVCAnimUVs", "TwoTextureFFNoShadowVCAnimUVs",
-    "TwoTextureFFNoShadowAnimUVs"};
+const char* const kTableNames[] = {"oneTextureFF",
+                                   "oneTextureFFDepthFog",
+                                   "twoTextureFF",
+                                   "twoTextureFFDepthFog",
+                                   "threeTextureFF",
+                                   "fourTextureFF",
+                                   "oneTextureColorizedFF",
+                                   "oneTextureColorizedFFDepthFog",
+                                   "twoTextureColorizedFF",
+                                   "twoTextureColorizedFFDepthFog",
+                                   "OneTextureNoLight",
+                                   "OneTextureNoLightDepthFog",
+                                   "TwoTextureNoLight",
+                                   "TwoTextureNoLightDepthFog",
+                                   "ThreeTextureNoLight",
+                                   "ThreeTextureNoLightDepthFog",
+                                   "OneTextureNoLightVC",
+                                   "OneTextureNoLightVCDepthFog",
+                                   "TwoTextureNoLightVC",
+                                   "TwoTextureNoLightVCDepthFog",
+                                   "OneTextureNoLightAnimUV",
+                                   "OneTextureNoLightVCAnimUV",
+                                   "OneTextureNoLightVCDepthFogAnimUVs",
+                                   "OneTextureFFNoShadow",
+                                   "OneTextureFFNoShadowDepthFog",
+                                   "TwoTextureFFNoShadow",
+                                   "TwoTextureFFNoShadowDepthFog",
+                                   "OneTextureFFNoShadowVC",
+                                   "OneTextureFFNoShadowVCDepthFog",
+                                   "TwoTextureFFNoShadowVC",
+                                   "TwoTextureFFNoShadowVCDepthFOG",
+                                   "OneTextureFFNoShadowVCAnimUVs",
+                                   "TwoTextureFFNoShadowVCAnimUVs",
+                                   "TwoTextureFFNoShadowAnimUVs"};
 
 // Silences reports for one test and keeps the last one.
 struct ReportCatcher {
@@ -80,11 +103,11 @@ TEST(qenShaderManagerTest, BrokenFactoriesAreSkippedAndTheRestKept) {
   const char* xml =
       "<factories>"
       "<program><name>p</name><vertex>#version 450\nvoid main(){}</vertex><fragment>void main(){}</fragment></program>"
-      "<factory><pass><program>p</program></pass></factory>"                                   // no name
+      "<factory><pass><program>p</program></pass></factory>"  // no name
       "<factory><name>good</name><pass><program>p</program><define>A 1</define></pass></factory>"
-      "<factory><name>GOOD</name><pass><program>p</program></pass></factory>"                  // taken
-      "<factory><name>lost</name><pass><program>q</program></pass></factory>"                  // unknown program
-      "<factory><name>empty</name></factory>"                                                  // no pass
+      "<factory><name>GOOD</name><pass><program>p</program></pass></factory>"  // taken
+      "<factory><name>lost</name><pass><program>q</program></pass></factory>"  // unknown program
+      "<factory><name>empty</name></factory>"                                  // no pass
       "<factory><name>bad</name><pass><program>p</program><define>1A\n</define></pass></factory>"
       "<factory><name>inline</name><pass><vertex>v</vertex><fragment>f</fragment></pass></factory>"
       "</factories>";
@@ -123,19 +146,21 @@ TEST(qenShaderFactoryTest, DefinesTakeEffectAtTheNextConfigureAndOperationsAreRe
   EXPECT_EQ(factory->getProgramSource(0, QEN_SHADER_VERTEX),
             "  #version 450 core\n#define FOG 1\n#define SHOW_SHADOWS \nvoid main() {}\n");
   // Without a #version line the defines lead.
-  EXPECT_EQ(factory->getProgramSource(0, QEN_SHADER_FRAGMENT), "#define FOG 1\n#define SHOW_SHADOWS \nvoid main() {}\n");
+  EXPECT_EQ(factory->getProgramSource(0, QEN_SHADER_FRAGMENT),
+            "#define FOG 1\n#define SHOW_SHADOWS \nvoid main() {}\n");
 
   factory->undefine("FOG");
   factory->reset();
   EXPECT_FALSE(factory->isConfigured());
   ASSERT_TRUE(factory->configure(nullptr));
-  EXPECT_EQ(factory->getProgramSource(0, QEN_SHADER_FRAGMENT), "#define SHOW_SHADOWS \n#define FOG 0\nvoid main() {}\n");
+  EXPECT_EQ(factory->getProgramSource(0, QEN_SHADER_FRAGMENT),
+            "#define SHOW_SHADOWS \n#define FOG 0\nvoid main() {}\n");
 
   // A macro that would reach beyond its own line is refused and not recorded.
   EXPECT_FALSE(factory->define("FOG", "1\nvoid evil() {}"));
   EXPECT_FALSE(factory->define("NOT A NAME", "1"));
   EXPECT_FALSE(factory->define(nullptr, "1"));
-  EXPECT_EQ(factory->getRecord(), (std::vector<std::string>{"define FOG 1", "define SHOW_SHADOWS ", "select 2",
-                                                            "undefine FOG", "reset"}));
+  EXPECT_EQ(factory->getRecord(),
+            (std::vector<std::string>{"define FOG 1", "define SHOW_SHADOWS ", "select 2", "undefine FOG", "reset"}));
   EXPECT_EQ(factory->getProgramSource(5, QEN_SHADER_VERTEX), "");
 }

@@ -16,8 +16,7 @@ namespace {
 // "type:name" for each child of a node, in order.
 std::vector<std::string> childList(const igXmlNode* first) {
   std::vector<std::string> out;
-  for (const igXmlNode* n = first; n; n = n->nextSibling())
-    out.push_back(std::to_string(n->type()) + ":" + n->name());
+  for (const igXmlNode* n = first; n; n = n->nextSibling()) out.push_back(std::to_string(n->type()) + ":" + n->name());
   return out;
 }
 
@@ -25,17 +24,18 @@ std::vector<std::string> childList(const igXmlNode* first) {
 
 TEST(igXmlDocument, ReportsElementTextAndCommentNodesInDocumentOrder) {
   igXmlDocument doc;
-  ASSERT_TRUE(doc.parse("<!-- before -->\n"
-                        "<Harbour>\n"
-                        "\t<title>North &amp; South</title>\n"
-                        "\t<!-- note -->\n"
-                        "\t<values>\n"
-                        "\t\t<igIntList>\n"
-                        "\t\t\t<e>3</e>\n"
-                        "\t\t\t<e>7</e>\n"
-                        "\t\t</igIntList>\n"
-                        "\t</values>\n"
-                        "</Harbour>\n"))
+  ASSERT_TRUE(
+      doc.parse("<!-- before -->\n"
+                "<Harbour>\n"
+                "\t<title>North &amp; South</title>\n"
+                "\t<!-- note -->\n"
+                "\t<values>\n"
+                "\t\t<igIntList>\n"
+                "\t\t\t<e>3</e>\n"
+                "\t\t\t<e>7</e>\n"
+                "\t\t</igIntList>\n"
+                "\t</values>\n"
+                "</Harbour>\n"))
       << doc.errorReason();
   EXPECT_EQ(doc.errorLine(), 0);
 
@@ -48,8 +48,7 @@ TEST(igXmlDocument, ReportsElementTextAndCommentNodesInDocumentOrder) {
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(root->nextSibling(), nullptr);
   // Whitespace-only text between the elements is gone.
-  EXPECT_EQ(childList(root->firstChild()),
-            (std::vector<std::string>{"1:title", "8:#comment", "1:values"}));
+  EXPECT_EQ(childList(root->firstChild()), (std::vector<std::string>{"1:title", "8:#comment", "1:values"}));
 
   const igXmlNode* title = root->firstChild();
   EXPECT_EQ(title->text(), "North & South");
@@ -239,11 +238,9 @@ TEST(igXmlDocument, RefusesMarkupThatIsNotWellFormed) {
     const char* xml;
     int line;
   } cases[] = {
-      {"<![CDATA[x]]><r/>", 1},  // text outside the root, however written
-      {"<r/>\n<![CDATA[x]]>", 2},
-      {"<r>\n<?xml version=\"1.0\"?></r>", 2},  // a declaration belongs before everything
-      {"<!FOO bar>\n<r/>", 1},
-      {"<r>\n<a x=1/></r>", 2},
+      {"<![CDATA[x]]><r/>", 1},                                             // text outside the root, however written
+      {"<r/>\n<![CDATA[x]]>", 2}, {"<r>\n<?xml version=\"1.0\"?></r>", 2},  // a declaration belongs before everything
+      {"<!FOO bar>\n<r/>", 1},    {"<r>\n<a x=1/></r>", 2},
   };
   for (const auto& c : cases) {
     igXmlDocument doc;
