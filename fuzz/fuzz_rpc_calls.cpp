@@ -54,26 +54,8 @@ void fuzzCallsBindOnce() {
   static const bool done = [] {
 #define RPC(Name, ...) Name::slot() = &FuzzCalls::TouchingHandler<Name>::handle;
 #define RPC_OBJ RPC
-#include "RPCs/login/AccountAdminCalls.def"
-#include "RPCs/login/AuthServerCalls.def"
-#include "RPCs/login/CacheServerCalls.def"
-#include "RPCs/login/CharacterRenameCalls.def"
-#include "RPCs/login/CharacterSelectionCalls.def"
-#include "RPCs/login/ClaimCalls.def"
-#include "RPCs/login/ClusterAdminCalls.def"
-#include "RPCs/login/ConnectionLoginCalls.def"
-#include "RPCs/login/ConnectionZoneCalls.def"
-#include "RPCs/login/LagAndTimeCalls.def"
-#include "RPCs/login/LoginServerCalls.def"
-#include "RPCs/login/PregameCharacterCalls.def"
-#include "RPCs/login/ServiceItemCalls.def"
-#include "RPCs/login/ZoneSessionCalls.def"
-#include "RPCs/social/BuddyCalls.def"
-#include "RPCs/social/ChatAdminCalls.def"
-#include "RPCs/social/ChatChannelCalls.def"
-#include "RPCs/social/ChatSessionCalls.def"
-#include "RPCs/social/LocalChatCalls.def"
-#include "RPCs/social/WhoCalls.def"
+// Every table of the library, as the build lists them: a new table is fuzzed without an edit.
+#include "RPCs/RpcTableDefs.inc"
 #undef RPC
 #undef RPC_OBJ
     CRpcMgr::GetInstance();
