@@ -1,35 +1,55 @@
 #pragma once
-// The main window of the client, over the platform window. At most one exists at a time;
-// getInstance answers it while it lives.
+// The main window of the client: the engine's window with video-mode changes that reset the
+// device and announce the new size. Registering the class makes the engine create it wherever
+// it would create its own window; the window instantiated last is the current one.
+//
+// The program's close requests and close signals still come through the platform window
+// opened alongside (open, isOpen, postClose).
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/engine/core/igClassMacros.h"
-#include "platform/engine/core/igObject.h"
+#include "platform/engine/device/igWin32Window.h"
 #include "platform/window/Window.h"
 
 namespace Zez::Qen {
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenWindow : public igObject {
-  IG_DECLARE_CLASS(qenWindow, igObject)
+class qenVisualContext;
+
+class qenWindow : public igWin32Window {
+  IG_DECLARE_CLASS(qenWindow, igWin32Window)
 
  public:
-  ~qenWindow() override;
+  static qenWindow* getInstance();
+  static void userRegister();
+  // True while the cursor is over the visible window itself (not over another window).
+  static bool cursorInWindow();
+  // Puts the monitor of the window back to its own resolution.
+  static void restoreDesktopResolution(HWND window);
 
-  static qenWindow* getInstance() { return s_instance; }
+  void userInstantiate(bool flag) override;
+  void userRelease() override;
 
-  // Opens the window and makes it the instance; false when it cannot be opened.
+  bool isVisible() override;
+  bool setVideoMode(bool fullScreen, int32_t width, int32_t height, int32_t bitsPerPixel) override;
+  // Announces the device reset first; a width or height of -1 keeps the current size. The new
+  // size is announced only after the device and the window took it.
+  bool setVideoMode2(bool fullScreen, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t refreshRate,
+                     float gamma) override;
+
+  // Opens the engine window with its visual context and the platform window; false when
+  // either cannot be opened.
+  using igWin32Window::open;
   bool open(int32_t x, int32_t y, int32_t width, int32_t height, bool fullScreen);
-  // Handles pending close requests first, so a closed window answers false.
+  // Handles pending close requests and messages first, so a closed window answers false.
   bool isOpen();
-  bool isVisible() const;
-  bool getFullScreenState() const;
-  // A width or height of -1 keeps the current size.
-  void setVideoMode2(bool fullScreen, int32_t width, int32_t height, int32_t depth, int32_t refresh, float gamma);
+  bool getFullScreenState() const { return _fullScreen; }
+  using igWin32Window::setPosition;
   void setPosition(int32_t x, int32_t y, bool flag);
-  void* getNativeWindowHandle();
+  void* getNativeWindowHandle() { return getNativeHandle(); }
+  qenVisualContext* getQenVisualContext() const;
+  using igWin32Window::setTitle;
   // The window-text message of the native window.
   void setTitle(const std::u16string& title);
   std::u16string getTitle() const;
@@ -38,7 +58,6 @@ class qenWindow : public igObject {
   qplat::Window* getPlatformWindow() { return m_window.get(); }
 
  private:
-  static qenWindow* s_instance;
   std::unique_ptr<qplat::Window> m_window;
 };
 

@@ -14,6 +14,13 @@ namespace Zez::Qen {
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIRenderer : public qenRenderer {
   IG_DECLARE_CLASS(qenUIRenderer, qenRenderer)
+
+ public:
+  // Nothing is drawn by this renderer yet.
+  void initializeDrawing() override {}
+  void terminateDrawing() override {}
+  void traverse() override {}
+  void draw() override {}
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).

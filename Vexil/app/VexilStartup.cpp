@@ -13,6 +13,7 @@
 #include "ModelBase/shared/SharedObjectManager.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/GamePaths.h"
+#include "RenderKit/context/qenMemoryPoolConfig.h"
 #include "RenderKit/context/qenVisualContext.h"
 #include "Vexil/app/VexilFailures.h"
 #include "Vexil/app/VexilFrameLoop.h"
@@ -69,7 +70,6 @@ int32_t runApplication(qenClientCommandLine* commandLine, igRegistry* registry) 
     exitCode = kExitObjectInitFailed;
   } else {
     igSmartPointer<qenVisualContext> context = qenVisualContext::_instantiateRef();
-    qenSetVisualContext(context.get());
     startPreferences(app.get(), context.get());
     GraphicsStart graphics = startGraphics(app.get(), context.get());
     // -1: the minimum requirements were not met and the preferences are saved already.
@@ -85,7 +85,6 @@ int32_t runApplication(qenClientCommandLine* commandLine, igRegistry* registry) 
       graphics.window = nullptr;
       app->savePreferences();
     }
-    qenSetVisualContext(nullptr);
   }
 
   app->cleanupCacheInfo();

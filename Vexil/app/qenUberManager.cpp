@@ -20,6 +20,7 @@
 #include "Parley/ParleyLibrary.h"
 #include "QuestDefs/QuestDefsLibrary.h"
 #include "RenderKit/RenderKitLibrary.h"
+#include "RenderKit/shaders/qenShaders.h"
 #include "UI/UILibrary.h"
 #include "Vexil/app/VexilLibrary.h"
 #include "Vexil/app/qenSetSleepTime.h"

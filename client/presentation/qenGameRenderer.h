@@ -56,6 +56,12 @@ class qenGameRenderer : public qenRenderer {
   IG_DECLARE_CLASS(qenGameRenderer, qenRenderer)
 
  public:
+  // Nothing is drawn by this renderer yet.
+  void initializeDrawing() override {}
+  void terminateDrawing() override {}
+  void traverse() override {}
+  void draw() override {}
+
   using Layer = qenRenderLayer::Layer;
 
   IG_FIELD(igSmartPointer<qenCamera>, camera);
@@ -116,6 +122,12 @@ class qenScreenshotRenderer : public qenRenderer {
   IG_DECLARE_CLASS(qenScreenshotRenderer, qenRenderer)
 
  public:
+  // Nothing is drawn by this renderer yet.
+  void initializeDrawing() override {}
+  void terminateDrawing() override {}
+  void traverse() override {}
+  void draw() override {}
+
   // Full path of the pending shot; empty when none is pending.
   IG_FIELD(igStringRef, filename);
   IG_FIELD(int32_t, bandCount);

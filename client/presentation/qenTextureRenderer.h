@@ -12,6 +12,12 @@ class qenTextureRenderer : public qenRenderer {
   IG_DECLARE_CLASS(qenTextureRenderer, qenRenderer)
 
  public:
+  // Nothing is drawn by this renderer yet.
+  void initializeDrawing() override {}
+  void terminateDrawing() override {}
+  void traverse() override {}
+  void draw() override {}
+
   IG_FIELD(igStringRef, name);
   IG_FIELD(igSmartPointer<igFrustCullTraversal>, sceneTraversal);
   IG_FIELD(igSmartPointer<igAttrSet>, scene);

@@ -127,7 +127,9 @@ TEST_F(GraphicsStartUp, EmptySizesAreRepairedWithAWarning) {
 TEST_F(GraphicsStartUp, DetailLevelFromTheVideoMemory) {
   const std::pair<double, bool> cases[] = {{0.0, true}, {169000000.0, true}, {170000000.0, false}};
   for (const auto& [memory, low] : cases) {
-    context->setVideoMemory(memory);
+    Zez::igDeviceProfile profile = context->getDeviceProfile();
+    profile.videoMemoryBytes = static_cast<uint64_t>(memory);
+    context->setDeviceProfile(profile);
     startPreferences(app.get(), context.get());
     EXPECT_EQ(app->getPreferencesManager()->getLoadLowDetailPrefs(), low) << memory;
     app->getPreferencesManager()->cleanupProfile();

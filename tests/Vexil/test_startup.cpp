@@ -142,7 +142,8 @@ TEST(ProgramStart, HeadlessRunStopsInOrderOnSigterm) {
   EXPECT_TRUE(started);
   EXPECT_EQ(waitExit(child), 0);
   const std::string log = readLog(dir.path());
-  const std::vector<std::string> order = {"Reporting from GMT", "Prefs video card: mem=0, detail=low",
+  // The video memory is the default device profile's 512 MiB.
+  const std::vector<std::string> order = {"Reporting from GMT", "Prefs video card: mem=536870912, detail=high",
                                           "Unable to find manager qenZoneObjectManager",
                                           // no default preferences here, so the player's file is kept
                                           "Preferences not saved to", "systemMemIsFull() returned true 0 times."};

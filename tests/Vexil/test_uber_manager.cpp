@@ -13,6 +13,7 @@
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "ModelBase/shared/qenSharedObject.h"
 #include "RenderKit/context/qenVisualContext.h"
+#include "RenderKit/shaders/qenShaders.h"
 #include "Vexil/app/qenSetSleepTime.h"
 #include "Vexil/app/qenUberManager.h"
 #include "tests/support/LogCapture.h"
@@ -70,7 +71,6 @@ class ApplicationObject : public ::testing::Test {
     qenVexilTestExtraA::getClassTypeSafe();
     qenVexilTestExtraB::getClassTypeSafe();
     m_context = qenVisualContext::_instantiateRef();
-    qenSetVisualContext(m_context.get());
     registry = createInsensitiveRegistry();
     commandLine = qenClientCommandLine::_instantiateRef();
     app = qenUberManager::_instantiateRef();
@@ -81,7 +81,7 @@ class ApplicationObject : public ::testing::Test {
     app->releaseGlobals();
     app->finalCleanup();
     app = nullptr;
-    qenSetVisualContext(nullptr);
+    m_context = nullptr;
     setUberTrace(nullptr);
     qenRegisterMessenger(m_previousMessenger);
     g_uberSteps.clear();

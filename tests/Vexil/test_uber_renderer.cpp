@@ -31,6 +31,11 @@ std::vector<std::string>& uberTestTrace() {
   static std::vector<std::string> trace;
   return trace;
 }
+std::vector<igMemoryPoolContext*>& uberTestOwnPoolContexts() {
+  static std::vector<igMemoryPoolContext*> contexts;
+  return contexts;
+}
+
 std::vector<igMemoryPoolContext*>& uberTestPoolContexts() {
   static std::vector<igMemoryPoolContext*> contexts;
   return contexts;
@@ -52,6 +57,7 @@ class qenVexilTraced : public B {
       line += " " + std::to_string(this->getViewportWidth()) + "x" + std::to_string(this->getViewportHeight());
     uberTestTrace().push_back(line);
     uberTestPoolContexts().push_back(igMemoryPoolContext::getCurrentMemoryPoolContext());
+    uberTestOwnPoolContexts().push_back(this->getMemoryPoolContext());
   }
 };
 
@@ -136,6 +142,7 @@ class UberRendererTest : public ::testing::Test {
     qenGraphicsPreferences::setPrefsStatic(prefs.get());
     uberTestTrace().clear();
     uberTestPoolContexts().clear();
+    uberTestOwnPoolContexts().clear();
   }
   void TearDown() override {
     qenGraphicsPreferences::setPrefsStatic(nullptr);
@@ -143,6 +150,7 @@ class UberRendererTest : public ::testing::Test {
     g_drawEnabled = true;
     uberTestTrace().clear();
     uberTestPoolContexts().clear();
+    uberTestOwnPoolContexts().clear();
   }
 
   // Every sub-renderer replaced by one that records its passes.
@@ -496,15 +504,15 @@ TEST_F(UberRendererTest, AHighResolutionShotTakesThePathOfItsKind) {
 
 TEST_F(UberRendererTest, FramesRunInTheRenderersMemoryPoolContext) {
   installTraced();
-  qenVisualContext* previousContext = qenGetVisualContext();
   igSmartPointer<qenVisualContext> context = qenVisualContext::_instantiateRef();
-  qenSetVisualContext(context.get());
   renderer->initializeDrawing();
   igMemoryPoolContext* outside = igMemoryPoolContext::getCurrentMemoryPoolContext();
 
   renderer->renderFrame();
   ASSERT_EQ(uberTestPoolContexts().size(), 16u);
-  for (igMemoryPoolContext* inside : uberTestPoolContexts()) EXPECT_EQ(inside, renderer->getMemoryPoolContext());
+  // Each pass runs in its own renderer's context.
+  ASSERT_EQ(uberTestOwnPoolContexts().size(), 16u);
+  for (size_t i = 0; i < 16; ++i) EXPECT_EQ(uberTestPoolContexts()[i], uberTestOwnPoolContexts()[i]);
   EXPECT_NE(renderer->getMemoryPoolContext(), outside);
   EXPECT_EQ(igMemoryPoolContext::getCurrentMemoryPoolContext(), outside);
   EXPECT_EQ(renderer->getRenderedFrames(), 1);
@@ -515,7 +523,6 @@ TEST_F(UberRendererTest, FramesRunInTheRenderersMemoryPoolContext) {
   renderer->renderFrame();
   EXPECT_TRUE(uberTestTrace().empty());
   EXPECT_EQ(renderer->getRenderedFrames(), 1);
-  qenSetVisualContext(previousContext);
 }
 
 }  // namespace

@@ -30,13 +30,16 @@ igImage* igImageInfo::resolve(const char* key, const char* directory) {
   for (int32_t i = 0; i < _images->getCount(); ++i)
     if (igImage* held = _images->get(i); held && held->getName() && std::strcmp(held->getName(), name) == 0)
       return held;
-  auto image = igSmartPointer<igImage>::adopt(igDxImage::_instantiate());
+  igSmartPointer<igImage> image = newImage();
+  if (!image) return nullptr;
   const std::string path = directory && *directory ? std::string(directory) + "/" + name : std::string(name);
   if (!image->load(path.c_str())) return nullptr;
   image->setName(name);
   _images->append(image.get());
   return image.get();
 }
+
+igSmartPointer<igImage> igImageInfo::newImage() { return igSmartPointer<igImage>::adopt(igDxImage::_instantiate()); }
 
 IG_IMPLEMENT_CLASS(igIGBResource, igCore, IG_CONCRETE | IG_NOT_PERSISTABLE, IG_DEPENDS(igShaderInfo, igImageInfo))
 void igIGBResource::arkRegisterInitialize() {

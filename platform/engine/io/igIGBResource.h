@@ -44,6 +44,10 @@ class igImageInfo : public igInfo {
   // file being read, or null); null for other keys or an image that cannot be loaded.
   virtual igImage* resolve(const char* key, const char* directory);
   igImageList* getImages() const { return _images.get(); }
+
+ protected:
+  // The image object a resolved name is loaded into.
+  virtual igSmartPointer<igImage> newImage();
 };
 
 class igIGBResource : public igNamedObject {

@@ -32,9 +32,15 @@ IG_STATE_ATTR_IMPL_(igDepthWriteStateAttr, IG_STATE_DEPTH_WRITE)
 IG_STATE_ATTR_IMPL_(igStencilStateAttr, IG_STATE_STENCIL)
 IG_STATE_ATTR_IMPL_(igAlphaStateAttr, IG_STATE_ALPHA_TEST)
 IG_STATE_ATTR_IMPL_(igLightingStateAttr, IG_STATE_LIGHTING)
-IG_STATE_ATTR_IMPL_(igTextureStateAttr, IG_STATE_TEXTURING)
 IG_STATE_ATTR_IMPL_(igTextureMatrixStateAttr, IG_STATE_TEXTURE_MATRIX)
 #undef IG_STATE_ATTR_IMPL_
+
+IG_IMPLEMENT_CLASS(igTextureStateAttr, igCore, IG_CONCRETE)
+void igTextureStateAttr::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(unit).def(0);
+}
+int32_t igTextureStateAttr::getState() const { return IG_STATE_TEXTURING; }
 
 IG_IMPLEMENT_CLASS(igColorAttr, igCore, IG_CONCRETE)
 void igColorAttr::arkRegisterInitialize() {

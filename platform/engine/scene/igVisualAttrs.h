@@ -53,9 +53,19 @@ IG_STATE_ATTR_CLASS_(igDepthWriteStateAttr, IG_ATTR_STACK_DEPTH_WRITE)
 IG_STATE_ATTR_CLASS_(igStencilStateAttr, IG_ATTR_STACK_STENCIL_STATE)
 IG_STATE_ATTR_CLASS_(igAlphaStateAttr, IG_ATTR_STACK_ALPHA_STATE)
 IG_STATE_ATTR_CLASS_(igLightingStateAttr, IG_ATTR_STACK_LIGHTING_STATE)
-IG_STATE_ATTR_CLASS_(igTextureStateAttr, IG_ATTR_STACK_TEXTURE_STATE)
 IG_STATE_ATTR_CLASS_(igTextureMatrixStateAttr, IG_ATTR_STACK_TEXTURE_MATRIX_STATE)
 #undef IG_STATE_ATTR_CLASS_
+
+// Texturing switched on or off for one texture unit.
+class igTextureStateAttr : public igStateAttr {
+  IG_DECLARE_CLASS(igTextureStateAttr, igStateAttr)
+
+ public:
+  IG_FIELD(int32_t, unit);
+  IG_GETSET(unit, Unit)
+  int32_t getState() const override;
+  int32_t getStackIndex() const override { return IG_ATTR_STACK_TEXTURE_STATE; }
+};
 
 class igColorAttr : public igVisualAttribute {
   IG_DECLARE_CLASS(igColorAttr, igVisualAttribute)
