@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "BaseKit/config/qenIniRegistry.h"
 #include "BaseKit/config/qenPreferences.h"
 #include "NetBase/logger/Logger.h"
 #include "RenderKit/context/qenVisualContext.h"
@@ -134,7 +133,8 @@ void qenPrefShaderDefine::postFileRead() {
                 _prefSet.c_str() ? _prefSet.c_str() : "");
     return;
   }
-  std::string text = getVal(field, set, 0);
+  const igStringRef fieldText = field->toText(set);
+  std::string text = fieldText.c_str() ? fieldText.c_str() : "";
   if (strcasecmp(text.c_str(), "true") == 0) text = "1";
   if (strcasecmp(text.c_str(), "false") == 0) text = "0";
   _value = igStringRef(text);

@@ -177,3 +177,25 @@ TEST(qenCubeMapImageTest, UniformMapsGiveOnlyTheConstantCoefficient) {
     for (int k = 1; k < 9; ++k) EXPECT_NEAR(sh[k].x, 0.0f, 0.8f) << c.grey << " " << k;
   }
 }
+
+TEST(qenCubeMapImageTest, TheConstantTermOfARedMapWeighsExactlyNByNSamples) {
+  // Every sample of a red map is (0.65, 0.15, 0.15) after the pull toward grey, so the constant
+  // term is 4π · 0.282095 times that when the grid has n² points of weight 4π/n²; normalising
+  // it to luminance 1.25 then desaturates it by (1.25/L0 − 1)/2. A grid with an extra row would
+  // weigh more, need no desaturation and keep the ratio 0.65 : 0.15.
+  for (int32_t samples : {10, 16, 50}) {
+    igSmartPointer<qenCubeMapImage> cube = qenCubeMapImage::_instantiateRef();
+    for (int32_t side = 0; side < qenCubeMapImage::kSides; ++side) {
+      igImage* image = cube->getSide(side);
+      image->setFormat(IG_IMAGE_FORMAT_RGBA_8888);
+      image->setWidth(2);
+      image->setHeight(2);
+      ASSERT_TRUE(image->allocateMemory(1));
+      fill(image, igVec4f{1.0f, 0.0f, 0.0f, 1.0f});
+    }
+    const std::vector<igVec3f> sh = cube->generateDiffuseLightingSHCoeffs(samples);
+    EXPECT_NEAR(sh[0].x, 2.58044f, 1e-3) << samples;
+    EXPECT_NEAR(sh[0].y, 0.67981f, 1e-3) << samples;
+    EXPECT_NEAR(sh[0].z, 0.67981f, 1e-3) << samples;
+  }
+}

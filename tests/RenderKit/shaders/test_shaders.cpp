@@ -1,17 +1,40 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "BaseKit/config/qenPreferences.h"
 #include "RenderKit/context/qenVisualContext.h"
 #include "RenderKit/shaders/qenShaderNode.h"
 #include "RenderKit/shaders/qenShaders.h"
+#include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/image/igImage.h"
+#include "platform/engine/io/igFile.h"
 #include "platform/engine/io/igIGBResource.h"
 #include "platform/engine/scene/igVertexArray.h"
 #include "platform/engine/shader/qenShaderManager.h"
+#include "platform/engine/system/igOutput.h"
 #include "tests/platform/engine/io/igTestTempDir.h"
 #include "tests/support/LogCapture.h"
+
+namespace Zez::Qen {
+
+class qenRenderKitTestPrefSet : public qenClientPreferenceSet {
+  IG_DECLARE_CLASS(qenRenderKitTestPrefSet, qenClientPreferenceSet)
+
+ public:
+  IG_FIELD(igStringRef, shadowMode);
+  IG_FIELD(bool, fog);
+};
+IG_IMPLEMENT_CLASS(qenRenderKitTestPrefSet, RenderKitTests, IG_CONCRETE)
+void qenRenderKitTestPrefSet::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(shadowMode).def("");
+  IG_F(fog).def(true);
+}
+
+}  // namespace Zez::Qen
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -278,13 +301,38 @@ TEST_F(ShadersTest, ShaderNodesBindByNameAndConfigureOnlyWithADevice) {
   EXPECT_EQ(split->getAttrCount(), 0);
 }
 
-TEST_F(ShadersTest, APreferenceDefineFallsBackToItsDefault) {
-  igSmartPointer<qenPrefShaderDefine> define = qenPrefShaderDefine::_instantiateRef();
-  define->setDefault("7");
-  define->setPrefSet("PrefGraphics");
-  define->setField("shadows");
-  define->postFileRead();
-  EXPECT_STREQ(define->getValue(), "7");
+TEST_F(ShadersTest, APreferenceDefineTakesTheFieldAsTextOrItsDefault) {
+  LogCapture capture;
+  auto value = [](const char* set, const char* field) {
+    igSmartPointer<qenPrefShaderDefine> define = qenPrefShaderDefine::_instantiateRef();
+    define->setDefault("7");
+    define->setPrefSet(set);
+    define->setField(field);
+    define->postFileRead();
+    return std::string(define->getValue());
+  };
+  EXPECT_EQ(value("PrefGraphics", "shadows"), "7");  // no preferences manager
+
+  igSmartPointer<qenPreferencesManager> manager = qenPreferencesManager::_instantiateRef();
+  manager->registerToInsight();
+  manager->_preferenceSets = igSmartPointer<qenClientPreferenceSetList>(qenClientPreferenceSetList::_instantiateRef());
+  igSmartPointer<qenRenderKitTestPrefSet> graphics = qenRenderKitTestPrefSet::_instantiateRef();
+  graphics->setName("PrefGraphics");
+  manager->_preferenceSets->insertByName(graphics.get());
+  const struct {
+    const char* mode;
+    const char* value;
+  } cases[] = {{"TRUE", "1"}, {"False", "0"}, {"high", "high"}};
+  for (const auto& c : cases) {
+    graphics->_shadowMode = c.mode;
+    EXPECT_EQ(value("PrefGraphics", "shadowMode"), c.value) << c.mode;
+  }
+  EXPECT_EQ(value("PrefGraphics", "fog"), "1");
+  EXPECT_EQ(value("PrefAudio", "fog"), "7");
+  EXPECT_TRUE(LogCapture::contains("Could not find preference set 'PrefAudio' in qenPrefShaderDefine"));
+  EXPECT_EQ(value("PrefGraphics", "bloom"), "7");
+  EXPECT_TRUE(LogCapture::contains("Could not find field 'bloom' in client pref set 'PrefGraphics'"));
+  manager->cleanup();
 }
 
 TEST_F(ShadersTest, TexturesFallBackToDdsAndCubeStripsSwapTheirFacePairs) {
@@ -330,4 +378,28 @@ TEST_F(ShadersTest, TexturesFallBackToDdsAndCubeStripsSwapTheirFacePairs) {
     EXPECT_EQ(bgra[0], expected[face]) << face;
   }
   EXPECT_FALSE(loadTextureCubeAttr((dir / "none.png").c_str()));
+}
+
+TEST(ShaderPrintersTest, AttributesPrintTheirClassFullAddressAndFieldsNestingDisplayLists) {
+  igTestTempDir dir;
+  auto file = igSmartPointer<igFile>::adopt(igFile::_instantiate());
+  ASSERT_NE(file->fopen((dir / "out.txt").c_str(), "w"), nullptr);
+  igOutput::setStandardOutput(file.get());
+  igSmartPointer<igDisplayListAttr> outer = igDisplayListAttr::_instantiateRef();
+  igSmartPointer<igDisplayListAttr> inner = igDisplayListAttr::_instantiateRef();
+  igSmartPointer<igAlphaFunctionAttr> alpha = igAlphaFunctionAttr::_instantiateRef();
+  alpha->setFunction(4);
+  inner->append(alpha.get());
+  outer->append(inner.get());
+  printDisplayListAttrs(outer.get(), 1, true, false);
+  igOutput::setStandardOutput(nullptr);
+  file->fclose();
+
+  const std::string text = dir.read("out.txt");
+  char address[64];
+  std::snprintf(address, sizeof address, "%016llX",
+                static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(alpha.get())));
+  EXPECT_NE(text.find("\tigDisplayListAttr(0x"), std::string::npos) << text;
+  EXPECT_NE(text.find(std::string("\t\tigAlphaFunctionAttr(0x") + address + ")\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("_refCount"), std::string::npos) << text;
 }
