@@ -199,3 +199,24 @@ TEST(qenCubeMapImageTest, TheConstantTermOfARedMapWeighsExactlyNByNSamples) {
     EXPECT_NEAR(sh[0].z, 0.67981f, 1e-3) << samples;
   }
 }
+
+TEST(qenCubeMapImageTest, TheSphereViewShowsBothHalvesOnWhite) {
+  igSmartPointer<qenCubeMapImage> cube = qenCubeMapImage::_instantiateRef();
+  for (int32_t side = 0; side < qenCubeMapImage::kSides; ++side) {
+    igImage* image = cube->getSide(side);
+    image->setFormat(IG_IMAGE_FORMAT_RGBA_8888);
+    image->setWidth(2);
+    image->setHeight(2);
+    ASSERT_TRUE(image->allocateMemory(1));
+    // +Z (front) green, -Z (back) blue, the rest black.
+    fill(image, igVec4f{0.0f, side == 2 ? 1.0f : 0.0f, side == 1 ? 1.0f : 0.0f, 1.0f});
+  }
+  igSmartPointer<igImage> view = makeImage(IG_IMAGE_FORMAT_RGBA_8888, 18, 9);
+  cube->debugRenderSphereImage(view.get(), 9, 0, true);
+  cube->debugRenderSphereImage(view.get(), 9, 9, false);
+  const igVec4f corner = getImagePixelRGBA(view.get(), 0, 0);
+  EXPECT_FLOAT_EQ(corner.x, 1.0f);                                   // outside the disc: white
+  EXPECT_FLOAT_EQ(getImagePixelRGBA(view.get(), 4, 4).y, 1.0f);      // the front's centre looks at +Z
+  EXPECT_FLOAT_EQ(getImagePixelRGBA(view.get(), 9 + 4, 4).z, 1.0f);  // the back's at -Z
+  EXPECT_FALSE(cube->debugRenderAsSphere(1, "unused.png"));
+}
