@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -175,5 +176,62 @@ void BM_BuildUpdateOfTenFields(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildUpdateOfTenFields);
+
+// The manager's look-up by id among the 10,000 objects of a busy zone (one class, local ids in
+// creation order), each id found once per 10,000 iterations in a scattered order.
+struct BenchCrowd {
+  static constexpr int kCount = 10000;
+  BenchCrowd() {
+    bench();  // the class is registered
+    ObjectManagerSwap swap(&manager);
+    for (int i = 0; i < kCount; ++i) {
+      igSmartPointer<qenBenchSchooner> schooner = qenBenchSchooner::_instantiateRef();
+      schooner->setLocalId(i + 1);
+      schooner->addToManager(false);
+      ids.push_back(schooner->getId());
+      objects.push_back(schooner);
+    }
+    // The same entries in one ordered map per class, as the manager kept them alone before.
+    for (const auto& schooner : objects) ordered[schooner->getLocalId()] = schooner.get();
+  }
+  // The manager the objects enter while the crowd is made.
+  struct ObjectManagerSwap {
+    explicit ObjectManagerSwap(SharedObjectManager* next) : previous(g_pObjectManager) { g_pObjectManager = next; }
+    ~ObjectManagerSwap() { g_pObjectManager = previous; }
+    SharedObjectManager* previous;
+  };
+  SharedObjectManager manager;
+  std::vector<int64_t> ids;
+  std::vector<igSmartPointer<qenBenchSchooner>> objects;
+  std::map<int32_t, qenSharedObject*> ordered;
+};
+
+BenchCrowd& crowd() {
+  static BenchCrowd s_crowd;
+  return s_crowd;
+}
+
+void BM_FindAmongTenThousandObjects(benchmark::State& state) {
+  BenchCrowd& c = crowd();
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(c.manager.find(c.ids[i]));
+    i = (i + 7919) % BenchCrowd::kCount;
+  }
+}
+BENCHMARK(BM_FindAmongTenThousandObjects);
+
+// Reference: the ordered map per class that the look-up walked before the index.
+void BM_FindAmongTenThousandObjectsOrderedMapReference(benchmark::State& state) {
+  BenchCrowd& c = crowd();
+  size_t i = 0;
+  for (auto _ : state) {
+    const auto found = c.ordered.find(static_cast<int32_t>(static_cast<uint32_t>(c.ids[i])));
+    igSmartPointer<qenSharedObject> object = found != c.ordered.end() ? found->second : nullptr;
+    benchmark::DoNotOptimize(object);
+    i = (i + 7919) % BenchCrowd::kCount;
+  }
+}
+BENCHMARK(BM_FindAmongTenThousandObjectsOrderedMapReference);
 
 }  // namespace

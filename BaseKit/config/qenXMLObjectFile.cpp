@@ -2,6 +2,7 @@
 
 #include <strings.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -219,10 +220,43 @@ bool syncToDisk(const std::string& path) {
   return synced;
 }
 
+// The whole contents of a regular file of `size` bytes, or false when it cannot be read so.
+bool readExactly(const std::string& path, off_t size, std::string& out) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  out.resize(static_cast<size_t>(size));
+  size_t done = 0;
+  while (done < out.size()) {
+    const ssize_t got = ::read(fd, out.data() + done, out.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<size_t>(got);
+  }
+  ::close(fd);
+  return done == out.size();
+}
+
+// True when the regular file at `target` already holds exactly the bytes of `written`: putting
+// one in place of the other would change nothing but the file's times, and the sync that makes
+// the swap safe costs tens of milliseconds (the preferences are written at every exit).
+bool holdsSameBytes(const std::string& written, const std::string& target) {
+  struct stat newer {};
+  struct stat older {};
+  if (::stat(written.c_str(), &newer) != 0 || ::stat(target.c_str(), &older) != 0) return false;
+  if (!S_ISREG(older.st_mode) || older.st_size != newer.st_size) return false;
+  const int error = errno;
+  std::string a;
+  std::string b;
+  const bool same = readExactly(written, newer.st_size, a) && readExactly(target, older.st_size, b) && a == b;
+  errno = error;
+  return same;
+}
+
 }  // namespace qenXMLObjectFile
 
 // The file is written whole beside the old one and then renamed over it, so a crash or a full
-// disk while writing leaves the old file as it was.
+// disk while writing leaves the old file as it was; a file that already holds those bytes is
+// left as it is.
 bool writeObjectToXML(igObject* object, const char* path) {
   if (path == nullptr || *path == '\0') {
     NETBASE_LOG(LogSevError, Log::XML, "Unable to open XML file %s for writing", "");
@@ -244,6 +278,11 @@ bool writeObjectToXML(igObject* object, const char* path) {
   if (file->fclose() != 0 && ok) {
     ok = false;
     error = errno != 0 ? errno : EIO;
+  }
+  if (ok && qenXMLObjectFile::holdsSameBytes(temporary, target)) {
+    std::remove(temporary.c_str());
+    qplat::invalidatePathCache();
+    return true;
   }
   if (ok && !qenXMLObjectFile::syncToDisk(temporary)) {
     ok = false;

@@ -1,5 +1,7 @@
 #include "GameModel/triggers/qenProximityZoneObject.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -154,6 +156,33 @@ void qenRangedProximityZoneObject::arkRegisterInitialize() {
   IG_F(exitRange).def(0.0f);
   IG_F(requirements);
   IG_F(bounds);
+}
+
+void qenRangedProximityZoneObject::setPosition(const igVec3f& position) {
+  _position = position;
+  publishSweepReach();
+}
+
+void qenRangedProximityZoneObject::setDetectRange(float range) {
+  _detectRange = range;
+  publishSweepReach();
+}
+
+void qenRangedProximityZoneObject::setEnterRange(float range) {
+  _enterRange = range;
+  publishSweepReach();
+}
+
+void qenRangedProximityZoneObject::enterRoom(const NavPosition& position) {
+  // Ranges read from a file or copied arrive without the setters.
+  publishSweepReach();
+  qenProximityZoneObject::enterRoom(position);
+}
+
+void qenRangedProximityZoneObject::publishSweepReach() {
+  // A range that is not a number is never met; std::max keeps a first argument that is not a
+  // number, which the map reads as no bound.
+  setSweepReach(std::max(std::fabs(_detectRange), std::fabs(_enterRange)));
 }
 
 float qenRangedProximityZoneObject::filterRange(float range, qenZoneObject* observer) const {

@@ -116,12 +116,14 @@ class qenRangedProximityZoneObject : public qenProximityZoneObject {
   IG_FIELD(igSmartPointer<qenRequirementList>, requirements);  // observers that fail them get 0
   IG_FIELD(igSmartPointer<igVolume>, bounds);                  // when set, observers enter only inside
 
-  void setPosition(const igVec3f& position) { _position = position; }
-  void setDetectRange(float range) { _detectRange = range; }
+  // Position, detect and enter range change through these setters while the object is on a map
+  // (the sweep's published reach and entry follow them).
+  void setPosition(const igVec3f& position);
+  void setDetectRange(float range);
   float getDetectRange() const { return _detectRange; }
   void setDisregardRange(float range) { _disregardRange = range; }
   float getDisregardRange() const { return _disregardRange; }
-  void setEnterRange(float range) { _enterRange = range; }
+  void setEnterRange(float range);
   float getEnterRange() const { return _enterRange; }
   void setExitRange(float range) { _exitRange = range; }
   float getExitRange() const { return _exitRange; }
@@ -136,8 +138,13 @@ class qenRangedProximityZoneObject : public qenProximityZoneObject {
   float getEnterRange(qenZoneObject* observer) override;
   float getExitRange(qenZoneObject* observer) override;
   igVolume* getBounds() override { return _bounds.get(); }
+  void enterRoom(const NavPosition& position) override;
 
  private:
+  // An observer or its requirements can only turn the object's own detect and enter ranges to 0,
+  // so the larger of their magnitudes bounds every range a sweep can be given: it is published
+  // as the sweep reach, and the map's entry refreshed with the position.
+  void publishSweepReach();
   // The range, or 0 for an observer that fails the requirements.
   float filterRange(float range, qenZoneObject* observer) const;
 };

@@ -23,6 +23,12 @@ const char* processName(int32_t type) {
 
 const char* nameOr(const char* name, const char* fallback) { return name ? name : fallback; }
 
+// The index slot an id starts probing from, for a table of 2^(64 - shift) slots.
+size_t indexHome(int64_t id, size_t slots) {
+  const uint64_t mixed = static_cast<uint64_t>(id) * 0x9E3779B97F4A7C15ULL;
+  return static_cast<size_t>(mixed >> 32) & (slots - 1);
+}
+
 }  // namespace SharedObjectManagerDetail
 
 SharedObjectManager::SharedObjectManager() { m_classes.reserve(512); }
@@ -41,6 +47,8 @@ SharedObjectManager& SharedObjectManager::operator=(const SharedObjectManager& o
 
 void SharedObjectManager::copyFrom(const SharedObjectManager& other) {
   m_classes = other.m_classes;
+  m_index = other.m_index;
+  m_indexCount = other.m_indexCount;
   m_converting = other.m_converting;
   m_shuttingDown = other.m_shuttingDown;
   m_server = other.m_server;
@@ -57,7 +65,10 @@ qenSharedObjectPersistor* SharedObjectManager::getPersistor() { return m_persist
 void SharedObjectManager::setPersistor(qenSharedObjectPersistor* persistor) { m_persistor = persistor; }
 
 void SharedObjectManager::setMaxDbid(int maxDbId) {
+  const size_t before = m_classes.size();
   m_classes.resize(static_cast<size_t>(maxDbId < 0 ? 0 : maxDbId + 1));
+  // Classes cut off take their entries with them.
+  if (m_classes.size() < before) indexRebuild();
 }
 
 void SharedObjectManager::addToObjectList(qenSharedObject* object) {
@@ -105,6 +116,7 @@ void SharedObjectManager::putEntry(int64_t id, qenSharedObject* object) {
   if (entry != nullptr && entry != object) entry->m_indexId = -1;
   entry = object;
   object->m_indexId = id;
+  indexPut(id, object);
 }
 
 bool SharedObjectManager::eraseEntry(int64_t id, const qenSharedObject* object) {
@@ -115,7 +127,70 @@ bool SharedObjectManager::eraseEntry(int64_t id, const qenSharedObject* object) 
   auto it = map.find(SharedObjectManagerDetail::localOf(id));
   if (it == map.end() || it->second != object) return false;
   map.erase(it);
+  indexErase(id);
   return true;
+}
+
+// --- the index -----------------------------------------------------------------------------------------
+
+const SharedObjectManager::IndexSlot* SharedObjectManager::indexFind(int64_t id) const {
+  if (m_index.empty()) return nullptr;
+  const size_t mask = m_index.size() - 1;
+  for (size_t slot = SharedObjectManagerDetail::indexHome(id, m_index.size());; slot = (slot + 1) & mask) {
+    const IndexSlot& entry = m_index[slot];
+    if (entry.id == id) return &entry;
+    if (entry.id == -1) return nullptr;
+  }
+}
+
+void SharedObjectManager::indexPut(int64_t id, qenSharedObject* object) {
+  if ((m_indexCount + 1) * 2 > m_index.size()) {
+    std::vector<IndexSlot> old;
+    old.swap(m_index);
+    m_index.assign(old.empty() ? 64 : old.size() * 2, IndexSlot{});
+    m_indexCount = 0;
+    for (const IndexSlot& entry : old)
+      if (entry.id != -1) indexPut(entry.id, entry.object);
+  }
+  const size_t mask = m_index.size() - 1;
+  for (size_t slot = SharedObjectManagerDetail::indexHome(id, m_index.size());; slot = (slot + 1) & mask) {
+    IndexSlot& entry = m_index[slot];
+    if (entry.id == id) {
+      entry.object = object;
+      return;
+    }
+    if (entry.id == -1) {
+      entry = IndexSlot{id, object};
+      ++m_indexCount;
+      return;
+    }
+  }
+}
+
+void SharedObjectManager::indexErase(int64_t id) {
+  const IndexSlot* found = indexFind(id);
+  if (found == nullptr) return;
+  const size_t mask = m_index.size() - 1;
+  size_t hole = static_cast<size_t>(found - m_index.data());
+  // Backward shift: later entries of the run move into the hole when their home lies at or
+  // before it (cyclically), so no probe ever stops early at the emptied slot.
+  for (size_t next = (hole + 1) & mask; m_index[next].id != -1; next = (next + 1) & mask) {
+    const size_t home = SharedObjectManagerDetail::indexHome(m_index[next].id, m_index.size());
+    if (((next - home) & mask) >= ((next - hole) & mask)) {
+      m_index[hole] = m_index[next];
+      hole = next;
+    }
+  }
+  m_index[hole] = IndexSlot{};
+  --m_indexCount;
+}
+
+void SharedObjectManager::indexRebuild() {
+  m_index.clear();
+  m_indexCount = 0;
+  for (size_t classId = 0; classId < m_classes.size(); ++classId)
+    for (const auto& [localId, object] : m_classes[classId])
+      indexPut(static_cast<int64_t>((static_cast<uint64_t>(classId) << 32) | static_cast<uint32_t>(localId)), object);
 }
 
 igSmartPointer<qenSharedObject> SharedObjectManager::find(int64_t id) {
@@ -128,9 +203,7 @@ igSmartPointer<qenSharedObject> SharedObjectManager::find(int64_t id) {
     return nullptr;
   }
   if (static_cast<size_t>(classId) >= m_classes.size()) return nullptr;
-  const ClassMap& map = m_classes[static_cast<size_t>(classId)];
-  auto it = map.find(localId);
-  if (it != map.end()) return it->second;
+  if (const IndexSlot* found = indexFind(id)) return found->object;
   NETBASE_LOG(LogSevInfo, Log::Database, "SharedObjectManager::find failed to find object with id 0x%08x%08x",
               static_cast<unsigned>(classId), static_cast<unsigned>(localId));
   return nullptr;
@@ -153,6 +226,7 @@ void SharedObjectManager::remove(int64_t id) {
     object->m_indexId = -1;
   }
   map.erase(it);
+  indexErase(id);
 }
 
 void SharedObjectManager::remove(int64_t id, qenSharedObject* object) {
@@ -337,6 +411,8 @@ void SharedObjectManager::forceDestroyAll() {
   all.clear();
   for (ClassMap& map : m_classes) map.clear();
   m_classes.clear();
+  m_index.clear();
+  m_indexCount = 0;
 }
 
 bool SharedObjectManager::resolveObjectReplacements() {

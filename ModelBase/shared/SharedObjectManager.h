@@ -92,7 +92,22 @@ class SharedObjectManager {
   // under the id (logged, naming the caller), or null.
   igSmartPointer<qenSharedObject> loadedForRequest(int64_t id, const char* caller, bool reload);
 
+  // An open-addressed index from id to object beside the per-class maps, which keep the walk
+  // order by class and local id: it holds exactly the maps' entries, so a look-up takes one or
+  // two probes instead of a walk down a tree. Linear probing, a power of two of slots at most
+  // half full; an empty slot has id -1, which no entry can have.
+  struct IndexSlot {
+    int64_t id = -1;
+    qenSharedObject* object = nullptr;
+  };
+  const IndexSlot* indexFind(int64_t id) const;
+  void indexPut(int64_t id, qenSharedObject* object);
+  void indexErase(int64_t id);
+  void indexRebuild();
+
   std::vector<ClassMap> m_classes;
+  std::vector<IndexSlot> m_index;
+  size_t m_indexCount = 0;
   bool m_converting = false;
   bool m_shuttingDown = false;
   bool m_server = false;

@@ -102,16 +102,15 @@ CRpcMgr::CRpcMgr() {
   }
   std::sort(m_prototypes.begin(), m_prototypes.end(),
             [](const CRpc* a, const CRpc* b) { return a->GetFid() < b->GetFid(); });
-  m_fids.reserve(m_prototypes.size());
-  for (const CRpc* rpc : m_prototypes) m_fids.push_back(rpc->GetFid());
   uint32_t bits = 1;
-  while ((size_t{1} << bits) < 2 * m_fids.size()) ++bits;
+  while ((size_t{1} << bits) < 2 * m_prototypes.size()) ++bits;
   m_fidShift = 32 - bits;
-  m_fidSlots.assign(size_t{1} << bits, -1);
-  for (size_t i = 0; i < m_fids.size(); ++i) {
-    size_t slot = rpcRegistryTable::slotOf(m_fids[i], m_fidShift);
-    while (m_fidSlots[slot] >= 0) slot = (slot + 1) & (m_fidSlots.size() - 1);
-    m_fidSlots[slot] = static_cast<int32_t>(i);
+  m_fidSlots.assign(size_t{1} << bits, FidSlot{});
+  for (size_t i = 0; i < m_prototypes.size(); ++i) {
+    const uint32_t fid = m_prototypes[i]->GetFid();
+    size_t slot = rpcRegistryTable::slotOf(fid, m_fidShift);
+    while (m_fidSlots[slot].index >= 0) slot = (slot + 1) & (m_fidSlots.size() - 1);
+    m_fidSlots[slot] = FidSlot{fid, static_cast<int32_t>(i), m_prototypes[i]};
   }
   InitClientHash();
   ResetStats();
@@ -131,20 +130,21 @@ void CRpcMgr::InitClientHash() {
   md5_finish(&state, m_tableHash);
 }
 
-int CRpcMgr::FindRpcIndex(uint32_t fid) {
-  if (g_rpcRegistryClosed) {
-    NETBASE_LOG(LogSevError, Log::RPC, "Unable to find RPC with ID 0x%X", fid);
-    return -1;
-  }
-  if (!m_fidSlots.empty()) {
+const CRpcMgr::FidSlot* CRpcMgr::FindRpcSlot(uint32_t fid) const {
+  if (!g_rpcRegistryClosed && !m_fidSlots.empty()) {
     for (size_t slot = rpcRegistryTable::slotOf(fid, m_fidShift);; slot = (slot + 1) & (m_fidSlots.size() - 1)) {
-      const int32_t index = m_fidSlots[slot];
-      if (index < 0) break;
-      if (m_fids[static_cast<size_t>(index)] == fid) return index;
+      const FidSlot& entry = m_fidSlots[slot];
+      if (entry.index < 0) break;
+      if (entry.fid == fid) return &entry;
     }
   }
   NETBASE_LOG(LogSevError, Log::RPC, "Unable to find RPC with ID 0x%X", fid);
-  return -1;
+  return nullptr;
+}
+
+int CRpcMgr::FindRpcIndex(uint32_t fid) {
+  const FidSlot* found = FindRpcSlot(fid);
+  return found ? found->index : -1;
 }
 
 CRpc* CRpcMgr::FindRpc(uint32_t fid) {
@@ -180,9 +180,10 @@ bool CRpcMgr::IsValidServer(int processType, uint32_t fid, int& rpcProcessType, 
 }
 
 void CRpcMgr::CallFunction(Zez::Qen::qenContextObj* context, CConnection* connection, CPackedData& data, uint32_t fid) {
-  const int index = FindRpcIndex(fid);
-  if (index < 0) return;
-  CRpc* rpc = m_prototypes[static_cast<size_t>(index)];
+  const FidSlot* found = FindRpcSlot(fid);
+  if (found == nullptr) return;
+  const int index = found->index;
+  CRpc* rpc = found->rpc;
   const uint32_t bodySize = data.size();
   if (theLogger && theLogger->CheckConditional(Log::RPC, LogSevInfo) && !theLogger->getBSquelchLogger()) {
     if (connection)

@@ -129,10 +129,17 @@ class CRpcMgr {
 
   unsigned char m_tableHash[kHashSize] = {};
   std::vector<CRpc*> m_prototypes;
-  std::vector<uint32_t> m_fids;  // the prototypes' ids in the same order, for the search
-  // Open-addressed table from id to index (-1: empty slot), a power of two at least twice
-  // the prototypes: a received call is found in one or two probes.
-  std::vector<int32_t> m_fidSlots;
+  // Open-addressed table from id to index (index -1: empty slot), a power of two at least
+  // twice the prototypes: a received call is found in one or two probes, each reading the id,
+  // the index and the prototype from one place.
+  struct FidSlot {
+    uint32_t fid = 0;
+    int32_t index = -1;
+    CRpc* rpc = nullptr;
+  };
+  // The slot of the prototype with this id; an unknown id logs and gives null.
+  const FidSlot* FindRpcSlot(uint32_t fid) const;
+  std::vector<FidSlot> m_fidSlots;
   uint32_t m_fidShift = 32;
   std::vector<Stats> m_stats;
 };

@@ -43,6 +43,7 @@ void setPerfTimeSources(PerfCounterSource counter, PerfFrequencySource frequency
   s_counter.store(counter);
   s_frequency.store(frequency);
   s_tickCount.store(tickCount);
+  TickPerfCounter::s_precise.store(counter != nullptr);
   FrameEventLogger::sm_uDivisor = 0;  // re-read the frequency on next use
   FrameEventLogger::sm_uSecondsDivisor = 0;
 }
@@ -77,18 +78,15 @@ PrecisionPerfCounter::~PrecisionPerfCounter() {
     m_total += static_cast<uint32_t>(elapsed / static_cast<int64_t>(ticksPerMillisecond()));
 }
 
-TickPerfCounter::TickPerfCounter(uint32_t& total)
-    : m_total(total), m_precise(s_counter.load(std::memory_order_relaxed) != nullptr) {
-  m_start = m_precise ? readCounter() : static_cast<int64_t>(qplat::getTickCountCoarse());
-  if (m_precise) ticksPerMillisecond();
+std::atomic<bool> TickPerfCounter::s_precise{false};
+
+int64_t TickPerfCounter::startPrecise() {
+  ticksPerMillisecond();
+  return readCounter();
 }
 
-TickPerfCounter::~TickPerfCounter() {
-  if (m_precise) {
-    m_total += static_cast<uint32_t>((readCounter() - m_start) / static_cast<int64_t>(ticksPerMillisecond()));
-    return;
-  }
-  m_total += qplat::getTickCountCoarse() - static_cast<uint32_t>(m_start);
+void TickPerfCounter::finishPrecise() {
+  m_total += static_cast<uint32_t>((readCounter() - m_start) / static_cast<int64_t>(ticksPerMillisecond()));
 }
 
 PerfLogCounter::PerfLogCounter(const char* name, Log category, uint32_t thresholdMs)

@@ -1,8 +1,10 @@
 #pragma once
 // Scoped timers: each object measures the stretch from its construction to the end of its scope.
+#include <atomic>
 #include <cstdint>
 
 #include "NetBase/logger/LogCategories.h"
+#include "platform/os/Clock.h"
 
 // Adds the elapsed system milliseconds (modulo 2^32) to the caller's total.
 class PerfCounter {
@@ -37,14 +39,28 @@ class PrecisionPerfCounter {
 // read costs ten times that, so one stretch counts the clock's whole steps (a system tick, a few
 // milliseconds) that fell inside it and the sum over many stretches stays right on average.
 // With a counter source installed (setPerfTimeSources) it counts exactly as PrecisionPerfCounter.
+// Inline, so that a call costs the two clock reads and little else.
 class TickPerfCounter {
  public:
-  explicit TickPerfCounter(uint32_t& total);
-  ~TickPerfCounter();
+  explicit TickPerfCounter(uint32_t& total) : m_total(total), m_precise(s_precise.load(std::memory_order_relaxed)) {
+    m_start = m_precise ? startPrecise() : static_cast<int64_t>(qplat::getTickCountCoarse());
+  }
+  ~TickPerfCounter() {
+    if (m_precise)
+      finishPrecise();
+    else
+      m_total += qplat::getTickCountCoarse() - static_cast<uint32_t>(m_start);
+  }
   TickPerfCounter(const TickPerfCounter&) = delete;
   TickPerfCounter& operator=(const TickPerfCounter&) = delete;
 
  private:
+  friend void setPerfTimeSources(int64_t (*)(), int64_t (*)(), uint32_t (*)());
+  static int64_t startPrecise();
+  void finishPrecise();
+
+  // Whether a counter source is installed.
+  static std::atomic<bool> s_precise;
   int64_t m_start;
   uint32_t& m_total;
   bool m_precise;

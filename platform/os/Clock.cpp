@@ -15,13 +15,6 @@ int64_t monotonicNanoseconds() {
 
 uint32_t getTickCount() { return static_cast<uint32_t>(static_cast<uint64_t>(monotonicNanoseconds() / 1'000'000)); }
 
-uint32_t getTickCountCoarse() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
-  const uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1'000'000u;
-  return static_cast<uint32_t>(ms);
-}
-
 int64_t queryPerformanceCounter() { return monotonicNanoseconds(); }
 
 int64_t queryPerformanceFrequency() { return 1'000'000'000; }

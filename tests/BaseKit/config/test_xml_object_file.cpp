@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -338,6 +342,37 @@ TEST(XmlObjectFile, DefaultsAndEmptyListsAreLeftOut) {
   igSmartPointer<Harbour> h = Harbour::_instantiateRef();
   ASSERT_TRUE(writeObjectToXML(h, path.c_str()));
   EXPECT_EQ(xmlFileReadAll(path), "<Harbour>\n</Harbour>\n");
+}
+
+// A file that already holds the bytes to write stays the very same file (no temporary left,
+// nothing renamed over it); any difference, even at the same size, replaces it.
+TEST(XmlObjectFile, WritingTheBytesAFileHoldsLeavesItInPlace) {
+  TempDir dir;
+  MetaMapScope classes;
+  const std::string path = dir.file("prefs.xml");
+  const auto inode = [&path] {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_ino : ino_t{0};
+  };
+  igSmartPointer<Harbour> h = Harbour::_instantiateRef();
+  h->_title = "Tortuga";
+  ASSERT_TRUE(writeObjectToXML(h, path.c_str()));
+  const ino_t first = inode();
+  ASSERT_NE(first, ino_t{0});
+  struct Case {
+    const char* title;
+    bool sameFile;
+  } cases[] = {{"Tortuga", true}, {"Tortugb", false}, {"Tortugb", true}, {"Nassau", false}};
+  ino_t before = first;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    h->_title = c.title;
+    ASSERT_TRUE(writeObjectToXML(h, path.c_str()));
+    EXPECT_EQ(xmlFileReadAll(path), std::string("<Harbour>\n\t<title>") + c.title + "</title>\n</Harbour>\n");
+    EXPECT_EQ(inode() == before, c.sameFile);
+    before = inode();
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator{}), 1);
 }
 
 TEST(XmlObjectFile, ReadingSkipsCommentsAndBlankTextAndFollowsItemRules) {

@@ -2,6 +2,7 @@
 // enter callback's ownership, and the template file and its look-ups.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,62 @@ TEST_F(ProximityTest, AProximityObjectObservesNothingAndStaysStill) {
   EXPECT_FLOAT_EQ(object->getDirectionRadians(), 0.0f);
   EXPECT_EQ(object->getBounds(), nullptr);
   EXPECT_TRUE(qenProximityZoneObject::getClassMetaSafe()->isAbstract());
+}
+
+// Sweeps pass over a ranged object beyond the larger of its detect and enter ranges; each change
+// of those ranges or of its position while on the map must reach the map, or the sweep would
+// miss the object.
+TEST_F(ProximityTest, SweepsSeeARangedObjectFollowItsRangesAndPositionOnTheMap) {
+  auto room = makeRoom(8, 8, 100.0f);
+  auto watcher = makeObject("watcher", igVec3f{100, 0, 100}, 0.0f, true);
+  watcher->detectRange = 700.0f;  // its own sweep radius
+  enter(watcher.get(), room.get());
+  igSmartPointer<qenRangedProximityZoneObject> object = qenRangedProximityZoneObject::_instantiateRef();
+  keep(object.get());
+  // As read from a file: fields set without the setters.
+  object->_position = igVec3f{400, 0, 100};
+  object->_detectRange = -120.0f;  // its square is what counts
+  object->_enterRange = 50.0f;
+  enter(object.get(), room.get());
+  EXPECT_FLOAT_EQ(object->getSweepReach(), 120.0f);
+
+  struct Step {
+    const char* label;
+    std::function<void()> change;
+    bool detected, entered;
+  } steps[] = {
+      {"out of range", [] {}, false, false},
+      {"detect range raised", [&] { object->setDetectRange(350.0f); }, true, false},
+      {"moved away",
+       [&] {
+         object->setPosition(igVec3f{100, 0, 600});
+       },
+       false, false},
+      {"moved back beside",
+       [&] {
+         object->setPosition(igVec3f{100, 0, 140});
+       },
+       true, true},
+      {"moved off again",
+       [&] {
+         object->setPosition(igVec3f{100, 0, 500});
+       },
+       false, false},
+      {"enter range alone reaches",
+       [&] {
+         object->setDetectRange(0.0f);
+         object->setEnterRange(450.0f);
+       },
+       false, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.label);
+    step.change();
+    watcher->updateNearbyObjects(false, true);
+    EXPECT_EQ(watcher->hasDetected(object.get()), step.detected);
+    EXPECT_EQ(watcher->hasEntered(object.get()), step.entered);
+  }
+  EXPECT_FLOAT_EQ(object->getSweepReach(), 450.0f);
 }
 
 // --- the template file --------------------------------------------------------------------------------------

@@ -1,4 +1,7 @@
 // The object table, the per-frame update list and the whole-table operations.
+#include <map>
+#include <vector>
+
 #include "ModelBase/shared/qenSimpleSharedObjectList.h"
 #include "SharedTestSupport.h"
 #include "tests/support/ObjectManagerScope.h"
@@ -40,6 +43,58 @@ TEST_F(ObjectManager, TheTableIndexesWithoutOwningAndGrowsItsClassSlots) {
   fresh.remove(ship->getId());
   EXPECT_EQ(fresh.getObjectCount(), 0);
   shipMeta->setDbId(12);
+}
+
+// Look-ups go through an index kept beside the per-class tables: through growth, removals from
+// the middle of probe runs, copies and classes cut off, it must answer exactly as the tables do.
+TEST_F(ObjectManager, LookUpsFollowTheTableThroughAddsRemovalsCopiesAndCutClasses) {
+  std::vector<igSmartPointer<qenSharedObject>> objects;
+  std::map<int64_t, qenSharedObject*> expected;
+  uint32_t seed = 11;
+  const auto next = [&seed](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  const auto check = [&](SharedObjectManager& table, const char* when) {
+    SCOPED_TRACE(when);
+    ASSERT_EQ(table.getObjectCount(), static_cast<int>(expected.size()));
+    for (const auto& [id, object] : expected) ASSERT_EQ(table.find(id).get(), object) << std::hex << id;
+    // Ids never entered, and ids whose entries left.
+    for (int local = 0; local < 700; local += 7) {
+      for (int classId : {3, 12}) {
+        const int64_t id = qenSharedObject::makeId(classId, local);
+        if (!expected.count(id)) ASSERT_EQ(table.find(id), nullptr) << std::hex << id;
+      }
+    }
+  };
+  // Local ids crowded into a small range, so that probe runs are long and removals reshuffle them.
+  for (int step = 0; step < 3000; ++step) {
+    const int local = static_cast<int>(next(600));
+    const bool ship = next(2) == 0;
+    const int64_t id = qenSharedObject::makeId(ship ? 12 : 3, local);
+    if (next(3) != 0) {
+      igSmartPointer<qenSharedObject> object;
+      if (ship)
+        object = makeManaged<qenTestShip>(local);
+      else
+        object = makeManaged<qenTestCargo>(local);
+      objects.push_back(object);
+      expected[id] = object.get();
+    } else {
+      manager.remove(id);
+      expected.erase(id);
+    }
+    if (step % 500 == 0) check(manager, "while changing");
+  }
+  check(manager, "after the changes");
+  SharedObjectManager copy(manager);
+  check(copy, "in a copy");
+  // Cutting the class slots below the ship class drops its entries, also when they grow back.
+  manager.setMaxDbid(5);
+  manager.setMaxDbid(20);
+  for (auto it = expected.begin(); it != expected.end();)
+    it = (it->first >> 32) == 12 ? expected.erase(it) : std::next(it);
+  check(manager, "after the cut");
 }
 
 TEST_F(ObjectManager, ReplacingPutsTheReplacementUnderTheOldId) {
