@@ -14,12 +14,12 @@
 
 CRpc* CRpc::s_staticList = nullptr;
 
-namespace {
+namespace cRpc {
 CRpcMgr* g_instance = nullptr;
 RpcSendHook g_sendHook = nullptr;
 RpcDispatchHook g_dispatchHook = nullptr;
 bool g_rpcRegistryClosed = false;
-}  // namespace
+}  // namespace cRpc
 
 namespace rpcRegistryTable {
 
@@ -52,34 +52,34 @@ void CRpc::RemoveFromStaticList() {
 }
 
 void Rpc_SendMessageFunction(CConnection* connection, CPackedData& data) {
-  if (g_sendHook) g_sendHook(connection, data);
+  if (cRpc::g_sendHook) cRpc::g_sendHook(connection, data);
 }
 
 void Rpc_DispatchMessageFunction(int64_t objectId, uint32_t fid, CPackedData* data) {
-  if (g_dispatchHook) g_dispatchHook(objectId, fid, data);
+  if (cRpc::g_dispatchHook) cRpc::g_dispatchHook(objectId, fid, data);
 }
 
 // ---- the registry ---------------------------------------------------------------------------
 
 CRpcMgr* CRpcMgr::GetInstance() {
-  if (!g_instance) g_instance = new CRpcMgr();
-  return g_instance;
+  if (!cRpc::g_instance) cRpc::g_instance = new CRpcMgr();
+  return cRpc::g_instance;
 }
 
 void CRpcMgr::Cleanup() {
-  delete g_instance;
-  g_instance = nullptr;
+  delete cRpc::g_instance;
+  cRpc::g_instance = nullptr;
 }
 
-void CRpcMgr::Close() { g_rpcRegistryClosed = true; }
-void CRpcMgr::Reopen() { g_rpcRegistryClosed = false; }
-bool CRpcMgr::IsClosed() { return g_rpcRegistryClosed; }
+void CRpcMgr::Close() { cRpc::g_rpcRegistryClosed = true; }
+void CRpcMgr::Reopen() { cRpc::g_rpcRegistryClosed = false; }
+bool CRpcMgr::IsClosed() { return cRpc::g_rpcRegistryClosed; }
 
 CRpcMgr::CRpcMgr() {
   // In registration order, so that of two prototypes with one id or one name the one
   // registered first keeps its place; a second would make the look-up run either.
   std::vector<CRpc*> listed;
-  if (!g_rpcRegistryClosed)
+  if (!cRpc::g_rpcRegistryClosed)
     for (CRpc* rpc = CRpc::s_staticList; rpc; rpc = rpc->m_next) listed.push_back(rpc);
   std::reverse(listed.begin(), listed.end());
   std::vector<std::pair<uint32_t, const CRpc*>> byId;
@@ -132,7 +132,7 @@ void CRpcMgr::InitClientHash() {
 }
 
 int CRpcMgr::FindRpcIndex(uint32_t fid) {
-  if (g_rpcRegistryClosed) {
+  if (cRpc::g_rpcRegistryClosed) {
     NETBASE_LOG(LogSevError, Log::RPC, "Unable to find RPC with ID 0x%X", fid);
     return -1;
   }
@@ -153,7 +153,7 @@ CRpc* CRpcMgr::FindRpc(uint32_t fid) {
 }
 
 CRpc* CRpcMgr::FindRpc(const char* name) {
-  if (name && !g_rpcRegistryClosed) {
+  if (name && !cRpc::g_rpcRegistryClosed) {
     for (CRpc* rpc : m_prototypes)
       if (std::strcmp(rpc->GetName(), name) == 0) return rpc;
   }
@@ -253,7 +253,7 @@ int CRpcMgr::getMaxSizeRpcTypeIndex() const {
 
 void CRpcMgr::getRPCStats(std::string& slowestName, float& slowestAverage, std::string& busiestName,
                           int32_t& busiestCalls) {
-  if (g_rpcRegistryClosed) return;
+  if (cRpc::g_rpcRegistryClosed) return;
   for (size_t i = 0; i < m_stats.size(); ++i) {
     Stats& stats = m_stats[i];
     const float average = stats.calls ? static_cast<float>(stats.time) / static_cast<float>(stats.calls) : 0.0f;
@@ -272,8 +272,8 @@ void CRpcMgr::getRPCStats(std::string& slowestName, float& slowestAverage, std::
 
 void CRpcMgr::ResetStats() { m_stats.assign(m_prototypes.size(), Stats()); }
 
-void CRpcMgr::RegisterSendMessage(RpcSendHook hook) { g_sendHook = hook; }
-void CRpcMgr::RegisterDispatchMessage(RpcDispatchHook hook) { g_dispatchHook = hook; }
+void CRpcMgr::RegisterSendMessage(RpcSendHook hook) { cRpc::g_sendHook = hook; }
+void CRpcMgr::RegisterDispatchMessage(RpcDispatchHook hook) { cRpc::g_dispatchHook = hook; }
 
 // ---- table hash -----------------------------------------------------------------------------
 
