@@ -38,7 +38,7 @@ int32_t CPackedData::s_packetCount = 0;
 
 // ---- Buffer ---------------------------------------------------------------------------------
 
-bool Buffer::checkSize(uint32_t n) {
+bool Zez::Qen::Buffer::checkSize(uint32_t n) {
   if (m_owned == kBorrowed) return m_capacity >= n;
   if (m_capacity >= n) return true;
   if (m_owned == kOwnedInline && n <= kInlineCapacity) {
