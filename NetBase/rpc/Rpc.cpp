@@ -19,9 +19,6 @@ CRpcMgr* g_instance = nullptr;
 RpcSendHook g_sendHook = nullptr;
 RpcDispatchHook g_dispatchHook = nullptr;
 bool g_rpcRegistryClosed = false;
-}  // namespace cRpc
-
-namespace rpcRegistryTable {
 
 // The table slot of an id: its bits mixed (ids are often spaced by a constant stride), the top
 // ones kept.
@@ -34,7 +31,7 @@ size_t slotOf(uint32_t fid, uint32_t shift) {
   return fid >> shift;
 }
 
-}  // namespace rpcRegistryTable
+}  // namespace cRpc
 
 void CRpc::AddToStaticList() {
   m_next = s_staticList;
@@ -109,7 +106,7 @@ CRpcMgr::CRpcMgr() {
   m_fidShift = 32 - bits;
   m_fidSlots.assign(size_t{1} << bits, -1);
   for (size_t i = 0; i < m_fids.size(); ++i) {
-    size_t slot = rpcRegistryTable::slotOf(m_fids[i], m_fidShift);
+    size_t slot = cRpc::slotOf(m_fids[i], m_fidShift);
     while (m_fidSlots[slot] >= 0) slot = (slot + 1) & (m_fidSlots.size() - 1);
     m_fidSlots[slot] = static_cast<int32_t>(i);
   }
@@ -137,7 +134,7 @@ int CRpcMgr::FindRpcIndex(uint32_t fid) {
     return -1;
   }
   if (!m_fidSlots.empty()) {
-    for (size_t slot = rpcRegistryTable::slotOf(fid, m_fidShift);; slot = (slot + 1) & (m_fidSlots.size() - 1)) {
+    for (size_t slot = cRpc::slotOf(fid, m_fidShift);; slot = (slot + 1) & (m_fidSlots.size() - 1)) {
       const int32_t index = m_fidSlots[slot];
       if (index < 0) break;
       if (m_fids[static_cast<size_t>(index)] == fid) return index;
