@@ -26,11 +26,13 @@ void qenTestDockRecord::arkRegisterInitialize() {
   f.redeclare("_lang", k_lang).def("en");
 }
 
-// Used by no test but the one below, which watches when it registers.
+// Filed under a list of its own, which only the test below registers, to watch when it
+// registers.
+void _libBaseKitTestsListedOnly_Init() {}
 class qenTestListedOnly : public igNamedObject {
   IG_DECLARE_CLASS(qenTestListedOnly, igNamedObject)
 };
-IG_IMPLEMENT_CLASS(qenTestListedOnly, BaseKitTests, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestListedOnly, BaseKitTestsListedOnly, IG_CONCRETE)
 IG_NO_FIELDS(qenTestListedOnly)
 
 }  // namespace Zez::Qen
@@ -77,7 +79,7 @@ TEST(LibraryRegistration, TestClassesRegisterWithTheirProgramsListNotTheLibrary)
   libBaseKit_arkRegister();
   const igMetaObject* before = igMetaObject::findByName("qenTestListedOnly");
   EXPECT_TRUE(before == nullptr || !before->isRegistered()) << "the library registered a test class";
-  igArkRegisterLibrary("BaseKitTests");
+  igArkRegisterLibrary("BaseKitTestsListedOnly");
   const igMetaObject* after = igMetaObject::findByName("qenTestListedOnly");
   ASSERT_NE(after, nullptr);
   EXPECT_TRUE(after->isRegistered());
