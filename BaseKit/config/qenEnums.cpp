@@ -153,7 +153,6 @@ ZONE_TYPE determineZoneType(const char* zoneName) {
   }
 }
 
-namespace {
 struct EquipLocationRow {
   OutfitSize size;
   OutfitType type;
@@ -201,7 +200,6 @@ EquipLocationRow equipLocationRow(EQUIP_LOCATION location) {
     return {OUTFIT_GENERAL, OT_GENERAL, false};
   return kEquipLocationRows[index];
 }
-}  // namespace
 
 OutfitSize mapEquipLocationToOutfitSize(EQUIP_LOCATION location) { return equipLocationRow(location).size; }
 

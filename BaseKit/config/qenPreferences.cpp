@@ -288,7 +288,7 @@ igMetaField* qenPreferencesManager::findUserPreference(const char* setName, cons
   return field;
 }
 
-namespace qenPreferencesDetail {
+namespace preferences {
 
 template <class Field, class Value>
 bool modify(const char* setName, const char* fieldName, const Value& value, bool notify) {
@@ -301,20 +301,20 @@ bool modify(const char* setName, const char* fieldName, const Value& value, bool
   return true;
 }
 
-}  // namespace qenPreferencesDetail
+}  // namespace preferences
 
 bool qenPreferencesManager::modifyUserPreference(const char* setName, const char* fieldName, const char* value,
                                                  bool notify) {
-  return qenPreferencesDetail::modify<igStringMetaField>(setName, fieldName, value, notify);
+  return preferences::modify<igStringMetaField>(setName, fieldName, value, notify);
 }
 bool qenPreferencesManager::modifyUserPreference(const char* setName, const char* fieldName, float value, bool notify) {
-  return qenPreferencesDetail::modify<igFloatMetaField>(setName, fieldName, value, notify);
+  return preferences::modify<igFloatMetaField>(setName, fieldName, value, notify);
 }
 bool qenPreferencesManager::modifyUserPreference(const char* setName, const char* fieldName, int value, bool notify) {
-  return qenPreferencesDetail::modify<igIntMetaField>(setName, fieldName, static_cast<int32_t>(value), notify);
+  return preferences::modify<igIntMetaField>(setName, fieldName, static_cast<int32_t>(value), notify);
 }
 bool qenPreferencesManager::modifyUserPreference(const char* setName, const char* fieldName, bool value, bool notify) {
-  return qenPreferencesDetail::modify<igBoolMetaField>(setName, fieldName, value, notify);
+  return preferences::modify<igBoolMetaField>(setName, fieldName, value, notify);
 }
 
 void qenPreferencesManager::resetPreferences() {

@@ -14,7 +14,7 @@
 
 namespace Zez::Qen {
 
-namespace qenDigestFiles {
+namespace digest {
 
 constexpr const char* kFolder = "VARA";
 
@@ -42,7 +42,7 @@ int readAttributes(const char* path, qenDigest::Attributes& out) {
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
-}  // namespace qenDigestFiles
+}  // namespace digest
 
 void md5_hash(const char* text, unsigned char digest[16]) {
   if (!text) return;
@@ -53,7 +53,7 @@ void md5_hash(const char* text, unsigned char digest[16]) {
 }
 
 bool md5_hashFile(const char* path, unsigned char digest[16]) {
-  auto file = qenDigestFiles::openGameFile(path, "rb");
+  auto file = digest::openGameFile(path, "rb");
   if (!file) {
     NETBASE_LOG(LogSevError, Log::Generic, "could not open file \"%s\" to compute md5 hash", GetFullPath(path).c_str());
     return false;
@@ -75,7 +75,7 @@ qenString md5_string(const unsigned char digest[16]) {
 }
 
 bool loadDigest(const char* path, unsigned char digest[16]) {
-  auto file = qenDigestFiles::openGameFile(path, "rb");
+  auto file = digest::openGameFile(path, "rb");
   if (!file) {
     NETBASE_LOG(LogSevInfo, Log::Generic, "could not open digest file \"%s\" for reading", path);
     return false;
@@ -88,10 +88,10 @@ bool loadDigest(const char* path, unsigned char digest[16]) {
 }
 
 bool saveDigest(const char* path, const unsigned char digest[16]) {
-  auto file = qenDigestFiles::openGameFile(path, "wb");
+  auto file = digest::openGameFile(path, "wb");
   if (!file) {
     createDigestDirectory(path);
-    file = qenDigestFiles::openGameFile(path, "wb");
+    file = digest::openGameFile(path, "wb");
   }
   if (!file) {
     NETBASE_LOG(LogSevError, Log::Generic, "could not open digest file \"%s\" for writing", path);
@@ -102,19 +102,19 @@ bool saveDigest(const char* path, const unsigned char digest[16]) {
 }
 
 qenString getDigestDirectoryPath(const char* path) {
-  using qenDigestFiles::isSeparator;
+  using digest::isSeparator;
   std::string p = path ? path : "";
   const size_t slash = p.find_last_of("\\/");
   const std::string last = slash == std::string::npos ? p : p.substr(slash + 1);
-  if (qenStringBase::isEqualNoCase(last.c_str(), qenDigestFiles::kFolder)) return qenString(p.c_str());
+  if (qenStringBase::isEqualNoCase(last.c_str(), digest::kFolder)) return qenString(p.c_str());
   const std::string folder = slash == std::string::npos ? std::string() : p.substr(0, slash);
   const size_t folderSlash = folder.find_last_of("\\/");
   const std::string folderName = folderSlash == std::string::npos ? folder : folder.substr(folderSlash + 1);
-  if (qenStringBase::isEqualNoCase(folderName.c_str(), qenDigestFiles::kFolder)) return qenString(folder.c_str());
+  if (qenStringBase::isEqualNoCase(folderName.c_str(), digest::kFolder)) return qenString(folder.c_str());
   std::string out = folder;
   const char separator = p.find('/') != std::string::npos ? '/' : '\\';
   if (!out.empty() && !isSeparator(out.back())) out += separator;
-  out += qenDigestFiles::kFolder;
+  out += digest::kFolder;
   return qenString(out.c_str());
 }
 
@@ -124,7 +124,7 @@ qenString getDigestPath(const char* path) {
   const std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
   std::string out = getDigestDirectoryPath(path).get();
   const char separator = p.find('/') != std::string::npos ? '/' : '\\';
-  if (!out.empty() && !qenDigestFiles::isSeparator(out.back())) out += separator;
+  if (!out.empty() && !digest::isSeparator(out.back())) out += separator;
   out += name + ".md5";
   return qenString(out.c_str());
 }
@@ -149,7 +149,7 @@ bool createDigestDirectory(const char* path) {
 
 qenDigest::qenDigest(const char* dataFilePath) {
   _file.path = dataFilePath;
-  const int error = qenDigestFiles::readAttributes(dataFilePath, _file.attributes);
+  const int error = digest::readAttributes(dataFilePath, _file.attributes);
   _file.attributesRead = error == 0;
   if (error == ENOENT) {
     NETBASE_LOG(LogSevError, Log::Generic, "File \"%s\" not found.", dataFilePath);
@@ -157,7 +157,7 @@ qenDigest::qenDigest(const char* dataFilePath) {
     NETBASE_LOG(LogSevError, Log::Generic, "Could not get attributes for file \"%s\". Error %d.", dataFilePath, error);
   }
   _digestFile.path = getDigestPath(dataFilePath);
-  const int digestError = qenDigestFiles::readAttributes(_digestFile.path.get(), _digestFile.attributes);
+  const int digestError = digest::readAttributes(_digestFile.path.get(), _digestFile.attributes);
   _digestFile.attributesRead = digestError == 0;
   if (digestError != 0 && digestError != ENOENT && digestError != ENOTDIR) {
     NETBASE_LOG(LogSevError, Log::Generic, "Could not get attributes for cached digest file \"%s\". Error %d",

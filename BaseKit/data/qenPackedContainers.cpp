@@ -52,7 +52,7 @@ IG_NO_FIELDS(qenCustomPackObjectList)
 IG_IMPLEMENT_CLASS(qenPolyPackObjectList, BaseKit, IG_ABSTRACT)
 IG_NO_FIELDS(qenPolyPackObjectList)
 
-namespace qenPackedContainersDetail {
+namespace packedContainers {
 
 std::string lowered(const char* prefix, const char* s) {
   std::string out = std::string(prefix ? prefix : "") + (s ? s : "");
@@ -81,7 +81,7 @@ T* createElementAs(igMetaObject* meta) {
   return typed;
 }
 
-}  // namespace qenPackedContainersDetail
+}  // namespace packedContainers
 
 // --- string and number lists -------------------------------------------------------------------------
 
@@ -95,7 +95,7 @@ void qenPackedLongList::pack(CPackedData* data) const { packDataList(this, data)
 void qenPackedLongList::unpack(CPackedData* data) { parseDataList(this, data); }
 
 bool qenPackedStringSet::addString(const char* s) {
-  const igStringRef text(qenPackedContainersDetail::lowered(nullptr, s).c_str());
+  const igStringRef text(packedContainers::lowered(nullptr, s).c_str());
   if (find(text.c_str()) != kNotFound) return false;
   append(text);
   _changed = true;
@@ -103,7 +103,7 @@ bool qenPackedStringSet::addString(const char* s) {
 }
 
 bool qenPackedStringSet::removeString(const char* s) {
-  const int32_t i = find(qenPackedContainersDetail::lowered(nullptr, s).c_str());
+  const int32_t i = find(packedContainers::lowered(nullptr, s).c_str());
   if (i == kNotFound) return false;
   remove(i);
   _changed = true;
@@ -113,7 +113,7 @@ bool qenPackedStringSet::removeString(const char* s) {
 bool qenPackedStringSet::contains(const char* s) const { return contains(nullptr, s); }
 
 bool qenPackedStringSet::contains(const char* prefix, const char* s) const {
-  return find(qenPackedContainersDetail::lowered(prefix, s).c_str()) != kNotFound;
+  return find(packedContainers::lowered(prefix, s).c_str()) != kNotFound;
 }
 
 void qenPackedStringSet::removeStrings() {
@@ -274,7 +274,7 @@ void qenPacketObjectList::unpack(CPackedData* data) {
   if (!data) return;
   removeAll();
   igMetaObject* element = getObjectMeta();
-  qenPackedContainersDetail::unpackListBody(this, data, [&] {
+  packedContainers::unpackListBody(this, data, [&] {
     igObject* instance = element ? element->createInstance() : nullptr;
     if (!instance) return false;
     parseOdlObject(instance, data, element);
@@ -297,8 +297,8 @@ void qenCustomPackObjectList::unpack(CPackedData* data) {
   if (!data) return;
   removeAll();
   igMetaObject* element = getObjectMeta();
-  qenPackedContainersDetail::unpackListBody(this, data, [&] {
-    auto* packed = qenPackedContainersDetail::createElementAs<qenCustomPackObject>(element);
+  packedContainers::unpackListBody(this, data, [&] {
+    auto* packed = packedContainers::createElementAs<qenCustomPackObject>(element);
     if (!packed) return false;
     packed->unpack(data);
     append(packed);
@@ -323,7 +323,7 @@ void qenPolyPackObjectList::pack(CPackedData* data) const {
 void qenPolyPackObjectList::unpack(CPackedData* data) {
   if (!data) return;
   igMetaObject* element = getObjectMeta();
-  qenPackedContainersDetail::unpackListBody(this, data, [&] {
+  packedContainers::unpackListBody(this, data, [&] {
     const int32_t id = data->GetInt32();
     igMetaObject* meta = qenMetaMap::findMetaByID(static_cast<unsigned int>(id));
     // An element body of a class we cannot build cannot be skipped (its length is not on the
@@ -335,7 +335,7 @@ void qenPolyPackObjectList::unpack(CPackedData* data) {
       data->setReadErrorFlag();  // the body is out of step from here: its call is dropped
       return false;
     }
-    auto* packed = qenPackedContainersDetail::createElementAs<qenCustomPackObject>(meta);
+    auto* packed = packedContainers::createElementAs<qenCustomPackObject>(meta);
     if (!packed) {
       NETBASE_LOG(LogSevError, Log::Generic, "qenPolyPackObjectList: cannot create %s; the rest of the list is dropped",
                   meta->getName());

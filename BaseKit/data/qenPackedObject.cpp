@@ -13,7 +13,7 @@
 
 namespace Zez::Qen {
 
-namespace qenPackedObjectDetail {
+namespace packedObject {
 
 // How a field travels. Decided from the field's kind, which every field class fixes in its
 // constructor: a per-field class test would cost more than the packing itself.
@@ -64,7 +64,7 @@ void parseStringArray(igObject* obj, const igStringArrayMetaField* field, CPacke
   }
 }
 
-}  // namespace qenPackedObjectDetail
+}  // namespace packedObject
 
 bool packedCountFits(int32_t count, const char* what) {
   if (count <= kQenMaxPackedListCount) return true;
@@ -80,16 +80,16 @@ void packOdlObject(const igObject* obj, CPackedData* data, igMetaObject* meta) {
   const int32_t count = meta->getMetaFieldCount();
   for (int32_t i = 0; i < count; ++i) {
     igMetaField* field = meta->getIndexedMetaField(i);
-    switch (qenPackedObjectDetail::formOf(field)) {
-      case qenPackedObjectDetail::FieldForm::Skip:
+    switch (packedObject::formOf(field)) {
+      case packedObject::FieldForm::Skip:
         break;
-      case qenPackedObjectDetail::FieldForm::String:
+      case packedObject::FieldForm::String:
         data->PutString(static_cast<igStringMetaField*>(field)->get(obj));
         break;
-      case qenPackedObjectDetail::FieldForm::StringArray:
-        qenPackedObjectDetail::packStringArray(obj, static_cast<igStringArrayMetaField*>(field), data);
+      case packedObject::FieldForm::StringArray:
+        packedObject::packStringArray(obj, static_cast<igStringArrayMetaField*>(field), data);
         break;
-      case qenPackedObjectDetail::FieldForm::StringList: {
+      case packedObject::FieldForm::StringList: {
         auto* ref = static_cast<igObjectRefMetaField*>(field);
         const igStringRefList* list = igStringRefList::dynamicCast(ref->get(obj));
         if (list) {
@@ -100,7 +100,7 @@ void packOdlObject(const igObject* obj, CPackedData* data, igMetaObject* meta) {
         }
         break;
       }
-      case qenPackedObjectDetail::FieldForm::Value:
+      case packedObject::FieldForm::Value:
         packOdlField(obj, field, data);
         break;
     }
@@ -114,16 +114,16 @@ void parseOdlObject(igObject* obj, CPackedData* data, igMetaObject* meta) {
   const int32_t count = meta->getMetaFieldCount();
   for (int32_t i = 0; i < count; ++i) {
     igMetaField* field = meta->getIndexedMetaField(i);
-    switch (qenPackedObjectDetail::formOf(field)) {
-      case qenPackedObjectDetail::FieldForm::Skip:
+    switch (packedObject::formOf(field)) {
+      case packedObject::FieldForm::Skip:
         break;
-      case qenPackedObjectDetail::FieldForm::String:
-        qenPackedObjectDetail::storeText(obj, static_cast<igStringMetaField*>(field), data->GetString());
+      case packedObject::FieldForm::String:
+        packedObject::storeText(obj, static_cast<igStringMetaField*>(field), data->GetString());
         break;
-      case qenPackedObjectDetail::FieldForm::StringArray:
-        qenPackedObjectDetail::parseStringArray(obj, static_cast<igStringArrayMetaField*>(field), data);
+      case packedObject::FieldForm::StringArray:
+        packedObject::parseStringArray(obj, static_cast<igStringArrayMetaField*>(field), data);
         break;
-      case qenPackedObjectDetail::FieldForm::StringList: {
+      case packedObject::FieldForm::StringList: {
         auto* ref = static_cast<igObjectRefMetaField*>(field);
         igStringRefList* list = igStringRefList::dynamicCast(ref->get(obj));
         if (!list) {
@@ -135,7 +135,7 @@ void parseOdlObject(igObject* obj, CPackedData* data, igMetaObject* meta) {
         parseOdlStringRefList(list, data);
         break;
       }
-      case qenPackedObjectDetail::FieldForm::Value:
+      case packedObject::FieldForm::Value:
         parseOdlField(obj, field, field->getSize(), data, true);
         break;
     }
@@ -176,7 +176,7 @@ void parseOdlStringField(igObject* obj, igStringMetaField* field, CPackedData* d
                 field ? field->getName() : "NULL");
     return;
   }
-  qenPackedObjectDetail::storeText(obj, field, text);
+  packedObject::storeText(obj, field, text);
 }
 
 void packOdlStringRefList(const igStringRefList* list, CPackedData* data) {

@@ -11,7 +11,7 @@
 
 namespace Zez::Qen {
 
-namespace qenPigFileLE {
+namespace pigFile {
 
 uint16_t u16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t u32(const unsigned char* p) {
@@ -47,7 +47,7 @@ const unsigned char* recordAt(const void* records, uint32_t count, unsigned i, u
   return r.data;
 }
 
-}  // namespace qenPigFileLE
+}  // namespace pigFile
 
 #define QEN_PIG_LOG(severity, ...) NETBASE_LOG(severity, Log::Pig, __VA_ARGS__)
 
@@ -78,7 +78,7 @@ igSmartPointer<qenPigFileInterface> qenPigFileInterface::createFromFile(igFile* 
     QEN_PIG_LOG(LogSevError, "Unable to read pig %s header: %d bytes read instead of %d", file->getFileName(), read, 4);
     return nullptr;
   }
-  switch (qenPigFileLE::u32(marker)) {
+  switch (pigFile::u32(marker)) {
     case qenPigFile::kMarker:
       return qenPigFile::createFromFile(file);
     case qenHogFile::kMarker:
@@ -130,7 +130,7 @@ bool qenPackedPigFile::getFile(void* buffer, unsigned bufferSize, unsigned i) {
   if (_file->fseek(getOffset(i), SEEK_SET) != 0) {
     QEN_PIG_LOG(LogSevError, "Failed to seek for %s", name);
   } else if (const unsigned packed = getPackedFileSize(i); packed == 0) {
-    ok = qenPigFileLE::readExactly(_file.get(), buffer, size);
+    ok = pigFile::readExactly(_file.get(), buffer, size);
     if (!ok) QEN_PIG_LOG(LogSevError, "Failed to read for %s", name);
   } else {
     ok = inflateInto(static_cast<unsigned char*>(buffer), size, packed, name);
@@ -147,25 +147,25 @@ bool qenPackedPigFile::getFile(void* buffer, unsigned bufferSize, unsigned i) {
     }
     unsigned char digest[16];
     md5_finish(&state, digest);
-    ok = qenPigFileLE::u32(digest) == getChecksum(i);
+    ok = pigFile::u32(digest) == getChecksum(i);
   }
   _critSection.leave();
   return ok;
 }
 
-namespace qenPigFileInflate {
+namespace pigFile {
 
 voidpf allocate(voidpf, uInt items, uInt size) { return igMemory::igMalloc(static_cast<size_t>(items) * size); }
 void release(voidpf, voidpf block) { igMemory::igFree(block); }
 
-}  // namespace qenPigFileInflate
+}  // namespace pigFile
 
 bool qenPackedPigFile::inflateInto(unsigned char* buffer, unsigned size, unsigned packedSize, const char* name) {
   constexpr unsigned kInputSize = 32768;
   unsigned char input[kInputSize];
   z_stream stream{};
-  stream.zalloc = &qenPigFileInflate::allocate;
-  stream.zfree = &qenPigFileInflate::release;
+  stream.zalloc = &pigFile::allocate;
+  stream.zfree = &pigFile::release;
   int rc = inflateInit(&stream);
   if (rc != Z_OK) {
     QEN_PIG_LOG(LogSevError, "Error %d initing inflate for %s", rc, name);
@@ -184,7 +184,7 @@ bool qenPackedPigFile::inflateInto(unsigned char* buffer, unsigned size, unsigne
     if (target > stream.avail_in && read < packedSize) {
       unsigned want = target - stream.avail_in;
       if (want > packedSize - read) want = packedSize - read;
-      if (!qenPigFileLE::readExactly(_file.get(), input + stream.avail_in, want)) {
+      if (!pigFile::readExactly(_file.get(), input + stream.avail_in, want)) {
         QEN_PIG_LOG(LogSevError, "Error %d reading during inflate for %s", 0, name);
         ok = false;
         break;
@@ -237,19 +237,19 @@ void qenDataPool::userRelease() {
 }
 
 const unsigned char* qenDataPool::getData(unsigned i, unsigned* length) const {
-  return qenPigFileLE::recordAt(_records, _count, i, length);
+  return pigFile::recordAt(_records, _count, i, length);
 }
 
 bool qenDataPool::readFromFile(igFile* file, unsigned marker, int64_t available) {
   const char* name = file->getFileName();
   unsigned char header[12];
-  if (!qenPigFileLE::readExactly(file, header, sizeof header)) {
+  if (!pigFile::readExactly(file, header, sizeof header)) {
     QEN_PIG_LOG(LogSevError, "Unable to read data pool header for %s:", name);
     return false;
   }
-  const uint32_t found = qenPigFileLE::u32(header);
-  const uint32_t count = qenPigFileLE::u32(header + 4);
-  const uint32_t size = qenPigFileLE::u32(header + 8);
+  const uint32_t found = pigFile::u32(header);
+  const uint32_t count = pigFile::u32(header + 4);
+  const uint32_t size = pigFile::u32(header + 8);
   if (found != marker) {
     QEN_PIG_LOG(LogSevError, "Mismatched header flags %X != %X", marker, found);
     return false;
@@ -283,7 +283,7 @@ bool qenDataPool::readFromFile(igFile* file, unsigned marker, int64_t available)
       QEN_PIG_LOG(LogSevError, "Unable to read datapool element size %d in %s", static_cast<int>(i), name);
       return false;
     }
-    const uint32_t length = qenPigFileLE::u32(bytes + at);
+    const uint32_t length = pigFile::u32(bytes + at);
     at += 4;
     if (length > size - at) {
       QEN_PIG_LOG(LogSevError, "Unable to read datapool element data %d in %s", static_cast<int>(i), name);
@@ -337,7 +337,7 @@ bool qenDataList::expandRecords(unsigned n) {
 }
 
 const unsigned char* qenDataList::getData(unsigned i, unsigned* length) const {
-  return qenPigFileLE::recordAt(_records, _count, i, length);
+  return pigFile::recordAt(_records, _count, i, length);
 }
 
 bool qenDataList::readFromFile(igSmartPointer<qenFileBuffer> buffer) {
@@ -345,12 +345,12 @@ bool qenDataList::readFromFile(igSmartPointer<qenFileBuffer> buffer) {
   _fromFile = buffer;
   const unsigned char* bytes = buffer->getData();
   const uint32_t size = buffer->getSize();
-  const uint32_t version = qenPigFileLE::u32(bytes);
+  const uint32_t version = pigFile::u32(bytes);
   if (version != 0) {
     QEN_PIG_LOG(LogSevError, "Data list version %d too new; expected %d", static_cast<int>(version), 0);
     return false;
   }
-  const uint32_t count = qenPigFileLE::u32(bytes + 4);
+  const uint32_t count = pigFile::u32(bytes + 4);
   // At most one record per four bytes of the file: a larger count fails in the walk below.
   const uint32_t room = count < (size - 8) / 4 ? count : (size - 8) / 4;
   const uint32_t first = _count;
@@ -364,7 +364,7 @@ bool qenDataList::readFromFile(igSmartPointer<qenFileBuffer> buffer) {
       QEN_PIG_LOG(LogSevError, "Unable to read size of datalist file element %d", static_cast<int>(i));
       return false;
     }
-    const uint32_t length = qenPigFileLE::u32(bytes + at);
+    const uint32_t length = pigFile::u32(bytes + at);
     at += 4;
     if (length > size - at) {
       QEN_PIG_LOG(LogSevError, "Unable to read data for datalist file element %d", static_cast<int>(i));
@@ -388,11 +388,11 @@ bool qenDataList::readFromJournal(igSmartPointer<qenFileBuffer> buffer) {
     QEN_PIG_LOG(LogSevError, "Failed to parse data list journal");
     return false;
   }
-  if (qenPigFileLE::u32(bytes) != 0) {
+  if (pigFile::u32(bytes) != 0) {
     QEN_PIG_LOG(LogSevError, "Data list journal is corrupt");
     return false;
   }
-  const uint32_t length = qenPigFileLE::u32(bytes + 4);
+  const uint32_t length = pigFile::u32(bytes + 4);
   if (length > buffer->getSize() - 12) {
     QEN_PIG_LOG(LogSevError, "Failed to parse data list journal");
     return false;
@@ -423,7 +423,7 @@ bool qenDataList::readFromJournal(igSmartPointer<qenFileBuffer> buffer) {
         parsed = false;
         break;
       }
-      const uint32_t size = qenPigFileLE::u32(ops + at);
+      const uint32_t size = pigFile::u32(ops + at);
       at += 4;
       if (size > length - at) {
         QEN_PIG_LOG(LogSevError, "Unable to read data for datalist journal element %d", n);
@@ -448,11 +448,11 @@ bool qenDataList::readFromJournal(igSmartPointer<qenFileBuffer> buffer) {
   at = 0;
   for (uint32_t op = 0; op < opCount; ++op) {
     const uint8_t code = ops[at++];
-    const uint32_t index = qenPigFileLE::u32(ops + at);
+    const uint32_t index = pigFile::u32(ops + at);
     at += 4;
     qenDataRecord record{nullptr, 0};
     if (code == 1) {
-      const uint32_t size = qenPigFileLE::u32(ops + at);
+      const uint32_t size = pigFile::u32(ops + at);
       at += 4;
       record = {ops + at, size};
       at += size;
@@ -482,14 +482,14 @@ void qenPigFile::userRelease() {
 
 uint32_t qenPigFile::headerWord(unsigned i, unsigned offset) const {
   if (i >= _fileCount || !_fileHeaders) return 0;
-  return qenPigFileLE::u32(static_cast<const unsigned char*>(_fileHeaders) + i * kFileHeaderSize + offset);
+  return pigFile::u32(static_cast<const unsigned char*>(_fileHeaders) + i * kFileHeaderSize + offset);
 }
 
 const char* qenPigFile::getFileName(unsigned i) {
   if (i >= _fileCount) return "";
   unsigned length = 0;
   const unsigned char* data = _stringData->getData(headerWord(i, 4), &length);
-  return qenPigFileLE::nameOf(data, length);
+  return pigFile::nameOf(data, length);
 }
 
 unsigned qenPigFile::getFileSize(unsigned i) { return headerWord(i, 8); }
@@ -507,11 +507,11 @@ igSmartPointer<qenPigFile> qenPigFile::createFromFile(igFile* file) {
     QEN_PIG_LOG(LogSevError, "Unable to read pig %s header: %d bytes read instead of %d", name, read, 16);
     return nullptr;
   }
-  const uint32_t marker = qenPigFileLE::u32(header);
-  const uint16_t version = qenPigFileLE::u16(header + 6);
-  const uint16_t headerSize = qenPigFileLE::u16(header + 8);
-  const uint16_t fileHeaderSize = qenPigFileLE::u16(header + 10);
-  const uint32_t count = qenPigFileLE::u32(header + 12);
+  const uint32_t marker = pigFile::u32(header);
+  const uint16_t version = pigFile::u16(header + 6);
+  const uint16_t headerSize = pigFile::u16(header + 8);
+  const uint16_t fileHeaderSize = pigFile::u16(header + 10);
+  const uint32_t count = pigFile::u32(header + 12);
   if (marker != kMarker) {
     QEN_PIG_LOG(LogSevError, "Bad pig flag on %s: %X says it's not a pig file", name, marker);
     return nullptr;
@@ -568,16 +568,16 @@ igSmartPointer<qenPigFile> qenPigFile::createFromFile(igFile* file) {
   bool headersOk = true;
   for (uint32_t i = 0; i < count && headersOk; ++i) {
     const unsigned char* h = headers + i * kFileHeaderSize;
-    const uint32_t size = qenPigFileLE::u32(h + 8);
-    const uint32_t packed = qenPigFileLE::u32(h + 44);
-    const uint64_t end = static_cast<uint64_t>(qenPigFileLE::u32(h + 16)) + (packed ? packed : size);
-    if (qenPigFileLE::u32(h) != kFileHeaderMarker) {
+    const uint32_t size = pigFile::u32(h + 8);
+    const uint32_t packed = pigFile::u32(h + 44);
+    const uint64_t end = static_cast<uint64_t>(pigFile::u32(h + 16)) + (packed ? packed : size);
+    if (pigFile::u32(h) != kFileHeaderMarker) {
       QEN_PIG_LOG(LogSevError, "Bad flag on fileheader #");
       headersOk = false;
-    } else if (end > static_cast<uint64_t>(length) || (packed && !qenPigFileLE::inflatedSizeFits(size, packed))) {
+    } else if (end > static_cast<uint64_t>(length) || (packed && !pigFile::inflatedSizeFits(size, packed))) {
       QEN_PIG_LOG(LogSevError, "Fileheader extends past end of .pigg, probably corrupt .pigg file!  #");
       headersOk = false;
-    } else if (static_cast<int32_t>(qenPigFileLE::u32(h + 4)) < 0) {
+    } else if (static_cast<int32_t>(pigFile::u32(h + 4)) < 0) {
       QEN_PIG_LOG(LogSevError, "Bad name id");
       headersOk = false;
     }
@@ -615,8 +615,8 @@ unsigned qenHogFile::getEACount() const { return _eaHeaders ? _eaHeaders->getSiz
 qenHogFile::FileHeader qenHogFile::getRawFileHeader(unsigned raw) const {
   if (raw >= getRawFileCount()) return {0, kFreeSlot, 0, 0, -1};
   const unsigned char* h = _fileHeaders->getData() + raw * 32;
-  return {qenPigFileLE::u64(h), qenPigFileLE::u32(h + 8), qenPigFileLE::u32(h + 16), qenPigFileLE::u16(h + 24),
-          static_cast<int32_t>(qenPigFileLE::u32(h + 28))};
+  return {pigFile::u64(h), pigFile::u32(h + 8), pigFile::u32(h + 16), pigFile::u16(h + 24),
+          static_cast<int32_t>(pigFile::u32(h + 28))};
 }
 
 qenHogFile::FileHeader qenHogFile::getFileHeader(unsigned i) const {
@@ -626,7 +626,7 @@ qenHogFile::FileHeader qenHogFile::getFileHeader(unsigned i) const {
 qenHogFile::EAHeader qenHogFile::getEAHeader(unsigned id) const {
   if (id >= getEACount()) return {-1, 0, 1};
   const unsigned char* h = _eaHeaders->getData() + id * 16;
-  return {static_cast<int32_t>(qenPigFileLE::u32(h)), qenPigFileLE::u32(h + 8), qenPigFileLE::u32(h + 12)};
+  return {static_cast<int32_t>(pigFile::u32(h)), pigFile::u32(h + 8), pigFile::u32(h + 12)};
 }
 
 bool qenHogFile::hasEA(const FileHeader& header) const { return header.eaMarker == kEAValid && header.eaId != -1; }
@@ -637,7 +637,7 @@ const char* qenHogFile::getFileName(unsigned i) {
   const EAHeader ea = getEAHeader(static_cast<unsigned>(header.eaId));
   unsigned length = 0;
   const unsigned char* data = _dataList->getData(static_cast<unsigned>(ea.nameId), &length);
-  return qenPigFileLE::nameOf(data, length);
+  return pigFile::nameOf(data, length);
 }
 
 unsigned qenHogFile::getFileSize(unsigned i) {
@@ -679,13 +679,13 @@ igSmartPointer<qenHogFile> qenHogFile::createFromFile(igFile* file) {
     QEN_PIG_LOG(LogSevError, "Unable to read hog %s header: %d bytes read instead of %d", name, read, 24);
     return nullptr;
   }
-  const uint32_t marker = qenPigFileLE::u32(header);
-  const uint16_t version = qenPigFileLE::u16(header + 4);
-  const uint32_t journalSize = qenPigFileLE::u16(header + 6);
-  const uint32_t headerListSize = qenPigFileLE::u32(header + 8);
-  const uint32_t eaListSize = qenPigFileLE::u32(header + 12);
-  const int32_t dataListFile = static_cast<int32_t>(qenPigFileLE::u32(header + 16));
-  const uint32_t dataJournalSize = qenPigFileLE::u16(header + 20);
+  const uint32_t marker = pigFile::u32(header);
+  const uint16_t version = pigFile::u16(header + 4);
+  const uint32_t journalSize = pigFile::u16(header + 6);
+  const uint32_t headerListSize = pigFile::u32(header + 8);
+  const uint32_t eaListSize = pigFile::u32(header + 12);
+  const int32_t dataListFile = static_cast<int32_t>(pigFile::u32(header + 16));
+  const uint32_t dataJournalSize = pigFile::u16(header + 20);
   if (marker != kMarker) {
     QEN_PIG_LOG(LogSevError, "Bad hog flag on %s: %X says it's not a hog file", name, marker);
     return nullptr;
@@ -729,7 +729,7 @@ igSmartPointer<qenHogFile> qenHogFile::createFromFile(igFile* file) {
         QEN_PIG_LOG(LogSevError, "Bad EA reference %d in file header %d in %s", h.eaId, static_cast<int>(raw), name);
         return nullptr;
       }
-      if (ea.size != 0 && ea.size != h.storedSize && !qenPigFileLE::inflatedSizeFits(ea.size, h.storedSize)) {
+      if (ea.size != 0 && ea.size != h.storedSize && !pigFile::inflatedSizeFits(ea.size, h.storedSize)) {
         QEN_PIG_LOG(LogSevError, "Fileheader for %d extends past end of %s, probably corrupt file.",
                     static_cast<int>(raw), name);
         return nullptr;
@@ -781,7 +781,7 @@ igSmartPointer<qenHogFile> qenHogFile::createFromFile(igFile* file) {
     if (ea.flags & 1u) continue;
     unsigned nameLength = 0;
     const unsigned char* data = hog->_dataList->getData(static_cast<unsigned>(ea.nameId), &nameLength);
-    if (*qenPigFileLE::nameOf(data, nameLength) == '\0')
+    if (*pigFile::nameOf(data, nameLength) == '\0')
       QEN_PIG_LOG(LogSevError, "EA entry %d has no name in %s", static_cast<int>(id), name);
   }
   hog->_file = file;

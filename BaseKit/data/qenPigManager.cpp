@@ -19,7 +19,7 @@
 
 namespace Zez::Qen {
 
-namespace qenPigManagerPaths {
+namespace pigManager {
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
@@ -51,7 +51,7 @@ std::string backslashes(std::string text) {
   return text;
 }
 
-}  // namespace qenPigManagerPaths
+}  // namespace pigManager
 
 // --- configuration -----------------------------------------------------------------------------
 
@@ -168,7 +168,7 @@ void qenPigManager::cleanup() {
 
 bool qenPigManager::findFile(const char* path, qenPigFileInterface** archive, unsigned* index) const {
   if (!path) return false;
-  const std::string name = qenPigManagerPaths::stripGamePath(qenPigManagerPaths::lower(path));
+  const std::string name = pigManager::stripGamePath(pigManager::lower(path));
   const void* data = nullptr;
   unsigned size = 0;
   if (!_index->findEntry(name.c_str(), &data, &size)) return false;
@@ -179,7 +179,7 @@ bool qenPigManager::findFile(const char* path, qenPigFileInterface** archive, un
 
 bool qenPigManager::findFirstPrefixMatch(const char* prefix, int* first, int* count) const {
   if (!prefix) return false;
-  const std::string text = qenPigManagerPaths::lower(qenPigManagerPaths::stripGamePath(prefix));
+  const std::string text = pigManager::lower(pigManager::stripGamePath(prefix));
   return _index->findFirstPrefixMatch(text.c_str(), first, count);
 }
 
@@ -238,7 +238,7 @@ int qenPigWrapper::open(int32_t mode) {
   if (mode == kWrite || mode == kAppend || mode == kWriteBinary || mode == kAppendBinary) return openDiskFile(mode);
 
   const qenPigManager* manager = qenPigManager::getInstance();
-  const std::string name = qenPigManagerPaths::backslashes(_fileName.c_str());
+  const std::string name = pigManager::backslashes(_fileName.c_str());
   qenPigFileInterface* archive = nullptr;
   unsigned index = 0;
   if (!manager || !manager->findFile(name.c_str(), &archive, &index)) return openDiskFile(mode);
@@ -320,8 +320,8 @@ IG_NO_FIELDS(qenPigFolder)
 
 igSmartPointer<igStringRefList> qenPigFolder::list(bool files, bool folders) {
   const qenPigManager* manager = qenPigManager::getInstance();
-  std::string prefix = qenPigManagerPaths::lower(
-      qenPigManagerPaths::backslashes(qenPigManagerPaths::stripGamePath(getName() ? getName() : "")));
+  std::string prefix =
+      pigManager::lower(pigManager::backslashes(pigManager::stripGamePath(getName() ? getName() : "")));
   if (prefix.empty() || prefix.back() != '\\') prefix += '\\';
   int first = 0, count = 0;
   if (!manager || !manager->findFirstPrefixMatch(prefix.c_str(), &first, &count)) {

@@ -11,7 +11,7 @@
 #include "platform/engine/system/igTimer.h"
 
 namespace Zez::Qen {
-namespace qenTimeAndMathImpl {
+namespace timeAndMath {
 
 igSmartPointer<qenLongTimer> g_clock;
 
@@ -65,9 +65,9 @@ float signedAngle(const Vec& a, const Vec& b, const Vec& side) {
   return side.dot(b) < 0.0f ? angle : -angle;
 }
 
-}  // namespace qenTimeAndMathImpl
+}  // namespace timeAndMath
 
-namespace tmi = qenTimeAndMathImpl;
+namespace tmi = timeAndMath;
 
 // --- clocks -------------------------------------------------------------------------------------
 

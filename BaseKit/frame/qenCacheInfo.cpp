@@ -38,7 +38,7 @@ void qenCacheInfo::arkRegisterInitialize() {
 
 qenCacheInfo::~qenCacheInfo() = default;
 
-namespace qenCacheInfoWalk {
+namespace cacheInfo {
 
 constexpr const char* kNuggetListFolder = "data\\shared\\nuggets";
 
@@ -74,7 +74,7 @@ igSmartPointer<qenNugget> createNugget(const char* className) {
   return igSmartPointer<qenNugget>::adopt(static_cast<qenNugget*>(meta->createInstance()));
 }
 
-}  // namespace qenCacheInfoWalk
+}  // namespace cacheInfo
 
 igSmartPointer<qenCacheInfo> qenCacheInfo::initialize(StartupType type, igRegistry* registry, const char* cacheFile,
                                                       const char* nuggetList, const char* nuggetForceXMLList) {
@@ -85,7 +85,7 @@ igSmartPointer<qenCacheInfo> qenCacheInfo::initialize(StartupType type, igRegist
     case StartupUseCacheNoFallback: {
       igSmartPointer<igInfo> loaded = loadInfoFromFile(cacheFile, nullptr);
       igSmartPointer<qenCacheInfo> info = qenCacheInfo::dynamicCast(loaded.get());
-      if (info && !qenCacheInfoWalk::holdsEveryNugget(info->_nuggets.get())) {
+      if (info && !cacheInfo::holdsEveryNugget(info->_nuggets.get())) {
         NETBASE_LOG(LogSevError, Log::Nuggets, "Cache file names a nugget class this build does not have");
         info = nullptr;
       }
@@ -123,7 +123,7 @@ igSmartPointer<qenCacheInfo> qenCacheInfo::initialize(StartupType type, igRegist
 
 igSmartPointer<qenCacheInfo> qenCacheInfo::buildAndInitInfoFromXML(const char* nuggetList, igRegistry* registry,
                                                                    int type) {
-  igSmartPointer<igStringRefList> entries = qenCacheInfoWalk::splitList(nuggetList);
+  igSmartPointer<igStringRefList> entries = cacheInfo::splitList(nuggetList);
   igSmartPointer<qenCacheInfo> info = qenCacheInfo::_instantiateRef();
   info->setName("cache");
   info->setVersion(Version::current());
@@ -137,7 +137,7 @@ bool qenCacheInfo::buildAndInitFromXML(igStringRefList* entries, igRegistry* reg
   for (int32_t i = 0; entries != nullptr && i < entries->getCount(); ++i) {
     const std::string entry = entries->get(i);
     if (strncasecmp(entry.c_str(), "file:", 5) == 0) {
-      const std::string path = MakeFullPath(qenCacheInfoWalk::kNuggetListFolder, entry.c_str() + 5);
+      const std::string path = MakeFullPath(cacheInfo::kNuggetListFolder, entry.c_str() + 5);
       // A list file that names itself, directly or through others, would be walked forever.
       if (std::find(_listFilesInWalk.begin(), _listFilesInWalk.end(), path) != _listFilesInWalk.end()) {
         NETBASE_LOG(LogSevError, Log::Startup, "Bogus nugget file name %s", entry.c_str() + 5);
@@ -168,7 +168,7 @@ bool qenCacheInfo::buildAndInitFromXML(igStringRefList* entries, igRegistry* reg
       name = entry.substr(0, open);
       param = entry.substr(open + 1, close - open - 1);
     }
-    igSmartPointer<qenNugget> nugget = qenCacheInfoWalk::createNugget(name.c_str());
+    igSmartPointer<qenNugget> nugget = cacheInfo::createNugget(name.c_str());
     if (!nugget) {
       NETBASE_LOG(LogSevError, Log::Startup, "Bogus nugget name %s", name.c_str());
       result = false;
@@ -193,7 +193,7 @@ bool qenCacheInfo::buildAndInitFromXML(igStringRefList* entries, igRegistry* reg
 }
 
 bool qenCacheInfo::initFromInfo(igRegistry* registry, const char* nuggetForceXMLList) {
-  igSmartPointer<igStringRefList> force = qenCacheInfoWalk::splitList(nuggetForceXMLList);
+  igSmartPointer<igStringRefList> force = cacheInfo::splitList(nuggetForceXMLList);
   bool result = true;
   for (int32_t i = 0; _nuggets && i < _nuggets->getCount(); ++i) {
     qenNugget* cached = _nuggets->get(i);
@@ -209,7 +209,7 @@ bool qenCacheInfo::initFromInfo(igRegistry* registry, const char* nuggetForceXML
       }
       continue;
     }
-    igSmartPointer<qenNugget> rebuilt = qenCacheInfoWalk::createNugget(name);
+    igSmartPointer<qenNugget> rebuilt = cacheInfo::createNugget(name);
     if (!rebuilt) {
       NETBASE_LOG(LogSevError, Log::Startup, "Failed to init nugget name %s", name);
       result = false;

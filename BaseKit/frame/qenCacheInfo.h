@@ -9,8 +9,6 @@
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igInfo.h"
 
-class Version;
-
 namespace Zez {
 inline namespace Core {
 class igRegistry;
@@ -18,6 +16,7 @@ class igStringRefList;
 }  // namespace Core
 
 namespace Qen {
+class Version;
 
 class qenNugget;
 class qenNuggetList;

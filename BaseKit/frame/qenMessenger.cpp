@@ -5,11 +5,11 @@
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
-namespace qenMessengerImpl {
+namespace messenger {
 
 igSmartPointer<qenMessenger> g_messenger;
 
-}  // namespace qenMessengerImpl
+}  // namespace messenger
 
 IG_IMPLEMENT_CLASS(qenMessage, BaseKit, IG_CONCRETE)
 IG_NO_FIELDS(qenMessage)
@@ -171,15 +171,15 @@ void qenMessenger::postMessage(qenMessage* message) const { _dispatcher->postMes
 
 // --- the process-wide messenger ---------------------------------------------------------------------------
 
-qenMessenger* qenGetMessenger() { return qenMessengerImpl::g_messenger.get(); }
+qenMessenger* qenGetMessenger() { return messenger::g_messenger.get(); }
 
-void qenRegisterMessenger(qenMessenger* messenger) { qenMessengerImpl::g_messenger = messenger; }
+void qenRegisterMessenger(qenMessenger* messenger) { messenger::g_messenger = messenger; }
 
-void qenCleanupMessenger() { qenMessengerImpl::g_messenger = nullptr; }
+void qenCleanupMessenger() { messenger::g_messenger = nullptr; }
 
 void qenSendMessage(igSmartPointer<qenMessage> message) {
   // Held for the whole delivery, even if a handler replaces the registered messenger.
-  igSmartPointer<qenMessenger> messenger = qenMessengerImpl::g_messenger;
+  igSmartPointer<qenMessenger> messenger = messenger::g_messenger;
   if (!messenger) {
     const igMetaObject* meta = message ? message->getMeta() : nullptr;
     NETBASE_LOG(LogSevWarning, Log::Generic, "qenSendMessage ignoring message of type %s because g_pMessenger is NULL",

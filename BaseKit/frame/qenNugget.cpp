@@ -36,7 +36,7 @@ void qenNamedFloat::arkRegisterInitialize() {
 IG_IMPLEMENT_CLASS(qenNamedFloatList, BaseKit, IG_CONCRETE | IG_ELEMENT(qenNamedFloat))
 IG_NO_FIELDS(qenNamedFloatList)
 
-namespace qenNuggetSection {
+namespace nugget {
 constexpr const char* kServerInstance = "ServerInstance";
 
 int section(igRegistry* registry) { return registry ? registry->findSection(kServerInstance) : -1; }
@@ -49,7 +49,7 @@ T instanceValue(igRegistry* registry, const char* key, T defaultValue) {
   if (s >= 0) registry->getValue(s, key, value, defaultValue);
   return value;
 }
-}  // namespace qenNuggetSection
+}  // namespace nugget
 
 bool qenNugget::postBuildInitFromNugget(igRegistry* registry) { return initFromNugget(registry); }
 
@@ -60,23 +60,23 @@ void qenNugget::cleanup() {}
 bool qenNugget::isOptional() { return false; }
 
 bool qenNugget::getInstanceBool(igRegistry* registry, const char* key, bool defaultValue) {
-  return qenNuggetSection::instanceValue(registry, key, defaultValue);
+  return nugget::instanceValue(registry, key, defaultValue);
 }
 
 int qenNugget::getInstanceInt(igRegistry* registry, const char* key, int defaultValue) {
-  return qenNuggetSection::instanceValue<int32_t>(registry, key, defaultValue);
+  return nugget::instanceValue<int32_t>(registry, key, defaultValue);
 }
 
 float qenNugget::getInstanceFloat(igRegistry* registry, const char* key, float defaultValue) {
-  return qenNuggetSection::instanceValue(registry, key, defaultValue);
+  return nugget::instanceValue(registry, key, defaultValue);
 }
 
 igStringRef qenNugget::getInstanceString(igRegistry* registry, const char* key, const char* defaultValue) {
-  return igStringRef(qenNuggetSection::instanceValue(registry, key, defaultValue));
+  return igStringRef(nugget::instanceValue(registry, key, defaultValue));
 }
 
 int64_t qenNugget::getInstanceLong(igRegistry* registry, const char* key, int64_t defaultValue) {
-  const char* text = qenNuggetSection::instanceValue<const char*>(registry, key, nullptr);
+  const char* text = nugget::instanceValue<const char*>(registry, key, nullptr);
   return text ? std::strtoll(text, nullptr, 10) : defaultValue;
 }
 

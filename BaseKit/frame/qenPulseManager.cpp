@@ -11,7 +11,7 @@
 #include "platform/os/Crt.h"
 
 namespace Zez::Qen {
-namespace qenPulseManagerImpl {
+namespace pulseManager {
 
 const char* className(const igObject* object) {
   const igMetaObject* meta = object ? object->getMeta() : nullptr;
@@ -39,9 +39,9 @@ class OptionalLock {
   CRITICAL_SECTION* _lock;
 };
 
-}  // namespace qenPulseManagerImpl
+}  // namespace pulseManager
 
-namespace pmi = qenPulseManagerImpl;
+namespace pmi = pulseManager;
 
 // --- pulse objects ---------------------------------------------------------------------------------
 

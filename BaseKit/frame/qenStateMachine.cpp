@@ -24,7 +24,7 @@ void qenStateMachine::arkRegisterInitialize() {
 IG_IMPLEMENT_CLASS(qenDummyIgenObjectCriticalSection, BaseKit, IG_ABSTRACT)
 IG_NO_FIELDS(qenDummyIgenObjectCriticalSection)
 
-namespace qenStateMachineImpl {
+namespace stateMachine {
 
 // Ends the state on top of the stack and takes it off; the state lives until its end() returns.
 void endTopState(qenStateList* stack) {
@@ -33,7 +33,7 @@ void endTopState(qenStateList* stack) {
   stack->remove(0);
 }
 
-}  // namespace qenStateMachineImpl
+}  // namespace stateMachine
 
 void qenStateMachine::pushState(qenState* state) {
   if (state == nullptr) return;
@@ -52,12 +52,12 @@ void qenStateMachine::popState() {
     NETBASE_LOG(LogSevWarning, Log::Generic, "Tried to pop the base state from a state machine.");
     return;
   }
-  qenStateMachineImpl::endTopState(_stateStack);
+  stateMachine::endTopState(_stateStack);
   if (qenState* below = _stateStack->get(0)) below->resume();
 }
 
 igSmartPointer<qenState> qenStateMachine::setStateCommon(int id) {
-  if (_stateStack->getCount() > 0) qenStateMachineImpl::endTopState(_stateStack);
+  if (_stateStack->getCount() > 0) stateMachine::endTopState(_stateStack);
   igSmartPointer<qenState> state = createState(id);
   if (state) _stateStack->insert(0, state.get());
   return state;
@@ -72,7 +72,7 @@ void qenStateMachine::setStateResume(int id) {
 }
 
 void qenStateMachine::flushStates() {
-  while (_stateStack->getCount() > 0) qenStateMachineImpl::endTopState(_stateStack);
+  while (_stateStack->getCount() > 0) stateMachine::endTopState(_stateStack);
 }
 
 void qenStateMachine::update(float elapsedSeconds) {

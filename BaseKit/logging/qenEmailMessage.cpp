@@ -70,7 +70,7 @@ igSmartPointer<qenEmailMessage> qenEmailMessage::createEmail(const char* to, con
   return createEmail(to, from, nullptr, subject, body);
 }
 
-namespace qenEmailMessageText {
+namespace emailMessage {
 
 void addAddress(igStringRefList* list, const char* address) {
   if (list != nullptr && address != nullptr && address[0] != '\0') list->append(address);
@@ -104,11 +104,11 @@ void forEachOption(const qenEmailMessage& m, const std::string& body, Fn&& emit)
   if (!body.empty()) emit("-Body", std::string_view(body));
 }
 
-}  // namespace qenEmailMessageText
+}  // namespace emailMessage
 
-void qenEmailMessage::addToAddress(const char* address) { qenEmailMessageText::addAddress(_toList, address); }
-void qenEmailMessage::addCCAddress(const char* address) { qenEmailMessageText::addAddress(_ccList, address); }
-void qenEmailMessage::addBCCAddress(const char* address) { qenEmailMessageText::addAddress(_bccList, address); }
+void qenEmailMessage::addToAddress(const char* address) { emailMessage::addAddress(_toList, address); }
+void qenEmailMessage::addCCAddress(const char* address) { emailMessage::addAddress(_ccList, address); }
+void qenEmailMessage::addBCCAddress(const char* address) { emailMessage::addAddress(_bccList, address); }
 
 std::string qenEmailMessage::bodyArgument() const {
   const qenString cut(_body.c_str());  // holds at most 1024 bytes, cut at a whole character
@@ -125,7 +125,7 @@ std::string qenEmailMessage::bodyArgument() const {
 
 std::vector<std::string> qenEmailMessage::buildArguments() const {
   std::vector<std::string> args;
-  qenEmailMessageText::forEachOption(*this, bodyArgument(), [&](const char* option, std::string_view value) {
+  emailMessage::forEachOption(*this, bodyArgument(), [&](const char* option, std::string_view value) {
     args.emplace_back(option);
     args.emplace_back(value);
   });
@@ -135,8 +135,8 @@ std::vector<std::string> qenEmailMessage::buildArguments() const {
 igStringRef qenEmailMessage::buildCommandLine() const {
   std::string text = "sendmail.exe ";
   // Every argument but the body ends with a space; the body, when present, comes last.
-  qenEmailMessageText::forEachOption(*this, bodyArgument(), [&](const char* option, std::string_view value) {
-    qenEmailMessageText::appendQuoted(text, option, value);
+  emailMessage::forEachOption(*this, bodyArgument(), [&](const char* option, std::string_view value) {
+    emailMessage::appendQuoted(text, option, value);
     if (std::string_view(option) != "-Body") text += ' ';
   });
   return igStringRef(text.c_str());

@@ -55,14 +55,14 @@ void qenFileDumper::arkRegisterInitialize() {
   IG_F(config).construct().transient();
 }
 
-namespace qenFileDumperDetail {
+namespace fileDumper {
 
 igSmartPointer<qenFileDumper>& instance() {
   static igSmartPointer<qenFileDumper> dumper;
   return dumper;
 }
 
-}  // namespace qenFileDumperDetail
+}  // namespace fileDumper
 
 // ---------------------------------------------------------------------------------------------
 
@@ -167,7 +167,7 @@ bool qenFileDumperStream::cleanup() {
 
 // ---------------------------------------------------------------------------------------------
 
-qenFileDumper* qenFileDumper::getInstance() { return qenFileDumperDetail::instance(); }
+qenFileDumper* qenFileDumper::getInstance() { return fileDumper::instance(); }
 
 qenFileDumperStream* qenFileDumper::getStream(int streamId) const {
   return _streams != nullptr ? _streams->get(streamId) : nullptr;
@@ -227,7 +227,7 @@ bool qenFileDumper::initFromNugget(igRegistry* registry) {
     }
   }
   if (!allStarted) return false;
-  qenFileDumperDetail::instance() = this;
+  fileDumper::instance() = this;
   return true;
 }
 
@@ -245,7 +245,7 @@ bool qenFileDumper::finalInit(igRegistry*) {
 void qenFileDumper::cleanup() {
   for (int32_t i = 0; i < _streams->getCount(); ++i) _streams->get(i)->cleanup();
   _streams->removeAll();
-  if (qenFileDumperDetail::instance() == this) qenFileDumperDetail::instance() = nullptr;
+  if (fileDumper::instance() == this) fileDumper::instance() = nullptr;
 }
 
 }  // namespace Zez::Qen

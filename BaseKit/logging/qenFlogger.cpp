@@ -85,7 +85,7 @@ void qenFlogger::arkRegisterInitialize() {
   IG_F(clusterId).def(-1);
 }
 
-namespace qenFloggerDetail {
+namespace flogger {
 
 const char* const kFieldTypeFile = "data\\server\\flogger_field_types.xml";
 const char* const kTypeFile = "data\\server\\flogger_types.xml";
@@ -139,23 +139,22 @@ std::string flaggedFieldText(const qenFlogFieldType* field) {
   return qplat::formatString("'%s='+CAST(@%s_param AS VARCHAR(%s))", name, name, cast);
 }
 
-}  // namespace qenFloggerDetail
+}  // namespace flogger
 
 // --- field types -------------------------------------------------------------------------------
 
 bool qenFlogFieldType::convert(qenFlogOutputHandler* output) {
   const char* name = getName();
-  if (!qenFloggerDetail::run(
-          output, qplat::formatString("IF OBJECT_ID('flog_%s') IS NULL CREATE TABLE flog_%s (id BIGINT NOT NULL "
-                                      "PRIMARY KEY,value %s NOT NULL)",
-                                      name, name, qenFloggerDetail::text(_sqlType)))) {
+  if (!flogger::run(output,
+                    qplat::formatString("IF OBJECT_ID('flog_%s') IS NULL CREATE TABLE flog_%s (id BIGINT NOT NULL "
+                                        "PRIMARY KEY,value %s NOT NULL)",
+                                        name, name, flogger::text(_sqlType)))) {
     return false;
   }
-  return qenFloggerDetail::run(
-      output, qplat::formatString("INSERT INTO flog_field_type (id, name, sqltype, extra_view_fields, "
-                                  "extra_view_joins) VALUES (%d, '%s', '%s', '%s', '%s')",
-                                  _id, name, qenFloggerDetail::text(_sqlType), qenFloggerDetail::text(_extraViewFields),
-                                  qenFloggerDetail::text(_extraViewJoins)));
+  return flogger::run(output, qplat::formatString("INSERT INTO flog_field_type (id, name, sqltype, extra_view_fields, "
+                                                  "extra_view_joins) VALUES (%d, '%s', '%s', '%s', '%s')",
+                                                  _id, name, flogger::text(_sqlType), flogger::text(_extraViewFields),
+                                                  flogger::text(_extraViewJoins)));
 }
 
 bool qenFlogFieldTypeList::convert(qenFlogOutputHandler* output) {
@@ -189,30 +188,28 @@ bool qenFlogType::init(qenFlogFieldTypeList* fieldTypes) {
 
 bool qenFlogType::convert(qenFlogOutputHandler* output) {
   const char* name = getName();
-  qenFloggerDetail::run(output, qplat::formatString("INSERT INTO flog_type (flog_type, name, hideByDefault) "
-                                                    "VALUES (%d, '%s', %d)",
-                                                    _id, name, _hideByDefault ? 1 : 0));
-  qenFloggerDetail::run(output,
-                        qplat::formatString("IF NOT EXISTS (SELECT * FROM flog_type_age_table WHERE flog_type = %d) "
-                                            "INSERT INTO flog_type_age_table (flog_type, max_age_days) VALUES (%d, %d)",
-                                            _id, _id, _maxAgeDays));
+  flogger::run(output, qplat::formatString("INSERT INTO flog_type (flog_type, name, hideByDefault) "
+                                           "VALUES (%d, '%s', %d)",
+                                           _id, name, _hideByDefault ? 1 : 0));
+  flogger::run(output, qplat::formatString("IF NOT EXISTS (SELECT * FROM flog_type_age_table WHERE flog_type = %d) "
+                                           "INSERT INTO flog_type_age_table (flog_type, max_age_days) VALUES (%d, %d)",
+                                           _id, _id, _maxAgeDays));
   for (int32_t i = 0; i < _fields->getCount(); ++i) {
-    qenFloggerDetail::run(output, qplat::formatString("INSERT INTO flog_field_type_map (flog_type_id, "
-                                                      "flog_field_type_id) VALUES (%d, %d)",
-                                                      _id, _fields->get(i)->getId()));
+    flogger::run(output, qplat::formatString("INSERT INTO flog_field_type_map (flog_type_id, "
+                                             "flog_field_type_id) VALUES (%d, %d)",
+                                             _id, _fields->get(i)->getId()));
   }
   return createFlogProc(output) && createAgeProc(output) && createFlogView(output);
 }
 
 bool qenFlogType::createFlogProc(qenFlogOutputHandler* output) {
   const std::string procedure = std::string("Flog_") + getName();
-  qenFloggerDetail::run(output,
-                        qplat::formatString(qenFloggerDetail::kDropProcedure, procedure.c_str(), procedure.c_str()));
+  flogger::run(output, qplat::formatString(flogger::kDropProcedure, procedure.c_str(), procedure.c_str()));
   std::string params = "@pid BIGINT, @cid INT, @uTime BIGINT";
   if (_usesObjectId) params += ", @iObjectId INT";
   for (int32_t i = 0; i < _fields->getCount(); ++i) {
     const qenFlogFieldType* field = _fields->get(i);
-    params += qplat::formatString(", @%s_param %s", field->getName(), qenFloggerDetail::text(field->_sqlType));
+    params += qplat::formatString(", @%s_param %s", field->getName(), flogger::text(field->_sqlType));
   }
   std::string body = _usesObjectId
                          ? qplat::formatString(
@@ -237,7 +234,7 @@ bool qenFlogType::createFlogProc(qenFlogOutputHandler* output) {
     if (_fields->getCount() == 0) body += "''";
     for (int32_t i = 0; i < _fields->getCount(); ++i) {
       if (i > 0) body += "+','+";
-      body += qenFloggerDetail::flaggedFieldText(_fields->get(i));
+      body += flogger::flaggedFieldText(_fields->get(i));
     }
     body += ";\n";
     body += _usesObjectId ? qplat::formatString(
@@ -253,13 +250,12 @@ bool qenFlogType::createFlogProc(qenFlogOutputHandler* output) {
   }
   const std::string statement =
       qplat::formatString("CREATE PROCEDURE Flog_%s %s\nAS\nBEGIN\n%sEND", getName(), params.c_str(), body.c_str());
-  return qenFloggerDetail::run(output, qenFloggerDetail::normalized(statement));
+  return flogger::run(output, flogger::normalized(statement));
 }
 
 bool qenFlogType::createAgeProc(qenFlogOutputHandler* output) {
   const std::string procedure = std::string("Flog_Age_") + getName();
-  qenFloggerDetail::run(output,
-                        qplat::formatString(qenFloggerDetail::kDropProcedure, procedure.c_str(), procedure.c_str()));
+  flogger::run(output, qplat::formatString(flogger::kDropProcedure, procedure.c_str(), procedure.c_str()));
   std::string statement = qplat::formatString(
       "CREATE PROCEDURE Flog_Age_%s AS DECLARE @flogAge SMALLINT; SELECT @flogAge = "
       "max_age_days FROM flog_type_age_table WHERE flog_type = %d; IF (@flogAge <= 0) "
@@ -270,16 +266,15 @@ bool qenFlogType::createAgeProc(qenFlogOutputHandler* output) {
     statement += qplat::formatString(
         "DELETE flog_%s FROM flog, flog_%s WHERE (flog.flog_type = %d) AND "
         "(flog_%s.id = flog.id) AND %s; ",
-        field, field, _id, field, qenFloggerDetail::kAgeTest);
+        field, field, _id, field, flogger::kAgeTest);
   }
-  statement += qplat::formatString("DELETE FROM flog WHERE (flog_type = %d) AND %s", _id, qenFloggerDetail::kAgeTest);
-  return qenFloggerDetail::run(output, qenFloggerDetail::normalized(statement));
+  statement += qplat::formatString("DELETE FROM flog WHERE (flog_type = %d) AND %s", _id, flogger::kAgeTest);
+  return flogger::run(output, flogger::normalized(statement));
 }
 
 bool qenFlogType::createFlogView(qenFlogOutputHandler* output) {
   const std::string view = std::string("Flog_Data_") + getName();
-  qenFloggerDetail::run(output,
-                        qplat::formatString("IF OBJECT_ID('%s') IS NOT NULL DROP VIEW %s", view.c_str(), view.c_str()));
+  flogger::run(output, qplat::formatString("IF OBJECT_ID('%s') IS NOT NULL DROP VIEW %s", view.c_str(), view.c_str()));
   std::string columns;
   std::string joins;
   for (int32_t i = 0; i < _fields->getCount(); ++i) {
@@ -294,9 +289,9 @@ bool qenFlogType::createFlogView(qenFlogOutputHandler* output) {
       joins += field->getExtraViewJoins();
     }
   }
-  return qenFloggerDetail::run(output, qplat::formatString("CREATE VIEW %s AS SELECT flog.id%s FROM flog %s "
-                                                           "WHERE flog.flog_type=%d",
-                                                           view.c_str(), columns.c_str(), joins.c_str(), _id));
+  return flogger::run(output, qplat::formatString("CREATE VIEW %s AS SELECT flog.id%s FROM flog %s "
+                                                  "WHERE flog.flog_type=%d",
+                                                  view.c_str(), columns.c_str(), joins.c_str(), _id));
 }
 
 bool qenFlogTypeList::init(qenFlogFieldTypeList* fieldTypes) {
@@ -346,19 +341,19 @@ void qenFlogFileDumper::cleanup() {
 
 // --- the logger ----------------------------------------------------------------------------------
 
-qenFlogger* qenFlogger::getInstance() { return qenFloggerDetail::instance(); }
+qenFlogger* qenFlogger::getInstance() { return flogger::instance(); }
 
 bool qenFlogger::buildNuggetFromXML(igRegistry*) {
-  igSmartPointer<igObject> fieldTypes = readObjectFromXML(GetFullPath(qenFloggerDetail::kFieldTypeFile).c_str(), false);
+  igSmartPointer<igObject> fieldTypes = readObjectFromXML(GetFullPath(flogger::kFieldTypeFile).c_str(), false);
   auto* fieldTypeList = qenFlogFieldTypeList::dynamicCast(fieldTypes.get());
   if (fieldTypeList == nullptr) {
-    NETBASE_LOG(LogSevError, Log::Flog, "Unable to read field type file %s", qenFloggerDetail::kFieldTypeFile);
+    NETBASE_LOG(LogSevError, Log::Flog, "Unable to read field type file %s", flogger::kFieldTypeFile);
     return false;
   }
-  igSmartPointer<igObject> types = readObjectFromXML(GetFullPath(qenFloggerDetail::kTypeFile).c_str(), false);
+  igSmartPointer<igObject> types = readObjectFromXML(GetFullPath(flogger::kTypeFile).c_str(), false);
   auto* typeList = qenFlogTypeList::dynamicCast(types.get());
   if (typeList == nullptr) {
-    NETBASE_LOG(LogSevError, Log::Flog, "Unable to read type file %s", qenFloggerDetail::kTypeFile);
+    NETBASE_LOG(LogSevError, Log::Flog, "Unable to read type file %s", flogger::kTypeFile);
     return false;
   }
   return initTypes(typeList, fieldTypeList);
@@ -385,12 +380,12 @@ bool qenFlogger::initFromNugget(igRegistry* registry) {
   _clusterId = getInstanceInt(registry, "clusterId", -1);
   _puid = getInstanceLong(registry, "puid", -1);
   _config->readFromRegistry(registry, "Flogger", true, true);
-  qenFloggerDetail::instance() = this;
+  flogger::instance() = this;
   return true;
 }
 
 void qenFlogger::cleanup() {
-  if (qenFloggerDetail::instance() == this) qenFloggerDetail::instance() = nullptr;
+  if (flogger::instance() == this) flogger::instance() = nullptr;
 }
 
 void qenFlogger::flog(const char* type, const char* params) {
@@ -543,8 +538,7 @@ bool qenFlogger::convert() {
     NETBASE_LOG(LogSevError, Log::Flog, "Unable to create create flog stored procedures");
     return false;
   }
-  qenFloggerDetail::run(_output,
-                        qplat::formatString(qenFloggerDetail::kDropProcedure, "Flog_Maintenance", "Flog_Maintenance"));
+  flogger::run(_output, qplat::formatString(flogger::kDropProcedure, "Flog_Maintenance", "Flog_Maintenance"));
   std::string maintenance = "CREATE PROCEDURE Flog_Maintenance AS BEGIN ";
   for (int32_t i = 0; i < _types->getCount(); ++i) {
     maintenance += "EXEC flog_Age_";

@@ -15,7 +15,7 @@
 
 namespace Zez::Qen {
 
-namespace qenHttpSessionDetail {
+namespace httpSession {
 
 std::atomic<int> s_openedCount{0};
 
@@ -80,12 +80,12 @@ size_t bodyCallback(char* data, size_t size, size_t count, void* user) {
   return static_cast<qenHttpTransfer*>(user)->onBody(data, size * count);
 }
 
-}  // namespace qenHttpSessionDetail
+}  // namespace httpSession
 
 // ---------------------------------------------------------------------------------------------
 
 qenHttpSession* qenHttpSession::open(const char* userAgent) {
-  qenHttpSessionDetail::globalInit();
+  httpSession::globalInit();
   CURLM* multi = curl_multi_init();
   if (multi == nullptr) return nullptr;
   auto* session = new qenHttpSession();
@@ -99,7 +99,7 @@ qenHttpSession* qenHttpSession::open(const char* userAgent) {
     delete session;
     return nullptr;
   }
-  qenHttpSessionDetail::s_openedCount.fetch_add(1, std::memory_order_relaxed);
+  httpSession::s_openedCount.fetch_add(1, std::memory_order_relaxed);
   return session;
 }
 
@@ -124,7 +124,7 @@ qenHttpSession::~qenHttpSession() {
   if (_multi != nullptr) curl_multi_cleanup(static_cast<CURLM*>(_multi));
 }
 
-int qenHttpSession::getOpenedCount() { return qenHttpSessionDetail::s_openedCount.load(std::memory_order_relaxed); }
+int qenHttpSession::getOpenedCount() { return httpSession::s_openedCount.load(std::memory_order_relaxed); }
 
 bool qenHttpSession::start(qenHttpTransfer* transfer) {
   {
@@ -214,7 +214,7 @@ std::string qenHttpServer::makeUrl(const char* path) const {
 qenHttpTransfer* qenHttpTransfer::create(qenHttpRequest* request, const qenHttpServer& server, const char* method,
                                          const char* path, const char* body, size_t bodyLength,
                                          unsigned int timeoutSec) {
-  qenHttpSessionDetail::globalInit();
+  httpSession::globalInit();
   CURL* easy = curl_easy_init();
   if (easy == nullptr) return nullptr;
   auto* transfer = new qenHttpTransfer();
@@ -230,9 +230,9 @@ qenHttpTransfer* qenHttpTransfer::create(qenHttpRequest* request, const qenHttpS
   if (server.session != nullptr) {
     curl_easy_setopt(easy, CURLOPT_USERAGENT, server.session->getUserAgent().c_str());
   }
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &qenHttpSessionDetail::headerCallback);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &httpSession::headerCallback);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &qenHttpSessionDetail::bodyCallback);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &httpSession::bodyCallback);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer);
   // The request carries no header of our own: drop the ones the library would add.
   curl_slist* headers = nullptr;
@@ -296,7 +296,7 @@ bool qenHttpTransfer::checkHeaders() {
   std::string first = _headers.substr(0, _headers.find('\n'));
   if (!first.empty() && first.back() == '\r') first.pop_back();
   NETBASE_LOG(LogSevError, Log::Http, "Invalid header for %s http request (0x%08X): %s",
-              qenHttpSessionDetail::className(_request), qenHttpSessionDetail::shortAddress(_request), first.c_str());
+              httpSession::className(_request), httpSession::shortAddress(_request), first.c_str());
   return false;
 }
 
@@ -316,8 +316,8 @@ void qenHttpTransfer::onDone(int resultCode) {
   igUnsignedCharList* buffer = request->getBuffer();
   if (result == CURLE_OK && checkHeaders()) {
     const int32_t total = buffer ? buffer->getCount() : 0;
-    NETBASE_LOG(LogSevInfo, Log::Http, "Received %s http response (0x%08X): %d bytes",
-                qenHttpSessionDetail::className(request), qenHttpSessionDetail::shortAddress(request), total);
+    NETBASE_LOG(LogSevInfo, Log::Http, "Received %s http response (0x%08X): %d bytes", httpSession::className(request),
+                httpSession::shortAddress(request), total);
     if (theLogger && theLogger->CheckConditional(Log::Http, LogSevDetail)) {
       const std::string shown(reinterpret_cast<const char*>(buffer ? buffer->getData() : nullptr),
                               static_cast<size_t>(std::min<int32_t>(total, 1024)));
@@ -326,9 +326,8 @@ void qenHttpTransfer::onDone(int resultCode) {
   } else {
     if (!_refused) {
       const bool headersSeen = !_headers.empty();
-      NETBASE_LOG(LogSevError, Log::Http, "Error %i occurred during a call to %s",
-                  qenHttpSessionDetail::errorNumberFor(result),
-                  qenHttpSessionDetail::failedCallFor(result, headersSeen));
+      NETBASE_LOG(LogSevError, Log::Http, "Error %i occurred during a call to %s", httpSession::errorNumberFor(result),
+                  httpSession::failedCallFor(result, headersSeen));
     }
     if (buffer) buffer->removeAll();
     request->setError(true);

@@ -49,7 +49,7 @@ void qenSODBLogFileDumper::arkRegisterInitialize() {
   f.redeclare("_param", k_param).def("SODBLog");
 }
 
-namespace qenSODBLoggerDetail {
+namespace sodbLogger {
 
 igSmartPointer<qenSODBLogger>& instance() {
   static igSmartPointer<qenSODBLogger> logger;
@@ -121,7 +121,7 @@ std::string enumTable(const char* name) {
          " (\n\t[id] tinyint NOT NULL,\n\t[name] varchar(64) NOT NULL,\n\tPRIMARY KEY(id)\n)";
 }
 
-}  // namespace qenSODBLoggerDetail
+}  // namespace sodbLogger
 
 // ---------------------------------------------------------------------------------------------
 
@@ -179,19 +179,19 @@ int qenSODBLogFileDumperOutput::escapeString(char* out, const char* text, int le
 
 // ---------------------------------------------------------------------------------------------
 
-qenSODBLogger* qenSODBLogger::getInstance() { return qenSODBLoggerDetail::instance(); }
+qenSODBLogger* qenSODBLogger::getInstance() { return sodbLogger::instance(); }
 
 bool qenSODBLogger::initFromNugget(igRegistry* registry) {
   _clusterId = getInstanceInt(registry, "clusterId", -1);
   _puid = getInstanceLong(registry, "puid", -1);
   _serverType = static_cast<qenEnums::ProcessType>(getInstanceInt(registry, "processType", -1));
   _config->readFromRegistry(registry, "SODBLogger", true, true);
-  qenSODBLoggerDetail::instance() = this;
+  sodbLogger::instance() = this;
   return true;
 }
 
 void qenSODBLogger::cleanup() {
-  if (qenSODBLoggerDetail::instance() == this) qenSODBLoggerDetail::instance() = nullptr;
+  if (sodbLogger::instance() == this) sodbLogger::instance() = nullptr;
 }
 
 void qenSODBLogger::logSOEvent(TransactionType type, TransactionStatus status, long long id, const char checksum[16]) {
@@ -258,7 +258,7 @@ bool qenSODBLogger::fillEnumTable(const char* table, igMetaEnum* enumeration) {
 }
 
 bool qenSODBLogger::convert() {
-  using qenSODBLoggerDetail::Group;
+  using sodbLogger::Group;
   if (_output == nullptr) return false;
   const Group groups[] = {
       {{"IF OBJECT_ID('dbo.unix_to_datetime') IS NOT NULL\n\tDROP FUNCTION dbo.unix_to_datetime",
@@ -267,28 +267,27 @@ bool qenSODBLogger::convert() {
        nullptr,
        nullptr,
        "Unable to create dbo.unix_to_datetime function"},
-      {{"IF OBJECT_ID('SODBLog_Event') IS NOT NULL\n\tDROP PROCEDURE SODBLog_Event",
-        qenSODBLoggerDetail::kEventProcedure},
+      {{"IF OBJECT_ID('SODBLog_Event') IS NOT NULL\n\tDROP PROCEDURE SODBLog_Event", sodbLogger::kEventProcedure},
        nullptr,
        nullptr,
        "Unable to create SODBLog_Event procedure"},
       {{"IF OBJECT_ID('so_server_type') IS NOT NULL\n\tDROP TABLE so_server_type",
-        qenSODBLoggerDetail::enumTable("so_server_type")},
+        sodbLogger::enumTable("so_server_type")},
        "so_server_type",
        &qenEnums::getProcessTypeMetaEnum,
        "Unable to create so_server_type table"},
       {{"IF OBJECT_ID('so_transaction_status') IS NOT NULL\n\tDROP TABLE so_transaction_status\n",
-        qenSODBLoggerDetail::enumTable("so_transaction_status")},
+        sodbLogger::enumTable("so_transaction_status")},
        "so_transaction_status",
        &qenSODBLogger::getTransactionStatusMetaEnum,
        "Unable to create so_transaction_status table"},
       {{"IF OBJECT_ID('so_transaction_type') IS NOT NULL\n\tDROP TABLE so_transaction_type\n",
-        qenSODBLoggerDetail::enumTable("so_transaction_type")},
+        sodbLogger::enumTable("so_transaction_type")},
        "so_transaction_type",
        &qenSODBLogger::getTransactionTypeMetaEnum,
        "Unable to create so_transaction_type table"},
-      {{qenSODBLoggerDetail::kLogTable}, nullptr, nullptr, "Unable to create so_transaction_log table"},
-      {{qenSODBLoggerDetail::kLogIndex}, nullptr, nullptr, "Unable to create index for so_transaction_log table"},
+      {{sodbLogger::kLogTable}, nullptr, nullptr, "Unable to create so_transaction_log table"},
+      {{sodbLogger::kLogIndex}, nullptr, nullptr, "Unable to create index for so_transaction_log table"},
   };
   for (const Group& group : groups) {
     bool ok = true;

@@ -9,7 +9,7 @@
 
 namespace Zez::Qen {
 
-namespace qenChatSpamText {
+namespace chatSpamFilter {
 
 // The UTF-16 units of the text for which `keep` holds, NUL-terminated.
 std::vector<uint16_t> filtered(const char* text, bool (*keep)(int32_t)) {
@@ -34,7 +34,7 @@ igSmartPointer<Filter> refreshed(Filter* master, const char* path) {
   return filter;
 }
 
-}  // namespace qenChatSpamText
+}  // namespace chatSpamFilter
 
 IG_IMPLEMENT_CLASS(qenChatSpamPulseObject, BaseKit, IG_CONCRETE)
 
@@ -56,7 +56,7 @@ IG_NO_FIELDS(qenChatSpamFilter)
 
 bool qenChatSpamFilter::initFromNugget(igRegistry*) {
   s_master = this;
-  s_working = qenChatSpamText::refreshed<qenChatSpamFilter>(this, nullptr);
+  s_working = chatSpamFilter::refreshed<qenChatSpamFilter>(this, nullptr);
   s_pulseObject = igSmartPointer<qenChatSpamPulseObject>::adopt(qenChatSpamPulseObject::_instantiate());
   return true;
 }
@@ -70,11 +70,11 @@ void qenChatSpamFilter::cleanup() {
 }
 
 bool qenChatSpamFilter::hasSpam(const char* text) {
-  return hasMatch(qenChatSpamText::filtered(text, &qenChatSpamText::isAlnum).data());
+  return hasMatch(chatSpamFilter::filtered(text, &chatSpamFilter::isAlnum).data());
 }
 
 void qenChatSpamFilter::refresh(const char* path) {
-  if (s_master) s_working = qenChatSpamText::refreshed<qenChatSpamFilter>(s_master.get(), path);
+  if (s_master) s_working = chatSpamFilter::refreshed<qenChatSpamFilter>(s_master.get(), path);
 }
 
 IG_IMPLEMENT_CLASS(qenChatSpamFilterCyrillic, BaseKit, IG_CONCRETE)
@@ -82,7 +82,7 @@ IG_NO_FIELDS(qenChatSpamFilterCyrillic)
 
 bool qenChatSpamFilterCyrillic::initFromNugget(igRegistry*) {
   s_master = this;
-  s_working = qenChatSpamText::refreshed<qenChatSpamFilterCyrillic>(this, nullptr);
+  s_working = chatSpamFilter::refreshed<qenChatSpamFilterCyrillic>(this, nullptr);
   return true;
 }
 
@@ -94,11 +94,11 @@ void qenChatSpamFilterCyrillic::cleanup() {
 }
 
 bool qenChatSpamFilterCyrillic::hasSpam(const char* text) {
-  return hasMatch(qenChatSpamText::filtered(text, &qenChatSpamText::isAlpha).data());
+  return hasMatch(chatSpamFilter::filtered(text, &chatSpamFilter::isAlpha).data());
 }
 
 void qenChatSpamFilterCyrillic::refresh(const char* path) {
-  if (s_master) s_working = qenChatSpamText::refreshed<qenChatSpamFilterCyrillic>(s_master.get(), path);
+  if (s_master) s_working = chatSpamFilter::refreshed<qenChatSpamFilterCyrillic>(s_master.get(), path);
 }
 
 }  // namespace Zez::Qen

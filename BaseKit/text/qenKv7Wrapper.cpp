@@ -18,7 +18,7 @@ void qenKv7Wrapper::arkRegisterInitialize() {
   IG_F(kv7Obj);
 }
 
-namespace qenKv7WrapperDetail {
+namespace kv7Wrapper {
 
 // Values for a slot that carries no grammatical information.
 constexpr int kNeutralCount = -1;
@@ -27,7 +27,7 @@ constexpr int kNeutralType = 0;
 constexpr int kNeutralHonor = -3;
 constexpr int kNeutralAge = 0;
 
-}  // namespace qenKv7WrapperDetail
+}  // namespace kv7Wrapper
 
 CQenKv7::CQenKv7(Kv7Defs::Locale locale, int cacheSize, int maxStringBytes) : Kv7(locale, cacheSize, maxStringBytes) {}
 
@@ -40,7 +40,7 @@ void CQenKv7::setCurrentDesc(const qenStringKeyDesc* desc) {
 }
 
 char CQenKv7::callback(HvxString* token) {
-  using namespace qenKv7WrapperDetail;
+  using namespace kv7Wrapper;
   const char* name = token && token->getUnsafe(0) ? token->getUnsafe(0) : "";
   const qenStringKeyDesc* desc = _current;
   const char* descFormat = desc && desc->getFormat() ? desc->getFormat() : "";

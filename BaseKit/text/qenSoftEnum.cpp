@@ -13,7 +13,7 @@
 
 namespace Zez::Qen {
 
-namespace qenSoftEnumFiles {
+namespace softEnum {
 constexpr const char* kFolder = "data\\shared\\soft_enums";
 }
 
@@ -46,7 +46,7 @@ void qenSoftEnum::arkRegisterInitialize() {
 void qenSoftEnum::init(bool loadFiles) {
   s_list = igSmartPointer<qenSoftEnumList>::adopt(qenSoftEnumList::_instantiate());
   if (!loadFiles) return;
-  const std::string folder = GetFullPath(qenSoftEnumFiles::kFolder);
+  const std::string folder = GetFullPath(softEnum::kFolder);
   igSmartPointer<igStringRefList> files = getFileList(folder.c_str(), "");
   if (!files) {
     NETBASE_LOG(LogSevError, Log::SoftEnum, "Unable to init automatic soft enums. No files");
@@ -55,7 +55,7 @@ void qenSoftEnum::init(bool loadFiles) {
   for (int32_t i = 0; i < files->getCount(); ++i) {
     qenString name(files->get(i));
     name.removeFileExtension();
-    const std::string path = MakeFullPath(qenSoftEnumFiles::kFolder, files->get(i));
+    const std::string path = MakeFullPath(softEnum::kFolder, files->get(i));
     createFromFile(name.get(), path.c_str());
   }
 }
@@ -142,7 +142,7 @@ const char* qenSoftEnum::getEnumName(int number) const {
 bool qenSoftEnum::writeToFile() const {
   qenString fileName(getName());
   fileName.appendFileExtension("txt");
-  const std::string path = MakeFullPath(qenSoftEnumFiles::kFolder, fileName.get());
+  const std::string path = MakeFullPath(softEnum::kFolder, fileName.get());
   PerforceCheckoutFile(path.c_str());
   auto file = igSmartPointer<igFile>::adopt(igFile::_instantiate());
   if (!file || !file->fopen(path.c_str(), "wt")) return false;

@@ -19,7 +19,7 @@
 #include "platform/os/CodePage.h"
 
 namespace Zez::Qen {
-namespace {
+namespace qenStringHelper {
 
 constexpr int kHvxNoResize = -12;
 constexpr unsigned kConversionUnits = 4096;
@@ -136,7 +136,7 @@ bool hasDriveColon(const char* p) { return p != nullptr && p[0] != '\0' && p[1] 
 // Absolute on either system: a drive letter, or a path that starts at the file-system root.
 bool isAbsolutePath(const char* p) { return hasDriveColon(p) || (p != nullptr && p[0] == '/'); }
 
-}  // namespace
+}  // namespace qenStringHelper
 
 // ---------------------------------------------------------------------------------------------
 // Conversion buffers
@@ -144,14 +144,14 @@ bool isAbsolutePath(const char* p) { return hasDriveColon(p) || (p != nullptr &&
 uint16_t* qenMBCSToUnicode(const char* utf8) {
   const std::u16string wide = qplat::utf8ToUtf16(utf8 ? utf8 : "");
   size_t n = wide.size();
-  if (n > kConversionUnits - 1) {
-    n = kConversionUnits - 1;
+  if (n > qenStringHelper::kConversionUnits - 1) {
+    n = qenStringHelper::kConversionUnits - 1;
     // Never leave half of a surrogate pair at the cut.
     if (wide[n - 1] >= 0xD800 && wide[n - 1] <= 0xDBFF) --n;
   }
-  for (size_t i = 0; i < n; ++i) gUnicodeBuffer[i] = wide[i];
-  gUnicodeBuffer[n] = 0;
-  return gUnicodeBuffer;
+  for (size_t i = 0; i < n; ++i) qenStringHelper::gUnicodeBuffer[i] = wide[i];
+  qenStringHelper::gUnicodeBuffer[n] = 0;
+  return qenStringHelper::gUnicodeBuffer;
 }
 
 const char* qenUnicodeToMBCS(const uint16_t* utf16) {
@@ -163,10 +163,10 @@ const char* qenUnicodeToMBCS(const uint16_t* utf16) {
   }
   const std::string narrow = qplat::utf16ToUtf8(in);
   int bytes = 0;
-  fittingChars(narrow.c_str(), static_cast<int>(kConversionUnits - 1), -1, &bytes);
-  std::memcpy(gMbcsBuffer, narrow.data(), static_cast<size_t>(bytes));
-  gMbcsBuffer[bytes] = '\0';
-  return gMbcsBuffer;
+  qenStringHelper::fittingChars(narrow.c_str(), static_cast<int>(qenStringHelper::kConversionUnits - 1), -1, &bytes);
+  std::memcpy(qenStringHelper::gMbcsBuffer, narrow.data(), static_cast<size_t>(bytes));
+  qenStringHelper::gMbcsBuffer[bytes] = '\0';
+  return qenStringHelper::gMbcsBuffer;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -264,9 +264,9 @@ bool qenStringBase::setBytes(const char* text, int count) {
   }
   const int r = _str.put(text, count);
   if (r >= 0) return true;
-  if (r != kHvxNoResize) return false;
+  if (r != qenStringHelper::kHvxNoResize) return false;
   const int room = static_cast<int>(getMaxBytes());
-  const int chars = fittingChars(text, room, count, nullptr);
+  const int chars = qenStringHelper::fittingChars(text, room, count, nullptr);
   if (chars == 0) {
     _str.clear();
   } else {
@@ -284,10 +284,10 @@ bool qenStringBase::appendBytes(const char* text, int count) {
   if (count == 0 || *text == '\0') return true;
   const int r = _str.append(text, count);
   if (r >= 0) return true;
-  if (r != kHvxNoResize) return false;
+  if (r != qenStringHelper::kHvxNoResize) return false;
   const int room = getRemainingChars();
   if (room <= 0) return false;
-  const int chars = fittingChars(text, room, count, nullptr);
+  const int chars = qenStringHelper::fittingChars(text, room, count, nullptr);
   if (chars > 0) _str.append(text, chars);
   return false;
 }
@@ -432,8 +432,8 @@ void qenStringBase::truncateChars(unsigned int n) {
 
 int qenStringBase::vprintf(const char* format, va_list args) {
   const unsigned limit = getMaxAppendBytes();
-  ScratchBuffer buffer(limit);
-  formatWithin(buffer.data(), limit, format, args);
+  qenStringHelper::ScratchBuffer buffer(limit);
+  qenStringHelper::formatWithin(buffer.data(), limit, format, args);
   setBytes(buffer.data(), -1);
   return getCharCount();
 }
@@ -448,10 +448,10 @@ int qenStringBase::printf(const char* format, ...) {
 
 int qenStringBase::appendPrintf(const char* format, ...) {
   const unsigned limit = getMaxAppendBytes();
-  ScratchBuffer buffer(limit);
+  qenStringHelper::ScratchBuffer buffer(limit);
   va_list ap;
   va_start(ap, format);
-  formatWithin(buffer.data(), limit, format, ap);
+  qenStringHelper::formatWithin(buffer.data(), limit, format, ap);
   va_end(ap);
   appendBytes(buffer.data(), -1);
   return getCharCount(buffer.data());
@@ -475,7 +475,7 @@ int qenStringBase::findNext(unsigned int ch, unsigned int from) const {
   const char* p = get();
   int index = 0;
   while (*p != '\0') {
-    const unsigned cp = nextCodePoint(p);
+    const unsigned cp = qenStringHelper::nextCodePoint(p);
     if (static_cast<unsigned>(index) >= from && cp == ch) return index;
     ++index;
   }
@@ -541,7 +541,7 @@ void qenStringBase::replaceChar(unsigned int from, unsigned int to) {
   bool changed = false;
   while (*p != '\0') {
     const char* start = p;
-    const unsigned cp = nextCodePoint(p);
+    const unsigned cp = qenStringHelper::nextCodePoint(p);
     if (cp == from) {
       changed = true;
       if (to == 0) break;
@@ -573,10 +573,10 @@ void qenStringBase::trimAndNormalizeSpace() {
   std::u16string out;
   out.reserve(wide.size());
   size_t i = 0;
-  while (i < wide.size() && isWideSpace(wide[i])) ++i;
+  while (i < wide.size() && qenStringHelper::isWideSpace(wide[i])) ++i;
   bool pendingSpace = false;
   for (; i < wide.size(); ++i) {
-    if (isWideSpace(wide[i])) {
+    if (qenStringHelper::isWideSpace(wide[i])) {
       pendingSpace = true;
       continue;
     }
@@ -596,7 +596,7 @@ void qenStringBase::tokenize(unsigned int separator, igStringRefList* out) const
   std::string piece;
   for (;;) {
     const char* start = p;
-    const unsigned cp = nextCodePoint(p);
+    const unsigned cp = qenStringHelper::nextCodePoint(p);
     if (cp == 0) {
       out->append(piece.c_str());
       return;
@@ -628,9 +628,13 @@ int qenStringBase::StripSuffixNumbers() {
 // ---------------------------------------------------------------------------------------------
 // Comparing
 
-int qenStringBase::compare(const char* a, const char* b) { return compareImpl(a, b, false, "compare"); }
+int qenStringBase::compare(const char* a, const char* b) {
+  return qenStringHelper::compareImpl(a, b, false, "compare");
+}
 
-int qenStringBase::compareNoCase(const char* a, const char* b) { return compareImpl(a, b, true, "compareNoCase"); }
+int qenStringBase::compareNoCase(const char* a, const char* b) {
+  return qenStringHelper::compareImpl(a, b, true, "compareNoCase");
+}
 
 // ---------------------------------------------------------------------------------------------
 // File names and paths
@@ -702,7 +706,7 @@ void qenStringBase::qualifyPath() {
 
 void qenStringBase::GetFullPath(const char* path) {
   if (path == nullptr) path = "";
-  if (isAbsolutePath(path)) {
+  if (qenStringHelper::isAbsolutePath(path)) {
     set(path);
     return;
   }
@@ -740,7 +744,7 @@ void qenStringBase::MakeFullRoomPath(const char* room) {
 void qenStringBase::GetOutputPath(const char* path) {
   std::string source;
   if (path == nullptr) {
-    if (isAbsolutePath(get())) return;
+    if (qenStringHelper::isAbsolutePath(get())) return;
     source = get();
   } else {
     source = path;

@@ -61,7 +61,7 @@ IG_NO_FIELDS(qenMadlibParameterList)
 IG_IMPLEMENT_CLASS(qenSortedMadlibParamList, BaseKit, IG_CONCRETE | IG_ELEMENT(qenMadlibParameters))
 IG_NO_FIELDS(qenSortedMadlibParamList)
 
-namespace qenStringKeyDescDetail {
+namespace stringKeyDesc {
 
 struct TimeUnit {
   const char* name;
@@ -107,7 +107,7 @@ std::string formatted(const char* format, va_list args) {
   return text;
 }
 
-}  // namespace qenStringKeyDescDetail
+}  // namespace stringKeyDesc
 
 igMetaEnum* qenStringKeyDesc::getLocalizationRoleMetaEnum() {
   static igMetaEnum* e = [] {
@@ -233,7 +233,7 @@ qenStringKeyDescArgument* qenStringKeyDesc::addStringFinal(const char* name, con
 qenStringKeyDescArgument* qenStringKeyDesc::addFormattedString(const char* name, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  const std::string text = qenStringKeyDescDetail::formatted(format, args);
+  const std::string text = stringKeyDesc::formatted(format, args);
   va_end(args);
   return addStringLiteral(name, text.c_str());
 }
@@ -241,7 +241,7 @@ qenStringKeyDescArgument* qenStringKeyDesc::addFormattedString(const char* name,
 qenStringKeyDescArgument* qenStringKeyDesc::addFormattedStringKey(const char* name, const char* format, ...) {
   va_list args;
   va_start(args, format);
-  const std::string text = qenStringKeyDescDetail::formatted(format, args);
+  const std::string text = stringKeyDesc::formatted(format, args);
   va_end(args);
   return addStringKey(name, text.c_str());
 }
@@ -303,15 +303,15 @@ void qenStringKeyDesc::addNames(const char* first, const char* last, bool isKey)
   addFullName(first, last, isKey);
 }
 
-void qenStringKeyDesc::setUserDateOrder(int order) { qenStringKeyDescDetail::s_dateOrder = order; }
+void qenStringKeyDesc::setUserDateOrder(int order) { stringKeyDesc::s_dateOrder = order; }
 int qenStringKeyDesc::getUserDateOrder() {
-  const int order = qenStringKeyDescDetail::s_dateOrder;
-  return order >= 0 ? order : qenStringKeyDescDetail::localeDateOrder();
+  const int order = stringKeyDesc::s_dateOrder;
+  return order >= 0 ? order : stringKeyDesc::localeDateOrder();
 }
-void qenStringKeyDesc::setUserClock(int twelveHour) { qenStringKeyDescDetail::s_clock12 = twelveHour; }
+void qenStringKeyDesc::setUserClock(int twelveHour) { stringKeyDesc::s_clock12 = twelveHour; }
 bool qenStringKeyDesc::getUserClock12() {
-  const int clock = qenStringKeyDescDetail::s_clock12;
-  return clock >= 0 ? clock != 0 : qenStringKeyDescDetail::localeClock12();
+  const int clock = stringKeyDesc::s_clock12;
+  return clock >= 0 ? clock != 0 : stringKeyDesc::localeClock12();
 }
 
 void qenStringKeyDesc::addDateParts(qenStringKeyDesc* date, int64_t time, bool withTime, const char* format) {
@@ -355,7 +355,7 @@ void qenStringKeyDesc::addDateTime(const char* name, int64_t time, const char* f
 }
 
 void qenStringKeyDesc::addTimePeriod(const char* name, int64_t seconds, bool withSeconds) {
-  using qenStringKeyDescDetail::kUnits;
+  using stringKeyDesc::kUnits;
   igSmartPointer<qenStringKeyDesc> period = qenStringKeyDesc::_instantiateRef();
   int64_t value = seconds;
   bool exact = true;
@@ -385,7 +385,7 @@ void qenStringKeyDesc::addTimePeriod(const char* name, int64_t seconds, bool wit
 }
 
 void qenStringKeyDesc::addTimeInterval(const char* name, int64_t seconds, bool shortForm) {
-  using qenStringKeyDescDetail::kUnits;
+  using stringKeyDesc::kUnits;
   int row = 0;
   int64_t value = seconds;
   while (value / kUnits[row].threshold >= 1 && kUnits[row + 1].threshold != 0) {
@@ -494,7 +494,7 @@ bool qenStringKeyDesc::keyExists(const char* key) {
 
 int64_t qenStringKeyDesc::roundTime(int64_t seconds, TimePeriod period) {
   if (period < TIME_SEC || period > TIME_WEEK) return seconds;
-  const int64_t unit = qenStringKeyDescDetail::kUnits[period].seconds;
+  const int64_t unit = stringKeyDesc::kUnits[period].seconds;
   const int64_t down = seconds >= 0 ? seconds / unit : -((-seconds) / unit);
   const int64_t rest = seconds - down * unit;
   return (rest * 2 >= unit ? down + 1 : down) * unit;
@@ -502,7 +502,7 @@ int64_t qenStringKeyDesc::roundTime(int64_t seconds, TimePeriod period) {
 
 int64_t qenStringKeyDesc::truncTime(int64_t seconds, TimePeriod period) {
   if (period < TIME_SEC || period > TIME_WEEK) return seconds;
-  const int64_t unit = qenStringKeyDescDetail::kUnits[period].seconds;
+  const int64_t unit = stringKeyDesc::kUnits[period].seconds;
   return seconds / unit * unit;
 }
 

@@ -66,7 +66,7 @@ void qenStringKeyManager::arkRegisterInitialize() {
 qenStringKeyManager* qenStringKeyManager::s_pInstance = nullptr;
 qenEnums::QENLANGUAGE qenStringKeyManager::s_language = qenEnums::QENLANG_UNKNOWN;
 
-namespace qenStringKeyManagerDetail {
+namespace stringKeyManager {
 
 struct LanguageRow {
   qenEnums::QENLANGUAGE language;
@@ -129,7 +129,7 @@ int notYetWritten(int result, Output& out) {
   return result;
 }
 
-}  // namespace qenStringKeyManagerDetail
+}  // namespace stringKeyManager
 
 igMetaEnum* qenStringKeyManager::getMARKUP_MATCHMetaEnum() {
   static igMetaEnum* e = [] {
@@ -140,10 +140,10 @@ igMetaEnum* qenStringKeyManager::getMARKUP_MATCHMetaEnum() {
   return e;
 }
 
-char* qenStringKeyManager::result() { return qenStringKeyManagerDetail::s_result; }
+char* qenStringKeyManager::result() { return stringKeyManager::s_result; }
 
 const uint16_t* qenStringKeyManager::toWide(const char* text) {
-  using qenStringKeyManagerDetail::s_resultW;
+  using stringKeyManager::s_resultW;
   const uint16_t* wide = qenMBCSToUnicode(text ? text : "");
   int i = 0;
   for (; wide && wide[i] && i < kResultUnits - 1; ++i) s_resultW[i] = wide[i];
@@ -194,20 +194,20 @@ qenEnums::GENDER qenStringKeyManager::getPlayerGender() {
 void qenStringKeyManager::useLanguage(qenEnums::QENLANGUAGE language) { s_language = language; }
 
 qenEnums::QENLANGUAGE qenStringKeyManager::convertStringToLanguage(const char* code) {
-  for (const auto& row : qenStringKeyManagerDetail::kLanguages)
+  for (const auto& row : stringKeyManager::kLanguages)
     if (qenStringBase::isEqualNoCase(row.code, code ? code : "")) return row.language;
   return qenEnums::QENLANG_UNKNOWN;
 }
 
 const char* qenStringKeyManager::getLanguageSuffix(qenEnums::QENLANGUAGE language) {
-  return qenStringKeyManagerDetail::rowOf(language).code;
+  return stringKeyManager::rowOf(language).code;
 }
 
 int qenStringKeyManager::determineLibraryLocale() {
-  if (s_language != qenEnums::QENLANG_UNKNOWN) return qenStringKeyManagerDetail::rowOf(s_language).libraryLocale;
+  if (s_language != qenEnums::QENLANG_UNKNOWN) return stringKeyManager::rowOf(s_language).libraryLocale;
   const qenStringKeyManagerConfig* config = getConfig();
   const char* code = config ? config->getDefaultLanguage() : nullptr;
-  for (const auto& row : qenStringKeyManagerDetail::kLanguages)
+  for (const auto& row : stringKeyManager::kLanguages)
     if (code && qenStringBase::isEqualNoCase(row.code, code)) return row.libraryLocale;
   NETBASE_LOG(LogSevAssert, Log::StringKey,
               "determineLanguage: No language or bad language set (%s).  Using American English.", code ? code : "");
@@ -216,7 +216,7 @@ int qenStringKeyManager::determineLibraryLocale() {
 
 int qenStringKeyManager::getMaxDeclension() {
   return Kv7Markup::getMaxNameDeclensions(
-      static_cast<Kv7Lang::Locale>(qenStringKeyManagerDetail::rowOf(s_language).markupLocale));
+      static_cast<Kv7Lang::Locale>(stringKeyManager::rowOf(s_language).markupLocale));
 }
 
 void qenStringKeyManager::setSTKMapping(qenSTKMappingList* mapping) {
@@ -229,24 +229,24 @@ qenSTKMappingList* qenStringKeyManager::getSTKMapping() {
   return s_pInstance ? s_pInstance->_stkMapping.get() : nullptr;
 }
 
-namespace qenStringKeyManagerDetail {
+namespace stringKeyManager {
 std::string normalKey(const char* key) {
   std::string text = key ? key : "";
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (text.find('^') == std::string::npos) text = "default^" + text;
   return text;
 }
-}  // namespace qenStringKeyManagerDetail
+}  // namespace stringKeyManager
 
 void qenSTKMappingList::bindMappings() {
   for (int i = 0; i < getCount(); ++i) {
     qenSTKMapping* m = get(i);
-    if (m) m->setSrcSTK(qenStringKeyManagerDetail::normalKey(m->getSrcSTK()).c_str());
+    if (m) m->setSrcSTK(stringKeyManager::normalKey(m->getSrcSTK()).c_str());
   }
 }
 
 const char* qenSTKMappingList::remapKey(const char* key) const {
-  const std::string normal = qenStringKeyManagerDetail::normalKey(key);
+  const std::string normal = stringKeyManager::normalKey(key);
   for (int i = 0; i < getCount(); ++i) {
     const qenSTKMapping* m = get(i);
     if (m && m->_srcSTK == normal.c_str()) return m->getDestSTK();
@@ -257,7 +257,7 @@ const char* qenSTKMappingList::remapKey(const char* key) const {
 bool qenStringKeyManager::setPlayerNameAndGender(const char* name, qenEnums::GENDER gender) {
   if (!s_pInstance) return false;
   // Making the library object resets the player: make it before storing the new one.
-  qenStringKeyManagerDetail::library();
+  stringKeyManager::library();
   s_pInstance->_playerName = name ? name : "";
   s_pInstance->_playerGender = gender;
   const qenStringKeyManagerConfig* config = getConfig();
@@ -331,7 +331,7 @@ int qenStringKeyManager::genderCode(qenEnums::GENDER gender) {
 // --- looking up ----------------------------------------------------------------------------------------------
 
 const char* qenStringKeyManager::lookup(const char* key) {
-  using namespace qenStringKeyManagerDetail;
+  using namespace stringKeyManager;
   if (!s_pInstance || !key) return nullptr;
   if (isServer()) return serverRefusal();
   CQenKv7* kv7 = *key ? library() : nullptr;
@@ -359,7 +359,7 @@ const char* qenStringKeyManager::lookup(const char* key) {
 const uint16_t* qenStringKeyManager::lookupW(const char* key) { return toWide(lookup(key)); }
 
 bool qenStringKeyManager::keyExists(const char* key) {
-  using namespace qenStringKeyManagerDetail;
+  using namespace stringKeyManager;
   if (!s_pInstance || !key) return false;
   if (!*key) return true;
   CQenKv7* kv7 = library();
@@ -391,7 +391,7 @@ bool qenStringKeyManager::checkKeyForOverride(const char* key, const char* base)
 // --- evaluating -------------------------------------------------------------------------------------------------
 
 const char* qenStringKeyManager::eval(const qenStringKeyDesc* desc) {
-  using namespace qenStringKeyManagerDetail;
+  using namespace stringKeyManager;
   if (!desc || desc->getFormat() == nullptr || !*desc->getFormat()) {
     s_result[0] = '\0';
     return s_result;
@@ -437,7 +437,7 @@ const char* qenStringKeyManager::evalLiteral(const char* pattern) {
 const uint16_t* qenStringKeyManager::evalLiteralW(const char* pattern) { return toWide(evalLiteral(pattern)); }
 
 bool qenStringKeyManager::makeStringInternal(const qenStringKeyDesc* desc) {
-  using namespace qenStringKeyManagerDetail;
+  using namespace stringKeyManager;
   const char* format = desc->getFormat();
   if (desc->getIsFinal()) {
     if (desc->getIsKey()) {
@@ -480,7 +480,7 @@ bool qenStringKeyManager::makeStringInternal(const qenStringKeyDesc* desc) {
 }
 
 bool qenStringKeyManager::setLocalizationRoles(const qenStringKeyDesc* desc) {
-  CQenKv7* kv7 = qenStringKeyManagerDetail::library();
+  CQenKv7* kv7 = stringKeyManager::library();
   if (!kv7) return false;
   char speaker = 'n', listener = 'p';
   if (const qenStringKeyDesc* s = desc->findRole(qenStringKeyDesc::LR_SPEAKER)) {
@@ -498,7 +498,7 @@ bool qenStringKeyManager::setLocalizationRoles(const qenStringKeyDesc* desc) {
 
 bool qenStringKeyManager::setSlot(char slot, const char* text, bool isKey, int count, qenEnums::GENDER gender,
                                   qenEnums::CHARACTER_TYPE type, qenEnums::HONOR honor, int age) {
-  CQenKv7* kv7 = qenStringKeyManagerDetail::library();
+  CQenKv7* kv7 = stringKeyManager::library();
   if (!kv7) return false;
   const auto code = static_cast<Kv7Defs::Gender>(genderCode(gender));
   int r;
@@ -554,7 +554,7 @@ bool qenStringKeyManager::parseNameFormat() {
 }
 
 const char* qenStringKeyManager::getNameString(const char* first, bool firstIsKey, const char* last, bool lastIsKey) {
-  using namespace qenStringKeyManagerDetail;
+  using namespace stringKeyManager;
   if (!s_pInstance) return nullptr;
   // The name texts are read from the library's data when its object is made.
   if (!isServer()) library();
@@ -579,7 +579,7 @@ const char* qenStringKeyManager::evalNameFormat(const qenStringKeyDesc* desc) {
   const std::string f = first ? first->getFormat() : "!!FIRSTNAME!!";
   const std::string l = last ? last->getFormat() : "!!LASTNAME!!";
   const char* text = getNameString(f.c_str(), first && first->getIsKey(), l.c_str(), last && last->getIsKey());
-  return text ? text : qenStringKeyManagerDetail::s_result;
+  return text ? text : stringKeyManager::s_result;
 }
 
 // --- names -------------------------------------------------------------------------------------------------------
@@ -587,7 +587,7 @@ const char* qenStringKeyManager::evalNameFormat(const qenStringKeyDesc* desc) {
 qenStringKeyManager::MARKUP_MATCH qenStringKeyManager::markupCharacterName(qenStringBase& out, const char* name,
                                                                            qenEnums::GENDER gender, int declension,
                                                                            qenEnums::HONOR honor, int age) {
-  using namespace qenStringKeyManagerDetail;
+  using namespace stringKeyManager;
   if (!library()) return MM_ERROR;
   // The text goes through the shared result buffer: never offer more room than it has.
   int size = static_cast<int>(out.getMaxBytes()) - 1;

@@ -13,7 +13,7 @@
 
 namespace Zez::Qen {
 
-namespace qenUnicodeMappingTables {
+namespace unicodeMapping {
 
 constexpr unsigned kSize = 0x4A0;
 std::array<uint16_t, kSize> g_map{};
@@ -81,12 +81,12 @@ void applyRules(FILE* file) {
   }
 }
 
-}  // namespace qenUnicodeMappingTables
+}  // namespace unicodeMapping
 
-void setUnicodeMappingFallbackPath(const char* path) { qenUnicodeMappingTables::g_fallbackPath = path ? path : ""; }
+void setUnicodeMappingFallbackPath(const char* path) { unicodeMapping::g_fallbackPath = path ? path : ""; }
 
 void initUnicodeHashTable() {
-  using namespace qenUnicodeMappingTables;
+  using namespace unicodeMapping;
   for (unsigned i = 0; i < kSize; ++i) g_map[i] = static_cast<uint16_t>(i);
   // The fixed 1252 table stands for the ANSI code page, whatever the system's locale.
   for (unsigned b = 0; b < 256; ++b) {
@@ -118,13 +118,9 @@ void initUnicodeHashTable() {
   }
 }
 
-uint16_t mapUnicodeValue(uint16_t c) {
-  return c < qenUnicodeMappingTables::kSize ? qenUnicodeMappingTables::g_map[c] : c;
-}
+uint16_t mapUnicodeValue(uint16_t c) { return c < unicodeMapping::kSize ? unicodeMapping::g_map[c] : c; }
 
-bool isUnicodeInFont(uint16_t c) {
-  return c < qenUnicodeMappingTables::kSize && qenUnicodeMappingTables::g_font[c] != 0;
-}
+bool isUnicodeInFont(uint16_t c) { return c < unicodeMapping::kSize && unicodeMapping::g_font[c] != 0; }
 
 IG_IMPLEMENT_CLASS(qenUnicodeMappingNugget, BaseKit, IG_CONCRETE)
 IG_NO_FIELDS(qenUnicodeMappingNugget)

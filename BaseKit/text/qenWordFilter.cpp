@@ -15,7 +15,7 @@
 
 namespace Zez::Qen {
 
-namespace qenWordFilterAlphabet {
+namespace wordFilter {
 
 constexpr unsigned kTableSize = 0x4A0;
 using Table = std::array<uint8_t, kTableSize>;
@@ -129,7 +129,7 @@ std::vector<uint16_t> toUnits(const char* text) {
   return units;
 }
 
-}  // namespace qenWordFilterAlphabet
+}  // namespace wordFilter
 
 // --- the filter base ---------------------------------------------------------------------------
 
@@ -232,7 +232,7 @@ bool qenWordFilterNugget::appendEntriesFromFile(const char* path) {
     if (*text == 0xFEFF || *text == 0xFFFE) ++text;
     if (*text == 0 || *text == '\n' || *text == '\r' || *text == ';') continue;
     while (*text == ' ' || *text == '\t') ++text;
-    size_t n = qenWordFilterAlphabet::unitLength(text);
+    size_t n = wordFilter::unitLength(text);
     while (n > 0 && hvxIsSpace(text[n - 1])) text[--n] = 0;
 
     uint16_t flags = 0;
@@ -261,7 +261,7 @@ bool qenWordFilterNugget::appendEntriesFromFile(const char* path) {
         mod = more ? end + 1 : nullptr;
       }
     }
-    const size_t length = qenWordFilterAlphabet::unitLength(text);
+    const size_t length = wordFilter::unitLength(text);
     if (length == 0) continue;
     if (length >= 256) {
       NETBASE_LOG(LogSevAssert, Log::Chat, "profanity state machine can't handle strings > 255 chars like %s",
@@ -349,16 +349,16 @@ int qenWordFilterNugget::findNext(int& id) {
 
 bool qenWordFilterNugget::hasMatch(const uint16_t* text) {
   if (!hasTable() || !text || !*text) return false;
-  std::vector<uint8_t> symbols(qenWordFilterAlphabet::unitLength(text) + 1);
+  std::vector<uint8_t> symbols(wordFilter::unitLength(text) + 1);
   mapFSMString(text, symbols.data());
   int id = 0;
   return findFirst(symbols.data(), id) >= 0;
 }
 
-bool qenWordFilterNugget::hasMatch(const char* text) { return hasMatch(qenWordFilterAlphabet::toUnits(text).data()); }
+bool qenWordFilterNugget::hasMatch(const char* text) { return hasMatch(wordFilter::toUnits(text).data()); }
 
 bool qenWordFilterNugget::substituteInternal(const uint16_t* text, igUnsignedShortList* out) {
-  const size_t length = qenWordFilterAlphabet::unitLength(text);
+  const size_t length = wordFilter::unitLength(text);
   std::vector<uint8_t> symbols(length + 1);
   mapFSMString(text, symbols.data());
   bool replaced = false;
@@ -404,7 +404,7 @@ bool qenWordFilterNugget::substitute(const uint16_t* text, igSmartPointer<igUnsi
 
 bool qenWordFilterNugget::substitute(const char* text, igStringRef* out) {
   if (!hasTable() || _substitutionChar == 0 || !out) return false;
-  const std::vector<uint16_t> units = qenWordFilterAlphabet::toUnits(text);
+  const std::vector<uint16_t> units = wordFilter::toUnits(text);
   auto result = igSmartPointer<igUnsignedShortList>::adopt(igUnsignedShortList::_instantiate());
   const bool replaced = substituteInternal(units.data(), result.get());
   if (!replaced) {
@@ -423,14 +423,14 @@ IG_IMPLEMENT_CLASS(qenWordFilterNuggetLatin, BaseKit, IG_ABSTRACT)
 IG_NO_FIELDS(qenWordFilterNuggetLatin)
 
 uint8_t qenWordFilterNuggetLatin::mapUnicodeToFSMValue(uint16_t unit) const {
-  return unit < qenWordFilterAlphabet::kTableSize ? qenWordFilterAlphabet::kLatin[unit] : 1;
+  return unit < wordFilter::kTableSize ? wordFilter::kLatin[unit] : 1;
 }
 
 IG_IMPLEMENT_CLASS(qenWordFilterNuggetCyrillic, BaseKit, IG_ABSTRACT)
 IG_NO_FIELDS(qenWordFilterNuggetCyrillic)
 
 uint8_t qenWordFilterNuggetCyrillic::mapUnicodeToFSMValue(uint16_t unit) const {
-  return unit < qenWordFilterAlphabet::kTableSize ? qenWordFilterAlphabet::kCyrillic[unit] : 1;
+  return unit < wordFilter::kTableSize ? wordFilter::kCyrillic[unit] : 1;
 }
 
 // --- concrete filters -------------------------------------------------------------------------

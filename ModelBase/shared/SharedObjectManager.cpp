@@ -11,7 +11,7 @@ namespace Zez::Qen {
 
 SharedObjectManager* g_pObjectManager = nullptr;
 
-namespace SharedObjectManagerDetail {
+namespace sharedObjectManager {
 
 int32_t classOf(int64_t id) { return static_cast<int32_t>(id >> 32); }
 int32_t localOf(int64_t id) { return static_cast<int32_t>(static_cast<uint32_t>(id)); }
@@ -29,7 +29,7 @@ size_t indexHome(int64_t id, size_t slots) {
   return static_cast<size_t>(mixed >> 32) & (slots - 1);
 }
 
-}  // namespace SharedObjectManagerDetail
+}  // namespace sharedObjectManager
 
 SharedObjectManager::SharedObjectManager() { m_classes.reserve(512); }
 
@@ -97,7 +97,7 @@ void SharedObjectManager::add(qenSharedObject* object) {
     return;
   }
   const int64_t id = object->getId();
-  const int32_t classId = SharedObjectManagerDetail::classOf(id);
+  const int32_t classId = sharedObjectManager::classOf(id);
   if (classId < 0) {
     NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Trying to add non-positive dbid to SharedObjectManager");
     return;
@@ -112,7 +112,7 @@ void SharedObjectManager::putEntry(int64_t id, qenSharedObject* object) {
   // An object sits in one entry only: re-entered under a new id, it leaves its old one.
   if (object->m_indexId != id) eraseEntry(object->m_indexId, object);
   qenSharedObject*& entry =
-      m_classes[static_cast<size_t>(SharedObjectManagerDetail::classOf(id))][SharedObjectManagerDetail::localOf(id)];
+      m_classes[static_cast<size_t>(sharedObjectManager::classOf(id))][sharedObjectManager::localOf(id)];
   if (entry != nullptr && entry != object) entry->m_indexId = -1;
   entry = object;
   object->m_indexId = id;
@@ -121,10 +121,10 @@ void SharedObjectManager::putEntry(int64_t id, qenSharedObject* object) {
 
 bool SharedObjectManager::eraseEntry(int64_t id, const qenSharedObject* object) {
   if (id == -1 || object == nullptr) return false;
-  const int32_t classId = SharedObjectManagerDetail::classOf(id);
+  const int32_t classId = sharedObjectManager::classOf(id);
   if (classId < 0 || static_cast<size_t>(classId) >= m_classes.size()) return false;
   ClassMap& map = m_classes[static_cast<size_t>(classId)];
-  auto it = map.find(SharedObjectManagerDetail::localOf(id));
+  auto it = map.find(sharedObjectManager::localOf(id));
   if (it == map.end() || it->second != object) return false;
   map.erase(it);
   indexErase(id);
@@ -136,7 +136,7 @@ bool SharedObjectManager::eraseEntry(int64_t id, const qenSharedObject* object) 
 const SharedObjectManager::IndexSlot* SharedObjectManager::indexFind(int64_t id) const {
   if (m_index.empty()) return nullptr;
   const size_t mask = m_index.size() - 1;
-  for (size_t slot = SharedObjectManagerDetail::indexHome(id, m_index.size());; slot = (slot + 1) & mask) {
+  for (size_t slot = sharedObjectManager::indexHome(id, m_index.size());; slot = (slot + 1) & mask) {
     const IndexSlot& entry = m_index[slot];
     if (entry.id == id) return &entry;
     if (entry.id == -1) return nullptr;
@@ -153,7 +153,7 @@ void SharedObjectManager::indexPut(int64_t id, qenSharedObject* object) {
       if (entry.id != -1) indexPut(entry.id, entry.object);
   }
   const size_t mask = m_index.size() - 1;
-  for (size_t slot = SharedObjectManagerDetail::indexHome(id, m_index.size());; slot = (slot + 1) & mask) {
+  for (size_t slot = sharedObjectManager::indexHome(id, m_index.size());; slot = (slot + 1) & mask) {
     IndexSlot& entry = m_index[slot];
     if (entry.id == id) {
       entry.object = object;
@@ -175,7 +175,7 @@ void SharedObjectManager::indexErase(int64_t id) {
   // Backward shift: later entries of the run move into the hole when their home lies at or
   // before it (cyclically), so no probe ever stops early at the emptied slot.
   for (size_t next = (hole + 1) & mask; m_index[next].id != -1; next = (next + 1) & mask) {
-    const size_t home = SharedObjectManagerDetail::indexHome(m_index[next].id, m_index.size());
+    const size_t home = sharedObjectManager::indexHome(m_index[next].id, m_index.size());
     if (((next - home) & mask) >= ((next - hole) & mask)) {
       m_index[hole] = m_index[next];
       hole = next;
@@ -195,8 +195,8 @@ void SharedObjectManager::indexRebuild() {
 
 igSmartPointer<qenSharedObject> SharedObjectManager::find(int64_t id) {
   if (id == -1) return nullptr;
-  const int32_t classId = SharedObjectManagerDetail::classOf(id);
-  const int32_t localId = SharedObjectManagerDetail::localOf(id);
+  const int32_t classId = sharedObjectManager::classOf(id);
+  const int32_t localId = sharedObjectManager::localOf(id);
   if (classId < 0) {
     NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Got an invalid class id %d in SharedObjectManager::find",
                 classId);
@@ -210,14 +210,14 @@ igSmartPointer<qenSharedObject> SharedObjectManager::find(int64_t id) {
 }
 
 void SharedObjectManager::remove(int64_t id) {
-  const int32_t classId = SharedObjectManagerDetail::classOf(id);
+  const int32_t classId = sharedObjectManager::classOf(id);
   if (classId < 0 || static_cast<size_t>(classId) >= m_classes.size()) {
     NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Got an invalid class id %d in SharedObjectManager::remove",
                 classId);
     return;
   }
   ClassMap& map = m_classes[static_cast<size_t>(classId)];
-  auto it = map.find(SharedObjectManagerDetail::localOf(id));
+  auto it = map.find(sharedObjectManager::localOf(id));
   if (it == map.end()) return;
   if (qenSharedObject* object = it->second) {
     NETBASE_LOG(LogSevDetail, Log::SharedObjectManager, "Removing %s (%d) from the object manager.",
@@ -241,8 +241,8 @@ void SharedObjectManager::remove(int64_t id, qenSharedObject* object) {
 }
 
 void SharedObjectManager::replace(int64_t id, qenSharedObject* replacement) {
-  const int32_t classId = SharedObjectManagerDetail::classOf(id);
-  const int32_t localId = SharedObjectManagerDetail::localOf(id);
+  const int32_t classId = sharedObjectManager::classOf(id);
+  const int32_t localId = sharedObjectManager::localOf(id);
   if (classId < 0 || static_cast<size_t>(classId) >= m_classes.size()) {
     NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Got an invalid class id %d in SharedObjectManager::replace",
                 classId);
@@ -287,7 +287,7 @@ Error SharedObjectManager::findSubObject(int64_t id, qenSharedObject* owner, igO
     qenSharedObject::storeReference(owner, field, found.get());
     return ErrorCode::None;
   }
-  const qenSharedMeta* classData = qenSharedObject::getClassByDbId(SharedObjectManagerDetail::classOf(id));
+  const qenSharedMeta* classData = qenSharedObject::getClassByDbId(sharedObjectManager::classOf(id));
   if (classData == nullptr) {
     NETBASE_LOG(LogSevError, Log::SharedObjectManager,
                 "Tried to read object 0x%lld for @%s:%d, but it is an invalid class", static_cast<long long>(id),
@@ -357,7 +357,7 @@ std::vector<igSmartPointer<qenSharedObject>> SharedObjectManager::collectAll() c
 }
 
 void SharedObjectManager::forceDestroyAllFromServer(qenEnums::ProcessType processType) {
-  using namespace SharedObjectManagerDetail;
+  using namespace sharedObjectManager;
   if (qenEnums::getProcessTypeMetaEnum()->getEnumName(processType) == nullptr) return;
   NETBASE_LOG(LogSevInfo, Log::SharedObjectManager, "Destroying objects from server type %s", processName(processType));
   std::vector<igSmartPointer<qenSharedObject>> pending;
@@ -445,7 +445,7 @@ void SharedObjectManager::writeAllObjects() {
 }
 
 void SharedObjectManager::objectReport() {
-  using namespace SharedObjectManagerDetail;
+  using namespace sharedObjectManager;
   NETBASE_LOG(LogSevInfo, Log::Generic, "%-16s %-32s %-32s %-16s %-32s %-32s", "id", "type", "name", "parent",
               "parent type", "parent name");
   for (auto& object : collectAll()) {
@@ -461,7 +461,7 @@ void SharedObjectManager::objectReport() {
 // --- database requests --------------------------------------------------------------------------------------
 
 igSmartPointer<qenSharedObject> SharedObjectManager::loadedForRequest(int64_t id, const char* caller, bool reload) {
-  using namespace SharedObjectManagerDetail;
+  using namespace sharedObjectManager;
   const int32_t classId = classOf(id);
   if (static_cast<size_t>(classId) >= m_classes.size()) setMaxDbid(classId);
   const ClassMap& map = m_classes[static_cast<size_t>(classId)];
@@ -477,7 +477,7 @@ igSmartPointer<qenSharedObject> SharedObjectManager::loadedForRequest(int64_t id
 }
 
 igSmartPointer<qenSharedObject> SharedObjectManager::syncRequest(int64_t id, bool reload, bool callPostRead) {
-  using namespace SharedObjectManagerDetail;
+  using namespace sharedObjectManager;
   if (!m_server) return nullptr;
   const int32_t classId = classOf(id);
   if (classId < 0) {
@@ -502,7 +502,7 @@ igSmartPointer<qenSharedObject> SharedObjectManager::syncRequest(int64_t id, boo
 }
 
 void SharedObjectManager::request(int64_t id, qenObjectListener* listener, bool reload) {
-  using namespace SharedObjectManagerDetail;
+  using namespace sharedObjectManager;
   if (!m_server) return;
   if (!m_persistor) {
     NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Trying to request an object without a persistor in place.");

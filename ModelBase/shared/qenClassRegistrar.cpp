@@ -19,7 +19,7 @@
 
 namespace Zez::Qen {
 
-namespace qenClassRegistrarDetail {
+namespace classRegistrar {
 
 // Class numbers travel as 16 bits in create messages and index a table, so only these register.
 constexpr int kMaxClassNumber = 65535;
@@ -30,7 +30,7 @@ igStringMetaField* nameField() {
   return igNamedObject::getk_name();
 }
 
-}  // namespace qenClassRegistrarDetail
+}  // namespace classRegistrar
 
 IG_IMPLEMENT_CLASS(qenClassRegistrar, ModelBase, IG_CONCRETE)
 void qenClassRegistrar::arkRegisterInitialize() {
@@ -47,11 +47,11 @@ IG_NO_FIELDS(qenClassRegistrarList)
 igSmartPointer<qenClassRegistrarList> qenClassRegistrarList::sm_instance;
 
 int32_t qenClassRegistrarList::insertByName(qenClassRegistrar* registrar) {
-  return insertByKey(qenClassRegistrarDetail::nameField(), registrar);
+  return insertByKey(classRegistrar::nameField(), registrar);
 }
 
 qenClassRegistrar* qenClassRegistrarList::findByName(const char* name) const {
-  return findByKey(qenClassRegistrarDetail::nameField(), name);
+  return findByKey(classRegistrar::nameField(), name);
 }
 
 Error qenClassRegistrarList::readAndRegister() { return readAndRegisterFile(GetFullPath(kClassFile).c_str()); }
@@ -128,7 +128,7 @@ Error qenClassRegistrar::registerClass() const {
 
 qenSharedMeta* qenSharedObject::registerClass(int dbId, igMetaObject* engineClass, qenEnums::ProcessType owner,
                                               qenEnums::ProcessType converter) {
-  using namespace qenClassRegistrarDetail;
+  using namespace classRegistrar;
   if (engineClass == nullptr) return nullptr;
   if (engineClass->getIndexSlot() > kMaxIndexSlot) {
     NETBASE_LOG(LogSevAssert, Log::SharedObject, "Class id %d for %s is too high (can't be packed)",
@@ -190,7 +190,7 @@ qenSharedMeta* qenSharedObject::registerClass(int dbId, igMetaObject* engineClas
 Error qenSharedObject::registerProxyClass(qenSharedMeta* classData, igMetaObject* proxyClass,
                                           igMetaObject* (*abstractProxy)()) {
   if (classData == nullptr || proxyClass == nullptr) return ErrorCode::SORegisterClassFailed;
-  if (proxyClass->getIndexSlot() > qenClassRegistrarDetail::kMaxIndexSlot) {
+  if (proxyClass->getIndexSlot() > classRegistrar::kMaxIndexSlot) {
     NETBASE_LOG(LogSevAssert, Log::SharedObject, "Class id %d for %s is too high (can't be packed)",
                 proxyClass->getIndexSlot(), proxyClass->getName());
     return ErrorCode::SORegisterClassFailed;

@@ -33,34 +33,36 @@ IG_NO_FIELDS(qenObjectListenerList)
 
 // --- global listener ----------------------------------------------------------------------------
 
-namespace {
+namespace objectListener {
 igSmartPointer<qenObjectListener>& globalListenerSlot() {
   static igSmartPointer<qenObjectListener> s_listener;
   return s_listener;
 }
-}  // namespace
+}  // namespace objectListener
 
 IG_IMPLEMENT_CLASS(qenGlobalListener, ModelBase, IG_ABSTRACT | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenGlobalListener)
 
-void qenGlobalListener::init(igSmartPointer<qenObjectListener> listener) { globalListenerSlot() = listener; }
-void qenGlobalListener::cleanup() { globalListenerSlot() = nullptr; }
-qenObjectListener* qenGlobalListener::get() { return globalListenerSlot().get(); }
+void qenGlobalListener::init(igSmartPointer<qenObjectListener> listener) {
+  objectListener::globalListenerSlot() = listener;
+}
+void qenGlobalListener::cleanup() { objectListener::globalListenerSlot() = nullptr; }
+qenObjectListener* qenGlobalListener::get() { return objectListener::globalListenerSlot().get(); }
 
 void qenGlobalListener::send(qenSharedObject* object) {
-  igSmartPointer<qenObjectListener> l = globalListenerSlot();
+  igSmartPointer<qenObjectListener> l = objectListener::globalListenerSlot();
   if (l) l->send(object);
 }
 void qenGlobalListener::update(qenSharedObject* object) {
-  igSmartPointer<qenObjectListener> l = globalListenerSlot();
+  igSmartPointer<qenObjectListener> l = objectListener::globalListenerSlot();
   if (l) l->update(object);
 }
 void qenGlobalListener::preDestroy(qenSharedObject* object) {
-  igSmartPointer<qenObjectListener> l = globalListenerSlot();
+  igSmartPointer<qenObjectListener> l = objectListener::globalListenerSlot();
   if (l) l->preDestroy(object);
 }
 void qenGlobalListener::event(qenSharedObject* object, qenSharedEvent* sharedEvent) {
-  igSmartPointer<qenObjectListener> l = globalListenerSlot();
+  igSmartPointer<qenObjectListener> l = objectListener::globalListenerSlot();
   if (l) l->event(object, sharedEvent);
 }
 

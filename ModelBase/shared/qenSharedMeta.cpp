@@ -110,7 +110,7 @@ void qenSharedMetaField::parsePacket(igSmartPointer<igObject> object, CPackedDat
   parseOdlField(object.get(), _field.get(), _field->getSize(), packet, apply && object);
 }
 
-namespace qenSharedMetaConvert {
+namespace sharedMeta {
 
 // The stored value of a number field as a floating value; false for a kind that cannot be read.
 bool readNumber(const igMetaField* field, const unsigned char* bytes, double& out) {
@@ -149,7 +149,7 @@ bool readNumber(const igMetaField* field, const unsigned char* bytes, double& ou
 
 bool isConvertible(const igMetaField* field) { return field->isNumber() || field->getKind() == igFieldKind::Enum; }
 
-}  // namespace qenSharedMetaConvert
+}  // namespace sharedMeta
 
 void qenSharedMetaField::parseDatabaseValue(igObject* object, CPackedData* packet, bool apply) {
   const int32_t size = _dbSize;
@@ -158,9 +158,9 @@ void qenSharedMetaField::parseDatabaseValue(igObject* object, CPackedData* packe
     if (size > 0) packet->GetData(bytes.data(), size);
     if (!_field || !apply || !object) return;
     igMetaField* old = _convertField.get();
-    if (!qenSharedMetaConvert::isConvertible(old)) return;
+    if (!sharedMeta::isConvertible(old)) return;
     double value = 0;
-    if (size < static_cast<int32_t>(old->getSize()) || !qenSharedMetaConvert::readNumber(old, bytes.data(), value)) {
+    if (size < static_cast<int32_t>(old->getSize()) || !sharedMeta::readNumber(old, bytes.data(), value)) {
       NETBASE_LOG(LogSevError, Log::SharedObject, "couldn't resolve number field %s", old->getMeta()->getName());
       return;
     }
@@ -426,14 +426,14 @@ void qenSharedMeta::eventAllListeners(qenSharedObject* object, qenSharedEvent* s
       [&](qenObjectListener* l) { l->event(object, sharedEvent); });
 }
 
-namespace qenSharedMetaSelect {
+namespace sharedMeta {
 
 uint32_t s_layoutGeneration = 1;
 
-}  // namespace qenSharedMetaSelect
+}  // namespace sharedMeta
 
-uint32_t qenSharedMetaField::layoutGeneration() { return qenSharedMetaSelect::s_layoutGeneration; }
-void qenSharedMetaField::layoutChanged() { ++qenSharedMetaSelect::s_layoutGeneration; }
+uint32_t qenSharedMetaField::layoutGeneration() { return sharedMeta::s_layoutGeneration; }
+void qenSharedMetaField::layoutChanged() { ++sharedMeta::s_layoutGeneration; }
 
 void qenSharedMetaField::setSendInPackets(bool value) {
   _sendInPackets = value;
@@ -450,7 +450,7 @@ void qenSharedMetaField::setStoreInDb(bool value) {
   layoutChanged();
 }
 
-namespace qenSharedMetaSelect {
+namespace sharedMeta {
 
 bool selected(const qenSharedMetaField* d, qenEnums::PacketType type) {
   switch (type) {
@@ -511,11 +511,11 @@ void readValue(igObject* object, igMetaField* field, CPackedData* packet, bool a
   }
 }
 
-}  // namespace qenSharedMetaSelect
+}  // namespace sharedMeta
 
 void qenSharedMeta::buildObjectPacket(igSmartPointer<igObject> object, CPackedData* packet, qenEnums::PacketType type,
                                       qenObjectListener* listener) {
-  using namespace qenSharedMetaSelect;
+  using namespace sharedMeta;
   const int32_t n = getFieldCount();
   for (int32_t i = 0; i < n; ++i) {
     qenSharedMetaField* d = _fieldList->get(i);
@@ -542,7 +542,7 @@ void qenSharedMeta::parseObjectPacket(igSmartPointer<igObject> object, CPackedDa
 }
 
 const qenSharedMeta::PacketPlan& qenSharedMeta::packetPlan(qenEnums::PacketType type) {
-  using namespace qenSharedMetaSelect;
+  using namespace sharedMeta;
   PacketPlan& plan = type == qenEnums::PACKET_CREATE ? m_createPlan : m_updatePlan;
   const uint32_t generation = qenSharedMetaField::layoutGeneration();
   if (plan.generation == generation && plan.list == _fieldList.get() && plan.count == getFieldCount()) return plan;
@@ -573,7 +573,7 @@ const qenSharedMeta::PacketPlan& qenSharedMeta::packetPlan(qenEnums::PacketType 
 
 void qenSharedMeta::parseHeldObjectPacket(igObject* object, CPackedData* packet, qenEnums::PacketType type,
                                           bool apply) {
-  using namespace qenSharedMetaSelect;
+  using namespace sharedMeta;
   // Messages past their header, without debug tags and with the per-field trace off follow the
   // class's plan; anything else takes the general walk below, which reads the same bytes.
   if (type != qenEnums::PACKET_DATABASE && object != nullptr && packet != nullptr && packet->GetGetIndex() != 0 &&

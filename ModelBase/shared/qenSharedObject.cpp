@@ -19,7 +19,7 @@
 
 namespace Zez::Qen {
 
-namespace qenSharedObjectWalk {
+namespace sharedObject {
 
 // Calls `fn` on each listener of `list`, index 0 upwards, re-reading the count after each call
 // and holding a reference on the list and on the listener being called.
@@ -35,7 +35,7 @@ void forward(qenObjectListenerList* list, F&& fn) {
 
 unsigned elapsedSince(uint32_t start) { return qplat::getTickCountCoarse() - start; }
 
-}  // namespace qenSharedObjectWalk
+}  // namespace sharedObject
 
 IG_IMPLEMENT_CLASS(qenSharedObject, ModelBase, IG_ABSTRACT, IG_DEPENDS(qenObjectListenerList))
 void qenSharedObject::arkRegisterInitialize() {
@@ -330,10 +330,10 @@ void qenSharedObject::createAllListeners(qenSharedObject* start) {
     if (m != nullptr && !m->getSendInPackets()) return;
   }
   igSmartPointer<qenSharedObject> self = this;
-  if (start == nullptr) qenSharedObjectWalk::forward(_listeners, [&](qenObjectListener* l) { l->send(this); });
+  if (start == nullptr) sharedObject::forward(_listeners, [&](qenObjectListener* l) { l->send(this); });
   meta->createAllListeners(this);
   for (qenSharedObject* o = chain; o != nullptr; o = o->_parent) {
-    qenSharedObjectWalk::forward(o->_listeners, [&](qenObjectListener* l) { l->send(this); });
+    sharedObject::forward(o->_listeners, [&](qenObjectListener* l) { l->send(this); });
     if (qenSharedMeta* m = o->getSharedMeta()) m->createAllListeners(this);
   }
   qenGlobalListener::send(this);
@@ -349,10 +349,10 @@ void qenSharedObject::destroyAllListeners(qenSharedObject* start) {
     if (m != nullptr && !m->getSendInPackets()) return;
   }
   meta->destroyAllListeners(this);
-  if (start == nullptr) qenSharedObjectWalk::forward(_listeners, [&](qenObjectListener* l) { l->destroy(this); });
+  if (start == nullptr) sharedObject::forward(_listeners, [&](qenObjectListener* l) { l->destroy(this); });
   for (qenSharedObject* o = chain; o != nullptr; o = o->_parent) {
     if (qenSharedMeta* m = o->getSharedMeta()) m->destroyAllListeners(this);
-    qenSharedObjectWalk::forward(o->_listeners, [&](qenObjectListener* l) { l->destroy(this); });
+    sharedObject::forward(o->_listeners, [&](qenObjectListener* l) { l->destroy(this); });
   }
 }
 
@@ -383,11 +383,11 @@ void qenSharedObject::updateAllListeners() {
   unsigned cleared = getFlagBit(SO_UpdateDirty) | getFlagBit(SO_NextUpdateGuaranteed) | getFlagBit(SO_UpdateReceived);
   if (getFlag(SO_NextUpdateGuaranteed) || !udp) cleared |= getFlagBit(SO_UpdateDirtyGuaranteed);
   _flags &= ~cleared;
-  if (anybody) meta->addUpdateTime(qenSharedObjectWalk::elapsedSince(start));
+  if (anybody) meta->addUpdateTime(sharedObject::elapsedSince(start));
 }
 
 void qenSharedObject::updateListenersToTarget(qenSharedObject* target) {
-  qenSharedObjectWalk::forward(_listeners, [&](qenObjectListener* l) { l->update(target, this); });
+  sharedObject::forward(_listeners, [&](qenObjectListener* l) { l->update(target, this); });
 }
 
 void qenSharedObject::eventAllListeners(qenSharedEvent* sharedEvent) {
@@ -406,7 +406,7 @@ void qenSharedObject::eventAllListeners(qenSharedEvent* sharedEvent) {
   }
   for (qenSharedObject* ancestor = _parent; ancestor != nullptr; ancestor = ancestor->_parent) {
     if (qenSharedMeta* m = ancestor->getSharedMeta()) m->eventAllListeners(this, sharedEvent);
-    qenSharedObjectWalk::forward(ancestor->_listeners, [&](qenObjectListener* l) { l->event(this, sharedEvent); });
+    sharedObject::forward(ancestor->_listeners, [&](qenObjectListener* l) { l->event(this, sharedEvent); });
   }
   qenGlobalListener::event(this, sharedEvent);
 }
@@ -420,10 +420,10 @@ void qenSharedObject::sendToListeners(CPackedData* packet) {
   igSmartPointer<qenSharedObject> self = this;
   auto sendOne = [&](qenObjectListener* l) { l->sendPacket(this, packet, true, qenEnums::Client); };
   if (qenSharedMeta* meta = getSharedMeta()) meta->sendToListeners(this, packet);
-  qenSharedObjectWalk::forward(_listeners, sendOne);
+  sharedObject::forward(_listeners, sendOne);
   for (qenSharedObject* ancestor = _parent; ancestor != nullptr; ancestor = ancestor->_parent) {
     if (qenSharedMeta* m = ancestor->getSharedMeta()) m->sendToListeners(this, packet);
-    qenSharedObjectWalk::forward(ancestor->_listeners, sendOne);
+    sharedObject::forward(ancestor->_listeners, sendOne);
   }
 }
 
@@ -482,7 +482,7 @@ void qenSharedObject::addToManager(bool announce) {
   if (announce) {
     const uint32_t start = qplat::getTickCountCoarse();
     createAllListeners(nullptr);
-    if (qenSharedMeta* meta = getSharedMeta()) meta->addCreateTime(qenSharedObjectWalk::elapsedSince(start));
+    if (qenSharedMeta* meta = getSharedMeta()) meta->addCreateTime(sharedObject::elapsedSince(start));
   }
 }
 
@@ -508,7 +508,7 @@ void qenSharedObject::doNetworkDestroy() {
   qenSharedMeta* meta = getSharedMeta();
   if (meta) meta->predestroyAllListeners(this);
   qenGlobalListener::preDestroy(this);
-  if (meta) meta->addDestroyTime(qenSharedObjectWalk::elapsedSince(start));
+  if (meta) meta->addDestroyTime(sharedObject::elapsedSince(start));
   removeFromManager();
   // A destroyed object is told of no more updates, whatever its flags say.
   if (g_pObjectManager) g_pObjectManager->removeFromUpdateList(this);

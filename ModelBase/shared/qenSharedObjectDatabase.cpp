@@ -10,7 +10,7 @@
 
 namespace Zez::Qen {
 
-namespace qenSharedObjectDatabaseDetail {
+namespace sharedObjectDatabase {
 
 bool isReferenceRecord(const qenSharedMeta* meta, bool fullRecord) {
   return !meta->getPersistent() || (meta->isTopLevelDB() && !fullRecord);
@@ -23,7 +23,7 @@ void skipRecord(CPackedData* packet, int32_t length) {
     packet->setGetIndex(packet->GetGetIndex() + static_cast<uint32_t>(length));
 }
 
-}  // namespace qenSharedObjectDatabaseDetail
+}  // namespace sharedObjectDatabase
 
 void qenSharedObject::buildDatabasePacket(CPackedData* packet, bool fullRecord) {
   igSmartPointer<qenSharedObject> subject;
@@ -43,7 +43,7 @@ void qenSharedObject::buildDatabasePacket(igSmartPointer<qenSharedObject> subjec
   packet->PutInt32(meta->getDbId());
   const uint32_t lengthAt = packet->GetPutIndex();
   packet->PutInt32(0);
-  if (qenSharedObjectDatabaseDetail::isReferenceRecord(meta, fullRecord)) {
+  if (sharedObjectDatabase::isReferenceRecord(meta, fullRecord)) {
     packet->PutInt32(s->getLocalId());
   } else {
     s->preBuildPacket(packet, qenEnums::PACKET_DATABASE, nullptr);
@@ -54,7 +54,7 @@ void qenSharedObject::buildDatabasePacket(igSmartPointer<qenSharedObject> subjec
 
 igSmartPointer<qenSharedObject> qenSharedObject::createFromDatabase(CPackedData* packet, bool fullRecord,
                                                                     bool addToManager) {
-  using namespace qenSharedObjectDatabaseDetail;
+  using namespace sharedObjectDatabase;
   if (packet == nullptr) return nullptr;
   const int32_t dbId = packet->GetInt32();
   if (dbId == -1) return nullptr;
@@ -101,7 +101,7 @@ igSmartPointer<qenSharedObject> qenSharedObject::createFromDatabase(CPackedData*
 }
 
 Error qenSharedObject::addToDatabase(int id) {
-  using namespace qenSharedObjectDatabaseDetail;
+  using namespace sharedObjectDatabase;
   if (g_pObjectManager == nullptr) return ErrorCode::Generic;
   if (_id != -1)
     NETBASE_LOG(LogSevAssert, Log::SharedObject, "Adding object to database that has an Id already.  Class=%s",
@@ -154,7 +154,7 @@ bool qenSharedObject::writeToDatabase(bool onlyIfDirty, bool flag, qenObjectList
 }
 
 bool qenSharedObject::writeToDatabaseInternal(bool onlyIfDirty, bool flag, qenObjectListener* listener) {
-  using namespace qenSharedObjectDatabaseDetail;
+  using namespace sharedObjectDatabase;
   if (onlyIfDirty && !getFlag(SO_DBDirty)) return false;
   if (!getMeta()->getPersistable()) return false;
   if (getFlag(SO_NoDBWrite)) {
@@ -191,7 +191,7 @@ bool qenSharedObject::writeToDatabaseInternal(bool onlyIfDirty, bool flag, qenOb
 }
 
 void qenSharedObject::removeFromDatabase() {
-  using namespace qenSharedObjectDatabaseDetail;
+  using namespace sharedObjectDatabase;
   if (g_pObjectManager == nullptr) return;
   qenSharedMeta* meta = getSharedMeta();
   if (meta && meta->getPersistent() && meta->isTopLevelDB()) {
@@ -212,7 +212,7 @@ void qenSharedObject::removeFromDatabase() {
 }
 
 void qenSharedObject::removeById(qenSharedMeta* classData, int localId) {
-  using namespace qenSharedObjectDatabaseDetail;
+  using namespace sharedObjectDatabase;
   if (classData == nullptr) return;
   if (!classData->isTopLevelDB()) {
     NETBASE_LOG(LogSevError, Log::SharedObject, "Trying to remove an object from non-toplevel class %s.",
@@ -232,7 +232,7 @@ void qenSharedObject::removeById(qenSharedMeta* classData, int localId) {
 }
 
 void qenSharedObject::removeById(int64_t id) {
-  if (qenSharedObjectDatabaseDetail::persistor() == nullptr) {
+  if (sharedObjectDatabase::persistor() == nullptr) {
     NETBASE_LOG(LogSevError, Log::SharedObject, "Trying to remove an object without a persistor.");
     return;
   }

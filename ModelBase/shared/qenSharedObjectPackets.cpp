@@ -13,7 +13,7 @@
 
 namespace Zez::Qen {
 
-namespace qenSharedObjectPacketLog {
+namespace sharedObjectPackets {
 
 unsigned long long widen(const void* p) { return static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(p)); }
 
@@ -26,7 +26,7 @@ const char* processName(qenEnums::ProcessType type) {
   return name ? name : "";
 }
 
-}  // namespace qenSharedObjectPacketLog
+}  // namespace sharedObjectPackets
 
 bool qenSharedObject::resolvePacketSubject(qenEnums::PacketType type, qenObjectListener* listener, const char* builder,
                                            igSmartPointer<qenSharedObject>& subject) {
@@ -40,7 +40,7 @@ bool qenSharedObject::resolvePacketSubject(qenEnums::PacketType type, qenObjectL
         format, sizeof(format),
         "qenSharedObject::%s: Shared Object proxy resolver returned a NULL Shared Object. this=0x%%#llX (%%s)",
         builder);
-    NETBASE_LOG(LogSevInfo, Log::SharedObject, format, qenSharedObjectPacketLog::widen(this), getClassName());
+    NETBASE_LOG(LogSevInfo, Log::SharedObject, format, sharedObjectPackets::widen(this), getClassName());
     return false;
   }
   if (proxied->getSharedMeta() == nullptr) {
@@ -48,7 +48,7 @@ bool qenSharedObject::resolvePacketSubject(qenEnums::PacketType type, qenObjectL
                   "qenSharedObject::%s: Shared Object returned by meta proxy did not have a shared meta. "
                   "this=0x%%#llX (%%s) obj=0x%%#llX",
                   builder);
-    NETBASE_LOG(LogSevAssert, Log::SharedObject, format, qenSharedObjectPacketLog::widen(this), getClassName(),
+    NETBASE_LOG(LogSevAssert, Log::SharedObject, format, sharedObjectPackets::widen(this), getClassName(),
                 static_cast<long long>(proxied->getId()));
     return false;
   }
@@ -155,7 +155,7 @@ void qenSharedObject::buildEventPacket(qenSharedObject* subject, CPackedData* pa
 // --- reading ---------------------------------------------------------------------------------------------
 
 qenSharedObject* qenSharedObject::createFromPacket(CPackedData* packet) {
-  using namespace qenSharedObjectPacketLog;
+  using namespace sharedObjectPackets;
   if (packet == nullptr) return nullptr;
   const uint16_t dbId = packet->GetUint16();
   bool inRange = false;

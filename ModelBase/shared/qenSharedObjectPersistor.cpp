@@ -11,12 +11,12 @@
 
 namespace Zez::Qen {
 
-namespace qenSharedObjectPersistorDetail {
+namespace sharedObjectPersistor {
 
 int32_t classOf(int64_t id) { return static_cast<int32_t>(id >> 32); }
 int32_t localOf(int64_t id) { return static_cast<int32_t>(static_cast<uint32_t>(id)); }
 
-}  // namespace qenSharedObjectPersistorDetail
+}  // namespace sharedObjectPersistor
 
 // --- deferred requests ----------------------------------------------------------------------------------
 
@@ -104,17 +104,17 @@ Error qenSharedObjectPersistor::writeObject(qenSharedObject* object, bool flag) 
 }
 
 int qenSharedObjectPersistor::insertObjectBuffer(int64_t id, qenBuffer* record) {
-  using namespace qenSharedObjectPersistorDetail;
+  using namespace sharedObjectPersistor;
   return insertBuffer(qenSharedObject::getClassByDbId(classOf(id)), localOf(id), record, false);
 }
 
 Error qenSharedObjectPersistor::writeObjectBuffer(int64_t id, qenBuffer* record) {
-  using namespace qenSharedObjectPersistorDetail;
+  using namespace sharedObjectPersistor;
   return writeBuffer(qenSharedObject::getClassByDbId(classOf(id)), localOf(id), record, false);
 }
 
 Error qenSharedObjectPersistor::readObjectBufferByDbid(int64_t id, qenBuffer* record) {
-  using namespace qenSharedObjectPersistorDetail;
+  using namespace sharedObjectPersistor;
   return readBuffer(qenSharedObject::getClassByDbId(classOf(id)), localOf(id), record);
 }
 
@@ -123,7 +123,7 @@ Error qenSharedObjectPersistor::removeObject(qenSharedMeta* classData, int local
 }
 
 Error qenSharedObjectPersistor::removeObjectByDbid(int64_t id) {
-  using namespace qenSharedObjectPersistorDetail;
+  using namespace sharedObjectPersistor;
   return removeRecord(qenSharedObject::getClassByDbId(classOf(id)), localOf(id));
 }
 
@@ -156,7 +156,7 @@ igSmartPointer<qenSharedObject> qenSharedObjectPersistor::readObject(qenSharedMe
 }
 
 igSmartPointer<qenSharedObject> qenSharedObjectPersistor::readObjectByDbid(int64_t id) {
-  using namespace qenSharedObjectPersistorDetail;
+  using namespace sharedObjectPersistor;
   return readObject(qenSharedObject::getClassByDbId(classOf(id)), localOf(id), true);
 }
 

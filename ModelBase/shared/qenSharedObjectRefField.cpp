@@ -18,7 +18,7 @@ struct qenSharedObjectRefField::ParsedIds {
   std::unordered_map<const qenSharedObject*, int64_t> byHolder;
 };
 
-namespace qenSharedObjectRefFieldLog {
+namespace sharedObjectRefField {
 
 unsigned long long addressOf(const void* p) { return static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(p)); }
 
@@ -27,7 +27,7 @@ const char* classOf(const igObject* holder) {
   return shared && shared->getSharedMeta() ? holder->getMeta()->getName() : "NULL Meta";
 }
 
-}  // namespace qenSharedObjectRefFieldLog
+}  // namespace sharedObjectRefField
 
 IG_IMPLEMENT_CLASS(qenSharedObjectRefField, ModelBase, IG_CONCRETE, IG_DEPENDS(qenSOProxyResolver))
 void qenSharedObjectRefField::arkRegisterInitialize() {
@@ -57,7 +57,7 @@ qenSharedObject* qenSharedObjectRefField::referenced(igObject* holder) const {
 igSmartPointer<qenSharedObject> qenSharedObjectRefField::resolveToSend(igObject* holder, qenEnums::PacketType type,
                                                                        qenObjectListener* listener, bool inBuildPacket,
                                                                        bool& stop) {
-  using namespace qenSharedObjectRefFieldLog;
+  using namespace sharedObjectRefField;
   stop = false;
   igSmartPointer<qenSharedObject> target = referenced(holder);
   const bool hadReference = target.get() != nullptr;

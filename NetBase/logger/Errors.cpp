@@ -5,7 +5,7 @@
 static_assert(kErrorCount == 592 && kEventCount == 47 && kDBTypeCount == 13);
 static_assert(ErrorCode::AimBegin == 300 && ErrorCode::AimEnd == 327);
 
-namespace {
+namespace errors {
 
 const char* valueToText(const char* const* table, int32_t count, int32_t value) {
   if (static_cast<uint32_t>(value) >= static_cast<uint32_t>(count)) return "Error";
@@ -19,7 +19,7 @@ int32_t nameToValue(const char* const* table, int32_t count, const char* name) {
   return -1;
 }
 
-}  // namespace
+}  // namespace errors
 
 // The unassigned values carry names in angle brackets: no lookup of a real name (an
 // identifier) can ever land on them.
@@ -1347,14 +1347,20 @@ const char* const gDBType_Description[kDBTypeCount] = {
     "TINYINT(1)",            // 12 Bool
 };
 
-const char* Error_ValueToName(Error value) { return valueToText(gError_Names, kErrorCount, value); }
-int32_t Error_NameToValue(const char* name) { return nameToValue(gError_Names, kErrorCount, name); }
-const char* Error_ValueToDescription(Error value) { return valueToText(gError_Description, kErrorCount, value); }
+const char* Error_ValueToName(Error value) { return errors::valueToText(gError_Names, kErrorCount, value); }
+int32_t Error_NameToValue(const char* name) { return errors::nameToValue(gError_Names, kErrorCount, name); }
+const char* Error_ValueToDescription(Error value) {
+  return errors::valueToText(gError_Description, kErrorCount, value);
+}
 
-const char* Event_ValueToName(Event value) { return valueToText(gEvent_Names, kEventCount, value); }
-int32_t Event_NameToValue(const char* name) { return nameToValue(gEvent_Names, kEventCount, name); }
-const char* Event_ValueToDescription(Event value) { return valueToText(gEvent_Description, kEventCount, value); }
+const char* Event_ValueToName(Event value) { return errors::valueToText(gEvent_Names, kEventCount, value); }
+int32_t Event_NameToValue(const char* name) { return errors::nameToValue(gEvent_Names, kEventCount, name); }
+const char* Event_ValueToDescription(Event value) {
+  return errors::valueToText(gEvent_Description, kEventCount, value);
+}
 
-const char* DBType_ValueToName(DBType value) { return valueToText(gDBType_Names, kDBTypeCount, value); }
-int32_t DBType_NameToValue(const char* name) { return nameToValue(gDBType_Names, kDBTypeCount, name); }
-const char* DBType_ValueToDescription(DBType value) { return valueToText(gDBType_Description, kDBTypeCount, value); }
+const char* DBType_ValueToName(DBType value) { return errors::valueToText(gDBType_Names, kDBTypeCount, value); }
+int32_t DBType_NameToValue(const char* name) { return errors::nameToValue(gDBType_Names, kDBTypeCount, name); }
+const char* DBType_ValueToDescription(DBType value) {
+  return errors::valueToText(gDBType_Description, kDBTypeCount, value);
+}

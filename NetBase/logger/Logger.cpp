@@ -21,7 +21,7 @@
 
 Logger* theLogger = nullptr;
 
-namespace {
+namespace logger {
 
 bool validCategory(int category) { return static_cast<uint32_t>(category) < static_cast<uint32_t>(kLogCategoryCount); }
 
@@ -141,7 +141,7 @@ bool moveFile(const std::string& from, const std::string& to) {
   return moved;
 }
 
-}  // namespace
+}  // namespace logger
 
 ConditionalLog::ConditionalLog(int32_t category)
     : m_level(LogSevWarning), m_prefix(Log_ValueToName(static_cast<Log>(category))) {}
@@ -225,7 +225,7 @@ void Logger::SetConditionalChannel(int category, const char* channelName) {
   qplat::ScopedLock guard(*m_lock);
   int index = findChannel(channelName);
   if (index < 0) index = addChannel(getFilePrefix().c_str(), channelName);
-  if (validCategory(category)) m_categories[category]->setChannel(index);
+  if (logger::validCategory(category)) m_categories[category]->setChannel(index);
 }
 
 std::string Logger::getFilePrefix() {
@@ -245,37 +245,37 @@ void Logger::flush() {
 }
 
 void Logger::SetConditional(int category, LogItemSeverityLevel level) {
-  if (!validCategory(category)) return;
+  if (!logger::validCategory(category)) return;
   qplat::ScopedLock guard(*m_lock);
   m_categories[category]->setLevel(level);
 }
 
 void Logger::SetConditionalDateFlag(int category, bool on) {
-  if (!validCategory(category)) return;
+  if (!logger::validCategory(category)) return;
   qplat::ScopedLock guard(*m_lock);
   m_categories[category]->setDateFlag(on);
 }
 
 void Logger::SetConditionalNameFlag(int category, bool on) {
-  if (!validCategory(category)) return;
+  if (!logger::validCategory(category)) return;
   qplat::ScopedLock guard(*m_lock);
   m_categories[category]->setNameFlag(on);
 }
 
 void Logger::SetConditionalLevelFlag(int category, bool on) {
-  if (!validCategory(category)) return;
+  if (!logger::validCategory(category)) return;
   qplat::ScopedLock guard(*m_lock);
   m_categories[category]->setLevelFlag(on);
 }
 
 void Logger::SetConditionalData(int category, unsigned data) {
-  if (!validCategory(category)) return;
+  if (!logger::validCategory(category)) return;
   qplat::ScopedLock guard(*m_lock);
   m_categories[category]->setUserData(data);
 }
 
 LogItemSeverityLevel Logger::GetConditional(int category) {
-  if (!validCategory(category)) return LogSevError;
+  if (!logger::validCategory(category)) return LogSevError;
   qplat::ScopedLock guard(*m_lock);
   return m_categories[category]->getLevel();
 }
@@ -363,19 +363,19 @@ void Logger::debuglog(LogItemSeverityLevel severity, int category, const char* f
   va_end(args);
 }
 
-namespace {
+namespace logger {
 // Set while a line that received data triggered is written: it opens no message box. (The
 // location mask cannot carry it: a mask of all bits is a valid setting.)
 thread_local bool t_loggerNoDialog = false;
-}  // namespace
+}  // namespace logger
 
 void Logger::datalog(LogItemSeverityLevel severity, int category, const char* format, ...) {
   if (!passes(severity, category)) return;
   va_list args;
   va_start(args, format);
-  t_loggerNoDialog = true;
+  logger::t_loggerNoDialog = true;
   logIt(static_cast<uint32_t>(getLogLocationMask()), severity, category, format, args);
-  t_loggerNoDialog = false;
+  logger::t_loggerNoDialog = false;
   va_end(args);
 }
 
@@ -398,7 +398,7 @@ void Logger::logIt(uint32_t mask, LogItemSeverityLevel severity, int category, c
     }
   } leave{this, thread};
 
-  const bool known = validCategory(category);
+  const bool known = logger::validCategory(category);
   bool withDate = true, withName = false, withLevel = false;
   int32_t channel = 0;
   std::string channelName;
@@ -423,17 +423,17 @@ void Logger::logIt(uint32_t mask, LogItemSeverityLevel severity, int category, c
   if (known) {
     bool wroteWord = false;
     if (withLevel && severity >= LogSevFatal && severity <= LogSevError) {
-      appendText(pattern, length, cap, "ERROR ");
+      logger::appendText(pattern, length, cap, "ERROR ");
       errorLine = wroteWord = true;
     } else if (withLevel && severity == LogSevWarning) {
-      appendText(pattern, length, cap, "WARNING ");
+      logger::appendText(pattern, length, cap, "WARNING ");
       wroteWord = true;
     }
-    if (withName) appendText(pattern, length, cap, categoryName);
-    if (withName || wroteWord) appendText(pattern, length, cap, ": ");
+    if (withName) logger::appendText(pattern, length, cap, categoryName);
+    if (withName || wroteWord) logger::appendText(pattern, length, cap, ": ");
   }
   const int32_t prefixLength = static_cast<int32_t>(length);
-  appendFormat(pattern, length, cap, format);
+  logger::appendFormat(pattern, length, cap, format);
   pattern[length] = '\0';
 
   char message[kMessageSize];
@@ -464,7 +464,7 @@ void Logger::logIt(uint32_t mask, LogItemSeverityLevel severity, int category, c
     if (m_pipeFunction) m_pipeFunction(severity, category, message, prefixLength, channelName.c_str());
   }
 
-  if (getUseDialogs() && !t_loggerNoDialog && (severity == LogSevFatal || severity == LogSevAssert))
+  if (getUseDialogs() && !logger::t_loggerNoDialog && (severity == LogSevFatal || severity == LogSevAssert))
     qplat::showMessageBox(message, "Error", qplat::kMB_ICONERROR);
 }
 
@@ -477,7 +477,7 @@ void Logger::writeToChannel(int index, const char* message, bool withDate, bool 
   size_t length = 0;
   if (withDate) {
     char date[32];
-    formatDate(date);
+    logger::formatDate(date);
     length = std::strlen(date);
     std::memcpy(line, date, length);
     line[length++] = ' ';
@@ -520,26 +520,26 @@ void Logger::openChannelFile(LogChannel& channel) {
   std::string name;
   int error = 0;
   for (int attempt = 0; attempt < kMaxOpenAttempts; ++attempt) {
-    const int64_t number = nextFileNumber(directory, channel.filePrefix);
+    const int64_t number = logger::nextFileNumber(directory, channel.filePrefix);
     char numbered[48];
     std::snprintf(numbered, sizeof numbered, "_%.*lld.%s", 5, static_cast<long long>(number), "txt");
     name = directory + "\\" + channel.filePrefix + numbered;
 
     FILE* stream = nullptr;
     if (channel.fileName.empty()) {
-      stream = createNewFile(name);
+      stream = logger::createNewFile(name);
     } else if (channel.fileName == name) {
-      stream = appendToFile(name);
+      stream = logger::appendToFile(name);
     } else {
       if (channel.stream) {
         std::fclose(channel.stream);
         channel.stream = nullptr;
       }
-      if (moveFile(channel.fileName, name)) {
+      if (logger::moveFile(channel.fileName, name)) {
         channel.fileName = name;
-        stream = appendToFile(name);
+        stream = logger::appendToFile(name);
       } else {
-        stream = createNewFile(name);
+        stream = logger::createNewFile(name);
       }
     }
     channel.opened = true;

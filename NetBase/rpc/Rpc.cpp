@@ -14,14 +14,11 @@
 
 CRpc* CRpc::s_staticList = nullptr;
 
-namespace {
+namespace cRpc {
 CRpcMgr* g_instance = nullptr;
 RpcSendHook g_sendHook = nullptr;
 RpcDispatchHook g_dispatchHook = nullptr;
 bool g_rpcRegistryClosed = false;
-}  // namespace
-
-namespace rpcRegistryTable {
 
 // The table slot of an id: its bits mixed (ids are often spaced by a constant stride), the top
 // ones kept.
@@ -34,7 +31,7 @@ size_t slotOf(uint32_t fid, uint32_t shift) {
   return fid >> shift;
 }
 
-}  // namespace rpcRegistryTable
+}  // namespace cRpc
 
 void CRpc::AddToStaticList() {
   m_next = s_staticList;
@@ -52,34 +49,34 @@ void CRpc::RemoveFromStaticList() {
 }
 
 void Rpc_SendMessageFunction(CConnection* connection, CPackedData& data) {
-  if (g_sendHook) g_sendHook(connection, data);
+  if (cRpc::g_sendHook) cRpc::g_sendHook(connection, data);
 }
 
 void Rpc_DispatchMessageFunction(int64_t objectId, uint32_t fid, CPackedData* data) {
-  if (g_dispatchHook) g_dispatchHook(objectId, fid, data);
+  if (cRpc::g_dispatchHook) cRpc::g_dispatchHook(objectId, fid, data);
 }
 
 // ---- the registry ---------------------------------------------------------------------------
 
 CRpcMgr* CRpcMgr::GetInstance() {
-  if (!g_instance) g_instance = new CRpcMgr();
-  return g_instance;
+  if (!cRpc::g_instance) cRpc::g_instance = new CRpcMgr();
+  return cRpc::g_instance;
 }
 
 void CRpcMgr::Cleanup() {
-  delete g_instance;
-  g_instance = nullptr;
+  delete cRpc::g_instance;
+  cRpc::g_instance = nullptr;
 }
 
-void CRpcMgr::Close() { g_rpcRegistryClosed = true; }
-void CRpcMgr::Reopen() { g_rpcRegistryClosed = false; }
-bool CRpcMgr::IsClosed() { return g_rpcRegistryClosed; }
+void CRpcMgr::Close() { cRpc::g_rpcRegistryClosed = true; }
+void CRpcMgr::Reopen() { cRpc::g_rpcRegistryClosed = false; }
+bool CRpcMgr::IsClosed() { return cRpc::g_rpcRegistryClosed; }
 
 CRpcMgr::CRpcMgr() {
   // In registration order, so that of two prototypes with one id or one name the one
   // registered first keeps its place; a second would make the look-up run either.
   std::vector<CRpc*> listed;
-  if (!g_rpcRegistryClosed)
+  if (!cRpc::g_rpcRegistryClosed)
     for (CRpc* rpc = CRpc::s_staticList; rpc; rpc = rpc->m_next) listed.push_back(rpc);
   std::reverse(listed.begin(), listed.end());
   std::vector<std::pair<uint32_t, const CRpc*>> byId;
@@ -108,7 +105,7 @@ CRpcMgr::CRpcMgr() {
   m_fidSlots.assign(size_t{1} << bits, FidSlot{});
   for (size_t i = 0; i < m_prototypes.size(); ++i) {
     const uint32_t fid = m_prototypes[i]->GetFid();
-    size_t slot = rpcRegistryTable::slotOf(fid, m_fidShift);
+    size_t slot = cRpc::slotOf(fid, m_fidShift);
     while (m_fidSlots[slot].index >= 0) slot = (slot + 1) & (m_fidSlots.size() - 1);
     m_fidSlots[slot] = FidSlot{fid, static_cast<int32_t>(i), m_prototypes[i]};
   }
@@ -131,8 +128,8 @@ void CRpcMgr::InitClientHash() {
 }
 
 const CRpcMgr::FidSlot* CRpcMgr::FindRpcSlot(uint32_t fid) const {
-  if (!g_rpcRegistryClosed && !m_fidSlots.empty()) {
-    for (size_t slot = rpcRegistryTable::slotOf(fid, m_fidShift);; slot = (slot + 1) & (m_fidSlots.size() - 1)) {
+  if (!cRpc::g_rpcRegistryClosed && !m_fidSlots.empty()) {
+    for (size_t slot = cRpc::slotOf(fid, m_fidShift);; slot = (slot + 1) & (m_fidSlots.size() - 1)) {
       const FidSlot& entry = m_fidSlots[slot];
       if (entry.index < 0) break;
       if (entry.fid == fid) return &entry;
@@ -153,7 +150,7 @@ CRpc* CRpcMgr::FindRpc(uint32_t fid) {
 }
 
 CRpc* CRpcMgr::FindRpc(const char* name) {
-  if (name && !g_rpcRegistryClosed) {
+  if (name && !cRpc::g_rpcRegistryClosed) {
     for (CRpc* rpc : m_prototypes)
       if (std::strcmp(rpc->GetName(), name) == 0) return rpc;
   }
@@ -254,7 +251,7 @@ int CRpcMgr::getMaxSizeRpcTypeIndex() const {
 
 void CRpcMgr::getRPCStats(std::string& slowestName, float& slowestAverage, std::string& busiestName,
                           int32_t& busiestCalls) {
-  if (g_rpcRegistryClosed) return;
+  if (cRpc::g_rpcRegistryClosed) return;
   for (size_t i = 0; i < m_stats.size(); ++i) {
     Stats& stats = m_stats[i];
     const float average = stats.calls ? static_cast<float>(stats.time) / static_cast<float>(stats.calls) : 0.0f;
@@ -273,8 +270,8 @@ void CRpcMgr::getRPCStats(std::string& slowestName, float& slowestAverage, std::
 
 void CRpcMgr::ResetStats() { m_stats.assign(m_prototypes.size(), Stats()); }
 
-void CRpcMgr::RegisterSendMessage(RpcSendHook hook) { g_sendHook = hook; }
-void CRpcMgr::RegisterDispatchMessage(RpcDispatchHook hook) { g_dispatchHook = hook; }
+void CRpcMgr::RegisterSendMessage(RpcSendHook hook) { cRpc::g_sendHook = hook; }
+void CRpcMgr::RegisterDispatchMessage(RpcDispatchHook hook) { cRpc::g_dispatchHook = hook; }
 
 // ---- table hash -----------------------------------------------------------------------------
 

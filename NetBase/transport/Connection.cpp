@@ -32,7 +32,7 @@ float CConnection::s_outboundTimerOffFactor = 0.5f;
 int32_t CConnection::s_outboundSizeLimit = 8388608;
 uint32_t CConnection::s_maxInboundMessageSize = 8388608;
 
-namespace {
+namespace cConnection {
 
 uint16_t readU16(const char* p) {
   uint16_t v;
@@ -62,7 +62,7 @@ sockaddr_in makeAddress(uint32_t address, uint16_t port) {
   return sa;
 }
 
-}  // namespace
+}  // namespace cConnection
 
 // ---- life -----------------------------------------------------------------------------------
 
@@ -101,7 +101,7 @@ int CConnection::openBoundSocket(int type, uint16_t port, const char* where, boo
     SetError(10045, "SetSocketBlockingFlag", where, true);
     return -1;
   }
-  sockaddr_in local = makeAddress(INADDR_ANY, port);
+  sockaddr_in local = cConnection::makeAddress(INADDR_ANY, port);
   if (::bind(s, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
     const int code = qplat::lastSocketError();
     ::close(s);
@@ -127,7 +127,7 @@ void CConnection::InitStream(uint32_t address, uint16_t port) {
   static const char* const kWhere = "CConnection::InitStream";
   const int s = openBoundSocket(SOCK_STREAM, 0, kWhere, false);
   if (s < 0) return;
-  sockaddr_in remote = makeAddress(address, port);
+  sockaddr_in remote = cConnection::makeAddress(address, port);
   if (::connect(s, reinterpret_cast<sockaddr*>(&remote), sizeof remote) != 0) {
     const int code = qplat::lastSocketError();
     if (code != qplat::kWSAEWOULDBLOCK) {
@@ -311,7 +311,7 @@ void CConnection::Pulse() {
       }
       if (n == 0) break;
       // Linux reports a failed connect as writable too; the socket's error tells them apart.
-      const int error = pendingSocketError(m_socket);
+      const int error = cConnection::pendingSocketError(m_socket);
       if ((p.revents & POLLOUT) && error == 0 && !(p.revents & (POLLERR | POLLHUP)))
         HandleConnectEvent(0);
       else if (p.revents & (POLLERR | POLLHUP | POLLOUT))
@@ -365,14 +365,14 @@ bool CConnection::fetchNetworkEvents(NetworkEvents* events) {
   switch (m_state) {
     case Connecting:
       if (p.revents & (POLLOUT | POLLERR | POLLHUP)) {
-        const int error = pendingSocketError(m_socket);
+        const int error = cConnection::pendingSocketError(m_socket);
         set(kFD_CONNECT, 4, error);
         if (error == 0 && (p.revents & POLLOUT)) set(kFD_WRITE, 1, 0);
         if (error == 0 && (p.revents & POLLIN)) set(kFD_READ, 0, 0);
       }
       break;
     case Stream:
-      if (p.revents & (POLLERR | POLLHUP)) set(kFD_CLOSE, 5, pendingSocketError(m_socket));
+      if (p.revents & (POLLERR | POLLHUP)) set(kFD_CLOSE, 5, cConnection::pendingSocketError(m_socket));
       if (p.revents & POLLIN) set(kFD_READ, 0, 0);
       if (p.revents & POLLOUT) set(kFD_WRITE, 1, 0);
       break;
@@ -566,7 +566,7 @@ void CConnection::ProcessInboundData() {
       break;
     }
     const char* at = m_inbound.data() + m_inboundReadPos;
-    const uint16_t word = readU16(at);
+    const uint16_t word = cConnection::readU16(at);
     if (word == kPingSend) {
       NETBASE_LOG(LogSevInfo, Log::Network, "Received MSG_PingSend");
       const char reply[2] = {'\xFE', '\xFF'};
@@ -601,7 +601,7 @@ void CConnection::ProcessInboundData() {
     if (word == kLongFrame) {
       header = 6;
       // Until the real length has arrived, assume a frame just past the short form.
-      body = m_inboundCount < 6 ? 65536 : readU32(at + 2);
+      body = m_inboundCount < 6 ? 65536 : cConnection::readU32(at + 2);
     } else {
       header = 2;
       body = word;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/os/AsciiText.h"
+
 const char* const gMsg_Names[kMsgCount] = {
     "RpcTable",
     "RpcCallFunction",
@@ -74,20 +76,6 @@ const char* const gMsg_Description[kMsgCount] = {
     "Sent by servers to try to keep firewalls from dropping port mappings",
 };
 
-namespace {
-
-bool equalsIgnoringCase(const char* a, const char* b) {
-  for (;; ++a, ++b) {
-    char ca = *a, cb = *b;
-    if (ca >= 'A' && ca <= 'Z') ca = static_cast<char>(ca - 'A' + 'a');
-    if (cb >= 'A' && cb <= 'Z') cb = static_cast<char>(cb - 'A' + 'a');
-    if (ca != cb) return false;
-    if (ca == '\0') return true;
-  }
-}
-
-}  // namespace
-
 const char* Msg_ValueToName(Msg value) {
   return static_cast<uint32_t>(value) < static_cast<uint32_t>(kMsgCount) ? gMsg_Names[value] : "Error";
 }
@@ -99,7 +87,7 @@ const char* Msg_ValueToDescription(Msg value) {
 Msg Msg_NameToValue(const char* name) {
   if (name) {
     for (int32_t i = 0; i < kMsgCount; ++i)
-      if (equalsIgnoringCase(gMsg_Names[i], name)) return static_cast<Msg>(i);
+      if (qplat::equalsNoCase(gMsg_Names[i], name)) return static_cast<Msg>(i);
   }
   return static_cast<Msg>(-1);
 }

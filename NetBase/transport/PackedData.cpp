@@ -6,7 +6,7 @@
 #include "NetBase/util/Md5.h"
 #include "NetBase/util/SharedTools.h"
 
-namespace {
+namespace cPackedData {
 
 // MD5 of `length` bytes; md5_append takes an int, so very long bodies go in pieces.
 void digestOf(const char* data, uint32_t length, unsigned char digest[16]) {
@@ -32,13 +32,13 @@ size_t utf8Prefix(const char* text, size_t length, size_t limit) {
   return cut;
 }
 
-}  // namespace
+}  // namespace cPackedData
 
 int32_t CPackedData::s_packetCount = 0;
 
 // ---- Buffer ---------------------------------------------------------------------------------
 
-bool Buffer::checkSize(uint32_t n) {
+bool Zez::Qen::Buffer::checkSize(uint32_t n) {
   if (m_owned == kBorrowed) return m_capacity >= n;
   if (m_capacity >= n) return true;
   if (m_owned == kOwnedInline && n <= kInlineCapacity) {
@@ -92,7 +92,7 @@ void CPackedData::PutString(const char* text) {
   if (length > static_cast<size_t>(kMaxStringLength)) {
     // The length field is a signed 16-bit count: send the longest whole-character prefix
     // that fits rather than a count that no longer matches the bytes.
-    const size_t cut = utf8Prefix(text, length, kMaxStringLength);
+    const size_t cut = cPackedData::utf8Prefix(text, length, kMaxStringLength);
     NETBASE_LOG(LogSevError, Log::Network, "PutString: string of %zu bytes is too long, sending its first %zu bytes",
                 length, cut);
     length = cut;
@@ -178,7 +178,7 @@ bool CPackedData::GenerateMD5Checksum() {
     return false;
   }
   unsigned char digest[kDigestSize];
-  digestOf(m_data, m_length, digest);
+  cPackedData::digestOf(m_data, m_length, digest);
   if (!testPutGrowth(kDigestSize)) return false;
   std::memcpy(m_data + m_putIndex, digest, kDigestSize);
   m_putIndex += kDigestSize;
@@ -198,7 +198,7 @@ bool CPackedData::ValidateMD5Checksum() const {
     return false;
   }
   unsigned char digest[kDigestSize];
-  digestOf(m_data, static_cast<uint32_t>(bodyLength), digest);
+  cPackedData::digestOf(m_data, static_cast<uint32_t>(bodyLength), digest);
   return std::memcmp(digest, m_data + bodyLength, kDigestSize) == 0;
 }
 

@@ -12,6 +12,8 @@
 
 static_assert(std::endian::native == std::endian::little, "the wire form is little-endian");
 
+namespace Zez::Qen {
+
 // Storage that is either owned (growable, writable, freed) or wraps the caller's bytes
 // (read-only, never freed, never grown).
 class Buffer {
@@ -59,7 +61,9 @@ class Buffer {
   alignas(8) char m_inline[kInlineCapacity];
 };
 
-class CPackedData : public Buffer {
+}  // namespace Zez::Qen
+
+class CPackedData : public Zez::Qen::Buffer {
  public:
   // Type tags written before each value in debug mode.
   enum : uint8_t {

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-namespace {
+namespace bitField {
 
 int32_t wordsFor(int bits) { return (bits + 31) / 32; }
 
 int popCount(uint32_t word) { return __builtin_popcount(word); }
 
-}  // namespace
+}  // namespace bitField
 
 BitField::BitField(int bits) {
   if (bits > 0) Init(bits);
@@ -46,7 +46,7 @@ void BitField::Init(int bits) {
   m_wordCount = 0;
   m_startBit = 0;
   if (bits <= 0) return;
-  m_wordCount = wordsFor(bits);
+  m_wordCount = bitField::wordsFor(bits);
   m_words = new uint32_t[m_wordCount]();
   m_bitCount = bits;
 }
@@ -77,7 +77,7 @@ void BitField::Resize(int bits) {
   }
   // Clear the old last word beyond the old size; later words are fresh zeros.
   for (int i = m_bitCount; i < m_wordCount * 32; ++i) m_words[i / 32] &= ~(1u << (i % 32));
-  const int32_t wordCount = wordsFor(bits);
+  const int32_t wordCount = bitField::wordsFor(bits);
   auto* words = new uint32_t[wordCount]();
   std::memcpy(words, m_words, sizeof(uint32_t) * m_wordCount);
   delete[] m_words;
@@ -118,9 +118,9 @@ void BitField::SetAll() {
 int BitField::GetCountOfBits(bool value) const {
   int set = 0;
   const int fullWords = m_bitCount / 32;
-  for (int i = 0; i < fullWords; ++i) set += popCount(m_words[i]);
+  for (int i = 0; i < fullWords; ++i) set += bitField::popCount(m_words[i]);
   const int rest = m_bitCount % 32;
-  if (rest) set += popCount(m_words[fullWords] & ((1u << rest) - 1));
+  if (rest) set += bitField::popCount(m_words[fullWords] & ((1u << rest) - 1));
   return value ? set : m_bitCount - set;
 }
 

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 namespace CyoDecode {
-namespace {
 
 constexpr uint8_t kInvalid = 0xFF;
 
@@ -37,8 +36,6 @@ void checkMultiple(uint32_t srcSize, uint32_t block) {
   if (srcSize % block != 0)
     throw std::runtime_error("Invalid source, size is not a multiple of " + std::to_string(block));
 }
-
-}  // namespace
 
 uint32_t Base16DecodeGetLength(uint32_t srcSize) {
   checkMultiple(srcSize, 2);

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 namespace CyoEncode {
-namespace {
 
 const char kBase16[] = "0123456789ABCDEF";
 const char kBase32[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567=";  // index 32 pads
@@ -12,8 +11,6 @@ const char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123
 void checkBuffers(const void* dest, const void* src) {
   if (!dest || !src) throw std::runtime_error("Invalid parameter");
 }
-
-}  // namespace
 
 uint32_t Base16EncodeGetLength(uint32_t srcSize) { return srcSize * 2; }
 uint32_t Base32EncodeGetLength(uint32_t srcSize) { return (srcSize + 4) / 5 * 8; }

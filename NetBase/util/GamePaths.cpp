@@ -10,7 +10,7 @@
 #include "platform/os/Path.h"
 #include "platform/os/UserText.h"
 
-namespace {
+namespace gamePaths {
 
 constexpr size_t kPathBufferSize = 256;  // at most 255 characters
 
@@ -57,76 +57,76 @@ std::string joinPath(const char* base, const char* path) {
   return out;
 }
 
-}  // namespace
+}  // namespace gamePaths
 
 // The working directory keeps its case: on this platform "Data" and "data" can be two folders,
 // and the path layer already matches a name in another case only when the exact one is absent.
 void InitGamePath(bool useMyDocuments, const char* subdir) {
-  copyPath(s_gamePath, qplat::currentDirectory().c_str());
-  s_useMyDocuments = useMyDocuments;
+  gamePaths::copyPath(gamePaths::s_gamePath, qplat::currentDirectory().c_str());
+  gamePaths::s_useMyDocuments = useMyDocuments;
 
-  copyPath(s_outputPath, s_gamePath);
+  gamePaths::copyPath(gamePaths::s_outputPath, gamePaths::s_gamePath);
   if (useMyDocuments) {
     const std::string documents = qplat::documentsFolder();
     if (!documents.empty()) {
       const char* folder = Zez::Qen::isSet(subdir) ? subdir : "Corsa of the Amber Wake";
-      const std::string output = joinPath(documents.c_str(), folder);
+      const std::string output = gamePaths::joinPath(documents.c_str(), folder);
       // A fresh account may have no documents folder yet: its parents are made too. The
       // logger does not exist yet, so a failure is told on standard error.
       int error = 0;
-      if (!makeFolderWithParents(output, error))
+      if (!gamePaths::makeFolderWithParents(output, error))
         qplat::reportToStandardError("cannot create the output folder %s: %s",
                                      qplat::printableText(qplat::toForwardSlashes(output)).c_str(),
                                      std::strerror(error));
-      copyPath(s_outputPath, output.c_str());
+      gamePaths::copyPath(gamePaths::s_outputPath, output.c_str());
     }
   }
 
   // The working directory uses '/', Windows-style names '\': cut at the last of either.
-  copyPath(s_parentPath, s_gamePath);
-  for (char* p = s_parentPath + std::strlen(s_parentPath); p != s_parentPath; --p) {
-    if (isSeparator(p[-1])) {
+  gamePaths::copyPath(gamePaths::s_parentPath, gamePaths::s_gamePath);
+  for (char* p = gamePaths::s_parentPath + std::strlen(gamePaths::s_parentPath); p != gamePaths::s_parentPath; --p) {
+    if (gamePaths::isSeparator(p[-1])) {
       p[-1] = '\0';
       break;
     }
   }
-  copyPath(s_remoteGamePath, s_gamePath);
+  gamePaths::copyPath(gamePaths::s_remoteGamePath, gamePaths::s_gamePath);
 }
 
-void InitRemotePath(const char* path) { copyPath(s_remoteGamePath, path); }
+void InitRemotePath(const char* path) { gamePaths::copyPath(gamePaths::s_remoteGamePath, path); }
 
-void SetOutputPath(const char* path) { copyPath(s_outputPath, path); }
+void SetOutputPath(const char* path) { gamePaths::copyPath(gamePaths::s_outputPath, path); }
 
 // A leading '/' is this platform's absolute path; the other two forms are kept because data
 // names may still carry them.
 std::string GetFullPath(const char* path) {
   if (!path) path = "";
-  if (hasDriveLetter(path) || (path[0] == '\\' && path[1] == '\\') || path[0] == '/') return path;
-  return joinPath(s_gamePath, path);
+  if (gamePaths::hasDriveLetter(path) || (path[0] == '\\' && path[1] == '\\') || path[0] == '/') return path;
+  return gamePaths::joinPath(gamePaths::s_gamePath, path);
 }
 
 std::string GetRemoteFullPath(const char* path) {
   if (!path) path = "";
-  if (hasDriveLetter(path) || (path[0] == '\\' && path[1] == '\\') || path[0] == '/') return path;
-  return joinPath(s_remoteGamePath, path);
+  if (gamePaths::hasDriveLetter(path) || (path[0] == '\\' && path[1] == '\\') || path[0] == '/') return path;
+  return gamePaths::joinPath(gamePaths::s_remoteGamePath, path);
 }
 
 std::string GetOutputPath(const char* path) {
   if (!path) path = "";
-  if (hasDriveLetter(path) || path[0] == '/') return path;
-  return joinPath(s_outputPath, path);
+  if (gamePaths::hasDriveLetter(path) || path[0] == '/') return path;
+  return gamePaths::joinPath(gamePaths::s_outputPath, path);
 }
 
 std::string GetRelativePath(const char* path) {
   if (!path) return std::string();
-  const size_t gameLength = std::strlen(s_gamePath);
-  if (qplat::_strnicmp(path, s_gamePath, gameLength) != 0) return path;
+  const size_t gameLength = std::strlen(gamePaths::s_gamePath);
+  if (qplat::_strnicmp(path, gamePaths::s_gamePath, gameLength) != 0) return path;
   // Skip the separator after the game path; the game path itself has nothing after it.
   const size_t length = std::strlen(path);
   return length > gameLength ? std::string(path + gameLength + 1) : std::string();
 }
 
-namespace {
+namespace gamePaths {
 
 std::string makePath(const char* base, const char* dir, const char* file) {
   std::string out(base);
@@ -139,11 +139,15 @@ std::string makePath(const char* base, const char* dir, const char* file) {
   return out;
 }
 
-}  // namespace
+}  // namespace gamePaths
 
-std::string MakeFullPath(const char* dir, const char* file) { return makePath(s_gamePath, dir, file); }
+std::string MakeFullPath(const char* dir, const char* file) {
+  return gamePaths::makePath(gamePaths::s_gamePath, dir, file);
+}
 
-std::string MakeRemoteFullPath(const char* dir, const char* file) { return makePath(s_remoteGamePath, dir, file); }
+std::string MakeRemoteFullPath(const char* dir, const char* file) {
+  return gamePaths::makePath(gamePaths::s_remoteGamePath, dir, file);
+}
 
 std::string MakeFullRoomPath(const char* room) {
   if (!room) room = "";
@@ -151,10 +155,10 @@ std::string MakeFullRoomPath(const char* room) {
   return MakeFullPath("data\\World\\Rooms", roomFile.c_str());
 }
 
-const char* GetGamePath() { return s_gamePath; }
-const char* GetRemoteGamePath() { return s_remoteGamePath; }
-const char* GetGameOutputPath() { return s_outputPath; }
-const char* GetParentPath() { return s_parentPath; }
+const char* GetGamePath() { return gamePaths::s_gamePath; }
+const char* GetRemoteGamePath() { return gamePaths::s_remoteGamePath; }
+const char* GetGameOutputPath() { return gamePaths::s_outputPath; }
+const char* GetParentPath() { return gamePaths::s_parentPath; }
 
 bool hasExtension(const char* path, const char* ext) {
   if (!path || !ext) return false;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace {
+namespace md5 {
 
 constexpr uint32_t kT[64] = {
     0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
@@ -58,7 +58,7 @@ void processBlock(md5_state_s* state, const uint8_t* block) {
   state->abcd[3] += d;
 }
 
-}  // namespace
+}  // namespace md5
 
 void md5_init(md5_state_s* state) {
   state->count[0] = state->count[1] = 0;
@@ -86,9 +86,9 @@ void md5_append(md5_state_s* state, const unsigned char* data, int length) {
     data += take;
     left -= take;
     if (offset + take < 64) return;
-    processBlock(state, state->buf);
+    md5::processBlock(state, state->buf);
   }
-  for (; left >= 64; data += 64, left -= 64) processBlock(state, data);
+  for (; left >= 64; data += 64, left -= 64) md5::processBlock(state, data);
   if (left) std::memcpy(state->buf, data, left);
 }
 

@@ -9,6 +9,8 @@
 #include "NetBase/util/SharedTools.h"
 #include "platform/os/Path.h"
 
+namespace Zez::Qen {
+
 MemoryMap::MemoryMap(const char* fileName) {
   const std::string path = qplat::resolvePath(fileName ? fileName : "");
   m_file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -45,3 +47,5 @@ MemoryMap::~MemoryMap() {
   if (m_mapped) ::munmap(m_view, static_cast<size_t>(m_fileSize));
   if (m_file >= 0) ::close(m_file);
 }
+
+}  // namespace Zez::Qen

@@ -2,6 +2,8 @@
 // A whole file mapped read-only. Construction failures are logged; callers test GetBuffer().
 #include <cstdint>
 
+namespace Zez::Qen {
+
 class MemoryMap {
  public:
   explicit MemoryMap(const char* fileName);
@@ -19,3 +21,5 @@ class MemoryMap {
   int m_file = -1;
   bool m_mapped = false;  // the view is a live mapping that must be unmapped
 };
+
+}  // namespace Zez::Qen

@@ -19,7 +19,7 @@
 
 // ---- numbers --------------------------------------------------------------------------------
 
-namespace {
+namespace netUtil {
 
 // At most `length` characters of `text`, never reading past its terminator.
 std::string prefixOf(const char* text, int length) {
@@ -27,10 +27,10 @@ std::string prefixOf(const char* text, int length) {
   return std::string(text, strnlen(text, static_cast<size_t>(length)));
 }
 
-}  // namespace
+}  // namespace netUtil
 
 int64_t stringToInt64(const char* text) { return text ? static_cast<int64_t>(std::strtoll(text, nullptr, 10)) : 0; }
-int64_t stringToInt64(const char* text, int length) { return stringToInt64(prefixOf(text, length).c_str()); }
+int64_t stringToInt64(const char* text, int length) { return stringToInt64(netUtil::prefixOf(text, length).c_str()); }
 int32_t stringToInt32(const char* text, int length) { return static_cast<int32_t>(stringToInt64(text, length)); }
 int16_t stringToInt16(const char* text, int length) { return static_cast<int16_t>(stringToInt64(text, length)); }
 int8_t stringToInt8(const char* text, int length) { return static_cast<int8_t>(stringToInt64(text, length)); }
@@ -57,7 +57,7 @@ uint16_t stringToUint16(const char* text) { return static_cast<uint16_t>(stringT
 uint8_t stringToUint8(const char* text) { return static_cast<uint8_t>(stringToUint64(text)); }
 
 double stringToFloat(const char* text) { return text ? std::strtod(text, nullptr) : 0.0; }
-double stringToFloat(const char* text, int length) { return stringToFloat(prefixOf(text, length).c_str()); }
+double stringToFloat(const char* text, int length) { return stringToFloat(netUtil::prefixOf(text, length).c_str()); }
 
 std::string int64ToString(int64_t value) { return std::to_string(static_cast<long long>(value)); }
 std::string uint64ToString(uint64_t value) { return std::to_string(static_cast<unsigned long long>(value)); }
@@ -84,17 +84,17 @@ void wstring2string(std::string& out, const std::u16string& in) {
   for (const char16_t c : in) out.push_back(c < 256 ? static_cast<char>(c) : ' ');
 }
 
-namespace {
+namespace netUtil {
 constexpr const char* kBlanks = " \t";
-}
+}  // namespace netUtil
 
 std::string strLTrim(const std::string& text) {
-  const size_t first = text.find_first_not_of(kBlanks);
+  const size_t first = text.find_first_not_of(netUtil::kBlanks);
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
 std::string strRTrim(const std::string& text) {
-  const size_t last = text.find_last_not_of(kBlanks);
+  const size_t last = text.find_last_not_of(netUtil::kBlanks);
   return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
@@ -220,7 +220,7 @@ int spawnWithLoggedOutputV(const char* program, ...) {
   return spawnWithLoggedOutput(program, arguments);
 }
 
-namespace {
+namespace netUtil {
 
 std::string g_perforceProgram = "p4";
 
@@ -234,18 +234,18 @@ bool runPerforce(const char* command, const char* path) {
   return false;
 }
 
-}  // namespace
+}  // namespace netUtil
 
-void setPerforceProgram(const char* program) { g_perforceProgram = program && *program ? program : "p4"; }
-const char* getPerforceProgram() { return g_perforceProgram.c_str(); }
+void setPerforceProgram(const char* program) { netUtil::g_perforceProgram = program && *program ? program : "p4"; }
+const char* getPerforceProgram() { return netUtil::g_perforceProgram.c_str(); }
 
 // The path travels as one argument of its own (no shell, no quoting), so both forms pass it
 // the same way.
-bool PerforceCheckoutFile(const char* path) { return runPerforce("edit", path); }
-void PerforceRevertFile(const char* path) { runPerforce("revert", path); }
-void PerforceDeleteFile(const char* path) { runPerforce("delete", path); }
-void PerforceAddFile(const char* path) { runPerforce("add", path); }
-void PerforceAddFileNoQuotes(const char* path) { runPerforce("add", path); }
+bool PerforceCheckoutFile(const char* path) { return netUtil::runPerforce("edit", path); }
+void PerforceRevertFile(const char* path) { netUtil::runPerforce("revert", path); }
+void PerforceDeleteFile(const char* path) { netUtil::runPerforce("delete", path); }
+void PerforceAddFile(const char* path) { netUtil::runPerforce("add", path); }
+void PerforceAddFileNoQuotes(const char* path) { netUtil::runPerforce("add", path); }
 
 uint64_t GetProcessAffinityMask() {
   cpu_set_t set;

@@ -11,7 +11,7 @@ uint64_t FrameEventLogger::sm_uSecondsDivisor = 0;
 
 FrameEventLog gFrameEventLog;
 
-namespace {
+namespace perfCounter {
 
 std::atomic<PerfCounterSource> s_counter{nullptr};
 std::atomic<PerfFrequencySource> s_frequency{nullptr};
@@ -37,21 +37,21 @@ uint64_t ticksPerMillisecond() {
   return FrameEventLogger::sm_uDivisor;
 }
 
-}  // namespace
+}  // namespace perfCounter
 
 void setPerfTimeSources(PerfCounterSource counter, PerfFrequencySource frequency, PerfTickSource tickCount) {
-  s_counter.store(counter);
-  s_frequency.store(frequency);
-  s_tickCount.store(tickCount);
+  perfCounter::s_counter.store(counter);
+  perfCounter::s_frequency.store(frequency);
+  perfCounter::s_tickCount.store(tickCount);
   TickPerfCounter::s_precise.store(counter != nullptr);
   FrameEventLogger::sm_uDivisor = 0;  // re-read the frequency on next use
   FrameEventLogger::sm_uSecondsDivisor = 0;
 }
 
-uint32_t PerfTickCount() { return readTickCount(); }
+uint32_t PerfTickCount() { return perfCounter::readTickCount(); }
 
 void FrameEventLogger::init() {
-  const int64_t frequency = readFrequency();
+  const int64_t frequency = perfCounter::readFrequency();
   if (frequency <= 0) {
     sm_uDivisor = 1;
     return;
@@ -61,47 +61,48 @@ void FrameEventLogger::init() {
   if (sm_uDivisor == 0) sm_uDivisor = 1;  // a counter slower than 1 kHz would divide by 0
 }
 
-PerfCounter::PerfCounter(uint32_t& total) : m_start(readTickCount()), m_total(total) {}
+PerfCounter::PerfCounter(uint32_t& total) : m_start(perfCounter::readTickCount()), m_total(total) {}
 
-PerfCounter::~PerfCounter() { m_total += readTickCount() - m_start; }
+PerfCounter::~PerfCounter() { m_total += perfCounter::readTickCount() - m_start; }
 
 PrecisionPerfCounter::PrecisionPerfCounter(uint32_t& total, bool raw)
-    : m_start(readCounter()), m_total(total), m_raw(raw) {
-  ticksPerMillisecond();
+    : m_start(perfCounter::readCounter()), m_total(total), m_raw(raw) {
+  perfCounter::ticksPerMillisecond();
 }
 
 PrecisionPerfCounter::~PrecisionPerfCounter() {
-  const int64_t elapsed = readCounter() - m_start;
+  const int64_t elapsed = perfCounter::readCounter() - m_start;
   if (m_raw)
     m_total += static_cast<uint32_t>(elapsed);
   else
-    m_total += static_cast<uint32_t>(elapsed / static_cast<int64_t>(ticksPerMillisecond()));
+    m_total += static_cast<uint32_t>(elapsed / static_cast<int64_t>(perfCounter::ticksPerMillisecond()));
 }
 
 std::atomic<bool> TickPerfCounter::s_precise{false};
 
 int64_t TickPerfCounter::startPrecise() {
-  ticksPerMillisecond();
-  return readCounter();
+  perfCounter::ticksPerMillisecond();
+  return perfCounter::readCounter();
 }
 
 void TickPerfCounter::finishPrecise() {
-  m_total += static_cast<uint32_t>((readCounter() - m_start) / static_cast<int64_t>(ticksPerMillisecond()));
+  m_total += static_cast<uint32_t>((perfCounter::readCounter() - m_start) /
+                                   static_cast<int64_t>(perfCounter::ticksPerMillisecond()));
 }
 
 PerfLogCounter::PerfLogCounter(const char* name, Log category, uint32_t thresholdMs)
     : m_name(name), m_threshold(thresholdMs), m_category(category) {
   if (theLogger && theLogger->CheckConditional(category, LogSevInfo)) {
-    ticksPerMillisecond();
-    m_start = readCounter();
+    perfCounter::ticksPerMillisecond();
+    m_start = perfCounter::readCounter();
     m_started = true;
   }
 }
 
 PerfLogCounter::~PerfLogCounter() {
   if (!m_started || !theLogger || !theLogger->CheckConditional(m_category, LogSevInfo)) return;
-  const int64_t elapsed = readCounter() - m_start;
-  const int64_t perMs = static_cast<int64_t>(ticksPerMillisecond());
+  const int64_t elapsed = perfCounter::readCounter() - m_start;
+  const int64_t perMs = static_cast<int64_t>(perfCounter::ticksPerMillisecond());
   if (elapsed / perMs < static_cast<int64_t>(m_threshold) || theLogger->getBSquelchLogger()) return;
   theLogger->debuglog(LogSevInfo, m_category, "%s time=%.4lf ms", m_name ? m_name : "",
                       static_cast<double>(elapsed) / static_cast<double>(perMs));
@@ -159,9 +160,11 @@ void FrameEventLog::DumpLog(int frames) {
   }
 }
 
-FrameEventLogger::FrameEventLogger(const char* name) : m_name(name), m_start(readCounter()) { ticksPerMillisecond(); }
+FrameEventLogger::FrameEventLogger(const char* name) : m_name(name), m_start(perfCounter::readCounter()) {
+  perfCounter::ticksPerMillisecond();
+}
 
 FrameEventLogger::~FrameEventLogger() {
-  const uint64_t elapsed = static_cast<uint64_t>(readCounter() - m_start);
-  gFrameEventLog.LogEvent(m_name, static_cast<uint32_t>(elapsed / ticksPerMillisecond()));
+  const uint64_t elapsed = static_cast<uint64_t>(perfCounter::readCounter() - m_start);
+  gFrameEventLog.LogEvent(m_name, static_cast<uint32_t>(elapsed / perfCounter::ticksPerMillisecond()));
 }

@@ -5,16 +5,16 @@
 
 CProgressWindow* CProgressWindow::g_pWindow = nullptr;
 
-namespace {
+namespace cProgress {
 
 constexpr float kFinished = 1.01f;  // a sum of exactly 1.0 does not finish a progress
 CProgress* s_innermost = nullptr;
 
-}  // namespace
+}  // namespace cProgress
 
-CProgress::CProgress() : m_parent(s_innermost) {
-  if (!s_innermost && CProgressWindow::g_pWindow) CProgressWindow::g_pWindow->open();
-  s_innermost = this;
+CProgress::CProgress() : m_parent(cProgress::s_innermost) {
+  if (!cProgress::s_innermost && CProgressWindow::g_pWindow) CProgressWindow::g_pWindow->open();
+  cProgress::s_innermost = this;
   if (m_parent) {
     m_parent->getExpected(&m_base, &m_span);
   } else {
@@ -27,12 +27,12 @@ CProgress::CProgress() : m_parent(s_innermost) {
 }
 
 CProgress::~CProgress() {
-  s_innermost = m_parent;
+  cProgress::s_innermost = m_parent;
   CProgressWindow* window = CProgressWindow::g_pWindow;
   if (!window) return;
   if (!m_parent)
     window->close();
-  else if (window->isBusy() && m_done >= kFinished)
+  else if (window->isBusy() && m_done >= cProgress::kFinished)
     window->setFinished(false);
 }
 
@@ -48,8 +48,8 @@ void CProgress::setValue(float fraction) {
     window->whileBusy();
     return;
   }
-  if (fraction >= kFinished) {
-    m_done = kFinished;
+  if (fraction >= cProgress::kFinished) {
+    m_done = cProgress::kFinished;
     window->setFinished(true);
   } else if (fraction <= 0.0f) {
     window->setPosition(m_base);
@@ -69,8 +69,8 @@ void CProgress::begin(float weight) {
   }
   const float oldDone = m_done;
   m_done += weight;
-  if (m_done >= kFinished) {
-    setValue(kFinished);
+  if (m_done >= cProgress::kFinished) {
+    setValue(cProgress::kFinished);
     return;
   }
   m_stepBase = m_base + m_span * oldDone;

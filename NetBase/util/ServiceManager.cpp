@@ -10,7 +10,7 @@
 
 namespace Zez::Qen {
 
-namespace {
+namespace serviceManager {
 
 constexpr uint32_t kIconInformation = 0x40;
 constexpr uint32_t kIconError = qplat::kMB_ICONERROR;
@@ -48,7 +48,7 @@ void restoreHandlers() {
 
 const char kNotSupported[] = "Service entries are not supported on this platform.";
 
-}  // namespace
+}  // namespace serviceManager
 
 int ServiceManager::serviceMaintenance(int argc, char** argv, const char* serviceName, const char* displayName) {
   if (argc < 2 || !argv) return 0;
@@ -69,18 +69,18 @@ int ServiceManager::serviceMaintenance(int argc, char** argv, const char* servic
       if (i + 1 < argc && argv[i + 1])
         userName = argv[++i];
       else
-        qplat::showMessageBox("No username was specified", "Error", kIconInformation);
+        qplat::showMessageBox("No username was specified", "Error", serviceManager::kIconInformation);
     } else if (qplat::_stricmp(arg, "-password") == 0) {
       if (i + 1 < argc && argv[i + 1])
         password = argv[++i];
       else
-        qplat::showMessageBox("No password was specified", "Error", kIconInformation);
+        qplat::showMessageBox("No password was specified", "Error", serviceManager::kIconInformation);
     }
   }
   if (!install && !remove) return 0;
   if (install && remove) {
     qplat::showMessageBox("-install and -remove were both specified.  Please specify only one.", "Error",
-                          kIconInformation);
+                          serviceManager::kIconInformation);
     return 2;
   }
   const int result = remove ? uninstallService(serviceName)
@@ -99,41 +99,41 @@ void ServiceManager::printUsage() {
 }
 
 int ServiceManager::installService(const char*, const char*, const char*, const char*) {
-  qplat::showMessageBox(kNotSupported, "Error", kIconError);
+  qplat::showMessageBox(serviceManager::kNotSupported, "Error", serviceManager::kIconError);
   return kErrorNotSupported;
 }
 
 int ServiceManager::uninstallService(const char*) {
-  qplat::showMessageBox(kNotSupported, "Error", kIconError);
+  qplat::showMessageBox(serviceManager::kNotSupported, "Error", serviceManager::kIconError);
   return kErrorNotSupported;
 }
 
 int ServiceManager::configureService(ServiceEntryPoint entryPoint, const char* serviceName) {
   if (!entryPoint) return 0;
-  s_serviceName = serviceName ? std::string(serviceName).substr(0, 255) : std::string();
-  s_usingService = true;
-  char* args[] = {s_serviceName.data(), nullptr};
+  serviceManager::s_serviceName = serviceName ? std::string(serviceName).substr(0, 255) : std::string();
+  serviceManager::s_usingService = true;
+  char* args[] = {serviceManager::s_serviceName.data(), nullptr};
   entryPoint(1, args);
   return 0;
 }
 
 bool ServiceManager::initService() {
-  if (!s_usingService) return true;
-  s_state = kStartPending;
-  installStopHandlers();
-  s_state = kRunning;
+  if (!serviceManager::s_usingService) return true;
+  serviceManager::s_state = serviceManager::kStartPending;
+  serviceManager::installStopHandlers();
+  serviceManager::s_state = serviceManager::kRunning;
   return true;
 }
 
-bool ServiceManager::isServiceRunning() { return s_state == kRunning; }
+bool ServiceManager::isServiceRunning() { return serviceManager::s_state == serviceManager::kRunning; }
 
-bool ServiceManager::isUsingService() { return s_usingService; }
+bool ServiceManager::isUsingService() { return serviceManager::s_usingService; }
 
 void ServiceManager::endService(int exitCode) {
-  if (!s_usingService) return;
-  s_exitCode = exitCode;
-  s_state = kStopped;
-  restoreHandlers();
+  if (!serviceManager::s_usingService) return;
+  serviceManager::s_exitCode = exitCode;
+  serviceManager::s_state = serviceManager::kStopped;
+  serviceManager::restoreHandlers();
 }
 
 }  // namespace Zez::Qen

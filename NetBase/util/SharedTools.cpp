@@ -12,7 +12,7 @@
 #include "platform/os/Locks.h"
 #include "platform/os/Path.h"
 
-namespace {
+namespace sharedTools {
 
 int64_t s_epochOffset = 0;
 std::atomic<qplat::CriticalSection*> s_clockLock{nullptr};
@@ -27,19 +27,19 @@ qplat::CriticalSection& clockLock() {
   return *lock;
 }
 
-}  // namespace
+}  // namespace sharedTools
 
 int64_t GetSecondsSinceEpoch() {
-  qplat::ScopedLock guard(clockLock());
-  return static_cast<int64_t>(std::time(nullptr)) + s_epochOffset;
+  qplat::ScopedLock guard(sharedTools::clockLock());
+  return static_cast<int64_t>(std::time(nullptr)) + sharedTools::s_epochOffset;
 }
 
 void SetSecondsSinceEpoch(int64_t serverNow) {
-  qplat::ScopedLock guard(clockLock());
-  s_epochOffset = serverNow - static_cast<int64_t>(std::time(nullptr));
+  qplat::ScopedLock guard(sharedTools::clockLock());
+  sharedTools::s_epochOffset = serverNow - static_cast<int64_t>(std::time(nullptr));
 }
 
-void cleanupSharedTools() { delete s_clockLock.exchange(nullptr); }
+void cleanupSharedTools() { delete sharedTools::s_clockLock.exchange(nullptr); }
 
 uint32_t getTimeSessionId() {
   constexpr int64_t kThreeYears = 94608000;  // seconds of three 365-day years

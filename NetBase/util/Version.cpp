@@ -27,6 +27,8 @@
 #define VEXIL_BUILD_MACHINE "buildhost"
 #endif
 
+namespace Zez::Qen {
+
 const Version Version::s_current(VEXIL_VERSION_MAJOR, VEXIL_VERSION_MINOR, VEXIL_VERSION_MINOR2, VEXIL_VERSION_BUILD);
 
 int Version::compare(Version other) const {
@@ -81,3 +83,5 @@ const char* Version::getDebug() {
   return "Debug";
 #endif
 }
+
+}  // namespace Zez::Qen

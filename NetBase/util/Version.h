@@ -5,6 +5,8 @@
 
 class CPackedData;
 
+namespace Zez::Qen {
+
 class Version {
  public:
   Version() = default;
@@ -60,3 +62,5 @@ class Version {
 
   static const Version s_current;
 };
+
+}  // namespace Zez::Qen

@@ -20,7 +20,7 @@ class qenTestHarbourConfig : public qenConfiguration {
   IG_FIELD(int32_t, berths);
   IG_FIELD(float, tide);
 };
-IG_IMPLEMENT_CLASS(qenTestHarbourConfig, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestHarbourConfig, BaseKitTests, IG_CONCRETE)
 void qenTestHarbourConfig::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(berths).def(4);
@@ -33,7 +33,7 @@ class qenTestWatchConfig : public qenCommandLine {
  public:
   IG_FIELD(int32_t, crew);
 };
-IG_IMPLEMENT_CLASS(qenTestWatchConfig, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestWatchConfig, BaseKitTests, IG_CONCRETE)
 void qenTestWatchConfig::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(crew).def(1);

@@ -48,7 +48,7 @@ class qenTestShipRecord : public igNamedObject {
   IG_FIELD(uint32_t, mask);
   IG_FIELD(int32_t, cache);
 };
-IG_IMPLEMENT_CLASS(qenTestShipRecord, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestShipRecord, BaseKitTests, IG_CONCRETE)
 void qenTestShipRecord::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(speed).def(10);

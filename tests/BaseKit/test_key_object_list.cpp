@@ -11,7 +11,7 @@ namespace Zez::Qen {
 class qenTestNamedList : public qenTNamedObjectList<igNamedObject> {
   IG_DECLARE_CLASS(qenTestNamedList, qenTNamedObjectList<igNamedObject>)
 };
-IG_IMPLEMENT_CLASS(qenTestNamedList, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestNamedList, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestNamedList)
 
 class qenTestKeyed : public igObject {
@@ -19,7 +19,7 @@ class qenTestKeyed : public igObject {
  public:
   IG_FIELD(uint32_t, key);
 };
-IG_IMPLEMENT_CLASS(qenTestKeyed, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestKeyed, BaseKitTests, IG_CONCRETE)
 void qenTestKeyed::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(key).def(0u);
@@ -31,7 +31,7 @@ class qenTestKeyedList : public qenTestKeyedListBase {
  public:
   using qenTestKeyedListBase::findInsertIndexByKey;
 };
-IG_IMPLEMENT_CLASS(qenTestKeyedList, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestKeyedList, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestKeyedList)
 
 }  // namespace Zez::Qen

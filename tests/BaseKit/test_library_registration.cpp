@@ -6,8 +6,11 @@
 #include "platform/engine/core/igLibrary.h"
 #include "platform/engine/core/igNamedObject.h"
 #include "tests/LibraryTestSupport.h"
+#include "tests/support/TestClassList.h"
 
 namespace Zez::Qen {
+
+VEXIL_TEST_CLASS_LIST(BaseKitTests)
 
 // Refers to another class through a field, so registering it registers that one first.
 class qenTestDockRecord : public qenClientCommandLine {
@@ -16,12 +19,21 @@ class qenTestDockRecord : public qenClientCommandLine {
   IG_FIELD(igSmartPointer<igNamedObject>, harbour);
   IG_FIELD_REDECLARE(igStringRef, lang);
 };
-IG_IMPLEMENT_CLASS(qenTestDockRecord, BaseKit, IG_CONCRETE, IG_DEPENDS(igNamedObject))
+IG_IMPLEMENT_CLASS(qenTestDockRecord, BaseKitTests, IG_CONCRETE, IG_DEPENDS(igNamedObject))
 void qenTestDockRecord::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(harbour);
   f.redeclare("_lang", k_lang).def("en");
 }
+
+// Filed under a list of its own, which only the test below registers, to watch when it
+// registers.
+void _libBaseKitTestsListedOnly_Init() {}
+class qenTestListedOnly : public igNamedObject {
+  IG_DECLARE_CLASS(qenTestListedOnly, igNamedObject)
+};
+IG_IMPLEMENT_CLASS(qenTestListedOnly, BaseKitTestsListedOnly, IG_CONCRETE)
+IG_NO_FIELDS(qenTestListedOnly)
 
 }  // namespace Zez::Qen
 
@@ -61,6 +73,16 @@ TEST(LibraryRegistration, RegisteringTwiceRegistersNothingTwice) {
   EXPECT_EQ(meta->getMetaFieldCount(), fields);
   EXPECT_EQ(igMetaObject::findByName("qenClientCommandLine"), meta);
   EXPECT_TRUE(igMetaObject::findByName("qenConfiguration")->isAbstract());
+}
+
+TEST(LibraryRegistration, TestClassesRegisterWithTheirProgramsListNotTheLibrary) {
+  libBaseKit_arkRegister();
+  const igMetaObject* before = igMetaObject::findByName("qenTestListedOnly");
+  EXPECT_TRUE(before == nullptr || !before->isRegistered()) << "the library registered a test class";
+  igArkRegisterLibrary("BaseKitTestsListedOnly");
+  const igMetaObject* after = igMetaObject::findByName("qenTestListedOnly");
+  ASSERT_NE(after, nullptr);
+  EXPECT_TRUE(after->isRegistered());
 }
 
 TEST(LibraryRegistration, DynamicCastFollowsTheClassTree) {

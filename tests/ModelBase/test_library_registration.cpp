@@ -7,6 +7,11 @@
 #include "platform/engine/core/igMetaObject.h"
 #include "platform/engine/core/igNamedObject.h"
 #include "tests/LibraryTestSupport.h"
+#include "tests/support/TestClassList.h"
+
+namespace Zez::Qen {
+VEXIL_TEST_CLASS_LIST(ModelBaseTests)
+}  // namespace Zez::Qen
 
 using namespace Zez;
 using namespace Zez::Qen;

@@ -5,10 +5,13 @@
 
 #include "NetBase/util/Md5.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "tests/support/TestClassList.h"
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenRpcTestServerPeer, ModelBase, IG_CONCRETE | IG_NOT_PERSISTABLE)
+VEXIL_TEST_CLASS_LIST(RPCsTests)
+
+IG_IMPLEMENT_CLASS(qenRpcTestServerPeer, RPCsTests, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenRpcTestServerPeer)
 
 void qenRpcTestServerPeer::sendPacket(qenSharedObject*, CPackedData* data, bool, qenEnums::ProcessType processType) {

@@ -55,7 +55,7 @@ void prepareSampleRun(const std::string& folder) {
 }
 
 std::string expectedWindowTitle() {
-  const Version& v = Version::current();
+  const Zez::Qen::Version& v = Zez::Qen::Version::current();
   return "Vexil " + std::to_string(v.getMajor()) + "." + std::to_string(v.getMinor()) + "." +
          std::to_string(v.getMinor2()) + "." + std::to_string(v.getBuild());
 }

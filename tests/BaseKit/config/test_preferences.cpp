@@ -22,7 +22,7 @@ class qenTestPrefSound : public qenClientPreferenceSet {
   int updates = 0;
   void onUpdate() override { ++updates; }
 };
-IG_IMPLEMENT_CLASS(qenTestPrefSound, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPrefSound, BaseKitTests, IG_CONCRETE)
 void qenTestPrefSound::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(volume).def(1.0f);
@@ -35,7 +35,7 @@ class qenTestPrefScreen : public qenClientPreferenceSet {
  public:
   IG_FIELD(int32_t, width);
 };
-IG_IMPLEMENT_CLASS(qenTestPrefScreen, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPrefScreen, BaseKitTests, IG_CONCRETE)
 void qenTestPrefScreen::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(width).def(800);
@@ -47,7 +47,7 @@ class qenTestPrefScreen2 : public qenClientPreferenceSet {
  public:
   IG_FIELD(int32_t, height);
 };
-IG_IMPLEMENT_CLASS(qenTestPrefScreen2, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPrefScreen2, BaseKitTests, IG_CONCRETE)
 void qenTestPrefScreen2::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(height).def(600);

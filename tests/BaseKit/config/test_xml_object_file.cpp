@@ -32,7 +32,7 @@ class Harbour : public igObject {
   IG_FIELD(igStringRef, title);
   IG_FIELD(igSmartPointer<igIntList>, values);
 };
-IG_IMPLEMENT_CLASS(Harbour, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(Harbour, BaseKitTests, IG_CONCRETE)
 void Harbour::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(title).def("");
@@ -44,7 +44,7 @@ class qenTestXmlPart : public igObject {
  public:
   IG_FIELD(int32_t, size);
 };
-IG_IMPLEMENT_CLASS(qenTestXmlPart, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestXmlPart, BaseKitTests, IG_CONCRETE)
 void qenTestXmlPart::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(size).def(1);
@@ -53,13 +53,13 @@ void qenTestXmlPart::arkRegisterInitialize() {
 class qenTestXmlPartList : public igTObjectList<qenTestXmlPart> {
   IG_DECLARE_CLASS(qenTestXmlPartList, igTObjectList<qenTestXmlPart>)
 };
-IG_IMPLEMENT_CLASS(qenTestXmlPartList, BaseKit, IG_CONCRETE | IG_ELEMENT(qenTestXmlPart))
+IG_IMPLEMENT_CLASS(qenTestXmlPartList, BaseKitTests, IG_CONCRETE | IG_ELEMENT(qenTestXmlPart))
 IG_NO_FIELDS(qenTestXmlPartList)
 
 class qenTestXmlAbstract : public igObject {
   IG_DECLARE_CLASS(qenTestXmlAbstract, igObject)
 };
-IG_IMPLEMENT_CLASS(qenTestXmlAbstract, BaseKit, IG_ABSTRACT)
+IG_IMPLEMENT_CLASS(qenTestXmlAbstract, BaseKitTests, IG_ABSTRACT)
 IG_NO_FIELDS(qenTestXmlAbstract)
 
 // One field of every kind the files carry.
@@ -91,7 +91,7 @@ class qenTestXmlCargo : public igObject {
   IG_FIELD(int32_t, scratch);  // transient
   IG_FIELD_RAW(void*, handle);
 };
-IG_IMPLEMENT_CLASS(qenTestXmlCargo, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestXmlCargo, BaseKitTests, IG_CONCRETE)
 void qenTestXmlCargo::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(sealed).def(false);
@@ -133,7 +133,7 @@ class qenTestXmlResolver : public qenObjectResolver {
   }
   bool ShouldOutputTags(igObject* object) override { return !qenTestXmlPart::dynamicCast(object); }
 };
-IG_IMPLEMENT_CLASS(qenTestXmlResolver, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestXmlResolver, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestXmlResolver)
 
 }  // namespace Zez::Qen

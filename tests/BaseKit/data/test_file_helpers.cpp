@@ -30,7 +30,7 @@ class qenTestChartPin : public igObject {
  public:
   IG_FIELD(int32_t, depth);
 };
-IG_IMPLEMENT_CLASS(qenTestChartPin, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestChartPin, BaseKitTests, IG_CONCRETE)
 void qenTestChartPin::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(depth).def(0);
@@ -47,7 +47,7 @@ class qenTestChart : public igInfo {
   IG_FIELD(igSmartPointer<qenTestChartPin>, pin);
   IG_FIELD(igSmartPointer<igObjectList>, pins);
 };
-IG_IMPLEMENT_CLASS(qenTestChart, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestChart, BaseKitTests, IG_CONCRETE)
 void qenTestChart::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(path).def("");

@@ -17,7 +17,7 @@ class qenTestPcItem : public qenCustomPackObject {
  public:
   IG_FIELD(int32_t, value);
 };
-IG_IMPLEMENT_CLASS(qenTestPcItem, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPcItem, BaseKitTests, IG_CONCRETE)
 void qenTestPcItem::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(value).def(0);
@@ -28,7 +28,7 @@ class qenTestPcSpecial : public qenTestPcItem {
  public:
   IG_FIELD(igStringRef, label);
 };
-IG_IMPLEMENT_CLASS(qenTestPcSpecial, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPcSpecial, BaseKitTests, IG_CONCRETE)
 void qenTestPcSpecial::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(label).def("");
@@ -38,13 +38,13 @@ void qenTestPcSpecial::arkRegisterInitialize() {
 class qenTestPcStranger : public qenCustomPackObject {
   IG_DECLARE_CLASS(qenTestPcStranger, qenCustomPackObject)
 };
-IG_IMPLEMENT_CLASS(qenTestPcStranger, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPcStranger, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestPcStranger)
 
 class qenTestPcList : public qenTPacketObjectList<qenTestPcItem> {
   IG_DECLARE_CLASS(qenTestPcList, qenTPacketObjectList<qenTestPcItem>)
 };
-IG_IMPLEMENT_CLASS(qenTestPcList, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPcList, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestPcList)
 
 class qenTestPcCustomList : public qenTCustomPackObjectList<qenTestPcItem> {
@@ -52,7 +52,7 @@ class qenTestPcCustomList : public qenTCustomPackObjectList<qenTestPcItem> {
  public:
   IG_FIELD(int16_t, page);
 };
-IG_IMPLEMENT_CLASS(qenTestPcCustomList, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPcCustomList, BaseKitTests, IG_CONCRETE)
 void qenTestPcCustomList::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(page).def(0);
@@ -63,7 +63,7 @@ class qenTestPcPolyList : public qenTPolyPackObjectList<qenTestPcItem> {
  public:
   IG_FIELD(int16_t, page);
 };
-IG_IMPLEMENT_CLASS(qenTestPcPolyList, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPcPolyList, BaseKitTests, IG_CONCRETE)
 void qenTestPcPolyList::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(page).def(0);

@@ -26,7 +26,7 @@ class qenTestPkRecord : public igObject {
   IG_FIELD_ARRAY(igStringRef, labels, 2);
   IG_FIELD(float, ratio);
 };
-IG_IMPLEMENT_CLASS(qenTestPkRecord, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPkRecord, BaseKitTests, IG_CONCRETE)
 void qenTestPkRecord::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(flag).def(false);
@@ -46,7 +46,7 @@ class qenTestPkDerived : public qenTestPkRecord {
  public:
   IG_FIELD(int32_t, extra);
 };
-IG_IMPLEMENT_CLASS(qenTestPkDerived, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPkDerived, BaseKitTests, IG_CONCRETE)
 void qenTestPkDerived::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(extra).def(0);
@@ -57,7 +57,7 @@ class qenTestPkNothing : public igObject {
  public:
   IG_FIELD(int32_t, state);
 };
-IG_IMPLEMENT_CLASS(qenTestPkNothing, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPkNothing, BaseKitTests, IG_CONCRETE)
 void qenTestPkNothing::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(state).def(7).transient();
@@ -68,7 +68,7 @@ class qenTestPkConfig : public qenConfiguration {
  public:
   IG_FIELD(int32_t, ships);
 };
-IG_IMPLEMENT_CLASS(qenTestPkConfig, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPkConfig, BaseKitTests, IG_CONCRETE)
 void qenTestPkConfig::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(ships).def(3);

@@ -11,7 +11,7 @@ std::vector<std::string>& pulseTestEvents() {
   return events;
 }
 
-IG_IMPLEMENT_CLASS(qenTestPulseObject, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPulseObject, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestPulseObject)
 
 namespace {

@@ -56,19 +56,19 @@ class qenTestNuggetBase : public qenNugget {
   void cleanup() override { nuggetEvents().push_back(named("cleanup")); }
 };
 bool qenTestNuggetBase::s_failInit = false;
-IG_IMPLEMENT_CLASS(qenTestNuggetBase, BaseKit, IG_ABSTRACT)
+IG_IMPLEMENT_CLASS(qenTestNuggetBase, BaseKitTests, IG_ABSTRACT)
 void qenTestNuggetBase::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(built).def(0);
 }
 
-#define QEN_TEST_NUGGET(Name, Tag)                   \
-  class Name : public qenTestNuggetBase {            \
-    IG_DECLARE_CLASS(Name, qenTestNuggetBase)        \
-   public:                                           \
-    const char* tag() const override { return Tag; } \
-  };                                                 \
-  IG_IMPLEMENT_CLASS(Name, BaseKit, IG_CONCRETE)     \
+#define QEN_TEST_NUGGET(Name, Tag)                    \
+  class Name : public qenTestNuggetBase {             \
+    IG_DECLARE_CLASS(Name, qenTestNuggetBase)         \
+   public:                                            \
+    const char* tag() const override { return Tag; }  \
+  };                                                  \
+  IG_IMPLEMENT_CLASS(Name, BaseKitTests, IG_CONCRETE) \
   IG_NO_FIELDS(Name)
 QEN_TEST_NUGGET(qenTestNuggetA, "A")
 QEN_TEST_NUGGET(qenTestNuggetB, "B")
@@ -81,7 +81,7 @@ class qenTestNuggetOptional : public qenTestNuggetBase {
   const char* tag() const override { return "O"; }
   bool isOptional() override { return true; }
 };
-IG_IMPLEMENT_CLASS(qenTestNuggetOptional, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestNuggetOptional, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestNuggetOptional)
 
 class qenTestNuggetBroken : public qenTestNuggetBase {
@@ -93,7 +93,7 @@ class qenTestNuggetBroken : public qenTestNuggetBase {
     return false;
   }
 };
-IG_IMPLEMENT_CLASS(qenTestNuggetBroken, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestNuggetBroken, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestNuggetBroken)
 
 class qenTestFolderNugget : public qenDirectoryOfFilesNugget {
@@ -106,7 +106,7 @@ class qenTestFolderNugget : public qenDirectoryOfFilesNugget {
   }
   const char* getFilePath() override { return getParam(); }
 };
-IG_IMPLEMENT_CLASS(qenTestFolderNugget, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestFolderNugget, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestFolderNugget)
 
 }  // namespace Zez::Qen

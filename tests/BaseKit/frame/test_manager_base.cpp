@@ -13,13 +13,13 @@ namespace Zez::Qen {
 class qenTestMsgWind : public qenMessage {
   IG_DECLARE_CLASS(qenTestMsgWind, qenMessage)
 };
-IG_IMPLEMENT_CLASS(qenTestMsgWind, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestMsgWind, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestMsgWind)
 
 class qenTestMsgTide : public qenMessage {
   IG_DECLARE_CLASS(qenTestMsgTide, qenMessage)
 };
-IG_IMPLEMENT_CLASS(qenTestMsgTide, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestMsgTide, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestMsgTide)
 
 std::vector<std::string>& managerTestEvents() {
@@ -50,7 +50,7 @@ class qenTestHarbourManager : public qenMsgInfoManager {
   using qenMsgInfoManager::registerForMessages;
   using qenMsgInfoManager::unregisterForMessages;
 };
-IG_IMPLEMENT_CLASS(qenTestHarbourManager, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestHarbourManager, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestHarbourManager)
 
 }  // namespace Zez::Qen

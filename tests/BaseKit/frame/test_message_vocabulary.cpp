@@ -14,7 +14,7 @@ class qenTestVocabularyReceiver : public qenMessageReceiver {
   std::vector<igMetaObject*> received;
   void messageHandler(qenMessage* message) override { received.push_back(message->getMeta()); }
 };
-IG_IMPLEMENT_CLASS(qenTestVocabularyReceiver, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestVocabularyReceiver, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestVocabularyReceiver)
 
 }  // namespace Zez::Qen

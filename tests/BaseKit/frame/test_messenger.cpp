@@ -16,19 +16,19 @@ namespace Zez::Qen {
 class qenTestMsgShip : public qenMessage {
   IG_DECLARE_CLASS(qenTestMsgShip, qenMessage)
 };
-IG_IMPLEMENT_CLASS(qenTestMsgShip, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestMsgShip, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestMsgShip)
 
 class qenTestMsgSloop : public qenTestMsgShip {
   IG_DECLARE_CLASS(qenTestMsgSloop, qenTestMsgShip)
 };
-IG_IMPLEMENT_CLASS(qenTestMsgSloop, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestMsgSloop, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestMsgSloop)
 
 class qenTestMsgPort : public qenMessage {
   IG_DECLARE_CLASS(qenTestMsgPort, qenMessage)
 };
-IG_IMPLEMENT_CLASS(qenTestMsgPort, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestMsgPort, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestMsgPort)
 
 std::vector<std::string>& messengerTestEvents() {
@@ -46,7 +46,7 @@ class qenTestReceiver : public qenMessageReceiver {
     if (onMessage) onMessage(message);
   }
 };
-IG_IMPLEMENT_CLASS(qenTestReceiver, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestReceiver, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestReceiver)
 
 }  // namespace Zez::Qen

@@ -24,7 +24,7 @@ class qenTestState : public qenState {
   void end() override { stateTestEvents().push_back("end " + std::to_string(_id)); }
   void update(float) override { stateTestEvents().push_back("update " + std::to_string(_id)); }
 };
-IG_IMPLEMENT_CLASS(qenTestState, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestState, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestState)
 
 // Makes a state for every id but 0.
@@ -38,7 +38,7 @@ class qenTestStateMachine : public qenStateMachine {
     return state;
   }
 };
-IG_IMPLEMENT_CLASS(qenTestStateMachine, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestStateMachine, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestStateMachine)
 
 }  // namespace Zez::Qen

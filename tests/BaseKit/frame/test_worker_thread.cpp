@@ -43,25 +43,25 @@ class qenTestWorkItem : public qenThreadWorkItem {
   }
   void deliverResult() override { workerTestLog().delivered.push_back(tag); }
 };
-IG_IMPLEMENT_CLASS(qenTestWorkItem, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestWorkItem, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestWorkItem)
 
 class qenTestCargo : public igObject {
   IG_DECLARE_CLASS(qenTestCargo, igObject)
 };
-IG_IMPLEMENT_CLASS(qenTestCargo, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestCargo, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestCargo)
 
 class qenTestRum : public qenTestCargo {
   IG_DECLARE_CLASS(qenTestRum, qenTestCargo)
 };
-IG_IMPLEMENT_CLASS(qenTestRum, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestRum, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestRum)
 
 class qenTestSpicedRum : public qenTestRum {
   IG_DECLARE_CLASS(qenTestSpicedRum, qenTestRum)
 };
-IG_IMPLEMENT_CLASS(qenTestSpicedRum, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestSpicedRum, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestSpicedRum)
 
 class qenTestCargoLabel : public qenWrapper {
@@ -70,13 +70,13 @@ class qenTestCargoLabel : public qenWrapper {
   igObject* wrapped = nullptr;
   void setWrappedObject(igObject* object) override { wrapped = object; }
 };
-IG_IMPLEMENT_CLASS(qenTestCargoLabel, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestCargoLabel, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestCargoLabel)
 
 class qenTestRumLabel : public qenTestCargoLabel {
   IG_DECLARE_CLASS(qenTestRumLabel, qenTestCargoLabel)
 };
-IG_IMPLEMENT_CLASS(qenTestRumLabel, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestRumLabel, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestRumLabel)
 
 }  // namespace Zez::Qen

@@ -22,7 +22,7 @@ class qenTestEmailMessage : public qenEmailMessage {
  public:
   using qenEmailMessage::buildCommandLine;
 };
-IG_IMPLEMENT_CLASS(qenTestEmailMessage, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestEmailMessage, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestEmailMessage)
 
 }  // namespace Zez::Qen

@@ -17,7 +17,7 @@
 #include "SqlCapture.h"
 
 namespace Zez::Qen {
-IG_IMPLEMENT_CLASS(qenTestFlogOutput, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestFlogOutput, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestFlogOutput)
 }  // namespace Zez::Qen
 

@@ -13,7 +13,7 @@
 #include "SqlCapture.h"
 
 namespace Zez::Qen {
-IG_IMPLEMENT_CLASS(qenTestSODBOutput, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestSODBOutput, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestSODBOutput)
 }  // namespace Zez::Qen
 

@@ -15,7 +15,7 @@ class qenTestMadlibManager : public qenMadlibManagerBase {
     return list ? list->findMatch(token) : nullptr;
   }
 };
-IG_IMPLEMENT_CLASS(qenTestMadlibManager, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestMadlibManager, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestMadlibManager)
 
 }  // namespace Zez::Qen

@@ -47,7 +47,7 @@ void receive(Zez::Qen::qenContextObj* context, const std::string& bytes) {
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenTestRecordingContext, ModelBase, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_IMPLEMENT_CLASS(qenTestRecordingContext, ModelBaseTests, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenTestRecordingContext)
 
 void qenTestRecordingContext::sendPacket(qenSharedObject*, CPackedData* data, bool reliable,

@@ -4,7 +4,7 @@
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenTestLiveRecord, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestLiveRecord, ModelBaseTests, IG_CONCRETE)
 void qenTestLiveRecord::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(value).def(0);

@@ -48,7 +48,7 @@ class qenCtxTestProxy : public qenSOProxyResolver {
     return answer;
   }
 };
-IG_IMPLEMENT_CLASS(qenCtxTestProxy, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenCtxTestProxy, ModelBaseTests, IG_CONCRETE)
 IG_NO_FIELDS(qenCtxTestProxy)
 }  // namespace Zez::Qen
 

@@ -8,10 +8,10 @@
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenTestCargoList, ModelBase, IG_CONCRETE, IG_DEPENDS(qenTestCargo))
+IG_IMPLEMENT_CLASS(qenTestCargoList, ModelBaseTests, IG_CONCRETE, IG_DEPENDS(qenTestCargo))
 IG_NO_FIELDS(qenTestCargoList)
 
-IG_IMPLEMENT_CLASS(qenTestWatchedCargoList, ModelBase, IG_CONCRETE, IG_DEPENDS(qenTestCargo))
+IG_IMPLEMENT_CLASS(qenTestWatchedCargoList, ModelBaseTests, IG_CONCRETE, IG_DEPENDS(qenTestCargo))
 IG_NO_FIELDS(qenTestWatchedCargoList)
 
 }  // namespace Zez::Qen

@@ -21,7 +21,7 @@ class qenTestEventManager : public qenIServerEventManager {
   }
   void serverEventReserved() override {}
 };
-IG_IMPLEMENT_CLASS(qenTestEventManager, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestEventManager, ModelBaseTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestEventManager)
 
 class qenTestEventReceiver : public qenIServerEventReceiver {
@@ -29,7 +29,7 @@ class qenTestEventReceiver : public qenIServerEventReceiver {
  public:
   void processEvent(qenBaseServerEvent*) override {}
 };
-IG_IMPLEMENT_CLASS(qenTestEventReceiver, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestEventReceiver, ModelBaseTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestEventReceiver)
 
 }  // namespace Zez::Qen

@@ -13,7 +13,7 @@ namespace Zez::Qen {
 class qenTestPurse : public qenPurse {
   IG_DECLARE_CLASS(qenTestPurse, qenPurse)
 };
-IG_IMPLEMENT_CLASS(qenTestPurse, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPurse, ModelBaseTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestPurse)
 
 // Keeps the event lines the purse records.
@@ -32,7 +32,7 @@ class qenTestPurseFlogOutput : public qenFlogOutputHandler {
     return length;
   }
 };
-IG_IMPLEMENT_CLASS(qenTestPurseFlogOutput, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPurseFlogOutput, ModelBaseTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestPurseFlogOutput)
 
 }  // namespace Zez::Qen

@@ -45,7 +45,7 @@ class qenTestIdMapPersistor : public qenSharedObjectPersistor {
     return records.erase({classData ? classData->getDbId() : -1, localId}) ? ErrorCode::None : ErrorCode::NoSuchObject;
   }
 };
-IG_IMPLEMENT_CLASS(qenTestIdMapPersistor, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestIdMapPersistor, ModelBaseTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestIdMapPersistor)
 
 class qenTestIdMapListener : public qenSharedObjectIdMapRequest {
@@ -57,7 +57,7 @@ class qenTestIdMapListener : public qenSharedObjectIdMapRequest {
     heard.push_back("value " + std::to_string(object->getLocalId()));
   }
 };
-IG_IMPLEMENT_CLASS(qenTestIdMapListener, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestIdMapListener, ModelBaseTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestIdMapListener)
 
 }  // namespace Zez::Qen

@@ -5,13 +5,13 @@
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenTestCargo, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestCargo, ModelBaseTests, IG_CONCRETE)
 void qenTestCargo::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(weight).def(0);
 }
 
-IG_IMPLEMENT_CLASS(qenTestShip, ModelBase, IG_CONCRETE, IG_DEPENDS(qenTestCargo))
+IG_IMPLEMENT_CLASS(qenTestShip, ModelBaseTests, IG_CONCRETE, IG_DEPENDS(qenTestCargo))
 void qenTestShip::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(crew).def(0);
@@ -31,26 +31,26 @@ void qenTestShip::fillFieldList(qenSharedMeta* classData) {
   classData->setFieldAsChild(k_escort, false);
 }
 
-IG_IMPLEMENT_CLASS(qenTestTender, ModelBase, IG_CONCRETE, IG_DEPENDS(qenTestShip))
+IG_IMPLEMENT_CLASS(qenTestTender, ModelBaseTests, IG_CONCRETE, IG_DEPENDS(qenTestShip))
 void qenTestTender::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(consort);
   IG_F(motto).def(nullptr);
 }
 
-IG_IMPLEMENT_CLASS(qenTestBattery, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestBattery, ModelBaseTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestBattery)
 
-IG_IMPLEMENT_CLASS(qenTestLantern, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestLantern, ModelBaseTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestLantern)
 
-IG_IMPLEMENT_CLASS(qenTestPlainRecord, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPlainRecord, ModelBaseTests, IG_CONCRETE)
 void qenTestPlainRecord::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(value).def(0);
 }
 
-IG_IMPLEMENT_CLASS(qenTestJournalListener, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestJournalListener, ModelBaseTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestJournalListener)
 
 std::vector<std::string>& qenTestJournalListener::journal() {

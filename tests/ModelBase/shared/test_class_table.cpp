@@ -24,7 +24,7 @@ class qenTestHulk : public qenSharedObject {
   IG_FIELD_ARRAY(igStringRef, crewNames, 2);
   IG_FIELD(int16_t, planks);
 };
-IG_IMPLEMENT_CLASS(qenTestHulk, ModelBase, IG_CONCRETE, IG_DEPENDS(qenTestPlainRecord))
+IG_IMPLEMENT_CLASS(qenTestHulk, ModelBaseTests, IG_CONCRETE, IG_DEPENDS(qenTestPlainRecord))
 void qenTestHulk::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(keel);

@@ -46,7 +46,7 @@ class qenTestMemoryPersistor : public qenSharedObjectPersistor {
     records[{classData->getDbId(), localId}].assign(record->getArray(), record->getArray() + record->getCount());
   }
 };
-IG_IMPLEMENT_CLASS(qenTestMemoryPersistor, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestMemoryPersistor, ModelBaseTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestMemoryPersistor)
 
 // Records the answers of the persistor; may ask again while it is answered.
@@ -65,7 +65,7 @@ class qenTestLoadListener : public qenObjectListener {
   void failedLoad(int64_t id, Error) override { answers.push_back("failed " + std::to_string(id)); }
   void postWrite(int64_t id, qenSharedObject*) override { answers.push_back("written " + std::to_string(id)); }
 };
-IG_IMPLEMENT_CLASS(qenTestLoadListener, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestLoadListener, ModelBaseTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestLoadListener)
 
 // An older layout of a record: a 16-bit rank and a double.
@@ -75,7 +75,7 @@ class qenTestOldLayout : public igObject {
   IG_FIELD(int16_t, rank);
   IG_FIELD(double, bearing);
 };
-IG_IMPLEMENT_CLASS(qenTestOldLayout, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestOldLayout, ModelBaseTests, IG_CONCRETE)
 void qenTestOldLayout::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(rank).def(int16_t{0});

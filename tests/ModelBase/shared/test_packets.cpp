@@ -384,7 +384,7 @@ class qenTestStandInResolver : public qenSOProxyResolver {
     return standIn;
   }
 };
-IG_IMPLEMENT_CLASS(qenTestStandInResolver, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestStandInResolver, ModelBaseTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestStandInResolver)
 }  // namespace Zez::Qen
 

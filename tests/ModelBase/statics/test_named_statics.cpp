@@ -14,7 +14,7 @@ class qenTestPersona : public qenNamedStatic {
  public:
   IG_FIELD(int32_t, age);
 };
-IG_IMPLEMENT_CLASS(qenTestPersona, ModelBase, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPersona, ModelBaseTests, IG_CONCRETE)
 void qenTestPersona::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(age).def(0);

@@ -11,6 +11,7 @@
 namespace {
 
 using n1test::TempFolder;
+using Zez::Qen::MemoryMap;
 using namespace std::string_literals;
 
 std::vector<std::string> g_memoryMapLines;

@@ -7,6 +7,8 @@
 
 namespace {
 
+using Zez::Qen::Version;
+
 TEST(Version, OrdersPartByPart) {
   const Version v(3, 4, 27, 0);
   EXPECT_GT(v, Version(3, 4, 5, 100));  // minor2 decides before build
