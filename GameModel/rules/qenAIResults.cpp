@@ -2,6 +2,7 @@
 
 #include "BaseKit/text/qenString.h"
 #include "GameModel/encounters/qenFollowerAISpawnConfig.h"
+#include "GameModel/rules/qenResultListResult.h"
 #include "NetBase/transport/PackedData.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaEnum.h"
@@ -115,18 +116,13 @@ void qenResTargetList::arkRegisterInitialize() {
 
 void qenResTargetList::pack(CPackedData* data) const {
   if (data == nullptr) return;
-  if (_resultList) {
-    _resultList->pack(data);
-  } else {
-    data->PutUint16(0);
-  }
+  qenResultListResult::packList(_resultList.get(), data);
   qenResult::pack(data);
 }
 
 void qenResTargetList::unpack(CPackedData* data) {
   if (data == nullptr) return;
-  if (!_resultList) _resultList = qenResultList::_instantiateRef();
-  _resultList->unpack(data);
+  qenResultListResult::unpackList(_resultList, data);
   if (data->getReadErrorFlag()) return;
   qenResult::unpack(data);
 }

@@ -3,6 +3,7 @@
 #include "BaseKit/config/qenEnumsMeta.h"
 #include "BaseKit/text/qenString.h"
 #include "GameModel/rules/qenRequirement.h"
+#include "GameModel/rules/qenResultListResult.h"
 #include "NetBase/transport/PackedData.h"
 #include "platform/engine/core/igClassBuilder.h"
 
@@ -40,18 +41,13 @@ void qenExternalResult::setTargetRequirements(qenRequirementList* list) { _targe
 
 void qenExternalResult::pack(CPackedData* data) const {
   if (data == nullptr) return;
-  if (_requirements) {
-    _requirements->pack(data);
-  } else {
-    data->PutUint16(0);
-  }
+  qenResultListResult::packList(_requirements.get(), data);
   qenResult::pack(data);
 }
 
 void qenExternalResult::unpack(CPackedData* data) {
   if (data == nullptr) return;
-  if (!_requirements) _requirements = qenRequirementList::_instantiateRef();
-  _requirements->unpack(data);
+  qenResultListResult::unpackList(_requirements, data);
   if (data->getReadErrorFlag()) return;
   qenResult::unpack(data);
 }
@@ -69,18 +65,13 @@ void qenExternalListResult::arkRegisterInitialize() {
 
 void qenExternalListResult::pack(CPackedData* data) const {
   if (data == nullptr) return;
-  if (_resultList) {
-    _resultList->pack(data);
-  } else {
-    data->PutUint16(0);
-  }
+  qenResultListResult::packList(_resultList.get(), data);
   qenExternalResult::pack(data);
 }
 
 void qenExternalListResult::unpack(CPackedData* data) {
   if (data == nullptr) return;
-  if (!_resultList) _resultList = qenResultList::_instantiateRef();
-  _resultList->unpack(data);
+  qenResultListResult::unpackList(_resultList, data);
   if (data->getReadErrorFlag()) return;
   qenExternalResult::unpack(data);
 }

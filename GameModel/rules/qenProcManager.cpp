@@ -10,7 +10,7 @@
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenProcArguments, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_IMPLEMENT_CLASS(qenProcArguments, GameModel, IG_CONCRETE)
 void qenProcArguments::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(actorNom);
@@ -21,7 +21,7 @@ void qenProcArguments::arkRegisterInitialize() {
   IG_F(result);
 }
 
-IG_IMPLEMENT_CLASS(qenAwardFactionProcArgs, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE, IG_DEPENDS(qenFaction))
+IG_IMPLEMENT_CLASS(qenAwardFactionProcArgs, GameModel, IG_CONCRETE, IG_DEPENDS(qenFaction))
 void qenAwardFactionProcArgs::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(faction);

@@ -24,16 +24,20 @@ std::string describeList(const qenResultList* list) {
   return text(list->getDescription());
 }
 
-void packList(const qenResultList* list, CPackedData* data) {
+template <class List>
+void packList(const List* list, CPackedData* data) {
+  if (data == nullptr) return;
   if (list != nullptr) {
     list->pack(data);
-  } else if (data != nullptr) {
+  } else {
     data->PutUint16(0);
   }
 }
 
-void unpackList(igSmartPointer<qenResultList>& list, CPackedData* data) {
-  if (!list) list = qenResultList::_instantiateRef();
+template <class List>
+void unpackList(igSmartPointer<List>& list, CPackedData* data) {
+  if (data == nullptr) return;
+  if (!list) list = List::_instantiateRef();
   list->unpack(data);
 }
 
@@ -91,9 +95,25 @@ Error qenResultListResult::apply(qenRuleParameters* parameters) {
   return resultListResult::applyList(_results.get(), parameters);
 }
 
-void qenResultListResult::pack(CPackedData* data) const { resultListResult::packList(_results.get(), data); }
+void qenResultListResult::packList(const qenResultList* list, CPackedData* data) {
+  resultListResult::packList(list, data);
+}
 
-void qenResultListResult::unpack(CPackedData* data) { resultListResult::unpackList(_results, data); }
+void qenResultListResult::packList(const qenRequirementList* list, CPackedData* data) {
+  resultListResult::packList(list, data);
+}
+
+void qenResultListResult::unpackList(igSmartPointer<qenResultList>& list, CPackedData* data) {
+  resultListResult::unpackList(list, data);
+}
+
+void qenResultListResult::unpackList(igSmartPointer<qenRequirementList>& list, CPackedData* data) {
+  resultListResult::unpackList(list, data);
+}
+
+void qenResultListResult::pack(CPackedData* data) const { packList(_results.get(), data); }
+
+void qenResultListResult::unpack(CPackedData* data) { unpackList(_results, data); }
 
 bool qenResultListResult::postObjectsInit() { return resultListResult::postObjectsInit(_results.get()); }
 
@@ -152,14 +172,14 @@ void qenRandomResultList::pack(CPackedData* data) const {
   if (data == nullptr) return;
   data->PutInt32(_count);
   data->PutBool(_allowRepeats);
-  resultListResult::packList(_results.get(), data);
+  qenResultListResult::packList(_results.get(), data);
 }
 
 void qenRandomResultList::unpack(CPackedData* data) {
   if (data == nullptr) return;
   _count = data->GetInt32();
   _allowRepeats = data->GetBool();
-  resultListResult::unpackList(_results, data);
+  qenResultListResult::unpackList(_results, data);
 }
 
 bool qenRandomResultList::postObjectsInit() { return resultListResult::postObjectsInit(_results.get()); }
@@ -299,19 +319,13 @@ Error qenPickyResultListResult::apply(qenRuleParameters* parameters) {
 }
 
 void qenPickyResultListResult::pack(CPackedData* data) const {
-  if (data == nullptr) return;
-  if (_reqList) {
-    _reqList->pack(data);
-  } else {
-    data->PutUint16(0);
-  }
+  packList(_reqList.get(), data);
   qenResultListResult::pack(data);
 }
 
 void qenPickyResultListResult::unpack(CPackedData* data) {
   if (data == nullptr) return;
-  if (!_reqList) _reqList = qenRequirementList::_instantiateRef();
-  _reqList->unpack(data);
+  unpackList(_reqList, data);
   if (data->getReadErrorFlag()) return;
   qenResultListResult::unpack(data);
 }

@@ -35,6 +35,13 @@ class qenResultListResult : public qenResult {
   void prefixNames(const char* prefix) override;
   bool postLoadEncounter(qenEncounter* encounter) override;
   igStringRef getDescription() override;
+
+  // An embedded list's wire form, for every kind that carries one: a missing list travels as an
+  // empty one; reading makes the list when missing and appends to it.
+  static void packList(const qenResultList* list, CPackedData* data);
+  static void packList(const qenRequirementList* list, CPackedData* data);
+  static void unpackList(igSmartPointer<qenResultList>& list, CPackedData* data);
+  static void unpackList(igSmartPointer<qenRequirementList>& list, CPackedData* data);
 };
 
 // Runs `_count` entries picked at random, with or without repeats. Not a list result: a type
