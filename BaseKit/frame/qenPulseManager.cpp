@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "NetBase/logger/LogCategories.h"
 #include "NetBase/logger/Logger.h"
@@ -266,15 +267,30 @@ void qenPulseManager::init() {
 void qenPulseManager::cleanup() {
   qenPulseManager* manager = s_instance.get();
   if (manager == nullptr) return;
+  // Pending timers never fire now; their objects are told once the manager is gone, so that
+  // what they hold for the timer can go.
+  std::vector<igSmartPointer<qenPulseObject>> abandoned;
   {
     qplat::ScopedLock lock(manager->_addLock);
+    for (int32_t i = 0; i < manager->_timersToAdd->getCount(); ++i)
+      if (qenTimer* timer = manager->_timersToAdd->get(i)) abandoned.emplace_back(timer->_object);
     manager->_timersToAdd->removeAll();
   }
   {
     qplat::ScopedLock lock(manager->_removalLock);
+    for (int32_t i = 0; i < manager->_timers->getCount(); ++i) {
+      qenTimer* timer = manager->_timers->get(i);
+      if (timer != nullptr && manager->_timerObjectsToRemove->find(timer->_object) < 0)
+        abandoned.emplace_back(timer->_object);
+    }
+    manager->_timers->removeAll();
     manager->_timerObjectsToRemove->removeAll();
   }
+  for (const igSmartPointer<qenPulseObject>& object : abandoned)
+    if (object) object->unmarkTimerRegistration();
   s_instance = nullptr;
+  for (const igSmartPointer<qenPulseObject>& object : abandoned)
+    if (object) object->timerAbandoned();
 }
 
 qenPulseInterval* qenPulseManager::getPulseInterval(uint8_t id) const {

@@ -34,6 +34,8 @@ class qenPulseObject : public igObject {
 
   virtual void pulse(float elapsedSeconds, unsigned char intervalId);
   virtual void timerExpired(float elapsedSeconds);
+  // The pulse manager was cleaned up while this object's timer was pending: it never fires.
+  virtual void timerAbandoned() {}
   virtual void postPulse(unsigned char intervalId);
 
   void markPulseRegistration(uint8_t id);

@@ -131,12 +131,10 @@ float qenDynamicPlacer::getExitRange(qenZoneObject*) {
 float qenDynamicPlacer::getSpawnRange() const { return _placer ? _placer->getVolumeRadius() : 0.0f; }
 
 void qenDynamicPlacer::runProc(const char* name, qenZoneObject* other) {
-  qenProcManagerBase* manager = qenProcManagerBase::getInstance();
-  if (manager == nullptr) return;
   igSmartPointer<qenProcArguments> arguments = qenProcArguments::_instantiateRef();
   arguments->setActorNom(other);
   arguments->setActorAcc(this);
-  manager->runProc(name, arguments.get());
+  qenProcManagerBase::runProcSafe(name, arguments.get());
 }
 
 void qenDynamicPlacer::onEnter(qenZoneObject* other) { runProc("EnterTrigger", other); }

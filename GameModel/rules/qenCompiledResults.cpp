@@ -1,8 +1,10 @@
 #include "GameModel/rules/qenCompiledResults.h"
 
+#include <cstring>
 #include <string>
 
 #include "BaseKit/config/qenXMLObjectFile.h"
+#include "BaseKit/text/qenString.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/GamePaths.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -58,7 +60,9 @@ qenCompiledResults* qenCompiledResultsManager::loadCompiledResults(const char* n
   igSmartPointer<qenCompiledResults> entry = qenCompiledResults::_instantiateRef();
   entry->setListName(listName);
   const std::string path = GetFullPath(kFolder) + "\\" + listName;
-  igSmartPointer<igObject> read = readObjectFromXML(path.c_str(), false);
+  // The name is joined into a data path: it must not leave the folder.
+  const bool outside = std::strpbrk(listName, "\\/:") != nullptr || std::strstr(listName, "..") != nullptr;
+  igSmartPointer<igObject> read = outside ? nullptr : readObjectFromXML(path.c_str(), false);
   if (!read || !read->isOfType(qenResultList::getClassMetaSafe())) {
     NETBASE_LOG(LogSevError, Log::Encounter, "Unable to load compiled results entries from path %s", path.c_str());
     return nullptr;
@@ -69,6 +73,34 @@ qenCompiledResults* qenCompiledResultsManager::loadCompiledResults(const char* n
   if (!_compiledResultsList) _compiledResultsList = qenCompiledResultList::_instantiateRef();
   _compiledResultsList->insertByName(entry.get());
   return entry.get();
+}
+
+IG_IMPLEMENT_CLASS(qenCompiledResultListResult, GameModel, IG_CONCRETE)
+void qenCompiledResultListResult::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(compiledResults).def("");
+}
+
+bool qenCompiledResultListResult::postObjectsInit() {
+  const char* name = _compiledResults.c_str();
+  if (name == nullptr || name[0] == '\0') return false;
+  igSmartPointer<qenCompiledResultsManager> manager = qenCompiledResultsManager::getInstance();
+  if (!manager) return false;
+  // Held: appending to the own list must not free a list that is also the compiled one.
+  igSmartPointer<qenResultList> compiled(manager->computeResultList(name));
+  if (!compiled) {
+    NETBASE_LOG(LogSevAssert, Log::Result, "Unable to find compiled result list %s", name);
+    return false;
+  }
+  if (!_results) _results = qenResultList::_instantiateRef();
+  const int32_t count = compiled->getCount();
+  for (int32_t i = 0; i < count; ++i) _results->append(compiled->get(i));
+  return qenResultListResult::postObjectsInit();
+}
+
+igStringRef qenCompiledResultListResult::getDescription() {
+  const char* name = _compiledResults.c_str();
+  return igStringRef(static_cast<const char*>(qenString::format("Execute compiled result list %s", name ? name : "")));
 }
 
 }  // namespace Zez::Qen

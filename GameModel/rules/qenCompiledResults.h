@@ -3,7 +3,7 @@
 // name-ordered list of loaded entries and the manager that loads them. Effect templates hold the
 // entries their start, finish and interruption name.
 #include "BaseKit/text/qenKeyObjectList.h"
-#include "GameModel/rules/qenResult.h"
+#include "GameModel/rules/qenResultListResult.h"
 #include "platform/engine/core/igStringRef.h"
 
 namespace Zez::Qen {
@@ -11,7 +11,6 @@ namespace Zez::Qen {
 class qenSharedObject;
 
 // One loaded list under its name.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCompiledResults : public igObject {
   IG_DECLARE_CLASS(qenCompiledResults, igObject)
 
@@ -29,7 +28,6 @@ class qenCompiledResults : public igObject {
 };
 
 // The loaded entries in name order, letter case ignored.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCompiledResultList : public qenTStringKeyObjectList<qenCompiledResults> {
   IG_DECLARE_CLASS(qenCompiledResultList, qenTStringKeyObjectList<qenCompiledResults>)
 
@@ -38,7 +36,6 @@ class qenCompiledResultList : public qenTStringKeyObjectList<qenCompiledResults>
   int32_t insertByName(qenCompiledResults* entry);
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCompiledResultsManager : public igObject {
   IG_DECLARE_CLASS(qenCompiledResultsManager, igObject)
 
@@ -56,7 +53,8 @@ class qenCompiledResultsManager : public igObject {
   // The named list, loaded when it is not yet; null when it cannot be had.
   qenResultList* computeResultList(const char* name);
   // Reads the named file now and files a new entry (a second load of a name adds a second
-  // entry); null, and nothing remembered, when the file holds no result list.
+  // entry); null, and nothing remembered, when the file holds no result list. A name is a file
+  // of the folder: one holding '\\', '/', ':' or ".." is refused.
   qenCompiledResults* loadCompiledResults(const char* name);
 
   static igSmartPointer<qenCompiledResultsManager> s_pInstance;
@@ -64,6 +62,20 @@ class qenCompiledResultsManager : public igObject {
  private:
   // Only what is loaded already.
   qenCompiledResults* findResultList(const char* name) const;
+};
+
+// Stands for a named compiled list inside another list: post-initialisation appends the named
+// list's entries to its own (shared, not copied), on every call. The name never travels.
+class qenCompiledResultListResult : public qenResultListResult {
+  IG_DECLARE_CLASS(qenCompiledResultListResult, qenResultListResult)
+
+ public:
+  IG_FIELD(igStringRef, compiledResults);
+  IG_GETSET(compiledResults, CompiledResults)
+
+  // False without a name, a manager or the named list.
+  bool postObjectsInit() override;
+  igStringRef getDescription() override;
 };
 
 }  // namespace Zez::Qen

@@ -94,12 +94,6 @@ void qenResult::unpack(CPackedData* data) { parseOdlObject(this, data, nullptr);
 
 // --- lists ------------------------------------------------------------------------------------------
 
-IG_IMPLEMENT_CLASS(qenProcResult, GameModel, IG_CONCRETE)
-void qenProcResult::arkRegisterInitialize() {
-  igFieldBuilder<Self> f;
-  IG_F(runOnSelf).def(false);
-}
-
 IG_IMPLEMENT_CLASS(qenResultList, GameModel, IG_CONCRETE | IG_ELEMENT(qenResult))
 IG_NO_FIELDS(qenResultList)
 

@@ -87,17 +87,6 @@ class qenResult : public igObject {
   virtual bool postLoadEncounter(qenEncounter*) { return true; }
 };
 
-// A result an equipped item carries, run on its wearer or on the wearer's target.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenProcResult : public qenResult {
-  IG_DECLARE_CLASS(qenProcResult, qenResult)
-
- public:
-  IG_FIELD(bool, runOnSelf);
-
-  IG_GETSET(runOnSelf, RunOnSelf)
-};
-
 // Results in order. On the wire: a 16-bit count, then per result its class name as a packed
 // string and the result's own pack.
 class qenResultList : public igTObjectList<qenResult> {

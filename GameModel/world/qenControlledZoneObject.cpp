@@ -10,6 +10,7 @@
 #include "GameModel/ai/qenAPFParameters.h"
 #include "GameModel/items/qenContainer.h"
 #include "GameModel/rooms/qenRoom.h"
+#include "GameModel/rules/qenProcManager.h"
 #include "GameModel/world/qenRoomMgrBase.h"
 #include "GameModel/world/qenWorldMap.h"
 #include "ModelBase/shared/qenSharedMeta.h"

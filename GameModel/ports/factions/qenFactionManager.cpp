@@ -1,6 +1,8 @@
 #include "GameModel/ports/factions/qenFactionManager.h"
 
+#include "ModelBase/shared/SharedObjectManager.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "platform/os/Crt.h"
 
 namespace Zez::Qen {
 
@@ -69,5 +71,19 @@ void qenFactionManager::arkRegisterInitialize() {
 }
 
 igSmartPointer<qenFactionManager> qenFactionManager::sm_manager;
+
+qenFaction* qenFactionManager::findFaction(const char* name) const {
+  if (name == nullptr || name[0] == '\0') return nullptr;
+  if (g_pObjectManager != nullptr) {
+    const igSmartPointer<qenSharedObject> found = qenNamedStatic::findByName(qenFaction::getClassMetaSafe(), name);
+    return qenFaction::dynamicCast(found.get());
+  }
+  for (int32_t i = 0; _factions && i < _factions->getCount(); ++i) {
+    qenFaction* faction = _factions->get(i);
+    const char* factionName = faction != nullptr ? faction->getName() : nullptr;
+    if (factionName != nullptr && qplat::_stricmp(factionName, name) == 0) return faction;
+  }
+  return nullptr;
+}
 
 }  // namespace Zez::Qen

@@ -61,6 +61,10 @@ class qenFactionManager : public igObject {
   IG_GET(factions, Factions)
   IG_GETSET(config, Config)
 
+  // The faction of that name: by its named-static id while an object manager exists, else by
+  // a search over the names ignoring case; null for none.
+  qenFaction* findFaction(const char* name) const;
+
   // The process's manager, or null.
   static igSmartPointer<qenFactionManager> sm_manager;
   // The manager's configuration, or null without either.

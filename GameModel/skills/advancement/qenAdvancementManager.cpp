@@ -233,11 +233,9 @@ void qenAdvancementManager::setLevel(qenCharacter* character, qenControlledZoneO
     if (points < 0) character->removeFunds(-points, currency, "leveldown");
   }
   if (character->isPlayer()) {
-    if (qenProcManagerBase* procs = qenProcManagerBase::getInstance()) {
-      igSmartPointer<qenProcArguments> arguments = qenProcArguments::_instantiateRef();
-      arguments->setActorNom(zoneObject);
-      procs->runProc("PostLevelChange", arguments.get());
-    }
+    igSmartPointer<qenProcArguments> arguments = qenProcArguments::_instantiateRef();
+    arguments->setActorNom(character);
+    qenProcManagerBase::runProcSafe("PostLevelChange", arguments.get());
     qenFlogger::flogf("level_gained", character->getLocalId(), "%d", newLevel);
   }
   if (newLevel <= oldLevel) return;

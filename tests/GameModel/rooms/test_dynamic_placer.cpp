@@ -25,8 +25,8 @@ class qenRecordingProcManager : public qenProcManagerBase {
  public:
   struct Run {
     std::string name;
-    qenZoneObject* nom;
-    qenZoneObject* acc;
+    igObject* nom;
+    igObject* acc;
   };
   std::vector<Run> runs;
   bool runProc(const char* name, qenProcArguments* arguments) override {

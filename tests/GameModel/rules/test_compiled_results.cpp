@@ -16,6 +16,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/BaseKit/MetaMapScope.h"
 #include "tests/BaseKit/TempDir.h"
+#include "tests/GameModel/rules/RuleTestSupport.h"
 #include "tests/GameModel/triggers/TriggerTestSupport.h"
 
 using namespace Zez;
@@ -33,6 +34,7 @@ class CompiledResults : public ::testing::Test {
     manager = qenCompiledResultsManager::_instantiateRef();
   }
   void TearDown() override {
+    qenCompiledResultsManager::cleanup();
     scope.reset();
     metaMap.reset();
   }
@@ -108,6 +110,51 @@ TEST_F(CompiledResults, AMissingOrWrongFileGivesNothingAndIsTriedAgainAnEmptyLis
   EXPECT_TRUE(LogCapture::contains("Result list of zero for empty.xml"));
 }
 
+TEST_F(CompiledResults, ANameThatWouldLeaveTheFolderIsRefusedWithoutReadingAnything) {
+  // A list one folder up that a crafted name could reach.
+  igSmartPointer<qenResultList> outside = qenResultList::_instantiateRef();
+  ASSERT_TRUE(writeObjectToXML(outside.get(), dir.file("data/server/secret.xml").c_str()));
+  writeList("plain.xml", 1);
+  for (const char* name : {"..\\secret.xml", "../secret.xml", "sub\\plain.xml", "c:plain.xml", "a..b"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(manager->computeResultList(name), nullptr);
+    EXPECT_TRUE(LogCapture::contains("Unable to load compiled results entries from path " + fullPath(name)))
+        << LogCapture::dump();
+  }
+  EXPECT_EQ(manager->getCompiledResultsList()->getCount(), 0);
+  EXPECT_NE(manager->computeResultList("plain.xml"), nullptr);
+}
+
+TEST_F(CompiledResults, AListResultAppendsTheNamedListsEntriesOnEveryPostInitialisation) {
+  writeList("ambush.xml", 2);
+  qenCompiledResultsManager::s_pInstance = manager;
+  igSmartPointer<qenCompiledResultListResult> result = qenCompiledResultListResult::_instantiateRef();
+  igSmartPointer<qenTestTriggerResult> own = qenTestTriggerResult::_instantiateRef();
+  result->getResults()->append(own.get());
+  result->setCompiledResults("AMBUSH.xml");
+  EXPECT_TRUE(result->postObjectsInit());
+  qenResultList* compiled = manager->computeResultList("ambush.xml");
+  ASSERT_EQ(result->getResults()->getCount(), 3);
+  EXPECT_EQ(result->getResults()->get(0), own.get());
+  EXPECT_EQ(result->getResults()->get(1), compiled->get(0)) << "shared, not copied";
+  EXPECT_EQ(result->getResults()->get(2), compiled->get(1));
+  EXPECT_TRUE(result->postObjectsInit());
+  EXPECT_EQ(result->getResults()->getCount(), 5);
+  EXPECT_EQ(ruleText(result->getDescription()), "Execute compiled result list AMBUSH.xml");
+
+  igSmartPointer<qenCompiledResultListResult> unnamed = qenCompiledResultListResult::_instantiateRef();
+  EXPECT_FALSE(unnamed->postObjectsInit());
+  EXPECT_EQ(unnamed->getResults()->getCount(), 0);
+  igSmartPointer<qenCompiledResultListResult> missing = qenCompiledResultListResult::_instantiateRef();
+  missing->setCompiledResults("missing.xml");
+  EXPECT_FALSE(missing->postObjectsInit());
+  EXPECT_TRUE(LogCapture::contains("Unable to find compiled result list missing.xml"));
+  EXPECT_EQ(missing->apply(nullptr), ErrorCode::None) << "an empty list applies nothing and succeeds";
+
+  qenCompiledResultsManager::cleanup();
+  EXPECT_FALSE(result->postObjectsInit()) << "no manager";
+}
+
 TEST_F(CompiledResults, TheProcessInstanceIsMadeOnceAndDroppedByCleanup) {
   qenCompiledResultsManager::initialize();
   igSmartPointer<qenCompiledResultsManager> made = qenCompiledResultsManager::getInstance();
@@ -132,6 +179,11 @@ TEST(CompiledResultsRegistration, EveryClassHasItsBaseAndFields) {
        "igObject",
        false,
        {"_compiledResultsList:igObjectRefMetaField"}},
+      {&qenCompiledResultListResult::getClassMetaSafe,
+       "qenCompiledResultListResult",
+       "qenResultListResult",
+       false,
+       {"_compiledResults:igStringMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
   igSmartPointer<qenCompiledResults> entry = qenCompiledResults::_instantiateRef();

@@ -8,6 +8,7 @@
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "ControlledTestSupport.h"
 #include "GameModel/items/qenContainer.h"
+#include "GameModel/rules/qenProcManager.h"
 
 using namespace Zez;
 using namespace Zez::Qen;

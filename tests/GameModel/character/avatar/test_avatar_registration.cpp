@@ -123,7 +123,6 @@ TEST(AvatarRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        "qenTimestampedSharedObject",
        true,
        {"_maxEnergy:igFloatMetaField", "_energyRecoveryRateMult:igFloatMetaField"}},
-      {&qenProcResult::getClassMetaSafe, "qenProcResult", "qenResult", false, {"_runOnSelf:igBoolMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 }
