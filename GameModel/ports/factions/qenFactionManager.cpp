@@ -21,6 +21,11 @@ void qenFactionManagerConfig::arkRegisterInitialize() {
   IG_F(spNationalFaction).def("");
   IG_F(frNationalFaction).def("");
   IG_F(piNationalFaction).def("");
+  IG_F(brFaction).def("");
+  IG_F(spFaction).def("");
+  IG_F(frFaction).def("");
+  IG_F(piFaction).def("");
+  IG_F(duFaction).def("");
 }
 
 void qenFactionManagerConfig::setRepThresholds(float celebrated, float loved, float liked, float neutral,
@@ -69,5 +74,12 @@ void qenFactionManager::arkRegisterInitialize() {
 }
 
 igSmartPointer<qenFactionManager> qenFactionManager::sm_manager;
+
+const char* qenFactionManagerConfig::getNationFactions(qenEnums::Nation nation) const {
+  const igStringRef* names[] = {&_brFaction, &_spFaction, &_frFaction, &_piFaction, &_duFaction};
+  if (nation < qenEnums::ENGLAND || nation > qenEnums::DUTCH) return "";
+  const char* name = names[nation]->c_str();
+  return name ? name : "";
+}
 
 }  // namespace Zez::Qen
