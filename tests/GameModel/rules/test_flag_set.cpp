@@ -110,9 +110,10 @@ TEST_F(FlagSetTest, TheGroupsWordsTravelAsACountAndOneBlock) {
     std::string full;
     std::string empty;
   } cases[] = {
-      {false, std::string("\x02\x00", 2) + words, std::string("\x00\x00", 2)},
-      {true, std::string("\x64\x02\x00\x68\x08\x00\x00\x00", 8) + words,
-       std::string("\x64\x00\x00\x68\x00\x00\x00\x00", 8)},
+      // The packet's header byte first: 1 when values carry their type tags.
+      {false, std::string("\x00\x02\x00", 3) + words, std::string("\x00\x00\x00", 3)},
+      {true, std::string("\x01\x64\x02\x00\x68\x08\x00\x00\x00", 9) + words,
+       std::string("\x01\x64\x00\x00\x68\x00\x00\x00\x00", 9)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tagged ? "tagged" : "untagged");
@@ -127,7 +128,6 @@ TEST_F(FlagSetTest, TheGroupsWordsTravelAsACountAndOneBlock) {
     igSmartPointer<qenFlagGroup> copy = qenFlagGroup::_instantiateRef();
     copy->init(wide);
     CPackedData in(c.full.data(), static_cast<int>(c.full.size()));
-    in.setDebug(c.tagged);
     EXPECT_TRUE(copy->preParsePacket(&in, qenEnums::PACKET_UPDATE));
     EXPECT_EQ(in.GetGetIndex(), c.full.size());
     EXPECT_TRUE(copy->getFlagValue("f33") && copy->getFlagValue("f39") && copy->getFlagValue("f0"));
@@ -135,7 +135,6 @@ TEST_F(FlagSetTest, TheGroupsWordsTravelAsACountAndOneBlock) {
 
     // An update with no words leaves every flag clear.
     CPackedData none(c.empty.data(), static_cast<int>(c.empty.size()));
-    none.setDebug(c.tagged);
     copy->preParsePacket(&none, qenEnums::PACKET_UPDATE);
     EXPECT_EQ(none.GetGetIndex(), c.empty.size());
     EXPECT_EQ(copy->getBitMask()->getWordCount(), 0);
@@ -145,7 +144,7 @@ TEST_F(FlagSetTest, TheGroupsWordsTravelAsACountAndOneBlock) {
   }
 
   // A block cut short reads as zeros and the message counts as ended.
-  const std::string cut = std::string("\x02\x00\x01\x00\x00\x00", 6);
+  const std::string cut = std::string("\x00\x02\x00\x01\x00\x00\x00", 7);
   igSmartPointer<qenFlagGroup> group = qenFlagGroup::_instantiateRef();
   group->init(wide);
   CPackedData in(cut.data(), static_cast<int>(cut.size()));

@@ -157,8 +157,8 @@ TEST_F(ItemRulesTest, AnAwardStopsAtARefusalUnlessForcedAndSkipsWhatIsOwned) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.refusal) + (c.forced ? " forced" : ""));
-    igSmartPointer<qenResItem> award =
-        c.forced ? igSmartPointer<qenResItem>(qenResItemForce::_instantiateRef()) : qenResItem::_instantiateRef();
+    igSmartPointer<qenResItem> award = qenResItem::_instantiateRef();
+    if (c.forced) award = fresh<qenResItemForce>().get();
     award->setObjectKey("@qenInventoryType:Rum");
     award->setCount(3);
     hold->refusal = c.refusal;
@@ -187,7 +187,7 @@ TEST_F(ItemRulesTest, AnAwardStopsAtARefusalUnlessForcedAndSkipsWhatIsOwned) {
   EXPECT_EQ(fit->validateAndTest(context.get()), ErrorCode::InsufficientSpace);
   hold->room = 4;
   EXPECT_EQ(fit->validateAndTest(context.get()), ErrorCode::None);
-  EXPECT_EQ(qenResItemForce::_instantiateRef()->getIntrinsicRequirement().get(), nullptr);
+  EXPECT_EQ(fresh<qenResItemForce>()->getIntrinsicRequirement().get(), nullptr);
 
   igSmartPointer<qenResItem> nothing = qenResItem::_instantiateRef();
   nothing->setObjectKey("@qenInventoryType:Ghost");
@@ -206,7 +206,7 @@ TEST_F(ItemRulesTest, ASkillIsGivenAsASkillAndAZonePlayerHearsOfTheAward) {
 
   igSmartPointer<qenTestZonePlayerContext> zone = qenTestZonePlayerContext::_instantiateRef();
   zone->setCharacter(character.get());
-  zone->player = qenTestRuleHold::_instantiateRef();  // any object stands for the player
+  zone->player = fresh<qenTestRuleHold>().get();  // any object stands for the player
   igSmartPointer<qenSkillType> gunnery = skill("Gunnery");
   igSmartPointer<qenResItem> teach = qenResItem::_instantiateRef();
   teach->setObjectKey("@qenSkillType:Gunnery");

@@ -76,7 +76,7 @@ TEST_F(PropertyRulesTest, EveryKindHasItsSideAndOnlyTheCharactersFourAreReachabl
     ASSERT_EQ(set->apply(context.get()), ErrorCode::None);
     EXPECT_EQ(registry->getEntryValue("marker"), value);
   }
-  auto zone = qenReqZoneProperty::_instantiateRef();
+  igSmartPointer<qenReqZoneProperty> zone = qenReqZoneProperty::_instantiateRef();
   EXPECT_EQ(zone->getRequirementType(), REQ_ZONE);
   EXPECT_EQ(zone->validate(context.get()), ErrorCode::RequirementInvalid);
   zone->setProperty("storm");
@@ -179,7 +179,7 @@ TEST_F(PropertyRulesTest, DescriptionsNameRegistryPropertyAndTail) {
   auto age = make<qenReqPropertyAge>(qenEnums::PR_RMT, "t");
   age->setCompareValue(60);
   age->setNonPropertyAge(5);
-  auto zone = qenReqZoneProperty::_instantiateRef();
+  igSmartPointer<qenReqZoneProperty> zone = qenReqZoneProperty::_instantiateRef();
   zone->setProperty("fog");
   auto set = make<qenResSetProperty>(qenEnums::PR_ACCOUNT, "x");
   set->setNewValue(-4);
