@@ -21,6 +21,7 @@
 #include "GameModel/skills/qenSkillType.h"
 #include "GameModel/world/qenRoomMgrBase.h"
 #include "NetBase/logger/Logger.h"
+#include "GameModel/rules/qenRuleText.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaEnum.h"
 #include "platform/engine/core/igStringRefList.h"
@@ -30,9 +31,8 @@ namespace Zez::Qen {
 
 namespace characterRequirements {
 
-const char* textOf(const igStringRef& text) { return text.c_str() ? text.c_str() : ""; }
-const char* textOf(const char* text) { return text ? text : ""; }
-igStringRef text(const qenString& formatted) { return igStringRef(static_cast<const char*>(formatted)); }
+using ruleText::text;
+using ruleText::textOf;
 
 const qenCharacter* characterOf(const qenRuleParameters* parameters) {
   return parameters ? parameters->getCharacter() : nullptr;

@@ -18,6 +18,7 @@
 #include "GameModel/rules/qenRuleParameters.h"
 #include "GameModel/ships/combat/qenCooldownTracker.h"
 #include "GameModel/ships/views/qenCombatantView.h"
+#include "GameModel/rules/qenRuleText.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaEnum.h"
 
@@ -25,8 +26,8 @@ namespace Zez::Qen {
 
 namespace characterRewards {
 
-const char* textOf(const igStringRef& text) { return text.c_str() ? text.c_str() : ""; }
-igStringRef text(const qenString& formatted) { return igStringRef(static_cast<const char*>(formatted)); }
+using ruleText::text;
+using ruleText::textOf;
 
 qenCharacter* characterOf(const qenRuleParameters* parameters) {
   return parameters ? parameters->getCharacter() : nullptr;

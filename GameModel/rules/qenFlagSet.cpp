@@ -9,15 +9,15 @@
 #include "NetBase/logger/Logger.h"
 #include "NetBase/transport/PackedData.h"
 #include "platform/engine/core/igBitMask.h"
+#include "GameModel/rules/qenRuleText.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
 
 namespace flagGroup {
 
-const char* textOf(const igStringRef& text) { return text.c_str() ? text.c_str() : ""; }
-const char* textOf(const char* text) { return text ? text : ""; }
-bool isSet(const igStringRef& text) { return text.c_str() != nullptr && text.c_str()[0] != '\0'; }
+using ruleText::isSet;
+using ruleText::textOf;
 
 }  // namespace flagGroup
 

@@ -6,12 +6,7 @@
 
 #include "GameModel/rules/qenRequirement.h"
 #include "GameModel/rules/qenResult.h"
-
-namespace Zez {
-inline namespace Core {
-class igStringRefList;
-}
-}  // namespace Zez
+#include "platform/engine/core/igStringRefList.h"
 
 namespace Zez::Qen {
 

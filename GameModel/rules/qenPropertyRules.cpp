@@ -4,6 +4,7 @@
 #include "GameModel/character/qenZoneProperty.h"
 #include "GameModel/rules/qenRuleParameters.h"
 #include "NetBase/util/SharedTools.h"
+#include "GameModel/rules/qenRuleText.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaEnum.h"
 
@@ -11,7 +12,8 @@ namespace Zez::Qen {
 
 namespace propertyRules {
 
-const char* textOf(const igStringRef& text) { return text.c_str() ? text.c_str() : ""; }
+using ruleText::text;
+using ruleText::textOf;
 
 // Kinds above PR_LANDMARK are held on the zone side.
 bool isZoneSide(qenEnums::PROPREG_TYPE kind) { return kind > qenEnums::PR_LANDMARK; }
@@ -36,8 +38,6 @@ int32_t valueOf(const qenRuleParameters* parameters, qenEnums::PROPREG_TYPE kind
   const qenPropertyRegistry* registry = registryOf(parameters, kind);
   return registry ? registry->getEntryValue(textOf(name)) : 0;
 }
-
-igStringRef text(const qenString& formatted) { return igStringRef(static_cast<const char*>(formatted)); }
 
 }  // namespace propertyRules
 

@@ -279,6 +279,26 @@ TEST_F(CharacterRequirementsTest, CooldownsPlayersGendersAndPrivileges) {
     EXPECT_EQ(gender->validateAndTest(context.get()), expected) << wanted;
   }
 
+  igSmartPointer<qenReqCareer> career = qenReqCareer::_instantiateRef();
+  career->setCareer(qenEnums::CAREER_PRIVATEER);
+  character->getCaptainInfo()->setCareer(qenEnums::CAREER_NAVY);
+  EXPECT_EQ(career->validateAndTest(context.get()), ErrorCode::WrongCareer);
+  character->getCaptainInfo()->setCareer(qenEnums::CAREER_PRIVATEER);
+  EXPECT_EQ(career->validateAndTest(context.get()), ErrorCode::None);
+  EXPECT_EQ(career->validate(empty.get()), ErrorCode::RequirementInvalid);
+  EXPECT_EQ(argumentOf(career.get(), context.get(), "REQVALUE"), "requirements^CAREER_PRIVATEER");
+
+  // The archetype is the controlled ship's; a ship without constants has none.
+  igSmartPointer<qenReqArchetype> archetype = qenReqArchetype::_instantiateRef();
+  archetype->setArchetype(qenEnums::ARCH_TANK);
+  EXPECT_EQ(archetype->validate(context.get()), ErrorCode::RequirementInvalid) << "no ship";
+  igSmartPointer<qenTestRuleShip> ship = qenTestRuleShip::_instantiateRef();
+  context->setControlledObj(ship.get());
+  EXPECT_EQ(archetype->validateAndTest(context.get()), ErrorCode::WrongArchetype);
+  archetype->setNegated(true);
+  EXPECT_EQ(archetype->validateAndTest(context.get()), ErrorCode::None);
+  context->setControlledObj(nullptr);
+
   igSmartPointer<qenReqPrivilege> privilege = qenReqPrivilege::_instantiateRef();
   EXPECT_EQ(privilege->validate(context.get()), ErrorCode::RequirementInvalid);
   privilege->setPrivilege("GM");
