@@ -188,6 +188,28 @@ TEST_F(FlagSetTest, AStoredGroupFollowsItsEnumerationAndKeepsItsFlags) {
   EXPECT_EQ(orphan->getEnum(), nullptr);
 }
 
+TEST_F(FlagSetTest, APeerCreatesTheGroupWithItsWordsAndTheNewCountOfItsEnumeration) {
+  // A group this process never entered in its manager, so that a peer's copy can be.
+  igSmartPointer<qenFlagGroup> sender = qenFlagGroup::_instantiateRef();
+  sender->setLocalId(42);
+  sender->init(qenSoftEnum::findEnum("mission"));
+  sender->setFlagValue("c", true);
+  CPackedData* built = sender->buildCreatePacket(nullptr);
+  ASSERT_NE(built, nullptr);
+
+  // The receiving side's enumeration has gained names.
+  qenSoftEnum::init(false);
+  wideEnum("mission", 33);
+  std::vector<char> storage;
+  auto create = receive(*built, storage);
+  auto* received = qenFlagGroup::dynamicCast(qenSharedObject::createFromPacket(create.get()));
+  ASSERT_NE(received, nullptr);
+  EXPECT_STREQ(received->getEnumName(), "mission");
+  EXPECT_EQ(received->getBitMask()->getWordCount(), 2);
+  EXPECT_TRUE(received->getFlagValue("f2"));
+  EXPECT_EQ(received->getAbsoluteSetFlagCount(), 1);
+}
+
 TEST_F(FlagSetTest, TheRuleKindsTestAndSetTheContextsFlags) {
   igSmartPointer<qenRuleParameters> context = qenRuleParameters::_instantiateRef();
   igSmartPointer<qenRuleParameters> none = qenRuleParameters::_instantiateRef();
