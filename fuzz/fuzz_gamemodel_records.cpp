@@ -39,6 +39,9 @@
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "GameModel/missions/qenMissionQualifier.h"
 #include "GameModel/rules/qenReqCompound.h"
+#include "GameModel/rules/qenFlagSet.h"
+#include "BaseKit/text/qenSoftEnum.h"
+#include "platform/engine/core/igStringRefList.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "GameModel/character/qenAccolade.h"
 #include "GameModel/skills/qenSkillType.h"
@@ -144,6 +147,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {58, &qenSkillUnit::getClassMetaSafe},
     {59, &qenAccoladeType::getClassMetaSafe},
     {60, &qenAccoladeUnit::getClassMetaSafe},
+    {90, &qenFlagGroup::getClassMetaSafe},
+    {91, &qenFlagGroupList::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -153,6 +158,11 @@ void registerFuzzRecordClassesOnce() {
     for (const FuzzRecordClass& c : kFuzzRecordClasses) {
       qenSharedObject::registerClass(c.dbId, c.meta(), qenEnums::Unknown_Server, qenEnums::Unknown_Server);
     }
+    // Flag groups attach to their enumeration by name; one a record may name.
+    qenSoftEnum::init(false);
+    igSmartPointer<igStringRefList> flags = igSmartPointer<igStringRefList>::adopt(igStringRefList::_instantiate());
+    for (const char* flag : {"convoy", "escort", "smuggle"}) flags->append(flag);
+    qenSoftEnum::createFromStrings("mission", flags.get());
     // Stored effects find their templates by name; one of each kind a record may name.
     qenGameEffectManager::init();
     igSmartPointer<qenGameEffectTemplate> plain = qenGameEffectTemplate::_instantiateRef();

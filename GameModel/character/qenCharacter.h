@@ -225,6 +225,7 @@ class qenCharacter : public qenSharedObject {
   IG_GET(nextContainerID, NextContainerID)
   IG_GET(landmarkGoverned, LandmarkGoverned)
   IG_GETSET(newCharacter, NewCharacter)
+  IG_GETSET(dbRewardMult, DbRewardMult)
   IG_GET(societyFeatures, SocietyFeatures)
   void setLeakPointer(qenCharacterLeaker* holder);
   void setNationalFactionFunctor(qenNationalFactionFunctorBase* functor);

@@ -10,6 +10,7 @@
 
 #include "BaseKit/config/qenEnumsMeta.h"
 #include "BaseKit/logging/qenFlogger.h"
+#include "BaseKit/text/qenSoftEnum.h"
 #include "BaseKit/text/qenString.h"
 #include "BaseKit/text/qenStringKeyManager.h"
 #include "GameModel/character/qenAdvancement.h"
@@ -20,6 +21,7 @@
 #include "ModelBase/shared/SharedObjectManager.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/SharedTools.h"
+#include "platform/engine/core/igBitMask.h"
 
 namespace Zez::Qen {
 
@@ -492,12 +494,14 @@ void qenCharacter::generateReport(qenStringBuffer& buffer, const qenRuleParamete
 
   w.line("\tFlag Set:\n");
   bool anyGroup = false;
-  for (const qenFlagSet::Group& group : _flagSet ? _flagSet->getGroups() : std::vector<qenFlagSet::Group>{}) {
-    if (group.flags.empty()) continue;
+  for (int g = 0; _flagSet && g < _flagSet->getGroupCount(); ++g) {
+    const qenFlagGroup* group = _flagSet->getGroup(g);
+    const qenSoftEnum* values = group ? group->getEnum() : nullptr;
+    if (values == nullptr || values->getEnumCount() == 0) continue;
     anyGroup = true;
-    w.line("%s%s:\n", "\t\t", group.name.c_str());
-    for (const auto& [flag, set] : group.flags)
-      if (set) w.line("%s\t%s\n", "\t\t", flag.c_str());
+    w.line("%s%s:\n", "\t\t", group->getEnumName());
+    for (int n = 0; n < values->getEnumCount(); ++n)
+      if (group->getBitMask() && group->getBitMask()->getBit(n)) w.line("%s\t%s\n", "\t\t", values->getEnumName(n));
   }
   if (!anyGroup) w.empty("\t\t");
 

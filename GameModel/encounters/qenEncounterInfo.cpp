@@ -17,6 +17,7 @@ void qenEncounterInfo::arkRegisterInitialize() {
   IG_F(locationKey).def("");
   IG_F(isTown);
   IG_F(allowFactionChanges);
+  IG_F(landmarkOwner).def(qenEnums::UNKNOWN_NATION);
 }
 
 IG_IMPLEMENT_CLASS(qenSideInfo, GameModel, IG_CONCRETE)

@@ -23,6 +23,7 @@ class qenEncounterInfo : public igObject {
   IG_FIELD(igStringRef, locationKey);
   IG_FIELD(bool, isTown);
   IG_FIELD(bool, allowFactionChanges);
+  IG_FIELD(qenEnums::Nation, landmarkOwner);  // the nation owning the zone's port
 
   IG_GETSET(encounterName, EncounterName)
   IG_GETSET(areaName, AreaName)
@@ -34,6 +35,7 @@ class qenEncounterInfo : public igObject {
   IG_GETSET(locationKey, LocationKey)
   IG_GETSET(isTown, IsTown)
   IG_GETSET(allowFactionChanges, AllowFactionChanges)
+  IG_GETSET(landmarkOwner, LandmarkOwner)
 };
 
 // One side of an encounter. Until the encounter runtime gives sides their relations, a side is

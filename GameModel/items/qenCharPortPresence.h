@@ -80,6 +80,10 @@ class qenCharPortPresenceList : public qenSharedObjectList<qenCharPortPresence> 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenLootBox : public qenContainer {
   IG_DECLARE_CLASS(qenLootBox, qenContainer)
+
+ public:
+  // No package waits in it.
+  bool isEmpty() const { return getItemCount() == 0; }
 };
 
 // The items of a reward; `validateItems` drops empty entries.

@@ -96,6 +96,10 @@ void qenInventoryUnit::arkRegisterInitialize() {
   IG_F(cargoType);
 }
 
+Error qenInventoryUnit::canDestroy(const qenRuleParameters*, bool) const {
+  return _cargoType && !_cargoType->_canDestroy ? ErrorCode::Generic : ErrorCode::None;
+}
+
 qenContainer* qenInventoryUnit::findContainer() const {
   for (qenSharedObject* up = getParent(); up != nullptr; up = up->getParent()) {
     if (qenContainer* container = qenContainer::dynamicCast(up)) return container;
@@ -209,6 +213,26 @@ qenInventoryUnit* qenContainer::getEquippedByCategory(const char* category) cons
     }
   }
   return nullptr;
+}
+
+igSmartPointer<qenInventoryUnitList> qenContainer::getItems(const qenInventoryType* type) const {
+  igSmartPointer<qenInventoryUnitList> units = qenInventoryUnitList::_instantiateRef();
+  for (const auto& unit : m_items)
+    if (unit && type && unit->getCargoType() == type) units->append(unit.get());
+  return units;
+}
+
+bool qenContainer::canAddStacks(int count) const {
+  const int limit = m_containerDescription ? m_containerDescription->getMaxStacks() : -1;
+  return limit == -1 || getItemCount() + count <= limit;
+}
+
+float qenContainer::getTotalWeight(bool) const {
+  float total = 0.0f;
+  for (const auto& unit : m_items)
+    if (unit && unit->getCargoType())
+      total += static_cast<float>(unit->getCount()) * unit->getCargoType()->_weightPerUnit;
+  return total;
 }
 
 int qenContainer::containsItemCount(const qenInventoryType* type, int) const {

@@ -100,6 +100,14 @@ class qenInventoryType : public qenNamedStatic {
   // Outfitting text, "key,amount|key,amount": units are made (and appended) only on a server;
   // elsewhere the entries are only read. `ownerName` names the owner in the messages.
   static void parseInventory(const char* text, qenInventoryUnitList* list, const char* ownerName);
+
+  // Consumed even where a blocking effect spares consumables: a plain member until the item
+  // subsystem registers the field.
+  bool getAlwaysConsume() const { return m_alwaysConsume; }
+  void setAlwaysConsume(bool value) { m_alwaysConsume = value; }
+
+ private:
+  bool m_alwaysConsume = false;
 };
 
 // One item.
@@ -128,6 +136,8 @@ class qenInventoryUnit : public qenSharedObject {
 
   // Whether the outfitting may change now; every change passes until the item subsystem says.
   virtual Error checkChangeOutfitting(qenRuleParameters*) const { return ErrorCode::None; }
+  // None when the unit may be destroyed: by its type's flag until the item subsystem says more.
+  virtual Error canDestroy(const qenRuleParameters* parameters, bool flag) const;
 
  private:
   int32_t m_count = 1;
@@ -221,6 +231,15 @@ class qenContainer : public qenSharedObject {
   bool moveAllItems(const CContainerFlogHelper& context, qenContainer* destination);
   // The first unit of the type, or null.
   qenInventoryUnit* findByType(const qenInventoryType* type) const;
+  // The units of the type, in the container's order.
+  igSmartPointer<qenInventoryUnitList> getItems(const qenInventoryType* type) const;
+  // Whether `count` more stacks fit the description's stack limit (-1, or no description: any).
+  bool canAddStacks(int count) const;
+  // The items' weight: count times the type's weight per unit.
+  float getTotalWeight(bool flag) const;
+  // Below 1: no weight limit. A plain member until the item subsystem registers the field.
+  float getMaxWeight() const { return m_maxWeight; }
+  void setMaxWeight(float weight) { m_maxWeight = weight; }
   // The sum of the counts of the type's units.
   int containsItemCount(const qenInventoryType* type, int flags) const;
   // Takes up to `count` items of the type from its units in order, equipped ones only when
@@ -265,6 +284,7 @@ class qenContainer : public qenSharedObject {
   std::vector<igSmartPointer<qenInventoryUnit>> m_items;
   igSmartPointer<qenContainerPermissions> m_permissions;
   igSmartPointer<qenContainerDescription> m_containerDescription;
+  float m_maxWeight = 0.0f;
 };
 
 // A plain list of containers.
@@ -293,10 +313,14 @@ class qenContainerDescription : public qenNamedStatic {
   void appendLocation(qenEnums::EQUIP_LOCATION location) { m_locations.push_back(location); }
   // Whether one of its slots takes items of the location.
   bool canEquip(qenEnums::EQUIP_LOCATION location) const { return findFirstLocation(location) != -1; }
+  // How many stacks a container of this kind holds; -1 for no limit.
+  int getMaxStacks() const { return m_maxStacks; }
+  void setMaxStacks(int count) { m_maxStacks = count; }
 
  private:
   // A plain member until the item subsystem registers the description's fields.
   std::vector<qenEnums::EQUIP_LOCATION> m_locations;
+  int m_maxStacks = -1;
 };
 
 }  // namespace Zez::Qen

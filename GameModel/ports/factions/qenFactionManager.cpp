@@ -23,6 +23,11 @@ void qenFactionManagerConfig::arkRegisterInitialize() {
   IG_F(spNationalFaction).def("");
   IG_F(frNationalFaction).def("");
   IG_F(piNationalFaction).def("");
+  IG_F(brFaction).def("");
+  IG_F(spFaction).def("");
+  IG_F(frFaction).def("");
+  IG_F(piFaction).def("");
+  IG_F(duFaction).def("");
 }
 
 void qenFactionManagerConfig::setRepThresholds(float celebrated, float loved, float liked, float neutral,
@@ -84,6 +89,13 @@ qenFaction* qenFactionManager::findFaction(const char* name) const {
     if (factionName != nullptr && qplat::_stricmp(factionName, name) == 0) return faction;
   }
   return nullptr;
+}
+
+const char* qenFactionManagerConfig::getNationFactions(qenEnums::Nation nation) const {
+  const igStringRef* names[] = {&_brFaction, &_spFaction, &_frFaction, &_piFaction, &_duFaction};
+  if (nation < qenEnums::ENGLAND || nation > qenEnums::DUTCH) return "";
+  const char* name = names[nation]->c_str();
+  return name ? name : "";
 }
 
 }  // namespace Zez::Qen

@@ -26,6 +26,12 @@ class qenFactionManagerConfig : public igObject {
   IG_FIELD(igStringRef, spNationalFaction);
   IG_FIELD(igStringRef, frNationalFaction);
   IG_FIELD(igStringRef, piNationalFaction);
+  // The faction that stands for each nation (the owner of a port, for one).
+  IG_FIELD(igStringRef, brFaction);
+  IG_FIELD(igStringRef, spFaction);
+  IG_FIELD(igStringRef, frFaction);
+  IG_FIELD(igStringRef, piFaction);
+  IG_FIELD(igStringRef, duFaction);
 
   IG_GETSET(minFP, MinFP)
   IG_GETSET(maxFP, MaxFP)
@@ -35,6 +41,11 @@ class qenFactionManagerConfig : public igObject {
   IG_GETSET(spNationalFaction, SpNationalFaction)
   IG_GETSET(frNationalFaction, FrNationalFaction)
   IG_GETSET(piNationalFaction, PiNationalFaction)
+  IG_GETSET(brFaction, BrFaction)
+  IG_GETSET(spFaction, SpFaction)
+  IG_GETSET(frFaction, FrFaction)
+  IG_GETSET(piFaction, PiFaction)
+  IG_GETSET(duFaction, DuFaction)
   // Thresholds from the top: celebrated, loved, liked, neutral, disliked, loathed.
   void setRepThresholds(float celebrated, float loved, float liked, float neutral, float disliked, float loathed);
 
@@ -43,6 +54,8 @@ class qenFactionManagerConfig : public igObject {
   // The faction whose standing is a player's reputation with its own nation; "" for nations
   // that are not player nations.
   const char* getPlayerRepFaction(qenEnums::Nation nation) const;
+  // The faction configured for the nation; "" for any nation but the five.
+  const char* getNationFactions(qenEnums::Nation nation) const;
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).

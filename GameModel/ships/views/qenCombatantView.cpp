@@ -41,4 +41,20 @@ IG_NO_FIELDS(qenShipView)
 IG_IMPLEMENT_CLASS(qenOSShipView, GameModel, IG_ABSTRACT)
 IG_NO_FIELDS(qenOSShipView)
 
+void qenCombatantView::incrementPVPState(qenEnums::PVPState state) {
+  if (state < qenEnums::PVP_PIRATE_PLUS || state >= qenEnums::PVP_MAX) return;
+  ++m_pvpStateCounts[state];
+  markDirty();
+}
+
+void qenCombatantView::decrementPVPState(qenEnums::PVPState state) {
+  if (state < qenEnums::PVP_PIRATE_PLUS || state >= qenEnums::PVP_MAX || m_pvpStateCounts[state] == 0) return;
+  --m_pvpStateCounts[state];
+  markDirty();
+}
+
+int qenCombatantView::getPVPStateCount(qenEnums::PVPState state) const {
+  return state >= qenEnums::PVP_PIRATE_PLUS && state < qenEnums::PVP_MAX ? m_pvpStateCounts[state] : 0;
+}
+
 }  // namespace Zez::Qen

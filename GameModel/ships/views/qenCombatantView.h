@@ -5,6 +5,7 @@
 // state, crew, damage and the rest come with that subsystem too.
 #include <cstdint>
 
+#include "BaseKit/config/qenEnums.h"
 #include "BaseKit/config/qenEnumsCombat.h"
 #include "GameModel/ships/combatant/qenCombatantDeed.h"
 #include "GameModel/ships/combatant/qenCrew.h"
@@ -58,6 +59,16 @@ class qenCombatantView : public qenControlledZoneObject {
   virtual int getDefenderMovementGrapplingMod() const { return 0; }
   virtual int getRelativeMovementGrapplingMod(const qenCombatantView*) const { return 0; }
   virtual int getMassRatioGrapplingMod(const qenCombatantView*) const { return 0; }
+
+  // How many reasons hold each PvP state (PVP_PIRATE_PLUS .. PVP_MISSION_PLUS); a change marks the
+  // view dirty. A plain count until the views keep their PvP effect; a state outside the four
+  // changes nothing.
+  void incrementPVPState(qenEnums::PVPState state);
+  void decrementPVPState(qenEnums::PVPState state);
+  int getPVPStateCount(qenEnums::PVPState state) const;
+
+ private:
+  int m_pvpStateCounts[qenEnums::PVP_MAX] = {};
 };
 
 // The view of a ship (rather than a fort).

@@ -72,6 +72,8 @@ void CharacterTest::addCharacterClasses() {
       &qenEconomyStats::getClassMetaSafe,
       &qenShipCustomization::getClassMetaSafe,
       &qenSharedUCharList::getClassMetaSafe,
+      &qenFlagGroup::getClassMetaSafe,
+      &qenFlagGroupList::getClassMetaSafe,
   };
   int dbId = 300;
   for (igMetaGetterFn meta : classes) ASSERT_NE(addClass(dbId++, meta()), nullptr);

@@ -179,7 +179,7 @@ TEST(CharacterRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
         "_skirmishOverrideSlot:igIntMetaField", "_slotCount:igIntMetaField", "_currentLocation:igStringMetaField"}},
       {&qenDrydock::getClassMetaSafe, "qenDrydock", "qenSharedObject", false, {"_combatantList:igObjectRefMetaField"}},
       {&qenSkillContainer::getClassMetaSafe, "qenSkillContainer", "qenContainer", false, {}},
-      {&qenFlagSet::getClassMetaSafe, "qenFlagSet", "qenSharedObject", false, {}},
+      {&qenFlagSet::getClassMetaSafe, "qenFlagSet", "qenSharedObject", false, {"_groups:igObjectRefMetaField"}},
       {&qenFactionStanding::getClassMetaSafe,
        "qenFactionStanding",
        "qenSharedObject",

@@ -9,6 +9,7 @@
 #include "BaseKit/text/qenString.h"
 #include "CharacterTestSupport.h"
 #include "FactionTestSupport.h"
+#include "tests/GameModel/rules/SoftEnumScope.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -22,6 +23,8 @@ class CharacterReportTest : public CharacterTest {
   void SetUp() override {
     CharacterTest::SetUp();
     factionScope = std::make_unique<FactionScope>();
+    SoftEnumScope::add("daily_mission", {"convoy", "escort"});
+    SoftEnumScope::add("other", {"kept"});
     character = makeCharacter();
     character->setNation(qenEnums::ENGLAND);
     character->assignNewLevel(20);
@@ -43,6 +46,7 @@ class CharacterReportTest : public CharacterTest {
 
   // Factions outlive the characters that stand with them, as in a running process.
   std::unique_ptr<FactionScope> factionScope;
+  SoftEnumScope softEnums;
   igSmartPointer<qenFaction> national;
   igSmartPointer<qenCharacter> character;
 };
@@ -69,17 +73,17 @@ TEST_F(CharacterReportTest, DailyMissionsResetOncePerServerResetAndOnlyReportCle
     SCOPED_TRACE(c.name);
     igSmartPointer<qenCharacter> fresh = makeCharacter();
     fresh->setLastDailyMissionReset(c.lastReset);
-    fresh->getFlagSet()->setFlag("other", "kept", true);
-    fresh->getFlagSet()->setFlag("daily_mission", "convoy", c.flagSet);
+    fresh->getFlagSet()->setFlagValue("other", "kept", true);
+    fresh->getFlagSet()->setFlagValue("daily_mission", "convoy", c.flagSet);
     EXPECT_EQ(fresh->expireDailyMissions(c.serverReset, kNow), c.expected);
     EXPECT_EQ(fresh->getLastDailyMissionReset(), c.storedAfter);
     EXPECT_FALSE(fresh->getFlagSet()->doesGroupHaveFlagsSet("daily_mission") && c.expected);
     EXPECT_TRUE(fresh->getFlagSet()->doesGroupHaveFlagsSet("other"));
   }
   igSmartPointer<qenCharacter> twice = makeCharacter();
-  twice->getFlagSet()->setFlag("daily_mission", "convoy", true);
+  twice->getFlagSet()->setFlagValue("daily_mission", "convoy", true);
   EXPECT_TRUE(twice->expireDailyMissions(1000, kNow));
-  twice->getFlagSet()->setFlag("daily_mission", "convoy", true);
+  twice->getFlagSet()->setFlagValue("daily_mission", "convoy", true);
   EXPECT_FALSE(twice->expireDailyMissions(1000, kNow)) << "the same server reset never clears twice";
 }
 
@@ -241,8 +245,8 @@ TEST_F(CharacterReportTest, TheReportListsStandingsEffectsFlagsPropertiesAndLoad
   national = factionScope->addFaction("brNational", qenEnums::ENGLAND, true);
   character->addFactionStanding(national.get())->setPoints(12.25F, character.get());
   character->getMasterEffects()->addEffect("PVPMissionPlus");
-  character->getFlagSet()->setFlag("daily_mission", "convoy", true);
-  character->getFlagSet()->setFlag("daily_mission", "escort", false);
+  character->getFlagSet()->setFlagValue("daily_mission", "convoy", true);
+  character->getFlagSet()->setFlagValue("daily_mission", "escort", false);
   character->setIdLastRuleChecked(1, 42);
   qenStringBuffer buffer;
   character->generateReport(buffer, nullptr);

@@ -118,7 +118,7 @@ TEST(ZoneRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        {"_encounterName:igStringMetaField", "_areaName:igStringMetaField", "_collideShips:igBoolMetaField",
         "_encounterSuccess:igBoolMetaField", "_encounterResolved:igBoolMetaField", "_exitRestriction:igEnumMetaField",
         "_landmarkName:igStringMetaField", "_locationKey:igStringMetaField", "_isTown:igBoolMetaField",
-        "_allowFactionChanges:igBoolMetaField"}},
+        "_allowFactionChanges:igBoolMetaField", "_landmarkOwner:igEnumMetaField"}},
       {&qenSideInfo::getClassMetaSafe,
        "qenSideInfo",
        "igObject",
