@@ -83,17 +83,17 @@ class ObjectiveTest : public GameModelTest {
   void TearDown() override;
 
   // A template of the test kind with the handler class named (none for "").
-  igSmartPointer<Zez::Qen::qenTestEOTemplate> makeTemplate(const char* name, const char* handlerClass = "");
+  Zez::igSmartPointer<Zez::Qen::qenTestEOTemplate> makeTemplate(const char* name, const char* handlerClass = "");
   // An objective made by the template, put into a list whose tracker and whose objective's
   // handler and listener write into `journal`.
-  igSmartPointer<Zez::Qen::qenEO> makeTracked(Zez::Qen::qenTestEOTemplate* eoTemplate);
+  Zez::igSmartPointer<Zez::Qen::qenEO> makeTracked(Zez::Qen::qenTestEOTemplate* eoTemplate);
   // Moves the frozen global clock to `seconds` and runs the pulse manager's frame there.
   void frameAt(double seconds);
 
   std::vector<std::string> journal;
-  igSmartPointer<Zez::Qen::qenEOList> list;
-  igSmartPointer<Zez::Qen::qenTestEOTracker> tracker;
-  igSmartPointer<Zez::Qen::qenPulseManager> savedPulse;
+  Zez::igSmartPointer<Zez::Qen::qenEOList> list;
+  Zez::igSmartPointer<Zez::Qen::qenTestEOTracker> tracker;
+  Zez::igSmartPointer<Zez::Qen::qenPulseManager> savedPulse;
 };
 
 // The seconds a "TIMELEFT" time period stands for (its unit arguments added up).
