@@ -314,7 +314,11 @@ void qenEO::timerExpired(float) {
 }
 
 void qenEO::userRelease() {
-  if (_handler) _handler->onCleanup();
+  if (_handler) {
+    _handler->onCleanup();
+    // A handler that someone else still holds must not point at a freed objective.
+    if (_handler->getEo() == this) _handler->_eo = nullptr;
+  }
   qenSharedObject::userRelease();
 }
 

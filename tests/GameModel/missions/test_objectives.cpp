@@ -523,6 +523,7 @@ TEST_F(ObjectiveTest, ReleasingTheObjectiveCleansUpItsHandler) {
   objective->removeFromDatabase();
   objective = nullptr;
   EXPECT_EQ(journal, (Journal{"onCleanup"}));
+  EXPECT_EQ(handler->getEo(), nullptr);
 }
 
 TEST_F(ObjectiveTest, ListsFindAndRemoveObjectivesByTemplateIdentity) {
