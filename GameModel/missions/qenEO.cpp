@@ -14,6 +14,7 @@
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/SharedTools.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "platform/engine/core/igDerivedTypes.h"
 
 namespace Zez::Qen {
 
@@ -67,7 +68,7 @@ void qenEOTemplate::prefixNames(const char* prefix) {
 }
 
 igSmartPointer<qenEOTemplate> qenEOTemplate::getTemplate(const char* name) {
-  for (igMetaObject* meta : getClassMetaSafe()->getDerivedTypes()) {
+  for (igMetaObject* meta : getDerivedTypes(getClassMetaSafe())) {
     if (meta->isAbstract()) continue;
     igSmartPointer<qenSharedObject> found = qenNamedStatic::findByName(meta, name);
     if (found) return igSmartPointer<qenEOTemplate>(qenEOTemplate::dynamicCast(found.get()));

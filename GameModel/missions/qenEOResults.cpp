@@ -27,16 +27,6 @@ void qenEOResultBase::arkRegisterInitialize() {
   IG_F(sideName).def("");
 }
 
-void qenEOResultBase::prefixNames(const char* prefix) {
-  if (!isSet(prefix)) return;
-  _templateName = (std::string(prefix) + eoResult::textOf(_templateName)).c_str();
-  _sideName = (std::string(prefix) + eoResult::textOf(_sideName)).c_str();
-}
-
-igSmartPointer<qenEOTemplate> qenEOResultBase::getTemplate() const {
-  return qenEOTemplate::getTemplate(_templateName.c_str());
-}
-
 IG_IMPLEMENT_CLASS(qenResultAddEO, GameModel, IG_CONCRETE)
 void qenResultAddEO::arkRegisterInitialize() {
   igFieldBuilder<Self> f;

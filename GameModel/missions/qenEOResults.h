@@ -2,30 +2,20 @@
 // Results that name one objective by its template's name and change it: add or remove it, set
 // its state, timer, hidden flag or progress, increment its progress or raise its target. Their
 // effect is the zone server's: here they validate and answer Generic without changing anything.
-#include "GameModel/missions/qenEO.h"
+#include "GameModel/missions/qenEORules.h"
 #include "GameModel/rules/qenServerRule.h"
 
 namespace Zez::Qen {
 
-class qenEOResultBase : public qenResult {
-  IG_DECLARE_CLASS(qenEOResultBase, qenResult)
+class qenEOResultBase : public qenTEONamed<qenResult> {
+  IG_DECLARE_CLASS(qenEOResultBase, qenTEONamed<qenResult>)
 
  public:
-  IG_FIELD(igStringRef, templateName);
-  IG_FIELD(qenEO::EOOwnership, list);
-  IG_FIELD(igStringRef, sideName);
-
-  IG_GETSET(templateName, TemplateName)
-  IG_GETSET(list, List)
-  IG_GETSET(sideName, SideName)
-
   RESULT_TYPE getResultType() const override { return RES_ZONE; }
-  // For a set prefix both names take it; an empty name becomes the prefix alone.
-  void prefixNames(const char* prefix) override;
-  virtual igSmartPointer<qenEOTemplate> getTemplate() const;
 };
 
 using qenEOServerResult = qenTServerResult<qenEOResultBase, ErrorCode::None, ErrorCode::Generic>;
+using qenEOVariableResult = qenTEOVariable<qenEOServerResult>;
 
 class qenResultAddEO : public qenEOServerResult {
   IG_DECLARE_CLASS(qenResultAddEO, qenEOResultBase)
@@ -99,36 +89,24 @@ class qenResultIncrementEOTargetByConstant : public qenEOServerResult {
 };
 
 // The kinds that take their number from an entry of a property registry of the context.
-class qenResultSetEOProgressByVariable : public qenEOServerResult {
-  IG_DECLARE_CLASS(qenResultSetEOProgressByVariable, qenEOResultBase)
+class qenResultSetEOProgressByVariable : public qenEOVariableResult {
+  IG_DECLARE_CLASS(qenResultSetEOProgressByVariable, qenEOVariableResult)
 
  public:
-  IG_FIELD(igStringRef, variable);
-  IG_FIELD(qenEnums::PROPREG_TYPE, registryType);
-  IG_GETSET(variable, Variable)
-  IG_GETSET(registryType, RegistryType)
   igStringRef getDescription() override;
 };
 
-class qenResultIncrementEOProgressByVariable : public qenEOServerResult {
-  IG_DECLARE_CLASS(qenResultIncrementEOProgressByVariable, qenEOResultBase)
+class qenResultIncrementEOProgressByVariable : public qenEOVariableResult {
+  IG_DECLARE_CLASS(qenResultIncrementEOProgressByVariable, qenEOVariableResult)
 
  public:
-  IG_FIELD(igStringRef, variable);
-  IG_FIELD(qenEnums::PROPREG_TYPE, registryType);
-  IG_GETSET(variable, Variable)
-  IG_GETSET(registryType, RegistryType)
   igStringRef getDescription() override;
 };
 
-class qenResultIncrementEOTargetByVariable : public qenEOServerResult {
-  IG_DECLARE_CLASS(qenResultIncrementEOTargetByVariable, qenEOResultBase)
+class qenResultIncrementEOTargetByVariable : public qenEOVariableResult {
+  IG_DECLARE_CLASS(qenResultIncrementEOTargetByVariable, qenEOVariableResult)
 
  public:
-  IG_FIELD(igStringRef, variable);
-  IG_FIELD(qenEnums::PROPREG_TYPE, registryType);
-  IG_GETSET(variable, Variable)
-  IG_GETSET(registryType, RegistryType)
   igStringRef getDescription() override;
 };
 

@@ -1,6 +1,5 @@
 #include "platform/engine/core/igMetaObject.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,31 +38,6 @@ ClassTable& table() {
 
 igMetaObject* igMetaObject::getSubclass(int32_t i) const {
   return i >= 0 && i < getSubclassCount() ? _subclasses[static_cast<size_t>(i)] : nullptr;
-}
-
-std::vector<igMetaObject*> igMetaObject::getDerivedTypes() const {
-  std::vector<igMetaObject*> out;
-  {
-    metaObject::ClassTable& t = metaObject::table();
-    std::lock_guard<std::recursive_mutex> guard(t.lock);
-    std::vector<const igMetaObject*> pending{this};
-    while (!pending.empty()) {
-      const igMetaObject* m = pending.back();
-      pending.pop_back();
-      for (igMetaObject* sub : m->_subclasses) {
-        out.push_back(sub);
-        pending.push_back(sub);
-      }
-    }
-  }
-  std::sort(out.begin(), out.end(),
-            [](const igMetaObject* a, const igMetaObject* b) { return a->_typeIndex < b->_typeIndex; });
-  return out;
-}
-
-igMetaObject* igMetaObject::getDerivedType(int32_t i) const {
-  const std::vector<igMetaObject*> all = getDerivedTypes();
-  return i >= 0 && static_cast<size_t>(i) < all.size() ? all[static_cast<size_t>(i)] : nullptr;
 }
 
 bool igMetaObject::isOfType(const igMetaObject* base) const {

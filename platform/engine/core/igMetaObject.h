@@ -25,12 +25,6 @@ class igMetaObject : public igObject {
   bool isOfType(const igMetaObject* base) const;
   int32_t getSubclassCount() const { return static_cast<int32_t>(_subclasses.size()); }
   igMetaObject* getSubclass(int32_t i) const;
-  // Every registered class below this one at any depth (not the class itself), in registration
-  // order; the subclass list above holds the direct ones only.
-  std::vector<igMetaObject*> getDerivedTypes() const;
-  int32_t getDerivedTypeCount() const { return static_cast<int32_t>(getDerivedTypes().size()); }
-  // Null outside 0..count-1.
-  igMetaObject* getDerivedType(int32_t i) const;
   uint32_t getInstanceSize() const { return _instanceSize; }
   // Position in the list of registered classes (-1 before registration).
   int32_t getTypeIndex() const { return _typeIndex; }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/core/igClassBuilder.h"
+#include "platform/engine/core/igDerivedTypes.h"
 #include "platform/engine/core/igMetaObject.h"
 #include "platform/engine/core/igObject.h"
 
@@ -46,13 +47,14 @@ TEST(DerivedTypes, EveryDepthInRegistrationOrderWithoutTheClassItself) {
   igMetaObject* root = DerivedRoot::getClassMetaSafe();
 
   EXPECT_EQ(root->getSubclassCount(), 2);
-  EXPECT_EQ(root->getDerivedTypes(), (std::vector<igMetaObject*>{left, right, leaf}));
-  ASSERT_EQ(root->getDerivedTypeCount(), 3);
-  EXPECT_EQ(root->getDerivedType(2), leaf);
-  EXPECT_EQ(root->getDerivedType(3), nullptr);
-  EXPECT_EQ(root->getDerivedType(-1), nullptr);
-  EXPECT_EQ(left->getDerivedTypes(), (std::vector<igMetaObject*>{leaf}));
-  EXPECT_TRUE(leaf->getDerivedTypes().empty());
+  EXPECT_EQ(getDerivedTypes(root), (std::vector<igMetaObject*>{left, right, leaf}));
+  ASSERT_EQ(getDerivedTypeCount(root), 3);
+  EXPECT_EQ(getDerivedType(root, 2), leaf);
+  EXPECT_EQ(getDerivedType(root, 3), nullptr);
+  EXPECT_EQ(getDerivedType(root, -1), nullptr);
+  EXPECT_EQ(getDerivedTypes(left), (std::vector<igMetaObject*>{leaf}));
+  EXPECT_TRUE(getDerivedTypes(leaf).empty());
+  EXPECT_TRUE(getDerivedTypes(nullptr).empty());
 }
 
 }  // namespace
