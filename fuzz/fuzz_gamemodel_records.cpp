@@ -25,6 +25,8 @@
 #include "GameModel/frame/qenValidateConnectionInfo.h"
 #include "GameModel/frame/qenWhoInfo.h"
 #include "GameModel/missions/qenEndlessQuest.h"
+#include "GameModel/missions/qenEOEvent.h"
+#include "GameModel/missions/qenEOWaypoint.h"
 #include "GameModel/rooms/qenRoomInfo.h"
 #include "GameModel/rooms/qenDynamicPlacer.h"
 #include "GameModel/rooms/qenSharedTimer.h"
@@ -149,6 +151,11 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {60, &qenAccoladeUnit::getClassMetaSafe},
     {90, &qenFlagGroup::getClassMetaSafe},
     {91, &qenFlagGroupList::getClassMetaSafe},
+    {110, &qenEOList::getClassMetaSafe},
+    {111, &qenEOWaypointSensor::getClassMetaSafe},
+    {112, &qenEOKill::getClassMetaSafe},
+    {113, &qenEOWaypoint::getClassMetaSafe},
+    {114, &qenEOKillTemplate::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

@@ -10,11 +10,13 @@ void qenEncounterConfig::arkRegisterInitialize() {
   IG_F(encounterAttackMod);
 }
 
-IG_IMPLEMENT_CLASS(qenEncounter, GameModel, IG_CONCRETE, IG_DEPENDS(qenRoomEntryList, qenEncounterConfig))
+IG_IMPLEMENT_CLASS(qenEncounter, GameModel, IG_CONCRETE,
+                   IG_DEPENDS(qenRoomEntryList, qenEncounterConfig, qenEOTemplateList))
 void qenEncounter::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(roomEntries).construct();
   IG_F(config).construct();
+  IG_F(objectives).construct();
 }
 
 void qenEncounter::postEventList(igStringRefList*, qenEncounterEvent*, qenRuleParameters*, float) {}

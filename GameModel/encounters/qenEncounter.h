@@ -2,6 +2,7 @@
 // The current encounter of the process, as the rest of the game model reaches it: rule parameters
 // for an object and posting encounter events. Running encounter logic belongs to the zone
 // server; in this library both answer nothing.
+#include "GameModel/missions/qenEO.h"
 #include "GameModel/rooms/qenRoomEntry.h"
 #include "GameModel/rules/qenResult.h"
 #include "platform/engine/core/igStringRefList.h"
@@ -34,6 +35,8 @@ class qenEncounter : public igObject {
   IG_FIELD(igSmartPointer<qenEncounterConfig>, config);
   qenEncounterConfig* getConfig() const { return _config.get(); }
   void setConfig(qenEncounterConfig* config) { _config = config; }
+  IG_FIELD(igSmartPointer<qenEOTemplateList>, objectives);  // the encounter's objective templates
+  qenEOTemplateList* getObjectives() const { return _objectives.get(); }
 
   // The attack modifier of the encounter's visibility; none without the encounter runtime.
   virtual int getVisibilityAttackMod() const { return 0; }

@@ -74,7 +74,7 @@ TEST(TriggerRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        "qenEncounter",
        "igObject",
        false,
-       {"_roomEntries:igObjectRefMetaField", "_config:igObjectRefMetaField"}},
+       {"_roomEntries:igObjectRefMetaField", "_config:igObjectRefMetaField", "_objectives:igObjectRefMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 

@@ -11,6 +11,7 @@
 #include "GameModel/skills/effects/qenChannelingEffect.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModelTestSupport.h"
+#include "BaseKit/config/qenStringID.h"
 #include "BaseKit/config/qenXMLObjectFile.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "tests/BaseKit/GamePathScope.h"
