@@ -252,6 +252,11 @@ struct igGLBackend::Impl {
 
   ~Impl() {
     if (!igGLContext::makeCurrent()) return;
+    // Objects still bound are only deleted when unbound: let go of them first.
+    glUseProgram(0);
+    glBindVertexArray(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    for (GLuint unit = 0; unit < 4; ++unit) glBindTextureUnit(unit, 0);
     for (auto& [handle, t] : textures) glDeleteTextures(1, &t.id);
     for (auto& [handle, t] : targets) dropTarget(t);
     for (auto& f : factoryPrograms) glDeleteProgram(f.program.id);

@@ -21,14 +21,6 @@ struct Offscreen {
   bool tried = false;
   std::string failure;
 
-  ~Offscreen() {
-    if (display == EGL_NO_DISPLAY) return;
-    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
-    eglTerminate(display);
-    eglReleaseThread();
-  }
-
   bool fail(const char* step) {
     char text[160];
     std::snprintf(text, sizeof text, "%s failed (EGL error 0x%04X)", step, static_cast<unsigned>(eglGetError()));
@@ -66,9 +58,11 @@ struct Offscreen {
   }
 };
 
+// Kept until the process ends: the software driver leaves a few blocks behind when its display
+// is terminated after drawing, and nothing is gained by tearing it down at exit.
 Offscreen& offscreen() {
-  static Offscreen state;
-  return state;
+  static Offscreen* state = new Offscreen;
+  return *state;
 }
 
 igGLSurface* g_surface = nullptr;

@@ -164,8 +164,8 @@ class GLTest : public ::testing::Test {
     if (!backend) GTEST_SKIP() << "no OpenGL 4.5 context: " << igGLBackend::getUnavailableReason();
     gl = backend.get();
     context = igSmartPointer<igDx9VisualContext>::adopt(igDx9VisualContext::_instantiate());
-    context->getPresentParameters().backBufferWidth = kSize;
-    context->getPresentParameters().backBufferHeight = kSize;
+    context->getPresentParameters().backBufferWidth = 32;
+    context->getPresentParameters().backBufferHeight = 32;
     context->setViewport(0, 0, kSize, kSize);
     context->setMatrix(IG_MATRIX_PROJECTION, ortho(0, kSize, kSize, 0, -10, 10));
     context->setState(IG_STATE_DEPTH_TEST, 0);
