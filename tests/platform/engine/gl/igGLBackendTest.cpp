@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -456,6 +458,79 @@ TEST_F(GLTest, TheDeviceAnswersMultisamplingOnlyThroughSampleCounts) {
   auto image = readBack();
   EXPECT_TRUE(regionIs(image.get(), 4, 4, 12, 12, {255, 255, 255, 255}));
   EXPECT_TRUE(regionIs(image.get(), 13, 0, kSize, kSize, {0, 0, 0, 255}));
+}
+
+// One table of state changes and draws, run on the null device and on GL: both record the same
+// sequence, and GL's picture shows what the table drew.
+TEST_F(GLTest, ATableOfStatesAndDrawsRecordsTheSameOnTheNullDeviceAndOnGL) {
+  auto image = makeImage(2, 2, [](int32_t, int32_t y) { return y == 0 ? 0xFFFF0000u : 0x80FFFFFFu; });
+  // A texture keeps one device copy, so each device gets its own.
+  auto nullTexture = makeTexture(image.get());
+  auto glTexture = makeTexture(image.get());
+  auto textureOf = [&](igVisualContext* c) { return c == context.get() ? glTexture.get() : nullTexture.get(); };
+  using Step = std::function<void(igVisualContext*)>;
+  const Step steps[] = {
+      [](igVisualContext* c) {
+        c->setClearColor({0, 0, 0, 1});
+        c->clear(IG_CLEAR_COLOR | IG_CLEAR_STENCIL);
+      },
+      [](igVisualContext* c) { c->setColor(0xFF00FF00u); },
+      [&](igVisualContext* c) {
+        c->setMatrix(IG_MATRIX_MODEL_VIEW, placeQuad(0, 0, kSize / 2, kSize));
+        c->drawGeometry(quad.get());
+      },
+      [](igVisualContext* c) {
+        c->setState(IG_STATE_BLEND, 1);
+        c->setState(IG_STATE_BLEND_SOURCE, 4);
+        c->setState(IG_STATE_BLEND_DESTINATION, 5);
+        c->setState(IG_STATE_TEXTURING, 1);
+        c->setColor(0xFFFFFFFFu);
+      },
+      [&](igVisualContext* c) { c->bindTexture(0, textureOf(c)); },
+      [&](igVisualContext* c) {
+        c->setMatrix(IG_MATRIX_MODEL_VIEW, placeQuad(kSize / 2, 0, kSize / 2, kSize));
+        c->drawGeometry(quad.get());
+      },
+      [](igVisualContext* c) { c->setViewport(0, 0, kSize / 2, kSize / 2); },
+      [](igVisualContext* c) {
+        c->setClearColor({0, 0, 1, 1});
+        c->clear(IG_CLEAR_COLOR);
+      },
+  };
+  auto null = igSmartPointer<igDx9VisualContext>::adopt(igDx9VisualContext::_instantiate());
+  null->setViewport(0, 0, kSize, kSize);
+  null->setMatrix(IG_MATRIX_PROJECTION, context->getMatrix(IG_MATRIX_PROJECTION));
+  null->setState(IG_STATE_DEPTH_TEST, 0);
+  ASSERT_TRUE(null->beginDraw());
+  for (const Step& step : steps) {
+    step(null.get());
+    step(context.get());
+  }
+  ASSERT_EQ(null->getDrawRecords().size(), 2u);
+  ASSERT_EQ(context->getDrawRecords().size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const igDrawRecord& a = null->getDrawRecords()[i];
+    const igDrawRecord& b = context->getDrawRecords()[i];
+    EXPECT_EQ(a.geometry, b.geometry);
+    EXPECT_EQ(a.color, b.color);
+    EXPECT_EQ(a.modelView, b.modelView);
+    EXPECT_EQ(a.projection, b.projection);
+    EXPECT_EQ(a.viewport, b.viewport);
+    EXPECT_EQ(a.texture != nullptr, b.texture != nullptr);
+    EXPECT_EQ(a.states, b.states);
+  }
+  ASSERT_EQ(null->getClearRecords().size(), context->getClearRecords().size());
+  for (size_t i = 0; i < null->getClearRecords().size(); ++i)
+    EXPECT_EQ(null->getClearRecords()[i].mask, context->getClearRecords()[i].mask);
+  EXPECT_EQ(null->getStatisticValue(IG_STAT_DRAW_CALLS), context->getStatisticValue(IG_STAT_DRAW_CALLS));
+  null->endDraw();
+  auto shown = readBack();
+  // Left half green; right half the texture blended over black: red on top, half-white below
+  // (alpha blended alike: 0.5 x 0.5 + 1 x 0.5); the bottom-left quarter cleared blue last.
+  EXPECT_TRUE(regionIs(shown.get(), 0, 0, kSize / 2, kSize / 2, {0, 255, 0, 255}));
+  EXPECT_TRUE(regionIs(shown.get(), 0, kSize / 2, kSize / 2, kSize, {0, 0, 255, 255}));
+  EXPECT_TRUE(regionIs(shown.get(), kSize / 2, 0, kSize, kSize / 2, {255, 0, 0, 255}));
+  EXPECT_TRUE(regionIs(shown.get(), kSize / 2, kSize / 2, kSize, kSize, {128, 128, 128, 191}, 3));
 }
 
 }  // namespace igGLBackendTest
