@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
@@ -241,14 +242,63 @@ struct igGLBackend::Impl {
   GLuint gammaTable = 0;
   GLuint whiteTexture = 0;
   GLuint vertexArray = 0;
-  GLuint stream = 0;
-  uint8_t* streamMemory = nullptr;
-  size_t streamSize = size_t(16) << 20;
-  size_t streamOffset = 0;
+  // Vertex and index data by the array it came from; made again when the array's bytes change.
+  // (One small buffer per array: the software renderer's draws cost in proportion to the size of
+  // the buffers they read from.)
+  struct CachedBuffer {
+    GLuint id = 0;
+    std::vector<uint8_t> bytes;
+    uint64_t lastUsed = 0;
+  };
+  std::unordered_map<const void*, CachedBuffer> buffers;
+  uint64_t frame = 0;
+  static constexpr uint64_t kUnusedFrames = 600;
   std::vector<int32_t> sampleCounts;
   float maxAnisotropy = 1.0f;
   std::string renderer;
   GLuint boundFramebuffer = ~0u;
+  // What was last sent to GL, so that unchanged state costs no call (the software renderer
+  // revalidates on every call).
+  enum Key {
+    kBlendOn,
+    kBlendFunction,
+    kDepthOn,
+    kDepthMask,
+    kDepthFunction,
+    kStencilOn,
+    kStencilFunction,
+    kStencilWrite,
+    kStencilOps,
+    kCullOn,
+    kCullFace,
+    kPolygonMode,
+    kViewport,
+    kDepthRange,
+    kProgram,
+    kTexture0,
+    kTexture1,
+    kTexture2,
+    kTexture3,
+    kVertexBuffer,
+    kIndexBuffer,
+    kKeyCount
+  };
+  static constexpr int64_t kUnknown = INT64_MIN;
+  std::array<int64_t, kKeyCount> sent{};
+  std::vector<uint8_t> vertices;
+
+  void forgetSentState() { sent.fill(kUnknown); }
+  bool changed(Key key, int64_t value) {
+    if (sent[key] == value) return false;
+    sent[key] = value;
+    return true;
+  }
+  void enable(Key key, GLenum cap, bool on) {
+    if (changed(key, on ? 1 : 0)) on ? glEnable(cap) : glDisable(cap);
+  }
+  void bindTexture(int32_t unit, GLuint id) {
+    if (changed(static_cast<Key>(kTexture0 + unit), id)) glBindTextureUnit(static_cast<GLuint>(unit), id);
+  }
 
   ~Impl() {
     if (!igGLContext::makeCurrent()) return;
@@ -268,8 +318,7 @@ struct igGLBackend::Impl {
     glDeleteTextures(1, &gammaTable);
     glDeleteTextures(1, &whiteTexture);
     glDeleteVertexArrays(1, &vertexArray);
-    if (stream) glUnmapNamedBuffer(stream);
-    glDeleteBuffers(1, &stream);
+    for (auto& [owner, b] : buffers) glDeleteBuffers(1, &b.id);
   }
 
   // --- programs -------------------------------------------------------------------------------
@@ -425,7 +474,7 @@ struct igGLBackend::Impl {
     if (ws != t.wrapS) glTextureParameteri(t.id, GL_TEXTURE_WRAP_S, t.wrapS = ws);
     if (wt != t.wrapT) glTextureParameteri(t.id, GL_TEXTURE_WRAP_T, t.wrapT = wt);
     if (anisotropy != t.anisotropy) glTextureParameterf(t.id, GL_TEXTURE_MAX_ANISOTROPY, t.anisotropy = anisotropy);
-    glBindTextureUnit(static_cast<GLuint>(unit), t.id);
+    bindTexture(unit, t.id);
   }
 
   // --- destinations ---------------------------------------------------------------------------
@@ -547,32 +596,28 @@ struct igGLBackend::Impl {
   }
 
   // --- vertex data ----------------------------------------------------------------------------
-  // Copies bytes into the stream buffer; the offset where they went.
-  size_t push(const void* data, size_t size) {
-    size_t at = (streamOffset + 15) & ~size_t(15);
-    if (at + size > streamSize) {
-      // Everything queued may still read the buffer's start: wait for it before wrapping.
-      glFinish();
-      at = 0;
-      if (size > streamSize) {
-        glUnmapNamedBuffer(stream);
-        glDeleteBuffers(1, &stream);
-        streamSize = size * 2;
-        makeStream();
-      }
-    }
-    std::memcpy(streamMemory + at, data, size);
-    streamOffset = at + size;
-    return at;
+  GLuint bufferFor(const void* owner, const uint8_t* data, size_t size) {
+    CachedBuffer& b = buffers[owner];
+    b.lastUsed = frame;
+    if (b.id && b.bytes.size() == size && std::memcmp(b.bytes.data(), data, size) == 0) return b.id;
+    glDeleteBuffers(1, &b.id);
+    // A new buffer may get the name of the one just deleted: bind it again in any case.
+    sent[kVertexBuffer] = sent[kIndexBuffer] = kUnknown;
+    glCreateBuffers(1, &b.id);
+    glNamedBufferStorage(b.id, static_cast<GLsizeiptr>(size), data, 0);
+    b.bytes.assign(data, data + size);
+    return b.id;
   }
 
-  void makeStream() {
-    glCreateBuffers(1, &stream);
-    const GLbitfield flags = GL_MAP_WRITE_BIT | GL_MAP_PERSISTENT_BIT | GL_MAP_COHERENT_BIT;
-    glNamedBufferStorage(stream, static_cast<GLsizeiptr>(streamSize), nullptr, flags);
-    streamMemory = static_cast<uint8_t*>(glMapNamedBufferRange(stream, 0, static_cast<GLsizeiptr>(streamSize), flags));
-    streamOffset = 0;
-    glVertexArrayElementBuffer(vertexArray, stream);
+  // Buffers of arrays not drawn for a while (most likely gone) are let go.
+  void dropUnusedBuffers() {
+    ++frame;
+    std::erase_if(buffers, [&](auto& entry) {
+      if (frame - entry.second.lastUsed <= kUnusedFrames) return false;
+      glDeleteBuffers(1, &entry.second.id);
+      return true;
+    });
+    sent[kVertexBuffer] = sent[kIndexBuffer] = kUnknown;
   }
 
   bool bindVertices(const igVertexArray& va) {
@@ -580,71 +625,100 @@ struct igGLBackend::Impl {
     const uint32_t format = va.getVertexFormat();
     if (count <= 0 || !(format & IG_VERTEX_POSITION) || !va._positions || va._positions->getCount() < count)
       return false;
-    auto attribute = [&](GLuint location, const void* data, size_t elementSize, GLint components, GLenum type,
+    const bool normals = (format & IG_VERTEX_NORMAL) && va._normals && va._normals->getCount() >= count;
+    const bool colors = (format & IG_VERTEX_COLOR) && va._colors && va._colors->getCount() >= count;
+    const int32_t sets = igVertexArray::getTextureCoordCount(format);
+    bool texCoords[2];
+    for (int32_t s = 0; s < 2; ++s)
+      texCoords[s] = s < sets && va._texCoords && va._texCoords->getCount() >= (s + 1) * count;
+    // The components in one block: positions, normals, colours, texture sets 0 and 1.
+    const size_t n = static_cast<size_t>(count);
+    size_t offsets[5] = {};
+    vertices.clear();
+    auto append = [&](int32_t slot, const void* data, size_t bytes) {
+      offsets[slot] = (vertices.size() + 15) & ~size_t(15);
+      vertices.resize(offsets[slot] + bytes);
+      std::memcpy(vertices.data() + offsets[slot], data, bytes);
+    };
+    append(0, va._positions->getData(), n * sizeof(igVec3f));
+    if (normals) append(1, va._normals->getData(), n * sizeof(igVec3f));
+    if (colors) append(2, va._colors->getData(), n * sizeof(uint32_t));
+    for (int32_t s = 0; s < 2; ++s)
+      if (texCoords[s]) append(3 + s, va._texCoords->getData() + s * count, n * sizeof(igVec2f));
+    vertices.push_back(
+        static_cast<uint8_t>((normals ? 1 : 0) | (colors ? 2 : 0) | (texCoords[0] ? 4 : 0) | (texCoords[1] ? 8 : 0)));
+    const GLuint buffer = bufferFor(&va, vertices.data(), vertices.size());
+    if (!changed(kVertexBuffer, buffer)) return true;
+    const size_t at = 0;
+    auto attribute = [&](GLuint location, bool present, size_t offset, size_t stride, GLint components, GLenum type,
                          GLboolean normalised) {
-      const size_t at = push(data, elementSize * static_cast<size_t>(count));
-      glVertexArrayVertexBuffer(vertexArray, location, stream, static_cast<GLintptr>(at),
-                                static_cast<GLsizei>(elementSize));
+      if (!present) {
+        glDisableVertexArrayAttrib(vertexArray, location);
+        // Packed colours default to opaque white, texture coordinates to zero.
+        if (location == 2)
+          glVertexAttrib4f(2, 1.0f, 1.0f, 1.0f, 1.0f);
+        else
+          glVertexAttrib4f(location, 0.0f, 0.0f, 0.0f, 1.0f);
+        return;
+      }
+      glVertexArrayVertexBuffer(vertexArray, location, buffer, static_cast<GLintptr>(at + offset),
+                                static_cast<GLsizei>(stride));
       glVertexArrayAttribFormat(vertexArray, location, components, type, normalised, 0);
       glVertexArrayAttribBinding(vertexArray, location, location);
       glEnableVertexArrayAttrib(vertexArray, location);
     };
-    attribute(0, va._positions->getData(), sizeof(igVec3f), 3, GL_FLOAT, GL_FALSE);
-    if ((format & IG_VERTEX_NORMAL) && va._normals && va._normals->getCount() >= count)
-      attribute(1, va._normals->getData(), sizeof(igVec3f), 3, GL_FLOAT, GL_FALSE);
-    else
-      glDisableVertexArrayAttrib(vertexArray, 1);
+    attribute(0, true, offsets[0], sizeof(igVec3f), 3, GL_FLOAT, GL_FALSE);
+    attribute(1, normals, offsets[1], sizeof(igVec3f), 3, GL_FLOAT, GL_FALSE);
     // Packed 0xAARRGGBB is blue, green, red, alpha in memory.
-    if ((format & IG_VERTEX_COLOR) && va._colors && va._colors->getCount() >= count)
-      attribute(2, va._colors->getData(), sizeof(uint32_t), GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE);
-    else {
-      glDisableVertexArrayAttrib(vertexArray, 2);
-      glVertexAttrib4f(2, 1.0f, 1.0f, 1.0f, 1.0f);
-    }
-    const int32_t sets = igVertexArray::getTextureCoordCount(format);
-    for (int32_t s = 0; s < 2; ++s) {
-      const GLuint location = 3 + static_cast<GLuint>(s);
-      if (s < sets && va._texCoords && va._texCoords->getCount() >= (s + 1) * count)
-        attribute(location, va._texCoords->getData() + s * count, sizeof(igVec2f), 2, GL_FLOAT, GL_FALSE);
-      else {
-        glDisableVertexArrayAttrib(vertexArray, location);
-        glVertexAttrib4f(location, 0.0f, 0.0f, 0.0f, 1.0f);
-      }
-    }
+    attribute(2, colors, offsets[2], sizeof(uint32_t), GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE);
+    attribute(3, texCoords[0], offsets[3], sizeof(igVec2f), 2, GL_FLOAT, GL_FALSE);
+    attribute(4, texCoords[1], offsets[4], sizeof(igVec2f), 2, GL_FLOAT, GL_FALSE);
     return true;
   }
 
   // --- state ----------------------------------------------------------------------------------
   void applyStates(igVisualContext& c) {
-    auto on = [](GLenum cap, bool enable) { enable ? glEnable(cap) : glDisable(cap); };
-    on(GL_BLEND, c.getState(IG_STATE_BLEND) != 0);
-    glBlendFunc(igGLBackendTables::blendFactor(c.getState(IG_STATE_BLEND_SOURCE)),
-                igGLBackendTables::blendFactor(c.getState(IG_STATE_BLEND_DESTINATION)));
-    on(GL_DEPTH_TEST, c.getState(IG_STATE_DEPTH_TEST) != 0);
-    glDepthMask(c.getState(IG_STATE_DEPTH_WRITE) != 0 ? GL_TRUE : GL_FALSE);
-    glDepthFunc(igGLBackendTables::compareFunction(c.getState(IG_STATE_DEPTH_FUNCTION)));
-    on(GL_STENCIL_TEST, c.getState(IG_STATE_STENCIL) != 0);
-    glStencilFunc(igGLBackendTables::compareFunction(c.getState(IG_STATE_STENCIL_FUNCTION)),
-                  c.getState(IG_STATE_STENCIL_REFERENCE), static_cast<GLuint>(c.getState(IG_STATE_STENCIL_MASK)));
-    glStencilMask(static_cast<GLuint>(c.getState(IG_STATE_STENCIL_WRITE_MASK)));
-    glStencilOp(igGLBackendTables::stencilOperation(c.getState(IG_STATE_STENCIL_FAIL)),
-                igGLBackendTables::stencilOperation(c.getState(IG_STATE_STENCIL_DEPTH_FAIL)),
-                igGLBackendTables::stencilOperation(c.getState(IG_STATE_STENCIL_PASS)));
-    on(GL_CULL_FACE, c.getState(IG_STATE_CULL_FACE) != 0);
-    glCullFace(c.getState(IG_STATE_CULL_MODE) == 0 ? GL_FRONT : GL_BACK);
+    using namespace igGLBackendTables;
+    enable(kBlendOn, GL_BLEND, c.getState(IG_STATE_BLEND) != 0);
+    const int32_t source = c.getState(IG_STATE_BLEND_SOURCE), destination = c.getState(IG_STATE_BLEND_DESTINATION);
+    if (changed(kBlendFunction, int64_t(source) << 32 | uint32_t(destination)))
+      glBlendFunc(blendFactor(source), blendFactor(destination));
+    enable(kDepthOn, GL_DEPTH_TEST, c.getState(IG_STATE_DEPTH_TEST) != 0);
+    const bool depthWrite = c.getState(IG_STATE_DEPTH_WRITE) != 0;
+    if (changed(kDepthMask, depthWrite)) glDepthMask(depthWrite ? GL_TRUE : GL_FALSE);
+    const int32_t depthFunction = c.getState(IG_STATE_DEPTH_FUNCTION);
+    if (changed(kDepthFunction, depthFunction)) glDepthFunc(compareFunction(depthFunction));
+    enable(kStencilOn, GL_STENCIL_TEST, c.getState(IG_STATE_STENCIL) != 0);
+    const int32_t function = c.getState(IG_STATE_STENCIL_FUNCTION), reference = c.getState(IG_STATE_STENCIL_REFERENCE);
+    const uint32_t mask = static_cast<uint32_t>(c.getState(IG_STATE_STENCIL_MASK));
+    if (changed(kStencilFunction, (int64_t(function & 0xF) << 40) | (int64_t(reference & 0xFF) << 32) | mask))
+      glStencilFunc(compareFunction(function), reference, mask);
+    const uint32_t writeMask = static_cast<uint32_t>(c.getState(IG_STATE_STENCIL_WRITE_MASK));
+    if (changed(kStencilWrite, writeMask)) glStencilMask(writeMask);
+    const int32_t fail = c.getState(IG_STATE_STENCIL_FAIL), depthFail = c.getState(IG_STATE_STENCIL_DEPTH_FAIL),
+                  pass = c.getState(IG_STATE_STENCIL_PASS);
+    if (changed(kStencilOps, (int64_t(fail & 0xFF) << 16) | ((depthFail & 0xFF) << 8) | (pass & 0xFF)))
+      glStencilOp(stencilOperation(fail), stencilOperation(depthFail), stencilOperation(pass));
+    enable(kCullOn, GL_CULL_FACE, c.getState(IG_STATE_CULL_FACE) != 0);
+    const int32_t cull = c.getState(IG_STATE_CULL_MODE);
+    if (changed(kCullFace, cull)) glCullFace(cull == 0 ? GL_FRONT : GL_BACK);
     const int32_t polygon = c.getState(IG_STATE_POLYGON_MODE);
-    glPolygonMode(GL_FRONT_AND_BACK, polygon == 1 ? GL_LINE : polygon == 2 ? GL_POINT : GL_FILL);
+    if (changed(kPolygonMode, polygon))
+      glPolygonMode(GL_FRONT_AND_BACK, polygon == 1 ? GL_LINE : polygon == 2 ? GL_POINT : GL_FILL);
   }
 
   void applyViewport(igVisualContext& c, int32_t width, int32_t height) {
     const igViewport& v = c.getViewport();
-    if (v.width > 0 && v.height > 0) {
-      glViewport(v.x, v.y, v.width, v.height);
-      glDepthRangef(v.nearDepth, v.farDepth);
-    } else {
-      glViewport(0, 0, width, height);
-      glDepthRangef(0.0f, 1.0f);
-    }
+    const bool given = v.width > 0 && v.height > 0;
+    const int32_t x = given ? v.x : 0, y = given ? v.y : 0, w = given ? v.width : width, h = given ? v.height : height;
+    if (changed(kViewport,
+                (int64_t(x & 0xFFFF) << 48) | (int64_t(y & 0xFFFF) << 32) | (int64_t(w & 0xFFFF) << 16) | (h & 0xFFFF)))
+      glViewport(x, y, w, h);
+    const float n = given ? v.nearDepth : 0.0f, f = given ? v.farDepth : 1.0f;
+    uint32_t nb = 0, fb = 0;
+    std::memcpy(&nb, &n, 4);
+    std::memcpy(&fb, &f, 4);
+    if (changed(kDepthRange, (int64_t(nb) << 32) | fb)) glDepthRangef(n, f);
   }
 };
 
@@ -709,7 +783,7 @@ std::unique_ptr<igGLBackend> igGLBackend::create() {
   glFrontFace(GL_CW);
   glCreateVertexArrays(1, &m.vertexArray);
   glBindVertexArray(m.vertexArray);
-  m.makeStream();
+  m.forgetSentState();
   const uint8_t white[4] = {255, 255, 255, 255};
   glCreateTextures(GL_TEXTURE_2D, 1, &m.whiteTexture);
   glTextureStorage2D(m.whiteTexture, 1, GL_RGBA8, 1, 1);
@@ -735,6 +809,7 @@ bool igGLBackend::beginFrame(igVisualContext&) {
   // Another device of the process may have drawn in between.
   glBindVertexArray(m->vertexArray);
   m->boundFramebuffer = ~0u;
+  m->forgetSentState();
   return true;
 }
 
@@ -789,6 +864,8 @@ void igGLBackend::endFrame(igVisualContext& context) {
   glBindTextureUnit(0, d.window.resolveTexture);
   glBindTextureUnit(1, d.gammaTable);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  d.dropUnusedBuffers();
+  d.forgetSentState();
   d.hasPresented = !surface;
   if (surface) surface->swapBuffers();
 }
@@ -825,6 +902,7 @@ void igGLBackend::clear(igVisualContext& context, uint32_t mask, const igVec4f& 
   }
   if (bits) glClear(bits);
   glDisable(GL_SCISSOR_TEST);
+  d.forgetSentState();
 }
 
 void igGLBackend::draw(igVisualContext& context, const igGeometryAttr& geometry) {
@@ -847,7 +925,7 @@ void igGLBackend::draw(igVisualContext& context, const igGeometryAttr& geometry)
   d.applyStates(context);
   if (!d.bindVertices(*va)) return;
 
-  glUseProgram(program->id);
+  if (d.changed(Impl::kProgram, program->id)) glUseProgram(program->id);
   const igViewport& v = context.getViewport();
   igMatrix44f modelViewProjection = context.getMatrix(IG_MATRIX_MODEL_VIEW) * context.getMatrix(IG_MATRIX_PROJECTION);
   modelViewProjection = modelViewProjection *
@@ -886,7 +964,7 @@ void igGLBackend::draw(igVisualContext& context, const igGeometryAttr& geometry)
       d.sample(context, unit, attr, *texture);
       textured = textured || unit == 0;
     } else {
-      glBindTextureUnit(static_cast<GLuint>(unit), d.whiteTexture);
+      d.bindTexture(unit, d.whiteTexture);
     }
   }
   if (program->texturing >= 0) glProgramUniform1i(program->id, program->texturing, textured ? 1 : 0);
@@ -908,12 +986,13 @@ void igGLBackend::draw(igVisualContext& context, const igGeometryAttr& geometry)
   }
   const igIndexArray* ia = geometry.getIndexArray();
   const int32_t available = ia ? ia->getIndexCount() : va->getVertexCount();
-  size_t indexBase = 0;
+  const size_t indexBase = 0;
   if (ia) {
     const void* data = ia->is32Bit() ? static_cast<const void*>(ia->_data32->getData())
                                      : static_cast<const void*>(ia->_data16->getData());
     if (!data || available <= 0) return;
-    indexBase = d.push(data, size_t(available) * ia->getIndexSize());
+    const GLuint buffer = d.bufferFor(ia, static_cast<const uint8_t*>(data), size_t(available) * ia->getIndexSize());
+    if (d.changed(Impl::kIndexBuffer, buffer)) glVertexArrayElementBuffer(d.vertexArray, buffer);
   }
   for (const auto& [start, length] : runs) {
     const int32_t drawn = std::min(length, available - start);

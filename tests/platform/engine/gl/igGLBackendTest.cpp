@@ -533,4 +533,25 @@ TEST_F(GLTest, ATableOfStatesAndDrawsRecordsTheSameOnTheNullDeviceAndOnGL) {
   EXPECT_TRUE(regionIs(shown.get(), kSize / 2, kSize / 2, kSize, kSize, {128, 128, 128, 191}, 3));
 }
 
+TEST_F(GLTest, AnArrayRewrittenBetweenDrawsDrawsItsNewVertices) {
+  // As a compound appearance moves its quad inside its parent's array.
+  clearTo({0, 0, 0, 1});
+  context->setColor(0xFFFFFFFFu);
+  context->setMatrix(IG_MATRIX_MODEL_VIEW, placeQuad(0, 0, 1, 1));
+  igVertexArray* va = quad->getVertexArray();
+  auto moveTo = [&](float x, float y) {
+    const float corners[4][2] = {{1, 1}, {1, 0}, {0, 1}, {0, 0}};
+    for (int32_t i = 0; i < 4; ++i) va->setPosition(i, {x + corners[i][0] * 4, y + corners[i][1] * 4, 0.0f});
+  };
+  moveTo(0, 0);
+  context->drawGeometry(quad.get());
+  moveTo(8, 8);
+  context->setColor(0xFFFF0000u);
+  context->drawGeometry(quad.get());
+  auto image = readBack();
+  EXPECT_TRUE(regionIs(image.get(), 0, 0, 4, 4, {255, 255, 255, 255}));
+  EXPECT_TRUE(regionIs(image.get(), 8, 8, 12, 12, {255, 0, 0, 255}));
+  EXPECT_TRUE(regionIs(image.get(), 4, 4, 8, 8, {0, 0, 0, 255}));
+}
+
 }  // namespace igGLBackendTest
