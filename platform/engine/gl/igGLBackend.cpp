@@ -740,6 +740,8 @@ void igGLBackend::install() { igVisualContext::setBackendFactory(&igGLBackendFac
 
 void igGLBackend::setWindowSurface(igGLSurface* surface) { igGLContext::setSurface(surface); }
 
+void igGLBackend::releaseOffscreenContext() { igGLContext::releaseOffscreen(); }
+
 const std::string& igGLBackend::getUnavailableReason() { return igGLBackendFactory::g_reason; }
 
 igGLBackend::igGLBackend() : m(std::make_unique<Impl>()) {}

@@ -43,8 +43,11 @@ class igGLBackend : public igVisualBackend {
 
   // Makes OpenGL the device of every window opened from now on (igVisualContext's factory).
   static void install();
-  // The window surface new backends draw to; null draws offscreen (EGL surfaceless).
+  // The window surface new backends draw to; null draws offscreen (EGL surfaceless). Devices
+  // made on the other context are to be dropped first.
   static void setWindowSurface(igGLSurface* surface);
+  // Leaves the offscreen context current on no thread: call before making a window's context.
+  static void releaseOffscreenContext();
   // A device over the process's GL context, or null when no context can be made (the reason
   // is then in getUnavailableReason).
   static std::unique_ptr<igGLBackend> create();

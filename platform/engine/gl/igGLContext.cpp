@@ -74,6 +74,7 @@ bool igGLContext::makeCurrent() {
   igGLContextState::Offscreen& o = igGLContextState::offscreen();
   if (!o.tried) o.create();
   if (o.context == EGL_NO_CONTEXT) return false;
+  eglBindAPI(EGL_OPENGL_API);
   if (eglGetCurrentContext() == o.context) return true;
   if (!eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, o.context)) return o.fail("eglMakeCurrent");
   return true;
@@ -84,6 +85,12 @@ const std::string& igGLContext::getFailure() { return igGLContextState::offscree
 igGLSurface* igGLContext::getSurface() { return igGLContextState::g_surface; }
 
 void igGLContext::setSurface(igGLSurface* surface) { igGLContextState::g_surface = surface; }
+
+void igGLContext::releaseOffscreen() {
+  igGLContextState::Offscreen& o = igGLContextState::offscreen();
+  // Whatever API is bound now (a window library may have bound another one).
+  if (o.context != EGL_NO_CONTEXT) eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
 
 }  // namespace Core
 }  // namespace Zez

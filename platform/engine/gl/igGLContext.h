@@ -17,6 +17,9 @@ struct igGLContext {
   // The window surface in use, or null for the offscreen context.
   static igGLSurface* getSurface();
   static void setSurface(igGLSurface* surface);
+  // Leaves the offscreen context, so that another API's context can be made current on this
+  // thread (a thread holds one API's context at a time).
+  static void releaseOffscreen();
 };
 
 }  // namespace Core
