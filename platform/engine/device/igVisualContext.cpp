@@ -303,11 +303,14 @@ int32_t igDxVisualContext::getLastError() { return m_lastError; }
 
 bool igDxVisualContext::copyRenderDestinationDepthToTexture(igRenderDestinationAttr* destination,
                                                             igTextureAttr* texture) {
+  // A drawing device has no depth copies: refused rather than handing over the colours.
+  if (getBackend()) return false;
   return copyRenderDestinationToTexture(destination, texture);
 }
 
 bool igDxVisualContext::copyRenderDestinationDepthToMemory(igRenderDestinationAttr* destination, igImage* image,
                                                            int32_t x, int32_t y, int32_t width, int32_t height) {
+  if (getBackend()) return false;
   return igDxVisualContext::copyRenderDestinationToMemory(destination, image, x, y, width, height);
 }
 

@@ -336,6 +336,8 @@ TEST_F(GLTest, ADestinationCopiedToMemoryReturnsItsPixelsTopRowFirst) {
   EXPECT_TRUE(regionIs(part.get(), 0, 0, 4, 1, {255, 0, 0, 255}));
   EXPECT_TRUE(regionIs(part.get(), 0, 1, 4, 2, {0, 0, 255, 255}));
   EXPECT_FALSE(context->copyRenderDestinationToMemory(target.destination.get(), part.get(), 10, 0, 8, 2));
+  // Depth cannot be read back from this device: refused, never the colours in its place.
+  EXPECT_FALSE(context->copyRenderDestinationDepthToMemory(target.destination.get(), part.get(), 0, 0, 4, 2));
   // Drawn into, the texture shows the same picture the right way up on a window quad.
   context->setRenderDestination(nullptr);
   context->setViewport(0, 0, kSize, kSize);
