@@ -6,6 +6,8 @@
 #include "platform/engine/image/igImage.h"
 #include "platform/engine/scene/igGeometryAttr.h"
 #include "platform/engine/scene/igVisualAttrs.h"
+#include "platform/engine/shader/qenShaderFactory.h"
+#include "platform/engine/system/igReport.h"
 
 namespace Zez {
 inline namespace Core {
@@ -29,6 +31,8 @@ igVisualContext::igVisualContext() : m_profile(igDeviceProfile::current()) {
 }
 
 igVisualContext::~igVisualContext() {
+  // The device goes first: its objects belong to the textures' handles forgotten below.
+  m_backend.reset();
   for (const LoadedTexture& t : m_loaded) {
     t.texture->setTextureHandle(igTextureAttr::kNoHandle);
     t.texture->setVisualContext(nullptr);
@@ -67,6 +71,7 @@ void igVisualContext::getViewport(int32_t& x, int32_t& y, int32_t& width, int32_
 
 bool igVisualContext::clear(uint32_t mask) {
   m_clears.push_back({mask, m_clearColor, m_clearDepth, m_clearStencil});
+  if (m_backend) m_backend->clear(*this, mask, m_clearColor, m_clearDepth, m_clearStencil);
   return true;
 }
 
@@ -94,6 +99,7 @@ void igVisualContext::unloadTexture(int32_t handle) {
   auto it =
       std::find_if(m_loaded.begin(), m_loaded.end(), [handle](const LoadedTexture& t) { return t.handle == handle; });
   if (it == m_loaded.end()) return;
+  if (m_backend) m_backend->forgetTexture(handle);
   it->texture->setTextureHandle(igTextureAttr::kNoHandle);
   for (auto& bound : m_bound)
     if (bound == it->texture) bound = nullptr;
@@ -101,6 +107,9 @@ void igVisualContext::unloadTexture(int32_t handle) {
 }
 
 void igVisualContext::forgetTexture(igTextureAttr* texture) {
+  if (m_backend)
+    for (const LoadedTexture& t : m_loaded)
+      if (t.texture == texture) m_backend->forgetTexture(t.handle);
   for (auto& bound : m_bound)
     if (bound == texture) bound = nullptr;
   std::erase_if(m_loaded, [texture](const LoadedTexture& t) { return t.texture == texture; });
@@ -117,12 +126,16 @@ igTextureAttr* igVisualContext::getCurrentTexture(int32_t unit) const {
 }
 
 bool igVisualContext::beginDraw() {
+  if (m_backend && !m_backend->beginFrame(*this)) return false;
   m_drawing = true;
   resetStatistics();
   return true;
 }
 
-void igVisualContext::endDraw() { m_drawing = false; }
+void igVisualContext::endDraw() {
+  if (m_backend && m_drawing) m_backend->endFrame(*this);
+  m_drawing = false;
+}
 
 bool igVisualContext::drawGeometry(const igGeometryAttr* geometry) {
   if (!geometry) return false;
@@ -141,6 +154,7 @@ bool igVisualContext::drawGeometry(const igGeometryAttr* geometry) {
   m_drawCalls += 1;
   if (const igIndexArray* ia = geometry->getIndexArray())
     m_indexBytes += uint64_t(ia->getIndexCount()) * ia->getIndexSize();
+  if (m_backend) m_backend->draw(*this, *geometry);
   return true;
 }
 
@@ -181,6 +195,46 @@ void igVisualContext::clearRecords() {
   m_clears.clear();
 }
 
+namespace igVisualContextBackend {
+igVisualBackendFactory g_factory = nullptr;
+}  // namespace igVisualContextBackend
+
+void igVisualContext::setBackend(std::unique_ptr<igVisualBackend> backend) {
+  m_backend = std::move(backend);
+  if (m_backend) m_backend->describe(m_profile);
+}
+
+void igVisualContext::setBackendFactory(igVisualBackendFactory factory) { igVisualContextBackend::g_factory = factory; }
+
+igVisualBackendFactory igVisualContext::getBackendFactory() { return igVisualContextBackend::g_factory; }
+
+bool igVisualContext::attachDefaultBackend() {
+  if (m_backend) return true;
+  if (!igVisualContextBackend::g_factory) return false;
+  std::unique_ptr<igVisualBackend> made = igVisualContextBackend::g_factory(*this);
+  if (!made) {
+    igReport(kReportWarning, "No graphics device could be made; drawing on the null device");
+    return false;
+  }
+  setBackend(std::move(made));
+  return true;
+}
+
+void igVisualContext::setRenderDestination(igRenderDestinationAttr* destination) { m_destination = destination; }
+
+igRenderDestinationAttr* igVisualContext::getRenderDestination() const {
+  return static_cast<igRenderDestinationAttr*>(m_destination.get());
+}
+
+void igVisualContext::setShaderFactory(qenShaderFactory* factory, int32_t pass) {
+  m_shaderFactory = factory;
+  m_shaderPass = pass;
+}
+
+qenShaderFactory* igVisualContext::getShaderFactory() const {
+  return static_cast<qenShaderFactory*>(m_shaderFactory.get());
+}
+
 IG_IMPLEMENT_CLASS(igDxVisualContext, igCore, IG_ABSTRACT | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(igDxVisualContext)
 
@@ -210,6 +264,9 @@ bool igDxVisualContext::setRenderDestinationSize(igRenderDestinationAttr* destin
     return false;
   }
   if (width <= 0 || height <= 0) return false;
+  if (igVisualBackend* backend = getBackend();
+      backend && !backend->resizeDestination(*this, destination, width, height))
+    return false;
   if (destination) {
     destination->setWidth(width);
     destination->setHeight(height);
@@ -221,13 +278,17 @@ bool igDxVisualContext::setRenderDestinationSize(igRenderDestinationAttr* destin
   return true;
 }
 
-bool igDxVisualContext::copyRenderDestinationToTexture(igRenderDestinationAttr*, igTextureAttr* texture) {
-  return m_hasDevice && texture != nullptr;
+bool igDxVisualContext::copyRenderDestinationToTexture(igRenderDestinationAttr* destination, igTextureAttr* texture) {
+  if (!m_hasDevice || texture == nullptr) return false;
+  if (igVisualBackend* backend = getBackend()) return backend->copyToTexture(*this, destination, texture);
+  return true;
 }
 
-bool igDxVisualContext::copyRenderDestinationToMemory(igRenderDestinationAttr*, igImage* image, int32_t x, int32_t y,
-                                                      int32_t width, int32_t height) {
+bool igDxVisualContext::copyRenderDestinationToMemory(igRenderDestinationAttr* destination, igImage* image, int32_t x,
+                                                      int32_t y, int32_t width, int32_t height) {
   if (!m_hasDevice || !image || x < 0 || y < 0 || width <= 0 || height <= 0) return false;
+  if (igVisualBackend* backend = getBackend())
+    return backend->readPixels(*this, destination, image, x, y, width, height);
   if (image->getFormat() != IG_IMAGE_FORMAT_RGB_888) image->setFormat(IG_IMAGE_FORMAT_RGBA_8888);
   image->setWidth(width);
   image->setHeight(height);
@@ -242,11 +303,14 @@ int32_t igDxVisualContext::getLastError() { return m_lastError; }
 
 bool igDxVisualContext::copyRenderDestinationDepthToTexture(igRenderDestinationAttr* destination,
                                                             igTextureAttr* texture) {
+  // A drawing device has no depth copies: refused rather than handing over the colours.
+  if (getBackend()) return false;
   return copyRenderDestinationToTexture(destination, texture);
 }
 
 bool igDxVisualContext::copyRenderDestinationDepthToMemory(igRenderDestinationAttr* destination, igImage* image,
                                                            int32_t x, int32_t y, int32_t width, int32_t height) {
+  if (getBackend()) return false;
   return igDxVisualContext::copyRenderDestinationToMemory(destination, image, x, y, width, height);
 }
 

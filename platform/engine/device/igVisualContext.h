@@ -10,11 +10,13 @@
 // concrete igDx9VisualContext, which the engine creates (or the class registered in its place).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igObject.h"
 #include "platform/engine/device/igDeviceProfile.h"
+#include "platform/engine/device/igVisualBackend.h"
 #include "platform/engine/math/igMath.h"
 
 namespace Zez {
@@ -25,6 +27,7 @@ class igTextureAttr;
 class igImage;
 class igRenderDestinationAttr;
 class igDisplayListAttr;
+class qenShaderFactory;
 
 enum igRenderState : int32_t {
   IG_STATE_BLEND,
@@ -164,6 +167,25 @@ class igVisualContext : public igObject {
   const std::vector<igClearRecord>& getClearRecords() const { return m_clears; }
   void clearRecords();
 
+  // --- device backend -----------------------------------------------------------------------
+  // The device that turns states and draws into pixels; null keeps the null device. A new
+  // backend's answers are written into the context's device profile.
+  void setBackend(std::unique_ptr<igVisualBackend> backend);
+  igVisualBackend* getBackend() const { return m_backend.get(); }
+  // The factory windows make their context's backend with; null (the default) keeps the null
+  // device.
+  static void setBackendFactory(igVisualBackendFactory factory);
+  static igVisualBackendFactory getBackendFactory();
+  // Attaches what the factory makes; false, with one log line, when it makes nothing.
+  bool attachDefaultBackend();
+  // The destination drawn into: null is the window.
+  void setRenderDestination(igRenderDestinationAttr* destination);
+  igRenderDestinationAttr* getRenderDestination() const;
+  // The shader factory pass later draws use; null draws with the device's own program.
+  void setShaderFactory(qenShaderFactory* factory, int32_t pass = 0);
+  qenShaderFactory* getShaderFactory() const;
+  int32_t getShaderPass() const { return m_shaderPass; }
+
  protected:
   igDeviceProfile m_profile;
 
@@ -192,6 +214,10 @@ class igVisualContext : public igObject {
   uint64_t m_indexBytes = 0;
   std::vector<igDrawRecord> m_draws;
   std::vector<igClearRecord> m_clears;
+  igSmartPointer<igObject> m_destination;    // an igRenderDestinationAttr
+  igSmartPointer<igObject> m_shaderFactory;  // a qenShaderFactory
+  int32_t m_shaderPass = 0;
+  std::unique_ptr<igVisualBackend> m_backend;
 
   friend class igTextureAttr;
   void forgetTexture(igTextureAttr* texture);

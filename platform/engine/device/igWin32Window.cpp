@@ -50,6 +50,8 @@ bool igWin32Window::open() {
     dx->getPresentParameters().backBufferHeight = _height;
     dx->getPresentParameters().windowed = !_fullScreen;
   }
+  // The device comes last: it sizes the window's picture from the presentation parameters.
+  if (igVisualContext::getBackendFactory()) m_context->attachDefaultBackend();
   m_open = true;
   std::lock_guard<std::mutex> guard(igWin32WindowRegistry::lock);
   igWin32WindowRegistry::open().push_back(this);

@@ -339,6 +339,9 @@ void igRenderDestinationAttr::arkRegisterInitialize() {
   IG_F(stencilBits).def(8);
   IG_F(texture);
 }
+void igRenderDestinationAttr::apply(igVisualContext* context) {
+  if (context) context->setRenderDestination(_destinationKind == kWindow ? nullptr : this);
+}
 
 }  // namespace Core
 }  // namespace Zez

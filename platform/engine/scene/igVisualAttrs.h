@@ -392,6 +392,8 @@ class igRenderDestinationAttr : public igVisualAttribute {
   IG_GETSET(depthBits, DepthBits)
   IG_GETSET(stencilBits, StencilBits)
   IG_GETSET(texture, Texture)
+  // Makes this the destination drawn into (the window kind: the window).
+  void apply(igVisualContext* context) override;
   int32_t getStackIndex() const override { return IG_ATTR_STACK_RENDER_DESTINATION; }
 };
 
