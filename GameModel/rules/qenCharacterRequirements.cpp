@@ -61,7 +61,14 @@ namespace charReq = characterRequirements;
 
 qenFaction* findRuleFaction(const char* name) {
   const qenFactionManager* manager = qenFactionManager::sm_manager.get();
-  return manager ? manager->findFaction(name) : nullptr;
+  const qenFactionList* factions = manager ? manager->getFactions() : nullptr;
+  if (factions == nullptr || name == nullptr || name[0] == '\0') return nullptr;
+  const int id = qenNamedStatic::getLocalIdFromName(name);
+  for (int i = 0; i < factions->getCount(); ++i) {
+    qenFaction* faction = factions->get(i);
+    if (faction && qenNamedStatic::getLocalIdFromName(faction->getName()) == id) return faction;
+  }
+  return nullptr;
 }
 
 // --- nation ------------------------------------------------------------------------------------

@@ -320,7 +320,8 @@ class qenReqFactionStandingRep : public qenNumericRequirement {
   const char* getTrueFactionName() const;
 };
 
-// The faction of that name through the faction manager; none without a manager.
+// The faction of that name in the faction manager, found by its named-static id; none without
+// a manager.
 qenFaction* findRuleFaction(const char* name);
 
 }  // namespace Zez::Qen

@@ -17,7 +17,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace objectivesRegistration {
 
 const std::string kRef = ":igObjectRefMetaField";
 const std::string kString = ":igStringMetaField";
@@ -201,4 +201,4 @@ TEST_F(ObjectiveTest, ObjectivesSendTheirTemplateByIdAndNeitherHandlerNorResultL
   for (const std::string& field : replicatedFieldsOf(list)) EXPECT_NE(field.rfind("_ownerTracker", 0), 0u);
 }
 
-}  // namespace
+}  // namespace objectivesRegistration

@@ -21,7 +21,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace carriedResults {
 
 const char* const kRef = ":igObjectRefMetaField";
 std::string ref(const char* name) { return std::string(name) + kRef; }
@@ -487,4 +487,4 @@ TEST_F(CarriedResults, AFollowerSpawnConfigurationResolvesNoAgentHere) {
   EXPECT_EQ(agent->get(), nullptr);
 }
 
-}  // namespace
+}  // namespace carriedResults

@@ -14,7 +14,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace characterRulesRegistration {
 
 const std::string kInt = ":igIntMetaField", kText = ":igStringMetaField", kEnum = ":igEnumMetaField",
                   kBool = ":igBoolMetaField", kFloat = ":igFloatMetaField", kRef = ":igObjectRefMetaField";
@@ -183,4 +183,4 @@ TEST_F(CharacterRulesPacking, RulesTravelInListsWithTheirFields) {
   EXPECT_EQ(forceRead->getObjectType(), nullptr);
 }
 
-}  // namespace
+}  // namespace characterRulesRegistration
