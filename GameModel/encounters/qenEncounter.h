@@ -2,6 +2,8 @@
 // The current encounter of the process, as the rest of the game model reaches it: rule parameters
 // for an object and posting encounter events. Running encounter logic belongs to the zone
 // server; in this library both answer nothing.
+#include <string>
+
 #include "GameModel/rooms/qenRoomEntry.h"
 #include "GameModel/rules/qenResult.h"
 #include "platform/engine/core/igStringRefList.h"
@@ -35,6 +37,11 @@ class qenEncounter : public igObject {
   qenEncounterConfig* getConfig() const { return _config.get(); }
   void setConfig(qenEncounterConfig* config) { _config = config; }
 
+  // The encounter's name, which gives the zone type; a plain member until the encounter runtime
+  // registers it.
+  const char* getName() const { return m_name.c_str(); }
+  void setName(const char* name) { m_name = name ? name : ""; }
+
   // The attack modifier of the encounter's visibility; none without the encounter runtime.
   virtual int getVisibilityAttackMod() const { return 0; }
 
@@ -43,6 +50,9 @@ class qenEncounter : public igObject {
                              float delay);
   // The rule parameters of an object in this encounter.
   virtual igSmartPointer<qenRuleParameters> buildRuleParam(qenControlledZoneObject* object);
+
+ private:
+  std::string m_name;
 };
 
 }  // namespace Zez::Qen

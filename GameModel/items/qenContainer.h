@@ -231,6 +231,21 @@ class qenContainer : public qenSharedObject {
   qenInventoryUnit* getEquippedByCategory(const char* category) const;
   // The equipment's modifiers; items carry none yet.
   void collectModifiers(qenModifierList* list) const;
+  // The first unit whose type has that name (letter case aside), or null.
+  qenInventoryUnit* findByTypeName(const char* name) const;
+  // True when every unit is equipped permanent outfitting (an empty container included).
+  bool isDisposable() const;
+  // Takes the unit out of its slot; it stays in the container.
+  Error unequip(qenInventoryUnit* unit);
+  // Changes not yet written: none are tracked until the item subsystem keeps them.
+  virtual bool hasPendingChanges() const { return false; }
+  virtual void revertChanges() {}
+  // The weight the container takes; a plain member until the item subsystem registers it.
+  int32_t getMaxWeight() const { return m_maxWeight; }
+  void setMaxWeight(int32_t weight) { m_maxWeight = weight; }
+  // The id of the object the container was made for; a plain member for now.
+  int64_t getParentId() const { return m_parentId; }
+  void setParentId(int64_t id) { m_parentId = id; }
 
   // --- equipment: the slots are the description's locations --------------------------------------
   // The first unit equipped in the slot, or null.
@@ -265,6 +280,8 @@ class qenContainer : public qenSharedObject {
   std::vector<igSmartPointer<qenInventoryUnit>> m_items;
   igSmartPointer<qenContainerPermissions> m_permissions;
   igSmartPointer<qenContainerDescription> m_containerDescription;
+  int32_t m_maxWeight = 0;
+  int64_t m_parentId = -1;
 };
 
 // A plain list of containers.
