@@ -92,6 +92,7 @@ class qenDrydock : public qenSharedObject {
   // The capital's name, found on first use.
   IG_FIELD(igStringRef, location);
   qenCombatantList* getShips() const { return _ships.get(); }
+  const char* getLocation() const { return _location.c_str() ? _location.c_str() : ""; }
   void setLocation(const char* location) { _location = location ? location : ""; }
 
   // Full, the owner's current ship, a hold that is not empty, a ship parked elsewhere: in that order.
