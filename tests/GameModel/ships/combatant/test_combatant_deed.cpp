@@ -101,7 +101,9 @@ TEST_F(CombatantDeeds, PlayersAndAIShipsGetTheirOwnOutfittingAndHold) {
   publishShipTypes({"Brig"});
   qenStaticCombatantConstants* statics = staticsOf("Brig");
   statics->getOutfitting()->append(unitOf("Planks", 4).get());
-  statics->getOutfitting()->append(unitOf("RoundShot", 20).get());
+  igSmartPointer<qenCannonShotType> roundShot = qenCannonShotType::_instantiateRef();
+  roundShot->setName("RoundShot");
+  statics->getOutfitting()->append(roundShot->createUnit(20, 1).get());
   statics->getAIOutfitting()->append(unitOf("ChainShot", 9).get());
   statics->_startingAmmo = "roundshot";
   qenCombatantDeed* deed = addDeed("Brig_deed", "Brig", 3);
@@ -110,7 +112,8 @@ TEST_F(CombatantDeeds, PlayersAndAIShipsGetTheirOwnOutfittingAndHold) {
     bool isAI;
     const char* hold;
     bool onPlayer;
-  } cases[] = {{false, "Planksx4 RoundShotx20 ", true}, {true, "ChainShotx9 ", false}};
+    qenCannonShotType* ammo;
+  } cases[] = {{false, "Planksx4 RoundShotx20 ", true, roundShot.get()}, {true, "ChainShotx9 ", false, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.isAI);
     igSmartPointer<qenCombatant> ship = deed->createNewCombatant("Swift", 12, 7, c.isAI, nullptr);
@@ -128,8 +131,8 @@ TEST_F(CombatantDeeds, PlayersAndAIShipsGetTheirOwnOutfittingAndHold) {
     EXPECT_EQ(hold->getContainerPermissions()->getCharacterLocalID(), 12);
     EXPECT_EQ(hold->getContainerPermissions()->getOnPlayer(), c.onPlayer);
     EXPECT_EQ(holdNames(hold), c.hold);
-    // The starting ammunition is the hold's unit of that name, which the AI list lacks.
-    EXPECT_EQ(ship->getStartupAmmoType() != nullptr, false) << "the units above are plain items";
+    // The starting ammunition is the hold's unit of that name (any letter case), which the AI list lacks.
+    EXPECT_EQ(ship->getStartupAmmoType(), c.ammo);
     EXPECT_NE(ship->getLocalId(), -1) << "added to the database";
   }
 }
