@@ -5,6 +5,7 @@
 
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "BaseKit/frame/qenMessenger.h"
 #include "GameModel/character/avatar/qenAvatar.h"
@@ -12,9 +13,11 @@
 #include "GameModel/rules/qenReqShipUse.h"
 #include "GameModel/rules/qenRuleParameters.h"
 #include "GameModel/ships/combatant/qenCombatantDeed.h"
+#include "GameModel/ships/combatant/qenCombatantNugget.h"
 #include "GameModel/ships/constants/qenBatteryPosition.h"
 #include "GameModel/skills/modifiers/qenAttributeManager.h"
 #include "tests/GameModel/character/CharacterTestSupport.h"
+#include "platform/engine/system/igReport.h"
 #include "tests/GameModel/rules/RuleTestSupport.h"
 
 namespace Zez::Qen {
@@ -367,6 +370,41 @@ TEST_F(CombatantDeeds, TheEncounterTypeRequirementReadsTheZoneName) {
     EXPECT_EQ(requirement->validateAndTest(parameters.get()), c.expected) << c.zone;
   }
   qenRoomMgrBase::setInstance(saved.get());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string>& engineReports() {
+  static std::vector<std::string> reports;
+  return reports;
+}
+int keepReport(int, const char* text) {
+  engineReports().emplace_back(text ? text : "");
+  return 0;
+}
+
+TEST_F(CombatantDeeds, TheShipNuggetNeedsHitLocationsFirstAndPublishesBothLists) {
+  const igReportHandler::Fn previous = igReportHandler::setReportHandlerFunction(&keepReport);
+  engineReports().clear();
+  igSmartPointer<qenCombatantNugget> nugget = qenCombatantNugget::_instantiateRef();
+  EXPECT_EQ(qenShipHitLocation::getCount(), 0);
+  EXPECT_FALSE(nugget->initializeShipData());
+  EXPECT_EQ(engineReports(), (std::vector<std::string>{"Must init qenShipHitNugget before qenCombatantNugget"}));
+  igReportHandler::setReportHandlerFunction(previous);
+
+  igSmartPointer<qenShipColorCategory> primary = qenShipColorCategory::_instantiateRef();
+  nugget->getShipColorList()->append(primary.get());
+  igSmartPointer<qenShipTypeConstants> brig = qenShipTypeConstants::_instantiateRef();
+  brig->setName("Brig");
+  nugget->getShipConstantList()->append(brig.get());
+  EXPECT_TRUE(nugget->postBuildInitFromNugget(nullptr));
+  EXPECT_EQ(getShipColorList(), nugget->getShipColorList());
+  EXPECT_EQ(qenCombatant::getConstantsByName("brig"), brig.get());
+  nugget->cleanup();
+  EXPECT_EQ(getShipColorList(), nullptr);
+  EXPECT_EQ(qenCombatant::getConstantsCount(), 0);
 }
 
 }  // namespace
