@@ -30,7 +30,10 @@
 #include "GameModel/rooms/qenRoomInfo.h"
 #include "GameModel/rooms/qenDynamicPlacer.h"
 #include "GameModel/rooms/qenSharedTimer.h"
+#include "GameModel/ships/combatant/qenCombatantDeed.h"
+#include "GameModel/ships/config/qenSailColorOverrides.h"
 #include "GameModel/ships/config/qenShipConfiguration.h"
+#include "GameModel/ships/config/qenShipPattern.h"
 #include "GameModel/ships/combat/qenCombatConfig.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
 #include "GameModel/ships/weapons/qenBoardingInfo.h"
@@ -156,6 +159,11 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {112, &qenEOKill::getClassMetaSafe},
     {113, &qenEOWaypoint::getClassMetaSafe},
     {114, &qenEOKillTemplate::getClassMetaSafe},
+    {61, &qenCombatantDeed::getClassMetaSafe},
+    {62, &qenSailPattern::getClassMetaSafe},
+    {63, &qenFlagPattern::getClassMetaSafe},
+    {64, &qenUCSailPattern::getClassMetaSafe},
+    {65, &qenUCFlagPattern::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -238,6 +246,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenRequirementList>,
     &readRecord<qenResultList>,
     &readRecord<qenMissionQualifierInfoList>,
+    &readRecord<qenSailColorOverrides>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

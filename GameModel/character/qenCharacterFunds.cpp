@@ -348,9 +348,9 @@ igSmartPointer<qenContainerList> qenCharacter::getAllContainers() const {
     for (int i = 0; i < _garage->getCombatantCount(); ++i)
       if (qenCombatant* ship = _garage->peekCombatant(i)) add(ship->getInventory());
   if (qenContainer* current = getMainInventory(); current && list->find(current) < 0) add(current);
-  if (_drydock && _drydock->getCombatantList())
-    for (int i = 0; i < _drydock->getCombatantList()->getCount(); ++i)
-      if (qenCombatant* ship = _drydock->getCombatantList()->get(i)) add(ship->getInventory());
+  if (_drydock && _drydock->getShips())
+    for (int i = 0; i < _drydock->getShips()->getCount(); ++i)
+      if (qenCombatant* ship = _drydock->getShips()->get(i)) add(ship->getInventory());
   if (_portPresenceList)
     for (int i = 0; i < _portPresenceList->getCount(); ++i)
       if (qenCharPortPresence* presence = _portPresenceList->get(i)) add(presence->getPortStorage());

@@ -3,6 +3,8 @@
 // for an object and posting encounter events. Running encounter logic belongs to the zone
 // server; in this library both answer nothing.
 #include "GameModel/missions/qenEO.h"
+#include <string>
+
 #include "GameModel/rooms/qenRoomEntry.h"
 #include "GameModel/rules/qenResult.h"
 #include "platform/engine/core/igStringRefList.h"
@@ -38,6 +40,11 @@ class qenEncounter : public igObject {
   IG_FIELD(igSmartPointer<qenEOTemplateList>, objectives);  // the encounter's objective templates
   qenEOTemplateList* getObjectives() const { return _objectives.get(); }
 
+  // The encounter's name, which gives the zone type; a plain member until the encounter runtime
+  // registers it.
+  const char* getName() const { return m_name.c_str(); }
+  void setName(const char* name) { m_name = name ? name : ""; }
+
   // The attack modifier of the encounter's visibility; none without the encounter runtime.
   virtual int getVisibilityAttackMod() const { return 0; }
 
@@ -46,6 +53,9 @@ class qenEncounter : public igObject {
                              float delay);
   // The rule parameters of an object in this encounter.
   virtual igSmartPointer<qenRuleParameters> buildRuleParam(qenControlledZoneObject* object);
+
+ private:
+  std::string m_name;
 };
 
 }  // namespace Zez::Qen

@@ -14,6 +14,7 @@
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "platform/os/Crt.h"
 
 namespace Zez::Qen {
 
@@ -264,6 +265,30 @@ int qenContainer::removeItemCount(const CContainerFlogHelper& context, const qen
 }
 
 void qenContainer::collectModifiers(qenModifierList*) const {}
+
+qenInventoryUnit* qenContainer::findByTypeName(const char* name) const {
+  if (name == nullptr) return nullptr;
+  for (const auto& unit : m_items) {
+    const qenInventoryType* type = unit ? unit->getCargoType() : nullptr;
+    const char* typeName = type ? type->getName() : nullptr;
+    if (typeName != nullptr && qplat::_stricmp(typeName, name) == 0) return unit.get();
+  }
+  return nullptr;
+}
+
+bool qenContainer::isDisposable() const {
+  for (const auto& unit : m_items) {
+    const qenInventoryType* type = unit ? unit->getCargoType() : nullptr;
+    if (type == nullptr || !unit->isEquipped() || !type->getPermanent()) return false;
+  }
+  return true;
+}
+
+Error qenContainer::unequip(qenInventoryUnit* unit) {
+  if (unit == nullptr || unit->findContainer() != this) return ErrorCode::ContainerNotOwned;
+  unit->setEquipSlot(-1);
+  return ErrorCode::None;
+}
 
 qenInventoryUnit* qenContainer::findItemAtLocation(int slot) const {
   for (const auto& unit : m_items)

@@ -237,9 +237,6 @@ class qenContainer : public qenSharedObject {
   bool canAddStacks(int count) const;
   // The items' weight: count times the type's weight per unit.
   float getTotalWeight(bool flag) const;
-  // Below 1: no weight limit. A plain member until the item subsystem registers the field.
-  float getMaxWeight() const { return m_maxWeight; }
-  void setMaxWeight(float weight) { m_maxWeight = weight; }
   // The sum of the counts of the type's units.
   int containsItemCount(const qenInventoryType* type, int flags) const;
   // Takes up to `count` items of the type from its units in order, equipped ones only when
@@ -250,6 +247,21 @@ class qenContainer : public qenSharedObject {
   qenInventoryUnit* getEquippedByCategory(const char* category) const;
   // The equipment's modifiers; items carry none yet.
   void collectModifiers(qenModifierList* list) const;
+  // The first unit whose type has that name (letter case aside), or null.
+  qenInventoryUnit* findByTypeName(const char* name) const;
+  // True when every unit is equipped permanent outfitting (an empty container included).
+  bool isDisposable() const;
+  // Takes the unit out of its slot; it stays in the container.
+  Error unequip(qenInventoryUnit* unit);
+  // Changes not yet written: none are tracked until the item subsystem keeps them.
+  virtual bool hasPendingChanges() const { return false; }
+  virtual void revertChanges() {}
+  // The weight the container takes; a plain member until the item subsystem registers it.
+  int32_t getMaxWeight() const { return m_maxWeight; }
+  void setMaxWeight(int32_t weight) { m_maxWeight = weight; }
+  // The id of the object the container was made for; a plain member for now.
+  int64_t getParentId() const { return m_parentId; }
+  void setParentId(int64_t id) { m_parentId = id; }
 
   // --- equipment: the slots are the description's locations --------------------------------------
   // The first unit equipped in the slot, or null.
@@ -284,7 +296,8 @@ class qenContainer : public qenSharedObject {
   std::vector<igSmartPointer<qenInventoryUnit>> m_items;
   igSmartPointer<qenContainerPermissions> m_permissions;
   igSmartPointer<qenContainerDescription> m_containerDescription;
-  float m_maxWeight = 0.0f;
+  int32_t m_maxWeight = 0;
+  int64_t m_parentId = -1;
 };
 
 // A plain list of containers.

@@ -16,6 +16,13 @@ void qenLandmarkTemplate::arkRegisterInitialize() {
   IG_F(outerRangeMult).def(-1.0f);
 }
 
+bool qenLandmarkTemplate::hasQualifier(const char* word) const {
+  if (word == nullptr) return false;
+  for (const std::string& qualifier : m_qualifiers)
+    if (qualifier == word) return true;
+  return false;
+}
+
 IG_IMPLEMENT_CLASS(qenLandmark, GameModel, IG_CONCRETE, IG_DEPENDS(qenLandmarkTemplate))
 void qenLandmark::arkRegisterInitialize() {
   igFieldBuilder<Self> f;

@@ -2,6 +2,10 @@
 // Ports as the world side reads them: the port record with its owner, attacker and contention
 // state, and its static definition with its position and hot-spot ranges. The port subsystem
 // adds the rest of both records.
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "BaseKit/config/qenEnums.h"
 #include "ModelBase/statics/qenNamedStatic.h"
 #include "platform/engine/math/igMath.h"
@@ -33,6 +37,18 @@ class qenLandmarkTemplate : public qenNamedStatic {
   IG_GETSET(position, Position)
   IG_GETSET(innerRangeM, InnerRangeM)
   IG_GETSET(outerRangeMult, OuterRangeMult)
+
+  // The port's qualifier words ("Capital" among them) and the nation that owns it by default:
+  // plain members until the port subsystem registers them.
+  const std::vector<std::string>& getQualifiers() const { return m_qualifiers; }
+  void setQualifiers(std::vector<std::string> qualifiers) { m_qualifiers = std::move(qualifiers); }
+  bool hasQualifier(const char* word) const;
+  qenEnums::Nation getDefaultOwner() const { return m_defaultOwner; }
+  void setDefaultOwner(qenEnums::Nation nation) { m_defaultOwner = nation; }
+
+ private:
+  std::vector<std::string> m_qualifiers;
+  qenEnums::Nation m_defaultOwner = qenEnums::UNKNOWN_NATION;
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).

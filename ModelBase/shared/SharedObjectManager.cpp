@@ -348,6 +348,14 @@ void SharedObjectManager::cleanUpdates() {
 
 // --- whole-table operations ---------------------------------------------------------------------------------
 
+std::vector<igSmartPointer<qenSharedObject>> SharedObjectManager::collectClass(int dbId) const {
+  std::vector<igSmartPointer<qenSharedObject>> objects;
+  if (dbId < 0 || static_cast<size_t>(dbId) >= m_classes.size()) return objects;
+  for (const auto& entry : m_classes[static_cast<size_t>(dbId)])
+    if (entry.second) objects.emplace_back(entry.second);
+  return objects;
+}
+
 std::vector<igSmartPointer<qenSharedObject>> SharedObjectManager::collectAll() const {
   std::vector<igSmartPointer<qenSharedObject>> all;
   for (const ClassMap& map : m_classes)

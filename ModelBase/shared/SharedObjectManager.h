@@ -45,6 +45,8 @@ class SharedObjectManager {
   int getClassSlotCount() const { return static_cast<int>(m_classes.size()); }
   void addToObjectList(qenSharedObject* object);
   qenSimpleSharedObjectList* getObjectList() const { return m_objectList.get(); }
+  // The objects of one class (by database class id) with a reference each, by local id.
+  std::vector<igSmartPointer<qenSharedObject>> collectClass(int dbId) const;
 
   // --- the table ----------------------------------------------------------------------------------
   void add(qenSharedObject* object);

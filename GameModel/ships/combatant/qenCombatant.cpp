@@ -9,6 +9,7 @@
 #include <vector>
 #include <string>
 
+#include "BaseKit/config/qenIniRegistry.h"
 #include "BaseKit/data/qenTimeAndMath.h"
 #include "BaseKit/logging/qenFlogger.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
@@ -20,7 +21,9 @@
 #include "GameModel/ships/weapons/qenCannonType.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/logger/Logger.h"
+#include "NetBase/util/GamePaths.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "platform/engine/io/igRegistry.h"
 #include "platform/os/Crt.h"
 
 namespace Zez::Qen {
@@ -107,9 +110,153 @@ void qenCombatant::fillFieldList(qenSharedMeta* classData) {
 
 void qenCombatant::setDeed(qenCombatantDeed* deed) { _deed = deed; }
 
-void qenCombatant::setGarageLocation(const char* location, qenCharacter*) {
-  _garageLocation = location ? location : "";
+void qenCombatant::setGarageLocation(const char* location, qenCharacter* owner) {
+  const char* next = location ? location : "";
+  if (qplat::_stricmp(_garageLocation.c_str() ? _garageLocation.c_str() : "", next) == 0) return;
+  if (owner != nullptr) {
+    const igStringRef ownerName = owner->getDisplayName();
+    const char* shipName = combatant::isEmpty(_combatantName.c_str()) ? "Unnamed" : _combatantName.c_str();
+    const char* from = combatant::isEmpty(_garageLocation.c_str()) ? "undocked" : _garageLocation.c_str();
+    NETBASE_LOG(LogSevInfo, Log::Garage, "%s - Changing garage location for %s (%s) from %s to %s",
+                ownerName.c_str() ? ownerName.c_str() : "", shipName, _deedName.c_str() ? _deedName.c_str() : "", from,
+                *next ? next : "undocked");
+  }
+  _garageLocation = next;
   markDirty();
+}
+
+float qenCombatant::getHullWeight() const {
+  const qenStaticCombatantConstants* constants =
+      _myCombatantConstants ? _myCombatantConstants->getStaticConstants() : nullptr;
+  return constants ? constants->getHullWeight() : 0.0F;
+}
+
+void qenCombatant::init(const char* constantsName) {
+  _constantsName = constantsName ? constantsName : "";
+  fixConstantsPointer(true);
+  const qenStaticCombatantConstants* constants =
+      _myCombatantConstants ? _myCombatantConstants->getStaticConstants() : nullptr;
+  for (int i = 0; constants && i < constants->getBatteryCount(); ++i) {
+    const qenBatteryPosition* position = constants->getBattery(i);
+    const qenCannonType* cannon = position ? position->getCannonType() : nullptr;
+    const qenCannonShotType* shot = cannon ? cannon->getMagicShot() : nullptr;
+    _loadedShotTypeIDs->append(static_cast<uint8_t>(shot ? shot->getShotTypeId() : 0));
+  }
+}
+
+void qenCombatant::setLoadedShotType(int battery, qenCannonShotType* shot) {
+  if (battery < 0 || battery >= _loadedShotTypeIDs->getCount() || shot == nullptr) return;
+  _loadedShotTypeIDs->set(battery, static_cast<uint8_t>(shot->getShotTypeId()));
+}
+
+qenInventoryUnit* qenCombatant::addOutfitting(qenInventoryUnit* unit, bool) {
+  if (unit == nullptr || !_inventory || _inventory->canAddItem(unit, true) != ErrorCode::None) return nullptr;
+  // A refused add leaves the hold as it was and the caller without the unit.
+  if (!_inventory->addItem(CContainerFlogHelper("new_ship"), unit, unit->getCount())) return nullptr;
+  _inventory->makeClean(true);
+  return unit;
+}
+
+void qenCombatant::fixConstantsPointer(bool full) {
+  qenShipTypeConstants* type = _constantsName.isEmpty() ? nullptr : getConstantsByName(_constantsName.c_str());
+  if (type == nullptr) {
+    _myCombatantConstants = nullptr;
+  } else if (full) {
+    if (!_myCombatantConstants) _myCombatantConstants = qenMyCombatantConstants::_instantiateRef();
+    _myCombatantConstants->init(type, _deed.get(), false);
+  } else if (_myCombatantConstants) {
+    _myCombatantConstants->setShipConstants(type);
+  }
+  if (!_myCombatantConstants) {
+    NETBASE_LOG(LogSevError, Log::ShipInitialization, "Ship constants set to NULL for %s",
+                _constantsName.isEmpty() ? "NULL" : _constantsName.c_str());
+    return;
+  }
+  if (full && _myCombatantConstants->getLocalId() == -1) _myCombatantConstants->addToDatabase(-1);
+}
+
+void qenCombatant::fixCaptainPointer() {
+  _captain = _captainId == -1 ? nullptr : qenCharacter::findCharacter(_captainId).get();
+}
+
+void qenCombatant::fixInventory() {
+  const qenStaticCombatantConstants* constants =
+      _myCombatantConstants ? _myCombatantConstants->getStaticConstants() : nullptr;
+  if (_inventory && constants) {
+    igSmartPointer<qenSharedObject> found = qenNamedStatic::findByName(qenContainerDescription::getClassMetaSafe(),
+                                                                       constants->getContainerDescriptionString());
+    qenContainerDescription* description = qenContainerDescription::dynamicCast(found.get());
+    if (description != nullptr && description != _inventory->getContainerDescription()) {
+      _inventory->setContainerDescription(description);
+      _inventory->markDirty();
+    }
+  }
+  fixInventoryCapacity();
+}
+
+void qenCombatant::fixInventoryCapacity() {
+  const qenDynamicCombatConstants* combat = _myCombatantConstants ? _myCombatantConstants->getCombatConsts() : nullptr;
+  if (!_inventory || combat == nullptr) return;
+  int32_t capacity = static_cast<int32_t>(combat->getCargoCapacity() + 0.5F);
+  if (_inventory->hasPendingChanges()) capacity = std::min(capacity, _inventory->getMaxWeight());
+  if (capacity == _inventory->getMaxWeight()) return;
+  _inventory->setMaxWeight(capacity);
+  _inventory->markDirty();
+}
+
+void qenCombatant::reloadShipConstants(bool broadcast) {
+  const qenShipTypeConstants* shared = _myCombatantConstants ? _myCombatantConstants->getSharedConstants() : nullptr;
+  const std::string path = shared ? GetRemoteFullPath(shared->getFullPathName().c_str()) : std::string();
+  igSmartPointer<igRegistry> registry = createInsensitiveRegistry();
+  if (shared == nullptr || !registry->load(path.c_str())) {
+    NETBASE_LOG(LogSevError, Log::ShipInitialization, "Failed loading file \"%s\".", path.c_str());
+    return;
+  }
+  if (qenShipTypeConstants* entry = getConstantsByName(_constantsName.c_str())) entry->initFromRegistry(registry.get());
+  if (broadcast) ReloadShipConstants{}(this);
+}
+
+bool qenCombatant::reloadConstants() {
+  qenShipTypeConstantsList* list = combatant::catalogue().get();
+  return list != nullptr && list->initialize();
+}
+
+void qenCombatant::postCreate() {
+  fixConstantsPointer(false);
+  fixCaptainPointer();
+}
+
+void qenCombatant::preAddToDatabase() {
+  qenSharedObject::preAddToDatabase();
+  fixCaptainPointer();
+  fixInventory();
+}
+
+void qenCombatant::postReadFromDatabase() {
+  _deed = qenCombatantDeed::findCombatantDeed(_deedName.c_str());
+  fixConstantsPointer(true);
+  fixInventory();
+  qenSharedObject::postReadFromDatabase();
+}
+
+void qenCombatant::destroyEquippedPermanentOutfitting(qenContextObj* context, const char* reason) {
+  if (!_inventory) return;
+  const CContainerFlogHelper audit(reason);
+  for (int i = _inventory->getItemCount() - 1; i >= 0; --i) {
+    igSmartPointer<qenInventoryUnit> unit = _inventory->getItem(i);
+    const qenInventoryType* type = unit ? unit->getCargoType() : nullptr;
+    if (type == nullptr || !unit->isEquipped() || !type->getPermanent()) continue;
+    if (context) {
+      igSmartPointer<qenStringKeyDesc> desc = qenStringKeyDesc::_instantiateRef();
+      desc->addFormattedString("AMOUNT", "%d", unit->getCount());
+      desc->addStringLiteral("SHIPNAME", _combatantName.c_str() ? _combatantName.c_str() : "");
+      desc->addStringKey("CARGOTYPE", type->getNameKey());
+      desc->addFormattedStringKey("SHIPTYPE", "shipnames^%s", _constantsName.c_str() ? _constantsName.c_str() : "");
+      ShowClientNotification{context}("Permanent_Outfitting_Destroyed", desc.get(), nullptr);
+    }
+    _inventory->unequip(unit.get());
+    _inventory->removeItem(audit, unit.get(), 1);
+  }
 }
 
 void qenCombatant::adjustLives(int delta) {
@@ -300,13 +447,8 @@ bool qenCombatant::matchesGarageLocation(const char* location) const {
 }
 
 const char* qenCombatant::getShipTypeName() const {
-  if (_constantsName.isEmpty()) return "";
-  for (int32_t i = 0; i < getConstantsCount(); ++i) {
-    const qenShipTypeConstants* type = getConstantsByIndex(i);
-    const char* name = type ? type->getName() : nullptr;
-    if (name && qplat::_stricmp(name, _constantsName.c_str()) == 0) return name;
-  }
-  return "";
+  const char* name = _myCombatantConstants ? _myCombatantConstants->getShipTypeFriendlyName() : nullptr;
+  return name ? name : "";
 }
 
 bool qenCombatant::transferSecuredCargo(qenCombatant* target, qenContextObj* context, const char* reason) {
@@ -383,10 +525,14 @@ int32_t qenCombatant::getShipTypeFromFileName(const char* path) {
 
 void qenCombatant::setConstantsList(qenShipTypeConstantsList* list) { combatant::catalogue() = list; }
 
+IG_IMPLEMENT_CLASS(qenCombatantListUnshared, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE, IG_DEPENDS(qenCombatant))
+IG_NO_FIELDS(qenCombatantListUnshared)
+
 void qenCombatant::cleanupShipData() {
   auto& list = combatant::catalogue();
   if (list) list->removeAll();
   list = nullptr;
+  g_pShipColorList = nullptr;
 }
 
 }  // namespace Zez::Qen

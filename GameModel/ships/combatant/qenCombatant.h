@@ -24,7 +24,6 @@ class qenLootPackage;
 class qenStringKeyDesc;
 class qenModifierList;
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCombatant : public qenSharedObject {
   IG_DECLARE_CLASS(qenCombatant, qenSharedObject)
 
@@ -90,6 +89,33 @@ class qenCombatant : public qenSharedObject {
   void setDeed(qenCombatantDeed* deed);
   void setGarageLocation(const char* location, qenCharacter* owner);
 
+  // The hull weight of the ship type; 0 without constants.
+  float getHullWeight() const;
+
+  // --- set-up ----------------------------------------------------------------------------------------
+  // Takes the catalogue's ship type of that name: the constants bundle and, per battery, the
+  // type's free shot loaded.
+  void init(const char* constantsName);
+  // Nothing for a battery the ship does not have.
+  void setLoadedShotType(int battery, qenCannonShotType* shot);
+  // Into the hold, merging onto its stacks; null (hold unchanged) when the hold cannot take it.
+  qenInventoryUnit* addOutfitting(qenInventoryUnit* unit, bool addToDatabase);
+  // Finds the ship type again by name; `full` rebuilds the bundle from it (and stores a new one).
+  void fixConstantsPointer(bool full);
+  void fixCaptainPointer();
+  // The hold's description and capacity as the ship type gives them.
+  void fixInventory();
+  // While changes are pending the capacity is only ever lowered.
+  void fixInventoryCapacity();
+  // Reads the ship type's file again into the catalogue; `broadcast` tells the peers.
+  void reloadShipConstants(bool broadcast);
+  // Re-reads the whole catalogue; false when none is published.
+  static bool reloadConstants();
+
+  void postCreate() override;
+  void preAddToDatabase() override;
+  void postReadFromDatabase() override;
+
   // Adds `delta` to the lives (never below 0) and marks the ship dirty.
   void adjustLives(int delta);
   // The captain, found again by id: a character can go before its ships.
@@ -121,6 +147,8 @@ class qenCombatant : public qenSharedObject {
   const char* getShipTypeName() const;
   const char* getName() const override { return getShipTypeName(); }
   void fillFieldList(qenSharedMeta* classData) override;
+  // Destroys the hold's equipped permanent outfitting (one of each unit), telling the peer of `context`.
+  virtual void destroyEquippedPermanentOutfitting(qenContextObj* context, const char* reason);
   // Moves every secured item of the hold into the target's hold, telling the peer of `context`
   // of each; false when there is no target or any item failed to move.
   bool transferSecuredCargo(qenCombatant* target, qenContextObj* context, const char* reason);
@@ -142,5 +170,10 @@ class qenCombatant : public qenSharedObject {
   static void cleanupShipData();
 };
 using w_qenCombatantRef = qenRpcById<qenCombatant, "qenCombatantRef">;
+
+// Ships in order, held by reference; neither sent nor stored.
+class qenCombatantListUnshared : public igTObjectList<qenCombatant> {
+  IG_DECLARE_CLASS(qenCombatantListUnshared, igTObjectList<qenCombatant>)
+};
 
 }  // namespace Zez::Qen

@@ -11,7 +11,6 @@
 
 namespace Zez::Qen {
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenSailColorOverrides : public igObject {
   IG_DECLARE_CLASS(qenSailColorOverrides, igObject)
 

@@ -5,11 +5,7 @@
 
 namespace Zez::Qen {
 
-namespace {
-igSmartPointer<qenShipColorCategoryList>& shipColorList() {
-  static igSmartPointer<qenShipColorCategoryList> list;
-  return list;
-}
+namespace shipCustomization {
 
 template <typename From, typename To>
 void copySettings(const From& from, To& to) {
@@ -27,10 +23,10 @@ void unsetColors(T& record) {
   for (uint32_t& colour : record._shipColors) colour = kUnsetShipColor;
   for (uint32_t& colour : record._sailColors) colour = kUnsetShipColor;
 }
-}  // namespace
+}  // namespace shipCustomization
 
-qenShipColorCategoryList* getShipColorList() { return shipColorList().get(); }
-void setShipColorList(qenShipColorCategoryList* list) { shipColorList() = list; }
+qenShipColorCategoryList* getShipColorList() { return g_pShipColorList.get(); }
+void setShipColorList(qenShipColorCategoryList* list) { g_pShipColorList = list; }
 
 #define QEN_SHIP_CUSTOMIZATION_REGISTER_           \
   igFieldBuilder<Self> f;                          \
@@ -47,7 +43,7 @@ void qenShipCustomization::arkRegisterInitialize() { QEN_SHIP_CUSTOMIZATION_REGI
 
 void qenShipCustomization::userInstantiate(bool full) {
   qenSharedObject::userInstantiate(full);
-  unsetColors(*this);
+  shipCustomization::unsetColors(*this);
 }
 
 igSmartPointer<qenShipCustomizationNP> qenShipCustomization::getSettingsCopy() const {
@@ -58,12 +54,12 @@ igSmartPointer<qenShipCustomizationNP> qenShipCustomization::getSettingsCopy() c
 
 void qenShipCustomization::setSettings(const qenShipCustomizationNP* settings) {
   if (settings == nullptr) return;
-  copySettings(*settings, *this);
+  shipCustomization::copySettings(*settings, *this);
   markDirty();
 }
 
 void qenShipCustomization::copyFrom(const qenShipCustomizationNP* settings) {
-  if (settings != nullptr) copySettings(*settings, *this);
+  if (settings != nullptr) shipCustomization::copySettings(*settings, *this);
 }
 
 void qenShipCustomization::copyFrom(const qenShipCustomization* other) {
@@ -82,11 +78,11 @@ void qenShipCustomizationNP::arkRegisterInitialize() { QEN_SHIP_CUSTOMIZATION_RE
 
 void qenShipCustomizationNP::userInstantiate(bool full) {
   qenCustomPackObject::userInstantiate(full);
-  unsetColors(*this);
+  shipCustomization::unsetColors(*this);
 }
 
 void qenShipCustomizationNP::copyFrom(const qenShipCustomization* customization) {
-  if (customization != nullptr) copySettings(*customization, *this);
+  if (customization != nullptr) shipCustomization::copySettings(*customization, *this);
 }
 
 void qenShipCustomizationNP::setToDefaults() {

@@ -60,7 +60,6 @@ void setShipColorList(qenShipColorCategoryList* list);
 
 class qenShipCustomizationNP;
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenShipCustomization : public qenSharedObject {
   IG_DECLARE_CLASS(qenShipCustomization, qenSharedObject)
 
@@ -81,7 +80,6 @@ class qenShipCustomization : public qenSharedObject {
   void setToDefaults();
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenShipCustomizationNP : public qenCustomPackObject {
   IG_DECLARE_CLASS(qenShipCustomizationNP, qenCustomPackObject)
 

@@ -27,7 +27,23 @@ void CharacterTest::SetUp() {
   addCharacterClasses();
 }
 
-void CharacterTest::TearDown() { GameModelTest::TearDown(); }
+void CharacterTest::TearDown() {
+  qenCombatant::setConstantsList(nullptr);
+  keptStatics.clear();
+  GameModelTest::TearDown();
+}
+
+void CharacterTest::publishShipTypes(std::initializer_list<const char*> names) {
+  keptStatics.push_back(addStatic<qenContainerDescription>(397, "TestShipHold"));
+  igSmartPointer<qenShipTypeConstantsList> list = qenShipTypeConstantsList::_instantiateRef();
+  for (const char* name : names) {
+    igSmartPointer<qenShipTypeConstants> type = qenShipTypeConstants::_instantiateRef();
+    type->setName(name);
+    type->getStaticConstants()->_containerDescriptionString = "TestShipHold";
+    list->append(type.get());
+  }
+  qenCombatant::setConstantsList(list.get());
+}
 
 void CharacterTest::addCharacterClasses() {
   const igMetaGetterFn classes[] = {
@@ -74,6 +90,9 @@ void CharacterTest::addCharacterClasses() {
       &qenSharedUCharList::getClassMetaSafe,
       &qenFlagGroup::getClassMetaSafe,
       &qenFlagGroupList::getClassMetaSafe,
+      &qenMyCombatantConstants::getClassMetaSafe,
+      &qenDynamicCombatConstants::getClassMetaSafe,
+      &qenDynamicMotionConstants::getClassMetaSafe,
   };
   int dbId = 300;
   for (igMetaGetterFn meta : classes) ASSERT_NE(addClass(dbId++, meta()), nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // A fixture for character tests: the character's classes in the class table, a listener that
 // counts updates and keeps the calls sent to it, and a character made through its class.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ class CharacterTest : public GameModelTest {
   static void addCharacterClasses();
   // A new character with every created reference, as the class makes it.
   static Zez::igSmartPointer<Zez::Qen::qenCharacter> makeCharacter();
+  // Publishes a catalogue of ship types of these names, each with the hold description
+  // "TestShipHold" (entered as a named static); undone by TearDown.
+  void publishShipTypes(std::initializer_list<const char*> names);
+  // Statics the manager only indexes, kept alive until TearDown.
+  std::vector<Zez::igSmartPointer<Zez::Qen::qenSharedObject>> keptStatics;
   // The named static `name` of class T, entered in the manager so that look-ups by key find it.
   template <class T>
   Zez::igSmartPointer<T> addStatic(int dbId, const char* name) {

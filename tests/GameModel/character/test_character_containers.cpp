@@ -154,7 +154,7 @@ TEST_F(CharacterTest, EveryContainerInItsOrderAndIdsFromOneThousand) {
   igSmartPointer<qenCombatant> docked = shipWithHold();
   character->getGarage()->getCombatantList()->append(parked.get(), true);
   character->getGarage()->getCombatantList()->append(current.get(), true);
-  character->getDrydock()->getCombatantList()->append(docked.get(), true);
+  character->getDrydock()->getShips()->append(docked.get(), true);
   character->setCombatant(current.get());
   igSmartPointer<qenCharPortPresence> port = presenceAt(character.get(), "Tortuga");
 

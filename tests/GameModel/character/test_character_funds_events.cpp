@@ -3,77 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "BaseKit/logging/qenFlogger.h"
 #include "CharacterTestSupport.h"
-#include "platform/engine/core/igClassBuilder.h"
-#include "platform/engine/io/igRegistry.h"
-
-namespace Zez::Qen {
-
-// Keeps the event lines instead of running them.
-class qenTestFundsEventOutput : public qenFlogOutputHandler {
-  IG_DECLARE_CLASS(qenTestFundsEventOutput, qenFlogOutputHandler)
-
- public:
-  std::vector<std::string> lines;
-  bool runQuery(const char* text, const char*) override {
-    lines.emplace_back(text);
-    return true;
-  }
-  bool runQuery(const char*) override { return true; }
-  int escapeString(char* out, const char*, int) override {
-    *out = '\0';
-    return 0;
-  }
-};
-IG_IMPLEMENT_CLASS(qenTestFundsEventOutput, GameModel, IG_CONCRETE)
-IG_NO_FIELDS(qenTestFundsEventOutput)
-
-}  // namespace Zez::Qen
+#include "tests/GameModel/EventLogScope.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
 
 namespace {
 
-// A logger that knows the funds events and keeps what they write; the process's logger is
-// withdrawn again afterwards.
-struct FundsEventScope {
-  FundsEventScope() {
-    logger = qenFlogger::_instantiateRef();
-    igSmartPointer<qenFlogTypeList> types = qenFlogTypeList::_instantiateRef();
-    for (const char* name : {"money_gained_loot", "money_lost_loot", "skillpoints_gained_loot",
-                             "avatarskillpoints_lost_loot", "money_reserved_loot", "money_released_loot"}) {
-      igSmartPointer<qenFlogType> type = qenFlogType::_instantiateRef();
-      type->setName(name);
-      type->setUsesObjectId(true);
-      types->appendUnsorted(type.get());
-    }
-    igSmartPointer<qenFlogFieldTypeList> fields = qenFlogFieldTypeList::_instantiateRef();
-    EXPECT_TRUE(logger->initTypes(types, fields));
-    igSmartPointer<igRegistry> registry = igRegistry::_instantiateRef();
-    logger->initFromNugget(registry);
-    logger->_config->setUseFlogger(true);
-    output = qenTestFundsEventOutput::_instantiateRef();
-    logger->setOutput(output);
-  }
-  ~FundsEventScope() { logger->cleanup(); }
-
-  // Each line from its object id on: the command and the time before it vary.
-  std::vector<std::string> events(int objectId) const {
-    std::vector<std::string> result;
-    const std::string id = ", " + std::to_string(objectId) + ", ";
-    for (const std::string& line : output->lines) {
-      const size_t space = line.find(' ');
-      const size_t at = line.find(id);
-      result.push_back(line.substr(0, space) + line.substr(space, line.find(' ', space + 1) - space) +
-                       (at == std::string::npos ? std::string(" ?") : line.substr(at)));
-    }
-    return result;
-  }
-
-  igSmartPointer<qenFlogger> logger;
-  igSmartPointer<qenTestFundsEventOutput> output;
+// The funds events the tests write.
+struct FundsEventScope : EventLogScope {
+  FundsEventScope()
+      : EventLogScope({"money_gained_loot", "money_lost_loot", "skillpoints_gained_loot", "avatarskillpoints_lost_loot",
+                       "money_reserved_loot", "money_released_loot"}) {}
 };
 
 }  // namespace

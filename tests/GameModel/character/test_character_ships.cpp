@@ -137,6 +137,7 @@ TEST_F(CharacterShips, AHealthyShipThatBelongsHereIsKept) {
 }
 
 TEST_F(CharacterShips, ACapturedDeedBecomesTheCurrentShipWithTheOldCargo) {
+  publishShipTypes({"Frigate"});
   addDeed("Frigate_capture", "Frigate", 3);
   igSmartPointer<qenCombatant> ship = makeShip("Brig", 2, "");
   ship->getShipCustomization()->setFlagPattern("skull");
@@ -145,7 +146,7 @@ TEST_F(CharacterShips, ACapturedDeedBecomesTheCurrentShipWithTheOldCargo) {
   character->assignCombatant(ship);
   character->setCapturedDeed("Frigate_capture");
 
-  EXPECT_TRUE(character->checkCombatantLives("Tortuga", context.get()));
+  EXPECT_TRUE(character->checkCombatantLives("Tortuga", context.get())) << log.dump();
   qenCombatant* captured = character->getCombatant();
   ASSERT_NE(captured, ship.get());
   EXPECT_STREQ(captured->getConstantsName(), "Frigate");
@@ -213,6 +214,7 @@ TEST_F(CharacterShips, SecuredCargoThatCannotMoveKeepsTheOldShipParkedWithOneLif
 }
 
 TEST_F(CharacterShips, WithoutAGarageShipAFreeShipOfTheCareerIsTaken) {
+  publishShipTypes({"Sloop"});
   addDeed("Sloop_deed", "Sloop", 1);
   offerFreeShip("Sloop_deed");
   igSmartPointer<qenCombatant> lost = makeShip("Brig", 0, "");

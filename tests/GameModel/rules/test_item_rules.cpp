@@ -283,9 +283,9 @@ TEST_F(ItemRulesTest, CargoSpaceLootBoxAndTheServersResults) {
   rum->_weightPerUnit = 1.0f;
   put(hold.get(), rum.get(), 160);
   space->setWeight(50);
-  hold->setMaxWeight(200.0f);
+  hold->setMaxWeight(200);
   EXPECT_EQ(space->validateAndTest(context.get()), ErrorCode::InsufficientSpace);
-  hold->setMaxWeight(0.0f);
+  hold->setMaxWeight(0);
   EXPECT_EQ(space->validateAndTest(context.get()), ErrorCode::None) << "no weight limit";
   igSmartPointer<qenContainerDescription> kind = qenContainerDescription::_instantiateRef();
   kind->setMaxStacks(1);

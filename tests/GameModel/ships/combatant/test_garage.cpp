@@ -1,8 +1,16 @@
 // The garage's slots: parking up to the slot count, taking ships out where they lie, replacing a
-// slot's ship, and which ships and items are usable at the current port.
+// slot's ship, and which ships and items are usable at the current port; the holds' rights by
+// zone and port, scuttling with insurance, the skirmish slot and ships made from deeds.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "GameModel/encounters/qenEncounter.h"
+#include "GameModel/encounters/qenEncounterInfo.h"
+#include "GameModel/ships/combatant/qenCombatantDeed.h"
 #include "GameModel/ships/combatant/qenGarage.h"
+#include "GameModel/skills/modifiers/qenModType.h"
+#include "ModelBase/config/qenEconomyConfig.h"
 #include "tests/GameModel/character/CharacterTestSupport.h"
 
 using namespace Zez;
@@ -99,6 +107,178 @@ TEST_F(GarageSlots, ItemsAreFoundOnlyInTheHoldsOfShipsAtThisPort) {
   here->getInventory()->addItem(CContainerFlogHelper("test"), hereRum.get(), 1);
   EXPECT_EQ(garage->findLocalItem(rum.get(), &where), hereRum.get());
   EXPECT_EQ(where, here->getInventory());
+}
+
+}  // namespace
+
+namespace {
+
+// A garage whose character stands in a zone: the encounter (by its name's zone type) and the
+// room manager's port are set per test and restored afterwards.
+class GarageRights : public GarageSlots {
+ protected:
+  void SetUp() override {
+    GarageSlots::SetUp();
+    savedEncounter = qenEncounter::s_encounter;
+    encounter = qenEncounter::_instantiateRef();
+    qenEncounter::s_encounter = encounter;
+    owner->setPid(4);
+    owner->setLocalId(77);
+  }
+  void TearDown() override {
+    qenEncounter::s_encounter = savedEncounter;
+    GarageSlots::TearDown();
+  }
+  static std::string rights(const qenCombatant* ship) {
+    const qenContainerPermissions* p = ship->getInventory()->getContainerPermissions();
+    return std::string(p->getAdd() ? "a" : "-") + (p->getRemove() ? "r" : "-") + (p->getUse() ? "u" : "-") +
+           (p->getOnPlayer() ? " player " : " npc ") + std::to_string(p->getCharacterLocalID());
+  }
+  igSmartPointer<qenEncounter> savedEncounter;
+  igSmartPointer<qenEncounter> encounter;
+};
+
+TEST_F(GarageRights, AHoldIsUsableOnlyInItsOwnPortOfAPersistentZone) {
+  struct Case {
+    const char* zone;
+    const char* parkedAt;
+    const char* expected;
+  } cases[] = {
+      {"PCaribbean", "Tortuga", "aru player 77"}, {"PCaribbean", "tortuga", "aru player 77"},
+      {"PCaribbean", "Havana", "--- player 77"},  {"AdHoc_3", "Tortuga", "--- player 77"},
+      {nullptr, "Tortuga", "--- player 77"},  // no encounter at all
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.zone ? c.zone : "none") + " " + c.parkedAt);
+    garage->removeAllCombatants();
+    qenEncounter::s_encounter = c.zone ? encounter : nullptr;
+    encounter->setName(c.zone);
+    igSmartPointer<qenCombatant> parked = ship("Brig");
+    ASSERT_TRUE(garage->parkCombatant(parked.get(), owner.get(), c.parkedAt, false));
+    EXPECT_EQ(rights(parked.get()), c.expected);
+  }
+}
+
+TEST_F(GarageRights, EnteringAnotherPortMovesTheRightsWithIt) {
+  encounter->setName("PCaribbean");
+  igSmartPointer<qenCombatant> here = ship("Brig"), there = ship("Sloop");
+  garage->parkCombatant(here.get(), owner.get(), "Tortuga", false);
+  garage->parkCombatant(there.get(), owner.get(), "Havana", false);
+  igSmartPointer<qenRoomMgrBase> saved = qenRoomMgrBase::getInstance();
+  igSmartPointer<qenTestCharacterRoomMgr> rooms = qenTestCharacterRoomMgr::_instantiateRef();
+  igSmartPointer<qenEncounterInfo> info = qenEncounterInfo::_instantiateRef();
+  info->setLandmarkName("Havana");
+  rooms->setInfo(info.get());
+  qenRoomMgrBase::setInstance(rooms.get());
+  garage->init(owner.get());
+  qenRoomMgrBase::setInstance(saved.get());
+  EXPECT_STREQ(garage->getCurrentLocation(), "Havana");
+  EXPECT_EQ(rights(here.get()), "--- player 77");
+  EXPECT_EQ(rights(there.get()), "aru player 77");
+}
+
+TEST_F(GarageRights, ScuttlingNeedsAnEmptyHoldAndPaysForEveryLifeAndTheOutfittingOnce) {
+  igSmartPointer<qenTestCharacterListener> listener = qenTestCharacterListener::_instantiateRef();
+  owner->addListener(listener);
+  igSmartPointer<qenCombatant> kept = ship("Sloop"), sunk = ship("Brig");
+  garage->parkCombatant(kept.get(), owner.get(), "Tortuga", false);
+  garage->parkCombatant(sunk.get(), owner.get(), "Tortuga", false);
+  garage->setSkirmishOverrideSlot(1, owner.get());
+
+  igSmartPointer<qenCombatant> stranger = ship("Junk");
+  EXPECT_FALSE(garage->scuttleCombatant(stranger.get(), owner.get()));
+  EXPECT_TRUE(loggedAt("tried to scuttle a Junk that is not in the garage.", LogSevAssert)) << log.dump();
+
+  // Cargo aboard: refused.
+  igSmartPointer<qenInventoryType> rum = qenInventoryType::_instantiateRef();
+  igSmartPointer<qenInventoryUnit> barrels = rum->createUnit(3, 1);
+  sunk->getInventory()->addItem(CContainerFlogHelper("test"), barrels.get(), 3);
+  EXPECT_FALSE(garage->scuttleCombatant(sunk.get(), owner.get()));
+  EXPECT_TRUE(
+      loggedAt("tried to scuttle a combatant that did not have an empty inventory.  The client should not "
+               "allow this.",
+               LogSevWarning))
+      << log.dump();
+  sunk->getInventory()->removeItem(CContainerFlogHelper("test"), barrels.get());
+
+  // Equipped permanent outfitting may stay aboard and is insured once.
+  igSmartPointer<qenEconomyConfig> economy = qenEconomyConfig::_instantiateRef();
+  qenEconomyConfig::initialize(economy.get());
+  igSmartPointer<qenModType> hull = qenModType::_instantiateRef();
+  hull->_permanent = true;
+  hull->setMinProductionCost(100);  // insured at 0.9 x 100
+  igSmartPointer<qenInventoryUnit> planks = hull->createUnit(1, 1);
+  sunk->getInventory()->addItem(CContainerFlogHelper("test"), planks.get(), 1);
+  planks->setEquipSlot(0);
+  sunk->setLives(3);
+
+  const int64_t before = owner->getShipMoney();
+  EXPECT_TRUE(garage->scuttleCombatant(sunk.get(), owner.get()));
+  qenEconomyConfig::cleanup();
+  EXPECT_EQ(garage->findCombatant(sunk.get()), -1);
+  EXPECT_EQ(garage->getSkirmishOverrideSlot(), -1) << "the chosen ship is gone";
+  // No ship constants: the ship itself is worth nothing, whatever its lives.
+  EXPECT_EQ(owner->getShipMoney() - before, 90);
+  auto heard = [&](const std::string& text) {
+    for (const std::string& p : listener->packets)
+      if (p.find(text) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(heard("NotifyShipScuttled"));
+  EXPECT_TRUE(heard("InsurancePaidScuttled"));
+  EXPECT_TRUE(heard("90"));
+  EXPECT_TRUE(loggedAt(
+      "Scuttling " + std::string(static_cast<const char*>(owner->getDisplayName())) + "'s Brig in slot 1", LogSevInfo))
+      << log.dump();
+}
+
+TEST_F(GarageRights, TheSkirmishSlotMustExistAndFollowsItsShip) {
+  igSmartPointer<qenCombatant> a = ship("Brig"), b = ship("Sloop"), c = ship("Frigate");
+  for (qenCombatant* s : {a.get(), b.get(), c.get()}) garage->parkCombatant(s, owner.get(), "Tortuga", false);
+  c->setCombatantName("Swift");
+  c->setDeedName("Frigate_deed");
+
+  garage->makeClean(true);
+  log.clear();
+  garage->setSkirmishOverrideSlot(-1, owner.get());  // already none: nothing at all
+  EXPECT_TRUE(LogCapture::lines().empty()) << log.dump();
+  for (int refused : {3, -2}) {
+    garage->setSkirmishOverrideSlot(refused, owner.get());
+    EXPECT_EQ(garage->getSkirmishOverrideSlot(), -1) << refused;
+  }
+  garage->setSkirmishOverrideSlot(2, owner.get());
+  EXPECT_TRUE(loggedAt(std::string(static_cast<const char*>(owner->getDisplayName())) +
+                           " - Setting skirmish override slot from -1 - none (none) to 2 - Swift (Frigate_deed)",
+                       LogSevInfo))
+      << log.dump();
+  EXPECT_TRUE(garage->isSkirmishCombatant(c.get()));
+
+  // Slots are positions: removing an earlier ship moves the choice with its ship.
+  garage->removeCombatant(0, owner.get(), "");
+  EXPECT_EQ(garage->getSkirmishOverrideSlot(), 1);
+  EXPECT_TRUE(garage->isSkirmishCombatant(c.get()));
+  garage->removeCombatant(1, owner.get(), "");
+  EXPECT_EQ(garage->getSkirmishOverrideSlot(), -1);
+
+  EXPECT_EQ(garage->findClosestCombatant(igVec3f{5.0F, 0.0F, 9.0F}), 0);
+  garage->removeAllCombatants();
+  EXPECT_EQ(garage->getCombatantCount(), 0);
+  EXPECT_EQ(garage->findClosestCombatant(igVec3f{}), -1);
+}
+
+TEST_F(GarageRights, ParkingByDeedMakesTheShipWithTheNextContainerNumber) {
+  EXPECT_FALSE(garage->parkCombatant("", owner.get(), "Tortuga"));
+  EXPECT_FALSE(garage->parkCombatant("Ghost_deed", owner.get(), "Tortuga"));
+  publishShipTypes({"Sloop"});
+  igSmartPointer<qenCombatantDeed> deed = addStatic<qenCombatantDeed>(391, "Sloop_deed");
+  deed->setCombatantType("Sloop");
+  const unsigned next = owner->getNextContainerID();
+  ASSERT_TRUE(garage->parkCombatant("Sloop_deed", owner.get(), "Tortuga")) << log.dump();
+  const qenCombatant* made = garage->peekCombatant(0);
+  EXPECT_EQ(made->getContainerID(), static_cast<int32_t>(next));
+  EXPECT_STREQ(made->getGarageLocation(), "Tortuga");
+  EXPECT_TRUE(made->getInventory()->getContainerPermissions()->getOnPlayer());
+  garage->removeAllCombatants();
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "GameModel/GameModelLibrary.h"
+#include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/ships/config/qenShipCustomization.h"
+#include "GameModel/ships/config/qenShipPattern.h"
 #include "GameModel/ships/constants/qenShipHitLocation.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 
@@ -83,6 +85,46 @@ TEST_F(ShipCustomization, CopiesCarryEverySettingAndACopyOntoItselfChangesNothin
   EXPECT_EQ(b->getSailPatternMapping(), qenEnums::STRETCH_TO_FIT);
   EXPECT_EQ(b->getSailPatternScale(), 2.5F);
   EXPECT_EQ(b->getSettingsCopy()->getShipColor(qenEnums::UNDERHULL), 0x00ABCDEFU);
+}
+
+TEST_F(ShipCustomization, PatternsArePricedInPointsAndKeepTheirBackground) {
+  igSmartPointer<qenFlagPattern> flag = qenFlagPattern::_instantiateRef();
+  flag->setPriceRmtPoints(250);
+  flag->_priceGold = 40;
+  struct Case {
+    qenEnums::CURRENCY_TYPE currency;
+    int price;
+  } cases[] = {{qenEnums::RMT_POINTS, 250}, {qenEnums::GOLD, 40}, {qenEnums::INFLUENCE, 0}};
+  for (const Case& c : cases) EXPECT_EQ(flag->getBasePrice(c.currency), c.price) << c.currency;
+
+  // A record stored with an empty background shows its kind's own.
+  igSmartPointer<qenSailPattern> sail = qenSailPattern::_instantiateRef();
+  sail->_displayBgImage = "";
+  sail->postReadFromDatabase();
+  EXPECT_STREQ(sail->_displayBgImage, "icon_background_sail");
+  flag->_displayBgImage = "";
+  flag->postReadFromDatabase();
+  EXPECT_STREQ(flag->_displayBgImage, "icon_background_flag");
+  flag->_displayBgImage = "icon_custom";
+  flag->postReadFromDatabase();
+  EXPECT_STREQ(flag->_displayBgImage, "icon_custom");
+}
+
+TEST_F(ShipCustomization, PlayersPatternsAreNamedByTheirOwnName) {
+  igSmartPointer<qenUCFlagPattern> flag = qenUCFlagPattern::_instantiateRef();
+  flag->setName("Jolly Roger");
+  igSmartPointer<qenStringKeyDesc> flagName = flag->getNameDesc();
+  EXPECT_STREQ(flagName->getFormat(), "playerArt_flag");
+  EXPECT_TRUE(flagName->getIsKey());
+  ASSERT_NE(flagName->findByName("NAME"), nullptr);
+  igSmartPointer<qenUCSailPattern> sail = qenUCSailPattern::_instantiateRef();
+  sail->setName("Stripes");
+  igSmartPointer<qenStringKeyDesc> sailName = sail->getNameDesc();
+  EXPECT_STREQ(sailName->getFormat(), "Stripes");
+  EXPECT_FALSE(sailName->getIsKey());
+  EXPECT_TRUE(sailName->getIsFinal());
+  EXPECT_STREQ(flag->getHoverTextName(), "playerArt");
+  EXPECT_STREQ(sail->getHoverTextName(), "playerArt");
 }
 
 }  // namespace

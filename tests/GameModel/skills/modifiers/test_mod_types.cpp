@@ -11,6 +11,7 @@
 #include "GameModel/ships/combatant/qenCombatantDeed.h"
 #include "GameModel/ships/weapons/qenCannonType.h"
 #include "GameModel/skills/effects/qenModifierEffectTemplate.h"
+#include "GameModel/ships/config/qenShipPattern.h"
 #include "GameModel/skills/modifiers/qenModType.h"
 #include "ModelBase/config/qenEconomyConfig.h"
 #include "ModelBase/shared/qenObjectListener.h"
@@ -302,7 +303,8 @@ TEST_F(ModTypes, TheBundledCargoTypesLoadWithShotTypesInListOrderAndEveryModifie
   for (igMetaObject* meta : {qenContainerDescription::getClassMetaSafe(), qenCombatantDeed::getClassMetaSafe(),
                              qenModType::getClassMetaSafe(), qenAvatarModType::getClassMetaSafe(),
                              qenCannonShotType::getClassMetaSafe(), qenModManager::getClassMetaSafe(),
-                             qenSharedAttachments::getClassMetaSafe(), qenCannonShotTypeList::getClassMetaSafe()}) {
+                             qenSharedAttachments::getClassMetaSafe(), qenCannonShotTypeList::getClassMetaSafe(),
+                             qenSailPattern::getClassMetaSafe(), qenFlagPattern::getClassMetaSafe()}) {
     addClass(dbId++, meta);
   }
   igSmartPointer<qenModNugget> loader = qenModNugget::_instantiateRef();
@@ -327,6 +329,12 @@ TEST_F(ModTypes, TheBundledCargoTypesLoadWithShotTypesInListOrderAndEveryModifie
       EXPECT_EQ(gathered->getCount() > 0, *outfit->getModifierString() != '\0') << outfit->getName();
     }
   }
+  igSmartPointer<igStringRefList> sails = mods->getCargoTypeNames(qenSailPattern::getClassMetaSafe());
+  ASSERT_EQ(sails->getCount(), 2);
+  igSmartPointer<igStringRefList> flags = mods->getCargoTypeNames(qenFlagPattern::getClassMetaSafe());
+  ASSERT_EQ(flags->getCount(), 1);
+  igSmartPointer<igStringRefList> deeds = mods->getCargoTypeNames(qenCombatantDeed::getClassMetaSafe());
+  EXPECT_EQ(deeds->getCount(), 4);
   igSmartPointer<igStringRefList> avatarItems = mods->getCargoTypeNames(qenAvatarModType::getClassMetaSafe());
   ASSERT_EQ(avatarItems->getCount(), 1);
   EXPECT_STREQ(avatarItems->get(0), "PracticeRapier");

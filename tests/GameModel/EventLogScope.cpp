@@ -1,0 +1,8 @@
+#include "tests/GameModel/EventLogScope.h"
+
+namespace Zez::Qen {
+
+IG_IMPLEMENT_CLASS(qenTestEventOutput, GameModel, IG_CONCRETE)
+IG_NO_FIELDS(qenTestEventOutput)
+
+}  // namespace Zez::Qen
