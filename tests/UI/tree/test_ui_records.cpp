@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include "UI/UILibrary.h"
+#include "UI/drawing/qenUIAppearance.h"
+#include "UI/drawing/qenUITextureInfo.h"
+#include "UI/core/qenUIHoverTextInfo.h"
+#include "UI/tree/qenUIHandler.h"
+#include "UI/tree/qenUIHoverText.h"
+#include "UI/tree/qenUIObject.h"
+#include "platform/engine/core/igMetaEnum.h"
+#include "tests/LibraryTestSupport.h"
+#include "tests/support/FieldShape.h"
+
+namespace Zez::Qen {
+namespace {
+
+const char* const kRef = "igObjectRefMetaField";
+
+std::string ref(const char* name, const char* target, const char* flags = "") {
+  std::string out = std::string(name) + ":" + kRef + " ->" + target;
+  if (*flags) out += std::string(" ") + flags;
+  return out;
+}
+
+// Every class of the tree, handler and appearance records, transcribed from their tables.
+TEST(UIRecords, ClassShapes) {
+  const std::vector<FieldShape> shapes = {
+      {&qenUIObject::getClassMetaSafe,
+       "qenUIObject",
+       "igObject",
+       false,
+       {ref("_appearance", "qenUIAppearance", "construct counted"),
+        "_canGetFocus:igBoolMetaField =false",
+        ref("_parent", "qenUIObject"),
+        ref("_children", "qenUIObjectList", "construct counted"),
+        "_childNotificationPassthrough:igBoolMetaField =true",
+        "_pegPos:igEnumMetaField =TOPLEFT",
+        "_pegWidth:igBoolMetaField =false",
+        "_pegHeight:igBoolMetaField =false",
+        "_position:igVec2fMetaField =0 0",
+        "_rotation:igVec3fMetaField =0 0 0",
+        "_hoverText:igRawRefMetaField transient",
+        "_verboseHoverText:igRawRefMetaField transient",
+        "_zOrder:igCharMetaField =0",
+        "_name:igStringMetaField =unnamed",
+        "_helpName:igStringMetaField =",
+        "_dropThrough:igBoolMetaField =false",
+        "_dragable:igBoolMetaField =false",
+        "_dropTarget:igBoolMetaField =false",
+        "_sortChildren:igBoolMetaField =true",
+        ref("_handler", "qenUIHandler", "counted"),
+        "_activeOnStickyDrag:igBoolMetaField =false",
+        "_handlerArgs:igStringMetaField =",
+        "_state:igIntMetaField =3"},
+       {}},
+      {&qenUIObjectList::getClassMetaSafe, "qenUIObjectList", "igObjectList", false, {}, {}},
+      {&qenUIScene::getClassMetaSafe, "qenUIScene", "qenUIObject", false, {}, {}},
+      {&qenUILayerObject::getClassMetaSafe,
+       "qenUILayerObject",
+       "qenUIObject",
+       false,
+       {},
+       {ref("_appearance", "qenUICompoundAppearance", "construct counted")}},
+      {&qenUIClipRegion::getClassMetaSafe,
+       "qenUIClipRegion",
+       "qenUIObject",
+       false,
+       {ref("_scrollTransform", "qenUIObject", "construct counted")},
+       {ref("_appearance", "qenUIClipAppearance", "construct counted")}},
+      {&qenUIAction::getClassMetaSafe, "qenUIAction", "igObject", false, {}, {}},
+      {&qenUIHandler::getClassMetaSafe,
+       "qenUIHandler",
+       "qenPulseObject",
+       false,
+       {ref("_messageHandler", "qenUIMsgHandler", "counted transient"),
+        "_warnOnMissingField:igBoolMetaField =true transient"},
+       {}},
+      {&qenUIDialogHandlerFunctor::getClassMetaSafe, "qenUIDialogHandlerFunctor", "igObject", true, {}, {}},
+      {&qenUIAppearance::getClassMetaSafe,
+       "qenUIAppearance",
+       "igTransform",
+       false,
+       {"_visible:igBoolMetaField =true",
+        ref("_parent", "qenUIAppearance"),
+        ref("_attributes", "igAttrSet", "construct counted"),
+        ref("_geometry", "igDrawableAttr", "counted"),
+        ref("_geometryNode", "igGeometry", "counted"),
+        ref("_colorAttr", "igColorAttr", "counted"),
+        ref("_alphaAttr", "igBlendStateAttr", "counted"),
+        ref("_textureAttr", "igTextureBindAttr", "counted"),
+        ref("_textureStateAttr", "igTextureStateAttr", "counted"),
+        ref("_textureInfo", "qenUITextureInfo", "counted"),
+        "_width:igIntMetaField =0",
+        "_height:igIntMetaField =0",
+        "_indexOffset:igIntMetaField =0",
+        "_tileRandomizer:igFloatMetaField =0",
+        "_cropU:igBoolMetaField =false",
+        "_cropV:igBoolMetaField =false",
+        "_scaleX:igFloatMetaField =1",
+        "_scaleY:igFloatMetaField =1",
+        ref("_textureTransform", "igTextureMatrixAttr", "construct counted"),
+        ref("_textureTransformState", "igTextureMatrixStateAttr", "construct counted"),
+        "_rotatedUVs:igBoolMetaField =false",
+        ref("_geometryTransform", "igTransform", "construct counted"),
+        "_canBeShared:igBoolMetaField =true",
+        ref("_depthAttr", "igDepthStateAttr", "counted"),
+        ref("_alphaOverrideAttr", "qenAlphaAttr", "counted"),
+        "_alphaOverride:igFloatMetaField =1"},
+       {}},
+      {&qenUIClipAppearance::getClassMetaSafe,
+       "qenUIClipAppearance",
+       "qenUIAppearance",
+       false,
+       {ref("_viewport", "qenViewport", "construct counted"),
+        ref("_projection", "igProjectionMatrixAttr", "construct counted")},
+       {}},
+      {&qenUICompoundAppearance::getClassMetaSafe,
+       "qenUICompoundAppearance",
+       "qenUIAppearance",
+       false,
+       {},
+       {"_canBeShared:igBoolMetaField =false"}},
+      {&qenUIOutlineAppearance::getClassMetaSafe,
+       "qenUIOutlineAppearance",
+       "qenUIAppearance",
+       false,
+       {ref("_lineAttributes", "igAttrSet", "construct counted"), ref("_lines", "igGeometryAttr", "counted"),
+        ref("_lineNode", "igGeometry", "construct counted")},
+       {}},
+      {&qenViewport::getClassMetaSafe,
+       "qenViewport",
+       "igViewportAttr",
+       false,
+       {"_x:igIntMetaField =0", "_y:igIntMetaField =0", "_width:igIntMetaField =0", "_height:igIntMetaField =0",
+        "_screenX:igIntMetaField =0", "_screenY:igIntMetaField =0", "_screenWidth:igIntMetaField =0",
+        "_screenHeight:igIntMetaField =0"},
+       {}},
+      {&qenUIHoverTextInfo::getClassMetaSafe,
+       "qenUIHoverTextInfo",
+       "igObject",
+       false,
+       {"_colors:igEnumArrayMetaField[38] =HOVER_COLOR_DEFAULT", "_customColors:igUnsignedIntArrayMetaField[38] =0"},
+       {}},
+      {&qenUIHoverText::getClassMetaSafe,
+       "qenUIHoverText",
+       "qenUIHandler",
+       true,
+       {ref("_self", "qenUIObject", "transient"), "_fixedPosition:igBoolMetaField =false",
+        "_tooltipID:igStringMetaField ="},
+       {}},
+      {&qenUIHoverTextList::getClassMetaSafe, "qenUIHoverTextList", "igObjectList", false, {}, {}},
+      {&qenUIDragItem::getClassMetaSafe,
+       "qenUIDragItem",
+       "qenUIHandler",
+       true,
+       {ref("_uiObject", "qenUIObject", "transient"), "_hotX:igIntMetaField =0", "_hotY:igIntMetaField =0",
+        "_itemZ:igCharMetaField =0", ref("_swapDragObject", "qenUIObject", "counted transient")},
+       {}},
+  };
+  for (const FieldShape& shape : shapes) expectFieldShape(shape);
+}
+
+// A redeclared field changes only the subclass: the base keeps its own field and default, and
+// the field keeps its place in the inherited order.
+TEST(UIRecords, RedeclaredFieldsChangeOnlyTheSubclass) {
+  struct Case {
+    igMetaObject* base;
+    igMetaObject* sub;
+    const char* field;
+  };
+  const Case cases[] = {
+      {qenUIObject::getClassMetaSafe(), qenUILayerObject::getClassMetaSafe(), "_appearance"},
+      {qenUIObject::getClassMetaSafe(), qenUIClipRegion::getClassMetaSafe(), "_appearance"},
+      {qenUIAppearance::getClassMetaSafe(), qenUICompoundAppearance::getClassMetaSafe(), "_canBeShared"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sub->getName()) + c.field);
+    igMetaField* inBase = c.base->getMetaField(c.field);
+    igMetaField* inSub = c.sub->getMetaField(c.field);
+    ASSERT_NE(inBase, nullptr);
+    ASSERT_NE(inSub, nullptr);
+    EXPECT_NE(inBase, inSub);
+    EXPECT_EQ(c.base->getMetaFieldIndex(inBase), c.sub->getMetaFieldIndex(inSub));
+  }
+  EXPECT_EQ(describeField(qenUIObject::getClassMetaSafe()->getMetaField("_appearance")),
+            ref("_appearance", "qenUIAppearance", "construct counted"));
+  EXPECT_EQ(describeField(qenUIAppearance::getClassMetaSafe()->getMetaField("_canBeShared")),
+            "_canBeShared:igBoolMetaField =true");
+}
+
+TEST(UIRecords, FreshObjectHasItsPartsAndDefaults) {
+  auto object = igSmartPointer<qenUIObject>::adopt(qenUIObject::_instantiate());
+  ASSERT_NE(object->getAppearance(), nullptr);
+  EXPECT_TRUE(object->getAppearance()->isExactly(qenUIAppearance::getClassMetaSafe()));
+  ASSERT_NE(object->getChildren(), nullptr);
+  EXPECT_EQ(object->getChildren()->getCount(), 0);
+  EXPECT_STREQ(object->getName(), "unnamed");
+  EXPECT_EQ(object->getState(), 3);
+  EXPECT_TRUE(object->isStateOn(VISIBLE));
+  EXPECT_TRUE(object->isStateOn(ENABLED));
+  EXPECT_FALSE(object->isStateOn(FOCUSED));
+  EXPECT_EQ(object->getHandler(), nullptr);
+  EXPECT_EQ(object->getPegPos(), TOPLEFT);
+
+  // Each node builds appearances of its own class; a compound one is never shareable.
+  struct Case {
+    igMetaObject* node;
+    igMetaObject* appearance;
+    bool shareable;
+  };
+  const Case cases[] = {
+      {qenUIObject::getClassMetaSafe(), qenUIAppearance::getClassMetaSafe(), true},
+      {qenUILayerObject::getClassMetaSafe(), qenUICompoundAppearance::getClassMetaSafe(), false},
+      {qenUIClipRegion::getClassMetaSafe(), qenUIClipAppearance::getClassMetaSafe(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.node->getName());
+    auto node = igSmartPointer<qenUIObject>::adopt(static_cast<qenUIObject*>(c.node->createInstance()));
+    ASSERT_NE(node, nullptr);
+    qenUIAppearance* appearance = node->getAppearance();
+    ASSERT_NE(appearance, nullptr);
+    EXPECT_TRUE(appearance->isExactly(c.appearance));
+    EXPECT_EQ(appearance->getCanBeShared(), c.shareable);
+    EXPECT_NE(appearance->getAttributes(), nullptr);
+    EXPECT_NE(appearance->getTextureTransform(), nullptr);
+    EXPECT_NE(appearance->getGeometryTransform(), nullptr);
+  }
+  auto region = igSmartPointer<qenUIClipRegion>::adopt(qenUIClipRegion::_instantiate());
+  EXPECT_NE(region->getScrollTransform(), nullptr);
+  auto* clip = static_cast<qenUIClipAppearance*>(region->getAppearance());
+  EXPECT_NE(clip->getViewport(), nullptr);
+}
+
+// Children hold no reference on their parent; the child list holds its children.
+TEST(UIRecords, ParentLinkDoesNotKeepTheParentAlive) {
+  auto child = igSmartPointer<qenUIObject>::adopt(qenUIObject::_instantiate());
+  const int32_t childCount = child->getRefCount();
+  {
+    auto parent = igSmartPointer<qenUIObject>::adopt(qenUIObject::_instantiate());
+    parent->getChildren()->append(child);
+    child->setParent(parent);
+    EXPECT_EQ(parent->getRefCount(), 1);
+    EXPECT_EQ(child->getRefCount(), childCount + 1);
+  }
+  // The parent is gone; its list released the child.
+  EXPECT_EQ(child->getRefCount(), childCount);
+  child->setParent(nullptr);
+}
+
+TEST(UIRecords, EnumerationsKeepTheirNamesAndValues) {
+  igMetaEnum* notifications = getUI_NOTIFICATION_TYPESMetaEnum();
+  EXPECT_EQ(notifications, getUI_NOTIFICATION_TYPESMetaEnum());  // one object per getter
+  struct Case {
+    igMetaEnum* meta;
+    const char* name;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {notifications, "UI_NOTIFICATION_UNKNOWN", -1}, {notifications, "UI_NOTIFICATION_FIRED", 0},
+      {notifications, "UI_NOTIFICATION_CONFIRM", 25}, {getCORNER_PIECESMetaEnum(), "TOPLEFT", 0},
+      {getCORNER_PIECESMetaEnum(), "SMARTPOS", 9},    {getSTATEMetaEnum(), "FOCUSED", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int32_t value = 12345;
+    EXPECT_EQ(c.meta->getEnumValue(c.name, value), 0);
+    EXPECT_EQ(value, c.value);
+  }
+  EXPECT_EQ(notifications->getEnumCount(), 27);
+
+  // Slot 26 has two names; the first declared names it.
+  int32_t slot = -1;
+  EXPECT_EQ(getHOVER_TEXT_TYPEMetaEnum()->getEnumValue("HOVER_TEXT_LIST_START", slot), 0);
+  EXPECT_EQ(slot, 26);
+  EXPECT_STREQ(getHOVER_TEXT_TYPEMetaEnum()->getEnumName(26), "HOVER_TEXT_LIST_HEADER");
+  EXPECT_STREQ(getHOVER_TEXT_TYPEMetaEnum()->getEnumName(27), "HOVER_TEXT_LIST_BASE");
+  EXPECT_EQ(getHOVER_COLORMetaEnum()->getEnumCount(), 11);
+  EXPECT_EQ(getCORNER_PIECESMetaEnum()->getEnumCount(), 10);
+}
+
+TEST(UIRecords, FreshHoverTextInfoIsEmptyAndDefaultColoured) {
+  auto info = igSmartPointer<qenUIHoverTextInfo>::adopt(qenUIHoverTextInfo::_instantiate());
+  EXPECT_FALSE(info->hasHoverText());
+  for (int32_t slot = 0; slot < HOVER_TEXT_MAX; ++slot) {
+    EXPECT_EQ(info->_colors[slot], HOVER_COLOR_DEFAULT) << slot;
+    EXPECT_EQ(info->_customColors[slot], 0u) << slot;
+  }
+}
+
+TEST(UIRecords, AbstractClassesRefuseCreationByName) {
+  uilib_arkRegister();
+  const std::pair<const char*, bool> cases[] = {
+      {"qenUIDialogHandlerFunctor", false},
+      {"qenUIObject", true},
+      {"qenUILayerObject", true},
+      {"qenUIHandler", true},
+      {"qenUIAction", true},
+      {"qenUICompoundAppearance", true},
+      {"qenViewport", true},
+      {"qenUIObjectList", true},
+      {"qenUIHoverText", false},
+      {"qenUIDragItem", false},
+  };
+  for (const auto& [name, creatable] : cases) {
+    SCOPED_TRACE(name);
+    igMetaObject* meta = igMetaObject::findByName(name);
+    ASSERT_NE(meta, nullptr);
+    igObject* made = meta->createInstance();
+    EXPECT_EQ(made != nullptr, creatable);
+    if (made) made->release();
+  }
+}
+
+TEST(UIRecords, RegisteringTheLibraryTwiceChangesNoFieldTable) {
+  uilib_arkRegister();
+  const igMetaObject* metas[] = {qenUIObject::getClassMetaSafe(), qenUIClipRegion::getClassMetaSafe(),
+                                 qenUICompoundAppearance::getClassMetaSafe()};
+  std::vector<std::vector<igMetaField*>> before;
+  for (const igMetaObject* meta : metas) {
+    std::vector<igMetaField*> fields;
+    for (int32_t i = 0; i < meta->getMetaFieldCount(); ++i) fields.push_back(meta->getIndexedMetaField(i));
+    before.push_back(fields);
+  }
+  uilib_arkRegister();
+  _uilib_Init();
+  for (size_t m = 0; m < std::size(metas); ++m) {
+    std::vector<igMetaField*> fields;
+    for (int32_t i = 0; i < metas[m]->getMetaFieldCount(); ++i) fields.push_back(metas[m]->getIndexedMetaField(i));
+    EXPECT_EQ(fields, before[m]) << metas[m]->getName();
+  }
+}
+
+TEST(UIRecords, LibraryObjectHoldsTheRegistrationEntry) {
+  igLibrary* library = createLibraryObjectOver("libUI.so", &uilib_arkRegister);
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(library->getRefCount(), 1);  // the factory kept no reference of its own
+  library->release();
+}
+
+}  // namespace
+}  // namespace Zez::Qen
