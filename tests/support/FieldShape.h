@@ -67,6 +67,13 @@ inline std::vector<std::string> describeRedeclaredFields(const Zez::igMetaObject
   return out;
 }
 
+// The description of an object reference: "name:igObjectRefMetaField ->target flags".
+inline std::string refField(const char* name, const char* target, const char* flags = "") {
+  std::string out = std::string(name) + ":igObjectRefMetaField ->" + target;
+  if (*flags) out += std::string(" ") + flags;
+  return out;
+}
+
 struct FieldShape {
   Zez::igMetaGetterFn meta;
   const char* name;

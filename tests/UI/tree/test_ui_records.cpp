@@ -12,15 +12,7 @@
 #include "tests/support/FieldShape.h"
 
 namespace Zez::Qen {
-namespace {
-
-const char* const kRef = "igObjectRefMetaField";
-
-std::string ref(const char* name, const char* target, const char* flags = "") {
-  std::string out = std::string(name) + ":" + kRef + " ->" + target;
-  if (*flags) out += std::string(" ") + flags;
-  return out;
-}
+namespace uiRecords {
 
 // Every class of the tree, handler and appearance records, transcribed from their tables.
 TEST(UIRecords, ClassShapes) {
@@ -29,10 +21,10 @@ TEST(UIRecords, ClassShapes) {
        "qenUIObject",
        "igObject",
        false,
-       {ref("_appearance", "qenUIAppearance", "construct counted"),
+       {refField("_appearance", "qenUIAppearance", "construct counted"),
         "_canGetFocus:igBoolMetaField =false",
-        ref("_parent", "qenUIObject"),
-        ref("_children", "qenUIObjectList", "construct counted"),
+        refField("_parent", "qenUIObject"),
+        refField("_children", "qenUIObjectList", "construct counted"),
         "_childNotificationPassthrough:igBoolMetaField =true",
         "_pegPos:igEnumMetaField =TOPLEFT",
         "_pegWidth:igBoolMetaField =false",
@@ -48,7 +40,7 @@ TEST(UIRecords, ClassShapes) {
         "_dragable:igBoolMetaField =false",
         "_dropTarget:igBoolMetaField =false",
         "_sortChildren:igBoolMetaField =true",
-        ref("_handler", "qenUIHandler", "counted"),
+        refField("_handler", "qenUIHandler", "counted"),
         "_activeOnStickyDrag:igBoolMetaField =false",
         "_handlerArgs:igStringMetaField =",
         "_state:igIntMetaField =3"},
@@ -60,19 +52,19 @@ TEST(UIRecords, ClassShapes) {
        "qenUIObject",
        false,
        {},
-       {ref("_appearance", "qenUICompoundAppearance", "construct counted")}},
+       {refField("_appearance", "qenUICompoundAppearance", "construct counted")}},
       {&qenUIClipRegion::getClassMetaSafe,
        "qenUIClipRegion",
        "qenUIObject",
        false,
-       {ref("_scrollTransform", "qenUIObject", "construct counted")},
-       {ref("_appearance", "qenUIClipAppearance", "construct counted")}},
+       {refField("_scrollTransform", "qenUIObject", "construct counted")},
+       {refField("_appearance", "qenUIClipAppearance", "construct counted")}},
       {&qenUIAction::getClassMetaSafe, "qenUIAction", "igObject", false, {}, {}},
       {&qenUIHandler::getClassMetaSafe,
        "qenUIHandler",
        "qenPulseObject",
        false,
-       {ref("_messageHandler", "qenUIMsgHandler", "counted transient"),
+       {refField("_messageHandler", "qenUIMsgHandler", "counted transient"),
         "_warnOnMissingField:igBoolMetaField =true transient"},
        {}},
       {&qenUIDialogHandlerFunctor::getClassMetaSafe, "qenUIDialogHandlerFunctor", "igObject", true, {}, {}},
@@ -81,15 +73,15 @@ TEST(UIRecords, ClassShapes) {
        "igTransform",
        false,
        {"_visible:igBoolMetaField =true",
-        ref("_parent", "qenUIAppearance"),
-        ref("_attributes", "igAttrSet", "construct counted"),
-        ref("_geometry", "igDrawableAttr", "counted"),
-        ref("_geometryNode", "igGeometry", "counted"),
-        ref("_colorAttr", "igColorAttr", "counted"),
-        ref("_alphaAttr", "igBlendStateAttr", "counted"),
-        ref("_textureAttr", "igTextureBindAttr", "counted"),
-        ref("_textureStateAttr", "igTextureStateAttr", "counted"),
-        ref("_textureInfo", "qenUITextureInfo", "counted"),
+        refField("_parent", "qenUIAppearance"),
+        refField("_attributes", "igAttrSet", "construct counted"),
+        refField("_geometry", "igDrawableAttr", "counted"),
+        refField("_geometryNode", "igGeometry", "counted"),
+        refField("_colorAttr", "igColorAttr", "counted"),
+        refField("_alphaAttr", "igBlendStateAttr", "counted"),
+        refField("_textureAttr", "igTextureBindAttr", "counted"),
+        refField("_textureStateAttr", "igTextureStateAttr", "counted"),
+        refField("_textureInfo", "qenUITextureInfo", "counted"),
         "_width:igIntMetaField =0",
         "_height:igIntMetaField =0",
         "_indexOffset:igIntMetaField =0",
@@ -98,21 +90,21 @@ TEST(UIRecords, ClassShapes) {
         "_cropV:igBoolMetaField =false",
         "_scaleX:igFloatMetaField =1",
         "_scaleY:igFloatMetaField =1",
-        ref("_textureTransform", "igTextureMatrixAttr", "construct counted"),
-        ref("_textureTransformState", "igTextureMatrixStateAttr", "construct counted"),
+        refField("_textureTransform", "igTextureMatrixAttr", "construct counted"),
+        refField("_textureTransformState", "igTextureMatrixStateAttr", "construct counted"),
         "_rotatedUVs:igBoolMetaField =false",
-        ref("_geometryTransform", "igTransform", "construct counted"),
+        refField("_geometryTransform", "igTransform", "construct counted"),
         "_canBeShared:igBoolMetaField =true",
-        ref("_depthAttr", "igDepthStateAttr", "counted"),
-        ref("_alphaOverrideAttr", "qenAlphaAttr", "counted"),
+        refField("_depthAttr", "igDepthStateAttr", "counted"),
+        refField("_alphaOverrideAttr", "qenAlphaAttr", "counted"),
         "_alphaOverride:igFloatMetaField =1"},
        {}},
       {&qenUIClipAppearance::getClassMetaSafe,
        "qenUIClipAppearance",
        "qenUIAppearance",
        false,
-       {ref("_viewport", "qenViewport", "construct counted"),
-        ref("_projection", "igProjectionMatrixAttr", "construct counted")},
+       {refField("_viewport", "qenViewport", "construct counted"),
+        refField("_projection", "igProjectionMatrixAttr", "construct counted")},
        {}},
       {&qenUICompoundAppearance::getClassMetaSafe,
        "qenUICompoundAppearance",
@@ -124,8 +116,8 @@ TEST(UIRecords, ClassShapes) {
        "qenUIOutlineAppearance",
        "qenUIAppearance",
        false,
-       {ref("_lineAttributes", "igAttrSet", "construct counted"), ref("_lines", "igGeometryAttr", "counted"),
-        ref("_lineNode", "igGeometry", "construct counted")},
+       {refField("_lineAttributes", "igAttrSet", "construct counted"), refField("_lines", "igGeometryAttr", "counted"),
+        refField("_lineNode", "igGeometry", "construct counted")},
        {}},
       {&qenViewport::getClassMetaSafe,
        "qenViewport",
@@ -145,7 +137,7 @@ TEST(UIRecords, ClassShapes) {
        "qenUIHoverText",
        "qenUIHandler",
        true,
-       {ref("_self", "qenUIObject", "transient"), "_fixedPosition:igBoolMetaField =false",
+       {refField("_self", "qenUIObject", "transient"), "_fixedPosition:igBoolMetaField =false",
         "_tooltipID:igStringMetaField ="},
        {}},
       {&qenUIHoverTextList::getClassMetaSafe, "qenUIHoverTextList", "igObjectList", false, {}, {}},
@@ -153,8 +145,8 @@ TEST(UIRecords, ClassShapes) {
        "qenUIDragItem",
        "qenUIHandler",
        true,
-       {ref("_uiObject", "qenUIObject", "transient"), "_hotX:igIntMetaField =0", "_hotY:igIntMetaField =0",
-        "_itemZ:igCharMetaField =0", ref("_swapDragObject", "qenUIObject", "counted transient")},
+       {refField("_uiObject", "qenUIObject", "transient"), "_hotX:igIntMetaField =0", "_hotY:igIntMetaField =0",
+        "_itemZ:igCharMetaField =0", refField("_swapDragObject", "qenUIObject", "counted transient")},
        {}},
   };
   for (const FieldShape& shape : shapes) expectFieldShape(shape);
@@ -183,7 +175,7 @@ TEST(UIRecords, RedeclaredFieldsChangeOnlyTheSubclass) {
     EXPECT_EQ(c.base->getMetaFieldIndex(inBase), c.sub->getMetaFieldIndex(inSub));
   }
   EXPECT_EQ(describeField(qenUIObject::getClassMetaSafe()->getMetaField("_appearance")),
-            ref("_appearance", "qenUIAppearance", "construct counted"));
+            refField("_appearance", "qenUIAppearance", "construct counted"));
   EXPECT_EQ(describeField(qenUIAppearance::getClassMetaSafe()->getMetaField("_canBeShared")),
             "_canBeShared:igBoolMetaField =true");
 }
@@ -337,5 +329,5 @@ TEST(UIRecords, LibraryObjectHoldsTheRegistrationEntry) {
   library->release();
 }
 
-}  // namespace
+}  // namespace uiRecords
 }  // namespace Zez::Qen
