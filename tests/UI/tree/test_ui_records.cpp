@@ -2,6 +2,7 @@
 
 #include "UI/UILibrary.h"
 #include "UI/drawing/qenUIAppearance.h"
+#include "UI/drawing/qenUIImageProgressBar.h"
 #include "UI/drawing/qenUITextureInfo.h"
 #include "UI/core/qenUIHoverTextInfo.h"
 #include "UI/tree/qenUIHandler.h"
@@ -148,6 +149,23 @@ TEST(UIRecords, ClassShapes) {
        {refField("_uiObject", "qenUIObject", "transient"), "_hotX:igIntMetaField =0", "_hotY:igIntMetaField =0",
         "_itemZ:igCharMetaField =0", refField("_swapDragObject", "qenUIObject", "counted transient")},
        {}},
+      {&qenUIImageProgressBar::getClassMetaSafe,
+       "qenUIImageProgressBar",
+       "qenUIObject",
+       false,
+       {"_updateColor:igBoolMetaField =false", "_invertTooltipValue:igBoolMetaField =false",
+        refField("_textures", "qenUITextureInfoList", "construct counted"), "_imageIndex:igIntMetaField =0",
+        "_value:igFloatMetaField =0", "_range:igFloatMetaField =0", "_fullColor:igUnsignedIntMetaField =4278190335",
+        "_midColor:igUnsignedIntMetaField =4278255615", "_emptyColor:igUnsignedIntMetaField =4278255360",
+        refField("_mapper", "qenUIImageProgressBarMapper", "construct counted")},
+       {}},
+      {&qenUIImageProgressBarMapper::getClassMetaSafe, "qenUIImageProgressBarMapper", "igObject", false, {}, {}},
+      {&qenStructureUIProgressMapper::getClassMetaSafe,
+       "qenStructureUIProgressMapper",
+       "qenUIImageProgressBarMapper",
+       false,
+       {},
+       {}},
   };
   for (const FieldShape& shape : shapes) expectFieldShape(shape);
 }
@@ -268,6 +286,18 @@ TEST(UIRecords, EnumerationsKeepTheirNamesAndValues) {
   EXPECT_STREQ(getHOVER_TEXT_TYPEMetaEnum()->getEnumName(27), "HOVER_TEXT_LIST_BASE");
   EXPECT_EQ(getHOVER_COLORMetaEnum()->getEnumCount(), 11);
   EXPECT_EQ(getCORNER_PIECESMetaEnum()->getEnumCount(), 10);
+}
+
+// The colour fields run full, half, empty: the reverse of the tint's direction.
+TEST(UIRecords, FreshImageProgressBarHasItsTintsAndParts) {
+  auto bar = igSmartPointer<qenUIImageProgressBar>::adopt(qenUIImageProgressBar::_instantiate());
+  EXPECT_EQ(bar->getFullColor(), 0xFF0000FFu);
+  EXPECT_EQ(bar->getMidColor(), 0xFF00FFFFu);
+  EXPECT_EQ(bar->getEmptyColor(), 0xFF00FF00u);
+  ASSERT_NE(bar->getTextures(), nullptr);
+  EXPECT_EQ(bar->getTextures()->getCount(), 0);
+  ASSERT_NE(bar->getMapper(), nullptr);
+  EXPECT_TRUE(bar->getMapper()->isExactly(qenUIImageProgressBarMapper::getClassMetaSafe()));
 }
 
 TEST(UIRecords, FreshHoverTextInfoIsEmptyAndDefaultColoured) {
