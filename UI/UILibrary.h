@@ -5,5 +5,6 @@ namespace Zez::Qen {
 
 void uilib_arkRegister();
 void _libUI_Init();
+void _uilib_Init();
 
 }  // namespace Zez::Qen

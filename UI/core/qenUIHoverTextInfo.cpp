@@ -1,12 +1,20 @@
 #include "UI/core/qenUIHoverTextInfo.h"
 
+#include "BaseKit/config/qenEnumsMeta.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenUIHoverTextInfo, UI, IG_CONCRETE | IG_NOT_PERSISTABLE)
-IG_NO_FIELDS(qenUIHoverTextInfo)
+QEN_ENUM_DEFINE_META(HOVER_TEXT_TYPE)
+QEN_ENUM_DEFINE_META(HOVER_COLOR)
+
+IG_IMPLEMENT_CLASS(qenUIHoverTextInfo, UI, IG_CONCRETE)
+void qenUIHoverTextInfo::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(colors).def(HOVER_COLOR_DEFAULT);
+  IG_F(customColors).def(0u);
+}
 
 void qenUIHoverTextInfo::reset() {
   for (auto& line : m_text) line = nullptr;

@@ -3,14 +3,23 @@
 // and the error line.
 #include <cstdint>
 
+#include "BaseKit/config/qenEnumDecl.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igObject.h"
 
 namespace Zez::Qen {
 
-// Line types of a tooltip; 38 lines, the title first and the error last.
-enum HOVER_TEXT_TYPE : int32_t { HOVER_TEXT_TITLE = 0, HOVER_TEXT_ERROR = 37, HOVER_TEXT_MAX = 38 };
+// Line slots of a tooltip; several names share a slot. Item lines run from ITEMLIST_START to
+// ITEMLIST_END; slot 26 is the list header and the list's start, its lines proper 27 to 36.
+QEN_ENUM(HOVER_TEXT_TYPE, HOVER_TEXT_TITLE = 0, HOVER_TEXT_STATUS = 1, HOVER_TEXT_SECURED = 2,
+         HOVER_TEXT_DESCRIPTION = 3, HOVER_TEXT_FREQUENCY = 4, HOVER_TEXT_ITEMLIST_START = 5,
+         HOVER_TEXT_ITEMLIST_END = 25, HOVER_TEXT_LIST_HEADER = 26, HOVER_TEXT_LIST_START = 26,
+         HOVER_TEXT_LIST_BASE = 27, HOVER_TEXT_LIST_END = 36, HOVER_TEXT_ERROR = 37, HOVER_TEXT_MAX = 38)
+// Colour classes of a line; CUSTOM takes the line's own colour.
+QEN_ENUM(HOVER_COLOR, HOVER_COLOR_DEFAULT = 0, HOVER_COLOR_TITLE = 1, HOVER_COLOR_STATUS = 2, HOVER_COLOR_SECURED = 3,
+         HOVER_COLOR_DESC = 4, HOVER_COLOR_FREQUENCY = 5, HOVER_COLOR_ITEMLIST = 6, HOVER_COLOR_LIST = 7,
+         HOVER_COLOR_ERROR = 8, HOVER_COLOR_CUSTOM = 9, HOVER_COLOR_COUNT = 10)
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIHoverTextInfo : public igObject {
@@ -26,7 +35,13 @@ class qenUIHoverTextInfo : public igObject {
   qenStringKeyDesc* getHoverText(int32_t type) const;
   bool hasHoverText() const;
 
+  // Indexed by HOVER_TEXT_TYPE.
+  IG_FIELD_ARRAY(HOVER_COLOR, colors, HOVER_TEXT_MAX);
+  IG_FIELD_ARRAY(uint32_t, customColors, HOVER_TEXT_MAX);
+
  private:
+  // Stays a plain member until the engine has arrays of object references; it goes before
+  // the colours in the field order.
   igSmartPointer<qenStringKeyDesc> m_text[HOVER_TEXT_MAX];
 };
 

@@ -76,6 +76,13 @@ class igFieldConfig {
     if (_field) _field->setRefCounted(value);
     return *this;
   }
+  // A narrower referenced class, for a redeclared reference: constructed values are made of it.
+  template <class U>
+  igFieldConfig& refersTo() {
+    static_assert(std::is_same_v<K, igObjectRefMetaField>, "refersTo() is for object references");
+    if (_field) _field->setMetaObjectFunctions(&U::getClassTypeLazy, &U::getClassMetaSafe);
+    return *this;
+  }
   igFieldConfig& enumeration(igMetaEnum* (*getter)()) {
     static_assert(std::is_same_v<K, igEnumMetaField> || std::is_same_v<K, igEnumArrayMetaField>,
                   "enumeration() is for enum fields");

@@ -1,0 +1,111 @@
+#pragma once
+// Font records: bitmap fonts (a glyph texture with its glyph table, stored as scene files),
+// TrueType fonts made on demand, the alias file's entries and the font manager's lists.
+#include <cstdint>
+
+#include "platform/engine/core/igClassMacros.h"
+#include "platform/engine/core/igDataList.h"
+#include "platform/engine/core/igInfo.h"
+#include "platform/engine/core/igObject.h"
+#include "platform/engine/core/igObjectList.h"
+#include "platform/engine/core/igSmartPointer.h"
+#include "platform/engine/core/igStringRef.h"
+
+namespace Zez {
+inline namespace Core {
+class igAttrList;
+class igTextureBindAttr;
+}  // namespace Core
+
+namespace Qen {
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenGlyphList : public igDataList {
+  IG_DECLARE_CLASS(qenGlyphList, igDataList)
+};
+
+// One bitmap font, the single directory entry of a font file.
+class qenFont : public igInfo {
+  IG_DECLARE_CLASS(qenFont, igInfo)
+
+ public:
+  IG_FIELD(float, height);
+  IG_FIELD(float, baseLine);
+  IG_FIELD(igSmartPointer<igAttrList>, attrList);
+  IG_FIELD(uint32_t, vertexFlags);
+  IG_FIELD(igSmartPointer<qenGlyphList>, glyphList);
+  IG_FIELD(igSmartPointer<igTextureBindAttr>, textureBind);
+  IG_FIELD(igStringRef, imageName);  // relative to the fonts folder
+
+  IG_GETSET(height, Height)
+  IG_GETSET(baseLine, BaseLine)
+  IG_GETSET(vertexFlags, VertexFlags)
+  IG_GETSET(imageName, ImageName)
+  IG_GET(glyphList, GlyphList)
+};
+
+class qenFontList : public igTObjectList<qenFont> {
+  IG_DECLARE_CLASS(qenFontList, igTObjectList<qenFont>)
+};
+
+// One TrueType font made on demand.
+class qenDXFont : public igObject {
+  IG_DECLARE_CLASS(qenDXFont, igObject)
+
+ public:
+  IG_FIELD(igStringRef, fontFace);
+  IG_FIELD(int32_t, fontSize);
+  IG_FIELD(bool, bold);  // weight 700, else 400
+  IG_FIELD(bool, italic);
+  IG_FIELD_RAW(void*, ttFont);
+
+  IG_GETSET(fontFace, FontFace)
+  IG_GETSET(fontSize, FontSize)
+  IG_GETSET(bold, Bold)
+  IG_GETSET(italic, Italic)
+};
+
+class qenDXFontList : public igTObjectList<qenDXFont> {
+  IG_DECLARE_CLASS(qenDXFontList, igTObjectList<qenDXFont>)
+};
+
+// One entry of the alias file: a logical font name (compared without regard to case) for a
+// TrueType face, size and style.
+class qenFontAlias : public igObject {
+  IG_DECLARE_CLASS(qenFontAlias, igObject)
+
+ public:
+  IG_FIELD(igStringRef, keyName);
+  IG_FIELD(igStringRef, fontFace);
+  IG_FIELD(int32_t, fontSize);
+  IG_FIELD(bool, bold);
+  IG_FIELD(bool, italic);
+
+  IG_GETSET(keyName, KeyName)
+  IG_GETSET(fontFace, FontFace)
+  IG_GETSET(fontSize, FontSize)
+  IG_GETSET(bold, Bold)
+  IG_GETSET(italic, Italic)
+};
+
+class qenFontAliasList : public igTObjectList<qenFontAlias> {
+  IG_DECLARE_CLASS(qenFontAliasList, igTObjectList<qenFontAlias>)
+};
+
+// The font manager's record: the loaded bitmap fonts, the TrueType fonts made so far and the
+// aliases.
+class qenFontManager : public igObject {
+  IG_DECLARE_CLASS(qenFontManager, igObject)
+
+ public:
+  IG_FIELD(igSmartPointer<qenFontList>, children);
+  IG_FIELD(igSmartPointer<qenDXFontList>, childrenDX);
+  IG_FIELD(igSmartPointer<qenFontAliasList>, fontAliases);
+
+  IG_GET(children, Children)
+  IG_GET(childrenDX, ChildrenDX)
+  IG_GETSET(fontAliases, FontAliases)
+};
+
+}  // namespace Qen
+}  // namespace Zez

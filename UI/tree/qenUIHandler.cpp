@@ -1,0 +1,20 @@
+#include "UI/tree/qenUIHandler.h"
+
+#include "platform/engine/core/igClassBuilder.h"
+
+namespace Zez::Qen {
+
+IG_IMPLEMENT_CLASS(qenUIMsgHandler, UI, IG_CONCRETE)
+IG_NO_FIELDS(qenUIMsgHandler)
+
+IG_IMPLEMENT_CLASS(qenUIHandler, UI, IG_CONCRETE, IG_DEPENDS(qenUIMsgHandler))
+void qenUIHandler::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(messageHandler).transient();
+  IG_F(warnOnMissingField).def(true).transient();
+}
+
+IG_IMPLEMENT_CLASS(qenUIDialogHandlerFunctor, UI, IG_ABSTRACT)
+IG_NO_FIELDS(qenUIDialogHandlerFunctor)
+
+}  // namespace Zez::Qen

@@ -1,0 +1,33 @@
+#pragma once
+// Handlers: the behaviour of a window, bound to a node of the UI tree. Their run-time links
+// are not persistent, so binding a handler to a layout by field name passes them by.
+#include "BaseKit/frame/qenMessenger.h"
+#include "BaseKit/frame/qenPulseManager.h"
+#include "platform/engine/core/igClassMacros.h"
+#include "platform/engine/core/igSmartPointer.h"
+
+namespace Zez::Qen {
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIMsgHandler : public qenMessageReceiver {
+  IG_DECLARE_CLASS(qenUIMsgHandler, qenMessageReceiver)
+
+ public:
+  void messageHandler(qenMessage*) override {}
+};
+
+class qenUIHandler : public qenPulseObject {
+  IG_DECLARE_CLASS(qenUIHandler, qenPulseObject)
+
+ public:
+  IG_FIELD(igSmartPointer<qenUIMsgHandler>, messageHandler);
+  IG_FIELD(bool, warnOnMissingField);
+  IG_GETSET(warnOnMissingField, WarnOnMissingField)
+};
+
+// A callable run by a dialog handler; subclasses supply the call.
+class qenUIDialogHandlerFunctor : public igObject {
+  IG_DECLARE_CLASS(qenUIDialogHandlerFunctor, igObject)
+};
+
+}  // namespace Zez::Qen

@@ -1,0 +1,29 @@
+#include "UI/tree/qenUIHoverText.h"
+
+#include "UI/tree/qenUIObject.h"
+#include "platform/engine/core/igClassBuilder.h"
+
+namespace Zez::Qen {
+
+IG_IMPLEMENT_CLASS(qenUIHoverText, UI, IG_ABSTRACT, IG_DEPENDS(qenUIObject))
+void qenUIHoverText::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(self).transient();
+  IG_F(fixedPosition).def(false);
+  IG_F(tooltipID).def("");
+}
+
+IG_IMPLEMENT_CLASS(qenUIHoverTextList, UI, IG_CONCRETE | IG_ELEMENT(qenUIHoverText))
+IG_NO_FIELDS(qenUIHoverTextList)
+
+IG_IMPLEMENT_CLASS(qenUIDragItem, UI, IG_ABSTRACT, IG_DEPENDS(qenUIObject))
+void qenUIDragItem::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(uiObject).transient();
+  IG_F(hotX).def(0);
+  IG_F(hotY).def(0);
+  IG_F(itemZ).def(static_cast<int8_t>(0));
+  IG_F(swapDragObject).transient();
+}
+
+}  // namespace Zez::Qen

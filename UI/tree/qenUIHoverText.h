@@ -1,0 +1,40 @@
+#pragma once
+// Handlers of hover-text windows and of dragged nodes. Their links to nodes are run-time
+// state, so they are neither stored nor bound by name.
+#include <cstdint>
+
+#include "UI/tree/qenUIHandler.h"
+#include "platform/engine/core/igObjectList.h"
+#include "platform/engine/core/igStringRef.h"
+
+namespace Zez::Qen {
+
+class qenUIObject;
+
+class qenUIHoverText : public qenUIHandler {
+  IG_DECLARE_CLASS(qenUIHoverText, qenUIHandler)
+
+ public:
+  IG_FIELD(qenUIObject*, self);
+  IG_FIELD(bool, fixedPosition);  // false: shown next to the pointer
+  IG_FIELD(igStringRef, tooltipID);
+  IG_GETSET(tooltipID, TooltipID)
+};
+
+class qenUIHoverTextList : public igTObjectList<qenUIHoverText> {
+  IG_DECLARE_CLASS(qenUIHoverTextList, igTObjectList<qenUIHoverText>)
+};
+
+class qenUIDragItem : public qenUIHandler {
+  IG_DECLARE_CLASS(qenUIDragItem, qenUIHandler)
+
+ public:
+  IG_FIELD(qenUIObject*, uiObject);
+  // The grip point: while dragging, the node sits at the pointer minus (hotX, hotY).
+  IG_FIELD(int32_t, hotX);
+  IG_FIELD(int32_t, hotY);
+  IG_FIELD(int8_t, itemZ);  // the z-order the node gets back when dropped
+  IG_FIELD(igSmartPointer<qenUIObject>, swapDragObject);
+};
+
+}  // namespace Zez::Qen
