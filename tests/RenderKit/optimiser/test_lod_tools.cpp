@@ -15,7 +15,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace lod_tools_test {
 
 igSmartPointer<igFloatList> floats(std::initializer_list<float> values) {
   igSmartPointer<igFloatList> list = igFloatList::_instantiateRef();
@@ -71,8 +71,6 @@ std::vector<uint32_t> indices(igIndexArray* a) {
 }
 
 igGeometryAttr* attrOf(igNode* node, int32_t i = 0) { return igGeometry::dynamicCast(node)->getGeometryAttr(i); }
-
-}  // namespace
 
 TEST(LodTools, SelectLevelIndex) {
   auto ranges = floats({0, 100, 400});
@@ -325,3 +323,5 @@ TEST(LodTools, CollectAndCount) {
   EXPECT_EQ(found->get(1), inner.get());
   EXPECT_EQ(getContainsGeometryChildCount(outer.get()), 2);
 }
+
+}  // namespace lod_tools_test
