@@ -88,7 +88,8 @@ int32_t qenLogOpt::vprintf(const char* format, va_list args) {
 
 void initGraphicsTools() {
   igSmartPointer<qenLogOpt> log = qenLogOpt::_instantiateRef();
-  igSmartPointer<igDefaultManager> manager = igDefaultManager::_instantiateFromPool(nullptr);
+  igSmartPointer<igDefaultManager> manager =
+      igSmartPointer<igDefaultManager>::adopt(igDefaultManager::_instantiateFromPool(nullptr));
   qenOptimiser::g_pDefaultManager = manager;
   manager->setLogInterface(log.get());
   manager->initialize();
@@ -145,12 +146,14 @@ void cleanupOptz() { qenOptimiser::g_macroOpt = nullptr; }
 void stripNode(igSmartPointer<igNode>& node) {
   igDefaultManager* manager = qenOptimiser::g_pDefaultManager.get();
   if (!manager || !node || !igGroup::dynamicCast(node.get())) return;
-  igSmartPointer<igStripTriangles> strip = igStripTriangles::_instantiateFromPool(nullptr);
+  igSmartPointer<igStripTriangles> strip =
+      igSmartPointer<igStripTriangles>::adopt(igStripTriangles::_instantiateFromPool(nullptr));
   strip->setOptInterface(manager->getOptInterface());
   strip->setCacheSize(manager->getVertexCacheSize());
   strip->setStitchStrips(true);
   strip->setKeepOrder(true);
-  igSmartPointer<igSplitGeometries> split = igSplitGeometries::_instantiateFromPool(nullptr);
+  igSmartPointer<igSplitGeometries> split =
+      igSmartPointer<igSplitGeometries>::adopt(igSplitGeometries::_instantiateFromPool(nullptr));
   split->setOptInterface(manager->getOptInterface());
   strip->apply(node);
   split->apply(node);
