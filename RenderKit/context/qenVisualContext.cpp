@@ -11,6 +11,7 @@
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/image/igImage.h"
 #include "platform/engine/render/igRenderer.h"
+#include "platform/engine/scene/igBoundingBoxesMaker.h"
 #include "platform/engine/scene/igSceneNodes.h"
 #include "platform/engine/scene/igVisualAttrs.h"
 #include "platform/window/WindowServices.h"
@@ -20,7 +21,7 @@ namespace Zez::Qen {
 namespace visualContext {
 qenVisualContext* g_current = nullptr;
 igRenderer* g_gameRenderer = nullptr;
-bool g_boxMaker = false;
+igSmartPointer<igBoundingBoxesMaker> g_boxMaker;
 bool g_vistaKnown = false;
 bool g_vista = false;
 }  // namespace visualContext
@@ -299,8 +300,9 @@ bool isVista() {
   return visualContext::g_vista;
 }
 
-void qenInitBoxMaker() { visualContext::g_boxMaker = true; }
-void qenCleanupBoxMaker() { visualContext::g_boxMaker = false; }
-bool qenBoxMakerExists() { return visualContext::g_boxMaker; }
+void qenInitBoxMaker() { visualContext::g_boxMaker = igBoundingBoxesMaker::_instantiateRef(); }
+void qenCleanupBoxMaker() { visualContext::g_boxMaker = nullptr; }
+bool qenBoxMakerExists() { return visualContext::g_boxMaker != nullptr; }
+igSmartPointer<igBoundingBoxesMaker> getBoxMaker() { return visualContext::g_boxMaker; }
 
 }  // namespace Zez::Qen

@@ -8,6 +8,7 @@
 
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/device/igVisualContext.h"
+#include "platform/engine/scene/igBoundingBoxesMaker.h"
 
 namespace Zez {
 inline namespace Core {
@@ -102,10 +103,12 @@ bool unloadDXBuffers(igGeometry* geometry);
 bool restoreDXBuffers(igGeometry* geometry, igVisualContext* context);
 bool isVista();
 
-// The shared box-drawing object: created once, released at shutdown.
+// The shared bounding-box maker: created (replacing any previous one) at start-up, released at
+// shutdown.
 void qenInitBoxMaker();
 void qenCleanupBoxMaker();
 bool qenBoxMakerExists();
+igSmartPointer<igBoundingBoxesMaker> getBoxMaker();
 
 }  // namespace Qen
 }  // namespace Zez

@@ -48,6 +48,7 @@ IG_IMPLEMENT_CLASS(qenImageInfo, RenderKit, IG_CONCRETE | IG_USER_REGISTER(&qenI
 IG_NO_FIELDS(qenImageInfo)
 
 void qenImageInfo::userRegister() {
+  igImageInfo::getClassMetaSafe()->setAbstractProxy(&qenImageInfo::getClassMetaSafe);
   igIGBResource* resource = igIGBResource::getResource();
   igObjectList* directory = resource ? resource->getSystemDirectory() : nullptr;
   if (!directory) return;

@@ -8,8 +8,8 @@
 
 namespace Zez::Qen {
 
-class qenExternalImage : public igDxImage {
-  IG_DECLARE_CLASS(qenExternalImage, igDxImage)
+class qenExternalImage : public igDx9Image {
+  IG_DECLARE_CLASS(qenExternalImage, igDx9Image)
 
  public:
   // The first candidate that exists is loaded; false when none exists anywhere.

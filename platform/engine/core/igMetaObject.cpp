@@ -20,6 +20,8 @@ IG_NO_FIELDS(igMetaObject)
 
 namespace metaObject {
 
+igMetaObject::RegistrationObserver g_registrationObserver = nullptr;
+
 struct ClassTable {
   // Recursive: registering a class registers its base and dependencies on the same thread.
   std::recursive_mutex lock;
@@ -194,7 +196,16 @@ void igMetaObject::registerClass(const igClassRecord& record) {
   igMetaObject* meta = *record.metaSlot;
   if (!meta) meta = *record.metaSlot = createLazy(record.name, record.registerFunction);
   if (meta->_registered || meta->_registering) return;
+  if (metaObject::g_registrationObserver) metaObject::g_registrationObserver(meta);
   meta->registerNow(record);
+}
+
+igMetaObject::RegistrationObserver igMetaObject::setRegistrationObserver(RegistrationObserver observer) {
+  metaObject::ClassTable& t = metaObject::table();
+  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  RegistrationObserver previous = metaObject::g_registrationObserver;
+  metaObject::g_registrationObserver = observer;
+  return previous;
 }
 
 // The fields the class declares must be the fields its builder block added, in the same order
