@@ -94,6 +94,7 @@ void unload(igNode* node) {
 }
 
 void dumpAttr(std::ostream& out, igAttr* attr, IAttrPrinter* printer) {
+  if (!attr) return;  // a damaged file can leave empty slots
   if (printer && printer->printAttr(out, attr)) return;
   if (auto* state = igBlendStateAttr::dynamicCast(attr))
     out << " igBlendStateAttr=" << (state->getEnabled() ? 1 : 0);

@@ -16,6 +16,7 @@
 #include "RenderKit/scene/qenSceneGraphStats.h"
 #include "RenderKit/shaders/qenShaderNode.h"
 #include "platform/engine/core/igMetaObject.h"
+#include "platform/engine/core/igRegistrationObserver.h"
 #include "platform/engine/io/igIGBFile.h"
 #include "platform/engine/io/igIGBResource.h"
 #include "platform/engine/scene/igSceneNodes.h"
@@ -102,9 +103,9 @@ void observe(igMetaObject* meta) {
 
 // Runs in a process of its own, where nothing of the library is registered yet.
 [[noreturn]] void registerInFreshProcess() {
-  igMetaObject::RegistrationObserver previous = igMetaObject::setRegistrationObserver(&observe);
+  igRegistrationObserver previous = igSetRegistrationObserver(&observe);
   libRenderKit_arkRegister();
-  igMetaObject::setRegistrationObserver(previous);
+  igSetRegistrationObserver(previous);
   if (observed() == kStartOrder) std::exit(0);
   for (const std::string& name : observed()) std::fprintf(stderr, "%s\n", name.c_str());
   std::exit(1);

@@ -1,4 +1,5 @@
 #include "platform/engine/core/igMetaObject.h"
+#include "platform/engine/core/igRegistrationObserver.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,7 @@ IG_NO_FIELDS(igMetaObject)
 
 namespace metaObject {
 
-igMetaObject::RegistrationObserver g_registrationObserver = nullptr;
+igRegistrationObserver g_registrationObserver = nullptr;
 
 struct ClassTable {
   // Recursive: registering a class registers its base and dependencies on the same thread.
@@ -200,10 +201,10 @@ void igMetaObject::registerClass(const igClassRecord& record) {
   meta->registerNow(record);
 }
 
-igMetaObject::RegistrationObserver igMetaObject::setRegistrationObserver(RegistrationObserver observer) {
+igRegistrationObserver igSetRegistrationObserver(igRegistrationObserver observer) {
   metaObject::ClassTable& t = metaObject::table();
   std::lock_guard<std::recursive_mutex> guard(t.lock);
-  RegistrationObserver previous = metaObject::g_registrationObserver;
+  igRegistrationObserver previous = metaObject::g_registrationObserver;
   metaObject::g_registrationObserver = observer;
   return previous;
 }

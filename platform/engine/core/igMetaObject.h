@@ -86,10 +86,6 @@ class igMetaObject : public igObject {
   static igMetaObject* createLazy(const char* name, void (*arkRegister)());
   // The engine's full registration of one class; idempotent.
   static void registerClass(const igClassRecord& record);
-  // Told of each class as its registration starts (once per class and process); returns the
-  // previous observer. Lets tests watch the order in which a library registers its classes.
-  using RegistrationObserver = void (*)(igMetaObject* meta);
-  static RegistrationObserver setRegistrationObserver(RegistrationObserver observer);
   // Body of the classes' _instantiateFromPool: registers if needed, creates, checks the type.
   static igObject* instantiateAs(igMetaObject* meta, igMemoryPool* pool);
   // Runs every class destructor hook once (engine shutdown).

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "NetBase/util/Progress.h"
 #include "RenderKit/RenderKitLibrary.h"
 #include "RenderKit/optimiser/qenOptPasses.h"
 #include "RenderKit/optimiser/qenOptimiser.h"
@@ -247,6 +248,47 @@ TEST(OptimiserFramework, LogLinesAndProgress) {
   log->printf(igMacroOpt::kProgressFormat, "qenOptCullLods", 3, 12);
   ASSERT_EQ(LogCapture::lines().size(), 1u);
   EXPECT_EQ(LogCapture::lines()[0].text, "optimization    qenOptCullLods          (  3 /  12)");
+}
+
+class RecordingProgress : public CProgressWindow {
+ public:
+  void open() override {}
+  void update() override {}
+  void setStatus(const char* text) override { status = text; }
+  void setPosition(float p) override { position = p; }
+  void setFinished(bool) override {}
+  bool isBusy() override { return false; }
+  void whileBusy() override {}
+  void close() override {}
+  std::string status;
+  float position = -1;
+};
+
+TEST(OptimiserFramework, ProgressLineSetsStatusAndValue) {
+  RecordingProgress window;
+  CProgressWindow::g_pWindow = &window;
+  igSmartPointer<qenLogOpt> log = qenLogOpt::_instantiateRef();
+  log->setSilent(true);
+  log->printf(igMacroOpt::kProgressFormat, "qenOptCullLods", 3, 12);
+  CProgressWindow::g_pWindow = nullptr;
+  EXPECT_EQ(window.status, "optimization qenOptCullLods (3 of 12)");
+  EXPECT_FLOAT_EQ(window.position, 0.25f);
+}
+
+TEST(OptimiserFramework, StripNodeSplitsLargeGeometry) {
+  OptimiserScope scope;
+  igSmartPointer<igGroup> root = igGroup::_instantiateRef();
+  igSmartPointer<igGeometry> big = triangles(30000);
+  root->appendChild(big.get());
+  igSmartPointer<igNode> ref(root.get());
+  stripNode(ref);  // without the manager nothing happens
+  EXPECT_EQ(big->getGeometryAttrCount(), 1);
+  initGraphicsTools();
+  stripNode(ref);
+  EXPECT_GT(big->getGeometryAttrCount(), 1);
+  int32_t total = 0;
+  for (int32_t i = 0; i < big->getGeometryAttrCount(); ++i) total += big->getGeometryAttr(i)->getPrimitiveCount();
+  EXPECT_EQ(total, 30000);
 }
 
 TEST(OptimiserFramework, NoLinesBelowDetail) {
