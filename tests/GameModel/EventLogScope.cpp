@@ -2,7 +2,7 @@
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenTestEventOutput, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestEventOutput, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestEventOutput)
 
 }  // namespace Zez::Qen

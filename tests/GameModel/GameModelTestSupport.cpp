@@ -6,12 +6,15 @@
 #include "GameModel/GameModelLibrary.h"
 #include "ModelBase/shared/qenObjectListener.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "tests/support/TestClassList.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
 
 namespace Zez::Qen {
-IG_IMPLEMENT_CLASS(qenTestEventListener, GameModel, IG_CONCRETE)
+VEXIL_TEST_CLASS_LIST(GameModelTests)
+
+IG_IMPLEMENT_CLASS(qenTestEventListener, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestEventListener)
 }  // namespace Zez::Qen
 

@@ -5,10 +5,10 @@
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenTestCharacterListener, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestCharacterListener, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestCharacterListener)
 
-IG_IMPLEMENT_CLASS(qenTestCharacterRoomMgr, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_IMPLEMENT_CLASS(qenTestCharacterRoomMgr, GameModelTests, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenTestCharacterRoomMgr)
 
 }  // namespace Zez::Qen

@@ -47,7 +47,7 @@ class qenTestChanceShip : public qenShipView {
   int getRelativeMovementGrapplingMod(const qenCombatantView*) const override { return relativeSpeed; }
   int getMassRatioGrapplingMod(const qenCombatantView*) const override { return massRatio; }
 };
-IG_IMPLEMENT_CLASS(qenTestChanceShip, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestChanceShip, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestChanceShip)
 
 // A fort: a combatant view that is not a ship.
@@ -62,7 +62,7 @@ class qenTestChanceFort : public qenCombatantView {
   float getDetectRange(qenZoneObject*) override { return 0.0f; }
   qenEnums::INTERACTION_TYPE getInteractionType() const override { return qenEnums::INTERACTION_PLAYER; }
 };
-IG_IMPLEMENT_CLASS(qenTestChanceFort, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestChanceFort, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestChanceFort)
 
 // A battery whose modifiers are set by the test; it keeps the range arguments it was given.
@@ -83,7 +83,7 @@ class qenTestChanceBattery : public qenBattery {
   int getAimAttackMod() const override { return aimMod; }
   int getTrackingAttackMod() const override { return trackingMod; }
 };
-IG_IMPLEMENT_CLASS(qenTestChanceBattery, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestChanceBattery, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestChanceBattery)
 
 }  // namespace Zez::Qen

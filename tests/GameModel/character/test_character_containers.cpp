@@ -22,7 +22,7 @@ class qenTestStructure : public qenEconStructure {
   int slots = 1;
   int getSlotsUsed() const override { return slots; }
 };
-IG_IMPLEMENT_CLASS(qenTestStructure, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestStructure, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestStructure)
 }  // namespace Zez::Qen
 

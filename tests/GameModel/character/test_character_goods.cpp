@@ -22,7 +22,7 @@ class qenTestGoodsType : public qenInventoryType {
  public:
   qenEnums::EQUIP_LOCATION getEquipLocation() const override { return qenEnums::LOC_AVATAR_MAINHAND; }
 };
-IG_IMPLEMENT_CLASS(qenTestGoodsType, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestGoodsType, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestGoodsType)
 
 // A container that refuses every item of a kind named "contraband".
@@ -35,7 +35,7 @@ class qenTestGoodsContainer : public qenContainer {
     return name && std::string(name) == "contraband" ? ErrorCode::LocationFull : ErrorCode::None;
   }
 };
-IG_IMPLEMENT_CLASS(qenTestGoodsContainer, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestGoodsContainer, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestGoodsContainer)
 
 }  // namespace Zez::Qen

@@ -26,7 +26,7 @@ class qenTestShipsContext : public qenContextObj {
     packets.emplace_back(data->data(), data->size());
   }
 };
-IG_IMPLEMENT_CLASS(qenTestShipsContext, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestShipsContext, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestShipsContext)
 
 }  // namespace Zez::Qen

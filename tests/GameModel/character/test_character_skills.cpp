@@ -18,7 +18,7 @@ class qenTestRefusedSkillType : public qenSkillType {
  public:
   Error canPurchase(qenRuleParameters*) const override { return ErrorCode::LevelTooLow; }
 };
-IG_IMPLEMENT_CLASS(qenTestRefusedSkillType, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestRefusedSkillType, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestRefusedSkillType)
 
 }  // namespace Zez::Qen

@@ -18,7 +18,7 @@ class qenTestGoldResult : public qenResult {
   IG_FIELD(int32_t, gold);
 };
 
-IG_IMPLEMENT_CLASS(qenTestGoldResult, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestGoldResult, GameModelTests, IG_CONCRETE)
 void qenTestGoldResult::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(gold).def(0);

@@ -242,7 +242,7 @@ namespace Zez::Qen {
 class qenTestBareStamped : public qenTimestampedSharedObject {
   IG_DECLARE_CLASS(qenTestBareStamped, qenTimestampedSharedObject)
 };
-IG_IMPLEMENT_CLASS(qenTestBareStamped, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestBareStamped, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestBareStamped)
 }  // namespace Zez::Qen
 

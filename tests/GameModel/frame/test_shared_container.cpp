@@ -13,7 +13,7 @@ namespace Zez::Qen {
 class qenTestVault : public qenSharedObject {
   IG_DECLARE_CLASS(qenTestVault, qenSharedObject)
 };
-IG_IMPLEMENT_CLASS(qenTestVault, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestVault, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestVault)
 
 // A unit whose tradability the test sets directly.
@@ -24,7 +24,7 @@ class qenTestTradeGood : public qenInventoryUnit {
   bool tradable = true;
   bool getTradable() const override { return tradable; }
 };
-IG_IMPLEMENT_CLASS(qenTestTradeGood, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestTradeGood, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestTradeGood)
 
 }  // namespace Zez::Qen

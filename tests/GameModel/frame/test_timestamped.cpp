@@ -21,7 +21,7 @@ class qenTestStampedPool : public qenTimestampedSharedObject {
   void postUpdate() override { ++postUpdates; }
 };
 
-IG_IMPLEMENT_CLASS(qenTestStampedPool, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestStampedPool, GameModelTests, IG_CONCRETE)
 void qenTestStampedPool::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(energy).def(0);

@@ -19,7 +19,7 @@ class qenTestEquipType : public qenInventoryType {
   qenEnums::EQUIP_LOCATION getEquipLocation() const override { return location; }
   bool getPermanent() const override { return permanent; }
 };
-IG_IMPLEMENT_CLASS(qenTestEquipType, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestEquipType, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestEquipType)
 
 }  // namespace Zez::Qen

@@ -13,17 +13,17 @@ using namespace Zez::Qen;
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenTestEO, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestEO, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestEO)
-IG_IMPLEMENT_CLASS(qenTestEOTemplate, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestEOTemplate, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestEOTemplate)
-IG_IMPLEMENT_CLASS(qenTestEOHandler, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestEOHandler, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestEOHandler)
-IG_IMPLEMENT_CLASS(qenTestEONotAHandler, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestEONotAHandler, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestEONotAHandler)
-IG_IMPLEMENT_CLASS(qenTestEOTracker, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestEOTracker, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestEOTracker)
-IG_IMPLEMENT_CLASS(qenTestEOListener, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestEOListener, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestEOListener)
 
 void qenTestEOTracker::applyResults(qenResultList* list, bool multi) {

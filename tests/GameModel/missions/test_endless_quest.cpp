@@ -16,7 +16,7 @@ class qenTestPlainQuest : public qenSharedObject {
  public:
   IG_FIELD(igStringRef, name);
 };
-IG_IMPLEMENT_CLASS(qenTestPlainQuest, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPlainQuest, GameModelTests, IG_CONCRETE)
 void qenTestPlainQuest::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(name).def("");

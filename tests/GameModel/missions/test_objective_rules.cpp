@@ -25,7 +25,7 @@ class qenTestEORuleParameters : public qenRuleParameters {
     return asked == type ? registry.get() : nullptr;
   }
 };
-IG_IMPLEMENT_CLASS(qenTestEORuleParameters, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestEORuleParameters, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestEORuleParameters)
 
 }  // namespace Zez::Qen

@@ -28,7 +28,7 @@ class qenTestWaypointEncounter : public qenEncounter {
     return parameters;
   }
 };
-IG_IMPLEMENT_CLASS(qenTestWaypointEncounter, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestWaypointEncounter, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestWaypointEncounter)
 
 }  // namespace Zez::Qen

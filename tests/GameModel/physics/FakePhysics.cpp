@@ -288,7 +288,7 @@ NxPhysicsSDK* create(NxUserAllocator*, NxUserOutputStream* output, NxSDKCreateEr
 }  // namespace fake
 
 namespace Zez::Qen {
-IG_IMPLEMENT_CLASS(qenCollisionTestObject, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenCollisionTestObject, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenCollisionTestObject)
 }  // namespace Zez::Qen
 

@@ -11,10 +11,10 @@ using namespace Zez::Qen;
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenRecordingPlacer, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenRecordingPlacer, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenRecordingPlacer)
 
-IG_IMPLEMENT_CLASS(qenRecordingRoomMgr, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_IMPLEMENT_CLASS(qenRecordingRoomMgr, GameModelTests, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenRecordingRoomMgr)
 
 bool qenRecordingRoomMgr::addSoundToPlacer(qenRoom*, uint32_t index, const char* sound) {
@@ -27,7 +27,7 @@ bool qenRecordingRoomMgr::addParticleToPlacer(qenRoom*, uint32_t index, const ch
   return true;
 }
 
-IG_IMPLEMENT_CLASS(qenTestRoom, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestRoom, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestRoom)
 
 }  // namespace Zez::Qen

@@ -35,7 +35,7 @@ class qenRecordingProcManager : public qenProcManagerBase {
   }
 };
 
-IG_IMPLEMENT_CLASS(qenRecordingProcManager, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_IMPLEMENT_CLASS(qenRecordingProcManager, GameModelTests, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenRecordingProcManager)
 
 // Names an exit after its placer, as the client's manager does with display names.
@@ -48,7 +48,7 @@ class qenNamingRoomMgr : public qenRoomMgrBase {
   }
 };
 
-IG_IMPLEMENT_CLASS(qenNamingRoomMgr, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_IMPLEMENT_CLASS(qenNamingRoomMgr, GameModelTests, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenNamingRoomMgr)
 
 }  // namespace Zez::Qen

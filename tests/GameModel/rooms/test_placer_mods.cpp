@@ -42,7 +42,7 @@ class qenPlacerDeltaSubclass : public qenPlacerDelta {
   IG_DECLARE_CLASS(qenPlacerDeltaSubclass, qenPlacerDelta)
 };
 
-IG_IMPLEMENT_CLASS(qenPlacerDeltaSubclass, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenPlacerDeltaSubclass, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenPlacerDeltaSubclass)
 
 }  // namespace Zez::Qen

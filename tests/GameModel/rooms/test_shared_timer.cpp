@@ -31,7 +31,7 @@ class qenTestTimerListener : public qenObjectListener {
   void event(qenSharedObject*, Event value) override { events.push_back(value); }
   void update(qenSharedObject*) override { ++updates; }
 };
-IG_IMPLEMENT_CLASS(qenTestTimerListener, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestTimerListener, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestTimerListener)
 
 // An encounter that answers rule parameters for any object and records what it was asked.
@@ -56,7 +56,7 @@ class qenTestTimerEncounter : public qenEncounter {
     return parameters;
   }
 };
-IG_IMPLEMENT_CLASS(qenTestTimerEncounter, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestTimerEncounter, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestTimerEncounter)
 
 }  // namespace Zez::Qen

@@ -6,7 +6,7 @@
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenRecordingResult, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenRecordingResult, GameModelTests, IG_CONCRETE)
 void qenRecordingResult::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(number).def(0);

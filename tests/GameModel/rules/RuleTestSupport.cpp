@@ -4,22 +4,22 @@
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenTestRuleRequirement, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestRuleRequirement, GameModelTests, IG_CONCRETE)
 void qenTestRuleRequirement::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(amount).def(0);
 }
 
-IG_IMPLEMENT_CLASS(qenTestNumericRequirement, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestNumericRequirement, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestNumericRequirement)
 
-IG_IMPLEMENT_CLASS(qenTestRuleSubstitute, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestRuleSubstitute, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestRuleSubstitute)
 
-IG_IMPLEMENT_CLASS(qenTestRuleShip, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestRuleShip, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestRuleShip)
 
-IG_IMPLEMENT_CLASS(qenTestRuleResult, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestRuleResult, GameModelTests, IG_CONCRETE)
 void qenTestRuleResult::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(amount).def(0);

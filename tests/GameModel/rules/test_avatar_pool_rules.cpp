@@ -27,7 +27,7 @@ class qenPoolProbe : public qenProbeControlled {
     return delta;
   }
 };
-IG_IMPLEMENT_CLASS(qenPoolProbe, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenPoolProbe, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenPoolProbe)
 }  // namespace Zez::Qen
 

@@ -17,7 +17,7 @@ namespace Zez::Qen {
 class qenTestRuleStage : public qenMissionStage {
   IG_DECLARE_CLASS(qenTestRuleStage, qenMissionStage)
 };
-IG_IMPLEMENT_CLASS(qenTestRuleStage, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestRuleStage, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestRuleStage)
 
 }  // namespace Zez::Qen

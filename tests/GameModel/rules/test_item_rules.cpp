@@ -25,7 +25,7 @@ class qenTestRuleHold : public qenContainer {
   Error canAddItem(qenInventoryUnit*, bool) override { return refusal; }
   int canAddHowMany(const qenInventoryType*) const override { return room; }
 };
-IG_IMPLEMENT_CLASS(qenTestRuleHold, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestRuleHold, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestRuleHold)
 
 // A context that knows its zone player.
@@ -36,7 +36,7 @@ class qenTestZonePlayerContext : public qenRuleParameters {
   igObject* getZonePlayer() const override { return player.get(); }
   igObject* getZonePlayer() override { return player.get(); }
 };
-IG_IMPLEMENT_CLASS(qenTestZonePlayerContext, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestZonePlayerContext, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestZonePlayerContext)
 
 // Keeps the cargo notices it hears.
@@ -48,7 +48,7 @@ class qenTestCargoReceiver : public qenMessageReceiver {
     if (auto* cargo = qenMsgCargoClientEvent::dynamicCast(message)) heard.emplace_back(cargo);
   }
 };
-IG_IMPLEMENT_CLASS(qenTestCargoReceiver, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestCargoReceiver, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestCargoReceiver)
 
 }  // namespace Zez::Qen

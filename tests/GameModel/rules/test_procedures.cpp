@@ -24,7 +24,7 @@ class qenRecordingProcs : public qenProcManagerBase {
     return answer;
   }
 };
-IG_IMPLEMENT_CLASS(qenRecordingProcs, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_IMPLEMENT_CLASS(qenRecordingProcs, GameModelTests, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenRecordingProcs)
 
 }  // namespace Zez::Qen

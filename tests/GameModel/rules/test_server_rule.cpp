@@ -14,7 +14,7 @@ class qenTestServerRequirement
   REQUIREMENT_TYPE getRequirementType() const override { return REQ_MISSION; }
   igStringRef getDescriptionInternal() override { return igStringRef("Server decides"); }
 };
-IG_IMPLEMENT_CLASS(qenTestServerRequirement, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestServerRequirement, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestServerRequirement)
 
 class qenTestServerResult : public qenTServerResult<qenResult, ErrorCode::None, ErrorCode::Generic> {
@@ -23,7 +23,7 @@ class qenTestServerResult : public qenTServerResult<qenResult, ErrorCode::None, 
   RESULT_TYPE getResultType() const override { return RES_ZONE; }
   igStringRef getDescription() override { return describeWithTail("Awards loot"); }
 };
-IG_IMPLEMENT_CLASS(qenTestServerResult, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestServerResult, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestServerResult)
 
 }  // namespace Zez::Qen

@@ -7,11 +7,11 @@ using namespace Zez::Qen;
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenTestProximityEncounter, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestProximityEncounter, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestProximityEncounter)
-IG_IMPLEMENT_CLASS(qenTestProximityRequirement, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestProximityRequirement, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestProximityRequirement)
-IG_IMPLEMENT_CLASS(qenTestProximityResult, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestProximityResult, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestProximityResult)
 
 std::vector<std::string>& qenTestProximityResult::journal() {

@@ -7,23 +7,23 @@ using namespace Zez::Qen;
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenTestTriggerPlacer, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestTriggerPlacer, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestTriggerPlacer)
 
-IG_IMPLEMENT_CLASS(qenTestTriggerResult, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestTriggerResult, GameModelTests, IG_CONCRETE)
 void qenTestTriggerResult::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(tag);
   IG_F(amount).def(0);
 }
 
-IG_IMPLEMENT_CLASS(qenTestTriggerRequirement, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestTriggerRequirement, GameModelTests, IG_CONCRETE)
 void qenTestTriggerRequirement::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(tag);
 }
 
-IG_IMPLEMENT_CLASS(qenTestTriggerEncounter, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestTriggerEncounter, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestTriggerEncounter)
 
 }  // namespace Zez::Qen

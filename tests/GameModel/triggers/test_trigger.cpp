@@ -27,7 +27,7 @@ class qenTestPrefixParameters : public qenRuleParameters {
   std::string prefix;
   const char* getRoomPrefix() const override { return prefix.c_str(); }
 };
-IG_IMPLEMENT_CLASS(qenTestPrefixParameters, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPrefixParameters, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestPrefixParameters)
 
 }  // namespace Zez::Qen

@@ -7,7 +7,7 @@ using namespace Zez::Qen;
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenTestZoneObject, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestZoneObject, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestZoneObject)
 
 int qenTestZoneObject::getDetectionPriority(qenZoneObject* other) {
@@ -15,10 +15,10 @@ int qenTestZoneObject::getDetectionPriority(qenZoneObject* other) {
   return test ? test->priority : 0;
 }
 
-IG_IMPLEMENT_CLASS(qenTestControlledObject, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestControlledObject, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestControlledObject)
 
-IG_IMPLEMENT_CLASS(qenTestWorldRoom, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestWorldRoom, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestWorldRoom)
 
 }  // namespace Zez::Qen

@@ -25,9 +25,9 @@ class qenTestExitService : public qenTestZoneObject {
   const char* getSpawnPlacerName() const override { return "dock_spawn"; }
 };
 
-IG_IMPLEMENT_CLASS(qenLocusTestRoomMgr, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_IMPLEMENT_CLASS(qenLocusTestRoomMgr, GameModelTests, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenLocusTestRoomMgr)
-IG_IMPLEMENT_CLASS(qenTestExitService, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestExitService, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestExitService)
 
 }  // namespace Zez::Qen

@@ -59,9 +59,9 @@ class qenMortalObject : public qenTestControlledObject {
   bool isAlive() const override { return alive; }
 };
 
-IG_IMPLEMENT_CLASS(qenTestRoomMgr, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_IMPLEMENT_CLASS(qenTestRoomMgr, GameModelTests, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenTestRoomMgr)
-IG_IMPLEMENT_CLASS(qenMortalObject, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenMortalObject, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenMortalObject)
 
 }  // namespace Zez::Qen

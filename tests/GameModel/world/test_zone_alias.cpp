@@ -21,7 +21,7 @@ class qenDescribedSpawnMapping : public qenSpawnMappingBase {
   igStringRef getDescription() const override { return igStringRef((std::string("Map ") + getTag()).c_str()); }
 };
 
-IG_IMPLEMENT_CLASS(qenDescribedSpawnMapping, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenDescribedSpawnMapping, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenDescribedSpawnMapping)
 
 }  // namespace Zez::Qen

@@ -515,7 +515,7 @@ class qenTestAreaTarget : public qenTestZoneObject {
   mutable const qenZoneObject* lastCentre = nullptr;
   mutable int64_t lastLong = 0;
 };
-IG_IMPLEMENT_CLASS(qenTestAreaTarget, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestAreaTarget, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestAreaTarget)
 
 }  // namespace Zez::Qen

@@ -4,7 +4,7 @@
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenTestAppearanceRequirement, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestAppearanceRequirement, GameModelTests, IG_CONCRETE)
 void qenTestAppearanceRequirement::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(answer).def(0);

@@ -41,7 +41,7 @@ class qenAvatarMessageCounter : public qenMessageReceiver {
     }
   }
 };
-IG_IMPLEMENT_CLASS(qenAvatarMessageCounter, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenAvatarMessageCounter, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenAvatarMessageCounter)
 
 }  // namespace Zez::Qen

@@ -58,7 +58,7 @@ class qenRecordingAvatar : public qenAvatarActionInterface {
   }
 };
 
-IG_IMPLEMENT_CLASS(qenRecordingAvatar, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenRecordingAvatar, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenRecordingAvatar)
 
 }  // namespace Zez::Qen

@@ -4,11 +4,11 @@
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
-IG_IMPLEMENT_CLASS(qenTestPoolHandler, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestPoolHandler, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestPoolHandler)
-IG_IMPLEMENT_CLASS(qenGroupTestView, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenGroupTestView, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenGroupTestView)
-IG_IMPLEMENT_CLASS(qenTestUpdateListener, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestUpdateListener, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestUpdateListener)
 
 void qenTestUpdateListener::update(qenSharedObject* object) {

@@ -36,7 +36,7 @@ class qenTestDeedUses : public qenMessageReceiver {
     }
   }
 };
-IG_IMPLEMENT_CLASS(qenTestDeedUses, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestDeedUses, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestDeedUses)
 
 }  // namespace Zez::Qen

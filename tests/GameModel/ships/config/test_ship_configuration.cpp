@@ -30,7 +30,7 @@ class qenShipConfigCounter : public qenMessageReceiver {
     seen = g_pShipConfig.get();
   }
 };
-IG_IMPLEMENT_CLASS(qenShipConfigCounter, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenShipConfigCounter, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenShipConfigCounter)
 }  // namespace Zez::Qen
 

@@ -37,7 +37,7 @@ class qenTestCombatantView : public qenCombatantView {
   float getDirectionRadians() const override { return 0.0f; }
   float getDetectRange(qenZoneObject*) override { return 0.0f; }
 };
-IG_IMPLEMENT_CLASS(qenTestCombatantView, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestCombatantView, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestCombatantView)
 }  // namespace Zez::Qen
 

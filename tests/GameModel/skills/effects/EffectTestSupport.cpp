@@ -4,7 +4,7 @@
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenTestCompiledResults, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestCompiledResults, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestCompiledResults)
 
 }  // namespace Zez::Qen

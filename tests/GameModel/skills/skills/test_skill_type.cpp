@@ -32,7 +32,7 @@ class qenTestSkillRequirement : public qenRequirement {
   Error testInternal(const qenRuleParameters*) override { return static_cast<Error>(_answer); }
   igStringRef getDescriptionInternal() override { return igStringRef("answers as told"); }
 };
-IG_IMPLEMENT_CLASS(qenTestSkillRequirement, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestSkillRequirement, GameModelTests, IG_CONCRETE)
 void qenTestSkillRequirement::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(answer).def(0);
@@ -51,7 +51,7 @@ class qenTestSkillHandler : public qenSkillHandler {
   int deactivations = 0;
   int endAnswer = 0;
 };
-IG_IMPLEMENT_CLASS(qenTestSkillHandler, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenTestSkillHandler, GameModelTests, IG_CONCRETE)
 void qenTestSkillHandler::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(marker).def(0);
