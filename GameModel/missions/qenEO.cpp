@@ -13,6 +13,7 @@
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/SharedTools.h"
+#include "GameModel/rules/qenRuleText.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igDerivedTypes.h"
 
@@ -20,7 +21,7 @@ namespace Zez::Qen {
 
 namespace eo {
 
-const char* textOf(const char* text) { return text ? text : ""; }
+using ruleText::textOf;
 
 const char* templateName(const qenEOTemplate* eoTemplate) { return eoTemplate ? textOf(eoTemplate->getName()) : ""; }
 

@@ -1,13 +1,14 @@
 #include "GameModel/missions/qenEORequirements.h"
 
 #include "BaseKit/text/qenString.h"
+#include "GameModel/rules/qenRuleText.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
 
 namespace eoRequirement {
 
-const char* textOf(const igStringRef& text) { return text.c_str() ? text.c_str() : ""; }
+using ruleText::textOf;
 
 igStringRef describe(const char* format, const igStringRef& templateName, const char* value) {
   return igStringRef(static_cast<const char*>(qenString::format(format, textOf(templateName), value)));

@@ -4,13 +4,14 @@
 
 #include "BaseKit/text/qenString.h"
 #include "NetBase/util/SharedTools.h"
+#include "GameModel/rules/qenRuleText.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
 
 namespace eoResult {
 
-const char* textOf(const igStringRef& text) { return text.c_str() ? text.c_str() : ""; }
+using ruleText::textOf;
 
 template <class... Args>
 igStringRef describe(const char* format, Args... args) {
