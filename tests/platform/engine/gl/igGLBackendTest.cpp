@@ -161,6 +161,11 @@ struct Reports {
 
 class GLTest : public ::testing::Test {
  protected:
+  // Mesa's software rasteriser starts worker threads at its first context; at exit, under load,
+  // they crash LeakSanitizer's thread scan. Drawing 32 by 32 pixels needs no workers. An
+  // explicit setting in the environment still wins.
+  static void SetUpTestSuite() { setenv("LP_NUM_THREADS", "0", 0); }
+
   void SetUp() override {
     std::unique_ptr<igGLBackend> backend = igGLBackend::create();
     if (!backend) GTEST_SKIP() << "no OpenGL 4.5 context: " << igGLBackend::getUnavailableReason();
