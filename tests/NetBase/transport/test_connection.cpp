@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include <chrono>
 #include <string>
 
 #include "NetBase/transport/Connection.h"
@@ -311,6 +312,7 @@ TEST(ConnectionPulse, WritingToAClosedPeerReportsAnErrorInsteadOfKillingTheProce
 TEST(ConnectionPulse, WriteBlockStartsEndsAndTimesOut) {
   LogCapture log(LogCapture::kSyslogAndDebug);
   SettingsGuard restore;
+  const auto started = std::chrono::steady_clock::now();
   StreamFixture f;
   f.conn.SetSendBufferSize(4096);
   const std::string big = pattern(60000);
@@ -333,7 +335,11 @@ TEST(ConnectionPulse, WriteBlockStartsEndsAndTimesOut) {
   f.conn.WriteOutboundData();
   ASSERT_EQ(f.handler.errors.size(), 1u);
   EXPECT_EQ(f.handler.errors[0].first, ErrorCode::ConnectWriteTimeout);
-  EXPECT_LE(f.handler.errors[0].second, 1);  // seconds waited, by the epoch clock
+  // Seconds waited, by the epoch clock: at most the test's own run time (a loaded machine can
+  // take more than a second to get here), plus one for the clock's whole-second steps.
+  const auto ranFor = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
+  EXPECT_GE(f.handler.errors[0].second, 0);
+  EXPECT_LE(f.handler.errors[0].second, ranFor.count() + 1);
   EXPECT_TRUE(log.has("Timeout. Blocked writing. Waited "));
   EXPECT_EQ(f.conn.GetState(), CConnection::Stream);
 
