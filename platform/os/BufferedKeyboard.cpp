@@ -5,29 +5,29 @@
 #include "platform/os/Keyboard.h"
 
 namespace qplat {
-namespace {
+namespace bufferedKeyboard {
 std::atomic<bool> g_failCreation{false};
 std::atomic<BufferedKeyboard*> g_current{nullptr};
-}  // namespace
+}  // namespace bufferedKeyboard
 
 std::unique_ptr<BufferedKeyboard> BufferedKeyboard::create() {
-  if (g_failCreation) return nullptr;
+  if (bufferedKeyboard::g_failCreation) return nullptr;
   return std::make_unique<BufferedKeyboard>();
 }
 
-void BufferedKeyboard::failCreation(bool fail) { g_failCreation = fail; }
+void BufferedKeyboard::failCreation(bool fail) { bufferedKeyboard::g_failCreation = fail; }
 
-BufferedKeyboard* BufferedKeyboard::current() { return g_current; }
+BufferedKeyboard* BufferedKeyboard::current() { return bufferedKeyboard::g_current; }
 
 BufferedKeyboard::BufferedKeyboard() {
   // A keyboard made while its window holds the focus starts in the foreground.
   m_foreground = GetForegroundWindow() != nullptr;
-  g_current = this;
+  bufferedKeyboard::g_current = this;
 }
 
 BufferedKeyboard::~BufferedKeyboard() {
   BufferedKeyboard* self = this;
-  g_current.compare_exchange_strong(self, nullptr);
+  bufferedKeyboard::g_current.compare_exchange_strong(self, nullptr);
 }
 
 HRESULT BufferedKeyboard::Acquire() {

@@ -7,7 +7,7 @@
 #include "platform/os/CodePage.h"
 
 namespace qplat {
-namespace {
+namespace clipboard {
 
 struct ClipboardState {
   std::mutex lock;
@@ -64,26 +64,26 @@ void refreshFromDesktop(ClipboardState& s) {
   }
 }
 
-}  // namespace
+}  // namespace clipboard
 
 void setClipboardBackend(ClipboardBackend backend) {
-  ClipboardState& s = clipboardState();
+  clipboard::ClipboardState& s = clipboard::clipboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   s.backend = std::move(backend);
   s.ownsDesktop = false;
 }
 
 bool OpenClipboard(void*) {
-  ClipboardState& s = clipboardState();
+  clipboard::ClipboardState& s = clipboard::clipboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   if (s.open) return false;
   s.open = true;
-  refreshFromDesktop(s);
+  clipboard::refreshFromDesktop(s);
   return true;
 }
 
 bool CloseClipboard() {
-  ClipboardState& s = clipboardState();
+  clipboard::ClipboardState& s = clipboard::clipboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   if (!s.open) return false;
   s.open = false;
@@ -91,7 +91,7 @@ bool CloseClipboard() {
 }
 
 bool EmptyClipboard() {
-  ClipboardState& s = clipboardState();
+  clipboard::ClipboardState& s = clipboard::clipboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   if (!s.open) return false;
   s.formats.clear();
@@ -99,7 +99,7 @@ bool EmptyClipboard() {
 }
 
 bool SetClipboardData(uint32_t format, const void* data, size_t size) {
-  ClipboardState& s = clipboardState();
+  clipboard::ClipboardState& s = clipboard::clipboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   if (!s.open || (!data && size)) return false;
   const auto* p = static_cast<const uint8_t*>(data);
@@ -107,7 +107,7 @@ bool SetClipboardData(uint32_t format, const void* data, size_t size) {
   if (format == CF_UNICODETEXT || format == CF_TEXT) {
     // The wide text wins when both are given; either serves the other on reading.
     const uint32_t source = s.formats.count(CF_UNICODETEXT) ? CF_UNICODETEXT : CF_TEXT;
-    const std::string text = textOf(source, s.formats[source]);
+    const std::string text = clipboard::textOf(source, s.formats[source]);
     if (s.backend.setText && s.backend.setText(text)) {
       s.lastDesktopText = text;
       s.ownsDesktop = true;
@@ -117,7 +117,7 @@ bool SetClipboardData(uint32_t format, const void* data, size_t size) {
 }
 
 bool IsClipboardFormatAvailable(uint32_t format) {
-  ClipboardState& s = clipboardState();
+  clipboard::ClipboardState& s = clipboard::clipboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   if (s.formats.count(format)) return true;
   if (format == CF_TEXT) return s.formats.count(CF_UNICODETEXT) > 0;
@@ -126,7 +126,7 @@ bool IsClipboardFormatAvailable(uint32_t format) {
 }
 
 std::optional<std::vector<uint8_t>> GetClipboardData(uint32_t format) {
-  ClipboardState& s = clipboardState();
+  clipboard::ClipboardState& s = clipboard::clipboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   if (!s.open) return std::nullopt;
   auto it = s.formats.find(format);
@@ -135,7 +135,7 @@ std::optional<std::vector<uint8_t>> GetClipboardData(uint32_t format) {
   const uint32_t other = format == CF_TEXT ? CF_UNICODETEXT : format == CF_UNICODETEXT ? CF_TEXT : 0;
   if (other) {
     auto o = s.formats.find(other);
-    if (o != s.formats.end()) return bytesOf(format, textOf(other, o->second));
+    if (o != s.formats.end()) return clipboard::bytesOf(format, clipboard::textOf(other, o->second));
   }
   return std::nullopt;
 }

@@ -9,7 +9,7 @@
 #include "platform/os/Path.h"
 
 namespace qplat {
-namespace {
+namespace fileTimes {
 // Seconds from 1601-01-01 to 1970-01-01.
 constexpr int64_t kEpochOffsetSeconds = 11644473600LL;
 constexpr uint64_t kTicksPerSecond = 10000000ULL;
@@ -36,7 +36,7 @@ bool matchFrom(const char* name, const char* pattern) {
   while (*pattern == '*') ++pattern;
   return *pattern == '\0';
 }
-}  // namespace
+}  // namespace fileTimes
 
 int32_t CompareFileTime(const FILETIME* a, const FILETIME* b) {
   const uint64_t x = fileTimeValue(*a);
@@ -45,17 +45,18 @@ int32_t CompareFileTime(const FILETIME* a, const FILETIME* b) {
 }
 
 uint64_t unixToFileTime(int64_t seconds, int64_t nanoseconds) {
-  const int64_t s = seconds + kEpochOffsetSeconds;
+  const int64_t s = seconds + fileTimes::kEpochOffsetSeconds;
   if (s < 0) return 0;
-  return static_cast<uint64_t>(s) * kTicksPerSecond + static_cast<uint64_t>(nanoseconds / 100);
+  return static_cast<uint64_t>(s) * fileTimes::kTicksPerSecond + static_cast<uint64_t>(nanoseconds / 100);
 }
 
 FILETIME FileTimeToLocalFileTime(const FILETIME& utc) {
   const uint64_t v = fileTimeValue(utc);
-  const auto unixSeconds = static_cast<time_t>(static_cast<int64_t>(v / kTicksPerSecond) - kEpochOffsetSeconds);
+  const auto unixSeconds =
+      static_cast<time_t>(static_cast<int64_t>(v / fileTimes::kTicksPerSecond) - fileTimes::kEpochOffsetSeconds);
   struct tm local {};
   localtime_r(&unixSeconds, &local);
-  const int64_t offset = local.tm_gmtoff * static_cast<int64_t>(kTicksPerSecond);
+  const int64_t offset = local.tm_gmtoff * static_cast<int64_t>(fileTimes::kTicksPerSecond);
   const int64_t shifted = static_cast<int64_t>(v) + offset;
   return makeFileTime(shifted < 0 ? 0 : static_cast<uint64_t>(shifted));
 }
@@ -84,7 +85,7 @@ std::optional<FileTimes> getLocalFileTimes(const std::string& path) {
 
 bool matchesFilePattern(const std::string& name, const std::string& pattern) {
   if (pattern == "*.*") return true;
-  return matchFrom(name.c_str(), pattern.c_str());
+  return fileTimes::matchFrom(name.c_str(), pattern.c_str());
 }
 
 std::vector<FoundFile> listFiles(const std::string& pattern) {

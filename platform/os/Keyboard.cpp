@@ -7,7 +7,7 @@
 #include "platform/os/Clock.h"
 
 namespace qplat {
-namespace {
+namespace keyboard {
 
 struct KeyboardState {
   std::mutex lock;
@@ -103,17 +103,17 @@ constexpr std::array<uint8_t, 256> makeScanTable() {
 }
 constexpr std::array<uint8_t, 256> kScanToVk = makeScanTable();
 
-}  // namespace
+}  // namespace keyboard
 
 void GetKeyboardState(uint8_t out[256]) {
-  KeyboardState& s = keyboardState();
+  keyboard::KeyboardState& s = keyboard::keyboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   std::copy(s.keys.begin(), s.keys.end(), out);
 }
 
 int16_t GetKeyState(int vk) {
   if (vk < 0 || vk > 255) return 0;
-  KeyboardState& s = keyboardState();
+  keyboard::KeyboardState& s = keyboard::keyboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   const uint8_t k = s.keys[static_cast<size_t>(vk)];
   return static_cast<int16_t>(((k & 0x80) ? 0x8000 : 0) | (k & 1));
@@ -123,39 +123,39 @@ int16_t GetAsyncKeyState(int vk) { return static_cast<int16_t>(GetKeyState(vk) &
 
 void setKeyDown(int vk, bool down) {
   if (vk < 0 || vk > 255) return;
-  KeyboardState& s = keyboardState();
+  keyboard::KeyboardState& s = keyboard::keyboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   uint8_t& k = s.keys[static_cast<size_t>(vk)];
-  if (down && !(k & 0x80) && isToggleKey(vk)) k ^= 1;
+  if (down && !(k & 0x80) && keyboard::isToggleKey(vk)) k ^= 1;
   k = static_cast<uint8_t>(down ? (k | 0x80) : (k & ~0x80));
 }
 
 void setKeyToggled(int vk, bool on) {
   if (vk < 0 || vk > 255) return;
-  KeyboardState& s = keyboardState();
+  keyboard::KeyboardState& s = keyboard::keyboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   uint8_t& k = s.keys[static_cast<size_t>(vk)];
   k = static_cast<uint8_t>(on ? (k | 1) : (k & ~1));
 }
 
 void resetKeyboardState() {
-  KeyboardState& s = keyboardState();
+  keyboard::KeyboardState& s = keyboard::keyboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   s.keys.fill(0);
 }
 
 uint32_t MapVirtualKeyA(uint32_t code, uint32_t mapType) {
-  if (mapType == 1) return code < 256 ? kScanToVk[code] : 0;
+  if (mapType == 1) return code < 256 ? keyboard::kScanToVk[code] : 0;
   if (mapType == 0) {
     // The first (non-extended) scan code that gives the key.
     for (uint32_t scan = 1; scan < 256; ++scan)
-      if (kScanToVk[scan] == code && code != 0) return scan;
+      if (keyboard::kScanToVk[scan] == code && code != 0) return scan;
   }
   return 0;
 }
 
 void setPendingKeyText(uint8_t vk, uint8_t scan, const std::u16string& text) {
-  KeyboardState& s = keyboardState();
+  keyboard::KeyboardState& s = keyboard::keyboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   s.pendingVk = vk;
   s.pendingScan = scan;
@@ -164,14 +164,14 @@ void setPendingKeyText(uint8_t vk, uint8_t scan, const std::u16string& text) {
 }
 
 void clearPendingKeyText() {
-  KeyboardState& s = keyboardState();
+  keyboard::KeyboardState& s = keyboard::keyboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   s.pending = false;
   s.pendingText.clear();
 }
 
 int ToUnicodeEx(uint32_t vk, uint32_t scan, const uint8_t*, char16_t* buffer, int capacity, uint32_t, void*) {
-  KeyboardState& s = keyboardState();
+  keyboard::KeyboardState& s = keyboard::keyboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   if (!s.pending || vk != s.pendingVk || (scan & 0xFF) != s.pendingScan || !buffer || capacity <= 0) return 0;
   const int n = std::min(capacity, static_cast<int>(s.pendingText.size()));
@@ -180,7 +180,7 @@ int ToUnicodeEx(uint32_t vk, uint32_t scan, const uint8_t*, char16_t* buffer, in
 }
 
 void setKeyboardLayoutCount(int count) {
-  KeyboardState& s = keyboardState();
+  keyboard::KeyboardState& s = keyboard::keyboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   s.layoutCount = std::max(1, count);
 }
@@ -188,7 +188,7 @@ void setKeyboardLayoutCount(int count) {
 HKL GetKeyboardLayout(uint32_t) { return reinterpret_cast<HKL>(uintptr_t{0x04090409}); }
 
 int GetKeyboardLayoutList(int capacity, HKL* list) {
-  KeyboardState& s = keyboardState();
+  keyboard::KeyboardState& s = keyboard::keyboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   if (list && capacity > 0)
     for (int i = 0; i < std::min(capacity, s.layoutCount); ++i)
@@ -197,19 +197,19 @@ int GetKeyboardLayoutList(int capacity, HKL* list) {
 }
 
 void setForegroundWindow(HWND_ window) {
-  KeyboardState& s = keyboardState();
+  keyboard::KeyboardState& s = keyboard::keyboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   s.foreground = window;
 }
 
 HWND_ GetForegroundWindow() {
-  KeyboardState& s = keyboardState();
+  keyboard::KeyboardState& s = keyboard::keyboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   return s.foreground;
 }
 
 uint32_t GetTickCount() {
-  KeyboardState& s = keyboardState();
+  keyboard::KeyboardState& s = keyboard::keyboardState();
   std::function<uint32_t()> source;
   {
     std::lock_guard<std::mutex> guard(s.lock);
@@ -219,7 +219,7 @@ uint32_t GetTickCount() {
 }
 
 void setTickSource(std::function<uint32_t()> source) {
-  KeyboardState& s = keyboardState();
+  keyboard::KeyboardState& s = keyboard::keyboardState();
   std::lock_guard<std::mutex> guard(s.lock);
   s.ticks = std::move(source);
 }

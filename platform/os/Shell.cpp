@@ -10,10 +10,10 @@
 extern char** environ;
 
 namespace qplat {
-namespace {
+namespace shell {
 std::mutex g_lock;
 std::function<void(const std::string&)> g_recorder;
-}  // namespace
+}  // namespace shell
 
 bool isWebAddress(const std::string& address) {
   const bool http = strncasecmp(address.c_str(), "http://", 7) == 0;
@@ -26,8 +26,8 @@ bool isWebAddress(const std::string& address) {
 }
 
 void setShellOpenRecorder(std::function<void(const std::string&)> recorder) {
-  std::lock_guard<std::mutex> guard(g_lock);
-  g_recorder = std::move(recorder);
+  std::lock_guard<std::mutex> guard(shell::g_lock);
+  shell::g_recorder = std::move(recorder);
 }
 
 intptr_t ShellExecuteA(void*, const char* operation, const char* file, const char*, const char*, int) {
@@ -35,9 +35,9 @@ intptr_t ShellExecuteA(void*, const char* operation, const char* file, const cha
   if (!file || !isWebAddress(file)) return SE_ERR_ACCESSDENIED;
   const std::string address(file);
   {
-    std::lock_guard<std::mutex> guard(g_lock);
-    if (g_recorder) {
-      g_recorder(address);
+    std::lock_guard<std::mutex> guard(shell::g_lock);
+    if (shell::g_recorder) {
+      shell::g_recorder(address);
       return kShellOpened;
     }
   }

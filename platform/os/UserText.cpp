@@ -11,7 +11,7 @@
 
 namespace qplat {
 
-namespace {
+namespace userText {
 
 // Length of the valid UTF-8 sequence at `text`, or 0 when the bytes there are none (overlong
 // forms, surrogates and code points above U+10FFFF count as invalid).
@@ -44,7 +44,7 @@ size_t utf8SequenceLength(std::string_view text) {
   return length;
 }
 
-}  // namespace
+}  // namespace userText
 
 std::string printableText(std::string_view text, size_t maxBytes) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -63,7 +63,7 @@ std::string printableText(std::string_view text, size_t maxBytes) {
       ++i;
       continue;
     }
-    const size_t length = c >= 0x80 ? utf8SequenceLength(text.substr(i)) : 0;
+    const size_t length = c >= 0x80 ? userText::utf8SequenceLength(text.substr(i)) : 0;
     if (length > 0) {
       out.append(text.substr(i, length));
       i += length;
