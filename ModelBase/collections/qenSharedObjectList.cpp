@@ -14,7 +14,7 @@ void qenSharedStupidObjectList::arkRegisterInitialize() {
   IG_F(rValues);
 }
 
-namespace qenSharedObjectListDetail {
+namespace sharedObjectList {
 
 // Elements with a reference each, so that a callback may change the list while it is walked.
 std::vector<igSmartPointer<qenSharedObject>> snapshot(const igObjectList* list) {
@@ -25,7 +25,7 @@ std::vector<igSmartPointer<qenSharedObject>> snapshot(const igObjectList* list) 
   return out;
 }
 
-}  // namespace qenSharedObjectListDetail
+}  // namespace sharedObjectList
 
 bool qenSharedStupidObjectList::assertCast(const qenSharedObject* object, igMetaObject* type) {
   if (object == nullptr || object->isOfType(type)) return true;
@@ -228,7 +228,7 @@ void qenSharedStupidObjectList::removeListenersToChild(qenSharedObject* child) {
 
 void qenSharedStupidObjectList::addListener(igSmartPointer<qenObjectListener> listener) {
   if (listenToChildren() && listener) {
-    for (auto& e : qenSharedObjectListDetail::snapshot(_rValues.get()))
+    for (auto& e : sharedObjectList::snapshot(_rValues.get()))
       if (e && !e->hasListener(listener)) e->addListener(listener);
   }
   qenSpecialDbSharedObject::addListener(listener);
@@ -236,7 +236,7 @@ void qenSharedStupidObjectList::addListener(igSmartPointer<qenObjectListener> li
 
 void qenSharedStupidObjectList::removeListener(igSmartPointer<qenObjectListener> listener) {
   if (listenToChildren() && listener) {
-    for (auto& e : qenSharedObjectListDetail::snapshot(_rValues.get()))
+    for (auto& e : sharedObjectList::snapshot(_rValues.get()))
       if (e && e->hasListener(listener)) e->removeListener(listener);
   }
   qenSpecialDbSharedObject::removeListener(listener);
@@ -244,7 +244,7 @@ void qenSharedStupidObjectList::removeListener(igSmartPointer<qenObjectListener>
 
 void qenSharedStupidObjectList::removeAllListeners() {
   if (listenToChildren()) {
-    for (auto& e : qenSharedObjectListDetail::snapshot(_rValues.get())) removeListenersToChild(e.get());
+    for (auto& e : sharedObjectList::snapshot(_rValues.get())) removeListenersToChild(e.get());
   }
   qenSpecialDbSharedObject::removeAllListeners();
 }
@@ -263,22 +263,22 @@ void qenSharedStupidObjectList::sharedRelease() {
 }
 
 void qenSharedStupidObjectList::preAddToDatabase() {
-  for (auto& e : qenSharedObjectListDetail::snapshot(_rValues.get()))
+  for (auto& e : sharedObjectList::snapshot(_rValues.get()))
     if (e && e->getLocalId() == -1) e->addToDatabase(-1);
 }
 
 void qenSharedStupidObjectList::postWriteToDatabase(bool flag) {
-  for (auto& e : qenSharedObjectListDetail::snapshot(_rValues.get()))
+  for (auto& e : sharedObjectList::snapshot(_rValues.get()))
     if (e) e->writeToDatabaseInternal(flag, false, nullptr);
 }
 
 void qenSharedStupidObjectList::postRemoveFromDatabase() {
-  for (auto& e : qenSharedObjectListDetail::snapshot(_rValues.get()))
+  for (auto& e : sharedObjectList::snapshot(_rValues.get()))
     if (e) e->removeFromDatabase();
 }
 
 void qenSharedStupidObjectList::callPostReadFromDatabase() {
-  for (auto& e : qenSharedObjectListDetail::snapshot(_rValues.get()))
+  for (auto& e : sharedObjectList::snapshot(_rValues.get()))
     if (e) e->callPostReadFromDatabase();
   qenSpecialDbSharedObject::callPostReadFromDatabase();
 }
@@ -286,7 +286,7 @@ void qenSharedStupidObjectList::callPostReadFromDatabase() {
 void qenSharedStupidObjectList::makeClean(bool force) {
   bool childStillDirty = false;
   if (force || getFlag(SO_ChildUpdateDirty)) {
-    for (auto& e : qenSharedObjectListDetail::snapshot(_rValues.get())) {
+    for (auto& e : sharedObjectList::snapshot(_rValues.get())) {
       if (!e) continue;
       e->makeClean(force);
       if (e->getFlag(SO_UpdateDirtyGuaranteed) || e->getFlag(SO_ChildUpdateDirty)) childStillDirty = true;
@@ -299,7 +299,7 @@ void qenSharedStupidObjectList::makeClean(bool force) {
 // --- packets -----------------------------------------------------------------------------------------------------
 
 void qenSharedStupidObjectList::sendAllChildren(qenObjectListener* listener) {
-  for (auto& e : qenSharedObjectListDetail::snapshot(_rValues.get()))
+  for (auto& e : sharedObjectList::snapshot(_rValues.get()))
     if (e && listener != nullptr) sendChild(e.get(), listener);
   qenSpecialDbSharedObject::sendAllChildren(listener);
 }
@@ -313,7 +313,7 @@ void qenSharedStupidObjectList::sendChild(qenSharedObject* child, qenObjectListe
 }
 
 void qenSharedStupidObjectList::preDestroyPacket(qenObjectListener* listener) {
-  for (auto& e : qenSharedObjectListDetail::snapshot(_rValues.get())) {
+  for (auto& e : sharedObjectList::snapshot(_rValues.get())) {
     if (!e || listener == nullptr) continue;
     if (!listenToChildren()) {
       listener->destroy(e.get());
@@ -333,7 +333,7 @@ void qenSharedStupidObjectList::preBuildPacket(CPackedData* data, qenEnums::Pack
     count = 0xFFFF;
   }
   data->PutUint16(static_cast<uint16_t>(count));
-  const auto elements = qenSharedObjectListDetail::snapshot(_rValues.get());
+  const auto elements = sharedObjectList::snapshot(_rValues.get());
   for (int i = 0; i < count; ++i) {
     qenSharedObject* e = elements[static_cast<size_t>(i)].get();
     if (type == qenEnums::PACKET_DATABASE) {

@@ -15,7 +15,7 @@ void qenCsvParser::arkRegisterInitialize() {
   IG_F(file);
 }
 
-namespace qenCsvParserDetail {
+namespace csvParser {
 
 // The next line without its line feed; false at the end of the file with nothing read. The
 // text ends at a NUL byte, as a C string would.
@@ -32,7 +32,7 @@ bool readWholeLine(igFile* file, std::string& line) {
   return any;
 }
 
-}  // namespace qenCsvParserDetail
+}  // namespace csvParser
 
 igSmartPointer<qenCsvParser> qenCsvParser::construct(igSmartPointer<igFile> file) {
   igSmartPointer<qenCsvParser> parser = qenCsvParser::_instantiateRef();
@@ -41,7 +41,7 @@ igSmartPointer<qenCsvParser> qenCsvParser::construct(igSmartPointer<igFile> file
 }
 
 igSmartPointer<igStringRefList> qenCsvParser::readLine() {
-  using namespace qenCsvParserDetail;
+  using namespace csvParser;
   if (!_file) return nullptr;
   std::string line;
   while (readWholeLine(_file.get(), line)) {

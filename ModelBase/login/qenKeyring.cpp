@@ -27,7 +27,7 @@ void qenKeyring::arkRegisterInitialize() {
   IG_F(publicX509).def("");
 }
 
-namespace qenKeyringDetail {
+namespace keyring {
 
 constexpr size_t kKeyringModulusBits = 512;
 constexpr uint32_t kKeyringExponent = 65537;
@@ -55,7 +55,7 @@ std::unique_ptr<Botan::RSA_PrivateKey> keyringMakeKey(Botan::RandomNumberGenerat
   }
 }
 
-}  // namespace qenKeyringDetail
+}  // namespace keyring
 
 qenKeyring::~qenKeyring() { cleanup(); }
 
@@ -64,11 +64,11 @@ void qenKeyring::userRelease() {
   igObject::userRelease();
 }
 
-void qenKeyring::initLibrary() { qenKeyringDetail::s_keyringLibraryOpen = true; }
+void qenKeyring::initLibrary() { keyring::s_keyringLibraryOpen = true; }
 
-void qenKeyring::cleanupLibrary() { qenKeyringDetail::s_keyringLibraryOpen = false; }
+void qenKeyring::cleanupLibrary() { keyring::s_keyringLibraryOpen = false; }
 
-bool qenKeyring::isLibraryInitialized() { return qenKeyringDetail::s_keyringLibraryOpen; }
+bool qenKeyring::isLibraryInitialized() { return keyring::s_keyringLibraryOpen; }
 
 void qenKeyring::createTicket(qenBuffer* out, int length) {
   if (out == nullptr) return;
@@ -91,7 +91,7 @@ void qenKeyring::generate() {
   cleanup();
   try {
     Botan::AutoSeeded_RNG rng;
-    std::unique_ptr<Botan::RSA_PrivateKey> made = qenKeyringDetail::keyringMakeKey(rng);
+    std::unique_ptr<Botan::RSA_PrivateKey> made = keyring::keyringMakeKey(rng);
     Botan::RSA_PublicKey publicHalf(made->algorithm_identifier(), made->public_key_bits());
     _privateKey = Botan::PKCS8::copy_key(*made).release();
     _publicKey = Botan::X509::copy_key(publicHalf);
@@ -126,9 +126,9 @@ void qenKeyring::loadPublicKey(const char* pem) {
 bool qenKeyring::sign(const qenBuffer* data, qenBuffer* signature) const {
   if (_privateKey == nullptr || signature == nullptr) return false;
   try {
-    const Botan::secure_vector<uint8_t> message = qenKeyringDetail::keyringBytesOf(data);
+    const Botan::secure_vector<uint8_t> message = keyring::keyringBytesOf(data);
     Botan::AutoSeeded_RNG rng;
-    Botan::PK_Signer signer(*_privateKey, rng, qenKeyringDetail::kKeyringPadding, Botan::IEEE_1363);
+    Botan::PK_Signer signer(*_privateKey, rng, keyring::kKeyringPadding, Botan::IEEE_1363);
     const std::vector<uint8_t> made = signer.sign_message(message, rng);
     signature->setArray(made.data(), static_cast<int>(made.size()));
     return true;
@@ -141,9 +141,9 @@ bool qenKeyring::sign(const qenBuffer* data, qenBuffer* signature) const {
 bool qenKeyring::validate(const qenBuffer* data, const qenBuffer* signature) const {
   if (_publicKey == nullptr) return false;
   try {
-    const Botan::secure_vector<uint8_t> message = qenKeyringDetail::keyringBytesOf(data);
-    const Botan::secure_vector<uint8_t> given = qenKeyringDetail::keyringBytesOf(signature);
-    Botan::PK_Verifier verifier(*_publicKey, qenKeyringDetail::kKeyringPadding, Botan::IEEE_1363);
+    const Botan::secure_vector<uint8_t> message = keyring::keyringBytesOf(data);
+    const Botan::secure_vector<uint8_t> given = keyring::keyringBytesOf(signature);
+    Botan::PK_Verifier verifier(*_publicKey, keyring::kKeyringPadding, Botan::IEEE_1363);
     return verifier.verify_message(message, given);
   } catch (const std::exception&) {
     return false;

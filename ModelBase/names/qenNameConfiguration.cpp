@@ -50,7 +50,7 @@ void qenNameConfiguration::arkRegisterInitialize() {
   IG_F(useCyrillicSocietyReservedNameFilter).def(false);
 }
 
-namespace qenNameConfigurationDetail {
+namespace nameConfiguration {
 
 // The UTF-16 form of `text`, copied out of the conversion's shared buffer.
 std::u16string unitsOf(const char* text) {
@@ -73,7 +73,7 @@ void cleanUpIfLoaded(Filter* filter) {
   if (filter != nullptr) filter->cleanup();
 }
 
-}  // namespace qenNameConfigurationDetail
+}  // namespace nameConfiguration
 
 bool qenNameConfiguration::initialize(igRegistry* registry) {
   s_instance = qenNameConfiguration::_instantiateRef();
@@ -89,18 +89,18 @@ bool qenNameConfiguration::initialize(qenNameConfiguration* configuration) {
   s_instance = configuration;
   if (configuration == nullptr) return true;
   if (qenProfanityFilter* filter = qenProfanityFilter::getProfanityFilterNonConst()) {
-    const std::u16string substitution = qenNameConfigurationDetail::unitsOf(configuration->_substitutionChar.c_str());
+    const std::u16string substitution = nameConfiguration::unitsOf(configuration->_substitutionChar.c_str());
     if (!substitution.empty()) filter->setSubstitutionChar(static_cast<uint16_t>(substitution[0]));
   }
   if (!configuration->_useCyrillicProfanityFilter)
-    qenNameConfigurationDetail::cleanUpIfLoaded(qenProfanityFilterCyrillic::getProfanityFilterNonConst());
+    nameConfiguration::cleanUpIfLoaded(qenProfanityFilterCyrillic::getProfanityFilterNonConst());
   return true;
 }
 
 void qenNameConfiguration::cleanup() { s_instance = nullptr; }
 
 void qenNameConfiguration::doPostGameModelInit() {
-  using namespace qenNameConfigurationDetail;
+  using namespace nameConfiguration;
   const bool extraFiles = !_extraChatSpamPhraseFile.isEmpty() || !_extraChatSpamPhraseFileCyrillic.isEmpty();
   qenChatSpamFilter* spam = qenChatSpamFilter::getChatSpamFilterNonConst();
   if (extraFiles && spam != nullptr) {
@@ -127,7 +127,7 @@ void qenNameConfiguration::doPostGameModelInit() {
 
 Error qenNameConfiguration::checkCharacterName(const char* firstName, const char* lastName, bool checkProfanity,
                                                qenStringKeyDesc* desc) const {
-  using namespace qenNameConfigurationDetail;
+  using namespace nameConfiguration;
   const uint32_t firstLength = static_cast<uint32_t>(qenStringBase::getCharCount(firstName));
   const uint32_t lastLength = static_cast<uint32_t>(qenStringBase::getCharCount(lastName));
   if (firstLength < _firstNameMinLength) {
@@ -154,7 +154,7 @@ Error qenNameConfiguration::checkCharacterName(const char* firstName, const char
 }
 
 Error qenNameConfiguration::checkName(const char* name, int minimum, int maximum, qenStringKeyDesc* desc) const {
-  using namespace qenNameConfigurationDetail;
+  using namespace nameConfiguration;
   const int length = qenStringBase::getCharCount(name);
   if (length < minimum) {
     addArgument(desc, "LIMIT", std::to_string(minimum));
@@ -171,7 +171,7 @@ Error qenNameConfiguration::checkName(const char* name, int minimum, int maximum
 }
 
 Error qenNameConfiguration::checkCharacters(const uint16_t* name, qenStringKeyDesc* desc) const {
-  using namespace qenNameConfigurationDetail;
+  using namespace nameConfiguration;
   if (name == nullptr || name[0] == 0) return ErrorCode::None;
   const std::u16string punctuation = unitsOf(_legalPunctuation.c_str());
   const auto listed = [&](uint16_t c) { return punctuation.find(static_cast<char16_t>(c)) != std::u16string::npos; };
@@ -217,7 +217,7 @@ bool qenNameConfiguration::checkProfanity(const uint16_t* name, qenStringKeyDesc
         text.push_back(static_cast<char16_t>(unit));
       }
     }
-    qenNameConfigurationDetail::addArgument(desc, "ERRORNAME", qplat::utf16ToUtf8(text));
+    nameConfiguration::addArgument(desc, "ERRORNAME", qplat::utf16ToUtf8(text));
     return true;
   };
   if (caught(qenProfanityFilter::getProfanityFilterNonConst())) return false;

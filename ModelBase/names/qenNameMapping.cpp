@@ -29,7 +29,7 @@ void qenCharacterNameMapping::arkRegisterInitialize() {
 IG_IMPLEMENT_CLASS(qenSocietyNameMapping, ModelBase, IG_CONCRETE)
 IG_NO_FIELDS(qenSocietyNameMapping)
 
-namespace qenNameMappingDetail {
+namespace nameMapping {
 
 constexpr size_t kMaxUnits = 2047;
 
@@ -53,10 +53,10 @@ std::u16string foldedUnitsOf(const char* name) {
 
 const char* shown(const char* text) { return text ? text : "(null)"; }
 
-}  // namespace qenNameMappingDetail
+}  // namespace nameMapping
 
 int qenNameMapping::getLocalIdFromName(const char* name) {
-  using namespace qenNameMappingDetail;
+  using namespace nameMapping;
   std::u16string units = foldedUnitsOf(name);
   if (units.size() > kMaxUnits) units.resize(kMaxUnits);
   std::string bytes;
@@ -74,7 +74,7 @@ int qenNameMapping::getSuggestedLocalId() const {
 }
 
 bool qenNameMapping::isSameMappedName(const char* name) const {
-  using namespace qenNameMappingDetail;
+  using namespace nameMapping;
   if (getName() == nullptr) return false;
   const std::u16string mine = foldedUnitsOf(getName());
   const std::u16string theirs = foldedUnitsOf(name);
@@ -84,7 +84,7 @@ bool qenNameMapping::isSameMappedName(const char* name) const {
 igSmartPointer<qenCharacterNameMapping> qenCharacterNameMapping::createMapping(const char* name,
                                                                                const char* markedUpFullName,
                                                                                int targetLocalId) {
-  using namespace qenNameMappingDetail;
+  using namespace nameMapping;
   if (!isSet(name) || !isSet(markedUpFullName) || targetLocalId < 0) {
     NETBASE_LOG(LogSevAssert, Log::Names,
                 "qenCharacterNameMapping: Got bad construction arguments in createMapping. sName = %s, "
@@ -100,7 +100,7 @@ igSmartPointer<qenCharacterNameMapping> qenCharacterNameMapping::createMapping(c
 }
 
 igSmartPointer<qenSocietyNameMapping> qenSocietyNameMapping::createMapping(const char* name, int targetLocalId) {
-  using namespace qenNameMappingDetail;
+  using namespace nameMapping;
   if (!isSet(name) || targetLocalId < 0) {
     NETBASE_LOG(LogSevAssert, Log::Names,
                 "qenSocietyNameMapping: Got bad construction arguments in createMapping. sName = %s, iLocalId = %d",

@@ -13,7 +13,7 @@ void qenPurse::arkRegisterInitialize() {
   IG_F(reserved).def(0.0);
 }
 
-namespace qenPurseDetail {
+namespace purse {
 
 // Negative amounts, and values that are not numbers at all, are refused.
 bool refused(double amount, const char* format) {
@@ -22,7 +22,7 @@ bool refused(double amount, const char* format) {
   return true;
 }
 
-}  // namespace qenPurseDetail
+}  // namespace purse
 
 double qenPurse::getBalance() const {
   const double spendable = _balance - _reserved;
@@ -30,7 +30,7 @@ double qenPurse::getBalance() const {
 }
 
 bool qenPurse::deposit(double amount, const char* type, const char* text, int objectId) {
-  if (qenPurseDetail::refused(amount, "deposit: can't deposit a negative amount: %f")) return false;
+  if (purse::refused(amount, "deposit: can't deposit a negative amount: %f")) return false;
   _balance += amount;
   markDirty();
   record(type, text, objectId);
@@ -38,7 +38,7 @@ bool qenPurse::deposit(double amount, const char* type, const char* text, int ob
 }
 
 bool qenPurse::withdraw(double amount, const char* type, const char* text, int objectId) {
-  if (qenPurseDetail::refused(amount, "withdraw: can't withdraw a negative amount: %f")) return false;
+  if (purse::refused(amount, "withdraw: can't withdraw a negative amount: %f")) return false;
   if (getBalance() - amount < 0.0) return false;
   _balance -= amount;
   markDirty();
@@ -47,7 +47,7 @@ bool qenPurse::withdraw(double amount, const char* type, const char* text, int o
 }
 
 bool qenPurse::reserve(double amount, const char* type, const char* text, int objectId) {
-  if (qenPurseDetail::refused(amount, "reserve: can't reserve a negative amount: %f")) return false;
+  if (purse::refused(amount, "reserve: can't reserve a negative amount: %f")) return false;
   if (_reserved + amount > _balance) return false;
   _reserved += amount;
   markDirty();
@@ -56,7 +56,7 @@ bool qenPurse::reserve(double amount, const char* type, const char* text, int ob
 }
 
 bool qenPurse::unReserve(double amount, const char* type, const char* text, int objectId) {
-  if (qenPurseDetail::refused(amount, "unReserve: can't unreserve a negative amount: %f")) return false;
+  if (purse::refused(amount, "unReserve: can't unreserve a negative amount: %f")) return false;
   if (amount > _reserved) return false;
   _reserved -= amount;
   markDirty();
@@ -65,7 +65,7 @@ bool qenPurse::unReserve(double amount, const char* type, const char* text, int 
 }
 
 bool qenPurse::withdrawReserved(double amount, const char* type, const char* text, int objectId) {
-  if (qenPurseDetail::refused(amount, "withdrawReserved: can't withdraw a negative amount: %f")) return false;
+  if (purse::refused(amount, "withdrawReserved: can't withdraw a negative amount: %f")) return false;
   if (amount > _reserved || amount > _balance) return false;
   _reserved -= amount;
   _balance -= amount;

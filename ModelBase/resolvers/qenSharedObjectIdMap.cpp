@@ -29,7 +29,7 @@ void qenSharedObjectIdMapTraversal::arkRegisterInitialize() {
   IG_F(valueMeta);
 }
 
-namespace qenSharedObjectIdMapDetail {
+namespace sharedObjectIdMap {
 
 // The shared id of the object of engine class `meta` with that local id; -1 without class data.
 int64_t idOf(igMetaObject* meta, int localId) {
@@ -50,7 +50,7 @@ igSmartPointer<qenSharedObject> createInDatabase(igMetaObject* meta, int localId
   return object;
 }
 
-}  // namespace qenSharedObjectIdMapDetail
+}  // namespace sharedObjectIdMap
 
 // --- lookup ----------------------------------------------------------------------------------------
 
@@ -65,7 +65,7 @@ void qenSharedObjectIdMapLookup::request(int mapLocalId, igMetaObject* mapMeta, 
   lookup->_key = key;
   lookup->_valueMeta = valueMeta;
   lookup->_valueId = valueId;
-  qenSharedObjectIdMapDetail::requestFromManager(qenSharedObjectIdMapDetail::idOf(mapMeta, mapLocalId), lookup.get());
+  sharedObjectIdMap::requestFromManager(sharedObjectIdMap::idOf(mapMeta, mapLocalId), lookup.get());
 }
 
 void qenSharedObjectIdMapLookup::postLoad(int64_t id, qenSharedObject* object) {
@@ -81,7 +81,7 @@ void qenSharedObjectIdMapLookup::postLoad(int64_t id, qenSharedObject* object) {
 }
 
 void qenSharedObjectIdMapLookup::gotMap(qenSharedObjectIdMap* map) {
-  using namespace qenSharedObjectIdMapDetail;
+  using namespace sharedObjectIdMap;
   if (map == nullptr) return;
   igSmartPointer<qenSharedObjectIdMap> hold = map;
   if (_listener) _listener->gotMap(map);
@@ -102,7 +102,7 @@ void qenSharedObjectIdMapLookup::gotMap(qenSharedObjectIdMap* map) {
 void qenSharedObjectIdMapLookup::failedLoad(int64_t id, Error error) {
   if (error == ErrorCode::NoSuchObject) {
     const qenSharedMeta* classData = qenSharedObject::getClassByDbId(static_cast<int32_t>(id >> 32));
-    igSmartPointer<qenSharedObject> created = qenSharedObjectIdMapDetail::createInDatabase(
+    igSmartPointer<qenSharedObject> created = sharedObjectIdMap::createInDatabase(
         classData ? classData->getIGMetaObject() : nullptr, static_cast<int32_t>(static_cast<uint32_t>(id)));
     if (created) postLoad(id, created.get());
     return;
@@ -119,12 +119,11 @@ void qenSharedObjectIdMapTraversal::traverse(int mapLocalId, igMetaObject* mapMe
   igSmartPointer<qenSharedObjectIdMapTraversal> traversal = qenSharedObjectIdMapTraversal::_instantiateRef();
   traversal->_listener = listener;
   traversal->_valueMeta = valueMeta;
-  qenSharedObjectIdMapDetail::requestFromManager(qenSharedObjectIdMapDetail::idOf(mapMeta, mapLocalId),
-                                                 traversal.get());
+  sharedObjectIdMap::requestFromManager(sharedObjectIdMap::idOf(mapMeta, mapLocalId), traversal.get());
 }
 
 void qenSharedObjectIdMapTraversal::postLoad(int64_t, qenSharedObject* object) {
-  using namespace qenSharedObjectIdMapDetail;
+  using namespace sharedObjectIdMap;
   igSmartPointer<qenSharedObjectIdMapTraversal> self = this;
   auto* map = qenSharedObjectIdMap::dynamicCast(object);
   if (map == nullptr) {

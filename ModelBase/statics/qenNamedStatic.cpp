@@ -60,7 +60,7 @@ void qenNamedStaticList::addToSharedObjectList() {
     if (qenNamedStatic* element = get(i)) g_pObjectManager->addToObjectList(element);
 }
 
-namespace qenNamedStaticDetail {
+namespace namedStatic {
 
 // The text after the file name's last dot; "" without one.
 std::string extensionOf(const char* fileName) {
@@ -68,7 +68,7 @@ std::string extensionOf(const char* fileName) {
   return dot ? std::string(dot + 1) : std::string();
 }
 
-}  // namespace qenNamedStaticDetail
+}  // namespace namedStatic
 
 igSmartPointer<qenNamedStaticList> qenNamedStaticList::readAllFromDirectory(const char* directory,
                                                                             const char* extension, bool addToDatabase) {
@@ -88,7 +88,7 @@ igSmartPointer<qenNamedStaticList> qenNamedStaticList::readAllFromDirectory(cons
   bool failed = false;
   for (int32_t i = 0; i < files->getCount(); ++i) {
     const char* fileName = files->get(i);
-    if (filtered && qplat::_stricmp(qenNamedStaticDetail::extensionOf(fileName).c_str(), extension) != 0) continue;
+    if (filtered && qplat::_stricmp(namedStatic::extensionOf(fileName).c_str(), extension) != 0) continue;
     const std::string path = resolved + "\\" + fileName;
     igSmartPointer<igObject> object = readObjectFromXML(path.c_str(), false);
     if (!object) {

@@ -8,7 +8,7 @@
 namespace Zez {
 inline namespace Core {
 
-namespace igXmlDocumentDetail {
+namespace xmlDocument {
 
 // Markup callers see as nodes. Line ends are not normalised and attribute values are not
 // re-spaced, so text reaches callers exactly as written. Fragment mode makes text outside
@@ -91,12 +91,12 @@ std::string declarationValue(const pugi::xml_node& d) {
   return v;
 }
 
-}  // namespace igXmlDocumentDetail
+}  // namespace xmlDocument
 
 struct igXmlBuilder {
   // Copies one parsed node; false for text that is only layout, which callers never see.
   static bool fill(igXmlNode& node, const pugi::xml_node& from, std::string_view source) {
-    using namespace igXmlDocumentDetail;
+    using namespace xmlDocument;
     switch (from.type()) {
       case pugi::node_element:
         node._type = igXmlNode::kElement;
@@ -157,11 +157,11 @@ void igXmlDocument::setError(int line, std::string reason, std::string_view sour
   _root._children.clear();
   _errorLine = line;
   _errorReason = std::move(reason);
-  _errorSource = igXmlDocumentDetail::lineOf(source, line);
+  _errorSource = xmlDocument::lineOf(source, line);
 }
 
 bool igXmlDocument::parse(std::string_view utf8) {
-  using namespace igXmlDocumentDetail;
+  using namespace xmlDocument;
   _root._children.clear();
   _errorLine = 0;
   _errorReason.clear();
