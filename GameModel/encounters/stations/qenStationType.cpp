@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "BaseKit/config/qenStringID.h"
@@ -262,9 +263,12 @@ void qenStationType::loadStationEvents() {
   int lineNumber = 0;
   while (qenfgets(line, sizeof line, file.get())) {
     ++lineNumber;
-    const char* start = line;
+    char* start = line;
     while (*start == ' ' || *start == '\t' || *start == '\r' || *start == '\n') ++start;
     if (*start == '\0' || *start == ';') continue;
+    // The line break is no part of the range: "Name," reads as a missing range.
+    size_t length = std::strlen(start);
+    while (length > 0 && (start[length - 1] == '\n' || start[length - 1] == '\r')) start[--length] = '\0';
     igSmartPointer<igStringObj> text = igStringObj::_instantiateRef();
     text->setString(start);
     igSmartPointer<igStringRefList> fields = text->tokenize(',');
