@@ -76,8 +76,7 @@ bool qenStationInstance::processEvent(uint32_t eventId, igVec3f* location) {
     if (occupied) {
       if (_currentActions && _currentActions->getCount() > 0) {
         NETBASE_LOG(LogSevDetail, Log::Animatronics, "Station: %s is handling event %s with %d actions.",
-                    stationInstance::typeName(type), stationInstance::eventName(handler),
-                    _currentActions->getCount());
+                    stationInstance::typeName(type), stationInstance::eventName(handler), _currentActions->getCount());
         queueActions(_currentActions.get(), false, handler->getAttachments());
         actionsQueued = true;
       } else {

@@ -120,9 +120,7 @@ void qenAIDebugEntryList::pack(CPackedData* data) const {
   aiDebugObject::packRecords(this, data, "qenAIDebugEntryList");
 }
 void qenAIDebugEntryList::unpack(CPackedData* data) { aiDebugObject::unpackRecords(this, data); }
-void qenAIDebugLineList::pack(CPackedData* data) const {
-  aiDebugObject::packRecords(this, data, "qenAIDebugLineList");
-}
+void qenAIDebugLineList::pack(CPackedData* data) const { aiDebugObject::packRecords(this, data, "qenAIDebugLineList"); }
 void qenAIDebugLineList::unpack(CPackedData* data) { aiDebugObject::unpackRecords(this, data); }
 
 int qenAIDebugEntryList::compareEntries(const void* a, const void* b, void*) {
@@ -245,23 +243,22 @@ void qenAIDebugObject::pack(CPackedData* data) const {
        {_miniHateList.get(), _miniEscortList.get(), _miniFriendList.get(), _potentialDiffs.get()}) {
     aiDebugObject::packRecords(list, data, "qenAIDebugEntryList");
   }
-  for (const qenAIDebugLineList* list : {_lineListMovement.get(), _lineListPrediction.get(),
-                                         _lineListClearedGoals.get(), _lineListNextGoal.get(),
-                                         _lineListServerPosition.get()}) {
+  for (const qenAIDebugLineList* list :
+       {_lineListMovement.get(), _lineListPrediction.get(), _lineListClearedGoals.get(), _lineListNextGoal.get(),
+        _lineListServerPosition.get()}) {
     aiDebugObject::packRecords(list, data, "qenAIDebugLineList");
   }
 }
 
 void qenAIDebugObject::unpack(CPackedData* data) {
   parseOdlObject(this, data, nullptr);
-  for (igSmartPointer<qenAIDebugEntryList>* list : {&_miniHateList, &_miniEscortList, &_miniFriendList,
-                                                    &_potentialDiffs}) {
+  for (igSmartPointer<qenAIDebugEntryList>* list :
+       {&_miniHateList, &_miniEscortList, &_miniFriendList, &_potentialDiffs}) {
     if (!*list) *list = qenAIDebugEntryList::_instantiateRef();
     (*list)->unpack(data);
   }
-  for (igSmartPointer<qenAIDebugLineList>* list : {&_lineListMovement, &_lineListPrediction,
-                                                   &_lineListClearedGoals, &_lineListNextGoal,
-                                                   &_lineListServerPosition}) {
+  for (igSmartPointer<qenAIDebugLineList>* list : {&_lineListMovement, &_lineListPrediction, &_lineListClearedGoals,
+                                                   &_lineListNextGoal, &_lineListServerPosition}) {
     if (!*list) *list = qenAIDebugLineList::_instantiateRef();
     (*list)->unpack(data);
   }

@@ -147,30 +147,36 @@ using WeightArray = float[qenEnums::APF_TYPE_MAX];
 using AimArray = qenEnums::AIM_TARGET[3];
 
 constexpr WeightArray qenAIPersonality::*kWeights[kStates] = {
-    &qenAIPersonality::_AI_STATE_IDLE_Weights,       &qenAIPersonality::_AI_STATE_AVOIDING_Weights,
-    &qenAIPersonality::_AI_STATE_ATTACKING_Weights,  &qenAIPersonality::_AI_STATE_BOARDING_Weights,
-    &qenAIPersonality::_AI_STATE_ESCORTING_Weights,  &qenAIPersonality::_AI_STATE_ESCORTING_WAITING_Weights,
-    &qenAIPersonality::_AI_STATE_MOVING_Weights,     &qenAIPersonality::_AI_STATE_PATROLLING_Weights,
+    &qenAIPersonality::_AI_STATE_IDLE_Weights,      &qenAIPersonality::_AI_STATE_AVOIDING_Weights,
+    &qenAIPersonality::_AI_STATE_ATTACKING_Weights, &qenAIPersonality::_AI_STATE_BOARDING_Weights,
+    &qenAIPersonality::_AI_STATE_ESCORTING_Weights, &qenAIPersonality::_AI_STATE_ESCORTING_WAITING_Weights,
+    &qenAIPersonality::_AI_STATE_MOVING_Weights,    &qenAIPersonality::_AI_STATE_PATROLLING_Weights,
     &qenAIPersonality::_AI_STATE_WORKING_Weights};
 constexpr AimArray qenAIPersonality::*kAimPriorities[kStates] = {
-    &qenAIPersonality::_AI_STATE_IDLE_AimPriority,       &qenAIPersonality::_AI_STATE_AVOIDING_AimPriority,
-    &qenAIPersonality::_AI_STATE_ATTACKING_AimPriority,  &qenAIPersonality::_AI_STATE_BOARDING_AimPriority,
-    &qenAIPersonality::_AI_STATE_ESCORTING_AimPriority,  &qenAIPersonality::_AI_STATE_ESCORTING_WAITING_AimPriority,
-    &qenAIPersonality::_AI_STATE_MOVING_AimPriority,     &qenAIPersonality::_AI_STATE_PATROLLING_AimPriority,
+    &qenAIPersonality::_AI_STATE_IDLE_AimPriority,      &qenAIPersonality::_AI_STATE_AVOIDING_AimPriority,
+    &qenAIPersonality::_AI_STATE_ATTACKING_AimPriority, &qenAIPersonality::_AI_STATE_BOARDING_AimPriority,
+    &qenAIPersonality::_AI_STATE_ESCORTING_AimPriority, &qenAIPersonality::_AI_STATE_ESCORTING_WAITING_AimPriority,
+    &qenAIPersonality::_AI_STATE_MOVING_AimPriority,    &qenAIPersonality::_AI_STATE_PATROLLING_AimPriority,
     &qenAIPersonality::_AI_STATE_WORKING_AimPriority};
 constexpr qenEnums::MovementSpeed qenAIPersonality::*kMinSpeeds[kStates] = {
-    &qenAIPersonality::_AI_STATE_IDLE_MinMovementSpeed,       &qenAIPersonality::_AI_STATE_AVOIDING_MinMovementSpeed,
-    &qenAIPersonality::_AI_STATE_ATTACKING_MinMovementSpeed,  &qenAIPersonality::_AI_STATE_BOARDING_MinMovementSpeed,
+    &qenAIPersonality::_AI_STATE_IDLE_MinMovementSpeed,
+    &qenAIPersonality::_AI_STATE_AVOIDING_MinMovementSpeed,
+    &qenAIPersonality::_AI_STATE_ATTACKING_MinMovementSpeed,
+    &qenAIPersonality::_AI_STATE_BOARDING_MinMovementSpeed,
     &qenAIPersonality::_AI_STATE_ESCORTING_MinMovementSpeed,
     &qenAIPersonality::_AI_STATE_ESCORTING_WAITING_MinMovementSpeed,
-    &qenAIPersonality::_AI_STATE_MOVING_MinMovementSpeed,     &qenAIPersonality::_AI_STATE_PATROLLING_MinMovementSpeed,
+    &qenAIPersonality::_AI_STATE_MOVING_MinMovementSpeed,
+    &qenAIPersonality::_AI_STATE_PATROLLING_MinMovementSpeed,
     &qenAIPersonality::_AI_STATE_WORKING_MinMovementSpeed};
 constexpr qenEnums::MovementSpeed qenAIPersonality::*kMaxSpeeds[kStates] = {
-    &qenAIPersonality::_AI_STATE_IDLE_MaxMovementSpeed,       &qenAIPersonality::_AI_STATE_AVOIDING_MaxMovementSpeed,
-    &qenAIPersonality::_AI_STATE_ATTACKING_MaxMovementSpeed,  &qenAIPersonality::_AI_STATE_BOARDING_MaxMovementSpeed,
+    &qenAIPersonality::_AI_STATE_IDLE_MaxMovementSpeed,
+    &qenAIPersonality::_AI_STATE_AVOIDING_MaxMovementSpeed,
+    &qenAIPersonality::_AI_STATE_ATTACKING_MaxMovementSpeed,
+    &qenAIPersonality::_AI_STATE_BOARDING_MaxMovementSpeed,
     &qenAIPersonality::_AI_STATE_ESCORTING_MaxMovementSpeed,
     &qenAIPersonality::_AI_STATE_ESCORTING_WAITING_MaxMovementSpeed,
-    &qenAIPersonality::_AI_STATE_MOVING_MaxMovementSpeed,     &qenAIPersonality::_AI_STATE_PATROLLING_MaxMovementSpeed,
+    &qenAIPersonality::_AI_STATE_MOVING_MaxMovementSpeed,
+    &qenAIPersonality::_AI_STATE_PATROLLING_MaxMovementSpeed,
     &qenAIPersonality::_AI_STATE_WORKING_MaxMovementSpeed};
 
 const char* stateName(int32_t state) {
@@ -322,38 +328,44 @@ bool qenAIPersonality::validate() const {
   const auto sumFails = [](float sum) { return !(std::fabs(sum - 1.0f) <= 5e-7f); };
   float sum = _targetOffensiveYawWeight + _targetOffensiveDistanceWeight + _targetOffensiveDirWeight;
   if (sumFails(sum))
-    fail("Personality %s has a total target offensive weight (targetOffensiveYawWeight + _targetOffensiveDistanceWeight "
-         "+ _targetOffensiveDirWeight) of %f.",
-         name, static_cast<double>(sum));
+    fail(
+        "Personality %s has a total target offensive weight (targetOffensiveYawWeight + _targetOffensiveDistanceWeight "
+        "+ _targetOffensiveDirWeight) of %f.",
+        name, static_cast<double>(sum));
   sum = _targetDefensiveYawWeight + _targetDefensiveDistanceWeight;
   if (sumFails(sum))
-    fail("Personality %s has a total target defensive weight (_targetDefensiveYawWeight + "
-         "_targetDefensiveDistanceWeight) of %f.",
-         name, static_cast<double>(sum));
+    fail(
+        "Personality %s has a total target defensive weight (_targetDefensiveYawWeight + "
+        "_targetDefensiveDistanceWeight) of %f.",
+        name, static_cast<double>(sum));
   sum = _hostileDistanceWeight + _hostileYawWeight + _hostileDirWeight;
   if (sumFails(sum))
-    fail("Personality %s has a total hostile weight (_hostileDistWeight + _hostileYawWeight + _hostileDirWeight) of "
-         "%f.",
-         name, static_cast<double>(sum));
+    fail(
+        "Personality %s has a total hostile weight (_hostileDistWeight + _hostileYawWeight + _hostileDirWeight) of "
+        "%f.",
+        name, static_cast<double>(sum));
   sum = _boardingDistanceWeight + _boardingHeadingWeight + _boardingMatchHeadingWeight + _boardingMatchSpeedWeight;
   if (sumFails(sum))
-    fail("Personality %s has a total boarding weight (_boardingDistWeight + _boardingHeadingWeight + "
-         "_boardingMatchHeadingWeight + _boardingMatchSpeedWeight) of %f",
-         name, static_cast<double>(sum));
+    fail(
+        "Personality %s has a total boarding weight (_boardingDistWeight + _boardingHeadingWeight + "
+        "_boardingMatchHeadingWeight + _boardingMatchSpeedWeight) of %f",
+        name, static_cast<double>(sum));
   sum = _escortAllyHeadingWeight + _escortGoalHeadingWeight + _escortDistanceWeight;
   if (sumFails(sum))
-    fail("Personality %s has a total escort weight (_escortAllyHeadingWeight + _escortGoalHeadingWeight + "
-         "_escortDistanceWeight) of %f",
-         name, static_cast<double>(sum));
+    fail(
+        "Personality %s has a total escort weight (_escortAllyHeadingWeight + _escortGoalHeadingWeight + "
+        "_escortDistanceWeight) of %f",
+        name, static_cast<double>(sum));
   sum = _allyHeadingWeight + _allyDistanceWeight;
   if (sumFails(sum))
     fail("Personality %s has a total friendly weight (_allyHeadingWeight + _allyDistanceWeight) of %f", name,
          static_cast<double>(sum));
   sum = _movingPathDistanceWeight + _movingGoalDistanceWeight + _movingHeadingWeight;
   if (sumFails(sum))
-    fail("Personality %s has a total moving weight (_movingPathDistanceWeight + _movingGoalDistanceWeight + "
-         "_movingHeadingWeight) of %f",
-         name, static_cast<double>(sum));
+    fail(
+        "Personality %s has a total moving weight (_movingPathDistanceWeight + _movingGoalDistanceWeight + "
+        "_movingHeadingWeight) of %f",
+        name, static_cast<double>(sum));
   return valid;
 }
 

@@ -82,8 +82,7 @@ const qenServerAnimation* qenServerAnimationDatabase::find(const char* name, con
   namespace sad = serverAnimationDatabase;
   if (!sad::isSet(name) || !_animations) return nullptr;
   if (sad::isSet(suffix)) {
-    const std::string candidate =
-        sad::cut(sad::endsWithIgnoringCase(name, suffix) ? name : std::string(name) + suffix);
+    const std::string candidate = sad::cut(sad::endsWithIgnoringCase(name, suffix) ? name : std::string(name) + suffix);
     if (const qenServerAnimation* found = _animations->findByName(candidate.c_str())) return found;
   }
   const char* genderSuffix = gender == qenEnums::MALE ? "_male" : gender == qenEnums::FEMALE ? "_female" : nullptr;

@@ -36,8 +36,8 @@ class qenStationManager : public igObject {
   qenStationInstanceList* getOpenStations() const { return _openStations.get(); }
 
  private:
-  void getStationSubList(igStringRefList* roles, qenStationInstance* current, qenRuleParameters* parameters,
-                         int start, int* last, qenStationInstanceList* out);
+  void getStationSubList(igStringRefList* roles, qenStationInstance* current, qenRuleParameters* parameters, int start,
+                         int* last, qenStationInstanceList* out);
 };
 
 }  // namespace Zez::Qen

@@ -132,8 +132,8 @@ void qenStationEventHandler::init() {
       list->playAnimationOnce(name, AC_Unknown, -1, 255);
     }
     if (list->getCount() > 0) {
-      list->get(list->getCount() - 1)->setPriority(_isLooping ? stationType::kLoopingPriority
-                                                                : stationType::kOneShotPriority);
+      list->get(list->getCount() - 1)
+          ->setPriority(_isLooping ? stationType::kLoopingPriority : stationType::kOneShotPriority);
     }
     _randomActionLists->append(list.get());
   }

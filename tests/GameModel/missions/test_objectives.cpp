@@ -454,15 +454,18 @@ TEST_F(ObjectiveTest, EveryKindWithAServerHandlerAnswersNullWhereTheServerClasse
     const char* line;
   };
   const Row rows[] = {
-      {madeObjectiveTemplate<qenEOKillTemplate>(), "Could not find handler class qenEOEventHandler for template qenEOKillTemplate"},
+      {madeObjectiveTemplate<qenEOKillTemplate>(),
+       "Could not find handler class qenEOEventHandler for template qenEOKillTemplate"},
       {madeObjectiveTemplate<qenEOPortBattleTemplate>(),
        "Could not find handler class qenEOPortBattleEventHandler for template qenEOPortBattleTemplate"},
       {madeObjectiveTemplate<qenEOPvPDeathTemplate>(),
        "Could not find handler class qenEOPvPDeathEventHandler for template qenEOPvPDeathTemplate"},
-      {madeObjectiveTemplate<qenEOInertTemplate>(), "Could not find handler class qenEOServerHandler for template qenEOInertTemplate"},
+      {madeObjectiveTemplate<qenEOInertTemplate>(),
+       "Could not find handler class qenEOServerHandler for template qenEOInertTemplate"},
       {madeObjectiveTemplate<qenEOWaypointTemplate>(),
        "Could not find handler class qenEOWaypointHandler for template qenEOWaypointTemplate"},
-      {madeObjectiveTemplate<qenEOEscortTemplate>(), "Could not find handler class qenEOEscortHandler for template qenEOEscortTemplate"},
+      {madeObjectiveTemplate<qenEOEscortTemplate>(),
+       "Could not find handler class qenEOEscortHandler for template qenEOEscortTemplate"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);

@@ -158,9 +158,10 @@ TEST(AIConfig, RudderPercentFollowsTheCubicAndLevelRangesTruncate) {
   const struct {
     int level;
     qenEnums::AILevelRange range;
-  } levels[] = {{-9, qenEnums::AI_LEVEL_RANGE_0},  {0, qenEnums::AI_LEVEL_RANGE_0},   {9, qenEnums::AI_LEVEL_RANGE_0},
-                {10, qenEnums::AI_LEVEL_RANGE_10}, {49, qenEnums::AI_LEVEL_RANGE_40}, {50, qenEnums::AI_LEVEL_RANGE_50},
-                {127, qenEnums::AI_LEVEL_RANGE_50}, {-10, qenEnums::AI_LEVEL_RANGE_50}, {-128, qenEnums::AI_LEVEL_RANGE_50}};
+  } levels[] = {
+      {-9, qenEnums::AI_LEVEL_RANGE_0},   {0, qenEnums::AI_LEVEL_RANGE_0},    {9, qenEnums::AI_LEVEL_RANGE_0},
+      {10, qenEnums::AI_LEVEL_RANGE_10},  {49, qenEnums::AI_LEVEL_RANGE_40},  {50, qenEnums::AI_LEVEL_RANGE_50},
+      {127, qenEnums::AI_LEVEL_RANGE_50}, {-10, qenEnums::AI_LEVEL_RANGE_50}, {-128, qenEnums::AI_LEVEL_RANGE_50}};
   for (const auto& l : levels)
     EXPECT_EQ(qenAIConfig::levelRangeForLevel(static_cast<int8_t>(l.level)), l.range) << l.level;
 }
@@ -306,7 +307,8 @@ TEST(AIPersonality, StateReadersAnswerTheirFieldsAndLogOtherStates) {
   EXPECT_EQ(LogCapture::count(LogSevAssert), 0);
 
   EXPECT_EQ(p->getReactionHate(qenEnums::AI_STATE_ATTACKING), 0.0f);
-  EXPECT_TRUE(LogCapture::contains("Trying to get reaction hate for aggressive state AI_STATE_ATTACKING, in personality Calm"))
+  EXPECT_TRUE(
+      LogCapture::contains("Trying to get reaction hate for aggressive state AI_STATE_ATTACKING, in personality Calm"))
       << LogCapture::dump();
   // States and indexes outside the tables answer 0 instead of reading past them.
   LogCapture::clear();

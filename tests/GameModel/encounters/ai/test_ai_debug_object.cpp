@@ -44,8 +44,8 @@ class AIDebugObjectTest : public GameModelTest {
   std::vector<igSmartPointer<qenTestZoneObject>> objects;
 };
 
-AIDebugEntry entry(int64_t subject, float from, float to, bool visible = true, bool inRange = true,
-                   bool marked = false, int32_t result = 0) {
+AIDebugEntry entry(int64_t subject, float from, float to, bool visible = true, bool inRange = true, bool marked = false,
+                   int32_t result = 0) {
   AIDebugEntry e{};
   e.subject = subject;
   e.fromValue = from;
@@ -128,9 +128,12 @@ TEST_F(AIDebugObjectTest, RudderDirectionsAtTheirBoundsAndTheAvatarsNegation) {
     float rudder;
     const char* line;
   } cases[] = {
-      {false, -0.6f, "Rudder:  hard left (-0.60)\n"},   {false, -0.5f, "Rudder:  left (-0.50)\n"},
-      {false, -0.1f, "Rudder:  straight ahead (-0.10)\n"}, {false, 0.1f, "Rudder:  straight ahead (0.10)\n"},
-      {false, 0.5f, "Rudder:  right (0.50)\n"},        {false, 0.6f, "Rudder:  hard right (0.60)\n"},
+      {false, -0.6f, "Rudder:  hard left (-0.60)\n"},
+      {false, -0.5f, "Rudder:  left (-0.50)\n"},
+      {false, -0.1f, "Rudder:  straight ahead (-0.10)\n"},
+      {false, 0.1f, "Rudder:  straight ahead (0.10)\n"},
+      {false, 0.5f, "Rudder:  right (0.50)\n"},
+      {false, 0.6f, "Rudder:  hard right (0.60)\n"},
       {true, 0.6f, "Rudder:  hard left (-0.60)\n"},
   };
   for (const auto& c : cases) {

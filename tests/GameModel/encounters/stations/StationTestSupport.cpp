@@ -40,8 +40,8 @@ igSmartPointer<qenStationType> makeType(const char* name, const char* parent, in
   return type;
 }
 
-igSmartPointer<qenStationEventHandler> makeHandler(const char* event, std::vector<const char*> animations,
-                                                   bool looping, bool interruption) {
+igSmartPointer<qenStationEventHandler> makeHandler(const char* event, std::vector<const char*> animations, bool looping,
+                                                   bool interruption) {
   igSmartPointer<qenStationEventHandler> handler = qenStationEventHandler::_instantiateRef();
   handler->setEventName(event);
   for (const char* a : animations) handler->getActions()->append(a);

@@ -52,13 +52,13 @@ class StationTypesScope {
 };
 
 Zez::igSmartPointer<Zez::Qen::qenStationType> makeType(const char* name, const char* parent = nullptr,
-                                                        int priority = 100);
+                                                       int priority = 100);
 // A handler of `event` playing `animations`.
 Zez::igSmartPointer<Zez::Qen::qenStationEventHandler> makeHandler(const char* event,
-                                                                   std::vector<const char*> animations,
-                                                                   bool looping = false, bool interruption = false);
+                                                                  std::vector<const char*> animations,
+                                                                  bool looping = false, bool interruption = false);
 Zez::igSmartPointer<Zez::Qen::qenTestStationInstance> makeStation(Zez::Qen::qenStationType* type, int battery = -1,
-                                                                   int cannon = -1);
+                                                                  int cannon = -1);
 // The animation names of an action list.
 std::vector<std::string> animationsOf(const Zez::Qen::qenAvatarActionList* list);
 

@@ -240,7 +240,8 @@ TEST(StationManager, EventsReachTheStationsOfTheirBatteryAndCannon) {
     int battery;
     int cannon;
     std::vector<bool> reached;
-  } cases[] = {{-1, -1, {true, true, true, true}}, {2, -1, {false, true, true, false}}, {2, 1, {false, false, true, false}}};
+  } cases[] = {
+      {-1, -1, {true, true, true, true}}, {2, -1, {false, true, true, false}}, {2, 1, {false, false, true, false}}};
   for (const auto& c : cases) {
     for (const auto& s : stations) s->setActive(false);
     manager->processEvent(id("Default"), nullptr, c.battery, c.cannon);

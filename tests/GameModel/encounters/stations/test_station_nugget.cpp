@@ -64,7 +64,8 @@ TEST(StationNugget, ReadsEveryStationFileIntoNamedListsAndTheListAll) {
 
   igSmartPointer<qenStationNugget> nugget = qenStationNugget::_instantiateRef();
   ASSERT_TRUE(nugget->buildNuggetFromXML(nullptr)) << LogCapture::dump();
-  EXPECT_EQ(stationNuggetTest::namesOf(nugget->getStationTypes()), (std::vector<std::string>{"All", "gunners", "Sailors"}));
+  EXPECT_EQ(stationNuggetTest::namesOf(nugget->getStationTypes()),
+            (std::vector<std::string>{"All", "gunners", "Sailors"}));
   EXPECT_EQ(stationNuggetTest::typesOf(nugget->getStationTypes()->findByName("ALL")),
             (std::vector<std::string>{"Gun", "Powder", "Rigging"}));
   EXPECT_EQ(LogCapture::count(LogSevError), 0) << LogCapture::dump();
@@ -95,12 +96,14 @@ TEST(StationNugget, AFileOfAnotherClassIsSkippedWhileTheOthersLoad) {
 
   igSmartPointer<qenStationNugget> nugget = qenStationNugget::_instantiateRef();
   EXPECT_FALSE(nugget->buildNuggetFromXML(nullptr));
-  EXPECT_TRUE(LogCapture::contains("STA file " + folder + "\\Single.sta contained object of type qenStationType which is "
+  EXPECT_TRUE(LogCapture::contains("STA file " + folder +
+                                   "\\Single.sta contained object of type qenStationType which is "
                                    "being ignored"))
       << LogCapture::dump();
   EXPECT_TRUE(LogCapture::contains("Unable to read station type list from STA file " + folder + "\\Broken.sta"))
       << LogCapture::dump();
-  EXPECT_EQ(stationNuggetTest::typesOf(nugget->getStationTypes()->findByName("All")), (std::vector<std::string>{"Gun"}));
+  EXPECT_EQ(stationNuggetTest::typesOf(nugget->getStationTypes()->findByName("All")),
+            (std::vector<std::string>{"Gun"}));
 }
 
 TEST(StationNugget, AnEmptyFolderGivesAnEmptyAllAndNoFolderFails) {
@@ -154,10 +157,14 @@ TEST(ServerAnimationDatabase, FindTriesTheSuffixThenTheGenderThenTheName) {
     qenEnums::GENDER gender;
     const char* found;
   } cases[] = {
-      {"idle", nullptr, qenEnums::FEMALE, "idle_female"}, {"IDLE", "", qenEnums::MALE, "Idle"},
-      {"idle", nullptr, qenEnums::GENDER_NEUTER, "Idle"}, {"reload", "_fast", qenEnums::MALE, "reload_fast"},
-      {"reload_fast", "_FAST", qenEnums::FEMALE, "reload_fast"}, {"walk", nullptr, qenEnums::MALE, nullptr},
-      {"", nullptr, qenEnums::MALE, nullptr},           {nullptr, "_fast", qenEnums::MALE, nullptr},
+      {"idle", nullptr, qenEnums::FEMALE, "idle_female"},
+      {"IDLE", "", qenEnums::MALE, "Idle"},
+      {"idle", nullptr, qenEnums::GENDER_NEUTER, "Idle"},
+      {"reload", "_fast", qenEnums::MALE, "reload_fast"},
+      {"reload_fast", "_FAST", qenEnums::FEMALE, "reload_fast"},
+      {"walk", nullptr, qenEnums::MALE, nullptr},
+      {"", nullptr, qenEnums::MALE, nullptr},
+      {nullptr, "_fast", qenEnums::MALE, nullptr},
   };
   for (const auto& c : cases) {
     const qenServerAnimation* found = db->find(c.name, c.suffix, c.gender);

@@ -89,8 +89,8 @@ TEST(StationType, RolesAndEventsMatchIgnoringCase) {
     igStringRefList* roles;
     bool accepted;
   } cases[] = {
-      {open.get(), "anyone", nullptr, true}, {open.get(), nullptr, none.get(), true},
-      {gunners.get(), "GUNNER", nullptr, true}, {gunners.get(), "Sailor", nullptr, false},
+      {open.get(), "anyone", nullptr, true},       {open.get(), nullptr, none.get(), true},
+      {gunners.get(), "GUNNER", nullptr, true},    {gunners.get(), "Sailor", nullptr, false},
       {gunners.get(), nullptr, none.get(), false}, {gunners.get(), nullptr, sailors.get(), true},
   };
   for (const auto& c : cases) {
