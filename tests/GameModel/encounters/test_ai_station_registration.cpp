@@ -437,3 +437,22 @@ TEST(AIAndStationRegistration, DefaultsOfTheNewObjects) {
   EXPECT_STREQ(qenAIConfig::getAIVictimTypeMetaEnum()->getEnumName(qenAIConfig::AI_VICTIM_TYPE_FRIENDLY),
                "AI_VICTIM_TYPE_FRIENDLY");
 }
+
+class AIDebugReplication : public GameModelTest {};
+
+// The debug object travels packed by its call; as a shared object it replicates every field it
+// declares, in order, the avatar variant adding none.
+TEST_F(AIDebugReplication, EveryDeclaredFieldIsSentUpdatedAndStored) {
+  for (igMetaObject* meta : {qenAIDebugObject::getClassMetaSafe(), qenAIAvatarDebugObject::getClassMetaSafe()}) {
+    qenSharedMeta* classData = addClass(meta == qenAIDebugObject::getClassMetaSafe() ? 160 : 161, meta);
+    ASSERT_NE(classData, nullptr);
+    const std::vector<std::string> fields = replicatedFieldsOf(classData);
+    std::vector<std::string> expected;
+    igMetaObject* own = qenAIDebugObject::getClassMetaSafe();
+    for (int32_t i = own->getInheritedFieldCount(); i < own->getMetaFieldCount(); ++i)
+      expected.push_back(std::string(own->getIndexedMetaField(i)->getName()) + " 1 1 1");
+    ASSERT_GE(fields.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(fields.end() - static_cast<std::ptrdiff_t>(expected.size()), fields.end()),
+              expected);
+  }
+}
