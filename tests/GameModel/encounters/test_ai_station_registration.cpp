@@ -440,19 +440,24 @@ TEST(AIAndStationRegistration, DefaultsOfTheNewObjects) {
 
 class AIDebugReplication : public GameModelTest {};
 
-// The debug object travels packed by its call; as a shared object it replicates every field it
-// declares, in order, the avatar variant adding none.
-TEST_F(AIDebugReplication, EveryDeclaredFieldIsSentUpdatedAndStored) {
+// The debug object travels packed by its call; as a shared object it replicates every value field
+// it declares, in order (its lists are no shared objects), the avatar variant adding none.
+TEST_F(AIDebugReplication, EveryValueFieldIsSentUpdatedAndStored) {
   for (igMetaObject* meta : {qenAIDebugObject::getClassMetaSafe(), qenAIAvatarDebugObject::getClassMetaSafe()}) {
     qenSharedMeta* classData = addClass(meta == qenAIDebugObject::getClassMetaSafe() ? 160 : 161, meta);
     ASSERT_NE(classData, nullptr);
     const std::vector<std::string> fields = replicatedFieldsOf(classData);
     std::vector<std::string> expected;
     igMetaObject* own = qenAIDebugObject::getClassMetaSafe();
-    for (int32_t i = own->getInheritedFieldCount(); i < own->getMetaFieldCount(); ++i)
-      expected.push_back(std::string(own->getIndexedMetaField(i)->getName()) + " 1 1 1");
+    for (int32_t i = own->getInheritedFieldCount(); i < own->getMetaFieldCount(); ++i) {
+      const igMetaField* field = own->getIndexedMetaField(i);
+      if (igObjectRefMetaField::dynamicCast(const_cast<igMetaField*>(field)) == nullptr)
+        expected.push_back(std::string(field->getName()) + " 1 1 1");
+    }
+    ASSERT_EQ(expected.size(), 25u);
     ASSERT_GE(fields.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(fields.end() - static_cast<std::ptrdiff_t>(expected.size()), fields.end()),
-              expected);
+              expected)
+        << ::testing::PrintToString(fields);
   }
 }
