@@ -16,6 +16,7 @@
 #include "GameModel/character/avatar/qenAvatarMotion.h"
 #include "GameModel/character/avatar/qenSharedAttachments.h"
 #include "GameModel/character/qenSharedPref.h"
+#include "GameModel/encounters/ai/qenAIDebugObject.h"
 #include "GameModel/encounters/qenRoleMapping.h"
 #include "GameModel/encounters/qenSpawnMapping.h"
 #include "GameModel/frame/qenPendingCharRename.h"
@@ -164,6 +165,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {63, &qenFlagPattern::getClassMetaSafe},
     {64, &qenUCSailPattern::getClassMetaSafe},
     {65, &qenUCFlagPattern::getClassMetaSafe},
+    {160, &qenAIDebugObject::getClassMetaSafe},
+    {161, &qenAIAvatarDebugObject::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -216,6 +219,15 @@ void readMotionState(CPackedData* packet) {
   record->pack(&out);
 }
 
+// The AI debug object as its call carries it, then its text (which reads every list).
+void readDebugObject(CPackedData* packet) {
+  igSmartPointer<qenAIDebugObject> record = qenAIDebugObject::_instantiateRef();
+  record->unpack(packet);
+  (void)record->getInfoString();
+  CPackedData out;
+  record->pack(&out);
+}
+
 // The packed records a peer can send, one reader each; new records go at the end so that the
 // seeds keep reaching the readers they were made for.
 constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
@@ -247,6 +259,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenResultList>,
     &readRecord<qenMissionQualifierInfoList>,
     &readRecord<qenSailColorOverrides>,
+    &readDebugObject,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

@@ -11,6 +11,8 @@ IG_IMPLEMENT_CLASS(igObjectList, igCore, IG_CONCRETE)
 IG_NO_FIELDS(igObjectList)
 IG_IMPLEMENT_CLASS(igMetaObjectList, igCore, IG_CONCRETE | IG_ELEMENT(igMetaObject))
 IG_NO_FIELDS(igMetaObjectList)
+IG_IMPLEMENT_CLASS(igMetaFieldList, igCore, IG_CONCRETE | IG_ELEMENT(igMetaField))
+IG_NO_FIELDS(igMetaFieldList)
 
 igObjectList::~igObjectList() { destroyElements(0, _count); }
 

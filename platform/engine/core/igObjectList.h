@@ -72,5 +72,10 @@ class igMetaObjectList : public igTObjectList<igMetaObject> {
   IG_DECLARE_CLASS(igMetaObjectList, igTObjectList<igMetaObject>)
 };
 
+// Meta fields (include igMetaField.h to read the elements); entries may be null.
+class igMetaFieldList : public igTObjectList<igMetaField> {
+  IG_DECLARE_CLASS(igMetaFieldList, igTObjectList<igMetaField>)
+};
+
 }  // namespace Core
 }  // namespace Zez

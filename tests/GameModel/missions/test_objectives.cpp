@@ -20,7 +20,7 @@ namespace {
 using Journal = std::vector<std::string>;
 
 template <class T>
-igSmartPointer<qenEOTemplate> made() {
+igSmartPointer<qenEOTemplate> madeObjectiveTemplate() {
   igSmartPointer<T> instance = T::_instantiateRef();
   return igSmartPointer<qenEOTemplate>(instance.get());
 }
@@ -454,15 +454,18 @@ TEST_F(ObjectiveTest, EveryKindWithAServerHandlerAnswersNullWhereTheServerClasse
     const char* line;
   };
   const Row rows[] = {
-      {made<qenEOKillTemplate>(), "Could not find handler class qenEOEventHandler for template qenEOKillTemplate"},
-      {made<qenEOPortBattleTemplate>(),
+      {madeObjectiveTemplate<qenEOKillTemplate>(),
+       "Could not find handler class qenEOEventHandler for template qenEOKillTemplate"},
+      {madeObjectiveTemplate<qenEOPortBattleTemplate>(),
        "Could not find handler class qenEOPortBattleEventHandler for template qenEOPortBattleTemplate"},
-      {made<qenEOPvPDeathTemplate>(),
+      {madeObjectiveTemplate<qenEOPvPDeathTemplate>(),
        "Could not find handler class qenEOPvPDeathEventHandler for template qenEOPvPDeathTemplate"},
-      {made<qenEOInertTemplate>(), "Could not find handler class qenEOServerHandler for template qenEOInertTemplate"},
-      {made<qenEOWaypointTemplate>(),
+      {madeObjectiveTemplate<qenEOInertTemplate>(),
+       "Could not find handler class qenEOServerHandler for template qenEOInertTemplate"},
+      {madeObjectiveTemplate<qenEOWaypointTemplate>(),
        "Could not find handler class qenEOWaypointHandler for template qenEOWaypointTemplate"},
-      {made<qenEOEscortTemplate>(), "Could not find handler class qenEOEscortHandler for template qenEOEscortTemplate"},
+      {madeObjectiveTemplate<qenEOEscortTemplate>(),
+       "Could not find handler class qenEOEscortHandler for template qenEOEscortTemplate"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);

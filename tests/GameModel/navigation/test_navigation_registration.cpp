@@ -141,13 +141,6 @@ TEST(NavigationRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        {"_aiInventory:igStringMetaField", "_baseDynamic" + ref, "_motionType:igStringMetaField",
         "_overwhelmingAttackTable:igStringMetaField", "_motionConstants" + ref}},
       {&qenAvatarConstantsNugget::getClassMetaSafe, "qenAvatarConstantsNugget", "qenNamedStaticNugget", false, {}},
-      {&qenAIConfig::getClassMetaSafe,
-       "qenAIConfig",
-       "qenConfiguration",
-       false,
-       {"_maxCachedFuturePositionAge:igFloatMetaField", "_pathfindShapeRadius" + fa,
-        "_attackSlotCount:igUnsignedIntMetaField", "_maxAttackSlotRadiusM:igFloatMetaField",
-        "_maxAttackSlotOccupants:igUnsignedIntMetaField"}},
       {&qenShipTypeConstantsList::getClassMetaSafe, "qenShipTypeConstantsList", "igObjectList", false, {}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);

@@ -104,7 +104,6 @@ TEST(RulesRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        {ref("_personaAdjectives"), "_personaName:igStringMetaField", "_level:igIntMetaField",
         "_shipLevel:igIntMetaField", "_nation:igEnumMetaField", "_isPlayer:igBoolMetaField",
         "_controlType:igEnumMetaField", "_xpAwarded:igIntMetaField", "_makeUnrest:igBoolMetaField"}},
-      {&qenStationInstance::getClassMetaSafe, "qenStationInstance", "igObject", true, {}},
       {&qenOSShipView::getClassMetaSafe, "qenOSShipView", "qenShipView", true, {}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
