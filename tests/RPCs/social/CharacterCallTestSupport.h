@@ -2,9 +2,12 @@
 // What the tests of the character calls share: a shared-object manager of the test's own holding
 // a character, an avatar (a controlled zone object), an accolade type and a container, which is
 // none of the three, so an id naming it reads like an id naming nothing; a context that grants
-// "SelfWrite" alone; and the bytes of an id or a record as a call carries them.
+// "SelfWrite" alone; the bytes of an id or a record as a call carries them; and the checks the
+// tables share: exact bytes, null refusals, a missing object's policy, the dispatch hook.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/character/qenAccolade.h"
@@ -56,6 +59,20 @@ inline std::string withId(std::string bytes, size_t at, int64_t id) {
 // An id that no object of the test's manager has.
 inline constexpr int64_t kNoObject = 0x0000007F00000999;
 
+// What the dispatch hook was given: the calls addressed to one object.
+struct Dispatched {
+  int64_t objectId;
+  uint32_t fid;
+  std::string bytes;
+};
+inline std::vector<Dispatched>& dispatched() {
+  static std::vector<Dispatched> s_dispatched;
+  return s_dispatched;
+}
+inline void captureDispatch(int64_t objectId, uint32_t fid, CPackedData* data) {
+  dispatched().push_back({objectId, fid, std::string(data->data(), data->size())});
+}
+
 class CharacterCallsTest : public rpctest::CallTableTest {
  protected:
   void SetUp() override {
@@ -76,6 +93,7 @@ class CharacterCallsTest : public rpctest::CallTableTest {
   }
   void TearDown() override {
     CRpcMgr::RegisterDispatchMessage(nullptr);
+    dispatched().clear();
     for (qenSharedObject* object :
          {static_cast<qenSharedObject*>(character.get()), static_cast<qenSharedObject*>(avatar.get()),
           static_cast<qenSharedObject*>(accolade.get()), static_cast<qenSharedObject*>(stranger.get())})
@@ -140,5 +158,24 @@ inline std::string skipLine(const char* name) {
   return std::string("Skipping rpc ") + name + " because of a NULL argument, verify=skip.";
 }
 inline std::string nullLine(const char* name) { return std::string("Invalid NULL argument in ") + name; }
+
+// The calls named were refused for a null object: each logged its line at severity assert.
+inline void expectNullRefused(std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    const CapturedLine* line = LogCapture::line(nullLine(name));
+    ASSERT_NE(line, nullptr) << name << "\n" << LogCapture::dump();
+    EXPECT_EQ(line->severity, LogSevAssert) << name;
+  }
+}
+
+// One message as sent, and the bytes it must be.
+struct BytesCase {
+  const char* what;
+  std::string bytes;
+  std::string expected;
+};
+inline void expectBytes(const std::vector<BytesCase>& cases) {
+  for (const BytesCase& c : cases) EXPECT_EQ(rpctest::hexBytes(c.bytes), c.expected) << c.what;
+}
 
 }  // namespace charactercalltest

@@ -15,27 +15,12 @@ using rpctest::callHeader;
 using rpctest::expectRoundTripTagged;
 using rpctest::hexBytes;
 
-namespace accoladeAndStatsTest {
-
-struct Dispatched {
-  int64_t objectId;
-  uint32_t fid;
-  std::string bytes;
-};
-std::vector<Dispatched>& dispatched() {
-  static std::vector<Dispatched> s_dispatched;
-  return s_dispatched;
-}
-void captureDispatch(int64_t objectId, uint32_t fid, CPackedData* data) {
-  dispatched().push_back({objectId, fid, std::string(data->data(), data->size())});
-}
-
-}  // namespace accoladeAndStatsTest
+namespace accoladeAndStatsTest {}  // namespace accoladeAndStatsTest
 
 class AccoladeAndStatsCallsTest : public charactercalltest::CharacterCallsTest {
  protected:
   void TearDown() override {
-    accoladeAndStatsTest::dispatched().clear();
+    charactercalltest::dispatched().clear();
     charactercalltest::CharacterCallsTest::TearDown();
   }
 };
@@ -66,12 +51,7 @@ TEST_F(AccoladeAndStatsCallsTest, EveryCallIsRegisteredAsItsTableSays) {
 }
 
 TEST_F(AccoladeAndStatsCallsTest, ValuesFollowTheHeaderInSignatureOrder) {
-  struct Case {
-    const char* what;
-    std::string bytes;
-    std::string expected;
-  };
-  const Case cases[] = {
+  charactercalltest::expectBytes({
       {"the header alone", rpctest::sendCall<ClearCurrentAccolade>(), "00 01 4B 74 3E 7C"},
       {"two dice numbers", rpctest::sendCall<DoDiceRoll>(2, 6), "00 01 DE E3 78 C6 02 00 00 00 06 00 00 00"},
       {"name, stat type, two selectors, amount, days back",
@@ -84,8 +64,7 @@ TEST_F(AccoladeAndStatsCallsTest, ValuesFollowTheHeaderInSignatureOrder) {
       {"no declension picked", rpctest::sendCall<SetCharacterDeclension>(-1), "00 01 ED 4A 1F FC FF FF FF FF"},
       {"the accolade by its id", rpctest::sendCall<SetCurrentAccolade>(accolade.get()),
        callHeader(0x5504801A) + " " + int64Bytes(accolade->getId())},
-  };
-  for (const Case& c : cases) EXPECT_EQ(hexBytes(c.bytes), c.expected) << c.what;
+  });
 }
 
 TEST_F(AccoladeAndStatsCallsTest, EveryCallCarriesItsValuesToItsSlot) {
@@ -109,8 +88,8 @@ TEST_F(AccoladeAndStatsCallsTest, EveryCallCarriesItsValuesToItsSlot) {
 }
 
 TEST_F(AccoladeAndStatsCallsTest, AStatChangeGoesToItsObjectWithoutAHeader) {
-  using accoladeAndStatsTest::dispatched;
-  CRpcMgr::RegisterDispatchMessage(&accoladeAndStatsTest::captureDispatch);
+  using charactercalltest::dispatched;
+  CRpcMgr::RegisterDispatchMessage(&charactercalltest::captureDispatch);
   const int64_t object = 0x0000001200000034;
   ChangeStat{object}(qenStatEnums::STAT_TYPE_ECONOMY, qenStatEnums::STAT_ECON_LABOR_SECONDS, 0, 60, 0);
   ASSERT_EQ(dispatched().size(), 1u);

@@ -56,12 +56,7 @@ TEST_F(GameMasterCharacterCallsTest, EveryCallIsRegisteredAsItsTableSays) {
 
 TEST_F(GameMasterCharacterCallsTest, ValuesFollowTheHeaderInSignatureOrder) {
   const std::string avatarId = int64Bytes(avatar->getId());
-  struct Case {
-    const char* what;
-    std::string bytes;
-    std::string expected;
-  };
-  const Case cases[] = {
+  charactercalltest::expectBytes({
       {"the header alone", rpctest::sendCall<ResetSkillTimers>(), "00 01 16 54 9A 5C"},
       {"a character number", rpctest::sendCall<ShowFlags>(7), "00 01 82 5C 22 C9 07 00 00 00"},
       {"number, group, flag, value", rpctest::sendCall<SetFlag>(7, "ab", "c", true),
@@ -74,8 +69,7 @@ TEST_F(GameMasterCharacterCallsTest, ValuesFollowTheHeaderInSignatureOrder) {
       {"the number before the target", rpctest::sendCall<AddXPTarget>(500, target()),
        callHeader(0xF1961AA5) + " F4 01 00 00 " + avatarId},
       {"an empty name is its length 0", rpctest::sendCall<FreezeCharacter>(""), callHeader(0x8F8C294F) + " 00 00"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(hexBytes(c.bytes), c.expected) << c.what;
+  });
 }
 
 TEST_F(GameMasterCharacterCallsTest, EveryCallCarriesItsValuesToItsSlot) {
@@ -120,11 +114,7 @@ TEST_F(GameMasterCharacterCallsTest, WithoutATargetNothingIsSent) {
   AddXPTarget{}(10, none);
   SetLevelTarget{}(10, none);
   EXPECT_EQ(rpctest::sentCount(), 0u);
-  for (const char* name : {"SetCareer", "ForceCommand", "AddXPTarget", "SetLevelTarget"}) {
-    const CapturedLine* line = LogCapture::line(charactercalltest::nullLine(name));
-    ASSERT_NE(line, nullptr) << name;
-    EXPECT_EQ(line->severity, LogSevAssert);
-  }
+  charactercalltest::expectNullRefused({"SetCareer", "ForceCommand", "AddXPTarget", "SetLevelTarget"});
 }
 
 TEST_F(GameMasterCharacterCallsTest, APlayerRunsNoneAndOwnCharacterRightsRunOnlyTheSelfForms) {

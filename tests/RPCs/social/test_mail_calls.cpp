@@ -18,19 +18,6 @@ using rpctest::hexBytes;
 
 namespace mailCallsTest {
 
-struct Dispatched {
-  int64_t objectId;
-  uint32_t fid;
-  std::string bytes;
-};
-std::vector<Dispatched>& dispatched() {
-  static std::vector<Dispatched> s_dispatched;
-  return s_dispatched;
-}
-void captureDispatch(int64_t objectId, uint32_t fid, CPackedData* data) {
-  dispatched().push_back({objectId, fid, std::string(data->data(), data->size())});
-}
-
 // Runs `bytes` as a call addressed to `objectId` on a server that trusts its peer, with X's slot
 // recording; gives what the slot saw, or nothing when it did not run.
 template <class X>
@@ -60,7 +47,7 @@ class MailCallsTest : public rpctest::CallTableTest {
   }
   void TearDown() override {
     CRpcMgr::RegisterDispatchMessage(nullptr);
-    mailCallsTest::dispatched().clear();
+    charactercalltest::dispatched().clear();
   }
 
   igSmartPointer<qenStringKeyDesc> from, subject, body;
@@ -93,12 +80,7 @@ TEST_F(MailCallsTest, EveryCallIsRegisteredAsItsTableSays) {
 }
 
 TEST_F(MailCallsTest, ValuesFollowTheHeaderInSignatureOrder) {
-  struct Case {
-    const char* what;
-    std::string bytes;
-    std::string expected;
-  };
-  const Case cases[] = {
+  charactercalltest::expectBytes({
       {"a society letter names no recipient",
        rpctest::sendCall<ZoneSendMail>("Hi", "x", qenEnums::MAILDEST_SOCIETY, "", 1),
        callHeader(0xE4858130) + " 02 00 48 69 01 00 78 01 00 00 00 00 00 01 00 00 00"},
@@ -114,8 +96,7 @@ TEST_F(MailCallsTest, ValuesFollowTheHeaderInSignatureOrder) {
        rpctest::sendCall<SendSystemMailChat>(from.get(), subject.get(), body.get(), "z"),
        callHeader(0x04962774) + " " + recordBytes(from.get()) + " " + recordBytes(subject.get()) + " " +
            recordBytes(body.get()) + " 01 00 7A"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(hexBytes(c.bytes), c.expected) << c.what;
+  });
 }
 
 TEST_F(MailCallsTest, EveryCallCarriesItsValuesToItsSlot) {
@@ -131,8 +112,8 @@ TEST_F(MailCallsTest, EveryCallCarriesItsValuesToItsSlot) {
 }
 
 TEST_F(MailCallsTest, LettersBetweenTheServersGoToTheCharactersObjectWithoutAHeader) {
-  using mailCallsTest::dispatched;
-  CRpcMgr::RegisterDispatchMessage(&mailCallsTest::captureDispatch);
+  using charactercalltest::dispatched;
+  CRpcMgr::RegisterDispatchMessage(&charactercalltest::captureDispatch);
   const int64_t character = 0x0000004500000301;
   SendMailCharacter{character}(int64_t{-2}, "a", "", "c", 5, int64_t{0x100000001}, qenEnums::PIRATE,
                                qenEnums::MAILDEST_SOCIETY, 6, Error::Generic);

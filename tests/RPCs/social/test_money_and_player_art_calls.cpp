@@ -40,12 +40,7 @@ TEST_F(MoneyAndPlayerArtCallsTest, EveryCallIsRegisteredAsItsTableSays) {
 TEST_F(MoneyAndPlayerArtCallsTest, ValuesFollowTheHeaderInSignatureOrder) {
   const std::string characterId = int64Bytes(character->getId());
   const std::string avatarId = int64Bytes(avatar->getId());
-  struct Case {
-    const char* what;
-    std::string bytes;
-    std::string expected;
-  };
-  const Case cases[] = {
+  charactercalltest::expectBytes({
       {"a negative amount unchanged, then the currency",
        rpctest::sendCall<AddMoneyToCharacter>(character.get(), -250, qenEnums::GOLD),
        callHeader(0x9AB4A90C) + " " + characterId + " 06 FF FF FF 03 00 00 00"},
@@ -62,8 +57,7 @@ TEST_F(MoneyAndPlayerArtCallsTest, ValuesFollowTheHeaderInSignatureOrder) {
       {"the object by its id", rpctest::sendCall<GetAccountName>(target()), callHeader(0x56303E0F) + " " + avatarId},
       {"the object, then the account", rpctest::sendCall<GetAccountNameClient>(target(), "anne"),
        callHeader(0xA43CABD1) + " " + avatarId + " 04 00 61 6E 6E 65"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(hexBytes(c.bytes), c.expected) << c.what;
+  });
 }
 
 TEST_F(MoneyAndPlayerArtCallsTest, EveryCallCarriesItsValuesToItsSlot) {
@@ -111,11 +105,7 @@ TEST_F(MoneyAndPlayerArtCallsTest, ANullObjectIsNotSent) {
   GetAccountName{}(nullptr);
   GetAccountNameClient{}(nullptr, "anne");
   EXPECT_EQ(rpctest::sentCount(), 0u);
-  for (const char* name : {"AddMoneyToCharacter", "GetAccountName", "GetAccountNameClient"}) {
-    const CapturedLine* line = LogCapture::line(charactercalltest::nullLine(name));
-    ASSERT_NE(line, nullptr) << name;
-    EXPECT_EQ(line->severity, LogSevAssert);
-  }
+  charactercalltest::expectNullRefused({"AddMoneyToCharacter", "GetAccountName", "GetAccountNameClient"});
 }
 
 TEST_F(MoneyAndPlayerArtCallsTest, OnlyGameMastersAndServersMayCallThem) {

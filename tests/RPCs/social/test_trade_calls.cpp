@@ -39,12 +39,7 @@ TEST_F(TradeCallsTest, EveryCallIsRegisteredAsItsTableSays) {
 
 TEST_F(TradeCallsTest, ValuesFollowTheHeaderInSignatureOrder) {
   const std::string avatarId = int64Bytes(avatar->getId());
-  struct Case {
-    const char* what;
-    std::string bytes;
-    std::string expected;
-  };
-  const Case cases[] = {
+  charactercalltest::expectBytes({
       {"no offered unit is the id -1", rpctest::sendCall<RequestTrade>(target(), int64_t{-1}),
        callHeader(0x3032E64B) + " " + avatarId + " FF FF FF FF FF FF FF FF"},
       {"inviter, unit name, amount", rpctest::sendCall<TradeInvitationReceived>(target(), "rum", 0),
@@ -57,8 +52,7 @@ TEST_F(TradeCallsTest, ValuesFollowTheHeaderInSignatureOrder) {
       {"influence, then the partner's owner",
        rpctest::sendCall<SetInfluenceInTrade>(int64_t{250}, int64_t{0x0000000200000001}),
        callHeader(0x4DFAED31) + " FA 00 00 00 00 00 00 00 01 00 00 00 02 00 00 00"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(hexBytes(c.bytes), c.expected) << c.what;
+  });
 }
 
 TEST_F(TradeCallsTest, EveryCallCarriesItsValuesToItsSlot) {
@@ -107,12 +101,8 @@ TEST_F(TradeCallsTest, ANullPartnerIsNotSent) {
   RejectTradeInvitation{}(none);
   InvalidTradeVersion{}(none);
   EXPECT_EQ(rpctest::sentCount(), 0u);
-  for (const char* name : {"RequestTrade", "TradeInvitationReceived", "AcceptTradeInvitation", "RejectTradeInvitation",
-                           "InvalidTradeVersion"}) {
-    const CapturedLine* line = LogCapture::line(charactercalltest::nullLine(name));
-    ASSERT_NE(line, nullptr) << name;
-    EXPECT_EQ(line->severity, LogSevAssert);
-  }
+  charactercalltest::expectNullRefused({"RequestTrade", "TradeInvitationReceived", "AcceptTradeInvitation",
+                                        "RejectTradeInvitation", "InvalidTradeVersion"});
 }
 
 TEST_F(TradeCallsTest, PlayersTradeButOnlyServersMoveInfluence) {
