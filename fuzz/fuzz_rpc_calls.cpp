@@ -1,6 +1,8 @@
 // Call messages for the calls of the RPCs library: log-in, character, account, cache, lag,
-// rename, zone-session, claim, cluster-administration and service-item calls, and the chat calls
-// (local chat, chat sessions, buddies, chat channels, who and chat administration). The first
+// rename, zone-session, claim, cluster-administration and service-item calls, the chat calls
+// (local chat, chat sessions, buddies, chat channels, who and chat administration) and the
+// character calls (money and player art, game-master commands, accolades and statistics, mail,
+// trade and surveys, whose mixed lists name their elements' classes). The first
 // byte chooses the kind of process that receives (a client, or one of the servers these
 // calls go to); the rest is the message as it arrives: the header byte, the message kind, the
 // function id and the arguments. Every call's handler is bound and packs each record it gets;
@@ -8,7 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "BaseKit/frame/qenMetaMap.h"
 #include "FuzzCallSupport.h"
+#include "GameModel/GameModelLibrary.h"
 #include "RPCs/login/AccountAdminCalls.h"
 #include "RPCs/login/AuthServerCalls.h"
 #include "RPCs/login/CacheServerCalls.h"
@@ -23,11 +27,17 @@
 #include "RPCs/login/PregameCharacterCalls.h"
 #include "RPCs/login/ServiceItemCalls.h"
 #include "RPCs/login/ZoneSessionCalls.h"
+#include "RPCs/social/AccoladeAndStatsCalls.h"
 #include "RPCs/social/BuddyCalls.h"
 #include "RPCs/social/ChatAdminCalls.h"
 #include "RPCs/social/ChatChannelCalls.h"
 #include "RPCs/social/ChatSessionCalls.h"
+#include "RPCs/social/GameMasterCharacterCalls.h"
 #include "RPCs/social/LocalChatCalls.h"
+#include "RPCs/social/MailCalls.h"
+#include "RPCs/social/MoneyAndPlayerArtCalls.h"
+#include "RPCs/social/SurveyCalls.h"
+#include "RPCs/social/TradeCalls.h"
 #include "RPCs/social/WhoCalls.h"
 #include "platform/engine/core/igClassBuilder.h"
 
@@ -59,6 +69,9 @@ void fuzzCallsBindOnce() {
 #undef RPC
 #undef RPC_OBJ
     CRpcMgr::GetInstance();
+    // The survey records' mixed lists find their elements' classes by name.
+    libGameModel_arkRegister();
+    qenMetaMap::init();
     return true;
   }();
   (void)done;

@@ -53,4 +53,6 @@ class qenAccoladeUnit : public qenInventoryUnit {
   void copyFrom(const qenInventoryUnit* other);
 };
 
+using w_qenAccoladeTypeRef = qenRpcById<qenAccoladeType, "qenAccoladeTypeRef">;
+
 }  // namespace Zez::Qen

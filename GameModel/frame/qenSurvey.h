@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "BaseKit/data/qenPackedContainers.h"
+#include "ModelBase/calls/RpcWords.h"
 
 namespace Zez::Qen {
 
@@ -163,5 +164,8 @@ class qenSurveyResponse : public qenCustomPackObject {
   void pack(CPackedData* data) const override;
   void unpack(CPackedData* data) override;
 };
+
+using w_qenSurveyRef = qenRpcByContents<qenSurvey, "qenSurveyRef">;
+using w_qenSurveyResponseRef = qenRpcByContents<qenSurveyResponse, "qenSurveyResponseRef">;
 
 }  // namespace Zez::Qen

@@ -3,6 +3,7 @@
 // the flat numbers of the crawler database. Each is a meta enumeration under its own name.
 #include <cstdint>
 
+#include "ModelBase/calls/RpcWords.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igMetaEnum.h"
 #include "platform/engine/core/igObject.h"
@@ -125,5 +126,7 @@ IG_META_ENUM_OF(qenStatEnums::STAT_MISSION, qenStatEnums::getSTAT_MISSIONMetaEnu
 IG_META_ENUM_OF(qenStatEnums::STAT_MASK_OFFSETS, qenStatEnums::getSTAT_MASK_OFFSETSMetaEnum)
 IG_META_ENUM_OF(qenStatEnums::STAT_KILL_TYPE, qenStatEnums::getSTAT_KILL_TYPEMetaEnum)
 IG_META_ENUM_OF(qenStatEnums::STAT_TYPE, qenStatEnums::getSTAT_TYPEMetaEnum)
+
+using w_qenStatEnums_STAT_TYPE = qenRpcEnumWord<qenStatEnums::STAT_TYPE, "qenStatEnums::STAT_TYPE">;
 
 }  // namespace Zez::Qen
