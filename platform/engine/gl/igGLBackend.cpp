@@ -199,7 +199,7 @@ struct igGLBackend::Impl {
   struct Program {
     GLuint id = 0;
     GLint modelViewProjection = -1, textureMatrix = -1, materialColor = -1, texturing = -1, textureFunction = -1,
-          alphaTest = -1;
+          alphaTest = -1, floatConstants = -1;
     GLint textures[4] = {-1, -1, -1, -1};
   };
   struct FactoryProgram {
@@ -376,6 +376,7 @@ struct igGLBackend::Impl {
     p.texturing = glGetUniformLocation(p.id, "igTexturing");
     p.textureFunction = glGetUniformLocation(p.id, "igTextureFunction");
     p.alphaTest = glGetUniformLocation(p.id, "igAlphaTest");
+    p.floatConstants = glGetUniformLocation(p.id, "igFloatConstants");
     for (int32_t i = 0; i < 4; ++i) {
       const std::string name = "igTexture" + std::to_string(i);
       p.textures[i] = glGetUniformLocation(p.id, name.c_str());
@@ -1002,6 +1003,15 @@ void igGLBackend::draw(igVisualContext& context, const igGeometryAttr& geometry)
     const uint32_t c = context.getColor();
     glProgramUniform4f(program->id, program->materialColor, float((c >> 16) & 0xFF) / 255.0f,
                        float((c >> 8) & 0xFF) / 255.0f, float(c & 0xFF) / 255.0f, float(c >> 24) / 255.0f);
+  }
+  // The vertex pipeline's float constants (the game's lighting coefficients and the like), for
+  // a program that declares them as `uniform vec4 igFloatConstants[32]`.
+  if (program->floatConstants >= 0) {
+    static_assert(sizeof(igVec4f) == 4 * sizeof(float), "constants are sent as packed vec4s");
+    std::array<igVec4f, igVisualContext::kFloatConstantUnits> constants;
+    for (int32_t i = 0; i < igVisualContext::kFloatConstantUnits; ++i)
+      constants[size_t(i)] = context.getFloatConstant(i);
+    glProgramUniform4fv(program->id, program->floatConstants, igVisualContext::kFloatConstantUnits, &constants[0].x);
   }
   if (program->alphaTest >= 0) {
     const bool test = context.getState(IG_STATE_ALPHA_TEST) != 0;

@@ -528,6 +528,43 @@ void main() { fragColor = texture(igTexture0, DIRECTION); }
   context->bindTexture(0, nullptr);
 }
 
+TEST_F(GLTest, FactoryProgramsReadTheFloatConstantsInForceAtEachDraw) {
+  const char* xml = R"(<factories>
+    <program><name>constants</name>
+      <vertex>#version 450 core
+layout(location = 0) in vec3 igPosition;
+uniform mat4 igModelViewProjection;
+void main() { gl_Position = vec4(igPosition, 1.0) * igModelViewProjection; }
+      </vertex>
+      <fragment>#version 450 core
+uniform vec4 igFloatConstants[32];
+out vec4 fragColor;
+void main() { fragColor = igFloatConstants[0] + igFloatConstants[31]; }
+      </fragment>
+    </program>
+    <factory><name>constants</name><pass><program>constants</program></pass></factory>
+  </factories>)";
+  auto list = igSmartPointer<igObjectList>::adopt(igObjectList::_instantiate());
+  ASSERT_TRUE(qenShaderManager::readFactoryList(xml, list.get(), "test"));
+  auto* factory = qenShaderFactory::dynamicCast(list->get(0));
+  ASSERT_TRUE(factory && factory->configure(nullptr));
+  context->setShaderFactory(factory, 0);
+  const struct {
+    igVec4f last;
+    Rgba shown;
+  } cases[] = {{{0, 0, 1, 1}, {255, 0, 255, 255}}, {{0, 1, 0, 1}, {255, 255, 0, 255}}};
+  context->setFloatConstant(0, {1, 0, 0, 0});
+  for (const auto& c : cases) {
+    context->setFloatConstant(31, c.last);
+    clearTo({0, 0, 0, 1});
+    drawQuad(0, 0, kSize, kSize);
+    EXPECT_TRUE(regionIs(readBack().get(), 0, 0, kSize, kSize, c.shown)) << c.shown.g;
+  }
+  context->setShaderFactory(nullptr);
+  context->setFloatConstant(0, {});
+  context->setFloatConstant(31, {});
+}
+
 TEST_F(GLTest, TheDeviceAnswersMultisamplingOnlyThroughSampleCounts) {
   const igDeviceProfile& profile = context->getDeviceProfile();
   EXPECT_EQ(profile.multisampleQualityLevels, 0u);
