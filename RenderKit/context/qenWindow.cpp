@@ -8,14 +8,17 @@
 #include "NetBase/util/SharedTools.h"
 #include "RenderKit/context/qenVisualContext.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "platform/engine/gl/igGLBackend.h"
 #include "platform/os/CodePage.h"
 #include "platform/window/DisplayWindow.h"
+#include "platform/window/Window.h"
 #include "platform/window/WindowServices.h"
 
 namespace Zez::Qen {
 
 namespace qenWindowState {
 qenWindow* g_current = nullptr;
+bool g_showOnDisplay = false;
 }  // namespace qenWindowState
 
 IG_IMPLEMENT_CLASS(qenWindow, RenderKit, IG_CONCRETE | IG_NOT_PERSISTABLE | IG_USER_REGISTER(&qenWindow::userRegister))
@@ -36,10 +39,15 @@ void qenWindow::userInstantiate(bool flag) {
 
 void qenWindow::userRelease() {
   if (qenWindowState::g_current == this) qenWindowState::g_current = nullptr;
-  if (m_window) m_window->close();
-  m_window.reset();
   igWin32Window::userRelease();
+  m_display.reset();
 }
+
+qenWindow::~qenWindow() = default;
+
+void qenWindow::setShowOnDisplay(bool show) { qenWindowState::g_showOnDisplay = show; }
+
+bool qenWindow::getShowOnDisplay() { return qenWindowState::g_showOnDisplay; }
 
 bool qenWindow::isVisible() {
   // Offscreen the system's answer would come back here.
@@ -69,7 +77,8 @@ bool qenWindow::setVideoMode2(bool fullScreen, int32_t width, int32_t height, in
   if (width == -1 || height == -1) getSize(width, height);
   if (!context || !context->setDeviceParametersAndResetDevice(width, height)) return false;
   if (!igWin32Window::setVideoMode2(fullScreen, width, height, bitsPerPixel, refreshRate, gamma)) return false;
-  if (m_window) m_window->setVideoMode(fullScreen, width, height);
+  if (m_display && m_display->isOpen() && !m_display->setFullScreen(fullScreen, width, height, refreshRate))
+    return false;
   // A window is never kept on top here, so only the desktop's resolution needs restoring.
   if (!fullScreen && wasFullScreen) restoreDesktopResolution(getNativeHandle());
   igSmartPointer<qenMsgWMResize> resize = qenMsgWMResize::_instantiateRef();
@@ -106,44 +115,91 @@ void qenWindow::restoreDesktopResolution(HWND window) {
 }
 
 bool qenWindow::open(int32_t x, int32_t y, int32_t width, int32_t height, bool fullScreen) {
-  auto window = std::make_unique<qplat::Window>();
-  if (!window->open({x, y, width, height, fullScreen})) return false;
-  const qplat::WindowPlacement& placement = window->getPlacement();
-  _x = placement.x;
-  _y = placement.y;
-  _width = placement.width;
-  _height = placement.height;
-  _fullScreen = placement.fullScreen;
-  if (!igWin32Window::open()) return false;
-  m_window = std::move(window);
+  if (width <= 0 || height <= 0) return false;
+  const bool shown = qenWindowState::g_showOnDisplay && qplat::DisplayWindow::displayAvailable();
+  if (fullScreen && !shown && !qplat::Window::fullScreenAllowed()) return false;
+  _x = x;
+  _y = y;
+  _width = width;
+  _height = height;
+  _fullScreen = fullScreen;
+  // A shown window's device is made once the display window's GL context exists.
+  const igVisualBackendFactory factory = igVisualContext::getBackendFactory();
+  if (shown) igVisualContext::setBackendFactory(nullptr);
+  const bool opened = igWin32Window::open();
+  if (shown) igVisualContext::setBackendFactory(factory);
+  if (!opened) return false;
+  if (shown && !openDisplay(factory != nullptr)) {
+    close();
+    return false;
+  }
   qenWindowState::g_current = this;
   return true;
 }
 
+bool qenWindow::openDisplay(bool withDevice) {
+  m_display = std::make_unique<qplat::DisplayWindow>(this);
+  if (!m_display->open()) {
+    NETBASE_LOG(LogSevError, Log::Startup, "Could not show the window on the display (%s).",
+                qplat::DisplayWindow::lastError());
+    return false;
+  }
+  m_display->setPosition(_x, _y);
+  if (!withDevice) return true;
+  igGLSurface* surface = m_display->createGLSurface();
+  if (!surface) {
+    // The window stays a null device: it shows nothing, but the program runs.
+    NETBASE_LOG(LogSevWarning, Log::Startup, "No OpenGL context on the window (%s).",
+                qplat::DisplayWindow::lastError());
+    return true;
+  }
+  igGLBackend::setWindowSurface(surface);
+  if (igVisualContext* context = getVisualContext()) context->attachDefaultBackend();
+  return true;
+}
+
+void qenWindow::close() {
+  // The device draws with the display window's GL context, which closes with it.
+  if (igVisualContext* context = getVisualContext()) context->setBackend(nullptr);
+  igWin32Window::close();
+  // Not destroyed here: the display window may be the one delivering the close message.
+  if (m_display) m_display->close();
+}
+
 bool qenWindow::isOpen() {
-  if (!m_window) return false;
-  m_window->pumpEvents();
-  pumpMessages();
-  if (!m_window->isOpen() && igWin32Window::isOpen()) close();
-  return m_window->isOpen() && igWin32Window::isOpen();
+  if (!igWin32Window::isOpen()) return false;
+  if (qplat::closeSignalPending()) PostMessageA(getNativeHandle(), WM_CLOSE, 0, 0);
+  if (m_display && m_display->isOpen())
+    m_display->pump();
+  else
+    pumpMessages();
+  return igWin32Window::isOpen();
 }
 
 void qenWindow::setPosition(int32_t x, int32_t y, bool /*flag*/) {
   igWin32Window::setPosition(x, y);
-  if (m_window) m_window->setPosition(x, y);
+  if (m_display) m_display->setPosition(x, y);
+}
+
+qplat::DisplayWindow* qenWindow::getDisplayWindow() const {
+  return m_display && m_display->isOpen() ? m_display.get() : nullptr;
 }
 
 qenVisualContext* qenWindow::getQenVisualContext() const { return qenVisualContext::dynamicCast(getVisualContext()); }
 
 void qenWindow::setTitle(const std::u16string& title) {
-  setTitle(igStringRef(qplat::utf16ToUtf8(title).c_str()));
-  if (m_window) m_window->setTitle(title);
+  const std::string text = qplat::utf16ToUtf8(title);
+  setTitle(igStringRef(text.c_str()));
+  if (m_display) m_display->setTitle(text.c_str());
 }
 
-std::u16string qenWindow::getTitle() const { return m_window ? m_window->getTitle() : u""; }
+std::u16string qenWindow::getTitle() const {
+  const char* title = igWin32Window::getTitle();
+  return qplat::utf8ToUtf16(title ? title : "");
+}
 
 void qenWindow::postClose() {
-  if (m_window) m_window->postClose();
+  if (igWin32Window::isOpen()) PostMessageA(getNativeHandle(), WM_CLOSE, 0, 0);
 }
 
 }  // namespace Zez::Qen

@@ -3,15 +3,20 @@
 // device and announce the new size. Registering the class makes the engine create it wherever
 // it would create its own window; the window instantiated last is the current one.
 //
-// The program's close requests and close signals still come through the platform window
-// opened alongside (open, isOpen, postClose).
+// When the program asks for it and a display exists, the window is shown there (a display
+// window under it) and its device draws with the display window's GL context; otherwise it
+// stays offscreen. A close request is the window-close message; a close signal (SIGINT,
+// SIGTERM) asks the window to close the same way.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/device/igWin32Window.h"
-#include "platform/window/Window.h"
+
+namespace qplat {
+class DisplayWindow;
+}
 
 namespace Zez::Qen {
 
@@ -27,6 +32,10 @@ class qenWindow : public igWin32Window {
   static bool cursorInWindow();
   // Puts the monitor of the window back to its own resolution.
   static void restoreDesktopResolution(HWND window);
+  // Whether windows opened from now on are shown on the display when there is one (the
+  // program's choice; off by default, so that tests stay offscreen).
+  static void setShowOnDisplay(bool show);
+  static bool getShowOnDisplay();
 
   void userInstantiate(bool flag) override;
   void userRelease() override;
@@ -38,11 +47,17 @@ class qenWindow : public igWin32Window {
   bool setVideoMode2(bool fullScreen, int32_t width, int32_t height, int32_t bitsPerPixel, int32_t refreshRate,
                      float gamma) override;
 
-  // Opens the engine window with its visual context and the platform window; false when
-  // either cannot be opened.
+  ~qenWindow() override;
+
+  // Opens the engine window with its visual context, and the display window when it is to be
+  // shown; false when either cannot be opened. Without a display, a full-screen mode opens only
+  // where qplat::Window::fullScreenAllowed says so.
   using igWin32Window::open;
   bool open(int32_t x, int32_t y, int32_t width, int32_t height, bool fullScreen);
-  // Handles pending close requests and messages first, so a closed window answers false.
+  // The device goes first, then the window and its display window.
+  void close() override;
+  // Handles a pending close signal, the display's events and the posted messages first, so a
+  // closed window answers false.
   bool isOpen();
   bool getFullScreenState() const { return _fullScreen; }
   using igWin32Window::setPosition;
@@ -55,10 +70,12 @@ class qenWindow : public igWin32Window {
   std::u16string getTitle() const;
   // The window-close message: the window closes when it next handles its events.
   void postClose();
-  qplat::Window* getPlatformWindow() { return m_window.get(); }
+  // The display window the window is shown in, or null offscreen.
+  qplat::DisplayWindow* getDisplayWindow() const;
 
  private:
-  std::unique_ptr<qplat::Window> m_window;
+  bool openDisplay(bool withDevice);
+  std::unique_ptr<qplat::DisplayWindow> m_display;
 };
 
 }  // namespace Zez::Qen

@@ -8,11 +8,17 @@
 #include "Vexil/app/VexilResources.h"
 #include "Vexil/app/qenUberManager.h"
 #include "client/presentation/qenGraphicsPreferences.h"
+#include "platform/engine/gl/igGLBackend.h"
 #include "platform/os/CodePage.h"
 #include "platform/os/MessageBox.h"
 #include "platform/window/Window.h"
 
 namespace Zez::Qen {
+
+void useDisplayAndOpenGL() {
+  igGLBackend::install();
+  qenWindow::setShowOnDisplay(true);
+}
 
 void registerWindowClass() {
   qenWindow::getClassMetaSafe();

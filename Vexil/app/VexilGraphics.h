@@ -21,6 +21,11 @@ inline constexpr int32_t kFallbackPosition = 10;
 inline constexpr double kLowDetailVideoMemory = 170000000.0;
 inline constexpr const char* kWindowClassName = "igWin32WindowClass";
 
+// The program's display and device: the main window is shown when there is a display and draws
+// with OpenGL (the display window's context, or offscreen without a display); where no GL
+// context can be made it stays a null device. Runs that skip this (tests) stay offscreen and null.
+void useDisplayAndOpenGL();
+
 void registerWindowClass();
 void startPreferences(qenUberManager* app, qenVisualContext* context);
 

@@ -1,5 +1,9 @@
+// EGL stays in this file (outside unity batches): its platform header would otherwise bring
+// X11's macros along.
+#define EGL_NO_X11
 #include "platform/window/DisplayWindow.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <algorithm>
@@ -9,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/device/igWin32Window.h"
+#include "platform/engine/gl/igGLBackend.h"
 #include "platform/os/BufferedKeyboard.h"
 #include "platform/os/Clipboard.h"
 #include "platform/os/CodePage.h"
@@ -20,7 +25,13 @@ namespace {
 std::mutex g_windowsLock;
 std::vector<DisplayWindow*> g_windows;
 
-bool startVideo() { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+bool startVideo() {
+  // On X11, SDL's GL contexts come from GLX by default; a GLX context cannot be made current on
+  // a thread that has had the offscreen EGL context current. Through EGL both take turns.
+  // (The environment variable still decides when set.)
+  SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
 
 void installClipboard() {
   ClipboardBackend backend;
@@ -38,11 +49,37 @@ void installClipboard() {
 
 }  // namespace
 
+class DisplayWindow::GLSurface : public Zez::igGLSurface {
+ public:
+  GLSurface(SDL_Window* window, SDL_GLContext context) : m_window(window), m_context(context) {}
+  ~GLSurface() override {
+    SDL_GL_MakeCurrent(m_window, nullptr);
+    SDL_GL_DeleteContext(m_context);
+  }
+  bool makeCurrent() override {
+    if (eglGetCurrentContext() == static_cast<EGLContext>(m_context)) return true;
+    // SDL skips the call when it believes its context is still current, which it is not once
+    // the offscreen context had a turn: let go first.
+    SDL_GL_MakeCurrent(m_window, nullptr);
+    return SDL_GL_MakeCurrent(m_window, m_context) == 0;
+  }
+  void swapBuffers() override { SDL_GL_SwapWindow(m_window); }
+  void getDrawableSize(int32_t& width, int32_t& height) const override {
+    SDL_GL_GetDrawableSize(m_window, &width, &height);
+  }
+
+ private:
+  SDL_Window* m_window;
+  SDL_GLContext m_context;
+};
+
 bool DisplayWindow::displayAvailable() {
   if (!startVideo()) return false;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return true;
 }
+
+const char* DisplayWindow::lastError() { return SDL_GetError(); }
 
 DisplayWindow::DisplayWindow(Zez::igWin32Window* engineWindow) : m_engine(engineWindow) {}
 
@@ -57,6 +94,9 @@ bool DisplayWindow::open() {
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   int32_t width = 0, height = 0;
   m_engine->getSize(width, height);
   const char* title = m_engine->getTitle() ? m_engine->getTitle() : "";
@@ -86,11 +126,24 @@ void DisplayWindow::close() {
   }
   if (m_engine && GetForegroundWindow() == m_engine->getNativeHandle()) setForegroundWindow(nullptr);
   setClipboardBackend({});
+  if (m_gl && Zez::igGLBackend::getWindowSurface() == m_gl.get()) Zez::igGLBackend::setWindowSurface(nullptr);
+  m_gl.reset();
   SDL_DestroyWindow(m_window);
   m_window = nullptr;
   if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   m_videoStarted = false;
 }
+
+Zez::igGLSurface* DisplayWindow::createGLSurface() {
+  if (m_gl || !m_window) return m_gl.get();
+  Zez::igGLBackend::releaseOffscreenContext();
+  SDL_GLContext context = SDL_GL_CreateContext(m_window);
+  if (!context) return nullptr;
+  m_gl = std::make_unique<GLSurface>(m_window, context);
+  return m_gl.get();
+}
+
+Zez::igGLSurface* DisplayWindow::getGLSurface() const { return m_gl.get(); }
 
 uint32_t DisplayWindow::getWindowId() const { return m_window ? SDL_GetWindowID(m_window) : 0; }
 
@@ -172,6 +225,14 @@ int32_t DisplayWindow::pump() {
   if (m_engine && m_engine->isOpen()) delivered += m_engine->pumpMessages();
   if (m_engine && !m_engine->isOpen()) close();
   return delivered;
+}
+
+void DisplayWindow::setTitle(const char* title) {
+  if (m_window) SDL_SetWindowTitle(m_window, title ? title : "");
+}
+
+void DisplayWindow::setPosition(int32_t x, int32_t y) {
+  if (m_window) SDL_SetWindowPosition(m_window, x, y);
 }
 
 bool DisplayWindow::setFullScreen(bool fullScreen, int32_t width, int32_t height, int32_t refreshRate) {

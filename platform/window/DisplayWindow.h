@@ -1,11 +1,13 @@
 #pragma once
 // The display window under the engine's window: an SDL window of the engine window's size and
-// title, made for OpenGL with an 8-bit stencil buffer requested (the GL context is made by the
-// visual context, not here). pump() translates the display's events into window messages,
+// title, made for OpenGL. On request it makes the window's GL 4.5 core context (through EGL, so
+// that it can take turns on the thread with the offscreen EGL context of the GL device) and
+// hands it to the device as a surface. pump() translates the display's events into window messages,
 // updates the key state and the buffered keyboard, and sends each message to the engine window
 // (its callback first, then its own handling); then it delivers the engine window's posted
 // messages. When the engine window closes, the display window goes with it.
 #include <cstdint>
+#include <memory>
 
 #include "platform/window/MessageTranslator.h"
 
@@ -14,7 +16,8 @@ struct SDL_Window;
 namespace Zez {
 inline namespace Core {
 class igWin32Window;
-}
+class igGLSurface;
+}  // namespace Core
 }  // namespace Zez
 
 namespace qplat {
@@ -24,6 +27,8 @@ class DisplayWindow {
   // Whether a display can be used (the video subsystem starts); without one, engine windows
   // stay offscreen.
   static bool displayAvailable();
+  // Why the display's last step failed (SDL's text).
+  static const char* lastError();
 
   explicit DisplayWindow(Zez::igWin32Window* engineWindow);
   ~DisplayWindow();
@@ -31,6 +36,7 @@ class DisplayWindow {
   DisplayWindow& operator=(const DisplayWindow&) = delete;
 
   bool open();
+  // Also ends the window's GL context: the devices made on it are to be gone first.
   void close();
   bool isOpen() const { return m_window != nullptr; }
   // Delivers the display's pending events and the posted messages; how many messages.
@@ -38,10 +44,17 @@ class DisplayWindow {
   // Delivers one translated message as pump does (tests and replays).
   intptr_t deliver(const WindowMessage& message);
 
+  // The window's GL context as a device surface, made at the first call; null when the window
+  // is not open or the context cannot be made (SDL's reason is logged by the caller).
+  Zez::igGLSurface* createGLSurface();
+  Zez::igGLSurface* getGLSurface() const;
+
   SDL_Window* getSdlWindow() const { return m_window; }
   uint32_t getWindowId() const;
   Zez::igWin32Window* getEngineWindow() const { return m_engine; }
   const TranslatorState& getTranslatorState() const { return m_state; }
+  void setTitle(const char* title);
+  void setPosition(int32_t x, int32_t y);
   // Full screen at the given size, or back to a window.
   bool setFullScreen(bool fullScreen, int32_t width, int32_t height, int32_t refreshRate);
 
@@ -52,7 +65,9 @@ class DisplayWindow {
 
  private:
   Zez::igWin32Window* m_engine;
+  class GLSurface;
   SDL_Window* m_window = nullptr;
+  std::unique_ptr<GLSurface> m_gl;
   TranslatorState m_state;
   bool m_videoStarted = false;
 };

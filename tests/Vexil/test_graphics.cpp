@@ -104,7 +104,7 @@ TEST_F(GraphicsStartUp, FailedModesFallBackToTheWindowSizeThenToTheDefault) {
   auto first = startGraphics(app.get(), context.get());
   ASSERT_TRUE(first.window);
   EXPECT_FALSE(prefs->_fullScreen);
-  EXPECT_EQ(qenWindow::getInstance()->getPlatformWindow()->getPlacement().width, 800);
+  EXPECT_EQ(qenWindow::getInstance()->_width, 800);
 
   prefs->_fullScreen = true;
   prefs->_windowWidth = -5;  // not repaired, and no window opens at it
@@ -121,7 +121,7 @@ TEST_F(GraphicsStartUp, EmptySizesAreRepairedWithAWarning) {
   EXPECT_TRUE(LogCapture::contains("Invalid window size 0x768. Using default 1024x768 size instead."))
       << LogCapture::dump();
   EXPECT_EQ(prefs->_windowWidth, 1024);
-  EXPECT_EQ(started.window->getPlatformWindow()->getPlacement().x, 10);
+  EXPECT_EQ(started.window->_x, 10);
 }
 
 TEST_F(GraphicsStartUp, DetailLevelFromTheVideoMemory) {

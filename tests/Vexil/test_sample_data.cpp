@@ -44,9 +44,8 @@ std::string g_sampleTitlePath;
 
 void recordSampleWindowTitle(const char*, const char*) {
   Zez::Qen::qenWindow* window = Zez::Qen::qenWindow::getInstance();
-  qplat::Window* platform = window ? window->getPlatformWindow() : nullptr;
-  if (!platform || platform->getTitle().empty()) return;
-  std::ofstream(g_sampleTitlePath, std::ios::trunc) << qplat::utf16ToUtf8(platform->getTitle());
+  if (!window || window->getTitle().empty()) return;
+  std::ofstream(g_sampleTitlePath, std::ios::trunc) << qplat::utf16ToUtf8(window->getTitle());
 }
 
 void prepareSampleRun(const std::string& folder) {

@@ -14,9 +14,14 @@
 #include "ModelBase/shared/SharedObjectManager.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "ModelBase/shared/qenSharedObject.h"
+#include "RenderKit/context/qenWindow.h"
+#include "Vexil/app/VexilGraphics.h"
 #include "Vexil/app/VexilStartup.h"
 #include "Vexil/app/qenUberManager.h"
+#include "platform/engine/device/igVisualBackend.h"
+#include "platform/engine/device/igVisualContext.h"
 #include "tests/Vexil/ProgramRun.h"
+#include "tests/support/XvfbServer.h"
 
 namespace Zez::Qen {
 
@@ -90,6 +95,27 @@ pid_t startProgramWithRefusingObject(const std::string& folder, bool refuseRepla
   _exit(vexilMain(1, argv) & 0xff);
 }
 
+// A child run on a display: where its main window is, and which device draws it.
+std::string g_displayName;
+std::string g_displayTracePath;
+void traceDisplayStep(const char*, const char*) {
+  using namespace Zez::Qen;
+  qenWindow* window = qenWindow::getInstance();
+  if (!window || !window->igWin32Window::isOpen()) return;  // steps after the close do not count
+  Zez::igVisualContext* context = window->getVisualContext();
+  std::ofstream(g_displayTracePath, std::ios::trunc)
+      << (window->getDisplayWindow() ? "shown " : "offscreen ")
+      << (context && context->getBackend() ? context->getBackend()->getName() : "null");
+}
+void prepareDisplayRun(const std::string& folder) {
+  g_displayTracePath = folder + "/display.txt";
+  setenv("DISPLAY", g_displayName.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("LP_NUM_THREADS", "0", 0);
+  Zez::Qen::setUberTrace(traceDisplayStep);
+  Zez::Qen::useDisplayAndOpenGL();
+}
+
 }  // namespace
 
 TEST(ProgramStart, WithoutTheMainIniFileExitsMinusOneAndWritesNothing) {
@@ -124,6 +150,31 @@ TEST(ProgramStart, StaticDataThatFailsExitsOne) {
   dir.write("corsa.ini", ini);
   EXPECT_EQ(waitExit(startProgram(dir.path(), {})), 1);
   EXPECT_EQ(countOf(readLog(dir.path()), "Failed to initialize nuggets"), 1u);
+}
+
+TEST(ProgramStart, OnADisplayTheWindowIsShownDrawnWithOpenGLAndClosedBySigterm) {
+  if (!testXvfb::onPath("Xvfb")) GTEST_SKIP() << "no Xvfb on this machine (scripts/setup installs it)";
+  testXvfb::XvfbServer server;
+  ASSERT_TRUE(server.start()) << "Xvfb did not start";
+  g_displayName = server.display();
+  LowerCaseDir dir;
+  dir.write("corsa.ini", kStartupBaseIni);
+  const pid_t child = startProgram(dir.path(), {}, prepareDisplayRun);
+  ASSERT_GT(child, 0);
+  const std::string tracePath = dir.file("display.txt");
+  bool started = false;
+  for (int i = 0; i < 600 && !started; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    started = countOf(readLog(dir.path()), "Prefs video card") > 0 && std::filesystem::exists(tracePath);
+  }
+  // A few frames drawn and shown before the signal.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  kill(child, SIGTERM);
+  EXPECT_TRUE(started);
+  EXPECT_EQ(waitExit(child), 0) << readLog(dir.path());
+  const std::string trace = vexil_program_run::readFile(tracePath);
+  if (trace == "shown null") GTEST_SKIP() << "no OpenGL 4.5 context on the display";
+  EXPECT_EQ(trace, "shown OpenGL") << readLog(dir.path());
 }
 
 TEST(ProgramStart, HeadlessRunStopsInOrderOnSigterm) {

@@ -199,7 +199,7 @@ struct igGLBackend::Impl {
   struct Program {
     GLuint id = 0;
     GLint modelViewProjection = -1, textureMatrix = -1, materialColor = -1, texturing = -1, textureFunction = -1,
-          alphaTest = -1;
+          alphaTest = -1, floatConstants = -1;
     GLint textures[4] = {-1, -1, -1, -1};
   };
   struct FactoryProgram {
@@ -215,11 +215,13 @@ struct igGLBackend::Impl {
     GLenum internalFormat = GL_RGBA8;
     GLint minFilter = -1, magFilter = -1, wrapS = -1, wrapT = -1;
     float anisotropy = -1.0f;
+    bool cube = false;
   };
   struct Target {
     GLuint framebuffer = 0;
     GLuint depthStencil = 0;
     GLuint texture = 0;  // the texture it was made over
+    int32_t face = -1;   // of a cube texture, or -1
     int32_t width = 0, height = 0;
   };
   // The window's picture: colour and depth-stencil renderbuffers, plus a single-sample copy.
@@ -300,8 +302,12 @@ struct igGLBackend::Impl {
     if (changed(static_cast<Key>(kTexture0 + unit), id)) glBindTextureUnit(static_cast<GLuint>(unit), id);
   }
 
+  // The window surface the device was made on (null: the offscreen context).
+  igGLSurface* surface = nullptr;
+  bool makeCurrent() const { return igGLContext::makeCurrent(surface); }
+
   ~Impl() {
-    if (!igGLContext::makeCurrent()) return;
+    if (!makeCurrent()) return;
     // Objects still bound are only deleted when unbound: let go of them first.
     glUseProgram(0);
     glBindVertexArray(0);
@@ -370,6 +376,7 @@ struct igGLBackend::Impl {
     p.texturing = glGetUniformLocation(p.id, "igTexturing");
     p.textureFunction = glGetUniformLocation(p.id, "igTextureFunction");
     p.alphaTest = glGetUniformLocation(p.id, "igAlphaTest");
+    p.floatConstants = glGetUniformLocation(p.id, "igFloatConstants");
     for (int32_t i = 0; i < 4; ++i) {
       const std::string name = "igTexture" + std::to_string(i);
       p.textures[i] = glGetUniformLocation(p.id, name.c_str());
@@ -408,8 +415,49 @@ struct igGLBackend::Impl {
     auto found = textures.find(handle);
     if (found != textures.end()) return &found->second;
     Texture t;
-    if (!upload(attr->getImage(0), t)) return nullptr;
+    const bool uploaded = igTextureCubeAttr::dynamicCast(attr) ? uploadCube(attr, t) : upload(attr->getImage(0), t);
+    if (!uploaded) return nullptr;
     return &textures.emplace(handle, t).first->second;
+  }
+
+  // Six square faces of one size and format, in the device's face order (+X, -X, +Y, -Y, +Z,
+  // -Z), which GL shares. Their rows are not turned: a cube face's first row is its top in both
+  // conventions.
+  bool uploadCube(igTextureAttr* attr, Texture& t) {
+    const igImage* first = attr->getImage(0);
+    if (!first || !first->isConsistent() || first->getWidth() <= 0 || first->getWidth() != first->getHeight())
+      return false;
+    const int32_t format = first->getFormat();
+    const bool compressed = igImage::isCompressed(format);
+    if (!compressed && format != IG_IMAGE_FORMAT_RGB_888 && format != IG_IMAGE_FORMAT_RGBA_8888) return false;
+    t.width = t.height = first->getWidth();
+    t.levels = std::max(1, first->getMipLevelCount());
+    t.cube = true;
+    t.internalFormat = compressed ? igGLBackendTables::compressedFormat(format)
+                                  : (format == IG_IMAGE_FORMAT_RGB_888 ? GL_RGB8 : GL_RGBA8);
+    for (int32_t face = 1; face < igTextureCubeAttr::kFaces; ++face) {
+      const igImage* image = attr->getImage(face);
+      if (!image || !image->isConsistent() || image->getFormat() != format || image->getWidth() != t.width ||
+          image->getHeight() != t.height || std::max(1, image->getMipLevelCount()) != t.levels)
+        return false;
+    }
+    glCreateTextures(GL_TEXTURE_CUBE_MAP, 1, &t.id);
+    glTextureStorage2D(t.id, t.levels, t.internalFormat, t.width, t.height);
+    glTextureParameteri(t.id, GL_TEXTURE_MAX_LEVEL, t.levels - 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int32_t face = 0; face < igTextureCubeAttr::kFaces; ++face) {
+      const igImage* image = attr->getImage(face);
+      for (int32_t l = 0; l < t.levels; ++l) {
+        const int32_t w = image->getLevelWidth(l), h = image->getLevelHeight(l);
+        const auto size = static_cast<GLsizei>(image->getLevelSize(l));
+        if (compressed)
+          glCompressedTextureSubImage3D(t.id, l, 0, 0, face, w, h, 1, t.internalFormat, size, image->getLevelData(l));
+        else
+          glTextureSubImage3D(t.id, l, 0, 0, face, w, h, 1, format == IG_IMAGE_FORMAT_RGB_888 ? GL_BGR : GL_BGRA,
+                              GL_UNSIGNED_BYTE, image->getLevelData(l));
+      }
+    }
+    return true;
   }
 
   bool upload(const igImage* image, Texture& t) {
@@ -494,7 +542,7 @@ struct igGLBackend::Impl {
     boundFramebuffer = ~0u;
   }
 
-  static void windowSize(igVisualContext& context, int32_t& width, int32_t& height, int32_t& samples) {
+  void windowSize(igVisualContext& context, int32_t& width, int32_t& height, int32_t& samples) const {
     width = context.getViewport().width;
     height = context.getViewport().height;
     samples = 0;
@@ -506,7 +554,7 @@ struct igGLBackend::Impl {
       }
       if (p.multiSampleType >= 2) samples = static_cast<int32_t>(p.multiSampleType);
     }
-    if (igGLSurface* surface = igGLContext::getSurface()) surface->getDrawableSize(width, height);
+    if (surface) surface->getDrawableSize(width, height);
     width = std::max(width, 1);
     height = std::max(height, 1);
   }
@@ -556,13 +604,21 @@ struct igGLBackend::Impl {
     Texture* texture = textureFor(context, attr);
     if (!texture) return 0;
     Target& target = targets[attr->getTextureHandle()];
-    if (target.framebuffer && target.texture != texture->id) dropTarget(target);
+    const int32_t face = texture->cube ? std::clamp(destination->getCubeFace(), 0, igTextureCubeAttr::kFaces - 1) : -1;
+    if (target.framebuffer && (target.texture != texture->id || target.face != face)) {
+      if (boundFramebuffer == target.framebuffer) boundFramebuffer = ~0u;
+      dropTarget(target);
+    }
     if (!target.framebuffer) {
       target.texture = texture->id;
+      target.face = face;
       target.width = texture->width;
       target.height = texture->height;
       glCreateFramebuffers(1, &target.framebuffer);
-      glNamedFramebufferTexture(target.framebuffer, GL_COLOR_ATTACHMENT0, texture->id, 0);
+      if (face >= 0)
+        glNamedFramebufferTextureLayer(target.framebuffer, GL_COLOR_ATTACHMENT0, texture->id, 0, face);
+      else
+        glNamedFramebufferTexture(target.framebuffer, GL_COLOR_ATTACHMENT0, texture->id, 0);
       if (destination->getDepthBits() > 0 || destination->getStencilBits() > 0) {
         glCreateRenderbuffers(1, &target.depthStencil);
         glNamedRenderbufferStorage(target.depthStencil, GL_DEPTH24_STENCIL8, target.width, target.height);
@@ -740,6 +796,8 @@ void igGLBackend::install() { igVisualContext::setBackendFactory(&igGLBackendFac
 
 void igGLBackend::setWindowSurface(igGLSurface* surface) { igGLContext::setSurface(surface); }
 
+igGLSurface* igGLBackend::getWindowSurface() { return igGLContext::getSurface(); }
+
 void igGLBackend::releaseOffscreenContext() { igGLContext::releaseOffscreen(); }
 
 const std::string& igGLBackend::getUnavailableReason() { return igGLBackendFactory::g_reason; }
@@ -749,7 +807,8 @@ igGLBackend::igGLBackend() : m(std::make_unique<Impl>()) {}
 igGLBackend::~igGLBackend() = default;
 
 std::unique_ptr<igGLBackend> igGLBackend::create() {
-  if (!igGLContext::makeCurrent()) {
+  igGLSurface* surface = igGLContext::getSurface();
+  if (!igGLContext::makeCurrent(surface)) {
     igGLBackendFactory::g_reason = igGLContext::getFailure();
     if (igGLBackendFactory::g_reason.empty()) igGLBackendFactory::g_reason = "the GL context cannot be made current";
     return nullptr;
@@ -763,6 +822,7 @@ std::unique_ptr<igGLBackend> igGLBackend::create() {
   }
   std::unique_ptr<igGLBackend> backend(new igGLBackend());
   Impl& m = *backend->m;
+  m.surface = surface;
   using namespace igGLBackendTables;
   if (!m.link(m.builtIn, kVertexSource, kFragmentSource, "device") ||
       !m.link(m.present, kPresentVertexSource, kPresentFragmentSource, "present")) {
@@ -807,7 +867,7 @@ void igGLBackend::describe(igDeviceProfile& profile) const {
 }
 
 bool igGLBackend::beginFrame(igVisualContext&) {
-  if (!igGLContext::makeCurrent()) return false;
+  if (!m->makeCurrent()) return false;
   // Another device of the process may have drawn in between.
   glBindVertexArray(m->vertexArray);
   m->boundFramebuffer = ~0u;
@@ -816,11 +876,11 @@ bool igGLBackend::beginFrame(igVisualContext&) {
 }
 
 void igGLBackend::endFrame(igVisualContext& context) {
-  if (!igGLContext::makeCurrent()) return;
+  if (!m->makeCurrent()) return;
   Impl& d = *m;
   const GLuint picture = d.resolvedWindow(context);
   (void)picture;
-  igGLSurface* surface = igGLContext::getSurface();
+  igGLSurface* surface = d.surface;
   int32_t width = d.window.width, height = d.window.height;
   if (surface) {
     surface->getDrawableSize(width, height);
@@ -873,7 +933,7 @@ void igGLBackend::endFrame(igVisualContext& context) {
 }
 
 void igGLBackend::clear(igVisualContext& context, uint32_t mask, const igVec4f& color, float depth, int32_t stencil) {
-  if (!igGLContext::makeCurrent()) return;
+  if (!m->makeCurrent()) return;
   Impl& d = *m;
   int32_t width = 0, height = 0;
   const GLuint framebuffer = d.framebufferFor(context, context.getRenderDestination(), width, height);
@@ -908,7 +968,7 @@ void igGLBackend::clear(igVisualContext& context, uint32_t mask, const igVec4f& 
 }
 
 void igGLBackend::draw(igVisualContext& context, const igGeometryAttr& geometry) {
-  if (!igGLContext::makeCurrent()) return;
+  if (!m->makeCurrent()) return;
   Impl& d = *m;
   const igVertexArray* va = geometry.getVertexArray();
   const int32_t type = geometry.getPrimitiveType();
@@ -943,6 +1003,15 @@ void igGLBackend::draw(igVisualContext& context, const igGeometryAttr& geometry)
     const uint32_t c = context.getColor();
     glProgramUniform4f(program->id, program->materialColor, float((c >> 16) & 0xFF) / 255.0f,
                        float((c >> 8) & 0xFF) / 255.0f, float(c & 0xFF) / 255.0f, float(c >> 24) / 255.0f);
+  }
+  // The vertex pipeline's float constants (the game's lighting coefficients and the like), for
+  // a program that declares them as `uniform vec4 igFloatConstants[32]`.
+  if (program->floatConstants >= 0) {
+    static_assert(sizeof(igVec4f) == 4 * sizeof(float), "constants are sent as packed vec4s");
+    std::array<igVec4f, igVisualContext::kFloatConstantUnits> constants;
+    for (int32_t i = 0; i < igVisualContext::kFloatConstantUnits; ++i)
+      constants[size_t(i)] = context.getFloatConstant(i);
+    glProgramUniform4fv(program->id, program->floatConstants, igVisualContext::kFloatConstantUnits, &constants[0].x);
   }
   if (program->alphaTest >= 0) {
     const bool test = context.getState(IG_STATE_ALPHA_TEST) != 0;
@@ -1009,7 +1078,7 @@ void igGLBackend::draw(igVisualContext& context, const igGeometryAttr& geometry)
 }
 
 void igGLBackend::forgetTexture(int32_t handle) {
-  if (!igGLContext::makeCurrent()) return;
+  if (!m->makeCurrent()) return;
   auto target = m->targets.find(handle);
   if (target != m->targets.end()) {
     if (m->boundFramebuffer == target->second.framebuffer) m->boundFramebuffer = ~0u;
@@ -1024,7 +1093,7 @@ void igGLBackend::forgetTexture(int32_t handle) {
 
 bool igGLBackend::resizeDestination(igVisualContext& context, igRenderDestinationAttr* destination, int32_t width,
                                     int32_t height) {
-  if (!igGLContext::makeCurrent()) return false;
+  if (!m->makeCurrent()) return false;
   if (!destination || destination->getDestinationKind() != igRenderDestinationAttr::kTexture)
     return true;  // the window's picture follows the presentation parameters at its next use
   igTextureAttr* attr = destination->getTexture();
@@ -1032,7 +1101,8 @@ bool igGLBackend::resizeDestination(igVisualContext& context, igRenderDestinatio
   const int32_t handle = attr->getTextureHandle();
   forgetTexture(handle);
   Impl::Texture t;
-  glCreateTextures(GL_TEXTURE_2D, 1, &t.id);
+  t.cube = igTextureCubeAttr::dynamicCast(attr) != nullptr;
+  glCreateTextures(t.cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D, 1, &t.id);
   const igImage* image = attr->getImage(0);
   t.internalFormat = image && image->getFormat() == IG_IMAGE_FORMAT_RGB_888 ? GL_RGB8 : GL_RGBA8;
   t.width = width;
@@ -1044,7 +1114,7 @@ bool igGLBackend::resizeDestination(igVisualContext& context, igRenderDestinatio
 
 bool igGLBackend::readPixels(igVisualContext& context, igRenderDestinationAttr* destination, igImage* image, int32_t x,
                              int32_t y, int32_t width, int32_t height) {
-  if (!image || !igGLContext::makeCurrent()) return false;
+  if (!image || !m->makeCurrent()) return false;
   Impl& d = *m;
   int32_t fullWidth = 0, fullHeight = 0;
   GLuint framebuffer = d.framebufferFor(context, destination, fullWidth, fullHeight);
@@ -1072,7 +1142,7 @@ bool igGLBackend::readPixels(igVisualContext& context, igRenderDestinationAttr* 
 
 bool igGLBackend::copyToTexture(igVisualContext& context, igRenderDestinationAttr* destination,
                                 igTextureAttr* texture) {
-  if (!texture || !igGLContext::makeCurrent()) return false;
+  if (!texture || !m->makeCurrent()) return false;
   Impl& d = *m;
   if (destination && destination->getTexture() == texture &&
       destination->getDestinationKind() == igRenderDestinationAttr::kTexture)
@@ -1093,7 +1163,7 @@ bool igGLBackend::copyToTexture(igVisualContext& context, igRenderDestinationAtt
 }
 
 bool igGLBackend::readPresented(igImage* image) {
-  if (!image || !m->hasPresented || !igGLContext::makeCurrent()) return false;
+  if (!image || !m->hasPresented || !m->makeCurrent()) return false;
   image->setFormat(IG_IMAGE_FORMAT_RGBA_8888);
   image->setWidth(m->presentedWidth);
   image->setHeight(m->presentedHeight);

@@ -43,10 +43,12 @@ class igGLBackend : public igVisualBackend {
 
   // Makes OpenGL the device of every window opened from now on (igVisualContext's factory).
   static void install();
-  // The window surface new backends draw to; null draws offscreen (EGL surfaceless). Devices
-  // made on the other context are to be dropped first.
+  // The window surface new backends draw to; null draws offscreen (EGL surfaceless). A device
+  // keeps the context it was made on, so a surface is to outlive the devices made on it.
   static void setWindowSurface(igGLSurface* surface);
+  static igGLSurface* getWindowSurface();
   // Leaves the offscreen context current on no thread: call before making a window's context.
+  // (It is made first if it was not, which keeps the driver loaded for the process.)
   static void releaseOffscreenContext();
   // A device over the process's GL context, or null when no context can be made (the reason
   // is then in getUnavailableReason).

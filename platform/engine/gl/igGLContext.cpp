@@ -69,8 +69,8 @@ igGLSurface* g_surface = nullptr;
 
 }  // namespace igGLContextState
 
-bool igGLContext::makeCurrent() {
-  if (igGLContextState::g_surface) return igGLContextState::g_surface->makeCurrent();
+bool igGLContext::makeCurrent(igGLSurface* surface) {
+  if (surface) return surface->makeCurrent();
   igGLContextState::Offscreen& o = igGLContextState::offscreen();
   if (!o.tried) o.create();
   if (o.context == EGL_NO_CONTEXT) return false;
@@ -88,6 +88,10 @@ void igGLContext::setSurface(igGLSurface* surface) { igGLContextState::g_surface
 
 void igGLContext::releaseOffscreen() {
   igGLContextState::Offscreen& o = igGLContextState::offscreen();
+  // Made if it was not: while its display stays open, the driver stays loaded, and the blocks
+  // it keeps after a window's display is terminated stay reachable (LeakSanitizer would report
+  // them at exit once the driver is unloaded).
+  if (!o.tried) o.create();
   // Whatever API is bound now (a window library may have bound another one).
   if (o.context != EGL_NO_CONTEXT) eglMakeCurrent(o.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
 }

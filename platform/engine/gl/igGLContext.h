@@ -1,7 +1,7 @@
 #pragma once
-// The process's GL context (one for every device, so their objects can be shared): the display
-// window's surface when one is installed, else a GL 4.5 core context of EGL's surfaceless
-// platform, made on first use and kept until the process ends. Main thread only.
+// The process's GL contexts: a display window's surface (installed by the window layer), and a
+// GL 4.5 core context of EGL's surfaceless platform, made on first use and kept until the
+// process ends. Each device stays on the context it was made on. Main thread only.
 #include <string>
 
 namespace Zez {
@@ -10,15 +10,16 @@ inline namespace Core {
 class igGLSurface;
 
 struct igGLContext {
-  // Makes the context current, creating it first when needed; false when none can be made
-  // (the reason is kept).
-  static bool makeCurrent();
+  // Makes the window surface's context current, or with null the offscreen one (created first
+  // when needed); false when it cannot be made (the offscreen reason is kept).
+  static bool makeCurrent(igGLSurface* surface);
   static const std::string& getFailure();
-  // The window surface in use, or null for the offscreen context.
+  // The window surface new devices are made on, or null for the offscreen context.
   static igGLSurface* getSurface();
   static void setSurface(igGLSurface* surface);
-  // Leaves the offscreen context, so that another API's context can be made current on this
-  // thread (a thread holds one API's context at a time).
+  // Leaves the offscreen context, so that a window's context can be made current on this
+  // thread. The offscreen context is made first if it was not, which keeps the driver loaded
+  // for the rest of the process.
   static void releaseOffscreen();
 };
 

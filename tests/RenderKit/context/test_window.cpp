@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,11 +7,19 @@
 #include "RenderKit/RenderKitLibrary.h"
 #include "RenderKit/context/qenVisualContext.h"
 #include "RenderKit/context/qenWindow.h"
+#include "platform/engine/gl/igGLBackend.h"
+#include "platform/engine/image/igImage.h"
+#include "platform/window/DisplayWindow.h"
+#include "platform/window/Window.h"
 #include "tests/RenderKit/RenderKitTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/XvfbServer.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
+
+// The display library's session-bus client keeps an allocation for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 namespace {
 
@@ -65,7 +74,6 @@ TEST(qenWindowTest, VideoModeChangesAnnounceTheResetFirstAndTheSizeOnlyAfterSucc
   EXPECT_EQ(width, 1024);
   EXPECT_EQ(height, 768);
   EXPECT_EQ(context->getPresentParameters().backBufferHeight, 768);
-  EXPECT_EQ(window->getPlatformWindow()->getPlacement().width, 1024);
 
   // A device that cannot be reset keeps the old mode; only the reset was announced.
   recorded.messages().clear();
@@ -93,4 +101,82 @@ TEST(qenWindowTest, AnOffscreenWindowIsNeverVisibleNorUnderTheCursor) {
   EXPECT_FALSE(qenWindow::cursorInWindow());
   window = nullptr;
   EXPECT_FALSE(qenWindow::cursorInWindow());
+}
+
+TEST(qenWindowTest, ACloseRequestOrACloseSignalClosesTheWindowAtItsNextCheck) {
+  for (const bool bySignal : {false, true}) {
+    igSmartPointer<qenWindow> window = openWindow(320, 200);
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->isOpen());
+    if (bySignal)
+      qplat::raiseCloseSignal();
+    else
+      window->postClose();
+    EXPECT_TRUE(window->igWin32Window::isOpen()) << bySignal;  // only asked so far
+    EXPECT_FALSE(window->isOpen()) << bySignal;
+    EXPECT_EQ(window->getVisualContext(), nullptr);
+    qplat::resetCloseSignal();
+  }
+}
+
+namespace qenWindowTest {
+
+struct ShownScope {
+  igVisualBackendFactory factory = igVisualContext::getBackendFactory();
+  ShownScope() {
+    igGLBackend::install();
+    qenWindow::setShowOnDisplay(true);
+  }
+  ~ShownScope() {
+    qenWindow::setShowOnDisplay(false);
+    igVisualContext::setBackendFactory(factory);
+  }
+};
+
+}  // namespace qenWindowTest
+
+// The program's window on a display: shown there, drawing with the display window's GL context,
+// and gone with its context when it closes.
+TEST(qenWindowTest, AShownWindowDrawsWithItsDisplayWindowsContextUntilItCloses) {
+  if (!testXvfb::onPath("Xvfb")) GTEST_SKIP() << "no Xvfb on this machine (scripts/setup installs it)";
+  setenv("LP_NUM_THREADS", "0", 0);  // no rasteriser threads left at exit
+  testXvfb::XvfbServer server;
+  ASSERT_TRUE(server.start()) << "Xvfb did not start";
+  testXvfb::DisplayScope display(server.display());
+  qenWindowTest::ShownScope shown;
+  {
+    igSmartPointer<qenWindow> window = openWindow(64, 48);
+    ASSERT_TRUE(window);
+    qplat::DisplayWindow* onDisplay = window->getDisplayWindow();
+    ASSERT_NE(onDisplay, nullptr);
+    ASSERT_NE(onDisplay->getGLSurface(), nullptr) << qplat::DisplayWindow::lastError();
+    EXPECT_EQ(igGLBackend::getWindowSurface(), onDisplay->getGLSurface());
+    qenVisualContext* context = window->getQenVisualContext();
+    ASSERT_NE(context->getBackend(), nullptr);
+    EXPECT_STREQ(context->getBackend()->getName(), "OpenGL");
+    EXPECT_TRUE(window->isVisible());
+
+    window->setTitle(u"Sh\u00f6wn");
+    EXPECT_EQ(window->getTitle(), u"Sh\u00f6wn");
+    EXPECT_STREQ(SDL_GetWindowTitle(onDisplay->getSdlWindow()), "Sh\xC3\xB6wn");
+
+    ASSERT_TRUE(context->beginDraw());
+    context->setClearColor({0.0f, 0.5f, 1.0f, 1.0f});
+    EXPECT_TRUE(context->clear(IG_CLEAR_COLOR));
+    context->endDraw();
+    auto image = igSmartPointer<igImage>::adopt(igImage::_instantiate());
+    ASSERT_TRUE(context->getBackend()->readPixels(*context, nullptr, image.get(), 0, 0, 64, 48));
+    uint8_t bgra[4] = {};
+    ASSERT_TRUE(image->getPixel(63, 47, bgra));
+    EXPECT_EQ(bgra[0], 255);
+    EXPECT_EQ(bgra[2], 0);
+
+    // A close signal closes the window and its display window, and the device goes first.
+    qplat::raiseCloseSignal();
+    EXPECT_FALSE(window->isOpen());
+    qplat::resetCloseSignal();
+    EXPECT_EQ(window->getDisplayWindow(), nullptr);
+    EXPECT_EQ(igGLBackend::getWindowSurface(), nullptr);
+  }
+  SDL_Quit();
 }

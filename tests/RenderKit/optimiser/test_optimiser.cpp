@@ -355,6 +355,7 @@ TEST(OptimiserFramework, RunOverATranslatedWhiteGraph) {
 }
 
 TEST(OptimiserFramework, UnknownClassGivesNoOptimiser) {
+  libRenderKit_arkRegister();  // the game's passes, whichever test runs first
   OptimiserScope scope;
   initGraphicsTools();
   EXPECT_EQ(initOptByName("noSuchPass").get(), nullptr);

@@ -18,8 +18,7 @@
 #include "platform/os/Clipboard.h"
 #include "platform/window/DisplayWindow.h"
 #include "platform/window/WindowServices.h"
-
-extern char** environ;
+#include "tests/support/XvfbServer.h"
 
 // The display library's session-bus client keeps an allocation for the life of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
@@ -27,65 +26,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 namespace {
 
 using namespace Zez;
-
-bool onPath(const char* program) {
-  const char* path = std::getenv("PATH");
-  std::string dirs = path ? path : "/usr/bin:/bin";
-  size_t start = 0;
-  while (start <= dirs.size()) {
-    const size_t end = dirs.find(':', start);
-    const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return false;
-}
-
-// A private X server for this test, stopped (by its own process id) at the end.
-class XvfbServer {
- public:
-  bool start() {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      const int number = 90 + static_cast<int>((getpid() + attempt * 7) % 400);
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-      if (access(socket.c_str(), F_OK) == 0) continue;
-      display_ = ":" + std::to_string(number);
-      std::vector<std::string> args = {"Xvfb", display_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      posix_spawn_file_actions_t actions;
-      posix_spawn_file_actions_init(&actions);
-      posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-      const int rc = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
-      posix_spawn_file_actions_destroy(&actions);
-      if (rc != 0) return false;
-      for (int i = 0; i < 100; ++i) {
-        if (access(socket.c_str(), F_OK) == 0) return true;
-        int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) break;  // could not take that display
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      stop();
-    }
-    return false;
-  }
-  void stop() {
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      int status = 0;
-      waitpid(pid_, &status, 0);
-      pid_ = 0;
-    }
-  }
-  ~XvfbServer() { stop(); }
-  const std::string& display() const { return display_; }
-
- private:
-  pid_t pid_ = 0;
-  std::string display_;
-};
+using testXvfb::onPath;
+using testXvfb::XvfbServer;
 
 struct Seen {
   uint32_t message;

@@ -445,6 +445,126 @@ void main() { fragColor = vec4(RED, 0.0, 1.0, 1.0); }
   context->setShaderFactory(nullptr);
 }
 
+TEST_F(GLTest, CubeTexturesSampleTheirSixFacesAndTakeDrawsIntoOneFace) {
+  // Face colours in the device's face order; +Y has a white top row (its first row).
+  const uint32_t faces[6] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u, 0xFF00FFFFu, 0xFFFF00FFu};
+  auto cube = igSmartPointer<igTextureCubeAttr>::adopt(igTextureCubeAttr::_instantiate());
+  for (int32_t face = 0; face < 6; ++face)
+    cube->setImage(
+        makeImage(4, 4, [&](int32_t, int32_t y) { return face == 2 && y == 0 ? 0xFFFFFFFFu : faces[face]; }).get(),
+        face);
+  cube->setMagnificationFilter(0);
+  cube->setMinificationFilter(0);
+  const char* xml = R"(<factories>
+    <program><name>look</name>
+      <vertex>#version 450 core
+layout(location = 0) in vec3 igPosition;
+uniform mat4 igModelViewProjection;
+void main() { gl_Position = vec4(igPosition, 1.0) * igModelViewProjection; }
+      </vertex>
+      <fragment>#version 450 core
+uniform samplerCube igTexture0;
+out vec4 fragColor;
+void main() { fragColor = texture(igTexture0, DIRECTION); }
+      </fragment>
+    </program>
+    <factory><name>look</name><pass><program>look</program><define>DIRECTION vec3(1.0, 0.0, 0.0)</define></pass></factory>
+  </factories>)";
+  auto list = igSmartPointer<igObjectList>::adopt(igObjectList::_instantiate());
+  ASSERT_TRUE(qenShaderManager::readFactoryList(xml, list.get(), "test"));
+  auto* look = qenShaderFactory::dynamicCast(list->get(0));
+  ASSERT_TRUE(look);
+  context->bindTexture(0, cube.get());
+  context->setShaderFactory(look, 0);
+  const auto shown = [&](const char* direction) {
+    look->define("DIRECTION", direction);
+    look->configure(nullptr);
+    clearTo({0, 0, 0, 1});
+    drawQuad(0, 0, kSize, kSize);
+    uint8_t bgra[4] = {};
+    readBack()->getPixel(kSize / 2, kSize / 2, bgra);
+    return Rgba{bgra[2], bgra[1], bgra[0], bgra[3]};
+  };
+  const struct {
+    const char* direction;
+    Rgba colour;
+  } looks[] = {{"vec3(1.0, 0.0, 0.0)", {255, 0, 0, 255}},
+               {"vec3(-1.0, 0.0, 0.0)", {0, 255, 0, 255}},
+               {"vec3(0.0, 1.0, 0.0)", {0, 0, 255, 255}},
+               {"vec3(0.0, -1.0, 0.0)", {255, 255, 0, 255}},
+               {"vec3(0.0, 0.0, 1.0)", {0, 255, 255, 255}},
+               {"vec3(0.0, 0.0, -1.0)", {255, 0, 255, 255}},
+               // +Y's first row lies towards -Z, as on the game's device.
+               {"vec3(0.0, 1.0, -0.95)", {255, 255, 255, 255}},
+               {"vec3(0.0, 1.0, 0.95)", {0, 0, 255, 255}}};
+  for (const auto& l : looks) {
+    const Rgba c = shown(l.direction);
+    EXPECT_EQ(c.r, l.colour.r) << l.direction;
+    EXPECT_EQ(c.g, l.colour.g) << l.direction;
+    EXPECT_EQ(c.b, l.colour.b) << l.direction;
+  }
+
+  // A destination over the cube's -X face: drawing there leaves the other faces alone.
+  auto destination = igSmartPointer<igRenderDestinationAttr>::adopt(igRenderDestinationAttr::_instantiate());
+  destination->setDestinationKind(igRenderDestinationAttr::kTexture);
+  destination->setWidth(4);
+  destination->setHeight(4);
+  destination->setTexture(cube.get());
+  destination->setCubeFace(1);
+  context->setShaderFactory(nullptr);
+  context->setRenderDestination(destination.get());
+  context->setViewport(0, 0, 4, 4);
+  clearTo({1, 1, 1, 1});
+  context->setRenderDestination(nullptr);
+  context->setViewport(0, 0, kSize, kSize);
+  context->setShaderFactory(look, 0);
+  const Rgba drawn = shown("vec3(-1.0, 0.0, 0.0)");
+  EXPECT_EQ(drawn.g, 255);
+  EXPECT_EQ(drawn.r, 255);
+  const Rgba untouched = shown("vec3(1.0, 0.0, 0.0)");
+  EXPECT_EQ(untouched.r, 255);
+  EXPECT_EQ(untouched.g, 0);
+  context->setShaderFactory(nullptr);
+  context->bindTexture(0, nullptr);
+}
+
+TEST_F(GLTest, FactoryProgramsReadTheFloatConstantsInForceAtEachDraw) {
+  const char* xml = R"(<factories>
+    <program><name>constants</name>
+      <vertex>#version 450 core
+layout(location = 0) in vec3 igPosition;
+uniform mat4 igModelViewProjection;
+void main() { gl_Position = vec4(igPosition, 1.0) * igModelViewProjection; }
+      </vertex>
+      <fragment>#version 450 core
+uniform vec4 igFloatConstants[32];
+out vec4 fragColor;
+void main() { fragColor = igFloatConstants[0] + igFloatConstants[31]; }
+      </fragment>
+    </program>
+    <factory><name>constants</name><pass><program>constants</program></pass></factory>
+  </factories>)";
+  auto list = igSmartPointer<igObjectList>::adopt(igObjectList::_instantiate());
+  ASSERT_TRUE(qenShaderManager::readFactoryList(xml, list.get(), "test"));
+  auto* factory = qenShaderFactory::dynamicCast(list->get(0));
+  ASSERT_TRUE(factory && factory->configure(nullptr));
+  context->setShaderFactory(factory, 0);
+  const struct {
+    igVec4f last;
+    Rgba shown;
+  } cases[] = {{{0, 0, 1, 1}, {255, 0, 255, 255}}, {{0, 1, 0, 1}, {255, 255, 0, 255}}};
+  context->setFloatConstant(0, {1, 0, 0, 0});
+  for (const auto& c : cases) {
+    context->setFloatConstant(31, c.last);
+    clearTo({0, 0, 0, 1});
+    drawQuad(0, 0, kSize, kSize);
+    EXPECT_TRUE(regionIs(readBack().get(), 0, 0, kSize, kSize, c.shown)) << c.shown.g;
+  }
+  context->setShaderFactory(nullptr);
+  context->setFloatConstant(0, {});
+  context->setFloatConstant(31, {});
+}
+
 TEST_F(GLTest, TheDeviceAnswersMultisamplingOnlyThroughSampleCounts) {
   const igDeviceProfile& profile = context->getDeviceProfile();
   EXPECT_EQ(profile.multisampleQualityLevels, 0u);
