@@ -105,7 +105,7 @@ TEST(RulesRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
         "_shipLevel:igIntMetaField", "_nation:igEnumMetaField", "_isPlayer:igBoolMetaField",
         "_controlType:igEnumMetaField", "_xpAwarded:igIntMetaField", "_makeUnrest:igBoolMetaField"}},
       {&qenStationInstance::getClassMetaSafe, "qenStationInstance", "igObject", true, {}},
-      {&qenOSShipView::getClassMetaSafe, "qenOSShipView", "qenShipView", true, {}},
+      {&qenOSShipView::getClassMetaSafe, "qenOSShipView", "qenShipView", false, {}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 
