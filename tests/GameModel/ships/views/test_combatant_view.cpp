@@ -578,3 +578,22 @@ TEST_F(ViewTest, RangesOfSpawnsFollowTheShipAndTheSailingMap) {
 }
 
 }  // namespace combatantViewTest
+
+namespace combatantViewTest {
+
+TEST_F(ViewTest, BatteryPositionsAreGivenAgainOnlyToAListOfTheRightLength) {
+  igSmartPointer<qenCombatantView> view = makeView();
+  EXPECT_FALSE(view->getHasCannons());
+  view->setBatteryPositions();
+  EXPECT_TRUE(view->getHasCannons()) << "the port battery is a cannon";
+
+  view->getBattery(0)->setPosition(nullptr);
+  view->getBatteries()->removeLast(true);
+  view->setBatteryPositions();
+  EXPECT_EQ(view->getBattery(0)->getPosition(), nullptr);
+  const std::string line =
+      "Invalid number of batteries for ship " + std::to_string(view->getLocalId()) + ":  found 1, expected 2";
+  EXPECT_TRUE(log.contains(line)) << log.dump();
+}
+
+}  // namespace combatantViewTest
