@@ -37,6 +37,9 @@
 #include "GameModel/ships/config/qenShipPattern.h"
 #include "GameModel/ships/combat/qenCombatConfig.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
+#include "GameModel/ships/views/qenBattleSide.h"
+#include "GameModel/ships/views/qenCombatantView.h"
+#include "GameModel/ships/weapons/qenBattery.h"
 #include "GameModel/ships/weapons/qenBoardingInfo.h"
 #include "GameModel/skills/effects/qenChannelingEffect.h"
 #include "GameModel/skills/modifiers/qenModifier.h"
@@ -167,6 +170,14 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {65, &qenUCFlagPattern::getClassMetaSafe},
     {160, &qenAIDebugObject::getClassMetaSafe},
     {161, &qenAIAvatarDebugObject::getClassMetaSafe},
+    {130, &qenShipView::getClassMetaSafe},
+    {131, &qenBattery::getClassMetaSafe},
+    {132, &qenBatteryList::getClassMetaSafe},
+    {133, &qenSurrenderBlock::getClassMetaSafe},
+    {134, &qenSurrenderBlockList::getClassMetaSafe},
+    {135, &qenFortView::getClassMetaSafe},
+    {136, &qenBattleSide::getClassMetaSafe},
+    {137, &qenBattleSideList::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

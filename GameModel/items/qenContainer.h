@@ -191,6 +191,11 @@ class CNPCContainerFlogHelper : public CContainerFlogHelper {
  public:
   using CContainerFlogHelper::CContainerFlogHelper;
 };
+// Rounds fired in a volley.
+class CVolleyContainerFlogHelper : public CContainerFlogHelper {
+ public:
+  using CContainerFlogHelper::CContainerFlogHelper;
+};
 
 // Item types in order (an engine list, not a shared object).
 // Built ahead of its owner (docs/ARCHITECTURE.md).

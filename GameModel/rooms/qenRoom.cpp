@@ -325,6 +325,11 @@ bool qenRoom::addClickableCapsule(qenNxActor* actor, const igVec3f& size) {
   return scene ? scene->addClickableCapsule(actor, size) : false;
 }
 
+bool qenRoom::removeClickable(qenNxActor* actor) {
+  qenNxScene* scene = cameraScene();
+  return scene && actor ? scene->removeActor(actor) : false;
+}
+
 qenZoneObject* qenRoom::findObjectCollision(const igVec3f& from, const igVec3f& to, bool all) {
   qenNxScene* scene = cameraScene();
   if (scene == nullptr) return nullptr;

@@ -144,6 +144,8 @@ class qenRoom : public igInfo {
   bool addClickableHull(qenNxActor* actor, CPackedData* packet);
   bool addClickableHull(qenNxActor* actor, uint64_t meshId);
   bool addClickableCapsule(qenNxActor* actor, const igVec3f& size);
+  // Takes a clickable shape out of the camera scene; false when it was not there.
+  bool removeClickable(qenNxActor* actor);
   void activatePhysicsActor(int32_t index, bool on);
   void activateCameraActor(int32_t index, bool on);
 

@@ -1,21 +1,25 @@
 #pragma once
-// A ship's or fort's presence in a room. Here: its batteries, one per battery position of its
-// type, in position order, and the gunnery and grappling modifiers the chances read, neutral
-// until the gunnery checks and the motion model of the view's own subsystem compute them. Life
-// state, crew, damage and the rest come with that subsystem too.
+// A ship's or fort's presence in a room: the object others detect, target, shoot at and board. It
+// is made from the owned ship when it enters a room and holds the vessel's live combat state: life
+// state, batteries (one per battery position of its type, in position order), crew, damage, looks,
+// PvP counts and refused surrender offers. The gunnery checks, AI potentials and ranges, and the
+// motion of moving ships come with their own code; until then their answers here are neutral.
 #include <cstdint>
 
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/config/qenEnumsCombat.h"
+#include "GameModel/ships/combatant/qenCombatant.h"
 #include "GameModel/ships/combatant/qenCombatantDeed.h"
+#include "GameModel/physics/qenNxActor.h"
 #include "GameModel/ships/combatant/qenCrew.h"
 #include "GameModel/ships/views/qenCombatantLifeState.h"
+#include "GameModel/ships/views/qenSurrenderBlock.h"
 #include "GameModel/ships/weapons/qenBattery.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 
 namespace Zez::Qen {
 
-class qenCombatant;
+class qenCharacter;
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCombatantView : public qenControlledZoneObject {
@@ -25,32 +29,182 @@ class qenCombatantView : public qenControlledZoneObject {
   using enum ::Zez::Qen::CombatantLifeState;
   using CombatantLifeState = ::Zez::Qen::CombatantLifeState;
 
+  IG_FIELD(CombatantLifeState, state);
   IG_FIELD(igSmartPointer<qenBatteryList>, batteries);
+  IG_FIELD(bool, hasCannons);
   IG_FIELD(igSmartPointer<qenCrew>, crew);
-  IG_FIELD(igSmartPointer<qenCombatantDeed>, deed);  // replicated as a plain reference
+  IG_FIELD(igSmartPointer<qenCombatant>, combatantData);  // neither stored nor sent
+  IG_FIELD(igSmartPointer<qenCombatantDeed>, deed);       // replicated as a plain reference
+  IG_FIELD(float, sinkTime);
+  IG_FIELD_ARRAY(int32_t, pvpStates, 4);  // reasons per PVPState 0..3
+  IG_FIELD(igSmartPointer<qenShipCustomization>, shipCustomization);
+  IG_FIELD(igSmartPointer<qenDamageSummary>, combatantDamageSummary);
+  IG_FIELD(igStringRef, flagOverrideName);
+  IG_FIELD(igSmartPointer<qenNxZoneActor>, visibilityActor);
+  IG_FIELD(igSmartPointer<qenSurrenderBlockList>, surrenderBlockList);  // not stored
+  IG_FIELD(igStringRef, oldFlagName);
+  IG_FIELD(igVec3f, initialRoomPos);
+  IG_FIELD(double, lastStructureImpactTime);  // not sent
+  IG_FIELD(int32_t, openBoardingSlots);
+
   IG_GET(batteries, Batteries)
+  IG_GET(hasCannons, HasCannons)
+  IG_GET(sinkTime, SinkTime)
+  IG_GET(initialRoomPos, InitialRoomPos)
+  IG_GETSET(lastStructureImpactTime, LastStructureImpactTime)
+  IG_GETSET(openBoardingSlots, OpenBoardingSlots)
   qenCrew* getCrew() const { return _crew.get(); }
   qenCombatantDeed* getDeed() const { return _deed.get(); }
   void setDeed(qenCombatantDeed* deed) { _deed = deed; }
+  // The deed name of the ship's constants; "" without them.
+  const char* getDeedName() const;
+  qenShipCustomization* getShipCustomization() const { return _shipCustomization.get(); }
+  qenDamageSummary* getCombatantDamageSummary() const { return _combatantDamageSummary.get(); }
+  void setCombatantDamageSummary(qenDamageSummary* summary) { _combatantDamageSummary = summary; }
+  qenSurrenderBlockList* getSurrenderBlockList() const { return _surrenderBlockList.get(); }
+  qenNxZoneActor* getVisibilityActor() const { return _visibilityActor.get(); }
+  void setVisibilityActor(qenNxZoneActor* actor);
+  const char* getFlagOverrideName() const { return _flagOverrideName.c_str() ? _flagOverrideName.c_str() : ""; }
+  void setFlagOverrideName(const char* name) { _flagOverrideName = name; }
+  const char* getOldFlagName() const { return _oldFlagName.c_str(); }
+  void setIsSailingMap(bool isSailingMap);
 
-  // The strength of the ship's group for open-sea engagement; 0 here.
-  virtual int getGroupStrength() const { return 0; }
-  // The ship record the view shows; none until views hold their ship.
-  virtual qenCombatant* getCombatantData() const { return nullptr; }
-  void fillFieldList(qenSharedMeta* classData) override;
+  // --- creation -------------------------------------------------------------------------------------
+  // A new view of the ship in the database: a fort view for a fort, else an open-sea or a room ship
+  // view. Loads the ship's start-up ammunition into every battery.
+  static igSmartPointer<qenCombatantView> createNewCombatantView(qenCombatant* combatant, bool openSea);
+  // Makes the ship from the deed type first; none when that fails.
+  static igSmartPointer<qenCombatantView> createNewCombatantView(const char* deedType, unsigned int flags, bool openSea,
+                                                                 qenShipCustomizationNP* customization, bool ai);
+  // Binds the ship: its constants, deed, looks, damage, pools, crew and batteries.
+  virtual void init(qenCombatant* combatant);
+  // The ship record the view shows (a reference-counted replace).
+  virtual qenCombatant* getCombatantData() const { return _combatantData.get(); }
+  void setCombatantData(qenCombatant* combatant) { _combatantData = combatant; }
 
+  // --- life state -----------------------------------------------------------------------------------
+  CombatantLifeState getState() const { return _state; }
+  // Marks the view only on a change; the ship record always takes the state.
+  void setState(CombatantLifeState state);
+  bool isFloating() const { return _state == FLOATING; }
+  bool isSinking() const { return _state == SINKING; }
+  bool isSunk() const { return _state == SUNK; }
+  bool isAlive() const override { return _state < SINKING; }
+  bool isDoomed() const override { return _state == DOOMED; }
+  // From FLOATING only: the ship sinks doomTime + 1 seconds of damage pulses later.
+  void beginDoom(float doomTime);
+  // While alive.
+  void beginSink();
+  // From SINKING only.
+  void endSink();
+  void setBoardedState();
+  void setSinkTime(float seconds) { _sinkTime = seconds; }
+  // The damage pulse: damage control, then the doom and sinking countdowns.
+  void updateDamage(float seconds);
+
+  // --- batteries ------------------------------------------------------------------------------------
   int32_t getBatteryCount() const { return _batteries ? _batteries->getCount() : 0; }
   // None for an index outside the list.
   qenBattery* getBattery(int32_t index) const;
+  // New batteries, one per battery position of the ship type.
+  void fixBatteryList();
+  // Gives existing batteries their positions again (they are not stored).
+  void setBatteryPositions();
+  // Loads the shot into battery `index` (none: the cannon type's free shot) and records it in the
+  // ship; a shot the battery cannot load, or an index outside the list, changes nothing.
+  void setAmmoType(int index, qenCannonShotType* shot, bool reset);
+  // Loads the shots the ship record keeps, one per battery.
+  void restoreLoadedAmmo();
+  // Batteries that can no longer load their shot go back to the free one.
+  void onAmmoExhausted();
+  // Working and mounted guns of the batteries facing `arc` (all for NO_ARC).
+  void countGuns(qenEnums::FIRING_ARC arc, int* guns, int* maxGuns) const;
+  // The longest reach of a battery with guns that is not a swivel; 0 when none.
+  float getMaxBatteryRange() const;
+  float getPower() const override;
 
+  // --- health and crew --------------------------------------------------------------------------------
+  float getIntegrity(qenEnums::DamageArea area, int index) const override;
+  float getMaxIntegrity(qenEnums::DamageArea area, int index) const override;
+  float getStructureHealth() const;
+  float getSailHealth() const;
+  // The masts' share of their maximum; 0 for a vessel without masts.
+  float getSailDRIntegrity() const;
+  float getAimPointIntegrity(qenEnums::AIM_TARGET aim) const;
+  float getAimPointMaxIntegrity(qenEnums::AIM_TARGET aim) const;
+  bool isRepairing() const override;
+  void initializeCrew();
+  void setHealthyCrew(float value);
+  int healCrew(float amount);
+  int injureCrew(float amount);
+  void updateCrewCombatEffects();
+  const qenDamageSummary* getDamageSummary() const override { return _combatantDamageSummary.get(); }
+  qenDamageSummary* getDamageSummary() override { return _combatantDamageSummary.get(); }
+
+  // --- combat pools (0: the shared energy pool, 1: the crew) -------------------------------------------
+  float getCombatPoolStartValue(int pool) const override;
+  float getCombatPoolMaxValue(int pool, bool full) const override;
+  float getCombatPoolRecoveryRate(int pool) const override;
+  using qenControlledZoneObject::refillCombatPools;
+  void refillCombatPools() override;
+  void reCalibrateCombatPools() override;
+
+  // --- PvP ----------------------------------------------------------------------------------------------
+  // The highest state with a reason; PVP_MINUS when none has.
+  virtual qenEnums::PVPState getPVPState() const;
+  int getPVPStateCount(qenEnums::PVPState state) const;
+  void clearPVPStates();
+  // A state outside 0..3 changes nothing; a change of the derived state swaps the PvP effect.
+  void incrementPVPState(qenEnums::PVPState state);
+  void decrementPVPState(qenEnums::PVPState state);
+  void updatePVPEffect(qenEnums::PVPState state);
+  void refreshPersistentPvPEffect(qenCharacter* character);
+  // Takes the character as captain (none: the ship has no captain).
+  void setCharacter(qenCharacter* character);
+  virtual bool actAsPirate() const;
+  bool canAttackPlayers() const;
+  bool canAttackPlayer(const qenCombatantView& other) const;
+
+  // --- surrender ------------------------------------------------------------------------------------------
+  bool canSurrender(const qenCombatantView* other);
+  void blockSurrender(const qenCombatantView* other, float duration, qenEnums::SurrenderOffer offer);
+  void unblockSurrender(const qenCombatantView* other);
+  void showSurrenderFlag();
+  void hideSurrenderFlag();
+
+  // --- controls, geometry, constants ----------------------------------------------------------------------
+  void forceEfficiency(float efficiency);
+  void forceRudder(float rudder);
+  virtual qenEnums::SAIL_TYPE getSailConstant() const;
+  float getDraftCm() const;
+  virtual void setEfficiency(float) {}
+  virtual void setRudder(float) {}
+  virtual bool interpolatePosition(float) { return false; }
+  virtual void getSailingFactors(float&, float&) {}
+  virtual bool isMobile() const = 0;
   // (x, z) of the heading.
-  igVec2f getDirection2d() const {
+  virtual igVec2f getDirection2d() const {
     const igVec3f direction = getDirection();
     return {direction.x, direction.z};
   }
-  // Gunnery and grappling modifiers; neutral here.
+  virtual igVec3f getForward() const { return getDirection(); }
+  virtual igVec3f getRight() const;
+  virtual igVec2f getPosition2d() const {
+    const igVec3f position = getPosition();
+    return {position.x, position.z};
+  }
+  virtual void updatePhysicsPosition(bool check);
+  virtual qenEnums::AIM_ERROR canGrappleTarget(qenCombatantView*) { return qenEnums::AIM_IN_INVALID_COMBATANT; }
+  // The strength of the ship's group for open-sea engagement; 0 here.
+  virtual int getGroupStrength() const { return 0; }
+  // No wind of its own.
+  virtual igVec2f getWind() const { return {}; }
+  virtual void initPhysics(const qenRoom*, bool) {}
+  virtual void destroyPhysics(const qenRoom*) {}
+  virtual void deactivateClickable();
+
+  // Gunnery and grappling modifiers; neutral until the gunnery checks exist.
   virtual qenEnums::FIRING_ARC getTargetArc(const qenCombatantView*) const { return qenEnums::NO_ARC; }
-  virtual qenEnums::SAIL_TYPE getSailConstant() const { return qenEnums::NO_SAIL; }
   virtual int getSizeAttackMod() const { return 0; }
   virtual int getSourceMovementAttackMod() const { return 0; }
   virtual int getTargetMovementAttackMod(const qenCombatantView*, int /*batteryIndex*/, float /*distance*/) const {
@@ -60,25 +214,67 @@ class qenCombatantView : public qenControlledZoneObject {
   virtual int getRelativeMovementGrapplingMod(const qenCombatantView*) const { return 0; }
   virtual int getMassRatioGrapplingMod(const qenCombatantView*) const { return 0; }
 
-  // How many reasons hold each PvP state (PVP_PIRATE_PLUS .. PVP_MISSION_PLUS); a change marks the
-  // view dirty. A plain count until the views keep their PvP effect; a state outside the four
-  // changes nothing.
-  void incrementPVPState(qenEnums::PVPState state);
-  void decrementPVPState(qenEnums::PVPState state);
-  int getPVPStateCount(qenEnums::PVPState state) const;
+  // --- overrides ----------------------------------------------------------------------------------------------
+  void pulse(float elapsedSeconds, unsigned char intervalId) override;
+  void postCreate() override;
+  void fillFieldList(qenSharedMeta* classData) override;
+  bool shouldCleanAfterPulse(unsigned char intervalId) const override;
+  bool canResetInstance() const override { return isAlive(); }
+  void getNavPosition(cNavPosition& out) const override;
+  float getSelectionHeight() const override;
+  bool canObserve() const override { return true; }
+  float getSpawnRange() const override;
+  float getSpawnSearchRange() const override;
+  void onEnter(qenZoneObject*) override {}
+  void enterRoom(const NavPosition& position) override;
+  void exitRoom() override;
+  float getDirectionRadians() const override;
+  float getAggroMult(qenEnums::Nation nation) override;
+  float modifyAIReactionRange(float range) override;
+  float modifyAIReactionHate(float hate) override;
+  void collectModifiers(qenModifierList* list) override;
+  float getInteractRangeMod() const override;
 
- private:
-  int m_pvpStateCounts[qenEnums::PVP_MAX] = {};
+ protected:
+  // Gives the battery position `index` of the ship type; false when the type has none.
+  bool setSingleBatteryPosition(qenBattery* battery, int index);
 };
 
-// The view of a ship (rather than a fort).
+// The view of a ship (rather than a fort); its motion comes with the ship's motion model.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenShipView : public qenCombatantView {
   IG_DECLARE_CLASS(qenShipView, qenCombatantView)
+
+ public:
+  igVec3f getPosition() const override { return {}; }
+  bool isMobile() const override { return true; }
+  float getDetectRange(qenZoneObject*) override { return 0.0f; }
 };
 
 // The ship's view on the sailing map.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenOSShipView : public qenShipView {
   IG_DECLARE_CLASS(qenOSShipView, qenShipView)
+
+ public:
+  qenEnums::ACTOR_TYPE getControlType() const override { return qenEnums::ACTOR_SAILINGMAP; }
+};
+
+// A fort: it never moves.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenFortView : public qenCombatantView {
+  IG_DECLARE_CLASS(qenFortView, qenCombatantView)
+
+ public:
+  IG_FIELD(igVec3f, position);
+  IG_FIELD(igVec3f, direction);
+
+  igVec3f getPosition() const override { return _position; }
+  igVec3f getDirection() const override { return _direction; }
+  igVec3f getVelocity() const override { return {}; }
+  bool isMobile() const override { return false; }
+  qenEnums::ACTOR_TYPE getControlType() const override { return qenEnums::ACTOR_FORT; }
+  float getDetectRange(qenZoneObject*) override { return 0.0f; }
 };
 
 }  // namespace Zez::Qen

@@ -58,6 +58,7 @@ class qenTestChanceFort : public qenCombatantView {
   igVec3f heading{1.0f, 0.0f, 0.0f};
   igVec3f getPosition() const override { return {}; }
   igVec3f getDirection() const override { return heading; }
+  bool isMobile() const override { return false; }
   float getDirectionRadians() const override { return 0.0f; }
   float getDetectRange(qenZoneObject*) override { return 0.0f; }
   qenEnums::INTERACTION_TYPE getInteractionType() const override { return qenEnums::INTERACTION_PLAYER; }
@@ -108,7 +109,7 @@ class CombatChances : public CharacterTest {
     battery = qenTestChanceBattery::_instantiateRef();
     shot = qenCannonShotType::_instantiateRef();
     shot->_aimTarget = qenEnums::AIM_HULL;
-    battery->setAmmoType(shot.get());
+    battery->setAmmoType(shot.get(), false);
     attacker->getBatteries()->append(battery.get(), true);
   }
   void TearDown() override {

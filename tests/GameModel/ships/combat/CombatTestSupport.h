@@ -31,7 +31,7 @@ class qenGroupTestView : public qenCombatantView {
   int groupStrength = 0;
   int getGroupStrength() const override { return groupStrength; }
   igVec3f getPosition() const override { return {}; }
-  float getDirectionRadians() const override { return 0.0f; }
+  bool isMobile() const override { return true; }
   float getDetectRange(qenZoneObject*) override { return 0.0f; }
 };
 

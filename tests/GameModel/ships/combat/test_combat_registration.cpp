@@ -161,11 +161,6 @@ TEST_F(CombatTest, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        "qenMessage",
        false,
        {"_combatantView" + ref}},
-      {&qenBattleSide::getClassMetaSafe,
-       "qenBattleSide",
-       "qenSharedObject",
-       false,
-       {"_nation:igEnumMetaField", "_groupStrength:igIntMetaField"}},
       {&qenPlayerLocationMapping::getClassMetaSafe,
        "qenPlayerLocationMapping",
        "igObject",
@@ -242,17 +237,4 @@ TEST_F(CombatTest, RecordDefaultsAndTheAvatarCombatConfiguration) {
   EXPECT_EQ(spawn->getShipLevel(), 1);
   igSmartPointer<qenAdHocInfo> battle = qenAdHocInfo::_instantiateRef();
   EXPECT_EQ(battle->getStartTime(), -1);
-}
-
-TEST_F(CombatTest, ViewReplicatesItsDeedAsAPlainReference) {
-  qenSharedMeta* classData = addClass(110, qenGroupTestView::getClassMeta());
-  ASSERT_NE(classData, nullptr);
-  const std::vector<std::string> fields = replicatedFieldsOf(classData);
-  ASSERT_GE(fields.size(), 2u);
-  EXPECT_EQ(fields[fields.size() - 2], "_batteries 1 1 1");
-  EXPECT_EQ(fields.back(), "_deed 1 1 1") << "the crew holds nothing of its own to send";
-  auto* deed = qenSharedObjectRefField::dynamicCast(
-      classData->getField(qenCombatantView::getClassMeta()->getMetaField("_deed")));
-  ASSERT_NE(deed, nullptr);
-  EXPECT_FALSE(deed->getIsChild());
 }

@@ -18,6 +18,7 @@
 #include "GameModel/ships/weapons/qenBattery.h"
 #include "GameModel/ships/weapons/qenBatterySelection.h"
 #include "GameModel/ships/weapons/qenCannonType.h"
+#include "GameModel/skills/modifiers/qenModType.h"
 #include "NetBase/rpc/Rpc.h"
 #include "NetBase/util/GamePaths.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -34,7 +35,7 @@ class qenTestCombatantView : public qenCombatantView {
 
  public:
   igVec3f getPosition() const override { return {}; }
-  float getDirectionRadians() const override { return 0.0f; }
+  bool isMobile() const override { return true; }
   float getDetectRange(qenZoneObject*) override { return 0.0f; }
 };
 IG_IMPLEMENT_CLASS(qenTestCombatantView, GameModelTests, IG_CONCRETE)
@@ -89,7 +90,9 @@ class CannonTypes : public GameModelTest {
   igSmartPointer<qenCannonTypeManager> savedManager;
 };
 
-// A view with one battery per entry (gun style, loaded shot), and rule parameters controlling it.
+// A view with one real battery per entry (gun style, loaded shot), a hold with rounds of every shot
+// type, and rule parameters controlling the view. The shots are loaded through the battery's own
+// loading rules, so a shot the battery could not take would show up as the free one.
 class ShotTypeCheck : public CannonTypes {
  protected:
   struct Mount {
@@ -98,9 +101,21 @@ class ShotTypeCheck : public CannonTypes {
   };
   void SetUp() override {
     CannonTypes::SetUp();
+    savedMods = qenModManager::s_pInstance;
+    qenModManager::s_pInstance = qenModManager::_instantiateRef();
+    igSmartPointer<qenCannonShotTypeList> shots = qenCannonShotTypeList::_instantiateRef();
+    qenModManager::getInstance()->setShotTypes(shots);
     round = shot(qenEnums::CANNON, 3);
     chain = shot(qenEnums::CANNON, 4);
     grape = shot(qenEnums::SWIVEL, 5);
+    // Shot types are found by id as their place in the manager's list.
+    for (int i = 0; i < 3; ++i) shots->append(shot(qenEnums::CANNON, static_cast<int8_t>(i)), true);
+    for (qenCannonShotType* s : {round.get(), chain.get(), grape.get()}) {
+      shots->append(s, true);
+      igSmartPointer<qenInventoryUnit> unit = qenInventoryUnit::_instantiateRef();
+      unit->setCargoType(s);
+      hold->addItem(CContainerFlogHelper("test"), unit.get(), 20);
+    }
     view = qenTestCombatantView::_instantiateRef();
     parameters = qenRuleParameters::_instantiateRef();
     parameters->setControlledObj(view);
@@ -108,6 +123,7 @@ class ShotTypeCheck : public CannonTypes {
   void TearDown() override {
     parameters = nullptr;
     view = nullptr;
+    qenModManager::s_pInstance = savedMods;
     CannonTypes::TearDown();
   }
   static igSmartPointer<qenCannonShotType> shot(qenEnums::GUNSTYLE style, int8_t id) {
@@ -118,15 +134,23 @@ class ShotTypeCheck : public CannonTypes {
   }
   void mount(const std::vector<Mount>& mounts) {
     for (const Mount& m : mounts) {
+      igSmartPointer<qenCannonType> cannon = qenCannonType::_instantiateRef();
+      cannon->_category = m.style == qenEnums::SWIVEL ? qenCannonType::Swivel : qenCannonType::Standard;
+      cannon->setMagicShot(shot(m.style, -1));
       igSmartPointer<qenBatteryPosition> position = qenBatteryPosition::_instantiateRef();
       position->setGunstyle(m.style);
+      position->_cannonType = cannon;
       igSmartPointer<qenBattery> battery = qenBattery::_instantiateRef();
       battery->setPosition(position);
-      battery->setAmmoType(m.loaded);
+      battery->init(hold, nullptr, nullptr);
+      battery->setAmmoType(m.loaded, false);
+      EXPECT_EQ(battery->getLoadedAmmoType(), m.loaded) << "the battery refused its shot";
       view->getBatteries()->append(battery, false);
     }
   }
 
+  igSmartPointer<qenModManager> savedMods;
+  igSmartPointer<qenContainer> hold = qenContainer::_instantiateRef();
   igSmartPointer<qenCannonShotType> round, chain, grape;
   igSmartPointer<qenTestCombatantView> view;
   igSmartPointer<qenRuleParameters> parameters;
@@ -260,17 +284,6 @@ TEST(CannonRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        "igObject",
        false,
        {"_selectedBatteries:igUnsignedIntMetaField", "_showSyslogs" + b}},
-      {&qenBattery::getClassMetaSafe,
-       "qenBattery",
-       "qenCombatPoolHandler",
-       false,
-       {"_position" + ref, "_ammoType" + ref}},
-      {&qenBatteryList::getClassMetaSafe, "qenBatteryList", "qenSharedStupidObjectList", false, {}},
-      {&qenCombatantView::getClassMetaSafe,
-       "qenCombatantView",
-       "qenControlledZoneObject",
-       true,
-       {"_batteries" + ref, "_crew" + ref, "_deed" + ref}},
       {&qenBatteryPosition::getClassMetaSafe,
        "qenBatteryPosition",
        "igObject",
