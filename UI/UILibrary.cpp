@@ -207,6 +207,8 @@ void _libUI_Init() {
   if (!s_initialised) s_initialised = true;
 }
 
+const char* const* uilib_registrationOrder() { return UILibrary::kRegistrationOrder; }
+
 void uilib_arkRegister() { igArkRegisterLibraryInOrder("UI", UILibrary::kRegistrationOrder); }
 
 extern "C" __attribute__((visibility("default"))) void createLibraryObject(igObject** out) {
