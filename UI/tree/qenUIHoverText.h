@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "UI/core/qenUIHoverTextInfo.h"
+#include "UI/text/qenUIText.h"
 #include "UI/tree/qenUIHandler.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/core/igStringRef.h"
@@ -11,7 +12,6 @@
 namespace Zez::Qen {
 
 class qenUIObject;
-class qenUIText;
 
 class qenUIHoverText : public qenUIHandler {
   IG_DECLARE_CLASS(qenUIHoverText, qenUIHandler)
