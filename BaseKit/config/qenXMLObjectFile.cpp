@@ -17,6 +17,7 @@
 #include "BaseKit/data/qenTextHelpers.h"
 #include "BaseKit/frame/qenObjectResolver.h"
 #include "NetBase/logger/Logger.h"
+#include "platform/engine/core/igCompoundMetaField.h"
 #include "platform/engine/core/igDataList.h"
 #include "platform/engine/core/igMetaField.h"
 #include "platform/engine/core/igMetaObject.h"
@@ -66,6 +67,18 @@ bool isEmptyList(igObject* object) {
     return items == nullptr || items->getCount() == 0;
   }
   return false;
+}
+
+igObjectRefArrayMetaField* asRefArray(igMetaField* field) {
+  if (field->getKind() != igFieldKind::Array) return nullptr;
+  auto* array = static_cast<igArrayMetaField*>(field);
+  return array->getElementKind() == igFieldKind::ObjectRef ? static_cast<igObjectRefArrayMetaField*>(field) : nullptr;
+}
+
+// A data list of compound records (one element per "e", in the record's text form).
+const igCompoundMetaField* recordsOf(igObject* object) {
+  auto* list = igDataList::dynamicCast(object);
+  return list ? list->getElementDescription() : nullptr;
 }
 
 std::string escaped(const char* text) {
@@ -335,6 +348,22 @@ bool writeObjectToXMLFile(igObject* object, igFile* file, const char* indent, bo
       case igFieldKind::Compound:
         break;
       default: {
+        if (igObjectRefArrayMetaField* array = asRefArray(field)) {
+          // One element per line, in slot order; an empty slot is an empty "e".
+          bool any = false;
+          for (int32_t e = 0; e < array->getElementCount() && !any; ++e) any = array->get(object, e) != nullptr;
+          if (!any) break;
+          put(file, I + "\t<" + key + ">\n");
+          for (int32_t e = 0; e < array->getElementCount(); ++e) {
+            igObject* element = array->get(object, e);
+            if (element == nullptr)
+              put(file, I + "\t\t<e></e>\n");
+            else
+              writeObjectToXMLFile(element, file, (I + "\t\t").c_str(), true);
+          }
+          put(file, I + "\t</" + key + ">\n");
+          break;
+        }
         if (isNumberArray(field)) {
           put(file, I + "\t<" + key + ">" + getArrayAsString(object, field) + "</" + key + ">\n");
           break;
@@ -361,6 +390,12 @@ bool writeObjectToXMLFile(igObject* object, igFile* file, const char* indent, bo
     for (int32_t i = 0; i < strings->getCount(); ++i) put(file, "\t" + I + "<e>" + escaped(strings->get(i)) + "</e>\n");
   } else if (numberListItems(object, [&](const char* text) { put(file, "\t" + I + "<e>" + text + "</e>\n"); })) {
     // written
+  } else if (const igCompoundMetaField* record = recordsOf(object)) {
+    auto* list = igDataList::dynamicCast(object);
+    const auto* bytes = static_cast<const char*>(list->getData());
+    for (int32_t i = 0; i < list->getCount(); ++i)
+      put(file,
+          "\t" + I + "<e>" + record->recordToText(bytes + static_cast<size_t>(i) * list->elementSize()) + "</e>\n");
   } else if (igDataList::dynamicCast(object) != nullptr) {
     result = false;
   } else {
@@ -451,6 +486,19 @@ bool readObjectFromXMLNode(const igXmlNode* node, igSmartPointer<igObject>& out,
     }
   } else if (readValueList(object, node)) {
     // items appended
+  } else if (const igCompoundMetaField* record = recordsOf(object)) {
+    auto* list = igDataList::dynamicCast(object);
+    for (const igXmlNode* c = node->firstChild(); c; c = c->nextSibling()) {
+      if (c->type() == igXmlNode::kComment || std::strcmp(c->name(), "e") != 0) continue;
+      const int32_t at = list->getCount();
+      if (list->elementSize() != record->getRecordSize() || !list->setCount(at + 1)) return false;
+      if (!record->recordFromText(static_cast<char*>(list->getData()) + static_cast<size_t>(at) * list->elementSize(),
+                                  c->text())) {
+        NETBASE_LOG(LogSevError, Log::XML, "Unable to read record %d of %s", at, node->name());
+        list->setCount(at);
+        result = false;
+      }
+    }
   } else if (igDataList::dynamicCast(object) != nullptr) {
     return false;
   } else if (!resolver->handleXMLRead(object, const_cast<igXmlNode*>(node))) {
@@ -502,6 +550,29 @@ bool readObjectField(igObject* object, const igXmlNode* node, bool warnUnknownFi
                   name.c_str(), object->getMeta()->getName());
       return false;
     default: {
+      if (igObjectRefArrayMetaField* array = asRefArray(field)) {
+        int32_t slot = 0;
+        bool ok = true;
+        for (const igXmlNode* c = node->firstChild(); c; c = c->nextSibling()) {
+          if (c->type() != igXmlNode::kElement) continue;
+          if (slot >= array->getElementCount()) {
+            NETBASE_LOG(LogSevError, Log::XML, "Too many elements in field %s on %s", name.c_str(),
+                        object->getMeta()->getName());
+            return false;
+          }
+          igSmartPointer<igObject> value;
+          if (!readObjectFromXMLNode(c, value, true)) {
+            ok = false;
+          } else if (!array->set(object, slot, value)) {
+            NETBASE_LOG(LogSevAssert, Log::XML, "Ignoring object of type %s in field %s on %s: expected type %s",
+                        value->getMeta()->getName(), name.c_str(), object->getMeta()->getName(),
+                        array->getMetaObject() ? array->getMetaObject()->getName() : "");
+            ok = false;
+          }
+          ++slot;
+        }
+        return ok;
+      }
       const std::string text = node->text();
       if (qenObjectResolver::getInstance()->processField(object, text.c_str(), field)) return true;
       if (isNumberArray(field)) return setArrayFromString(object, field, text.c_str());

@@ -9,15 +9,16 @@ namespace Zez::Qen {
 QEN_ENUM_DEFINE_META(HOVER_TEXT_TYPE)
 QEN_ENUM_DEFINE_META(HOVER_COLOR)
 
-IG_IMPLEMENT_CLASS(qenUIHoverTextInfo, UI, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenUIHoverTextInfo, UI, IG_CONCRETE, IG_DEPENDS(qenStringKeyDesc))
 void qenUIHoverTextInfo::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
+  IG_F(text);
   IG_F(colors).def(HOVER_COLOR_DEFAULT);
   IG_F(customColors).def(0u);
 }
 
 void qenUIHoverTextInfo::reset() {
-  for (auto& line : m_text) line = nullptr;
+  for (auto& line : _text) line = nullptr;
 }
 
 void qenUIHoverTextInfo::setHoverText(int32_t type, qenStringKeyDesc* text) {
@@ -25,7 +26,7 @@ void qenUIHoverTextInfo::setHoverText(int32_t type, qenStringKeyDesc* text) {
     NETBASE_LOG(LogSevAssert, Log::UI, "setHoverText: type out of range: %d", type);
     return;
   }
-  m_text[type] = text;
+  _text[type] = text;
 }
 
 void qenUIHoverTextInfo::setHoverText(int32_t type, const char* stringKey, bool isKey) {
@@ -33,11 +34,11 @@ void qenUIHoverTextInfo::setHoverText(int32_t type, const char* stringKey, bool 
 }
 
 qenStringKeyDesc* qenUIHoverTextInfo::getHoverText(int32_t type) const {
-  return type >= 0 && type < HOVER_TEXT_MAX ? m_text[type].get() : nullptr;
+  return type >= 0 && type < HOVER_TEXT_MAX ? _text[type].get() : nullptr;
 }
 
 bool qenUIHoverTextInfo::hasHoverText() const {
-  for (const auto& line : m_text)
+  for (const auto& line : _text)
     if (line) return true;
   return false;
 }

@@ -21,7 +21,6 @@ QEN_ENUM(HOVER_COLOR, HOVER_COLOR_DEFAULT = 0, HOVER_COLOR_TITLE = 1, HOVER_COLO
          HOVER_COLOR_DESC = 4, HOVER_COLOR_FREQUENCY = 5, HOVER_COLOR_ITEMLIST = 6, HOVER_COLOR_LIST = 7,
          HOVER_COLOR_ERROR = 8, HOVER_COLOR_CUSTOM = 9, HOVER_COLOR_COUNT = 10)
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIHoverTextInfo : public igObject {
   IG_DECLARE_CLASS(qenUIHoverTextInfo, igObject)
 
@@ -36,13 +35,9 @@ class qenUIHoverTextInfo : public igObject {
   bool hasHoverText() const;
 
   // Indexed by HOVER_TEXT_TYPE.
+  IG_FIELD_ARRAY(igSmartPointer<qenStringKeyDesc>, text, HOVER_TEXT_MAX);
   IG_FIELD_ARRAY(HOVER_COLOR, colors, HOVER_TEXT_MAX);
-  IG_FIELD_ARRAY(uint32_t, customColors, HOVER_TEXT_MAX);
-
- private:
-  // Stays a plain member until the engine has arrays of object references; it goes before
-  // the colours in the field order.
-  igSmartPointer<qenStringKeyDesc> m_text[HOVER_TEXT_MAX];
+  IG_FIELD_ARRAY(uint32_t, customColors, HOVER_TEXT_MAX);  // lines whose class is CUSTOM
 };
 
 }  // namespace Zez::Qen

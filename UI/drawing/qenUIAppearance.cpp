@@ -73,4 +73,7 @@ void qenUIOutlineAppearance::arkRegisterInitialize() {
   IG_F(lineNode).construct();
 }
 
+IG_IMPLEMENT_CLASS(qenUIStencilAppearance, UI, IG_CONCRETE)
+IG_NO_FIELDS(qenUIStencilAppearance)
+
 }  // namespace Zez::Qen

@@ -103,5 +103,11 @@ class qenUIOutlineAppearance : public qenUIAppearance {
   IG_FIELD(igSmartPointer<igGeometry>, lineNode);
 };
 
+// Masks its children with a stencil.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIStencilAppearance : public qenUIAppearance {
+  IG_DECLARE_CLASS(qenUIStencilAppearance, qenUIAppearance)
+};
+
 }  // namespace Qen
 }  // namespace Zez

@@ -29,4 +29,10 @@ IG_NO_FIELDS(qenUIImageProgressBarMapper)
 IG_IMPLEMENT_CLASS(qenStructureUIProgressMapper, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenStructureUIProgressMapper)
 
+IG_IMPLEMENT_CLASS(qenUIImageProgressBarButton, UI, IG_CONCRETE, IG_DEPENDS(qenUIImageProgressBar))
+void qenUIImageProgressBarButton::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(progressBar).construct();
+}
+
 }  // namespace Zez::Qen

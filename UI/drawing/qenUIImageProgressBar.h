@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "UI/tree/qenUIObject.h"
+#include "UI/widgets/qenUIButton.h"
 
 namespace Zez::Qen {
 
@@ -40,6 +41,15 @@ class qenUIImageProgressBarMapper : public igObject {
 // Maps onto a bar of 19 images for structures.
 class qenStructureUIProgressMapper : public qenUIImageProgressBarMapper {
   IG_DECLARE_CLASS(qenStructureUIProgressMapper, qenUIImageProgressBarMapper)
+};
+
+// A button whose face is an image progress bar.
+class qenUIImageProgressBarButton : public qenUIButton {
+  IG_DECLARE_CLASS(qenUIImageProgressBarButton, qenUIButton)
+
+ public:
+  IG_FIELD(igSmartPointer<qenUIImageProgressBar>, progressBar);
+  IG_GET(progressBar, ProgressBar)
 };
 
 }  // namespace Zez::Qen

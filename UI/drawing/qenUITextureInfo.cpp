@@ -10,4 +10,7 @@ IG_NO_FIELDS(qenUITextureInfo)
 IG_IMPLEMENT_CLASS(qenUITextureInfoList, UI, IG_CONCRETE | IG_ELEMENT(qenUITextureInfo))
 IG_NO_FIELDS(qenUITextureInfoList)
 
+IG_IMPLEMENT_CLASS(qenUITextureBindAttr, UI, IG_CONCRETE)
+IG_NO_FIELDS(qenUITextureBindAttr)
+
 }  // namespace Zez::Qen

@@ -1,13 +1,41 @@
 #include "UI/text/qenFont.h"
 
+#include <cstddef>
+
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/render/igNode.h"
 #include "platform/engine/scene/igVisualAttrs.h"
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenGlyphList, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenGlyphList)
+static_assert(sizeof(qenGlyph) == 40, "font files hold glyph records of 40 bytes");
+
+IG_IMPLEMENT_CLASS(qenGlyphMetaField, UI, IG_CONCRETE)
+IG_NO_FIELDS(qenGlyphMetaField)
+
+qenGlyphMetaField::qenGlyphMetaField() {
+  setRecordSize(sizeof(qenGlyph));
+  addMember("charNumber", igFieldKind::UShort, offsetof(qenGlyph, charNumber));
+  addMember("step", igFieldKind::Float, offsetof(qenGlyph, step));
+  addMember("offset", igFieldKind::Vec2f, offsetof(qenGlyph, offset));
+  addMember("size", igFieldKind::Vec2f, offsetof(qenGlyph, size));
+  addMember("texCoordMin", igFieldKind::Vec2f, offsetof(qenGlyph, texCoordMin));
+  addMember("texCoordMax", igFieldKind::Vec2f, offsetof(qenGlyph, texCoordMax));
+}
+
+const qenGlyphMetaField* qenGlyphMetaField::getDescription() {
+  // Made once and kept for the life of the process, as field types are.
+  static const qenGlyphMetaField* s_description = qenGlyphMetaField::_instantiate();
+  return s_description;
+}
+
+IG_IMPLEMENT_CLASS(qenGlyphList, UI, IG_CONCRETE, IG_DEPENDS(qenGlyphMetaField))
+void qenGlyphList::arkRegisterInitialize() {
+  // The list's only registration work: its elements are described by the glyph record.
+  qenGlyphMetaField::getDescription();
+}
+
+const igCompoundMetaField* qenGlyphList::getElementDescription() const { return qenGlyphMetaField::getDescription(); }
 
 IG_IMPLEMENT_CLASS(qenFont, UI, IG_CONCRETE, IG_DEPENDS(qenGlyphList))
 void qenFont::arkRegisterInitialize() {

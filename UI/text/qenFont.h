@@ -4,12 +4,14 @@
 #include <cstdint>
 
 #include "platform/engine/core/igClassMacros.h"
+#include "platform/engine/core/igCompoundMetaField.h"
 #include "platform/engine/core/igDataList.h"
 #include "platform/engine/core/igInfo.h"
 #include "platform/engine/core/igObject.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/core/igSmartPointer.h"
 #include "platform/engine/core/igStringRef.h"
+#include "platform/engine/math/igMath.h"
 
 namespace Zez {
 inline namespace Core {
@@ -19,9 +21,31 @@ class igTextureBindAttr;
 
 namespace Qen {
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenGlyphList : public igDataList {
-  IG_DECLARE_CLASS(qenGlyphList, igDataList)
+// One glyph of a bitmap font, as font files store it (40 bytes).
+struct qenGlyph {
+  uint16_t charNumber = 0;  // UTF-16 unit
+  float step = 0.0f;        // horizontal advance after the glyph
+  igVec2f offset{};         // of the glyph quad from the pen
+  igVec2f size{};           // of the glyph quad
+  igVec2f texCoordMin{};
+  igVec2f texCoordMax{};
+};
+
+// The glyph record as a field type: the element description of glyph lists.
+class qenGlyphMetaField : public igCompoundMetaField {
+  IG_META_FIELD_CLASS_(qenGlyphMetaField, igCompoundMetaField)
+
+ public:
+  qenGlyphMetaField();
+  // The one description every glyph list shares.
+  static const qenGlyphMetaField* getDescription();
+};
+
+class qenGlyphList : public igTDataList<qenGlyph> {
+  IG_DECLARE_CLASS(qenGlyphList, igTDataList<qenGlyph>)
+
+ public:
+  const igCompoundMetaField* getElementDescription() const override;
 };
 
 // One bitmap font, the single directory entry of a font file.

@@ -1,5 +1,7 @@
 #include "UI/tree/qenUIHandler.h"
 
+#include "UI/widgets/qenUIButton.h"
+#include "UI/widgets/qenUIDialog.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
@@ -16,5 +18,14 @@ void qenUIHandler::arkRegisterInitialize() {
 
 IG_IMPLEMENT_CLASS(qenUIDialogHandlerFunctor, UI, IG_ABSTRACT)
 IG_NO_FIELDS(qenUIDialogHandlerFunctor)
+
+IG_IMPLEMENT_CLASS(qenUIDialogHandler, UI, IG_CONCRETE, IG_DEPENDS(qenUIDialog, qenUIButton, qenUIDialogHandlerFunctor))
+void qenUIDialogHandler::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(self).transient();
+  IG_F(close).transient();
+  IG_F(ignoreNotifications).def(false);
+  IG_F(onVisibilityChange).transient();
+}
 
 }  // namespace Zez::Qen

@@ -8,6 +8,9 @@
 
 namespace Zez::Qen {
 
+class qenUIButton;
+class qenUIDialog;
+
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIMsgHandler : public qenMessageReceiver {
   IG_DECLARE_CLASS(qenUIMsgHandler, qenMessageReceiver)
@@ -28,6 +31,18 @@ class qenUIHandler : public qenPulseObject {
 // A callable run by a dialog handler; subclasses supply the call.
 class qenUIDialogHandlerFunctor : public igObject {
   IG_DECLARE_CLASS(qenUIDialogHandlerFunctor, igObject)
+};
+
+// The handler of a dialog window.
+class qenUIDialogHandler : public qenUIHandler {
+  IG_DECLARE_CLASS(qenUIDialogHandler, qenUIHandler)
+
+ public:
+  IG_FIELD(qenUIDialog*, self);
+  IG_FIELD(igSmartPointer<qenUIButton>, close);  // looked up when the handler is attached
+  IG_FIELD(bool, ignoreNotifications);           // set around dismissing dialogs
+  IG_FIELD(igSmartPointer<qenUIDialogHandlerFunctor>, onVisibilityChange);
+  IG_GETSET(ignoreNotifications, IgnoreNotifications)
 };
 
 }  // namespace Zez::Qen

@@ -1,5 +1,6 @@
 #include "UI/tree/qenUIHoverText.h"
 
+#include "UI/text/qenUIText.h"
 #include "UI/tree/qenUIObject.h"
 #include "platform/engine/core/igClassBuilder.h"
 
@@ -11,6 +12,13 @@ void qenUIHoverText::arkRegisterInitialize() {
   IG_F(self).transient();
   IG_F(fixedPosition).def(false);
   IG_F(tooltipID).def("");
+}
+
+IG_IMPLEMENT_CLASS(qenUIDefaultHoverText, UI, IG_CONCRETE, IG_DEPENDS(qenUIText))
+void qenUIDefaultHoverText::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(field).transient();
+  IG_F(defaultColors).def(0u).transient();
 }
 
 IG_IMPLEMENT_CLASS(qenUIHoverTextList, UI, IG_CONCRETE | IG_ELEMENT(qenUIHoverText))

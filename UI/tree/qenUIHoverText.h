@@ -3,6 +3,8 @@
 // state, so they are neither stored nor bound by name.
 #include <cstdint>
 
+#include "UI/core/qenUIHoverTextInfo.h"
+#include "UI/text/qenUIText.h"
 #include "UI/tree/qenUIHandler.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/core/igStringRef.h"
@@ -19,6 +21,16 @@ class qenUIHoverText : public qenUIHandler {
   IG_FIELD(bool, fixedPosition);  // false: shown next to the pointer
   IG_FIELD(igStringRef, tooltipID);
   IG_GETSET(tooltipID, TooltipID)
+};
+
+// The standard hover text: lays a qenUIHoverTextInfo out line by line, one text node per slot.
+class qenUIDefaultHoverText : public qenUIHoverText {
+  IG_DECLARE_CLASS(qenUIDefaultHoverText, qenUIHoverText)
+
+ public:
+  // Bound to the children named after the slots when the handler is attached.
+  IG_FIELD_ARRAY(igSmartPointer<qenUIText>, field, HOVER_TEXT_MAX);
+  IG_FIELD_ARRAY(uint32_t, defaultColors, HOVER_COLOR_COUNT);  // per HOVER_COLOR class
 };
 
 class qenUIHoverTextList : public igTObjectList<qenUIHoverText> {

@@ -14,10 +14,10 @@ QEN_ENUM_DEFINE_META(UI_NOTIFICATION_TYPES)
 IG_IMPLEMENT_CLASS(qenUIObject, UI, IG_CONCRETE, IG_DEPENDS(qenUIObjectList, qenUIAppearance, qenUIHandler))
 void qenUIObject::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
-  IG_F(appearance).construct();
+  IG_F(appearance).construct().copyMethod(igObjectRefMetaField::kCopyOwnedPart);
   IG_F(canGetFocus).def(false);
-  IG_F(parent);
-  IG_F(children).construct();
+  IG_F(parent).copyMethod(igObjectRefMetaField::kCopyNone);
+  IG_F(children).construct().copyMethod(igObjectRefMetaField::kCopyKeepOwn);
   IG_F(childNotificationPassthrough).def(true);
   IG_F(pegPos).def(TOPLEFT);
   IG_F(pegWidth).def(false);

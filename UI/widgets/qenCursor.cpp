@@ -16,6 +16,7 @@ void qenCursor::arkRegisterInitialize() {
 IG_IMPLEMENT_CLASS(qenCursorInfo, UI, IG_CONCRETE)
 void qenCursorInfo::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
+  IG_F(handle).clearOnReset<qplat::CursorHandle>();
   IG_F(imageName).def(nullptr);
   IG_F(hotX).def(static_cast<int8_t>(0));
   IG_F(hotY).def(static_cast<int8_t>(0));

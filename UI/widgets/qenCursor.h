@@ -4,6 +4,7 @@
 
 #include "UI/tree/qenUIObject.h"
 #include "platform/engine/core/igNamedObject.h"
+#include "platform/window/WindowServices.h"
 
 namespace Zez::Qen {
 
@@ -19,11 +20,13 @@ class qenCursor : public qenUIObject {
 };
 
 // One cursor of the cursor file, named ("NORMAL" and so on) by its _name.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCursorInfo : public igNamedObject {
   IG_DECLARE_CLASS(qenCursorInfo, igNamedObject)
 
  public:
+  // The system cursor made from the image (none without a display); released when the record
+  // goes or its fields are reset, never saved.
+  IG_FIELD(qplat::CursorHandle, handle);
   IG_FIELD(igStringRef, imageName);
   IG_FIELD(int8_t, hotX);
   IG_FIELD(int8_t, hotY);

@@ -7,7 +7,8 @@
 //   "_colors:igEnumArrayMetaField[38] =HOVER_COLOR_DEFAULT"
 // (kind, with an array's length; "=text" when the field has a default, an array's given once
 // when every element has the same; referenced class; constructed with the owner;
-// reference-counted; "transient" when not persistent).
+// reference-counted; "copyN" for a reference's copy and reset code N; "transient" when not
+// persistent).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -40,6 +41,13 @@ inline std::string describeField(const Zez::igMetaField* field) {
     out += std::string(" ->") + (target ? target->getName() : "any");
     if (ref->getConstruct()) out += " construct";
     if (ref->getRefCounted()) out += " counted";
+    if (ref->getCopyMethod() != 0) out += " copy" + std::to_string(ref->getCopyMethod());
+  }
+  if (const auto* refs = dynamic_cast<const Zez::igObjectRefArrayMetaField*>(field)) {
+    const Zez::igMetaObject* target = refs->getMetaObjectLazy();
+    out += std::string(" ->") + (target ? target->getName() : "any");
+    if (refs->getConstruct()) out += " construct";
+    if (refs->getRefCounted()) out += " counted";
   }
   if (!field->isPersistent()) out += " transient";
   return out;

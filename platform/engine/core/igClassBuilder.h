@@ -66,21 +66,36 @@ class igFieldConfig {
     return *this;
   }
   // The referenced object is created together with its owner.
+  static constexpr bool kIsReference =
+      std::is_same_v<K, igObjectRefMetaField> || std::is_same_v<K, igObjectRefArrayMetaField>;
   igFieldConfig& construct(bool value = true) {
-    static_assert(std::is_same_v<K, igObjectRefMetaField>, "construct() is for object references");
+    static_assert(kIsReference, "construct() is for object references");
     if (_field) _field->setConstruct(value);
     return *this;
   }
   igFieldConfig& counted(bool value) {
-    static_assert(std::is_same_v<K, igObjectRefMetaField>, "counted() is for object references");
+    static_assert(kIsReference, "counted() is for object references");
     if (_field) _field->setRefCounted(value);
     return *this;
   }
   // A narrower referenced class, for a redeclared reference: constructed values are made of it.
   template <class U>
   igFieldConfig& refersTo() {
-    static_assert(std::is_same_v<K, igObjectRefMetaField>, "refersTo() is for object references");
+    static_assert(kIsReference, "refersTo() is for object references");
     if (_field) _field->setMetaObjectFunctions(&U::getClassTypeLazy, &U::getClassMetaSafe);
+    return *this;
+  }
+  // The engine's copy and reset method code (see igObjectRefMetaField::CopyMethod).
+  igFieldConfig& copyMethod(igObjectRefMetaField::CopyMethod method) {
+    static_assert(std::is_same_v<K, igObjectRefMetaField>, "copyMethod() is for object references");
+    if (_field) _field->setCopyMethod(method);
+    return *this;
+  }
+  // Struct members that a reset empties (their type's empty value releases what they held).
+  template <class T>
+  igFieldConfig& clearOnReset() {
+    static_assert(std::is_same_v<K, igStructMetaField>, "clearOnReset() is for struct fields");
+    if (_field) _field->setResetFunction([](void* slot) { *static_cast<T*>(slot) = T{}; });
     return *this;
   }
   igFieldConfig& enumeration(igMetaEnum* (*getter)()) {
@@ -183,7 +198,9 @@ class igFieldBuilder {
       static_assert(std::is_array_v<T>);
       using E = std::remove_extent_t<T>;
       field->setElementCount(static_cast<int32_t>(std::extent_v<T>));
-      if constexpr (std::is_same_v<K, igEnumArrayMetaField>) {
+      if constexpr (std::is_same_v<K, igObjectRefArrayMetaField>) {
+        configureRef<E>(field);
+      } else if constexpr (std::is_same_v<K, igEnumArrayMetaField>) {
         static_assert(std::is_enum_v<E> && sizeof(E) == 4, "enum arrays hold 32-bit enums");
         field->setMetaEnumFunction(&igMetaEnumGetter<E>);
       } else if constexpr (std::is_same_v<K, igStringArrayMetaField>) {
@@ -196,8 +213,8 @@ class igFieldBuilder {
     }
   }
 
-  template <class T>
-  static void configureRef(igObjectRefMetaField* field) {
+  template <class T, class R>
+  static void configureRef(R* field) {
     if constexpr (igIsSmartPointer<T>::value) {
       using U = typename T::element_type;
       static_assert(std::is_base_of_v<igObject, U>, "references hold engine objects");

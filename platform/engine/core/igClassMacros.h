@@ -124,13 +124,21 @@ struct igClassRecord {
 
 // Adds a class's arkRegister to its library's list (run by static objects at load time).
 void igAddLibraryClass(const char* library, igRegisterFn arkRegister);
+void igAddLibraryClass(const char* library, const char* className, igRegisterFn arkRegister);
 // Registers every class listed for the library.
 void igArkRegisterLibrary(const char* library);
+// Registers the library's classes named in `order` (null-terminated) in that order, then the
+// rest of its classes in load order. Names with no class in the library are passed over, so a
+// library's fixed order can name classes that other parts of the tree add later.
+void igArkRegisterLibraryInOrder(const char* library, const char* const* order);
 // Body of createLibraryObject: a new igLibrary holding `registerLibrary` into *out.
 void igCreateLibraryObject(igObject** out, igRegisterFn registerLibrary);
 
 struct igClassAutoRegister {
   igClassAutoRegister(const char* library, igRegisterFn arkRegister) { igAddLibraryClass(library, arkRegister); }
+  igClassAutoRegister(const char* library, const char* className, igRegisterFn arkRegister) {
+    igAddLibraryClass(library, className, arkRegister);
+  }
 };
 
 // --- declared fields ----------------------------------------------------------------------------
@@ -366,6 +374,15 @@ requires std::is_enum_v<E>
 struct igArrayFieldForT<E> {
   using type = igEnumArrayMetaField;
 };
+template <class T>
+struct igArrayFieldForT<igSmartPointer<T>> {
+  using type = igObjectRefArrayMetaField;
+};
+template <class T>
+requires std::is_class_v<T>
+struct igArrayFieldForT<T*> {
+  using type = igObjectRefArrayMetaField;
+};
 template <class E, size_t N>
 struct igMetaFieldForT<E[N]> {
   using type = typename igArrayFieldForT<E>::type;
@@ -537,7 +554,7 @@ class igFieldBuilder;
   const Self_* Self_::dynamicCast(const ::Zez::Core::igObject* object) {                                               \
     return object && object->isOfType(_Meta) ? static_cast<const Self_*>(object) : nullptr;                            \
   }                                                                                                                    \
-  static const ::Zez::Core::igClassAutoRegister _igAutoRegister_##Self_(#Lib, &Self_::arkRegister);
+  static const ::Zez::Core::igClassAutoRegister _igAutoRegister_##Self_(#Lib, #Self_, &Self_::arkRegister);
 
 // Defines everything IG_DECLARE_CLASS declared except arkRegisterInitialize. Flags: IG_CONCRETE
 // or IG_ABSTRACT, optionally | IG_NOT_PERSISTABLE | IG_ELEMENT(T) | IG_USER_REGISTER(fn) |

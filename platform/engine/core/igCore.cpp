@@ -22,6 +22,8 @@ namespace core {
 struct LibraryLists {
   std::mutex lock;
   std::map<std::string, std::vector<igRegisterFn>> classes;
+  // Library -> class name -> its arkRegister, for libraries with a fixed order.
+  std::map<std::string, std::map<std::string, igRegisterFn>> byName;
 };
 
 LibraryLists& libraryLists() {
@@ -52,6 +54,32 @@ void igAddLibraryClass(const char* library, igRegisterFn arkRegister) {
   core::LibraryLists& lists = core::libraryLists();
   std::lock_guard<std::mutex> guard(lists.lock);
   lists.classes[library].push_back(arkRegister);
+}
+
+void igAddLibraryClass(const char* library, const char* className, igRegisterFn arkRegister) {
+  core::LibraryLists& lists = core::libraryLists();
+  std::lock_guard<std::mutex> guard(lists.lock);
+  lists.classes[library].push_back(arkRegister);
+  if (className) lists.byName[library][className] = arkRegister;
+}
+
+void igArkRegisterLibraryInOrder(const char* library, const char* const* order) {
+  std::vector<igRegisterFn> fns;
+  {
+    core::LibraryLists& lists = core::libraryLists();
+    std::lock_guard<std::mutex> guard(lists.lock);
+    const auto named = lists.byName.find(library);
+    if (named != lists.byName.end() && order) {
+      for (const char* const* name = order; *name; ++name) {
+        const auto it = named->second.find(*name);
+        if (it != named->second.end()) fns.push_back(it->second);
+      }
+    }
+    const auto all = lists.classes.find(library);
+    if (all != lists.classes.end()) fns.insert(fns.end(), all->second.begin(), all->second.end());
+  }
+  // Registering twice does nothing, so the classes of the order are simply met again.
+  for (igRegisterFn fn : fns) fn();
 }
 
 void igArkRegisterLibrary(const char* library) {

@@ -71,6 +71,8 @@ class igVec2fArrayMetaField;
 class igVec3fArrayMetaField;
 class igVec4fArrayMetaField;
 class igMatrix44fArrayMetaField;
+class igObjectRefArrayMetaField;
+class igCompoundMetaField;
 
 template <class T>
 class igSmartPointer;

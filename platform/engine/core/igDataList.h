@@ -30,6 +30,9 @@ class igDataList : public igObject {
   // True when the elements are plain bytes that may be copied as a block (number, bool,
   // vector lists); false for lists holding references.
   virtual bool isRawElements() const { return true; }
+  // The compound field that describes one element (the list's data field's element
+  // description); null for lists of plain numbers, vectors, strings or objects.
+  virtual const igCompoundMetaField* getElementDescription() const { return nullptr; }
 
   // Room for `capacity` elements; elements beyond it are removed. False (nothing changed)
   // for a negative capacity or when memory is refused.

@@ -57,6 +57,7 @@ IG_FIELD_CLASS_IMPL_(igVec2fArrayMetaField, IG_CONCRETE)
 IG_FIELD_CLASS_IMPL_(igVec3fArrayMetaField, IG_CONCRETE)
 IG_FIELD_CLASS_IMPL_(igVec4fArrayMetaField, IG_CONCRETE)
 IG_FIELD_CLASS_IMPL_(igMatrix44fArrayMetaField, IG_CONCRETE)
+IG_FIELD_CLASS_IMPL_(igObjectRefArrayMetaField, IG_CONCRETE)
 
 namespace metaField {
 igStringRef toRef(const std::string& s) { return igStringRef(std::string_view(s)); }
@@ -312,7 +313,12 @@ bool igObjectRefMetaField::set(igObject* object, igObject* value) const {
 }
 
 void igObjectRefMetaField::applyDefault(igObject* object, igMemoryPool* pool) const {
-  if (!_construct || !writable(object) || get(object)) return;
+  if (!writable(object)) return;
+  if (_copyMethod == kCopyNone) {
+    set(object, nullptr);
+    return;
+  }
+  if (!_construct || (get(object) && _copyMethod != kCopyOwnedPart)) return;
   igMetaObject* declared = getMetaObject();
   if (!declared) return;
   igObject* created = declared->createInstance(pool);
@@ -323,13 +329,90 @@ void igObjectRefMetaField::applyDefault(igObject* object, igMemoryPool* pool) co
 }
 
 void igObjectRefMetaField::copyValue(igObject* destination, const igObject* source) const {
-  if (writable(destination) && source) set(destination, get(source));
+  if (!writable(destination) || !source || destination == source) return;
+  switch (_copyMethod) {
+    case kCopyKeepOwn:
+      return;
+    case kCopyNone:
+      set(destination, nullptr);
+      return;
+    case kCopyOwnedPart:
+      // Only a counted member can own the copy; a borrowed one stays shared.
+      if (_ownsReference) {
+        igObject* value = get(source);
+        igSmartPointer<igObject> copy = value ? value->copyShallow() : nullptr;
+        set(destination, copy.get());
+        return;
+      }
+      set(destination, get(source));
+      return;
+    default:
+      set(destination, get(source));
+  }
 }
 
 void igObjectRefMetaField::copyValueDeep(igObject* destination, const igObject* source, igCopyMap& map) const {
-  if (!writable(destination) || !source) return;
+  if (!writable(destination) || !source || destination == source) return;
+  if (_copyMethod == kCopyKeepOwn) return;
+  if (_copyMethod == kCopyNone) {
+    set(destination, nullptr);
+    return;
+  }
   igObject* value = get(source);
   set(destination, _refCounted ? map.copyOf(value) : value);
+}
+
+// --- arrays of object references -------------------------------------------------------------------------------
+
+igMetaObject* igObjectRefArrayMetaField::getMetaObject() const {
+  if (_metaSafe) return _metaSafe();
+  return _metaLazy ? _metaLazy() : nullptr;
+}
+
+void igObjectRefArrayMetaField::setMetaObjectFunctions(igMetaGetterFn lazy, igMetaGetterFn safe) {
+  _metaLazy = lazy;
+  _metaSafe = safe;
+}
+
+igObject* igObjectRefArrayMetaField::get(const igObject* object, int32_t index) const {
+  if (!object || !_get || index < 0 || index >= _count) return nullptr;
+  return _get(elementAddress(object, index));
+}
+
+bool igObjectRefArrayMetaField::set(igObject* object, int32_t index, igObject* value) const {
+  if (!writable(object) || !_set || index < 0 || index >= _count) return false;
+  if (value) {
+    igMetaObject* declared = getMetaObject();
+    if (declared && !value->isOfType(declared)) return false;
+  }
+  _set(elementAddress(object, index), value);
+  return true;
+}
+
+void igObjectRefArrayMetaField::applyDefault(igObject* object, igMemoryPool* pool) const {
+  if (!_construct || !writable(object)) return;
+  igMetaObject* declared = getMetaObject();
+  if (!declared) return;
+  for (int32_t i = 0; i < _count; ++i) {
+    if (get(object, i)) continue;
+    igObject* created = declared->createInstance(pool);
+    if (!created) return;
+    set(object, i, created);
+    if (_ownsReference) created->release();
+  }
+}
+
+void igObjectRefArrayMetaField::copyValue(igObject* destination, const igObject* source) const {
+  if (!writable(destination) || !source || destination == source) return;
+  for (int32_t i = 0; i < _count; ++i) set(destination, i, get(source, i));
+}
+
+void igObjectRefArrayMetaField::copyValueDeep(igObject* destination, const igObject* source, igCopyMap& map) const {
+  if (!writable(destination) || !source || destination == source) return;
+  for (int32_t i = 0; i < _count; ++i) {
+    igObject* value = get(source, i);
+    set(destination, i, _refCounted ? map.copyOf(value) : value);
+  }
 }
 
 // --- raw references and structs -------------------------------------------------------------------------------------
@@ -358,6 +441,10 @@ bool igStructMetaField::copyIn(igObject* object, const void* buffer, int32_t len
   if (!_trivial || !writable(object) || !buffer || length != _size) return false;
   std::memcpy(addressIn(object), buffer, _size);
   return true;
+}
+
+void igStructMetaField::applyDefault(igObject* object, igMemoryPool*) const {
+  if (_resetFn && writable(object)) _resetFn(addressIn(object));
 }
 
 void igStructMetaField::copyValue(igObject* destination, const igObject* source) const {

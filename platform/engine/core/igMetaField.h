@@ -359,6 +359,18 @@ class igObjectRefMetaField : public igRefMetaField {
     _ownsReference = ownsReference;
   }
 
+  // How copies and resets of the owner treat the reference (the engine's copy and reset
+  // method codes; 0 is the plain behaviour):
+  //   1  a collection the owner keeps for itself (a node's children): never copied, the copy
+  //      keeps the list it was made with; a reset leaves it as it is.
+  //   3  a part of the owner (a node's appearance): never shared, a copy gets a copy of its own
+  //      (shallow or deep as the owner's copy); a reset gives a new one when it is constructed.
+  //   4  a back-link (a node's parent): never copied, the copy's link and a reset link are
+  //      empty until the new owner sets them.
+  enum CopyMethod : uint8_t { kCopyShared = 0, kCopyKeepOwn = 1, kCopyOwnedPart = 3, kCopyNone = 4 };
+  CopyMethod getCopyMethod() const { return _copyMethod; }
+  void setCopyMethod(CopyMethod value) { _copyMethod = value; }
+
   igObject* get(const igObject* object) const;
   // Stores `value` (a new reference when counted, the old one released after); false and no
   // change when `value` is not of the declared class.
@@ -378,6 +390,7 @@ class igObjectRefMetaField : public igRefMetaField {
   bool _construct = false;
   bool _refCounted = false;
   bool _ownsReference = false;
+  CopyMethod _copyMethod = kCopyShared;
 };
 
 // A raw pointer: never written, never counted, copied as the pointer.
@@ -425,6 +438,10 @@ class igStructMetaField : public igMetaField {
     _constructFn = construct;
     _destructFn = destruct;
   }
+  // Run on the member when the owner's fields are reset (a handle that releases what it holds
+  // when emptied); null: resets leave the member alone.
+  void setResetFunction(ConstructFn reset) { _resetFn = reset; }
+  void applyDefault(igObject* object, igMemoryPool* pool) const override;
 
   int32_t copyOut(const igObject* object, void* buffer, int32_t capacity) const override;
   bool copyIn(igObject* object, const void* buffer, int32_t length) const override;
@@ -436,6 +453,7 @@ class igStructMetaField : public igMetaField {
   CopyFn _copy = nullptr;
   ConstructFn _constructFn = nullptr;
   ConstructFn _destructFn = nullptr;
+  ConstructFn _resetFn = nullptr;
 };
 
 // --- fixed arrays ---------------------------------------------------------------------------------------------
@@ -568,6 +586,50 @@ class igVec4fArrayMetaField : public igVec4fArrayMetaFieldBase {
 };
 class igMatrix44fArrayMetaField : public igMatrix44fArrayMetaFieldBase {
   IG_META_FIELD_CLASS_(igMatrix44fArrayMetaField, igMatrix44fArrayMetaFieldBase)
+};
+
+// igSmartPointer<T>[N] (counted) or T*[N] (borrowed): a fixed row of references to objects of
+// a declared class, optionally each created together with the owner. No text or raw form: the
+// file writers store one object per element.
+class igObjectRefArrayMetaField : public igArrayMetaField {
+  IG_META_FIELD_CLASS_(igObjectRefArrayMetaField, igArrayMetaField)
+
+ public:
+  igObjectRefArrayMetaField() : igArrayMetaField(igFieldKind::ObjectRef) {}
+  using GetFn = igObjectRefMetaField::GetFn;
+  using SetFn = igObjectRefMetaField::SetFn;
+
+  igMetaObject* getMetaObject() const;
+  void setMetaObjectFunctions(igMetaGetterFn lazy, igMetaGetterFn safe);
+  igMetaObject* getMetaObjectLazy() const { return _metaLazy ? _metaLazy() : nullptr; }
+  bool getConstruct() const { return _construct; }
+  void setConstruct(bool value) { _construct = value; }
+  bool getRefCounted() const { return _refCounted; }
+  void setRefCounted(bool value) { _refCounted = value; }
+  void setAccessors(GetFn get, SetFn set, bool ownsReference) {
+    _get = get;
+    _set = set;
+    _ownsReference = ownsReference;
+  }
+
+  // Null out of range.
+  igObject* get(const igObject* object, int32_t index) const;
+  // False and no change out of range or when `value` is not of the declared class.
+  bool set(igObject* object, int32_t index, igObject* value) const;
+
+  // Constructed arrays: every empty element receives a new instance of the declared class.
+  void applyDefault(igObject* object, igMemoryPool* pool) const override;
+  void copyValue(igObject* destination, const igObject* source) const override;
+  void copyValueDeep(igObject* destination, const igObject* source, igCopyMap& map) const override;
+
+ private:
+  igMetaGetterFn _metaLazy = nullptr;
+  igMetaGetterFn _metaSafe = nullptr;
+  GetFn _get = nullptr;
+  SetFn _set = nullptr;
+  bool _construct = false;
+  bool _refCounted = false;
+  bool _ownsReference = false;
 };
 
 // Interned strings; no text form as a whole (texts may hold blanks).

@@ -22,6 +22,8 @@ IG_NO_FIELDS(igMetaObject)
 namespace metaObject {
 
 igRegistrationObserver g_registrationObserver = nullptr;
+// Class registrations running (under the class table's lock).
+int32_t g_registrationDepth = 0;
 
 struct ClassTable {
   // Recursive: registering a class registers its base and dependencies on the same thread.
@@ -198,7 +200,16 @@ void igMetaObject::registerClass(const igClassRecord& record) {
   if (!meta) meta = *record.metaSlot = createLazy(record.name, record.registerFunction);
   if (meta->_registered || meta->_registering) return;
   if (metaObject::g_registrationObserver) metaObject::g_registrationObserver(meta);
+  // Bases and dependent classes register inside, one level deeper.
+  ++metaObject::g_registrationDepth;
   meta->registerNow(record);
+  --metaObject::g_registrationDepth;
+}
+
+int32_t igGetRegistrationDepth() {
+  metaObject::ClassTable& t = metaObject::table();
+  std::lock_guard<std::recursive_mutex> guard(t.lock);
+  return metaObject::g_registrationDepth;
 }
 
 igRegistrationObserver igSetRegistrationObserver(igRegistrationObserver observer) {

@@ -35,6 +35,11 @@ bool isStringArray(const igMetaField* f) {
          static_cast<const igArrayMetaField*>(f)->getElementKind() == igFieldKind::String;
 }
 
+bool isRefArray(const igMetaField* f) {
+  return f->getKind() == igFieldKind::Array &&
+         static_cast<const igArrayMetaField*>(f)->getElementKind() == igFieldKind::ObjectRef;
+}
+
 // Fields whose value is a plain block of bytes.
 bool isRawKind(const igMetaField* f) {
   switch (f->getKind()) {
@@ -47,7 +52,7 @@ bool isRawKind(const igMetaField* f) {
     case igFieldKind::Struct:
       return static_cast<const igStructMetaField*>(f)->isTriviallyCopyable();
     case igFieldKind::Array:
-      return !isStringArray(f);
+      return !isStringArray(f) && !isRefArray(f);
     default:
       return true;
   }
@@ -55,7 +60,7 @@ bool isRawKind(const igMetaField* f) {
 
 bool isWritten(const igMetaField* f) {
   if (!f->isPersistent() || f->isReadOnly()) return false;
-  return isRawKind(f) || f->getKind() == igFieldKind::String || isStringArray(f) ||
+  return isRawKind(f) || f->getKind() == igFieldKind::String || isStringArray(f) || isRefArray(f) ||
          f->getKind() == igFieldKind::ObjectRef;
 }
 
@@ -122,6 +127,9 @@ class Writer {
         for (int32_t e = 0; e < a->getElementCount(); ++e) u32(payload, stringIndex(a->get(o, e)));
       } else if (f->getKind() == igFieldKind::ObjectRef) {
         u32(payload, objectIndex(static_cast<igObjectRefMetaField*>(f)->get(o)));
+      } else if (isRefArray(f)) {
+        auto* a = static_cast<igObjectRefArrayMetaField*>(f);
+        for (int32_t e = 0; e < a->getElementCount(); ++e) u32(payload, objectIndex(a->get(o, e)));
       } else {
         payload.resize(f->getSize());
         const int32_t n = f->copyOut(o, payload.data(), static_cast<int32_t>(payload.size()));
@@ -379,6 +387,21 @@ class Reader {
       auto* a = static_cast<igStringArrayMetaField*>(f);
       for (int32_t e = 0; e < a->getElementCount() && static_cast<uint32_t>(e) < length / 4; ++e)
         a->set(o, e, string(index(static_cast<uint32_t>(e) * 4)));
+    } else if (isRefArray(f)) {
+      auto* a = static_cast<igObjectRefArrayMetaField*>(f);
+      for (int32_t e = 0; e < a->getElementCount() && static_cast<uint32_t>(e) < length / 4; ++e) {
+        igObject* target = nullptr;
+        if (!reference(index(static_cast<uint32_t>(e) * 4), target)) return;
+        if (target == nullptr && a->getConstruct()) {
+          damaged(qplat::formatString("field %s of %s holds no object", name, o->getMeta()->getName()));
+          return;
+        }
+        if (!a->set(o, e, target)) {
+          damaged(qplat::formatString("%s does not fit field %s of %s",
+                                      target ? target->getMeta()->getName() : "(none)", name, o->getMeta()->getName()));
+          return;
+        }
+      }
     } else if (f->getKind() == igFieldKind::ObjectRef) {
       if (length != 4) return;
       auto* r = static_cast<igObjectRefMetaField*>(f);
@@ -397,7 +420,8 @@ class Reader {
 
   // A cycle of counted references would never be freed: the reference that closes one is cut.
   struct Edge {
-    igObjectRefMetaField* field;  // null: slot of an object list
+    igObjectRefMetaField* field;       // null: slot of an object list or of an array
+    igObjectRefArrayMetaField* array;  // the array whose element `slot` is meant
     int32_t slot;
   };
   static void edgesOf(igObject* o, std::vector<Edge>& edges) {
@@ -406,25 +430,35 @@ class Reader {
     for (int32_t i = 0; i < meta->getMetaFieldCount(); ++i) {
       igMetaField* f = meta->getIndexedMetaField(i);
       if (f->getKind() == igFieldKind::ObjectRef && static_cast<igObjectRefMetaField*>(f)->getRefCounted())
-        edges.push_back({static_cast<igObjectRefMetaField*>(f), 0});
+        edges.push_back({static_cast<igObjectRefMetaField*>(f), nullptr, 0});
+      if (isRefArray(f) && static_cast<igObjectRefArrayMetaField*>(f)->getRefCounted()) {
+        auto* a = static_cast<igObjectRefArrayMetaField*>(f);
+        for (int32_t k = 0; k < a->getElementCount(); ++k) edges.push_back({nullptr, a, k});
+      }
     }
     if (auto* list = igObjectList::dynamicCast(o))
-      for (int32_t k = 0; k < list->getCount(); ++k) edges.push_back({nullptr, k});
+      for (int32_t k = 0; k < list->getCount(); ++k) edges.push_back({nullptr, nullptr, k});
   }
   static igObject* target(igObject* o, const Edge& e) {
-    return e.field ? e.field->get(o) : igObjectList::dynamicCast(o)->get(e.slot);
+    if (e.field) return e.field->get(o);
+    if (e.array) return e.array->get(o, e.slot);
+    return igObjectList::dynamicCast(o)->get(e.slot);
   }
   void cut(igObject* o, const Edge& e) {
     // A field its class always fills cannot be left empty: the archive is damaged (the cut is
     // still made, so that the objects dropped with it are freed).
-    if (e.field && e.field->getConstruct()) {
+    const igMetaField* field = e.field ? static_cast<const igMetaField*>(e.field) : e.array;
+    const bool filled = e.field ? e.field->getConstruct() : e.array && e.array->getConstruct();
+    if (filled) {
       damaged(
-          qplat::formatString("a reference cycle through field %s of %s", e.field->getName(), o->getMeta()->getName()));
+          qplat::formatString("a reference cycle through field %s of %s", field->getName(), o->getMeta()->getName()));
     } else {
       igReport(kReportWarning, "object archive: a reference cycle through %s was cut", o->getMeta()->getName());
     }
     if (e.field)
       e.field->set(o, nullptr);
+    else if (e.array)
+      e.array->set(o, e.slot, nullptr);
     else
       igObjectList::dynamicCast(o)->set(e.slot, nullptr);
   }

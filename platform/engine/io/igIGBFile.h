@@ -9,7 +9,8 @@
 //     u32 class name (string index)
 //     u32 field count, then per field: u32 name (string index), u8 kind, u32 payload length,
 //       payload: value kinds their raw bytes; strings a string index; string arrays one string
-//       index per element; object references an object index (0xFFFFFFFF for none)
+//       index per element; object references an object index (0xFFFFFFFF for none), arrays of
+//       them one index per element
 //     u8 list contents: 0 none; 1 raw elements (u32 element size, u32 count, bytes);
 //       2 strings (u32 count, string indexes); 3 objects (u32 count, object indexes)
 //   u32 root count, then the root objects' indexes

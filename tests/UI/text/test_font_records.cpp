@@ -3,6 +3,8 @@
 #include <string>
 
 #include "BaseKit/config/qenXMLObjectFile.h"
+#include "platform/engine/core/igObjectList.h"
+#include "platform/engine/io/igIGBFile.h"
 #include "UI/UILibrary.h"
 #include "UI/text/qenFont.h"
 #include "UI/text/qenUIText.h"
@@ -26,6 +28,8 @@ TEST(UIFontRecords, ClassShapes) {
         refField("_textureBind", "igTextureBindAttr", "construct counted"), "_imageName:igStringMetaField"},
        {}},
       {&qenFontList::getClassMetaSafe, "qenFontList", "igObjectList", false, {}, {}},
+      {&qenGlyphList::getClassMetaSafe, "qenGlyphList", "igDataList", false, {}, {}},
+      {&qenGlyphMetaField::getClassMetaSafe, "qenGlyphMetaField", "igCompoundMetaField", false, {}, {}},
       {&qenDXFont::getClassMetaSafe,
        "qenDXFont",
        "igObject",
@@ -60,7 +64,8 @@ TEST(UIFontRecords, ClassShapes) {
        "qenCursorInfo",
        "igNamedObject",
        false,
-       {"_imageName:igStringMetaField", "_hotX:igCharMetaField =0", "_hotY:igCharMetaField =0"},
+       {"_handle:igStructMetaField transient", "_imageName:igStringMetaField", "_hotX:igCharMetaField =0",
+        "_hotY:igCharMetaField =0"},
        {}},
       {&qenCursorInfoList::getClassMetaSafe, "qenCursorInfoList", "igObjectList", false, {}, {}},
       {&qenUIText::getClassMetaSafe,
@@ -163,6 +168,117 @@ TEST(UIFontRecords, FontHandleIsNotWritten) {
   const std::string text = readFileText(path);
   EXPECT_EQ(text.find("ttFont"), std::string::npos) << text;
   EXPECT_NE(text.find("fontSize"), std::string::npos) << text;
+}
+
+// The glyph record: 40 bytes, members in the font file's order.
+TEST(UIFontRecords, GlyphRecordDescribesFortyBytesInOrder) {
+  auto list = igSmartPointer<qenGlyphList>::adopt(qenGlyphList::_instantiate());
+  const igCompoundMetaField* glyph = list->getElementDescription();
+  ASSERT_NE(glyph, nullptr);
+  EXPECT_EQ(glyph, qenGlyphMetaField::getDescription());
+  EXPECT_TRUE(glyph->isExactly(qenGlyphMetaField::getClassMetaSafe()));
+  EXPECT_EQ(glyph->getRecordSize(), 40);
+  EXPECT_EQ(list->elementSize(), 40u);
+  struct Member {
+    const char* name;
+    igFieldKind kind;
+    uint16_t offset;
+  };
+  const Member members[] = {{"charNumber", igFieldKind::UShort, 0},  {"step", igFieldKind::Float, 4},
+                            {"offset", igFieldKind::Vec2f, 8},       {"size", igFieldKind::Vec2f, 16},
+                            {"texCoordMin", igFieldKind::Vec2f, 24}, {"texCoordMax", igFieldKind::Vec2f, 32}};
+  ASSERT_EQ(glyph->getMemberCount(), 6);
+  for (int32_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(members[i].name);
+    EXPECT_STREQ(glyph->getMember(i)->name, members[i].name);
+    EXPECT_EQ(glyph->getMember(i)->kind, members[i].kind);
+    EXPECT_EQ(glyph->getMember(i)->offset, members[i].offset);
+  }
+}
+
+void expectSameGlyphs(const qenGlyphList* a, const qenGlyphList* b) {
+  ASSERT_EQ(a->getCount(), b->getCount());
+  for (int32_t i = 0; i < a->getCount(); ++i) {
+    SCOPED_TRACE(i);
+    const qenGlyph x = a->get(i);
+    const qenGlyph y = b->get(i);
+    EXPECT_EQ(x.charNumber, y.charNumber);
+    EXPECT_EQ(x.step, y.step);
+    EXPECT_EQ(x.offset, y.offset);
+    EXPECT_EQ(x.size, y.size);
+    EXPECT_EQ(x.texCoordMin, y.texCoordMin);
+    EXPECT_EQ(x.texCoordMax, y.texCoordMax);
+  }
+}
+
+igSmartPointer<qenFont> fontWithGlyphs() {
+  auto font = igSmartPointer<qenFont>::adopt(qenFont::_instantiate());
+  font->setName("Serif12");
+  font->setHeight(14.5f);
+  font->setBaseLine(11.0f);
+  font->setImageName("serif12.png");
+  font->getGlyphList()->append({0x41, 7.25f, {0.5f, -1.0f}, {7.0f, 12.0f}, {0.0f, 0.125f}, {0.0546875f, 0.21875f}});
+  font->getGlyphList()->append({0x416, 9.0f, {0.0f, 0.0f}, {9.0f, 12.0f}, {0.5f, 0.5f}, {0.6f, 0.7f}});
+  font->getGlyphList()->append({0xFFFF, 0.0f, {}, {}, {}, {1.0f, 1.0f}});
+  return font;
+}
+
+// A font written to an object archive and read back keeps every member of every glyph.
+TEST(UIFontRecords, FontWithGlyphsRoundTripsThroughTheObjectArchive) {
+  uilib_arkRegister();
+  igSmartPointer<qenFont> font = fontWithGlyphs();
+  auto roots = igSmartPointer<igObjectList>::adopt(igObjectList::_instantiate());
+  roots->append(font);
+  const std::string bytes = igIGBFile::writeToMemory(roots);
+  igSmartPointer<igObjectList> back = igIGBFile::readFromMemory(bytes.data(), bytes.size());
+  ASSERT_NE(back, nullptr);
+  ASSERT_EQ(back->getCount(), 1);
+  auto* read = qenFont::dynamicCast(back->get(0));
+  ASSERT_NE(read, nullptr);
+  EXPECT_STREQ(read->getName(), "Serif12");
+  EXPECT_EQ(read->getHeight(), 14.5f);
+  EXPECT_EQ(read->getBaseLine(), 11.0f);
+  EXPECT_STREQ(read->getImageName(), "serif12.png");
+  expectSameGlyphs(read->getGlyphList(), font->getGlyphList());
+}
+
+// The glyph list's XML form: one record per element, members in order.
+TEST(UIFontRecords, GlyphListRoundTripsThroughXML) {
+  uilib_arkRegister();
+  MetaMapScope metaMap;
+  TempDir folder;
+  igSmartPointer<qenFont> font = fontWithGlyphs();
+  const std::string path = folder.path() + "/serif12.xml";
+  ASSERT_TRUE(writeObjectToXML(font.get(), path.c_str()));
+  EXPECT_NE(readFileText(path).find("<e>65 7.25 0.5 -1 7 12 0 0.125 0.0546875 0.21875</e>"), std::string::npos)
+      << readFileText(path);
+  igSmartPointer<igObject> back = readObjectFromXML(path.c_str(), false);
+  auto* read = qenFont::dynamicCast(back.get());
+  ASSERT_NE(read, nullptr);
+  expectSameGlyphs(read->getGlyphList(), font->getGlyphList());
+
+  // A record with a member missing makes the file unreadable, as any unreadable element does.
+  const char* good = "<qenGlyphList>\n\t<e>66 1 0 0 1 1 0 0 1 1</e>\n</qenGlyphList>\n";
+  const char* bad = "<qenGlyphList>\n\t<e>66 1 0 0 1 1 0 0 1 1</e>\n\t<e>67 1 0 0 1 1 0 0 1</e>\n</qenGlyphList>\n";
+  igSmartPointer<igObject> one = readObjectFromXMLString(good);
+  ASSERT_NE(qenGlyphList::dynamicCast(one.get()), nullptr);
+  EXPECT_EQ(qenGlyphList::dynamicCast(one.get())->get(0).charNumber, 66);
+  EXPECT_EQ(readObjectFromXMLString(bad), nullptr);
+}
+
+// The cursor handle is run-time state: never written, and emptied by a reset.
+TEST(UIFontRecords, CursorHandleIsNeverWritten) {
+  uilib_arkRegister();
+  TempDir folder;
+  auto info = igSmartPointer<qenCursorInfo>::adopt(qenCursorInfo::_instantiate());
+  info->setName("WAIT");
+  EXPECT_EQ(info->_handle, nullptr);  // no display, no system cursor
+  const std::string path = folder.path() + "/cursor.xml";
+  ASSERT_TRUE(writeObjectToXML(info.get(), path.c_str()));
+  EXPECT_EQ(readFileText(path).find("handle"), std::string::npos) << readFileText(path);
+  auto roots = igSmartPointer<igObjectList>::adopt(igObjectList::_instantiate());
+  roots->append(info);
+  EXPECT_EQ(igIGBFile::writeToMemory(roots).find("_handle"), std::string::npos);
 }
 
 }  // namespace fontRecords

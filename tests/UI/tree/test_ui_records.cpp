@@ -1,14 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "BaseKit/config/qenXMLObjectFile.h"
+
 #include "UI/UILibrary.h"
 #include "UI/drawing/qenUIAppearance.h"
+#include "UI/drawing/qenUIImageList.h"
 #include "UI/drawing/qenUIImageProgressBar.h"
 #include "UI/drawing/qenUITextureInfo.h"
 #include "UI/core/qenUIHoverTextInfo.h"
 #include "UI/tree/qenUIHandler.h"
 #include "UI/tree/qenUIHoverText.h"
+#include "UI/text/qenUIText.h"
 #include "UI/tree/qenUIObject.h"
+#include "UI/widgets/qenSpinner.h"
+#include "UI/widgets/qenUIButton.h"
+#include "UI/widgets/qenUIDialog.h"
 #include "platform/engine/core/igMetaEnum.h"
+#include "platform/engine/core/igObjectList.h"
+#include "platform/engine/io/igIGBFile.h"
+#include "tests/BaseKit/MetaMapScope.h"
+#include "tests/BaseKit/TempDir.h"
 #include "tests/LibraryTestSupport.h"
 #include "tests/support/FieldShape.h"
 
@@ -22,10 +35,10 @@ TEST(UIRecords, ClassShapes) {
        "qenUIObject",
        "igObject",
        false,
-       {refField("_appearance", "qenUIAppearance", "construct counted"),
+       {refField("_appearance", "qenUIAppearance", "construct counted copy3"),
         "_canGetFocus:igBoolMetaField =false",
-        refField("_parent", "qenUIObject"),
-        refField("_children", "qenUIObjectList", "construct counted"),
+        refField("_parent", "qenUIObject", "copy4"),
+        refField("_children", "qenUIObjectList", "construct counted copy1"),
         "_childNotificationPassthrough:igBoolMetaField =true",
         "_pegPos:igEnumMetaField =TOPLEFT",
         "_pegWidth:igBoolMetaField =false",
@@ -53,13 +66,13 @@ TEST(UIRecords, ClassShapes) {
        "qenUIObject",
        false,
        {},
-       {refField("_appearance", "qenUICompoundAppearance", "construct counted")}},
+       {refField("_appearance", "qenUICompoundAppearance", "construct counted copy3")}},
       {&qenUIClipRegion::getClassMetaSafe,
        "qenUIClipRegion",
        "qenUIObject",
        false,
        {refField("_scrollTransform", "qenUIObject", "construct counted")},
-       {refField("_appearance", "qenUIClipAppearance", "construct counted")}},
+       {refField("_appearance", "qenUIClipAppearance", "construct counted copy3")}},
       {&qenUIAction::getClassMetaSafe, "qenUIAction", "igObject", false, {}, {}},
       {&qenUIHandler::getClassMetaSafe,
        "qenUIHandler",
@@ -69,6 +82,14 @@ TEST(UIRecords, ClassShapes) {
         "_warnOnMissingField:igBoolMetaField =true transient"},
        {}},
       {&qenUIDialogHandlerFunctor::getClassMetaSafe, "qenUIDialogHandlerFunctor", "igObject", true, {}, {}},
+      {&qenUIDialogHandler::getClassMetaSafe,
+       "qenUIDialogHandler",
+       "qenUIHandler",
+       false,
+       {refField("_self", "qenUIDialog", "transient"), refField("_close", "qenUIButton", "counted transient"),
+        "_ignoreNotifications:igBoolMetaField =false",
+        refField("_onVisibilityChange", "qenUIDialogHandlerFunctor", "counted transient")},
+       {}},
       {&qenUIAppearance::getClassMetaSafe,
        "qenUIAppearance",
        "igTransform",
@@ -132,7 +153,8 @@ TEST(UIRecords, ClassShapes) {
        "qenUIHoverTextInfo",
        "igObject",
        false,
-       {"_colors:igEnumArrayMetaField[38] =HOVER_COLOR_DEFAULT", "_customColors:igUnsignedIntArrayMetaField[38] =0"},
+       {"_text:igObjectRefArrayMetaField[38] ->qenStringKeyDesc counted",
+        "_colors:igEnumArrayMetaField[38] =HOVER_COLOR_DEFAULT", "_customColors:igUnsignedIntArrayMetaField[38] =0"},
        {}},
       {&qenUIHoverText::getClassMetaSafe,
        "qenUIHoverText",
@@ -140,6 +162,13 @@ TEST(UIRecords, ClassShapes) {
        true,
        {refField("_self", "qenUIObject", "transient"), "_fixedPosition:igBoolMetaField =false",
         "_tooltipID:igStringMetaField ="},
+       {}},
+      {&qenUIDefaultHoverText::getClassMetaSafe,
+       "qenUIDefaultHoverText",
+       "qenUIHoverText",
+       false,
+       {"_field:igObjectRefArrayMetaField[38] ->qenUIText counted transient",
+        "_defaultColors:igUnsignedIntArrayMetaField[10] =0 transient"},
        {}},
       {&qenUIHoverTextList::getClassMetaSafe, "qenUIHoverTextList", "igObjectList", false, {}, {}},
       {&qenUIDragItem::getClassMetaSafe,
@@ -166,6 +195,33 @@ TEST(UIRecords, ClassShapes) {
        false,
        {},
        {}},
+      {&qenUIImageProgressBarButton::getClassMetaSafe,
+       "qenUIImageProgressBarButton",
+       "qenUIButton",
+       false,
+       {refField("_progressBar", "qenUIImageProgressBar", "construct counted")},
+       {}},
+      {&qenUIImageEntry::getClassMetaSafe,
+       "qenUIImageEntry",
+       "igObject",
+       false,
+       {"_name:igStringMetaField", "_nameFH:igStringMetaField", "_nameFV:igStringMetaField",
+        "_nameFB:igStringMetaField", "_file:igStringMetaField", "_top:igIntMetaField =0", "_left:igIntMetaField =0",
+        "_bottom:igIntMetaField =0", "_right:igIntMetaField =0", "_rotated:igBoolMetaField =false",
+        "_uTile:igBoolMetaField =false", "_vTile:igBoolMetaField =false",
+        refField("_UIObject", "qenUIPushButton", "counted transient")},
+       {}},
+      {&qenUIImageList::getClassMetaSafe, "qenUIImageList", "igObjectList", false, {}, {}},
+      {&qenSpinner::getClassMetaSafe,
+       "qenSpinner",
+       "qenUIObject",
+       false,
+       {refField("_Value", "qenUIText", "construct counted"), refField("_Up", "qenUIButton", "construct counted"),
+        refField("_Dn", "qenUIButton", "construct counted"), "_Val:igIntMetaField =0",
+        refField("_action", "qenUIAction", "counted"), "_minVal:igIntMetaField =-2147483647",
+        "_maxVal:igIntMetaField =2147483647", "_incrementVal:igIntMetaField =1", "_wrap:igBoolMetaField =false"},
+       {}},
+      {&qenUIStencilAppearance::getClassMetaSafe, "qenUIStencilAppearance", "qenUIAppearance", false, {}, {}},
   };
   for (const FieldShape& shape : shapes) expectFieldShape(shape);
 }
@@ -193,7 +249,7 @@ TEST(UIRecords, RedeclaredFieldsChangeOnlyTheSubclass) {
     EXPECT_EQ(c.base->getMetaFieldIndex(inBase), c.sub->getMetaFieldIndex(inSub));
   }
   EXPECT_EQ(describeField(qenUIObject::getClassMetaSafe()->getMetaField("_appearance")),
-            refField("_appearance", "qenUIAppearance", "construct counted"));
+            refField("_appearance", "qenUIAppearance", "construct counted copy3"));
   EXPECT_EQ(describeField(qenUIAppearance::getClassMetaSafe()->getMetaField("_canBeShared")),
             "_canBeShared:igBoolMetaField =true");
 }
@@ -357,6 +413,117 @@ TEST(UIRecords, LibraryObjectHoldsTheRegistrationEntry) {
   ASSERT_NE(library, nullptr);
   EXPECT_EQ(library->getRefCount(), 1);  // the factory kept no reference of its own
   library->release();
+}
+
+// The line texts, colours and custom colours come back slot by slot; empty slots stay empty.
+TEST(UIRecords, HoverTextInfoRoundTripsThroughXMLAndArchives) {
+  uilib_arkRegister();
+  MetaMapScope metaMap;
+  TempDir folder;
+  auto info = igSmartPointer<qenUIHoverTextInfo>::adopt(qenUIHoverTextInfo::_instantiate());
+  info->setHoverText(HOVER_TEXT_TITLE, "tooltip_title", true);
+  info->setHoverText(HOVER_TEXT_ERROR, "Out of range", false);
+  info->setHoverText(HOVER_TEXT_MAX, "ignored", true);  // no such slot
+  info->_colors[HOVER_TEXT_ERROR] = HOVER_COLOR_CUSTOM;
+  info->_customColors[HOVER_TEXT_ERROR] = 0xFF112233u;
+  EXPECT_EQ(info->getHoverText(HOVER_TEXT_MAX), nullptr);
+
+  auto expectSame = [](const qenUIHoverTextInfo* read) {
+    ASSERT_NE(read, nullptr);
+    for (int32_t slot = 0; slot < HOVER_TEXT_MAX; ++slot) {
+      SCOPED_TRACE(slot);
+      qenStringKeyDesc* text = read->getHoverText(slot);
+      if (slot == HOVER_TEXT_TITLE || slot == HOVER_TEXT_ERROR) {
+        ASSERT_NE(text, nullptr);
+        EXPECT_STREQ(text->getFormat(), slot == HOVER_TEXT_TITLE ? "tooltip_title" : "Out of range");
+        EXPECT_EQ(text->getIsKey(), slot == HOVER_TEXT_TITLE);
+      } else {
+        EXPECT_EQ(text, nullptr);
+      }
+    }
+    EXPECT_EQ(read->_colors[HOVER_TEXT_ERROR], HOVER_COLOR_CUSTOM);
+    EXPECT_EQ(read->_colors[HOVER_TEXT_TITLE], HOVER_COLOR_DEFAULT);
+    EXPECT_EQ(read->_customColors[HOVER_TEXT_ERROR], 0xFF112233u);
+  };
+
+  const std::string path = folder.path() + "/hover.xml";
+  ASSERT_TRUE(writeObjectToXML(info.get(), path.c_str()));
+  igSmartPointer<igObject> back = readObjectFromXML(path.c_str(), false);
+  expectSame(qenUIHoverTextInfo::dynamicCast(back.get()));
+
+  auto roots = igSmartPointer<igObjectList>::adopt(igObjectList::_instantiate());
+  roots->append(info);
+  const std::string bytes = igIGBFile::writeToMemory(roots);
+  igSmartPointer<igObjectList> archived = igIGBFile::readFromMemory(bytes.data(), bytes.size());
+  ASSERT_NE(archived, nullptr);
+  expectSame(qenUIHoverTextInfo::dynamicCast(archived->get(0)));
+
+  info->reset();
+  EXPECT_FALSE(info->hasHoverText());
+}
+
+// Handler links to nodes are run-time state: a written handler leaves them all out.
+TEST(UIRecords, HandlersAreWrittenWithoutTheirRunTimeLinks) {
+  uilib_arkRegister();
+  MetaMapScope metaMap;
+  TempDir folder;
+  auto node = igSmartPointer<qenUIObject>::adopt(qenUIObject::_instantiate());
+  auto text = igSmartPointer<qenUIText>::adopt(qenUIText::_instantiate());
+
+  auto hover = igSmartPointer<qenUIDefaultHoverText>::adopt(qenUIDefaultHoverText::_instantiate());
+  hover->_self = node;
+  hover->_field[HOVER_TEXT_TITLE] = text;
+  hover->_defaultColors[HOVER_COLOR_ERROR] = 0xFFFF0000u;
+  hover->_fixedPosition = true;
+  hover->setTooltipID("itemTip");
+  EXPECT_EQ(hover->_field[HOVER_TEXT_STATUS], nullptr);
+
+  auto dialog = igSmartPointer<qenUIDialogHandler>::adopt(qenUIDialogHandler::_instantiate());
+  dialog->_close = igSmartPointer<qenUIButton>::adopt(qenUIButton::_instantiate());
+  dialog->setIgnoreNotifications(true);
+
+  struct Case {
+    igObject* handler;
+    const char* kept;
+    std::vector<const char*> leftOut;
+  };
+  const Case cases[] = {
+      {hover, "tooltipID", {"self", "field", "defaultColors", "messageHandler", "warnOnMissingField"}},
+      {dialog, "ignoreNotifications", {"self", "close", "onVisibilityChange"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.handler->getMeta()->getName());
+    const std::string path = folder.path() + "/" + c.handler->getMeta()->getName() + ".xml";
+    ASSERT_TRUE(writeObjectToXML(c.handler, path.c_str()));
+    const std::string written = readFileText(path);
+    EXPECT_NE(written.find(std::string("<") + c.kept + ">"), std::string::npos) << written;
+    for (const char* field : c.leftOut)
+      EXPECT_EQ(written.find(std::string("<") + field + ">"), std::string::npos) << field << "\n" << written;
+  }
+}
+
+TEST(UIRecords, FreshSpinnerImageEntryAndProgressButtonHaveTheirDefaults) {
+  auto spinner = igSmartPointer<qenSpinner>::adopt(qenSpinner::_instantiate());
+  EXPECT_EQ(spinner->getMinVal(), -2147483647);  // the smallest int32 is not a limit
+  EXPECT_EQ(spinner->getMaxVal(), 2147483647);
+  EXPECT_EQ(spinner->getIncrementVal(), 1);
+  EXPECT_FALSE(spinner->getWrap());
+  EXPECT_NE(spinner->_Value, nullptr);
+  EXPECT_NE(spinner->_Up, nullptr);
+  EXPECT_NE(spinner->_Dn, nullptr);
+  EXPECT_NE(spinner->_Up.get(), spinner->_Dn.get());
+  EXPECT_EQ(spinner->_action, nullptr);
+
+  auto button = igSmartPointer<qenUIImageProgressBarButton>::adopt(qenUIImageProgressBarButton::_instantiate());
+  ASSERT_NE(button->getProgressBar(), nullptr);
+  EXPECT_EQ(button->getProgressBar()->getFullColor(), 0xFF0000FFu);
+
+  auto entry = igSmartPointer<qenUIImageEntry>::adopt(qenUIImageEntry::_instantiate());
+  EXPECT_EQ(entry->getName(), nullptr);
+  EXPECT_EQ(entry->getUIObject(), nullptr);
+  auto push = igSmartPointer<qenUIPushButton>::adopt(qenUIPushButton::_instantiate());
+  entry->setUIObject(push);
+  EXPECT_EQ(entry->getUIObject(), push.get());
 }
 
 }  // namespace uiRecords

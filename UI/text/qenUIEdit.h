@@ -1,0 +1,50 @@
+#pragma once
+// Edit fields with their input filters, TrueType text and its draw attribute.
+#include "UI/text/qenUIText.h"
+#include "platform/engine/core/igClassMacros.h"
+#include "platform/engine/core/igObject.h"
+#include "platform/engine/scene/igGeometryAttr.h"
+
+namespace Zez::Qen {
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIEdit : public qenUIText {
+  IG_DECLARE_CLASS(qenUIEdit, qenUIText)
+};
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUITrueTypeText : public qenUIText {
+  IG_DECLARE_CLASS(qenUITrueTypeText, qenUIText)
+};
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIEditInputHandler : public igObject {
+  IG_DECLARE_CLASS(qenUIEditInputHandler, igObject)
+};
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIEditInputHandlerAlpha : public qenUIEditInputHandler {
+  IG_DECLARE_CLASS(qenUIEditInputHandlerAlpha, qenUIEditInputHandler)
+};
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIEditInputHandlerAlphaNumeric : public qenUIEditInputHandler {
+  IG_DECLARE_CLASS(qenUIEditInputHandlerAlphaNumeric, qenUIEditInputHandler)
+};
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIEditInputHandlerCyrillic : public qenUIEditInputHandler {
+  IG_DECLARE_CLASS(qenUIEditInputHandlerCyrillic, qenUIEditInputHandler)
+};
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIEditInputHandlerNumeric : public qenUIEditInputHandler {
+  IG_DECLARE_CLASS(qenUIEditInputHandlerNumeric, qenUIEditInputHandler)
+};
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenDXTextAttr : public igDrawableAttr {
+  IG_DECLARE_CLASS(qenDXTextAttr, igDrawableAttr)
+};
+
+}  // namespace Zez::Qen

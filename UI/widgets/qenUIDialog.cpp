@@ -1,0 +1,25 @@
+#include "UI/widgets/qenUIDialog.h"
+
+#include "platform/engine/core/igClassBuilder.h"
+
+namespace Zez::Qen {
+
+IG_IMPLEMENT_CLASS(qenUIDialog, UI, IG_CONCRETE)
+IG_NO_FIELDS(qenUIDialog)
+
+IG_IMPLEMENT_CLASS(qenUIDialogList, UI, IG_CONCRETE | IG_ELEMENT(qenUIDialog))
+IG_NO_FIELDS(qenUIDialogList)
+
+IG_IMPLEMENT_CLASS(qenUICornerPiece, UI, IG_CONCRETE)
+IG_NO_FIELDS(qenUICornerPiece)
+
+IG_IMPLEMENT_CLASS(qenUIStyle, UI, IG_CONCRETE)
+IG_NO_FIELDS(qenUIStyle)
+
+IG_IMPLEMENT_CLASS(qenUIStyleElement, UI, IG_CONCRETE)
+IG_NO_FIELDS(qenUIStyleElement)
+
+IG_IMPLEMENT_CLASS(qenUIStencilRegion, UI, IG_CONCRETE)
+IG_NO_FIELDS(qenUIStencilRegion)
+
+}  // namespace Zez::Qen

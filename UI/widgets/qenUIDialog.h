@@ -1,0 +1,39 @@
+#pragma once
+// Dialog windows, their corner pieces, styles and stencil regions.
+#include "UI/tree/qenUIObject.h"
+#include "platform/engine/core/igClassMacros.h"
+#include "platform/engine/core/igObjectList.h"
+
+namespace Zez::Qen {
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIDialog : public qenUIObject {
+  IG_DECLARE_CLASS(qenUIDialog, qenUIObject)
+};
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIDialogList : public igTObjectList<qenUIDialog> {
+  IG_DECLARE_CLASS(qenUIDialogList, igTObjectList<qenUIDialog>)
+};
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUICornerPiece : public qenUIObject {
+  IG_DECLARE_CLASS(qenUICornerPiece, qenUIObject)
+};
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIStyle : public qenUIObject {
+  IG_DECLARE_CLASS(qenUIStyle, qenUIObject)
+};
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIStyleElement : public qenUIObject {
+  IG_DECLARE_CLASS(qenUIStyleElement, qenUIObject)
+};
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIStencilRegion : public qenUIObject {
+  IG_DECLARE_CLASS(qenUIStencilRegion, qenUIObject)
+};
+
+}  // namespace Zez::Qen
