@@ -16,11 +16,11 @@ void qenUIManagerDragInfo::arkRegisterInitialize() {
 }
 
 bool qenUIManagerDragInfo::checkDragThreshold(int32_t x, int32_t y, int32_t threshold) const {
-  // In 64 bits: screen coordinates far apart must not wrap into a short distance.
-  const int64_t dx = static_cast<int64_t>(x) - _lastClickX;
-  const int64_t dy = static_cast<int64_t>(y) - _lastClickY;
-  const int64_t limit = static_cast<int64_t>(threshold) * threshold;
-  return dx * dx + dy * dy >= limit;
+  // Wide enough that coordinates far apart cannot wrap into a short distance.
+  using Wide = __int128;
+  const Wide dx = static_cast<Wide>(x) - _lastClickX;
+  const Wide dy = static_cast<Wide>(y) - _lastClickY;
+  return dx * dx + dy * dy >= static_cast<Wide>(threshold) * threshold;
 }
 
 void qenUIManagerDragInfo::startDrag(int32_t /*x*/, int32_t /*y*/) { _dragging = true; }
