@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "BaseKit/frame/qenPulseManager.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaObject.h"
@@ -127,6 +128,29 @@ qenCommandLineBinding* qenUIObjectManager::findCommandBinding(const char* word) 
   qenCommandLineBinding* binding = _commandList->findByName(word);
   if (binding && binding->isGM() && !_sdg) return nullptr;
   return binding;
+}
+
+void qenUIObjectManager::startup(igRegistry* registry, qenClientCommandLine* /*commandLine*/, bool /*gameMode*/) {
+  if (registry) _config->readFromRegistry(registry, "Ui", true, true);
+  createDragInfos();
+  _afkCheckInterval = qenPulseManager::createNewInterval(3.0f, "AFKCheck");
+  if (_afkCheckInterval != qenPulseObject::InvalidInterval)
+    qenPulseManager::registerPulseSafe(_pulser, _afkCheckInterval);
+  if (registry) _featuredRmtItemConnection->startup(registry, "FeaturedItemConnection");
+}
+
+void qenUIObjectManager::cleanup() {
+  qenPulseManager::unregisterObjectSafe(_pulser);
+  _featuredRmtItemConnection->cleanup();
+}
+
+void qenUIObjectManager::createDragInfos() {
+  for (int32_t button : {1, 2, 4}) {
+    igSmartPointer<qenUIManagerDragInfo> info = qenUIManagerDragInfo::_instantiateRef();
+    info->setButton(button);
+    info->setDragThreshold(_config->getDragMouseThreshold());
+    _dragInfoList->append(info.get());
+  }
 }
 
 qenUIObject* qenUIObjectManager::findRootChild(const char* name) const {

@@ -10,6 +10,9 @@
 #include "UI/core/qenUIMessages.h"
 #include "UI/core/qenUIObjectManager.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "platform/engine/io/igRegistry.h"
+#include "tests/BaseKit/TempDir.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/FieldShape.h"
 
 namespace Zez::Qen {
@@ -354,6 +357,48 @@ TEST(UIManagerRecords, MessageReceiverAndMessageActionUseTheMessenger) {
   qenUISendMessageAction::create(nullptr)->doIt(0.0f);
 
   qenRegisterMessenger(previous.get());
+}
+
+// Start-up reads "Ui" before it makes the drag records, so they take the section's threshold;
+// the away check gets its interval and the pulse object runs on it until clean-up.
+TEST(UIManagerRecords, StartupReadsTheConfigurationAndMakesTheDragRecords) {
+  uilib_arkRegister();
+  const bool hadPulseManager = qenPulseManager::getInstance() != nullptr;
+  if (!hadPulseManager) qenPulseManager::init();
+  TempDir dir;
+  igSmartPointer<igRegistry> registry = igRegistry::_instantiateRef();
+  ASSERT_TRUE(registry->load(dir.write("client.ini", "[Ui]\ndragMouseThreshold = 5\nAFKTimeout = 60\n").c_str()));
+  {
+    LogCapture log;
+    igSmartPointer<qenUIObjectManager> manager = qenUIObjectManager::_instantiateRef();
+    manager->startup(registry.get(), nullptr, true);
+    EXPECT_EQ(manager->getConfig()->getAFKTimeout(), 60);
+    qenUIManagerDragInfoList* infos = manager->getDragInfoList();
+    ASSERT_EQ(infos->getCount(), 3);
+    const int32_t buttons[] = {1, 2, 4};
+    for (int32_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(infos->get(i)->getButton(), buttons[i]);
+      EXPECT_EQ(infos->get(i)->getDragThreshold(), 5);
+      EXPECT_FALSE(infos->get(i)->isButtonDown());
+    }
+    const uint8_t interval = manager->getAfkCheckInterval();
+    ASSERT_NE(interval, qenPulseObject::InvalidInterval);
+    EXPECT_EQ(qenPulseManager::getInstance()->findInterval("AFKCheck"), interval);
+    EXPECT_TRUE(manager->getPulser()->isPulseRegistered(interval));
+    manager->cleanup();
+    EXPECT_FALSE(manager->getPulser()->isPulseRegistered(interval));
+    EXPECT_FALSE(log.has("couldn't find the section Ui"));
+
+    // Without the section every default stays, and the missing section is reported.
+    igSmartPointer<igRegistry> empty = igRegistry::_instantiateRef();
+    ASSERT_TRUE(empty->load(dir.write("empty.ini", "[Other]\n").c_str()));
+    igSmartPointer<qenUIObjectManager> second = qenUIObjectManager::_instantiateRef();
+    second->startup(empty.get(), nullptr, true);
+    EXPECT_EQ(second->getDragInfoList()->get(0)->getDragThreshold(), 2);
+    EXPECT_TRUE(log.has("couldn't find the section Ui"));
+    second->cleanup();
+  }
+  if (!hadPulseManager) qenPulseManager::cleanup();
 }
 
 }  // namespace managerRecordsTest
