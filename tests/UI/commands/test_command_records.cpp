@@ -151,6 +151,29 @@ TEST(UICommandRecords, CommandWithParamIsWordBlankParameter) {
   EXPECT_STREQ(reference->getCommandWithParam(), "say b");
 }
 
+// A confirming command asks unless the run comes from the confirmation button itself.
+TEST(UICommandRecords, ConfirmationAsWritten) {
+  struct Case {
+    bool confirm;
+    bool withContext;
+    CommandSource source;
+    bool asks;
+  };
+  const Case cases[] = {
+      {false, false, CmdFromUnknown, false},     {false, true, CmdFromUserConsole, false},
+      {true, false, CmdFromUnknown, true},       {true, true, CmdFromUnknown, true},
+      {true, true, CmdFromUserConsole, true},    {true, true, CmdFromHotkey, true},
+      {true, true, CmdFromConfirmButton, false}, {false, true, CmdFromConfirmButton, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.confirm << " " << c.withContext << " " << c.source);
+    igSmartPointer<qenCommandLineBinding> command = qenCommandLineBinding::_instantiateRef();
+    command->setConfirm(c.confirm);
+    igSmartPointer<qenCommandContext> context = qenCommandContext::create(c.source, false);
+    EXPECT_EQ(command->shouldConfirm("x", c.withContext ? context.get() : nullptr), c.asks);
+  }
+}
+
 // An alias file comes back as written, its aliases sorted by word whatever order the file has.
 TEST(UICommandRecords, AliasListRoundTripsThroughXML) {
   uilib_arkRegister();
