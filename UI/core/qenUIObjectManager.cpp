@@ -1,5 +1,8 @@
 #include "UI/core/qenUIObjectManager.h"
 
+#include <cstring>
+
+#include "BaseKit/frame/qenPulseManager.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaObject.h"
@@ -10,24 +13,79 @@ namespace Zez::Qen {
 IG_IMPLEMENT_CLASS(qenUIRenderer, UI, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenUIRenderer)
 
-IG_IMPLEMENT_CLASS(qenUIConfig, UI, IG_CONCRETE | IG_NOT_PERSISTABLE)
-void qenUIConfig::arkRegisterInitialize() {
-  igFieldBuilder<Self> f;
-  IG_F(sdc).def(false);
-  IG_F(quitShutdownTimeout).def(0);
-  IG_F(logoutTimerTopMargin).def(0);
-}
-
-IG_IMPLEMENT_CLASS(qenUIObjectManager, UI, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_IMPLEMENT_CLASS(qenUIObjectManager, UI, IG_CONCRETE | IG_NOT_PERSISTABLE,
+                   IG_DEPENDS(qenUIRenderer, qenUIScene, qenKeyBindList, qenCommandLineBindingList, qenCommandAliasList,
+                              qenCursor, qenUIConfig, qenUIAnimationManager, qenClientMouseEventHandler,
+                              qenUIManagerPulseObject, qenUIManagerDragInfoList, qenUCCacheManager))
 void qenUIObjectManager::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
+  f.redeclare("_name", k_name).def("UI Manager");
   IG_F(renderer).construct();
-  IG_F(config).construct();
-  IG_F(gameRoot);
-  IG_F(pregameRoot);
+  IG_F(root).construct();
+  IG_F(updateRoot);
+  IG_F(lastLeftClickTime).def(0.0);
+  IG_F(pCurFocus);
+  IG_F(mouseX).def(-1);
+  IG_F(mouseY).def(-1);
+  IG_F(inputThief);
+  IG_F(hotKeysEnabled).def(true);
+  IG_F(hotKeyFilename).def("");
+  IG_F(hotKeyDefaultFilename).def("");
+  IG_F(hotKeyList).construct();
+  IG_F(defaultHotKeyList).construct();
   IG_F(commandList).construct();
+  IG_F(systemAliasList).construct();
   IG_F(commandCategoryList).construct();
+  IG_F(repeatModifier).def(1.0f);
+  IG_F(processKeyUp).def(false);
+  IG_F(cursor).construct();
+  IG_F(usingSoftCursor).def(false);
+  IG_F(cursorIsShowing).def(true);
+  IG_F(hwCursorVisibilityCounter).def(1);
+  IG_F(normalCursorName);
+  IG_F(keyboardState);
+  IG_F(lastUpdateTime).def(0.0);
+  IG_F(lastButtonUpdateTime).def(0.0);
+  IG_F(dragItem);
+  IG_F(config).construct();
+  IG_F(animationMgr).construct();
+  IG_F(waitCount).def(0);
+  IG_F(initialResizeComplete).def(false);
+  IG_F(lastCursor);
+  IG_F(hasFocus).def(false);
+  IG_F(mouseRect).def(igVec4f{0.0f, 0.0f, 0.0f, 0.0f});
+  IG_F(mouseRectActive).def(false);
+  IG_F(clientMouseEventHandler).construct();
+  IG_F(windowsMsgTime).def(0u);
+  IG_F(lastKeyPressed).def(0u);
+  IG_F(lastScanCodePressed).def(0u);
+  IG_F(lastObjectUnderMouse);
+  IG_F(mouseHoverClock).def(0.0f);
+  IG_F(gameInitted).def(false);
+  IG_F(directInput);
+  IG_F(keyboardDevice);
+  IG_F(pulser).construct();
+  IG_F(handler);
+  IG_F(glowBox);
+  IG_F(glowArrow);
+  IG_F(glowTarget);
+  IG_F(dragInfoList).construct();
   IG_F(sdg).def(false);
+  IG_F(trackServerUIEvents).def(false);
+  IG_F(recentEventIgnoreStartTime).def(int64_t{0});
+  IG_F(recentEvent).def(true);
+  IG_F(recentEventTime).def(int64_t{0});
+  IG_F(afk).def(false);
+  IG_F(afkCheckInterval).def(qenPulseObject::InvalidInterval);
+  IG_F(afkChecking).def(false);
+  IG_F(playerIdle).def(false);
+  IG_F(multipleHKL).def(false);
+  IG_F(descriptorFiles).construct();
+  IG_F(uiDragging).def(false);
+  IG_F(checkUIDragMouseX).def(0);
+  IG_F(checkUIDragMouseY).def(0);
+  IG_F(featuredRmtItemCache).construct();
+  IG_F(featuredRmtItemConnection).construct();
 }
 
 qenUIObjectManager* qenUIObjectManager::s_pInstance = nullptr;
@@ -70,6 +128,40 @@ qenCommandLineBinding* qenUIObjectManager::findCommandBinding(const char* word) 
   qenCommandLineBinding* binding = _commandList->findByName(word);
   if (binding && binding->isGM() && !_sdg) return nullptr;
   return binding;
+}
+
+void qenUIObjectManager::startup(igRegistry* registry, qenClientCommandLine* /*commandLine*/, bool /*gameMode*/) {
+  if (registry) _config->readFromRegistry(registry, "Ui", true, true);
+  createDragInfos();
+  _afkCheckInterval = qenPulseManager::createNewInterval(3.0f, "AFKCheck");
+  if (_afkCheckInterval != qenPulseObject::InvalidInterval)
+    qenPulseManager::registerPulseSafe(_pulser, _afkCheckInterval);
+  if (registry) _featuredRmtItemConnection->startup(registry, "FeaturedItemConnection");
+}
+
+void qenUIObjectManager::cleanup() {
+  qenPulseManager::unregisterObjectSafe(_pulser);
+  _featuredRmtItemConnection->cleanup();
+}
+
+void qenUIObjectManager::createDragInfos() {
+  for (int32_t button : {1, 2, 4}) {
+    igSmartPointer<qenUIManagerDragInfo> info = qenUIManagerDragInfo::_instantiateRef();
+    info->setButton(button);
+    info->setDragThreshold(_config->getDragMouseThreshold());
+    _dragInfoList->append(info.get());
+  }
+}
+
+qenUIObject* qenUIObjectManager::findRootChild(const char* name) const {
+  qenUIObjectList* children = _root ? _root->getChildren() : nullptr;
+  if (!children) return nullptr;
+  for (int32_t i = 0; i < children->getCount(); ++i) {
+    qenUIObject* child = children->get(i);
+    const char* own = child ? child->getName() : nullptr;
+    if (own && std::strcmp(own, name) == 0) return child;
+  }
+  return nullptr;
 }
 
 void qenUIObjectManager::registerToInsight() {

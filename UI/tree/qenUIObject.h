@@ -105,6 +105,10 @@ class qenUIClipRegion : public qenUIObject {
 // The base of the small actions a control runs when it fires.
 class qenUIAction : public igObject {
   IG_DECLARE_CLASS(qenUIAction, igObject)
+
+ public:
+  // Runs the action; the argument is the kind's own (a held key's seconds, a value).
+  virtual void doIt(float /*value*/) {}
 };
 
 }  // namespace Zez::Qen
