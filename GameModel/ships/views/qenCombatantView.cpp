@@ -1,5 +1,6 @@
 #include "GameModel/ships/views/qenCombatantView.h"
 
+#include "GameModel/ships/combat/qenDamageSummary.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "BaseKit/config/qenEnumsMeta.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -56,5 +57,17 @@ void qenCombatantView::decrementPVPState(qenEnums::PVPState state) {
 int qenCombatantView::getPVPStateCount(qenEnums::PVPState state) const {
   return state >= qenEnums::PVP_PIRATE_PLUS && state < qenEnums::PVP_MAX ? m_pvpStateCounts[state] : 0;
 }
+
+void qenCombatantView::beginDoom(float) { m_doomed = true; }
+
+void qenCombatantView::addStructureDamageEntry(int64_t attackerId, float amount) {
+  if (!isNPC()) return;
+  if (auto* summary = qenCombatantDamageSummary::dynamicCast(getDamageSummary()))
+    summary->addStructureDamageEntry(attackerId, amount);
+}
+
+int qenCombatantView::healCrew(float amount) { return _crew ? _crew->healCrew(amount) : 0; }
+
+int qenCombatantView::injureCrew(float amount) { return _crew ? _crew->injureCrew(amount) : 0; }
 
 }  // namespace Zez::Qen

@@ -63,12 +63,22 @@ class qenCombatantView : public qenControlledZoneObject {
   // How many reasons hold each PvP state (PVP_PIRATE_PLUS .. PVP_MISSION_PLUS); a change marks the
   // view dirty. A plain count until the views keep their PvP effect; a state outside the four
   // changes nothing.
+  // Damage hooks of the effects and the damage summary, kept to what they need until the view's
+  // life state is complete: doom marks the view doomed; the structure entry reaches the damage
+  // summary for an NPC view; crew changes go to the crew.
+  void beginDoom(float doomTime);
+  bool isDoomed() const override { return m_doomed; }
+  void addStructureDamageEntry(int64_t attackerId, float amount);
+  int healCrew(float amount);
+  int injureCrew(float amount);
+
   void incrementPVPState(qenEnums::PVPState state);
   void decrementPVPState(qenEnums::PVPState state);
   int getPVPStateCount(qenEnums::PVPState state) const;
 
  private:
   int m_pvpStateCounts[qenEnums::PVP_MAX] = {};
+  bool m_doomed = false;
 };
 
 // The view of a ship (rather than a fort).
