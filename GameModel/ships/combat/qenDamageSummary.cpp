@@ -362,7 +362,8 @@ void qenDamageSummary::applyDistributedRepair(qenCombatantView* view, qenEnums::
 void qenDamageSummary::applyPriorityRepair(qenCombatantView* view, qenEnums::RepairArea repairArea, float amount,
                                            int locations) {
   float remainder = amount;
-  for (int n = 0; n < locations && remainder > 0.0f; ++n) remainder = repairHighestPriority(view, repairArea, remainder);
+  for (int n = 0; n < locations && remainder > 0.0f; ++n)
+    remainder = repairHighestPriority(view, repairArea, remainder);
 }
 
 float qenDamageSummary::repairHighestPriority(qenCombatantView* view, qenEnums::RepairArea repairArea, float amount) {

@@ -252,7 +252,8 @@ bool qenDOTEffectTemplate::damageArmor(qenControlledZoneObject* owner, qenDOTEff
 
 bool qenDOTEffectTemplate::damageStructure(qenControlledZoneObject* owner, qenDOTEffect* effect, float amount) const {
   qenCombatantView* view = qenCombatantView::dynamicCast(owner);
-  if (view == nullptr) return baseDOTEffectTemplate::wrongControlType(effect, areaName(qenEnums::DAMAGE_AREA_STRUCTURE));
+  if (view == nullptr)
+    return baseDOTEffectTemplate::wrongControlType(effect, areaName(qenEnums::DAMAGE_AREA_STRUCTURE));
   // This effect may not sink a ship that is kept afloat.
   if (qenBlockingEffect::isBlockingEffect(*view, "DestroyStructure")) {
     amount = std::min(amount, std::max(0.0f, view->getIntegrity(qenEnums::DAMAGE_AREA_STRUCTURE, 0) - 1.0f));
@@ -273,8 +274,7 @@ bool qenDOTEffectTemplate::damageSails(qenControlledZoneObject* owner, qenDOTEff
   if (integrity > baseDOTEffectTemplate::kFloatEpsilon) {
     // Above about 2 the epsilon vanishes in the subtraction: the next float below still leaves
     // the mast standing.
-    const float limit =
-        std::min(integrity - baseDOTEffectTemplate::kFloatEpsilon, std::nextafter(integrity, 0.0f));
+    const float limit = std::min(integrity - baseDOTEffectTemplate::kFloatEpsilon, std::nextafter(integrity, 0.0f));
     amount = std::min(amount, limit);
   }
   applyDamage(owner, area, 0, amount, amount < 0.0f ? "DOTRepairReportSails" : "DOTDamageReportSails");
@@ -329,7 +329,8 @@ bool qenDOTEffectTemplate::damageAvatarLife(qenControlledZoneObject* owner, qenD
   const float applied = applyDamage(owner, qenEnums::DAMAGE_AREA_AVATAR_LIFE, 0, amount,
                                     amount < 0.0f ? "DOTRepairReportAvatar" : "DOTDamageReportAvatar");
   if (applied > 0.0f) {
-    if (qenGameEffectContainer* effects = avatar->getEffectContainer()) effects->removeEffectsByEventName("AvatarDamage");
+    if (qenGameEffectContainer* effects = avatar->getEffectContainer())
+      effects->removeEffectsByEventName("AvatarDamage");
   }
   if (avatar->getIntegrity(qenEnums::DAMAGE_AREA_AVATAR_LIFE, 0) <= 0.0f) {
     if (qenBlockingEffect::isBlockingEffect(*avatar, "KillAvatar")) {
@@ -491,7 +492,8 @@ bool qenMaxIntegrityEffectTemplate::init(igRegistry* registry, int section) {
 
 bool qenMaxIntegrityEffectTemplate::onStart(qenSharedObject* owner, qenGameEffect* effect) {
   if (auto* capped = qenMaxIntegrityEffect::dynamicCast(effect)) {
-    for (int a = 0; a < kDOTAreaCount; ++a) capped->setMaxIntegrity(static_cast<qenEnums::DamageArea>(a), _maxIntegrity[a]);
+    for (int a = 0; a < kDOTAreaCount; ++a)
+      capped->setMaxIntegrity(static_cast<qenEnums::DamageArea>(a), _maxIntegrity[a]);
     capped->setMaxEnergy(_maxEnergy);
   }
   return qenBaseDOTEffectTemplate::onStart(owner, effect);

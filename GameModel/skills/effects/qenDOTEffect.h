@@ -30,7 +30,7 @@ class qenMaxIntegrityEffect : public qenDOTEffect {
 
  public:
   IG_FIELD_ARRAY(float, maxIntegrity, kDOTAreaCount);  // negative: no cap
-  IG_FIELD(float, maxEnergy);                           // 0: no cap
+  IG_FIELD(float, maxEnergy);                          // 0: no cap
 
   float getMaxIntegrity(qenEnums::DamageArea area) const;
   void setMaxIntegrity(qenEnums::DamageArea area, float value);
@@ -95,11 +95,9 @@ class qenDOTEffectTemplate : public qenBaseDOTEffectTemplate {
   // The steps of one pulse by area; false ends the effect.
   float applyDamage(qenControlledZoneObject* owner, qenEnums::DamageArea area, int index, float amount,
                     const char* reportKey) const;
-  bool damageArmor(qenControlledZoneObject* owner, qenDOTEffect* effect, qenEnums::DamageArea area,
-                   float amount) const;
+  bool damageArmor(qenControlledZoneObject* owner, qenDOTEffect* effect, qenEnums::DamageArea area, float amount) const;
   bool damageStructure(qenControlledZoneObject* owner, qenDOTEffect* effect, float amount) const;
-  bool damageSails(qenControlledZoneObject* owner, qenDOTEffect* effect, qenEnums::DamageArea area,
-                   float amount) const;
+  bool damageSails(qenControlledZoneObject* owner, qenDOTEffect* effect, qenEnums::DamageArea area, float amount) const;
   bool damageBatteries(qenControlledZoneObject* owner, qenDOTEffect* effect, float amount) const;
   bool damageAllBatteries(qenControlledZoneObject* owner, qenDOTEffect* effect, float amount) const;
   bool damageCrew(qenControlledZoneObject* owner, qenDOTEffect* effect, float amount) const;

@@ -1,6 +1,8 @@
 #include "DamageTestSupport.h"
 
+#include "BaseKit/config/qenStringID.h"
 #include "GameModel/ships/constants/qenBatteryPosition.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModel/ships/constants/qenShipTypeConstants.h"
 #include "platform/engine/core/igClassBuilder.h"
 
@@ -39,7 +41,19 @@ igSmartPointer<qenDamageTestView> makeDamageTestView(const std::vector<int>& gun
     igSmartPointer<qenBattery> battery = qenBattery::_instantiateRef();
     view->getBatteries()->append(battery.get(), true);
   }
+  view->initializeCombatPools(2, false);
+  view->getCrew()->initialize(view->getCombatPoolSummary());
   return view;
+}
+
+void addDamageTestBlock(qenDamageTestView* view, const char* blockType) {
+  qenGameEffectContainer* container = view->validateEffectContainer();
+  if (!container->_blockTypes) container->_blockTypes = igUnsignedIntList::_instantiateRef();
+  igUnsignedIntList* types = container->_blockTypes.get();
+  const uint32_t id = makeStringID(blockType);
+  int32_t at = 0;
+  while (at < types->getCount() && types->get(at) < id) ++at;
+  types->insert(at, id);
 }
 
 }  // namespace Zez::Qen

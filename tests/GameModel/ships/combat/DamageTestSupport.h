@@ -17,12 +17,19 @@ class qenDamageTestView : public qenCombatantView {
   igSmartPointer<qenCombatant> combatant;
   bool npc = true;
   bool alive = true;
+  float maxCrew = 100.0f;  // pool 1, the crew
 
   const qenDamageSummary* getDamageSummary() const override { return summary.get(); }
   qenDamageSummary* getDamageSummary() override { return summary.get(); }
   qenCombatant* getCombatantData() const override { return combatant.get(); }
   bool isNPC() const override { return npc; }
   bool isAlive() const override { return alive; }
+  float getCombatPoolStartValue(int pool) const override {
+    return pool == 1 ? maxCrew : qenCombatantView::getCombatPoolStartValue(pool);
+  }
+  float getCombatPoolMaxValue(int pool, bool full) const override {
+    return pool == 1 ? maxCrew : qenCombatantView::getCombatPoolMaxValue(pool, full);
+  }
   igVec3f getPosition() const override { return {}; }
   float getDirectionRadians() const override { return 0.0f; }
   float getDetectRange(qenZoneObject*) override { return 0.0f; }
@@ -34,5 +41,7 @@ igSmartPointer<qenMyCombatantConstants> makeDamageTestConstants(const std::vecto
                                                                 const std::vector<float>& maxima);
 // A view holding a summary initialised from those constants, with one battery per position.
 igSmartPointer<qenDamageTestView> makeDamageTestView(const std::vector<int>& guns, const std::vector<float>& maxima);
+// Makes the blocking effects' cache of the view's container hold the block type.
+void addDamageTestBlock(qenDamageTestView* view, const char* blockType);
 
 }  // namespace Zez::Qen

@@ -99,9 +99,9 @@ TEST_F(DamageSummary, IncomingDamageGoesThroughTheTypeThenTheAreaMultiplier) {
   for (const auto& c : cases) {
     combat->_typeReceiveDamageMult[c.type] = c.typeMult;
     combat->_areaReceiveDamageMult[qenEnums::DAMAGE_AREA_STRUCTURE] = c.areaMult;
-    EXPECT_NEAR(summary->modifyIncomingDamage(qenEnums::DAMAGE_AREA_STRUCTURE, c.type, 10.0f, c.reduction, c.floor,
-                                              c.cap),
-                c.expected, 1e-4)
+    EXPECT_NEAR(
+        summary->modifyIncomingDamage(qenEnums::DAMAGE_AREA_STRUCTURE, c.type, 10.0f, c.reduction, c.floor, c.cap),
+        c.expected, 1e-4)
         << c.what;
     combat->_typeReceiveDamageMult[c.type] = 1.0f;
   }
@@ -217,7 +217,8 @@ TEST_F(DamageSummary, TimeToDeathIsTheStructureOverNetDamagePerSecond) {
 
 TEST_F(DamageSummary, DamageControlRepairsAtTheZeroCrewRateAndPrefersThePriorityMast) {
   g_pShipConfig = qenShipConfiguration::_instantiateRef();
-  for (int a = 0; a < qenShipConfiguration::kDamageAreas; ++a) g_pShipConfig->_damageAreaRepairType[a] = qenEnums::REPAIR_AREA_NONE;
+  for (int a = 0; a < qenShipConfiguration::kDamageAreas; ++a)
+    g_pShipConfig->_damageAreaRepairType[a] = qenEnums::REPAIR_AREA_NONE;
   for (int a = 0; a <= 3; ++a) g_pShipConfig->_damageAreaRepairType[a] = qenEnums::REPAIR_AREA_HULL;
   for (int a = 5; a <= 8; ++a) g_pShipConfig->_damageAreaRepairType[a] = qenEnums::REPAIR_AREA_SAILS;
   g_pShipConfig->_damageAreaRepairType[qenEnums::DAMAGE_AREA_BATTERIES] = qenEnums::REPAIR_AREA_BATTERIES;
@@ -237,6 +238,7 @@ TEST_F(DamageSummary, DamageControlRepairsAtTheZeroCrewRateAndPrefersThePriority
   EXPECT_FLOAT_EQ(at(0), 0.0f) << "a view without its ship repairs nothing";
 
   view->combatant = qenCombatant::_instantiateRef();
+  view->getCrew()->setHealthy(0.0f);
   EXPECT_EQ(summary->computeRepairCrew(view.get()), 20);
   summary->setIntegrity(qenEnums::DAMAGE_AREA_MAST_FOREMAST, 0, 39.0f);
   summary->setIntegrity(qenEnums::DAMAGE_AREA_MAST_MAINMAST, 0, 0.0f);
@@ -248,6 +250,12 @@ TEST_F(DamageSummary, DamageControlRepairsAtTheZeroCrewRateAndPrefersThePriority
   EXPECT_FLOAT_EQ(at(0), 4.5f);
   EXPECT_FLOAT_EQ(at(6), 40.0f);
   EXPECT_FLOAT_EQ(at(7), 2.25f);
+
+  // A full repair crew works at the whole rate: twice as much.
+  view->getCrew()->setHealthy(20.0f);
+  summary->setIntegrity(qenEnums::DAMAGE_AREA_HULL_PORT, 0, 0.0f);
+  summary->applyDamageControlWork(view.get(), 1.0f);
+  EXPECT_FLOAT_EQ(at(0), 0.05f * 180.0f / 1.0f);
 
   summary->repairAll();
   EXPECT_FLOAT_EQ(summary->repairHighestPriority(view.get(), qenEnums::REPAIR_AREA_SAILS, 7.0f), 0.0f);

@@ -64,8 +64,9 @@ TEST_F(Volley, EffectsAccumulateRoundedAndDestroyedSticks) {
   entry->addDamageEffect(qenEnums::DAMAGE_AREA_STRUCTURE, 0, 9.0f, VOLLEY_EFFECT_UNMODIFIED);
   entry->addDestroyEffect(qenEnums::DAMAGE_AREA_HULL_BOW, 0, VOLLEY_EFFECT_MODIFIED);
   entry->addDamageEffect(qenEnums::DAMAGE_AREA_HULL_BOW, 0, 7.0f, VOLLEY_EFFECT_MODIFIED);
-  EXPECT_TRUE(log.contains("Damage effect to area DAMAGE_AREA_HULL_BOW ignored because location has been destroyed "
-                           "by this volley entry."));
+  EXPECT_TRUE(
+      log.contains("Damage effect to area DAMAGE_AREA_HULL_BOW ignored because location has been destroyed "
+                   "by this volley entry."));
   const std::vector<std::pair<int, int>> modified = {{2, -1}, {4, 5}, {12, 4}};
   EXPECT_EQ(effectsOf(entry.get(), VOLLEY_EFFECT_MODIFIED), modified);
   EXPECT_EQ(effectsOf(entry.get(), VOLLEY_EFFECT_UNMODIFIED), (std::vector<std::pair<int, int>>{{4, 9}}));

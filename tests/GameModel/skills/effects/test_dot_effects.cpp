@@ -67,12 +67,11 @@ TEST_F(DOTEffects, PulsesPayForTheTimeSinceTheLastPaymentButNotPastExpiry) {
     double time;
     float expected;  // port hull after the pulse
   } pulses[] = {
-      {0.5, 100.0f},  // before the first pulse target: nothing
-      {1.0, 95.0f},   // on time: one second of 50 over 10
-      {2.0, 90.0f},
-      {4.0, 80.0f},   // a second late: two seconds paid
-      {9.0, 55.0f},   // 4 s late
-      {10.5, 50.0f},  // expired at 10: only up to the expiry
+      {0.5, 100.0f},                // before the first pulse target: nothing
+      {1.0, 95.0f},                 // on time: one second of 50 over 10
+      {2.0, 90.0f},  {4.0, 80.0f},  // a second late: two seconds paid
+      {9.0, 55.0f},                 // 4 s late
+      {10.5, 50.0f},                // expired at 10: only up to the expiry
   };
   for (const auto& p : pulses) {
     at(p.time);
@@ -179,14 +178,16 @@ TEST_F(DOTEffects, TemplatesReadFromIniWithTheirDefaultsAndRefusals) {
   EXPECT_FALSE(load("NoPulse", qenDOTEffectTemplate::getClassMetaSafe()).first);
   EXPECT_TRUE(log.contains("qenDOTEffectTemplate has an invalid pulse interval"));
   EXPECT_FALSE(load("Guns", qenProportionalDOTEffectTemplate::getClassMetaSafe()).first);
-  EXPECT_TRUE(log.contains("qenProportionalDOTEffectTemplate defined a proportional DOT effect for damage area "
-                           "DAMAGE_AREA_BATTERIES which is NOT supported!"));
+  EXPECT_TRUE(
+      log.contains("qenProportionalDOTEffectTemplate defined a proportional DOT effect for damage area "
+                   "DAMAGE_AREA_BATTERIES which is NOT supported!"));
 }
 
 TEST_F(DOTEffects, CapsApplyAtTheNextPulseAsGodDamage) {
   qenDynamicCombatConstants* combat = view->summary->getCombatantConstants()->getCombatConsts();
   combat->_areaReceiveDamageMult[qenEnums::DAMAGE_AREA_STRUCTURE] = 0.5f;  // ignored for caps
-  igSmartPointer<qenProportionalMaxIntegrityEffectTemplate> t = qenProportionalMaxIntegrityEffectTemplate::_instantiateRef();
+  igSmartPointer<qenProportionalMaxIntegrityEffectTemplate> t =
+      qenProportionalMaxIntegrityEffectTemplate::_instantiateRef();
   t->setEffectType("Cap");
   t->setBaseDuration(10.0f);
   for (int a = 0; a < kDOTAreaCount; ++a) t->_maxIntegrityPercent[a] = -1.0f;
@@ -200,6 +201,39 @@ TEST_F(DOTEffects, CapsApplyAtTheNextPulseAsGodDamage) {
   EXPECT_TRUE(t->update(view.get(), effect.get()));
   EXPECT_FLOAT_EQ(integrity(qenEnums::DAMAGE_AREA_STRUCTURE), 25.0f);
   EXPECT_FLOAT_EQ(integrity(qenEnums::DAMAGE_AREA_HULL_PORT), 100.0f) << "-1: no cap";
+}
+
+TEST_F(DOTEffects, GuardsKeepAShipAfloatAndOneSailorStanding) {
+  addDamageTestBlock(view.get(), "DestroyStructure");
+  addDamageTestBlock(view.get(), "DestroyCrew");
+  view->summary->setIntegrity(qenEnums::DAMAGE_AREA_STRUCTURE, 0, 0.5f);
+  igSmartPointer<qenDOTEffectTemplate> t = dot(-1.0f, qenEnums::DAMAGE_AREA_STRUCTURE, 10.0f);
+  t->setDamage(qenEnums::DAMAGE_AREA_CREW, 4.0f);
+  view->getCrew()->setHealthy(3.0f);
+  igSmartPointer<qenGameEffect> effect = start(t.get());
+  at(1.0);
+  EXPECT_TRUE(t->update(view.get(), effect.get()));
+  EXPECT_FLOAT_EQ(integrity(qenEnums::DAMAGE_AREA_STRUCTURE), 0.5f);
+  EXPECT_FALSE(view->isDoomed());
+  EXPECT_EQ(view->getCrew()->getHealthy(), 1) << "4 asked, 2 injured";
+}
+
+TEST_F(DOTEffects, ACrewCapInjuresTheSailorsAboveIt) {
+  view->getCrew()->setHealthy(35.0f);
+  igSmartPointer<qenMaxIntegrityEffectTemplate> t = qenMaxIntegrityEffectTemplate::_instantiateRef();
+  t->setEffectType("Press");
+  t->setBaseDuration(10.0f);
+  t->_maxIntegrity[qenEnums::DAMAGE_AREA_CREW] = 20.0f;
+  igSmartPointer<qenGameEffect> effect = start(t.get());
+  at(1.0);
+  EXPECT_TRUE(t->update(view.get(), effect.get()));
+  EXPECT_EQ(view->getCrew()->getHealthy(), 20);
+  t->_maxIntegrity[qenEnums::DAMAGE_AREA_CREW] = -1.0f;
+  igSmartPointer<qenGameEffect> uncapped = start(t.get());
+  view->getCrew()->setHealthy(35.0f);
+  at(1.0);
+  EXPECT_TRUE(t->update(view.get(), uncapped.get()));
+  EXPECT_EQ(view->getCrew()->getHealthy(), 35);
 }
 
 }  // namespace dotEffectsTest
