@@ -55,6 +55,7 @@
 #include "GameModel/character/qenAccolade.h"
 #include "GameModel/skills/qenSkillType.h"
 #include "NetBase/transport/PackedData.h"
+#include "GameModel/ships/weapons/qenVolley.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "FuzzReceiverSupport.h"
 
@@ -144,6 +145,7 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {46, &qenDynamicMotionConstants::getClassMetaSafe},
     {47, &qenAvatar::getClassMetaSafe},
     {48, &qenAvatarDamageSummary::getClassMetaSafe},
+    {140, &qenCombatantDamageSummary::getClassMetaSafe},
     {49, &qenDynamicAvatarCombatConstants::getClassMetaSafe},
     {50, &qenAvatarConstants::getClassMetaSafe},
     {51, &qenGameEffect::getClassMetaSafe},
@@ -271,6 +273,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenMissionQualifierInfoList>,
     &readRecord<qenSailColorOverrides>,
     &readDebugObject,
+    &readRecord<qenVolleyData>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

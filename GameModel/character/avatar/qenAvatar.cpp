@@ -706,7 +706,7 @@ void qenAvatar::initializeAttackSlots(int count) {
 
 void qenAvatar::postCreate() {
   qenControlledZoneObject::postCreate();
-  if (_avatarDamageSummary) _avatarDamageSummary->setCombatConstants(_combatConstants.get());
+  if (_avatarDamageSummary) _avatarDamageSummary->setAvatarConstants(_combatConstants.get());
   if (qenCombatPoolSummary* pools = getCombatPoolSummary()) pools->setHandler(this);
 }
 

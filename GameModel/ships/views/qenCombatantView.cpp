@@ -11,6 +11,7 @@
 #include "GameModel/rooms/qenRoom.h"
 #include "GameModel/ships/combat/qenCombatConfig.h"
 #include "GameModel/ships/combat/qenCombatMessages.h"
+#include "GameModel/ships/combat/qenDamageSummary.h"
 #include "GameModel/ships/config/qenShipConfiguration.h"
 #include "GameModel/ships/constants/qenShipHitLocation.h"
 #include "GameModel/ships/constants/qenShipTypeConstants.h"
@@ -411,6 +412,12 @@ void qenCombatantView::initializeCrew() {
 void qenCombatantView::setHealthyCrew(float value) {
   if (_crew) _crew->setHealthy(value);
   updateCrewCombatEffects();
+}
+
+void qenCombatantView::addStructureDamageEntry(int64_t attackerId, float amount) {
+  if (!isNPC()) return;
+  if (auto* summary = qenCombatantDamageSummary::dynamicCast(getDamageSummary()))
+    summary->addStructureDamageEntry(attackerId, amount);
 }
 
 int qenCombatantView::healCrew(float amount) {

@@ -93,6 +93,8 @@ class qenCombatantView : public qenControlledZoneObject {
   bool isDoomed() const override { return _state == DOOMED; }
   // From FLOATING only: the ship sinks doomTime + 1 seconds of damage pulses later.
   void beginDoom(float doomTime);
+  // Records who hurt an NPC's structure, for its damage summary's shares.
+  void addStructureDamageEntry(int64_t attackerId, float amount);
   // While alive.
   void beginSink();
   // From SINKING only.

@@ -21,6 +21,13 @@ class qenProbeDamageSummary : public qenDamageSummary {
  public:
   float getIntegrity(qenEnums::DamageArea, int index) const override { return 10.0f + static_cast<float>(index); }
   float getMaxIntegrity(qenEnums::DamageArea, int) const override { return 50.0f; }
+  int getDamageAreaIndex(qenEnums::DamageArea, int) const override { return -1; }
+  void getDamageAreaInfo(int, qenEnums::DamageArea* area, int* battery) const override {
+    if (area != nullptr) *area = qenEnums::DAMAGE_AREA_UNKNOWN;
+    if (battery != nullptr) *battery = -1;
+  }
+  float getTypeReceiveDamageMult(qenEnums::DAMAGE_TYPE) const override { return 1.0f; }
+  float getAreaReceiveDamageMult(qenEnums::DamageArea) const override { return 1.0f; }
 };
 
 // A controlled object whose motion, life and damage summary a test sets.

@@ -166,11 +166,8 @@ TEST(AvatarRegistration, BaseFieldsInOrderAndReplicationFlags) {
                     false,
                     {"_avatar" + ref}});
   expectClassShape({&qenMsgAvatarBail::getClassMetaSafe, "qenMsgAvatarBail", "qenMessage", false, {"_avatar" + ref}});
-  expectClassShape({&qenAvatarDamageSummary::getClassMetaSafe,
-                    "qenAvatarDamageSummary",
-                    "qenDamageSummary",
-                    false,
-                    {"_life:igFloatMetaField", "_maxLife:igFloatMetaField"}});
+  expectClassShape(
+      {&qenAvatarDamageSummary::getClassMetaSafe, "qenAvatarDamageSummary", "qenDamageSummary", false, {}});
 }
 
 TEST_F(Avatar, ReplicatesLifeLooksAndRespawnAndSendsItsRecordsOnlyOnCreation) {

@@ -96,7 +96,8 @@ TEST(AvatarRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        "qenDamageSummary",
        "qenTimestampedSharedObject",
        true,
-       {"_maxEnergy:igFloatMetaField", "_energyRecoveryRateMult:igFloatMetaField"}},
+       {"_integrityCount:igUnsignedCharMetaField", "_maxEnergy:igFloatMetaField",
+        "_energyRecoveryRateMult:igFloatMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 }
