@@ -214,7 +214,7 @@ struct CatalogueEntry {
 
 // Every class of the library with its base and abstract flag, from the library's class tree.
 const CatalogueEntry kCatalogue[] = {
-    {"qenCmdHelp", "qenCommandLineBinding", false},
+    {"qenCmdHelp", "qenAutomaticCommandBinding", false},
     {"qenCommandReferenceList", "igObjectList", false},
     {"qenCommandReference", "igObject", false},
     {"qenCheckResults", "qenUIHoverTextInfo", false},
@@ -302,7 +302,7 @@ const CatalogueEntry kCatalogue[] = {
     {"qenMsgDialogRestoreDefaults", "qenMessage", false},
     {"qenMsgDialogOpen", "qenMessage", false},
     {"qenMsgDialogWillClose", "qenMessage", false},
-    {"qenCmdDismiss", "qenCommandLineBinding", false},
+    {"qenCmdDismiss", "qenAutomaticCommandBinding", false},
     {"qenUIDialogHandler", "qenUIHandler", false},
     {"qenUIDialogHandlerFunctor", "igObject", true},
     {"qenUIPlacementPrefs", "qenClientPreferenceSet", false},

@@ -50,6 +50,11 @@ class qenTestViewSummary : public qenDamageSummary {
     const auto found = maximum.find(key(area, index));
     return found == maximum.end() ? 0.0f : found->second;
   }
+  // Areas and multipliers do not matter to these tests.
+  int getDamageAreaIndex(qenEnums::DamageArea, int) const override { return -1; }
+  void getDamageAreaInfo(int, qenEnums::DamageArea*, int*) const override {}
+  float getTypeReceiveDamageMult(qenEnums::DAMAGE_TYPE) const override { return 1.0f; }
+  float getAreaReceiveDamageMult(qenEnums::DamageArea) const override { return 1.0f; }
 };
 IG_IMPLEMENT_CLASS(qenTestViewSummary, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestViewSummary)
