@@ -43,6 +43,8 @@
 #include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "GameModel/missions/qenMissionQualifier.h"
+#include "GameModel/missions/qenMissionPOI.h"
+#include "GameModel/missions/qenMissionStageKinds.h"
 #include "GameModel/rules/qenReqCompound.h"
 #include "GameModel/rules/qenFlagSet.h"
 #include "BaseKit/text/qenSoftEnum.h"
@@ -164,6 +166,15 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {63, &qenFlagPattern::getClassMetaSafe},
     {64, &qenUCSailPattern::getClassMetaSafe},
     {65, &qenUCFlagPattern::getClassMetaSafe},
+    {150, &qenTrivialStage::getClassMetaSafe},
+    {151, &qenPersonaStage::getClassMetaSafe},
+    {152, &qenWaypointStage::getClassMetaSafe},
+    {153, &qenMissionStageTemplate::getClassMetaSafe},
+    {154, &qenPersonaStageTemplate::getClassMetaSafe},
+    {155, &qenMissionPOI::getClassMetaSafe},
+    {156, &qenWaypointExitPOI::getClassMetaSafe},
+    {157, &qenMissionQualifierList::getClassMetaSafe},
+    {158, &qenMissionQualifier::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -247,6 +258,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenResultList>,
     &readRecord<qenMissionQualifierInfoList>,
     &readRecord<qenSailColorOverrides>,
+    &readRecord<qenMissionPOIInfoList>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {
