@@ -284,33 +284,12 @@ int qenMissionStageTemplate::determineMissionLevel(int playerLevel) const {
 }
 
 qenMSTNationOverride* qenMissionStageTemplate::getNationOverride(qenEnums::Nation nation) const {
-  switch (nation) {
-    case qenEnums::ENGLAND:
-      return _englishOverride.get();
-    case qenEnums::SPAIN:
-      return _spanishOverride.get();
-    case qenEnums::FRANCE:
-      return _frenchOverride.get();
-    case qenEnums::PIRATE:
-      return _pirateOverride.get();
-    default:
-      return nullptr;
-  }
+  return byPlayerNation(nation, _englishOverride.get(), _spanishOverride.get(), _frenchOverride.get(),
+                        _pirateOverride.get());
 }
 
 const char* qenMissionStageTemplate::getNationExtension(qenEnums::Nation nation) {
-  switch (nation) {
-    case qenEnums::ENGLAND:
-      return "_br";
-    case qenEnums::SPAIN:
-      return "_sp";
-    case qenEnums::FRANCE:
-      return "_fr";
-    case qenEnums::PIRATE:
-      return "_pi";
-    default:
-      return "";
-  }
+  return byPlayerNation<const char*>(nation, "_br", "_sp", "_fr", "_pi", "");
 }
 
 const char* qenMissionStageTemplate::getSTKExtension(MSTStringKeyType type) {
@@ -494,18 +473,8 @@ void qenMissionStageTemplateList::setValidForNation(qenEnums::Nation nation, boo
 }
 
 qenMSTListNationOverride* qenMissionStageTemplateList::getNationOverride(qenEnums::Nation nation) const {
-  switch (nation) {
-    case qenEnums::ENGLAND:
-      return _englishOverride.get();
-    case qenEnums::SPAIN:
-      return _spanishOverride.get();
-    case qenEnums::FRANCE:
-      return _frenchOverride.get();
-    case qenEnums::PIRATE:
-      return _pirateOverride.get();
-    default:
-      return nullptr;
-  }
+  return byPlayerNation(nation, _englishOverride.get(), _spanishOverride.get(), _frenchOverride.get(),
+                        _pirateOverride.get());
 }
 
 void qenMissionStageTemplateList::initForNation(const char* keyPrefix, qenEnums::Nation nation,

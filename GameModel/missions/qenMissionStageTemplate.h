@@ -40,6 +40,23 @@ QEN_ENUM(MSTStringKeyType, MISSIONNAME = 0, SUMMARY = 1, NONOWNERSUMMARY = 2, UN
          MSTSTRINGKEYMAX = 30)
 QEN_ENUM(CANCELOPTIONS, ALL_CAN_CANCEL = 0, NONE_CAN_CANCEL = 1, SOME_CAN_CANCEL = 2, CANCEL_OPTION_MAX = 3)
 
+// The one of four per-nation values that belongs to a player nation; `other` for any other nation.
+template <class T>
+T byPlayerNation(qenEnums::Nation nation, T england, T spain, T france, T pirate, T other = T{}) {
+  switch (nation) {
+    case qenEnums::ENGLAND:
+      return england;
+    case qenEnums::SPAIN:
+      return spain;
+    case qenEnums::FRANCE:
+      return france;
+    case qenEnums::PIRATE:
+      return pirate;
+    default:
+      return other;
+  }
+}
+
 // What one nation's copy of a template changes; each bit of `_flags` applies one field.
 class qenMSTNationOverride : public igObject {
   IG_DECLARE_CLASS(qenMSTNationOverride, igObject)

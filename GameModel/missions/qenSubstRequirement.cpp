@@ -1,5 +1,6 @@
 #include "GameModel/missions/qenSubstRequirement.h"
 
+#include "GameModel/missions/qenMissionStageTemplate.h"
 #include "GameModel/rules/qenRequirement.h"
 #include "platform/engine/core/igClassBuilder.h"
 
@@ -45,18 +46,7 @@ void qenSubstRequirements::arkRegisterInitialize() {
 }
 
 qenSubstRequirementList* qenSubstRequirements::getSubstRequirementListForNation(qenEnums::Nation nation) const {
-  switch (nation) {
-    case qenEnums::ENGLAND:
-      return _england.get();
-    case qenEnums::SPAIN:
-      return _spain.get();
-    case qenEnums::FRANCE:
-      return _france.get();
-    case qenEnums::PIRATE:
-      return _pirate.get();
-    default:
-      return nullptr;
-  }
+  return byPlayerNation(nation, _england.get(), _spain.get(), _france.get(), _pirate.get());
 }
 
 }  // namespace Zez::Qen

@@ -1,5 +1,6 @@
 // Mission stages and their kinds: made from templates, texts, multi-stage hand-over, points of
 // interest compiled for a zone, the report, and the madlibs in packets.
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -367,6 +368,27 @@ TEST_F(StageTest, MadlibsTravelInCreateAndUpdatePacketsButNotInTheDatabase) {
   EXPECT_EQ(stored.find("Marigold"), std::string::npos);
   EXPECT_NE(std::string(updateBytes.begin(), updateBytes.end()).find("Havana"), std::string::npos);
   sender->setLocalId(9);
+}
+
+struct SentRecorder : qenObjectListener {
+  std::vector<qenSharedObject*> sent;
+  void send(qenSharedObject* object) override { sent.push_back(object); }
+};
+
+TEST_F(StageTest, TheFirstCreatePacketOfAStageHandsItsTemplateToTheListener) {
+  addClass(150, qenMissionStageTemplate::getClassMetaSafe(), true);
+  addClass(153, qenTrivialStageTemplate::getClassMetaSafe(), true);
+  addClass(156, qenTrivialStage::getClassMetaSafe(), true);
+  igSmartPointer<qenTrivialStageTemplate> t = makeTemplate<qenTrivialStageTemplate>("Errand_br");
+  ASSERT_EQ(t->addToDatabase(-1), ErrorCode::None);
+  igSmartPointer<qenMissionStage> stage = t->makeMissionStage();
+  ASSERT_TRUE(stage);
+  stage->setLocalId(4);
+  igSmartPointer<SentRecorder> listener(new SentRecorder);
+  ASSERT_NE(stage->buildCreatePacket(listener.get()), nullptr);
+  EXPECT_NE(std::find(listener->sent.begin(), listener->sent.end(), t.get()), listener->sent.end());
+  EXPECT_EQ(stage->getTemplateDBID(), 153);
+  EXPECT_EQ(stage->getMissionStringID(), makeStringID("Errand_br"));
 }
 
 }  // namespace stageTest
