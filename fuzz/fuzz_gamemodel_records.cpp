@@ -47,6 +47,8 @@
 #include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "GameModel/missions/qenMissionQualifier.h"
+#include "GameModel/missions/qenMissionPOI.h"
+#include "GameModel/missions/qenMissionStageKinds.h"
 #include "GameModel/rules/qenReqCompound.h"
 #include "GameModel/rules/qenFlagSet.h"
 #include "BaseKit/text/qenSoftEnum.h"
@@ -180,6 +182,15 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {135, &qenFortView::getClassMetaSafe},
     {136, &qenBattleSide::getClassMetaSafe},
     {137, &qenBattleSideList::getClassMetaSafe},
+    {150, &qenTrivialStage::getClassMetaSafe},
+    {151, &qenPersonaStage::getClassMetaSafe},
+    {152, &qenWaypointStage::getClassMetaSafe},
+    {153, &qenMissionStageTemplate::getClassMetaSafe},
+    {154, &qenPersonaStageTemplate::getClassMetaSafe},
+    {155, &qenMissionPOI::getClassMetaSafe},
+    {156, &qenWaypointExitPOI::getClassMetaSafe},
+    {157, &qenMissionQualifierList::getClassMetaSafe},
+    {158, &qenMissionQualifier::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -274,6 +285,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenSailColorOverrides>,
     &readDebugObject,
     &readRecord<qenVolleyData>,
+    &readRecord<qenMissionPOIInfoList>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

@@ -27,6 +27,12 @@ void qenPersonaToRoleMapping::arkRegisterInitialize() {
   IG_F(role).def("");
 }
 
+IG_IMPLEMENT_CLASS(qenSideMapping, GameModel, IG_CONCRETE)
+IG_NO_FIELDS(qenSideMapping)
+
+IG_IMPLEMENT_CLASS(qenSideMappingList, GameModel, IG_CONCRETE, IG_DEPENDS(qenSideMapping))
+IG_NO_FIELDS(qenSideMappingList)
+
 IG_IMPLEMENT_CLASS(qenRoleMappingList, GameModel, IG_CONCRETE, IG_DEPENDS(qenRoleMapping))
 IG_NO_FIELDS(qenRoleMappingList)
 IG_IMPLEMENT_CLASS(qenPersonaMappingList, GameModel, IG_CONCRETE, IG_DEPENDS(qenPersonaMapping))

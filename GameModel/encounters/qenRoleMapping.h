@@ -41,6 +41,11 @@ class qenPersonaToRoleMapping : public igObject {
   IG_GETSET(role, Role)
 };
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenSideMapping : public igObject {
+  IG_DECLARE_CLASS(qenSideMapping, igObject)
+};
+
 class qenRoleMappingList : public qenTPacketObjectList<qenRoleMapping> {
   IG_DECLARE_CLASS(qenRoleMappingList, qenTPacketObjectList<qenRoleMapping>)
 
@@ -71,6 +76,11 @@ class qenPersonaToRoleMappingList : public qenTPacketObjectList<qenPersonaToRole
   void addPersonaToRoleMappingList(const qenPersonaToRoleMappingList* other);
   void addPersonaToRoleMappingList(const qenSharedStringList* pairs);
   igSmartPointer<qenSharedStringList> toSharedStringList() const;
+};
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenSideMappingList : public qenTPacketObjectList<qenSideMapping> {
+  IG_DECLARE_CLASS(qenSideMappingList, qenTPacketObjectList<qenSideMapping>)
 };
 
 }  // namespace Zez::Qen

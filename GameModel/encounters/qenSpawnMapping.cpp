@@ -45,6 +45,19 @@ void qenSpawnMappingList::appendSharedCopies(const qenSharedSpawnMappingList* sh
   }
 }
 
+void qenSpawnMappingList::mergeSpawnMappings(const qenSpawnMappingList* other, bool unique) {
+  if (other == nullptr || other == this) return;
+  for (int i = 0; i < other->getCount(); ++i) {
+    const qenSpawnMappingBase* mapping = other->get(i);
+    if (mapping == nullptr) continue;
+    bool matched = false;
+    for (int j = 0; unique && !matched && j < getCount(); ++j) matched = get(j) != nullptr && get(j)->matches(mapping);
+    if (matched) continue;
+    igSmartPointer<igObject> copy = mapping->copyDeep();
+    if (copy) append(copy.get());
+  }
+}
+
 igSmartPointer<qenSpawnMappingBase> qenSpawnMappingList::createCopy(const igObject*) { return nullptr; }
 
 }  // namespace Zez::Qen

@@ -34,6 +34,9 @@ class qenSpawnMappingList : public qenTPolyPackObjectList<qenSpawnMappingBase> {
   // Copies of the replicated mappings, skipping (when asked) those that match an entry held
   // before the call.
   void appendSharedCopies(const qenSharedSpawnMappingList* shared, bool skipMatching);
+  // Appends a copy of each mapping of `other` in order; with `unique`, a mapping that an entry
+  // already here matches is skipped. Entries that are no spawn mappings count as absent.
+  void mergeSpawnMappings(const qenSpawnMappingList* other, bool unique);
   // A new mapping of the kind of `source`; none until the mapping kinds exist.
   static igSmartPointer<qenSpawnMappingBase> createCopy(const igObject* source);
 };

@@ -24,6 +24,7 @@ class igLibrary;
 class igNamedObject;
 class igInfo;
 class igCopyMap;
+class igAlikeMap;
 
 class igDataList;
 class igObjectList;

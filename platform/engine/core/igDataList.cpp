@@ -99,6 +99,16 @@ void igDataList::copyElementsFrom(const igDataList* source, igCopyMap*) {
   if (_count) std::memcpy(_data, source->_data, static_cast<size_t>(_count) * elementSize());
 }
 
+bool igDataList::elementsAlike(const igDataList* other, igAlikeMap&) const {
+  return _count == 0 || std::memcmp(_data, other->_data, static_cast<size_t>(_count) * elementSize()) == 0;
+}
+
+bool igDataList::userIsAlike(const igObject* other, igAlikeMap& map) const {
+  if (!igObject::userIsAlike(other, map)) return false;
+  const auto* list = static_cast<const igDataList*>(other);
+  return list->_count == _count && elementsAlike(list, map);
+}
+
 void igDataList::userCopyFrom(const igObject* source, igCopyMap* map) {
   igObject::userCopyFrom(source, map);
   // Copies come from an instance of the same class, so the elements are of the same kind.

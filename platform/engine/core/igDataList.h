@@ -44,6 +44,8 @@ class igDataList : public igObject {
   const void* getData() const { return _data; }
 
   void userCopyFrom(const igObject* source, igCopyMap* map) override;
+  // The same count and alike elements (raw elements byte for byte).
+  bool userIsAlike(const igObject* other, igAlikeMap& map) const override;
 
  protected:
   igDataList() = default;
@@ -53,6 +55,9 @@ class igDataList : public igObject {
   virtual void destroyElements(int32_t /*from*/, int32_t /*to*/) {}
   // Copies the elements of `source` (same element size) after this list was emptied.
   virtual void copyElementsFrom(const igDataList* source, igCopyMap* map);
+  // Whether the elements equal those of `other` (same class and count); lists of references
+  // override it.
+  virtual bool elementsAlike(const igDataList* other, igAlikeMap& map) const;
   // Makes room for one more element at `index` (shifting the rest up); false when refused.
   bool openGap(int32_t index);
   // Removes element `index` without releasing it (shifting the rest down).

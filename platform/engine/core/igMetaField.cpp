@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igFieldText.h"
@@ -98,6 +99,16 @@ bool igMetaField::setDouble(igObject*, int32_t, double) const { return false; }
 igStringRef igMetaField::getNumberText(const igObject*, int32_t) const { return {}; }
 void igMetaField::copyValue(igObject*, const igObject*) const {}
 void igMetaField::copyValueDeep(igObject* d, const igObject* s, igCopyMap&) const { copyValue(d, s); }
+
+bool igMetaField::isAlikeValue(const igObject* a, const igObject* b, igAlikeMap&) const {
+  if (_size > 0) {
+    std::vector<unsigned char> left(_size), right(_size);
+    const int32_t n = copyOut(a, left.data(), _size);
+    if (n > 0) return n == copyOut(b, right.data(), _size) && std::memcmp(left.data(), right.data(), n) == 0;
+  }
+  const igStringRef left = toText(a), right = toText(b);
+  return std::strcmp(left.c_str() ? left.c_str() : "", right.c_str() ? right.c_str() : "") == 0;
+}
 
 igMetaField* igMetaField::clone() const {
   // Only concrete field classes can be copied; each answers with its own type.
@@ -282,6 +293,12 @@ bool igStringMetaField::fromText(igObject* object, const char* text) const {
   return true;
 }
 
+bool igStringMetaField::isAlikeValue(const igObject* a, const igObject* b, igAlikeMap&) const {
+  const char* left = get(a);
+  const char* right = get(b);
+  return std::strcmp(left ? left : "", right ? right : "") == 0;
+}
+
 void igStringMetaField::copyValue(igObject* destination, const igObject* source) const {
   if (writable(destination) && source) set(destination, getRef(source));
 }
@@ -349,6 +366,12 @@ void igObjectRefMetaField::copyValue(igObject* destination, const igObject* sour
     default:
       set(destination, get(source));
   }
+}
+
+bool igObjectRefMetaField::isAlikeValue(const igObject* a, const igObject* b, igAlikeMap& map) const {
+  const igObject* left = get(a);
+  const igObject* right = get(b);
+  return _refCounted ? map.alike(left, right) : left == right;
 }
 
 void igObjectRefMetaField::copyValueDeep(igObject* destination, const igObject* source, igCopyMap& map) const {

@@ -100,6 +100,9 @@ class igMetaField : public igObject {
   virtual void copyValue(igObject* destination, const igObject* source) const;
   // As copyValue, but counted references are copied through `map`.
   virtual void copyValueDeep(igObject* destination, const igObject* source, igCopyMap& map) const;
+  // Whether the field holds the same value in both objects: the raw bytes where the kind has
+  // them, else the text form (no form at all counts as equal).
+  virtual bool isAlikeValue(const igObject* a, const igObject* b, igAlikeMap& map) const;
   // A new field object with the same description (count 1, owned by the caller).
   virtual igMetaField* clone() const;
 
@@ -316,6 +319,8 @@ class igStringMetaField : public igMetaField {
   bool fromText(igObject* object, const char* text) const override;
   void copyValue(igObject* destination, const igObject* source) const override;
   void copyValueDeep(igObject* d, const igObject* s, igCopyMap&) const override { copyValue(d, s); }
+  // Equal texts, letter case included; null and "" are both the unset text.
+  bool isAlikeValue(const igObject* a, const igObject* b, igAlikeMap& map) const override;
 
  private:
   igStringRef _default;
@@ -381,6 +386,8 @@ class igObjectRefMetaField : public igRefMetaField {
   void copyValue(igObject* destination, const igObject* source) const override;
   // Counted references are copied (once per object, through the map); borrowed ones kept.
   void copyValueDeep(igObject* destination, const igObject* source, igCopyMap& map) const override;
+  // Counted references are compared in depth; borrowed ones by identity.
+  bool isAlikeValue(const igObject* a, const igObject* b, igAlikeMap& map) const override;
 
  private:
   igMetaGetterFn _metaLazy = nullptr;
@@ -403,6 +410,7 @@ class igRawRefMetaField : public igRefMetaField {
   void set(igObject* object, void* value) const;
   void copyValue(igObject* destination, const igObject* source) const override;
   void copyValueDeep(igObject* d, const igObject* s, igCopyMap&) const override { copyValue(d, s); }
+  bool isAlikeValue(const igObject* a, const igObject* b, igAlikeMap&) const override { return get(a) == get(b); }
 
  protected:
   explicit igRawRefMetaField(igFieldKind kind) : igRefMetaField(kind) { _persistent = false; }

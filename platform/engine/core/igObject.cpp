@@ -1,7 +1,9 @@
 #include "platform/engine/core/igObject.h"
 
 #include <bit>
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igCoreReport.h"
@@ -88,6 +90,40 @@ igSmartPointer<igObject> igObject::copyShallow() const {
 igSmartPointer<igObject> igObject::copyDeep() const {
   igCopyMap map;
   return igSmartPointer<igObject>(map.copyOf(this));
+}
+
+bool igObject::isAlikeDeep(const igObject* other) const {
+  igAlikeMap map;
+  return map.alike(this, other);
+}
+
+bool igObject::userIsAlike(const igObject*, igAlikeMap&) const { return true; }
+
+// --- igAlikeMap -----------------------------------------------------------------------------------
+
+struct igAlikeMap::Impl {
+  std::set<std::pair<const igObject*, const igObject*>> open;
+};
+
+igAlikeMap::igAlikeMap() : _impl(new Impl) {}
+igAlikeMap::~igAlikeMap() { delete _impl; }
+
+bool igAlikeMap::alike(const igObject* a, const igObject* b) {
+  if (a == b) return true;
+  if (!a || !b) return false;
+  igMetaObject* meta = a->getMeta();
+  if (!meta || meta != b->getMeta()) return false;
+  if (!_impl->open.insert({a, b}).second) return true;
+  bool same = true;
+  for (int32_t i = 0; same && i < meta->getMetaFieldCount(); ++i) {
+    const igMetaField* field = meta->getIndexedMetaField(i);
+    // The reference count and pool index are bookkeeping, not value.
+    if (field->isReadOnly()) continue;
+    same = field->isAlikeValue(a, b, *this);
+  }
+  same = same && a->userIsAlike(b, *this);
+  _impl->open.erase({a, b});
+  return same;
 }
 
 // --- igCopyMap ------------------------------------------------------------------------------------

@@ -49,6 +49,13 @@ class igObject {
   // elements are shared (shallow) or copied recursively keeping shared objects shared (deep).
   igSmartPointer<igObject> copyShallow() const;
   igSmartPointer<igObject> copyDeep() const;
+  // Deep equality: the same class, every writable field equal and every list alike, referenced
+  // objects compared in depth the same way (two nulls are alike). What a deep copy makes is
+  // alike to its source.
+  bool isAlikeDeep(const igObject* other) const;
+  // Compares list contents and other storage that is not a meta field (`other` is of the same
+  // class); lists override it.
+  virtual bool userIsAlike(const igObject* other, igAlikeMap& map) const;
 
  protected:
   igObject() = default;
@@ -78,6 +85,23 @@ class igCopyMap {
   void add(const igObject* source, igObject* copy);
   // The copy of `source` (made on first request); null for null.
   igObject* copyOf(const igObject* source);
+
+ private:
+  struct Impl;
+  Impl* _impl;
+};
+
+// Pairs of objects under deep comparison: a pair met again while it is being compared counts as
+// alike, so reference cycles end.
+class igAlikeMap {
+ public:
+  igAlikeMap();
+  ~igAlikeMap();
+  igAlikeMap(const igAlikeMap&) = delete;
+  igAlikeMap& operator=(const igAlikeMap&) = delete;
+
+  // Whether `a` and `b` are alike in depth; two nulls are, one null is not.
+  bool alike(const igObject* a, const igObject* b);
 
  private:
   struct Impl;

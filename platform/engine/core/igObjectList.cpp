@@ -129,5 +129,12 @@ void igObjectList::copyElementsFrom(const igDataList* source, igCopyMap* map) {
   }
 }
 
+bool igObjectList::elementsAlike(const igDataList* other, igAlikeMap& map) const {
+  const auto* list = static_cast<const igObjectList*>(other);
+  for (int32_t i = 0; i < _count; ++i)
+    if (!map.alike(slots()[i], list->slots()[i])) return false;
+  return true;
+}
+
 }  // namespace Core
 }  // namespace Zez

@@ -48,6 +48,7 @@ class igObjectList : public igDataList {
   igObject** slots() const { return static_cast<igObject**>(_data); }
   void destroyElements(int32_t from, int32_t to) override;
   void copyElementsFrom(const igDataList* source, igCopyMap* map) override;
+  bool elementsAlike(const igDataList* other, igAlikeMap& map) const override;
 };
 
 // Typed access to an object list of T. No meta object of its own: a class derived from it

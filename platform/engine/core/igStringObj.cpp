@@ -23,6 +23,10 @@ igSmartPointer<igStringRefList> igStringObj::tokenize(char separator) const {
   return list;
 }
 
+bool igStringObj::userIsAlike(const igObject* other, igAlikeMap& map) const {
+  return igObject::userIsAlike(other, map) && static_cast<const igStringObj*>(other)->_text == _text;
+}
+
 void igStringObj::userCopyFrom(const igObject* source, igCopyMap* map) {
   igObject::userCopyFrom(source, map);
   if (const igStringObj* other = dynamicCast(source)) _text = other->_text;

@@ -21,6 +21,7 @@ class igStringObj : public igObject {
   igSmartPointer<igStringRefList> tokenize(char separator) const;
 
   void userCopyFrom(const igObject* source, igCopyMap* map) override;
+  bool userIsAlike(const igObject* other, igAlikeMap& map) const override;
 
  private:
   std::string _text;

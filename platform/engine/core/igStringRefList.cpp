@@ -1,5 +1,6 @@
 #include "platform/engine/core/igStringRefList.h"
 
+#include <cstring>
 #include <new>
 
 #include "platform/engine/core/igClassBuilder.h"
@@ -59,6 +60,16 @@ void igStringRefList::copyElementsFrom(const igDataList* source, igCopyMap*) {
   const auto* other = static_cast<const igStringRefList*>(source);
   if (!setCount(other->_count)) return;
   for (int32_t i = 0; i < _count; ++i) refs()[i] = other->refs()[i];
+}
+
+bool igStringRefList::elementsAlike(const igDataList* other, igAlikeMap&) const {
+  const auto* list = static_cast<const igStringRefList*>(other);
+  for (int32_t i = 0; i < _count; ++i) {
+    const char* left = refs()[i].c_str();
+    const char* right = list->refs()[i].c_str();
+    if (std::strcmp(left ? left : "", right ? right : "") != 0) return false;
+  }
+  return true;
 }
 
 }  // namespace Core

@@ -31,6 +31,7 @@ class igStringRefList : public igDataList {
  protected:
   void destroyElements(int32_t from, int32_t to) override;
   void copyElementsFrom(const igDataList* source, igCopyMap* map) override;
+  bool elementsAlike(const igDataList* other, igAlikeMap& map) const override;
 
  private:
   igStringRef* refs() const { return static_cast<igStringRef*>(_data); }

@@ -94,7 +94,6 @@ TEST(RulesRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
         "_cppDebugMode:igBoolMetaField"}},
       {&qenResultList::getClassMetaSafe, "qenResultList", "igObjectList", false, {}},
       // Services of later subsystems, with only what the rule engine uses.
-      {&qenMissionStage::getClassMetaSafe, "qenMissionStage", "qenSharedObject", true, {}},
       {&qenMissionContainer::getClassMetaSafe, "qenMissionContainer", "qenSharedStupidObjectList", false, {}},
       {&qenMissionCharacter::getClassMetaSafe, "qenMissionCharacter", "qenSharedObject", false, {}},
       {&qenVictoryParameter::getClassMetaSafe,

@@ -4,7 +4,6 @@
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/encounters/qenEncounterInfo.h"
 #include "GameModel/encounters/qenTweaker.h"
-#include "GameModel/missions/qenMissionStageTemplate.h"
 #include "GameModel/rooms/qenDynamicPlacer.h"
 #include "GameModel/rules/qenProcManager.h"
 #include "GameModel/world/qenLocus.h"
@@ -168,11 +167,6 @@ TEST(ZoneRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        {"_events:igObjectRefMetaField", "_roleMapping:igObjectRefMetaField", "_personaMapping:igObjectRefMetaField",
         "_personaToRoleMapping:igObjectRefMetaField", "_spawnMappings:igObjectRefMetaField", "_nation:igEnumMetaField",
         "_persistentEncounter:igBoolMetaField"}},
-      {&qenMissionStageTemplate::getClassMetaSafe,
-       "qenMissionStageTemplate",
-       "igObject",
-       false,
-       {"_missionName:igStringMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 }

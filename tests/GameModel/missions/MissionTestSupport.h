@@ -1,0 +1,46 @@
+#pragma once
+// Mission stage tests: the test string tables as the process's string-key manager, and a fixture
+// with the game-model classes registered.
+#include <string>
+
+#include "BaseKit/config/qenEnums.h"
+#include "BaseKit/text/qenStringKeyManager.h"
+#include "GameModel/missions/qenMissionStageTemplate.h"
+#include "tests/GameModel/GameModelTestSupport.h"
+
+namespace missionTest {
+
+// The string tables of the tests ("missiontest" holds the mission's texts) while it lives.
+class MissionStrings {
+ public:
+  MissionStrings();
+  ~MissionStrings();
+  MissionStrings(const MissionStrings&) = delete;
+  MissionStrings& operator=(const MissionStrings&) = delete;
+
+ private:
+  std::string _folder;
+  Zez::Qen::qenEnums::QENLANGUAGE _language;
+  Zez::igSmartPointer<Zez::Qen::qenStringKeyManager> _manager;
+};
+
+class MissionTest : public GameModelTest {
+ protected:
+  void SetUp() override;
+};
+
+// A new T held by a smart pointer.
+template <class T>
+Zez::igSmartPointer<T> fresh() {
+  return T::_instantiateRef();
+}
+
+// A template of class T named `name`.
+template <class T = Zez::Qen::qenMissionStageTemplate>
+Zez::igSmartPointer<T> makeTemplate(const char* name) {
+  Zez::igSmartPointer<T> made = T::_instantiateRef();
+  made->setName(name);
+  return made;
+}
+
+}  // namespace missionTest
