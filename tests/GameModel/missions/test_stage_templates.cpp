@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "BaseKit/config/qenStringID.h"
 #include "GameModel/encounters/qenEncounterCapsule.h"
 #include "GameModel/encounters/qenEncounterStage.h"
 #include "GameModel/missions/qenMissionStageKinds.h"

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "BaseKit/config/qenStringID.h"
 #include "BaseKit/text/qenString.h"
 #include "GameModel/missions/qenMissionStageKinds.h"
 #include "NetBase/util/SharedTools.h"
