@@ -8,7 +8,7 @@
 #include "platform/engine/image/igImageCodecs.h"
 
 namespace qplat {
-namespace {
+namespace cursorImage {
 uint32_t bigEndian32(const uint8_t* p) {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
@@ -20,14 +20,14 @@ bool parseCoordinate(const std::string& text, size_t& pos, int32_t& out) {
   out = static_cast<int32_t>(v);
   return pos > start;
 }
-}  // namespace
+}  // namespace cursorImage
 
 std::optional<std::pair<int32_t, int32_t>> readCursorHotSpot(const uint8_t* data, size_t size) {
   static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (!data || size < 8 || std::memcmp(data, kSignature, 8) != 0) return std::nullopt;
   size_t pos = 8;
   while (size - pos >= 12) {
-    const uint32_t length = bigEndian32(data + pos);
+    const uint32_t length = cursorImage::bigEndian32(data + pos);
     if (length > size - pos - 12) return std::nullopt;
     const uint8_t* type = data + pos + 4;
     const uint8_t* body = data + pos + 8;
@@ -35,8 +35,8 @@ std::optional<std::pair<int32_t, int32_t>> readCursorHotSpot(const uint8_t* data
       const std::string value(reinterpret_cast<const char*>(body + 8), length - 8);
       size_t p = 0;
       int32_t x = 0, y = 0;
-      if (parseCoordinate(value, p, x) && p < value.size() && value[p] == ',' && parseCoordinate(value, ++p, y) &&
-          p == value.size())
+      if (cursorImage::parseCoordinate(value, p, x) && p < value.size() && value[p] == ',' &&
+          cursorImage::parseCoordinate(value, ++p, y) && p == value.size())
         return std::make_pair(x, y);
       return std::nullopt;
     }
@@ -49,15 +49,15 @@ std::optional<std::pair<int32_t, int32_t>> readCursorHotSpot(const uint8_t* data
 std::optional<CursorImage> readCursorImage(const uint8_t* data, size_t size) {
   // The header chunk follows the signature; a cursor too large is refused before decoding.
   if (!data || size < 24 || std::memcmp(data + 12, "IHDR", 4) != 0) return std::nullopt;
-  const uint32_t claimedWidth = bigEndian32(data + 16);
-  const uint32_t claimedHeight = bigEndian32(data + 20);
+  const uint32_t claimedWidth = cursorImage::bigEndian32(data + 16);
+  const uint32_t claimedHeight = cursorImage::bigEndian32(data + 20);
   if (claimedWidth == 0 || claimedHeight == 0 || claimedWidth > kMaxCursorSize || claimedHeight > kMaxCursorSize)
     return std::nullopt;
   // Every chunk must lie inside the file: a chunk claiming more than the file holds is refused
   // here, before the decoder sizes a buffer by the claim.
   for (size_t pos = 8; pos < size;) {
     if (size - pos < 12) return std::nullopt;
-    const uint32_t length = bigEndian32(data + pos);
+    const uint32_t length = cursorImage::bigEndian32(data + pos);
     if (length > size - pos - 12) return std::nullopt;
     if (std::memcmp(data + pos + 4, "IEND", 4) == 0) break;
     pos += 12 + length;

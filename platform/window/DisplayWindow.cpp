@@ -20,7 +20,7 @@
 #include "platform/os/Keyboard.h"
 
 namespace qplat {
-namespace {
+namespace displayWindow {
 
 std::mutex g_windowsLock;
 std::vector<DisplayWindow*> g_windows;
@@ -47,7 +47,7 @@ void installClipboard() {
   setClipboardBackend(std::move(backend));
 }
 
-}  // namespace
+}  // namespace displayWindow
 
 class DisplayWindow::GLSurface : public Zez::igGLSurface {
  public:
@@ -74,7 +74,7 @@ class DisplayWindow::GLSurface : public Zez::igGLSurface {
 };
 
 bool DisplayWindow::displayAvailable() {
-  if (!startVideo()) return false;
+  if (!displayWindow::startVideo()) return false;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
   return true;
 }
@@ -88,7 +88,7 @@ DisplayWindow::~DisplayWindow() { close(); }
 bool DisplayWindow::open() {
   if (m_window) return true;
   if (!m_engine || !m_engine->isOpen()) return false;
-  if (!startVideo()) return false;
+  if (!displayWindow::startVideo()) return false;
   m_videoStarted = true;
   // The visual context makes the GL context on this window; it asks for these buffers.
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -112,17 +112,18 @@ bool DisplayWindow::open() {
   m_state.width = width;
   m_state.height = height;
   SDL_StartTextInput();
-  installClipboard();
-  std::lock_guard<std::mutex> guard(g_windowsLock);
-  g_windows.push_back(this);
+  displayWindow::installClipboard();
+  std::lock_guard<std::mutex> guard(displayWindow::g_windowsLock);
+  displayWindow::g_windows.push_back(this);
   return true;
 }
 
 void DisplayWindow::close() {
   if (!m_window) return;
   {
-    std::lock_guard<std::mutex> guard(g_windowsLock);
-    g_windows.erase(std::remove(g_windows.begin(), g_windows.end(), this), g_windows.end());
+    std::lock_guard<std::mutex> guard(displayWindow::g_windowsLock);
+    displayWindow::g_windows.erase(std::remove(displayWindow::g_windows.begin(), displayWindow::g_windows.end(), this),
+                                   displayWindow::g_windows.end());
   }
   if (m_engine && GetForegroundWindow() == m_engine->getNativeHandle()) setForegroundWindow(nullptr);
   setClipboardBackend({});
@@ -255,15 +256,15 @@ bool DisplayWindow::setFullScreen(bool fullScreen, int32_t width, int32_t height
 }
 
 DisplayWindow* DisplayWindow::forHandle(void* handle) {
-  std::lock_guard<std::mutex> guard(g_windowsLock);
-  for (DisplayWindow* w : g_windows)
+  std::lock_guard<std::mutex> guard(displayWindow::g_windowsLock);
+  for (DisplayWindow* w : displayWindow::g_windows)
     if (w->m_engine && w->m_engine->getNativeHandle() == handle) return w;
   return nullptr;
 }
 
 DisplayWindow* DisplayWindow::main() {
-  std::lock_guard<std::mutex> guard(g_windowsLock);
-  return g_windows.empty() ? nullptr : g_windows.front();
+  std::lock_guard<std::mutex> guard(displayWindow::g_windowsLock);
+  return displayWindow::g_windows.empty() ? nullptr : displayWindow::g_windows.front();
 }
 
 }  // namespace qplat

@@ -7,9 +7,9 @@
 #include "platform/os/Keyboard.h"
 
 namespace qplat {
-namespace {
-
 using namespace Zez::Core;
+
+namespace messageTranslator {
 
 intptr_t packPoint(int32_t x, int32_t y) {
   return static_cast<intptr_t>((static_cast<uint32_t>(static_cast<uint16_t>(y)) << 16) | static_cast<uint16_t>(x));
@@ -259,10 +259,10 @@ void windowEvent(const SDL_WindowEvent& e, TranslatorState& s, std::vector<Windo
   }
 }
 
-}  // namespace
+}  // namespace messageTranslator
 
 uint8_t scanCodeOf(SDL_Scancode scancode) {
-  for (const ScanEntry& e : kScanTable)
+  for (const messageTranslator::ScanEntry& e : messageTranslator::kScanTable)
     if (e.sdl == scancode) return e.scan;
   return 0;
 }
@@ -395,7 +395,7 @@ uint8_t virtualKeyOf(SDL_Keycode key, SDL_Scancode scancode, bool numLock) {
 std::vector<WindowMessage> flushPending(TranslatorState& s) {
   std::vector<WindowMessage> out;
   if (s.pendingKey) {
-    appendKeyDown(out, std::move(*s.pendingKey));
+    messageTranslator::appendKeyDown(out, std::move(*s.pendingKey));
     s.pendingKey.reset();
   }
   return out;
@@ -410,10 +410,10 @@ std::vector<WindowMessage> translateEvent(const SDL_Event& event, TranslatorStat
       WindowMessage key = std::move(*s.pendingKey);
       s.pendingKey.reset();
       key.text = text;
-      appendKeyDown(out, std::move(key));
+      messageTranslator::appendKeyDown(out, std::move(key));
     } else {
       // Text of the desktop's input method, not of one key press.
-      for (char16_t c : text) emit(out, WM_CHAR, c, 1);
+      for (char16_t c : text) messageTranslator::emit(out, WM_CHAR, c, 1);
     }
     return out;
   }
@@ -421,23 +421,24 @@ std::vector<WindowMessage> translateEvent(const SDL_Event& event, TranslatorStat
   switch (event.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      keyEvent(event.key, s, out);
+      messageTranslator::keyEvent(event.key, s, out);
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
       s.mouseX = event.motion.x;
       s.mouseY = event.motion.y;
-      emit(out, WM_MOUSEMOVE, modifierBits(s), packPoint(s.mouseX, s.mouseY));
+      messageTranslator::emit(out, WM_MOUSEMOVE, messageTranslator::modifierBits(s),
+                              messageTranslator::packPoint(s.mouseX, s.mouseY));
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-      mouseButton(event.button, s, out);
+      messageTranslator::mouseButton(event.button, s, out);
       break;
     case SDL_MOUSEWHEEL:
-      mouseWheel(event.wheel, s, out);
+      messageTranslator::mouseWheel(event.wheel, s, out);
       break;
     case SDL_WINDOWEVENT:
-      windowEvent(event.window, s, out);
+      messageTranslator::windowEvent(event.window, s, out);
       break;
     default:
       break;

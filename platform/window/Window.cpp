@@ -14,7 +14,7 @@
 
 namespace qplat {
 
-namespace {
+namespace window {
 std::atomic<bool> g_windowCloseSignal{false};
 std::atomic<bool> g_windowFullScreenAllowed{false};
 WindowClass g_windowClass;
@@ -37,7 +37,7 @@ extern "C" void windowOnCloseSignal(int) {
     errno = saved;
   }
 }
-}  // namespace
+}  // namespace window
 
 Window::~Window() { close(); }
 
@@ -45,7 +45,7 @@ bool Window::open(const WindowPlacement& placement) {
   if (placement.width <= 0 || placement.height <= 0) return false;
   if (placement.fullScreen && !fullScreenAllowed()) return false;
   m_placement = placement;
-  m_icon = g_windowClassRegistered ? g_windowClass.icon : std::nullopt;
+  m_icon = window::g_windowClassRegistered ? window::g_windowClass.icon : std::nullopt;
   m_open = true;
   m_closePosted = false;
   return true;
@@ -53,7 +53,7 @@ bool Window::open(const WindowPlacement& placement) {
 
 void Window::pumpEvents() {
   if (!m_open) return;
-  if (m_closePosted || g_windowCloseSignal.load()) close();
+  if (m_closePosted || window::g_windowCloseSignal.load()) close();
 }
 
 void Window::close() {
@@ -72,72 +72,74 @@ void Window::setVideoMode(bool fullScreen, int32_t width, int32_t height) {
   if (height > 0) m_placement.height = height;
 }
 
-void Window::setFullScreenAllowed(bool allowed) { g_windowFullScreenAllowed.store(allowed); }
-bool Window::fullScreenAllowed() { return g_windowFullScreenAllowed.load(); }
+void Window::setFullScreenAllowed(bool allowed) { window::g_windowFullScreenAllowed.store(allowed); }
+bool Window::fullScreenAllowed() { return window::g_windowFullScreenAllowed.load(); }
 
 void registerWindowClass(const WindowClass& windowClass) {
-  g_windowClass = windowClass;
-  g_windowClassRegistered = true;
+  window::g_windowClass = windowClass;
+  window::g_windowClassRegistered = true;
 }
 
 void unregisterWindowClass(const char* name) {
-  if (g_windowClassRegistered && name && g_windowClass.name == name) {
-    g_windowClass = WindowClass();
-    g_windowClassRegistered = false;
+  if (window::g_windowClassRegistered && name && window::g_windowClass.name == name) {
+    window::g_windowClass = WindowClass();
+    window::g_windowClassRegistered = false;
   }
 }
 
-const WindowClass* registeredWindowClass() { return g_windowClassRegistered ? &g_windowClass : nullptr; }
+const WindowClass* registeredWindowClass() {
+  return window::g_windowClassRegistered ? &window::g_windowClass : nullptr;
+}
 
 void installCloseSignals() {
-  if (g_windowSignalsInstalled) return;
-  if (g_windowWakeRead < 0) {
+  if (window::g_windowSignalsInstalled) return;
+  if (window::g_windowWakeRead < 0) {
     int fds[2];
     if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
-      g_windowWakeRead = fds[0];
-      g_windowWakeWrite = fds[1];
+      window::g_windowWakeRead = fds[0];
+      window::g_windowWakeWrite = fds[1];
     }
   }
   struct sigaction action {};
-  action.sa_handler = windowOnCloseSignal;
+  action.sa_handler = window::windowOnCloseSignal;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, &g_windowOldInt);
-  sigaction(SIGTERM, &action, &g_windowOldTerm);
-  g_windowSignalsInstalled = true;
+  sigaction(SIGINT, &action, &window::g_windowOldInt);
+  sigaction(SIGTERM, &action, &window::g_windowOldTerm);
+  window::g_windowSignalsInstalled = true;
 }
 
 void uninstallCloseSignals() {
-  if (!g_windowSignalsInstalled) return;
-  sigaction(SIGINT, &g_windowOldInt, nullptr);
-  sigaction(SIGTERM, &g_windowOldTerm, nullptr);
-  g_windowSignalsInstalled = false;
+  if (!window::g_windowSignalsInstalled) return;
+  sigaction(SIGINT, &window::g_windowOldInt, nullptr);
+  sigaction(SIGTERM, &window::g_windowOldTerm, nullptr);
+  window::g_windowSignalsInstalled = false;
 }
 
-bool closeSignalPending() { return g_windowCloseSignal.load(); }
+bool closeSignalPending() { return window::g_windowCloseSignal.load(); }
 
 void sleepUnlessCloseSignal(uint32_t ms) {
-  if (ms == 0 || g_windowCloseSignal.load()) {
+  if (ms == 0 || window::g_windowCloseSignal.load()) {
     if (ms == 0) sched_yield();
     return;
   }
-  if (g_windowWakeRead < 0) {
+  if (window::g_windowWakeRead < 0) {
     sleepMilliseconds(ms);
     return;
   }
   const int64_t deadline = monotonicNanoseconds() + static_cast<int64_t>(ms) * 1'000'000;
   for (;;) {
     const int64_t left = deadline - monotonicNanoseconds();
-    if (left <= 0 || g_windowCloseSignal.load()) break;
-    pollfd wake{g_windowWakeRead, POLLIN, 0};
+    if (left <= 0 || window::g_windowCloseSignal.load()) break;
+    pollfd wake{window::g_windowWakeRead, POLLIN, 0};
     const int ready = ::poll(&wake, 1, static_cast<int>((left + 999'999) / 1'000'000));
     if (ready > 0) {
       char drain[64];
-      while (::read(g_windowWakeRead, drain, sizeof drain) > 0) {
+      while (::read(window::g_windowWakeRead, drain, sizeof drain) > 0) {
       }
     }
   }
 }
-void resetCloseSignal() { g_windowCloseSignal.store(false); }
-void raiseCloseSignal() { windowOnCloseSignal(SIGTERM); }
+void resetCloseSignal() { window::g_windowCloseSignal.store(false); }
+void raiseCloseSignal() { window::windowOnCloseSignal(SIGTERM); }
 
 }  // namespace qplat

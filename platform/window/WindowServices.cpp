@@ -21,9 +21,9 @@ struct Cursor {
   SDL_Surface* surface = nullptr;
 };
 
-namespace {
-
 using namespace Zez::Core;
+
+namespace windowServices {
 
 struct ServicesState {
   std::recursive_mutex lock;
@@ -84,7 +84,7 @@ void applyClip(ServicesState& s) {
   SDL_SetWindowMouseRect(w->getSdlWindow(), &r);
 }
 
-}  // namespace
+}  // namespace windowServices
 
 intptr_t DefWindowProcA(HWND window, uint32_t message, uintptr_t, intptr_t) {
   if (message == WM_CLOSE) {
@@ -98,7 +98,7 @@ intptr_t DefWindowProcW(HWND window, uint32_t message, uintptr_t wParam, intptr_
 }
 
 int ShowCursor(bool show) {
-  ServicesState& s = services();
+  windowServices::ServicesState& s = windowServices::services();
   std::lock_guard<std::recursive_mutex> guard(s.lock);
   s.showCount += show ? 1 : -1;
   if (DisplayWindow::main()) SDL_ShowCursor(s.showCount >= 0 ? SDL_ENABLE : SDL_DISABLE);
@@ -106,16 +106,16 @@ int ShowCursor(bool show) {
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-  ServicesState& s = services();
+  windowServices::ServicesState& s = windowServices::services();
   std::lock_guard<std::recursive_mutex> guard(s.lock);
   HCURSOR previous = s.current;
   s.current = cursor;
-  applyCursor(s);
+  windowServices::applyCursor(s);
   return previous;
 }
 
 HCURSOR GetCursor() {
-  ServicesState& s = services();
+  windowServices::ServicesState& s = windowServices::services();
   std::lock_guard<std::recursive_mutex> guard(s.lock);
   return s.current;
 }
@@ -140,7 +140,7 @@ HCURSOR LoadImageA(void*, const char* file, uint32_t type, int, int, uint32_t) {
 
 bool DestroyCursor(HCURSOR cursor) {
   if (!cursor) return false;
-  ServicesState& s = services();
+  windowServices::ServicesState& s = windowServices::services();
   std::lock_guard<std::recursive_mutex> guard(s.lock);
   if (s.current == cursor) {
     s.current = nullptr;
@@ -158,7 +158,7 @@ int32_t getCursorHotY(HCURSOR cursor) { return cursor ? cursor->image.hotY : 0; 
 
 bool GetCursorPos(POINT* point) {
   if (!point) return false;
-  ServicesState& s = services();
+  windowServices::ServicesState& s = windowServices::services();
   std::lock_guard<std::recursive_mutex> guard(s.lock);
   if (DisplayWindow::main()) {
     SDL_GetGlobalMouseState(&point->x, &point->y);
@@ -169,7 +169,7 @@ bool GetCursorPos(POINT* point) {
 }
 
 bool SetCursorPos(int32_t x, int32_t y) {
-  ServicesState& s = services();
+  windowServices::ServicesState& s = windowServices::services();
   std::lock_guard<std::recursive_mutex> guard(s.lock);
   if (s.clip) {
     x = std::clamp(x, s.clip->left, std::max(s.clip->left, s.clip->right - 1));
@@ -182,7 +182,7 @@ bool SetCursorPos(int32_t x, int32_t y) {
 
 bool ClientToScreen(HWND window, POINT* point) {
   POINT origin{};
-  if (!point || !clientOrigin(window, origin)) return false;
+  if (!point || !windowServices::clientOrigin(window, origin)) return false;
   point->x += origin.x;
   point->y += origin.y;
   return true;
@@ -190,7 +190,7 @@ bool ClientToScreen(HWND window, POINT* point) {
 
 bool ScreenToClient(HWND window, POINT* point) {
   POINT origin{};
-  if (!point || !clientOrigin(window, origin)) return false;
+  if (!point || !windowServices::clientOrigin(window, origin)) return false;
   point->x -= origin.x;
   point->y -= origin.y;
   return true;
@@ -209,7 +209,7 @@ HWND WindowFromPoint(POINT point) {
 }
 
 HWND SetCapture(HWND window) {
-  ServicesState& s = services();
+  windowServices::ServicesState& s = windowServices::services();
   std::lock_guard<std::recursive_mutex> guard(s.lock);
   HWND previous = s.capture;
   s.capture = window;
@@ -223,23 +223,23 @@ bool ReleaseCapture() {
 }
 
 HWND GetCapture() {
-  ServicesState& s = services();
+  windowServices::ServicesState& s = windowServices::services();
   std::lock_guard<std::recursive_mutex> guard(s.lock);
   return s.capture;
 }
 
 bool ClipCursor(const RECT* rect) {
-  ServicesState& s = services();
+  windowServices::ServicesState& s = windowServices::services();
   std::lock_guard<std::recursive_mutex> guard(s.lock);
   if (rect && (rect->right < rect->left || rect->bottom < rect->top)) return false;
   s.clip = rect ? std::optional<RECT>(*rect) : std::nullopt;
-  applyClip(s);
+  windowServices::applyClip(s);
   if (s.clip && !DisplayWindow::main()) SetCursorPos(s.offscreenCursor.x, s.offscreenCursor.y);
   return true;
 }
 
 bool GetClipCursor(RECT* rect) {
-  ServicesState& s = services();
+  windowServices::ServicesState& s = windowServices::services();
   std::lock_guard<std::recursive_mutex> guard(s.lock);
   if (!s.clip || !rect) return false;
   *rect = *s.clip;
@@ -248,7 +248,7 @@ bool GetClipCursor(RECT* rect) {
 
 bool EnumDisplaySettingsA(const char*, uint32_t index, DEVMODEA* mode) {
   if (!mode) return false;
-  ServicesState& s = services();
+  windowServices::ServicesState& s = windowServices::services();
   std::lock_guard<std::recursive_mutex> guard(s.lock);
   DisplayWindow* w = DisplayWindow::main();
   if (!w) {
@@ -273,7 +273,7 @@ bool EnumDisplaySettingsA(const char*, uint32_t index, DEVMODEA* mode) {
 }
 
 int32_t ChangeDisplaySettingsA(const DEVMODEA* mode, uint32_t) {
-  ServicesState& s = services();
+  windowServices::ServicesState& s = windowServices::services();
   std::lock_guard<std::recursive_mutex> guard(s.lock);
   DisplayWindow* w = DisplayWindow::main();
   if (!mode) {
@@ -312,7 +312,7 @@ bool GetMonitorInfoA(HMONITOR monitor, MONITORINFO* info) {
   const int display = static_cast<int>(reinterpret_cast<uintptr_t>(monitor)) - 1;
   if (!DisplayWindow::main()) {
     if (display != 0) return false;
-    const DEVMODEA& m = services().offscreenMode;
+    const DEVMODEA& m = windowServices::services().offscreenMode;
     info->rcMonitor = {0, 0, static_cast<int32_t>(m.dmPelsWidth), static_cast<int32_t>(m.dmPelsHeight)};
     info->rcWork = info->rcMonitor;
     info->dwFlags = 1;
@@ -336,18 +336,18 @@ bool GetDeviceGammaRamp(void*, uint16_t ramp[3][256]) {
 bool VerifyVersionInfoA(void*, uint32_t, uint64_t) { return true; }
 
 bool IsWindowVisible(HWND window) {
-  if (SDL_Window* sdl = displayOf(window)) return (SDL_GetWindowFlags(sdl) & SDL_WINDOW_SHOWN) != 0;
+  if (SDL_Window* sdl = windowServices::displayOf(window)) return (SDL_GetWindowFlags(sdl) & SDL_WINDOW_SHOWN) != 0;
   igWin32Window* engine = igWin32Window::fromHandle(window);
   return engine && engine->isVisible();
 }
 
 bool IsIconic(HWND window) {
-  if (SDL_Window* sdl = displayOf(window)) return (SDL_GetWindowFlags(sdl) & SDL_WINDOW_MINIMIZED) != 0;
+  if (SDL_Window* sdl = windowServices::displayOf(window)) return (SDL_GetWindowFlags(sdl) & SDL_WINDOW_MINIMIZED) != 0;
   return false;
 }
 
 void resetWindowServices() {
-  ServicesState& s = services();
+  windowServices::ServicesState& s = windowServices::services();
   std::lock_guard<std::recursive_mutex> guard(s.lock);
   s.showCount = 0;
   s.current = nullptr;
