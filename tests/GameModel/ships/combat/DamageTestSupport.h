@@ -30,6 +30,7 @@ class qenDamageTestView : public qenCombatantView {
   float getCombatPoolMaxValue(int pool, bool full) const override {
     return pool == 1 ? maxCrew : qenCombatantView::getCombatPoolMaxValue(pool, full);
   }
+  bool isMobile() const override { return true; }
   igVec3f getPosition() const override { return {}; }
   float getDirectionRadians() const override { return 0.0f; }
   float getDetectRange(qenZoneObject*) override { return 0.0f; }
