@@ -213,9 +213,15 @@ TEST_F(ViewTest, ViewsAreMadeByArchetypeWithABatteryPerPositionInOrder) {
     EXPECT_EQ(view->getCombatantData(), ship.get());
     EXPECT_EQ(view->getMyCombatantConstants(), ship->getConstants());
     EXPECT_EQ(view->getCombatPoolSummary()->getPoolCount(), 2);
+    qenCombatantDamageSummary* damage = view->getCombatantDamageSummary();
+    ASSERT_NE(damage, nullptr);
+    EXPECT_EQ(view->getDamageSummary(), damage);
+    EXPECT_EQ(damage->getCombatantConstants(), ship->getConstants());
+    EXPECT_EQ(damage->getIntegrityCount(), 9 + c.batteries) << "nine ship locations and one per battery";
     ASSERT_EQ(view->getBatteryCount(), c.batteries);
     for (int i = 0; i < c.batteries; ++i) {
       EXPECT_EQ(view->getBattery(i)->getPosition(), ship->getConstants()->getBattery(i));
+      EXPECT_EQ(view->getBattery(i)->getDamageSummary(), damage);
       EXPECT_EQ(view->getBattery(i)->getAmmoSupply(), ship->getInventory());
       EXPECT_NE(view->getBattery(i)->getLocalId(), -1);
     }
