@@ -26,11 +26,10 @@ class qenBenchCombatView : public qenCombatantView {
   IG_DECLARE_CLASS(qenBenchCombatView, qenCombatantView)
 
  public:
-  igSmartPointer<qenCombatantDamageSummary> summary;
+  qenCombatantDamageSummary* summary = nullptr;  // the view's own
   igSmartPointer<qenCombatant> combatant;
-  const qenDamageSummary* getDamageSummary() const override { return summary.get(); }
-  qenDamageSummary* getDamageSummary() override { return summary.get(); }
   qenCombatant* getCombatantData() const override { return combatant.get(); }
+  bool isMobile() const override { return true; }
   igVec3f getPosition() const override { return {}; }
   float getDirectionRadians() const override { return 0.0f; }
   float getDetectRange(qenZoneObject*) override { return 0.0f; }
@@ -92,7 +91,7 @@ void BM_DamagePulseTwoHundredViews(benchmark::State& state) {
     igSmartPointer<qenBenchCombatView> view = qenBenchCombatView::_instantiateRef();
     view->setMyCombatantConstants(constants.get());
     view->combatant = ship;
-    view->summary = qenCombatantDamageSummary::_instantiateRef();
+    view->summary = view->getCombatantDamageSummary();
     view->summary->initialize(constants.get());
     view->summary->setIntegrity(qenEnums::DAMAGE_AREA_HULL_PORT, 0, 10.0f);
     view->summary->setIntegrity(qenEnums::DAMAGE_AREA_MAST_MAINMAST, 0, 10.0f);

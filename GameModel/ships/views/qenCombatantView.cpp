@@ -31,7 +31,7 @@ igMetaEnum* getCombatantLifeStateMetaEnum() {
 
 IG_IMPLEMENT_CLASS(qenCombatantView, GameModel, IG_ABSTRACT,
                    IG_DEPENDS(qenBatteryList, qenCrew, qenCombatant, qenCombatantDeed, qenShipCustomization,
-                              qenNxZoneActor, qenSurrenderBlockList))
+                              qenNxZoneActor, qenSurrenderBlockList, qenCombatantDamageSummary))
 
 void qenCombatantView::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
@@ -44,7 +44,7 @@ void qenCombatantView::arkRegisterInitialize() {
   IG_F(sinkTime).def(-1.0f);
   IG_F(pvpStates);
   IG_F(shipCustomization).construct();
-  IG_F(combatantDamageSummary);
+  IG_F(combatantDamageSummary).construct();
   IG_F(flagOverrideName).def("");
   IG_F(visibilityActor).construct();
   IG_F(surrenderBlockList).construct().transient();
@@ -77,18 +77,6 @@ const qenStaticCombatantConstants* staticConstantsOf(const qenControlledZoneObje
 const qenDynamicCombatConstants* combatConstantsOf(const qenControlledZoneObject& view) {
   const qenMyCombatantConstants* constants = view.getMyCombatantConstants();
   return constants ? constants->getCombatConsts() : nullptr;
-}
-
-// The stored area an aim point reads; DAMAGE_AREA_UNKNOWN for none.
-qenEnums::DamageArea aimPointArea(qenEnums::AIM_TARGET aim) {
-  switch (aim) {
-    case qenEnums::AIM_HULL:
-      return qenEnums::DAMAGE_AREA_STRUCTURE;
-    case qenEnums::AIM_SAILS:
-      return qenEnums::DAMAGE_AREA_ALL_MASTS;
-    default:
-      return qenEnums::DAMAGE_AREA_UNKNOWN;
-  }
 }
 
 const char* pvpStateName(qenEnums::PVPState state) {
@@ -147,6 +135,7 @@ void qenCombatantView::init(qenCombatant* combatant) {
   _deed = qenCombatantDeed::findCombatantDeed(combatant->getDeedName());
   if (_shipCustomization && combatant->getShipCustomization())
     _shipCustomization->copyFrom(combatant->getShipCustomization());
+  if (_combatantDamageSummary) _combatantDamageSummary->initialize(combatant->getConstants());
   initializeCombatPools(2, true);
   initializeCrew();
   fixBatteryList();
@@ -156,6 +145,7 @@ void qenCombatantView::init(qenCombatant* combatant) {
 
 void qenCombatantView::postCreate() {
   setBatteryPositions();
+  if (_combatantDamageSummary) _combatantDamageSummary->setCombatantConstants(getMyCombatantConstants());
   if (qenCombatPoolSummary* pools = getCombatPoolSummary()) pools->setHandler(this);
   qenControlledZoneObject::postCreate();
 }
@@ -221,7 +211,11 @@ void qenCombatantView::endSink() {
 void qenCombatantView::setBoardedState() { setState(BOARDED); }
 
 void qenCombatantView::updateDamage(float seconds) {
-  // Damage-control work belongs to the ship's damage summary; a summary without it repairs nothing.
+  // The crew repairs only aboard a captained ship in a room, and not while something forbids repair.
+  if (isAlive() && getCaptainInfo() != nullptr && getControlType() != qenEnums::ACTOR_SAILINGMAP &&
+      !qenBlockingEffect::isBlockingEffect(*this, "Repair")) {
+    if (qenDamageSummary* damage = getDamageSummary()) damage->applyDamageControlWork(this, seconds);
+  }
   if (_state == DOOMED) {
     _sinkTime -= seconds;
     if (_sinkTime <= 0.0f) beginSink();
@@ -378,14 +372,14 @@ float qenCombatantView::getSailDRIntegrity() const {
 
 float qenCombatantView::getAimPointIntegrity(qenEnums::AIM_TARGET aim) const {
   if (aim == qenEnums::AIM_CREW) return _crew ? _crew->getValue() : 0.0f;
-  const qenEnums::DamageArea area = combatantView::aimPointArea(aim);
-  return area != qenEnums::DAMAGE_AREA_UNKNOWN ? getIntegrity(area, -1) : 0.0f;
+  const qenDamageSummary* damage = getDamageSummary();
+  return damage ? damage->getAimPointIntegrity(aim) : 0.0f;
 }
 
 float qenCombatantView::getAimPointMaxIntegrity(qenEnums::AIM_TARGET aim) const {
   if (aim == qenEnums::AIM_CREW) return _crew ? _crew->getMaxCrew() : 0.0f;
-  const qenEnums::DamageArea area = combatantView::aimPointArea(aim);
-  return area != qenEnums::DAMAGE_AREA_UNKNOWN ? getMaxIntegrity(area, -1) : 0.0f;
+  const qenDamageSummary* damage = getDamageSummary();
+  return damage ? damage->getAimPointMaxIntegrity(aim) : 0.0f;
 }
 
 bool qenCombatantView::isRepairing() const {
@@ -412,6 +406,11 @@ void qenCombatantView::initializeCrew() {
 void qenCombatantView::setHealthyCrew(float value) {
   if (_crew) _crew->setHealthy(value);
   updateCrewCombatEffects();
+}
+
+int qenCombatantView::computeRepairCrew() {
+  const qenDamageSummary* damage = getDamageSummary();
+  return damage ? damage->computeRepairCrew(this) : 0;
 }
 
 void qenCombatantView::addStructureDamageEntry(int64_t attackerId, float amount) {

@@ -38,7 +38,7 @@ class qenCombatantView : public qenControlledZoneObject {
   IG_FIELD(float, sinkTime);
   IG_FIELD_ARRAY(int32_t, pvpStates, 4);  // reasons per PVPState 0..3
   IG_FIELD(igSmartPointer<qenShipCustomization>, shipCustomization);
-  IG_FIELD(igSmartPointer<qenDamageSummary>, combatantDamageSummary);
+  IG_FIELD(igSmartPointer<qenCombatantDamageSummary>, combatantDamageSummary);
   IG_FIELD(igStringRef, flagOverrideName);
   IG_FIELD(igSmartPointer<qenNxZoneActor>, visibilityActor);
   IG_FIELD(igSmartPointer<qenSurrenderBlockList>, surrenderBlockList);  // not stored
@@ -59,8 +59,8 @@ class qenCombatantView : public qenControlledZoneObject {
   // The deed name of the ship's constants; "" without them.
   const char* getDeedName() const;
   qenShipCustomization* getShipCustomization() const { return _shipCustomization.get(); }
-  qenDamageSummary* getCombatantDamageSummary() const { return _combatantDamageSummary.get(); }
-  void setCombatantDamageSummary(qenDamageSummary* summary) { _combatantDamageSummary = summary; }
+  qenCombatantDamageSummary* getCombatantDamageSummary() const { return _combatantDamageSummary.get(); }
+  void setCombatantDamageSummary(qenCombatantDamageSummary* summary) { _combatantDamageSummary = summary; }
   qenSurrenderBlockList* getSurrenderBlockList() const { return _surrenderBlockList.get(); }
   qenNxZoneActor* getVisibilityActor() const { return _visibilityActor.get(); }
   void setVisibilityActor(qenNxZoneActor* actor);
@@ -95,6 +95,7 @@ class qenCombatantView : public qenControlledZoneObject {
   void beginDoom(float doomTime);
   // Records who hurt an NPC's structure, for its damage summary's shares.
   void addStructureDamageEntry(int64_t attackerId, float amount);
+  int computeRepairCrew();
   // While alive.
   void beginSink();
   // From SINKING only.

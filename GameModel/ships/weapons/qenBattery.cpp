@@ -48,7 +48,8 @@ float phasePercent(const qenCannonType* type, float remaining, float length, con
 
 // --- set-up and identity --------------------------------------------------------------------------
 
-void qenBattery::init(qenContainer* supply, qenDamageSummary* damageSummary, qenMyCombatantConstants* constants) {
+void qenBattery::init(qenContainer* supply, qenCombatantDamageSummary* damageSummary,
+                      qenMyCombatantConstants* constants) {
   _ammoSupply = supply;
   _damageSummary = damageSummary;
   _combatantConstants = constants;

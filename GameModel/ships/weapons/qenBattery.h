@@ -29,20 +29,20 @@ class qenBattery : public qenCombatPoolHandler {
   IG_FIELD(igSmartPointer<qenCombatPool>, reloadPool);
   // Local to each side: never sent.
   IG_FIELD(igSmartPointer<qenContainer>, ammoSupply);
-  IG_FIELD(igSmartPointer<qenDamageSummary>, damageSummary);
+  IG_FIELD(igSmartPointer<qenCombatantDamageSummary>, damageSummary);
   IG_FIELD(igSmartPointer<qenMyCombatantConstants>, combatantConstants);
 
   qenBatteryPosition* getPosition() const { return _position.get(); }
   void setPosition(qenBatteryPosition* position) { _position = position; }
   qenCombatPool* getReloadPool() const { return _reloadPool.get(); }
   qenContainer* getAmmoSupply() const { return _ammoSupply.get(); }
-  qenDamageSummary* getDamageSummary() const { return _damageSummary.get(); }
+  qenCombatantDamageSummary* getDamageSummary() const { return _damageSummary.get(); }
   qenMyCombatantConstants* getCombatantConstants() const { return _combatantConstants.get(); }
 
   // --- set-up and identity -------------------------------------------------------------------------
   // Binds the hold, the ship's damage summary and constants, and starts the reload pool at 0:
   // a new battery is ready at once.
-  void init(qenContainer* supply, qenDamageSummary* damageSummary, qenMyCombatantConstants* constants);
+  void init(qenContainer* supply, qenCombatantDamageSummary* damageSummary, qenMyCombatantConstants* constants);
   // "Unnamed Battery" without a position.
   const char* getName() const override;
   // The position's cannon type; none (with an assert line) without a position.

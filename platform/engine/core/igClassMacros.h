@@ -526,6 +526,8 @@ class igFieldBuilder;
 #define IG_IMPLEMENT_CLASS_COMMON_(Self_, Lib, flags_, ...)                                                            \
   void _lib##Lib##_Init();                                                                                             \
   ::Zez::Core::igMetaObject* Self_::_Meta = nullptr;                                                                   \
+  static_assert((flags_).abstract || !std::is_abstract_v<Self_>,                                                       \
+                #Self_ " is registered concrete but leaves a pure virtual operation unimplemented");                   \
   ::Zez::Core::igMetaObject* Self_::getClassTypeLazy() {                                                               \
     if (!_Meta) _Meta = ::Zez::Core::igMetaObject::createLazy(#Self_, &Self_::arkRegister);                            \
     return _Meta;                                                                                                      \

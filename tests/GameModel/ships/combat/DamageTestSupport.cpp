@@ -35,7 +35,7 @@ igSmartPointer<qenDamageTestView> makeDamageTestView(const std::vector<int>& gun
   igSmartPointer<qenDamageTestView> view = qenDamageTestView::_instantiateRef();
   igSmartPointer<qenMyCombatantConstants> constants = makeDamageTestConstants(guns, maxima);
   view->setMyCombatantConstants(constants.get());
-  view->summary = qenCombatantDamageSummary::_instantiateRef();
+  view->summary = view->getCombatantDamageSummary();
   view->summary->initialize(constants.get());
   for (size_t i = 0; i < guns.size(); ++i) {
     igSmartPointer<qenBattery> battery = qenBattery::_instantiateRef();

@@ -1,5 +1,5 @@
 #pragma once
-// A ship at sea that holds a damage summary over constants the test sets: four-way masts, hull and
+// A ship at sea whose own damage summary works over constants the test sets: four-way masts, hull and
 // structure maxima, and battery positions with their gun counts.
 #include <vector>
 
@@ -13,14 +13,12 @@ class qenDamageTestView : public qenCombatantView {
   IG_DECLARE_CLASS(qenDamageTestView, qenCombatantView)
 
  public:
-  igSmartPointer<qenCombatantDamageSummary> summary;
+  qenCombatantDamageSummary* summary = nullptr;  // the view's own
   igSmartPointer<qenCombatant> combatant;
   bool npc = true;
   bool alive = true;
   float maxCrew = 100.0f;  // pool 1, the crew
 
-  const qenDamageSummary* getDamageSummary() const override { return summary.get(); }
-  qenDamageSummary* getDamageSummary() override { return summary.get(); }
   qenCombatant* getCombatantData() const override { return combatant.get(); }
   bool isNPC() const override { return npc; }
   bool isAlive() const override { return alive; }
@@ -30,6 +28,7 @@ class qenDamageTestView : public qenCombatantView {
   float getCombatPoolMaxValue(int pool, bool full) const override {
     return pool == 1 ? maxCrew : qenCombatantView::getCombatPoolMaxValue(pool, full);
   }
+  bool isMobile() const override { return true; }
   igVec3f getPosition() const override { return {}; }
   float getDirectionRadians() const override { return 0.0f; }
   float getDetectRange(qenZoneObject*) override { return 0.0f; }

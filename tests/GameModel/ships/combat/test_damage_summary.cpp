@@ -31,7 +31,7 @@ class DamageSummary : public GameModelTest {
     GameModelTest::SetUp();
     libGameModel_arkRegister();
     view = makeDamageTestView({4, 6, 2}, kMaxima);
-    summary = view->summary.get();
+    summary = view->summary;
   }
   void TearDown() override {
     g_pCombatConfig = nullptr;
@@ -215,7 +215,9 @@ TEST_F(DamageSummary, TimeToDeathIsTheStructureOverNetDamagePerSecond) {
   EXPECT_EQ(summary->getTimeToDeath(10.0f, 60.0f), FLT_MAX) << "repaired faster than damaged";
 }
 
-TEST_F(DamageSummary, DamageControlRepairsAtTheZeroCrewRateAndPrefersThePriorityMast) {
+// Repair areas for hull, sails and batteries, the foremast first; half the crew repairs out of
+// combat, at half the rate without healthy crew, in 10 s at full rate.
+void configureRepair(qenCombatantDamageSummary* summary) {
   g_pShipConfig = qenShipConfiguration::_instantiateRef();
   for (int a = 0; a < qenShipConfiguration::kDamageAreas; ++a)
     g_pShipConfig->_damageAreaRepairType[a] = qenEnums::REPAIR_AREA_NONE;
@@ -231,6 +233,10 @@ TEST_F(DamageSummary, DamageControlRepairsAtTheZeroCrewRateAndPrefersThePriority
   combat->_maxCrew = 40;
   combat->_repairEfficiency = 1.0f;
   combat->_repairTime[qenEnums::REPAIR_OUT_OF_COMBAT] = 10.0f;
+}
+
+TEST_F(DamageSummary, DamageControlRepairsAtTheZeroCrewRateAndPrefersThePriorityMast) {
+  configureRepair(summary);
 
   view->combatant = nullptr;
   summary->setIntegrity(qenEnums::DAMAGE_AREA_HULL_PORT, 0, 0.0f);
@@ -260,6 +266,33 @@ TEST_F(DamageSummary, DamageControlRepairsAtTheZeroCrewRateAndPrefersThePriority
   summary->repairAll();
   EXPECT_FLOAT_EQ(summary->repairHighestPriority(view.get(), qenEnums::REPAIR_AREA_SAILS, 7.0f), 0.0f);
   EXPECT_TRUE(log.contains("Found no location to repair. Wasting 7.0 integrity"));
+}
+
+TEST_F(DamageSummary, TheViewsDamagePulseRepairsOnlyALivingCaptainedShipFreeToRepair) {
+  const struct {
+    const char* what;
+    bool captained, alive, blocked;
+    float hullAfter;
+  } cases[] = {{"repairs", true, true, false, 18.0f},
+               {"no captain", false, true, false, 0.0f},
+               {"sunk", true, false, false, 0.0f},
+               {"repair blocked", true, true, true, 0.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    igSmartPointer<qenDamageTestView> ship = makeDamageTestView({4, 6, 2}, kMaxima);
+    configureRepair(ship->summary);
+    ship->combatant = qenCombatant::_instantiateRef();
+    ship->getCrew()->setHealthy(20.0f);
+    EXPECT_EQ(ship->computeRepairCrew(), 0) << "nothing to repair";
+    ship->summary->setIntegrity(qenEnums::DAMAGE_AREA_HULL_PORT, 0, 0.0f);
+    EXPECT_EQ(ship->computeRepairCrew(), 20);
+    if (c.captained) ship->setCaptainInfo(igSmartPointer<qenCaptainInfo>(qenCaptainInfo::_instantiateRef()).get());
+    ship->alive = c.alive;
+    if (c.blocked) addDamageTestBlock(ship.get(), "Repair");
+    ship->updateDamage(1.0f);
+    // A full repair crew restores 1/10 of the hull's 180 a second when no other area needs it.
+    EXPECT_FLOAT_EQ(ship->summary->getIntegrity(qenEnums::DAMAGE_AREA_HULL_PORT, -1), c.hullAfter);
+  }
 }
 
 TEST_F(DamageSummary, ThePacketBlockCarriesEveryIntegrityAndIsAlwaysConsumed) {

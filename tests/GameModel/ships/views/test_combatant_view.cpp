@@ -33,9 +33,9 @@ class qenTestSinkCounter : public qenMessageReceiver {
 IG_IMPLEMENT_CLASS(qenTestSinkCounter, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestSinkCounter)
 
-// Integrity per (area, battery index), set by the test.
-class qenTestViewSummary : public qenDamageSummary {
-  IG_DECLARE_CLASS(qenTestViewSummary, qenDamageSummary)
+// The ship summary with integrity per (area, battery index) set by the test.
+class qenTestViewSummary : public qenCombatantDamageSummary {
+  IG_DECLARE_CLASS(qenTestViewSummary, qenCombatantDamageSummary)
 
  public:
   std::map<std::pair<int, int>, float> integrity, maximum;
@@ -50,11 +50,6 @@ class qenTestViewSummary : public qenDamageSummary {
     const auto found = maximum.find(key(area, index));
     return found == maximum.end() ? 0.0f : found->second;
   }
-  // Areas and multipliers do not matter to these tests.
-  int getDamageAreaIndex(qenEnums::DamageArea, int) const override { return -1; }
-  void getDamageAreaInfo(int, qenEnums::DamageArea*, int*) const override {}
-  float getTypeReceiveDamageMult(qenEnums::DAMAGE_TYPE) const override { return 1.0f; }
-  float getAreaReceiveDamageMult(qenEnums::DamageArea) const override { return 1.0f; }
 };
 IG_IMPLEMENT_CLASS(qenTestViewSummary, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestViewSummary)
@@ -218,9 +213,15 @@ TEST_F(ViewTest, ViewsAreMadeByArchetypeWithABatteryPerPositionInOrder) {
     EXPECT_EQ(view->getCombatantData(), ship.get());
     EXPECT_EQ(view->getMyCombatantConstants(), ship->getConstants());
     EXPECT_EQ(view->getCombatPoolSummary()->getPoolCount(), 2);
+    qenCombatantDamageSummary* damage = view->getCombatantDamageSummary();
+    ASSERT_NE(damage, nullptr);
+    EXPECT_EQ(view->getDamageSummary(), damage);
+    EXPECT_EQ(damage->getCombatantConstants(), ship->getConstants());
+    EXPECT_EQ(damage->getIntegrityCount(), 9 + c.batteries) << "nine ship locations and one per battery";
     ASSERT_EQ(view->getBatteryCount(), c.batteries);
     for (int i = 0; i < c.batteries; ++i) {
       EXPECT_EQ(view->getBattery(i)->getPosition(), ship->getConstants()->getBattery(i));
+      EXPECT_EQ(view->getBattery(i)->getDamageSummary(), damage);
       EXPECT_EQ(view->getBattery(i)->getAmmoSupply(), ship->getInventory());
       EXPECT_NE(view->getBattery(i)->getLocalId(), -1);
     }

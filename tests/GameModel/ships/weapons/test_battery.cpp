@@ -15,9 +15,9 @@
 #include "tests/GameModel/GameModelTestSupport.h"
 
 namespace Zez::Qen {
-// Working guns per battery index, set by the test.
-class qenTestGunSummary : public qenDamageSummary {
-  IG_DECLARE_CLASS(qenTestGunSummary, qenDamageSummary)
+// The ship summary with working guns per battery index set by the test.
+class qenTestGunSummary : public qenCombatantDamageSummary {
+  IG_DECLARE_CLASS(qenTestGunSummary, qenCombatantDamageSummary)
 
  public:
   std::map<int, float> guns;
@@ -27,11 +27,6 @@ class qenTestGunSummary : public qenDamageSummary {
     return found == guns.end() ? 0.0f : found->second;
   }
   float getMaxIntegrity(qenEnums::DamageArea, int) const override { return 0.0f; }
-  // Areas and multipliers do not matter to these tests.
-  int getDamageAreaIndex(qenEnums::DamageArea, int) const override { return -1; }
-  void getDamageAreaInfo(int, qenEnums::DamageArea*, int*) const override {}
-  float getTypeReceiveDamageMult(qenEnums::DAMAGE_TYPE) const override { return 1.0f; }
-  float getAreaReceiveDamageMult(qenEnums::DamageArea) const override { return 1.0f; }
 };
 IG_IMPLEMENT_CLASS(qenTestGunSummary, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestGunSummary)
