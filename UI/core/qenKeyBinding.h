@@ -6,6 +6,9 @@
 
 #include "BaseKit/frame/qenMessenger.h"
 #include "UI/tree/qenUIObject.h"
+#include "UI/widgets/qenSpinner.h"
+#include "UI/widgets/qenUIButton.h"
+#include "UI/widgets/qenUIFrame.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igObject.h"
 #include "platform/engine/core/igObjectList.h"
@@ -117,8 +120,8 @@ class qenListAction : public qenUIAction {
   IG_DECLARE_CLASS(qenListAction, qenUIAction)
 
  public:
-  IG_FIELD(qenUIObject*, item);     // a list row
-  IG_FIELD(qenUIObject*, listbox);  // a list box
+  IG_FIELD(qenUIListItem*, item);
+  IG_FIELD(qenUIListBox*, listbox);
   IG_GETSET(item, Item)
   IG_GETSET(listbox, Listbox)
 };
@@ -141,7 +144,7 @@ class qenActionSpinnerCommand : public qenUIAction {
   IG_DECLARE_CLASS(qenActionSpinnerCommand, qenUIAction)
 
  public:
-  IG_FIELD(qenUIObject*, spinner);  // a spinner
+  IG_FIELD(qenSpinner*, spinner);
   IG_FIELD(bool, IsUp);
   IG_GETSET(spinner, Spinner)
   IG_GETSET(IsUp, IsUp)

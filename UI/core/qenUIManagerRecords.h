@@ -6,6 +6,7 @@
 
 #include "BaseKit/config/qenPreferences.h"
 #include "BaseKit/frame/qenPulseManager.h"
+#include "UI/tree/qenUIDescriptor.h"
 #include "UI/tree/qenUIObject.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igObject.h"
@@ -68,7 +69,7 @@ class qenUIObjectCache : public qenUIObjectList {
 
  public:
   IG_FIELD(igStringRef, xmlFileName);
-  IG_FIELD(igSmartPointer<igObject>, descriptor);  // the layout read from _xmlFileName
+  IG_FIELD(igSmartPointer<qenUIDescriptor>, descriptor);  // the layout read from _xmlFileName
   IG_GETSET(xmlFileName, XmlFileName)
   IG_GETSET(descriptor, Descriptor)
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The messages the UI toolkit posts through the messenger.
 #include "BaseKit/frame/qenMessenger.h"
-#include "UI/tree/qenUIObject.h"
+#include "UI/widgets/qenUIButton.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igSmartPointer.h"
 #include "platform/engine/core/igStringRef.h"
@@ -97,12 +97,11 @@ class qenMsgShowPopupMenu : public qenMessage {
 };
 
 // An icon button was set to activate on its own.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenMsgUIIconButtonSetToAuto : public qenMessage {
   IG_DECLARE_CLASS(qenMsgUIIconButtonSetToAuto, qenMessage)
 
  public:
-  IG_FIELD(igSmartPointer<qenUIObject>, iconButton);  // an icon button
+  IG_FIELD(igSmartPointer<qenUIIconButton>, iconButton);
   IG_GETSET(iconButton, IconButton)
 };
 

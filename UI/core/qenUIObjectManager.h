@@ -14,10 +14,12 @@
 #include "UI/core/qenUIConfig.h"
 #include "UI/core/qenUIManagerRecords.h"
 #include "UI/drawing/qenUIAnimation.h"
+#include "UI/tree/qenUIDescriptor.h"
 #include "UI/tree/qenUIHandler.h"
 #include "UI/tree/qenUIHoverText.h"
 #include "UI/tree/qenUIObject.h"
 #include "UI/widgets/qenCursor.h"
+#include "UI/widgets/qenUIDialog.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/core/igStringRefList.h"
 
@@ -91,7 +93,7 @@ class qenUIObjectManager : public qenMsgInfoManager {
   IG_FIELD_RAW(void*, keyboardDevice);
   IG_FIELD(igSmartPointer<qenUIManagerPulseObject>, pulser);
   IG_FIELD(igSmartPointer<qenUIHandler>, handler);
-  IG_FIELD(igSmartPointer<qenUIObject>, glowBox);  // a style
+  IG_FIELD(igSmartPointer<qenUIStyle>, glowBox);
   IG_FIELD(igSmartPointer<qenUIObject>, glowArrow);
   IG_FIELD(igSmartPointer<qenUIObject>, glowTarget);
   IG_FIELD(igSmartPointer<qenUIManagerDragInfoList>, dragInfoList);
@@ -105,7 +107,7 @@ class qenUIObjectManager : public qenMsgInfoManager {
   IG_FIELD(bool, afkChecking);
   IG_FIELD(bool, playerIdle);
   IG_FIELD(bool, multipleHKL);
-  IG_FIELD(igSmartPointer<igObjectList>, descriptorFiles);  // layout files read so far
+  IG_FIELD(igSmartPointer<qenUIDescriptorFileList>, descriptorFiles);  // layout files read so far
   IG_FIELD(bool, uiDragging);
   IG_FIELD(int32_t, checkUIDragMouseX);
   IG_FIELD(int32_t, checkUIDragMouseY);

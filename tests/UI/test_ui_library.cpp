@@ -404,71 +404,6 @@ const CatalogueEntry kCatalogue[] = {
     {"qenUITextureBindAttr", "igTextureBindAttr", false},
 };
 
-// Classes of the catalogue that come with the configuration, command, manager, animation, file
-// cache and key-binding records; the others must be here.
-const std::set<std::string> kAddedWithOtherRecords = {
-    "qen2DKeyFrame",
-    "qenActionHoldKeyBinding",
-    "qenActionSpinnerCommand",
-    "qenAddAlphaAnimationData",
-    "qenAddAlphaKeyFrame",
-    "qenAnimationKeyFrame",
-    "qenAnimationKeyFrameList",
-    "qenClientMouseEventHandler",
-    "qenCmdDismiss",
-    "qenCmdHelp",
-    "qenColorAnimationData",
-    "qenColorKeyFrame",
-    "qenCommandAlias",
-    "qenCommandAliasList",
-    "qenCommandKeyBinding",
-    "qenCommandReference",
-    "qenCommandReferenceList",
-    "qenForwardHandler",
-    "qenKeyBindList",
-    "qenKeyBinding",
-    "qenListAction",
-    "qenMsgAFKChanged",
-    "qenMsgAppGainFocus",
-    "qenMsgAppLoseFocus",
-    "qenMsgDialogCloseAll",
-    "qenMsgDialogOpen",
-    "qenMsgDialogRestoreDefaults",
-    "qenMsgDialogWillClose",
-    "qenMsgLogToConsole",
-    "qenMsgPlayLocalSound",
-    "qenMsgPlayerIdleChanged",
-    "qenMsgServerUIEvent",
-    "qenMsgShowPopupMenu",
-    "qenMsgUIIconButtonSetToAuto",
-    "qenMsgWindowCloseReceived",
-    "qenRelativePositionAnimationData",
-    "qenRelativeSizeAnimationData",
-    "qenSavedKeyBinding",
-    "qenSavedKeyBindingList",
-    "qenSizeAnimationData",
-    "qenUCCacheEntry",
-    "qenUCCacheEntryList",
-    "qenUCCacheManager",
-    "qenUCCacheManagerConfig",
-    "qenUIAnimationData",
-    "qenUIAnimationDataList",
-    "qenUIAnimationInstance",
-    "qenUIAnimationInstanceList",
-    "qenUIAnimationManager",
-    "qenUIClipboard",
-    "qenUIManagerDragInfo",
-    "qenUIManagerDragInfoList",
-    "qenUIManagerPulseObject",
-    "qenUIObjectCache",
-    "qenUIObjectCacheList",
-    "qenUIObjectCacheManager",
-    "qenUIPlacementPrefs",
-    "qenUISendMessageAction",
-    "qenUITransformAnimationInstance",
-    "qenWindowPrefSet",
-};
-
 bool inOrder(const char* name) {
   for (const char* n : kOrder)
     if (std::strcmp(n, name) == 0) return true;
@@ -490,10 +425,7 @@ TEST(UILibrary, EveryCatalogueClassHasItsBaseAndAbstractFlag) {
     SCOPED_TRACE(entry.name);
     abstractCount += entry.abstract ? 1 : 0;
     igMetaObject* meta = igMetaObject::findByName(entry.name);
-    if (meta == nullptr) {
-      EXPECT_TRUE(kAddedWithOtherRecords.count(entry.name)) << "missing";
-      continue;
-    }
+    ASSERT_NE(meta, nullptr) << "missing";
     ASSERT_NE(meta->getParent(), nullptr);
     EXPECT_STREQ(meta->getParent()->getName(), entry.base);
     EXPECT_EQ(meta->isAbstract(), entry.abstract);
@@ -539,9 +471,7 @@ void observe(igMetaObject* meta) {
   uilib_arkRegister();
   igSetRegistrationObserver(previous);
   int failures = 0;
-  // Classes of the order that do not exist in this program are not out of order.
   for (const std::string& s : observed().skipped) {
-    if (igMetaObject::findByName(s.substr(s.find(": ") + 2).c_str()) == nullptr) continue;
     std::fprintf(stderr, "started before an earlier class of the order: %s\n", s.c_str());
     ++failures;
   }
@@ -552,7 +482,7 @@ void observe(igMetaObject* meta) {
   std::set<std::string> once(observed().names.begin(), observed().names.end());
   if (once.size() != observed().names.size()) ++failures;
   for (const char* name : kOrder) {
-    if (!kAddedWithOtherRecords.count(name) && !once.count(name)) {
+    if (!once.count(name)) {
       std::fprintf(stderr, "never registered: %s\n", name);
       ++failures;
     }
