@@ -114,6 +114,15 @@ void unpackRecords(igDataList* list, CPackedData* data) {
   if (length > 0) data->GetDataNoDebug(list->getData(), length);
 }
 
+// A percentage for display: the speed comes from a packet, so it may be anything a float holds.
+int32_t percentOf(float fraction) {
+  const float percent = fraction * 100.0f;
+  if (std::isnan(percent)) return 0;
+  if (percent >= 2147483648.0f) return 2147483647;
+  if (percent < -2147483648.0f) return -2147483647 - 1;
+  return static_cast<int32_t>(percent);
+}
+
 }  // namespace aiDebugObject
 
 void qenAIDebugEntryList::pack(CPackedData* data) const {
@@ -306,7 +315,7 @@ const char* qenAIDebugObject::getInfoString() {
       text += "hard right (";
     }
     appendf(text, "%.2f)\n", static_cast<double>(_rudder));
-    appendf(text, "Speed:  %d %%\n", static_cast<int>(_speed * 100.0f));
+    appendf(text, "Speed:  %d %%\n", aiDebugObject::percentOf(_speed));
     appendf(text, "Looking ahead %.2f seconds\n", static_cast<double>(_lookAheadTime));
     appendf(text, "Waited %.2f seconds to update efficiency\n", static_cast<double>(_efficiencyInterval));
     appendf(text, "Waited %.2f seconds to update turning\n", static_cast<double>(_turningInterval));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,28 @@ TEST_F(AIDebugObjectTest, RudderDirectionsAtTheirBoundsAndTheAvatarsNegation) {
     object->setRudder(c.rudder);
     const std::string text = object->getInfoString();
     EXPECT_NE(text.find(c.line), std::string::npos) << c.rudder << "\n" << text;
+  }
+}
+
+// The speed arrives in packets: any float shows as a whole percentage, never past int's range.
+TEST_F(AIDebugObjectTest, SpeedShowsAsAWholePercentageWhateverThePacketHeld) {
+  const struct {
+    float speed;
+    const char* line;
+  } cases[] = {
+      {0.999f, "Speed:  99 %\n"},
+      {-0.5f, "Speed:  -50 %\n"},
+      {1e30f, "Speed:  2147483647 %\n"},
+      {-1e30f, "Speed:  -2147483648 %\n"},
+      {std::numeric_limits<float>::infinity(), "Speed:  2147483647 %\n"},
+      {std::numeric_limits<float>::quiet_NaN(), "Speed:  0 %\n"},
+  };
+  for (const auto& c : cases) {
+    igSmartPointer<qenAIDebugObject> object = qenAIDebugObject::_instantiateRef();
+    object->setControlType(qenEnums::ACTOR_SHIP);
+    object->setSpeed(c.speed);
+    const std::string text = object->getInfoString();
+    EXPECT_NE(text.find(c.line), std::string::npos) << c.speed << "\n" << text;
   }
 }
 
