@@ -58,8 +58,15 @@ bool sameFamily(const char* a, const char* b) { return a != nullptr && b != null
 
 // fontconfig's best face for one family name, when its family is that name.
 bool matchFamily(const std::string& family, bool bold, bool italic, igFontFaceFile& out) {
-  static const bool s_ready = FcInit() == FcTrue;
-  if (!s_ready) return false;
+  // fontconfig's configuration is loaded once and released at exit.
+  struct Session {
+    bool ready = FcInit() == FcTrue;
+    ~Session() {
+      if (ready) FcFini();
+    }
+  };
+  static const Session s_session;
+  if (!s_session.ready) return false;
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
