@@ -344,8 +344,9 @@ TEST(FontGLTest, TextDrawnIntoAFramebufferCoversItsRectangle) {
   ASSERT_NE(font.font, nullptr);
   const RECT box{8, 8, 88, 40};
   RECT r = box;
+  // Two lines of 16 pixels fill the box's height exactly.
   EXPECT_EQ(font->DrawTextW(nullptr, wide(u"MMMM MMMM"), -1, &r, DT_WORDBREAK | DT_CENTER | DT_VCENTER, 0xFFFF0000u),
-            box.top + (32 - 32) / 2 - box.top + 32);
+            32);
   auto image = igSmartPointer<igImage>::adopt(igImage::_instantiate());
   ASSERT_TRUE(context->copyRenderDestinationToMemory(nullptr, image.get(), 0, 0, kWidth, kHeight));
   context->endDraw();
