@@ -124,7 +124,8 @@ igStringRef qenResCancelEncTimer::getDescription() {
 
 Error qenResCancelEncTimer::apply(qenRuleParameters*) {
   qenSharedTimerMgr* manager = qenSharedTimerMgr::getInstance();
-  if (manager == nullptr || manager->findTimer(text(_timerName)) == nullptr) return ErrorCode::Generic;
+  const qenSharedTimer* held = manager ? manager->findTimer(text(_timerName)) : nullptr;
+  if (held == nullptr || !held->isOfType(qenSharedTimer::getClassMetaSafe())) return ErrorCode::Generic;
   manager->removeTimer(text(_timerName));
   return ErrorCode::None;
 }
