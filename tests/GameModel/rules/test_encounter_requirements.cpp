@@ -12,6 +12,7 @@
 #include "GameModel/encounters/qenEncounterInfo.h"
 #include "GameModel/rules/qenEncounterRequirements.h"
 #include "GameModel/ships/combatant/qenGarage.h"
+#include "NetBase/transport/PackedData.h"
 #include "CharacterRuleTestSupport.h"
 #include "platform/engine/core/igClassBuilder.h"
 
@@ -162,6 +163,30 @@ TEST_F(EncounterRequirements, APrefixRenamesTheSidesAndDropsTheKeptOnes) {
   EXPECT_STREQ(onSide->getSideName(), "I7_Red");
   EXPECT_EQ(onSide->getSide(), nullptr);  // no such side: dropped, not found
   EXPECT_EQ(onSide->validate(context.get()), ErrorCode::RequirementInvalid);
+}
+
+TEST_F(EncounterRequirements, AKeptSideNeverTravelsWithTheRequirement) {
+  begin({side("Blue", 2)});
+  igSmartPointer<qenReqEncounterSideCount> count = qenReqEncounterSideCount::_instantiateRef();
+  count->setSideName("Blue");
+  count->setSideCount(2);
+  count->setOperation(OP_EQUALS);
+  ASSERT_EQ(count->validate(context.get()), ErrorCode::None);
+  igSmartPointer<qenRequirementList> sent = qenRequirementList::_instantiateRef();
+  sent->append(count.get());
+  CPackedData packet;
+  sent->pack(&packet);
+  CPackedData reader(packet.data(), packet.size());
+  igSmartPointer<qenRequirementList> received = qenRequirementList::_instantiateRef();
+  received->unpack(&reader);
+  EXPECT_FALSE(reader.getReadErrorFlag());
+  ASSERT_EQ(received->getCount(), 1);
+  auto* read = qenReqEncounterSideCount::dynamicCast(received->get(0));
+  ASSERT_NE(read, nullptr);
+  EXPECT_STREQ(read->getSideName(), "Blue");
+  EXPECT_EQ(read->getSideCount(), 2);
+  EXPECT_EQ(read->getSide(), nullptr);
+  EXPECT_EQ(received->test(context.get(), REQ_UNKNOWN), ErrorCode::None);  // found again here
 }
 
 TEST_F(EncounterRequirements, SideCountsCompareUnderEveryOperation) {
