@@ -11,11 +11,12 @@ void qenEncounterConfig::arkRegisterInitialize() {
 }
 
 IG_IMPLEMENT_CLASS(qenEncounter, GameModel, IG_CONCRETE,
-                   IG_DEPENDS(qenRoomEntryList, qenEncounterConfig, qenEOTemplateList))
+                   IG_DEPENDS(qenRoomEntryList, qenEncounterConfig, qenEndlessQuestChapterList, qenEOTemplateList))
 void qenEncounter::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(roomEntries).construct();
   IG_F(config).construct();
+  IG_F(endlessQuestChapters).construct();
   IG_F(objectives).construct();
 }
 

@@ -2,8 +2,10 @@
 // The current encounter of the process, as the rest of the game model reaches it: rule parameters
 // for an object and posting encounter events. Running encounter logic belongs to the zone
 // server; in this library both answer nothing.
-#include "GameModel/missions/qenEO.h"
 #include <string>
+
+#include "GameModel/missions/qenEO.h"
+#include "GameModel/missions/qenEndlessQuest.h"
 
 #include "GameModel/rooms/qenRoomEntry.h"
 #include "GameModel/rules/qenResult.h"
@@ -13,6 +15,7 @@ namespace Zez::Qen {
 
 class qenControlledZoneObject;
 class qenEncounterEvent;
+class qenEncounterSide;
 
 // An encounter's configuration. Here: the attack modifier every ship in the encounter gets.
 class qenEncounterConfig : public igObject {
@@ -37,6 +40,8 @@ class qenEncounter : public igObject {
   IG_FIELD(igSmartPointer<qenEncounterConfig>, config);
   qenEncounterConfig* getConfig() const { return _config.get(); }
   void setConfig(qenEncounterConfig* config) { _config = config; }
+  IG_FIELD(igSmartPointer<qenEndlessQuestChapterList>, endlessQuestChapters);
+  qenEndlessQuestChapterList* getEndlessQuestChapters() const { return _endlessQuestChapters.get(); }
   IG_FIELD(igSmartPointer<qenEOTemplateList>, objectives);  // the encounter's objective templates
   qenEOTemplateList* getObjectives() const { return _objectives.get(); }
 
@@ -44,6 +49,9 @@ class qenEncounter : public igObject {
   // registers it.
   const char* getName() const { return m_name.c_str(); }
   void setName(const char* name) { m_name = name ? name : ""; }
+
+  // The side of that name; none without the encounter runtime.
+  virtual qenEncounterSide* findEncounterSide(const char*) { return nullptr; }
 
   // The attack modifier of the encounter's visibility; none without the encounter runtime.
   virtual int getVisibilityAttackMod() const { return 0; }

@@ -18,6 +18,9 @@ void qenEncounterInfo::arkRegisterInitialize() {
   IG_F(isTown);
   IG_F(allowFactionChanges);
   IG_F(landmarkOwner).def(qenEnums::UNKNOWN_NATION);
+  IG_F(startTime).def(0.0f);
+  IG_F(difficulty).def(-1);
+  IG_F(PvP).def(false);
 }
 
 IG_IMPLEMENT_CLASS(qenSideInfo, GameModel, IG_CONCRETE)

@@ -24,6 +24,9 @@ class qenEncounterInfo : public igObject {
   IG_FIELD(bool, isTown);
   IG_FIELD(bool, allowFactionChanges);
   IG_FIELD(qenEnums::Nation, landmarkOwner);  // the nation owning the zone's port
+  IG_FIELD(float, startTime);                 // global time, in seconds, at which the encounter began
+  IG_FIELD(int32_t, difficulty);              // counted from 0; negative while unset
+  IG_FIELD(bool, PvP);
 
   IG_GETSET(encounterName, EncounterName)
   IG_GETSET(areaName, AreaName)
@@ -36,6 +39,9 @@ class qenEncounterInfo : public igObject {
   IG_GETSET(isTown, IsTown)
   IG_GETSET(allowFactionChanges, AllowFactionChanges)
   IG_GETSET(landmarkOwner, LandmarkOwner)
+  IG_GETSET(startTime, StartTime)
+  IG_GETSET(difficulty, Difficulty)
+  IG_GETSET(PvP, PvP)
 };
 
 // One side of an encounter. Until the encounter runtime gives sides their relations, a side is

@@ -47,7 +47,7 @@ IG_IMPLEMENT_CLASS(qenTriggeredEventResult, GameModel, IG_ABSTRACT)
 void qenTriggeredEventResult::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(destination).def(qenTriggeredEvent::EVENT_DEST_PARTICIPANT);
-  IG_F(destinationSide);
+  IG_F(destinationSide).def("");
 }
 
 igStringRef qenTriggeredEventResult::getDestDescription() const {
@@ -76,14 +76,14 @@ void qenTriggeredEventResult::prefixNames(const char* prefix) {
 IG_IMPLEMENT_CLASS(qenResTriggeredNotification, GameModel, IG_CONCRETE)
 void qenResTriggeredNotification::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
-  IG_F(clientEventName);
-  IG_F(hudOverride);
-  IG_F(chatOverride);
-  IG_F(bubbleOverride);
-  IG_F(popupOverride);
-  IG_F(popupCancelOverride);
-  IG_F(audioOverride);
-  IG_F(musicOverride);
+  IG_F(clientEventName).def("");
+  IG_F(hudOverride).def("");
+  IG_F(chatOverride).def("");
+  IG_F(bubbleOverride).def("");
+  IG_F(popupOverride).def("");
+  IG_F(popupCancelOverride).def("");
+  IG_F(audioOverride).def("");
+  IG_F(musicOverride).def("");
 }
 
 Error qenResTriggeredNotification::validate(const qenRuleParameters*) { return encounterResults::kInvalidHere; }
@@ -101,7 +101,7 @@ igStringRef qenResTriggeredNotification::getDescription() {
 IG_IMPLEMENT_CLASS(qenResSubscribeEncTimer, GameModel, IG_CONCRETE)
 void qenResSubscribeEncTimer::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
-  IG_F(timerName);
+  IG_F(timerName).def("");
 }
 
 Error qenResSubscribeEncTimer::validate(const qenRuleParameters*) { return encounterResults::kInvalidHere; }
@@ -115,7 +115,7 @@ igStringRef qenResSubscribeEncTimer::getDescription() {
 IG_IMPLEMENT_CLASS(qenResCancelEncTimer, GameModel, IG_CONCRETE)
 void qenResCancelEncTimer::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
-  IG_F(timerName);
+  IG_F(timerName).def("");
 }
 
 igStringRef qenResCancelEncTimer::getDescription() {
@@ -124,7 +124,8 @@ igStringRef qenResCancelEncTimer::getDescription() {
 
 Error qenResCancelEncTimer::apply(qenRuleParameters*) {
   qenSharedTimerMgr* manager = qenSharedTimerMgr::getInstance();
-  if (manager == nullptr || manager->findTimer(text(_timerName)) == nullptr) return ErrorCode::Generic;
+  const qenSharedTimer* held = manager ? manager->findTimer(text(_timerName)) : nullptr;
+  if (held == nullptr || !held->isOfType(qenSharedTimer::getClassMetaSafe())) return ErrorCode::Generic;
   manager->removeTimer(text(_timerName));
   return ErrorCode::None;
 }
@@ -132,11 +133,11 @@ Error qenResCancelEncTimer::apply(qenRuleParameters*) {
 IG_IMPLEMENT_CLASS(qenResCreateEncTimer, GameModel, IG_CONCRETE, IG_DEPENDS(igStringRefList))
 void qenResCreateEncTimer::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
-  IG_F(timerName);
+  IG_F(timerName).def("");
   IG_F(cycleGoal).def(0);
   IG_F(timePerCycle).def(0.0f);
-  IG_F(displayType);
-  IG_F(timerTextKey);
+  IG_F(displayType).def("");
+  IG_F(timerTextKey).def("");
   IG_F(events).construct();
 }
 
@@ -183,7 +184,7 @@ Error qenResCreateEncTimer::apply(qenRuleParameters* parameters) {
 IG_IMPLEMENT_CLASS(qenResSubscribeEndlessQuest, GameModel, IG_CONCRETE)
 void qenResSubscribeEndlessQuest::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
-  IG_F(endlessQuestName);
+  IG_F(endlessQuestName).def("");
 }
 
 Error qenResSubscribeEndlessQuest::validate(const qenRuleParameters*) { return encounterResults::kInvalidHere; }
@@ -197,7 +198,7 @@ igStringRef qenResSubscribeEndlessQuest::getDescription() {
 IG_IMPLEMENT_CLASS(qenResCancelEndlessQuest, GameModel, IG_CONCRETE)
 void qenResCancelEndlessQuest::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
-  IG_F(endlessQuestName);
+  IG_F(endlessQuestName).def("");
   IG_F(useCurrent).def(false);
 }
 
@@ -211,10 +212,10 @@ igStringRef qenResCancelEndlessQuest::getDescription() {
 IG_IMPLEMENT_CLASS(qenResCreateEndlessQuest, GameModel, IG_CONCRETE)
 void qenResCreateEndlessQuest::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
-  IG_F(endlessQuestName);
-  IG_F(chapterName);
-  IG_F(displayType);
-  IG_F(questTextKey);
+  IG_F(endlessQuestName).def("");
+  IG_F(chapterName).def("");
+  IG_F(displayType).def("");
+  IG_F(questTextKey).def("");
 }
 
 Error qenResCreateEndlessQuest::validate(const qenRuleParameters*) { return encounterResults::kInvalidHere; }
@@ -228,7 +229,7 @@ igStringRef qenResCreateEndlessQuest::getDescription() {
 IG_IMPLEMENT_CLASS(qenResNewEQuestPage, GameModel, IG_CONCRETE)
 void qenResNewEQuestPage::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
-  IG_F(endlessQuestName);
+  IG_F(endlessQuestName).def("");
   IG_F(useCurrent).def(false);
   IG_F(page).def(0);
 }
@@ -254,7 +255,7 @@ igStringRef qenResRefreshIndicators::getDescription() {
 IG_IMPLEMENT_CLASS(qenResAdvanceMission, GameModel, IG_CONCRETE)
 void qenResAdvanceMission::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
-  IG_F(missionStage);
+  IG_F(missionStage).def("");
 }
 
 Error qenResAdvanceMission::validate(const qenRuleParameters*) { return encounterResults::kInvalidHere; }

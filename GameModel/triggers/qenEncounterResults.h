@@ -41,6 +41,14 @@ class qenResTriggeredNotification : public qenTriggeredEventResult {
   IG_FIELD(igStringRef, popupCancelOverride);
   IG_FIELD(igStringRef, audioOverride);
   IG_FIELD(igStringRef, musicOverride);
+  IG_GETSET(clientEventName, ClientEventName)
+  IG_GETSET(hudOverride, HudOverride)
+  IG_GETSET(chatOverride, ChatOverride)
+  IG_GETSET(bubbleOverride, BubbleOverride)
+  IG_GETSET(popupOverride, PopupOverride)
+  IG_GETSET(popupCancelOverride, PopupCancelOverride)
+  IG_GETSET(audioOverride, AudioOverride)
+  IG_GETSET(musicOverride, MusicOverride)
 
   Error validate(const qenRuleParameters*) override;
   igStringRef getDescription() override;
@@ -52,6 +60,7 @@ class qenResSubscribeEncTimer : public qenTriggeredEventResult {
 
  public:
   IG_FIELD(igStringRef, timerName);
+  IG_GETSET(timerName, TimerName)
 
   Error validate(const qenRuleParameters*) override;
   igStringRef getDescription() override;
@@ -63,10 +72,12 @@ class qenResCancelEncTimer : public qenResult {
 
  public:
   IG_FIELD(igStringRef, timerName);
+  IG_GETSET(timerName, TimerName)
 
   RESULT_TYPE getResultType() const override { return RES_ZONE; }
   igStringRef getDescription() override;
-  // Removes the timer of that name from the timer manager; Generic when there is none.
+  // Removes the timer of that name from the timer manager; Generic when there is none or what
+  // is held under the name is not a shared timer.
   Error apply(qenRuleParameters*) override;
 };
 
@@ -81,7 +92,14 @@ class qenResCreateEncTimer : public qenResult {
   IG_FIELD(igStringRef, timerTextKey);
   IG_FIELD(igSmartPointer<igStringRefList>, events);
 
+  IG_GETSET(timerName, TimerName)
+  IG_GETSET(cycleGoal, CycleGoal)
+  IG_GETSET(timePerCycle, TimePerCycle)
+  IG_GETSET(displayType, DisplayType)
+  IG_GETSET(timerTextKey, TimerTextKey)
   igStringRefList* getEvents() const { return _events.get(); }
+  // Null is allowed.
+  void setEvents(igStringRefList* events) { _events = events; }
 
   RESULT_TYPE getResultType() const override { return RES_ZONE; }
   // Generic, with a log line, when the display type names no category.
@@ -101,6 +119,7 @@ class qenResSubscribeEndlessQuest : public qenTriggeredEventResult {
 
  public:
   IG_FIELD(igStringRef, endlessQuestName);
+  IG_GETSET(endlessQuestName, EndlessQuestName)
 
   Error validate(const qenRuleParameters*) override;
   igStringRef getDescription() override;
@@ -113,6 +132,8 @@ class qenResCancelEndlessQuest : public qenResult {
  public:
   IG_FIELD(igStringRef, endlessQuestName);
   IG_FIELD(bool, useCurrent);
+  IG_GETSET(endlessQuestName, EndlessQuestName)
+  IG_GETSET(useCurrent, UseCurrent)
 
   RESULT_TYPE getResultType() const override { return RES_ZONE; }
   Error validate(const qenRuleParameters*) override;
@@ -128,6 +149,10 @@ class qenResCreateEndlessQuest : public qenResult {
   IG_FIELD(igStringRef, chapterName);
   IG_FIELD(igStringRef, displayType);
   IG_FIELD(igStringRef, questTextKey);
+  IG_GETSET(endlessQuestName, EndlessQuestName)
+  IG_GETSET(chapterName, ChapterName)
+  IG_GETSET(displayType, DisplayType)
+  IG_GETSET(questTextKey, QuestTextKey)
 
   RESULT_TYPE getResultType() const override { return RES_ZONE; }
   Error validate(const qenRuleParameters*) override;
@@ -142,6 +167,9 @@ class qenResNewEQuestPage : public qenResult {
   IG_FIELD(igStringRef, endlessQuestName);
   IG_FIELD(bool, useCurrent);
   IG_FIELD(int32_t, page);
+  IG_GETSET(endlessQuestName, EndlessQuestName)
+  IG_GETSET(useCurrent, UseCurrent)
+  IG_GETSET(page, Page)
 
   RESULT_TYPE getResultType() const override { return RES_ZONE; }
   Error validate(const qenRuleParameters*) override;
@@ -164,6 +192,7 @@ class qenResAdvanceMission : public qenResult {
 
  public:
   IG_FIELD(igStringRef, missionStage);
+  IG_GETSET(missionStage, MissionStage)
 
   RESULT_TYPE getResultType() const override { return RES_ZONE; }
   Error validate(const qenRuleParameters*) override;

@@ -9,22 +9,30 @@ using namespace Zez::Qen;
 
 namespace Zez::Qen {
 
-// The same declared field on the plain shared-object base, for comparing field lists.
+// The same declared fields on the plain shared-object base, for comparing field lists.
 class qenTestPlainQuest : public qenSharedObject {
   IG_DECLARE_CLASS(qenTestPlainQuest, qenSharedObject)
 
  public:
+  IG_FIELD(uint32_t, nameStringID);
   IG_FIELD(igStringRef, name);
+  IG_FIELD(igStringRef, chapter);
+  IG_FIELD(int32_t, page);
+  IG_FIELD(qenEnums::Nation, nation);
 };
 IG_IMPLEMENT_CLASS(qenTestPlainQuest, GameModelTests, IG_CONCRETE)
 void qenTestPlainQuest::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
+  IG_F(nameStringID).def(0u);
   IG_F(name).def("");
+  IG_F(chapter).def("");
+  IG_F(page).def(0);
+  IG_F(nation).def(qenEnums::UNKNOWN_NATION);
 }
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace endlessQuestTest {
 
 int suggestedFor(const char* name) {
   igSmartPointer<qenEndlessQuest> quest = qenEndlessQuest::_instantiateRef();
@@ -32,7 +40,9 @@ int suggestedFor(const char* name) {
   return quest->getSuggestedLocalId();
 }
 
-}  // namespace
+}  // namespace endlessQuestTest
+
+using endlessQuestTest::suggestedFor;
 
 TEST_F(GameModelTest, EndlessQuestLocalIdComesFromItsName) {
   const std::string long63(63, 'q');

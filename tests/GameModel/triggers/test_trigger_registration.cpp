@@ -74,7 +74,8 @@ TEST(TriggerRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        "qenEncounter",
        "igObject",
        false,
-       {"_roomEntries:igObjectRefMetaField", "_config:igObjectRefMetaField", "_objectives:igObjectRefMetaField"}},
+       {"_roomEntries:igObjectRefMetaField", "_config:igObjectRefMetaField",
+        "_endlessQuestChapters:igObjectRefMetaField", "_objectives:igObjectRefMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 
