@@ -40,7 +40,8 @@ class qenBenchRecord : public igObject {
   IG_FIELD(uint32_t, u0);
   IG_FIELD_ARRAY(int32_t, a0, 4);
 };
-IG_IMPLEMENT_CLASS(qenBenchRecord, BaseKit, IG_CONCRETE)
+IG_LIBRARY(BenchBaseKit)
+IG_IMPLEMENT_CLASS(qenBenchRecord, BenchBaseKit, IG_CONCRETE)
 void qenBenchRecord::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(i0);

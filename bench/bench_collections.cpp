@@ -18,13 +18,14 @@ namespace Zez::Qen {
 class qenBenchCrate : public qenSharedObject {
   IG_DECLARE_CLASS(qenBenchCrate, qenSharedObject)
 };
-IG_IMPLEMENT_CLASS(qenBenchCrate, ModelBase, IG_CONCRETE)
+IG_LIBRARY(BenchCollections)
+IG_IMPLEMENT_CLASS(qenBenchCrate, BenchCollections, IG_CONCRETE)
 IG_NO_FIELDS(qenBenchCrate)
 
 class qenBenchCrateList : public qenSharedObjectList<qenBenchCrate> {
   IG_DECLARE_CLASS(qenBenchCrateList, qenSharedObjectList<qenBenchCrate>)
 };
-IG_IMPLEMENT_CLASS(qenBenchCrateList, ModelBase, IG_CONCRETE, IG_DEPENDS(qenBenchCrate))
+IG_IMPLEMENT_CLASS(qenBenchCrateList, BenchCollections, IG_CONCRETE, IG_DEPENDS(qenBenchCrate))
 IG_NO_FIELDS(qenBenchCrateList)
 
 }  // namespace Zez::Qen

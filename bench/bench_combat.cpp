@@ -35,7 +35,8 @@ class qenBenchCombatView : public qenCombatantView {
   float getDetectRange(qenZoneObject*) override { return 0.0f; }
 };
 
-IG_IMPLEMENT_CLASS(qenBenchCombatView, GameModel, IG_CONCRETE)
+IG_LIBRARY(BenchCombat)
+IG_IMPLEMENT_CLASS(qenBenchCombatView, BenchCombat, IG_CONCRETE)
 IG_NO_FIELDS(qenBenchCombatView)
 
 }  // namespace Zez::Qen
@@ -44,6 +45,7 @@ namespace {
 
 void BM_DamagePulseTwoHundredViews(benchmark::State& state) {
   libGameModel_arkRegister();
+  libBenchCombat_arkRegister();
   initTools(7);
   SharedObjectManager manager;
   SharedObjectManager* previous = g_pObjectManager;

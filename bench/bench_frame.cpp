@@ -18,7 +18,8 @@ class qenBenchPulseObject : public qenPulseObject {
   void pulse(float, unsigned char) override { ++pulses; }
   void timerExpired(float) override { ++timers; }
 };
-IG_IMPLEMENT_CLASS(qenBenchPulseObject, BaseKit, IG_CONCRETE)
+IG_LIBRARY(BenchFrame)
+IG_IMPLEMENT_CLASS(qenBenchPulseObject, BenchFrame, IG_CONCRETE)
 IG_NO_FIELDS(qenBenchPulseObject)
 
 class qenBenchReceiver : public qenMessageReceiver {
@@ -27,7 +28,7 @@ class qenBenchReceiver : public qenMessageReceiver {
   uint32_t received = 0;
   void messageHandler(qenMessage*) override { ++received; }
 };
-IG_IMPLEMENT_CLASS(qenBenchReceiver, BaseKit, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenBenchReceiver, BenchFrame, IG_CONCRETE)
 IG_NO_FIELDS(qenBenchReceiver)
 
 }  // namespace Zez::Qen

@@ -33,7 +33,8 @@ class qenBenchPackRecord : public qenCustomPackObject {
   IG_FIELD(igStringRef, s0);
   IG_FIELD(igStringRef, s1);
 };
-IG_IMPLEMENT_CLASS(qenBenchPackRecord, BaseKit, IG_CONCRETE)
+IG_LIBRARY(BenchPacked)
+IG_IMPLEMENT_CLASS(qenBenchPackRecord, BenchPacked, IG_CONCRETE)
 void qenBenchPackRecord::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(i0);

@@ -25,7 +25,8 @@ class qenBenchRequirement : public qenRequirement {
   }
   igStringRef getDescriptionInternal() override { return igStringRef("Bench"); }
 };
-IG_IMPLEMENT_CLASS(qenBenchRequirement, GameModel, IG_CONCRETE)
+IG_LIBRARY(BenchRules)
+IG_IMPLEMENT_CLASS(qenBenchRequirement, BenchRules, IG_CONCRETE)
 void qenBenchRequirement::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(least).def(0);
@@ -40,6 +41,7 @@ namespace {
 
 void BM_TestListOf32(benchmark::State& state) {
   libGameModel_arkRegister();
+  libBenchRules_arkRegister();
   igSmartPointer<qenRuleParametersCache> pool = qenRuleParametersCache::_instantiateRef();
   igSmartPointer<qenRequirementList> list = qenRequirementList::_instantiateRef();
   for (int i = 0; i < 32; ++i) {
@@ -56,6 +58,7 @@ void BM_TestListOf32(benchmark::State& state) {
 
 void BM_PoolCreateDropRecycle(benchmark::State& state) {
   libGameModel_arkRegister();
+  libBenchRules_arkRegister();
   igSmartPointer<qenRuleParametersCache> pool = qenRuleParametersCache::_instantiateRef();
   igMetaObject* meta = qenRuleParameters::getClassMetaSafe();
   {

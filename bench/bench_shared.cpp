@@ -32,7 +32,8 @@ class qenBenchSchooner : public qenSharedObject {
   IG_FIELD(int64_t, cargoValue);
   IG_FIELD(double, sailTime);
 };
-IG_IMPLEMENT_CLASS(qenBenchSchooner, ModelBase, IG_CONCRETE)
+IG_LIBRARY(BenchShared)
+IG_IMPLEMENT_CLASS(qenBenchSchooner, BenchShared, IG_CONCRETE)
 void qenBenchSchooner::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(crew).def(0);

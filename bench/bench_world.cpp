@@ -37,7 +37,8 @@ class qenBenchZoneObject : public qenZoneObject {
   float getDetectRange(qenZoneObject*) override { return 200.0f; }
   bool canObserve() const override { return true; }
 };
-IG_IMPLEMENT_CLASS(qenBenchZoneObject, GameModel, IG_CONCRETE)
+IG_LIBRARY(BenchWorld)
+IG_IMPLEMENT_CLASS(qenBenchZoneObject, BenchWorld, IG_CONCRETE)
 IG_NO_FIELDS(qenBenchZoneObject)
 
 class qenBenchRoom : public qenRoom {
@@ -47,7 +48,7 @@ class qenBenchRoom : public qenRoom {
   igSmartPointer<qenWorldMap> map;
   qenWorldMap* getWorldMap() override { return map.get(); }
 };
-IG_IMPLEMENT_CLASS(qenBenchRoom, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenBenchRoom, BenchWorld, IG_CONCRETE)
 IG_NO_FIELDS(qenBenchRoom)
 
 }  // namespace Zez::Qen
@@ -61,6 +62,7 @@ struct BenchWorld {
   // With `publishReach` every object publishes its detect range as its sweep reach.
   explicit BenchWorld(bool publishReach = true) {
     libGameModel_arkRegister();
+    libBenchWorld_arkRegister();
     previous = g_pObjectManager;
     g_pObjectManager = &manager;
     igSmartPointer<qenWorldMapConfig> config = qenWorldMapConfig::_instantiateRef();
@@ -184,6 +186,7 @@ BENCHMARK(BM_SweepThousandObjectsPlainGridBaseline)->Unit(benchmark::kMicrosecon
 struct MotionGround {
   MotionGround() {
     libGameModel_arkRegister();
+    libBenchWorld_arkRegister();
     previous = qenPathEngine::installInterface(DllExport_GetIPathEngine(nullptr));
     std::vector<std::string> rows(71, std::string(71, '2'));
     for (size_t r = 3; r < rows.size(); r += 7)

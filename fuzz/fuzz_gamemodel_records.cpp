@@ -69,7 +69,8 @@ class qenFuzzStampedPool : public qenTimestampedSharedObject {
  public:
   IG_FIELD(float, energy);
 };
-IG_IMPLEMENT_CLASS(qenFuzzStampedPool, GameModel, IG_CONCRETE)
+IG_LIBRARY(FuzzGameModelRecords)
+IG_IMPLEMENT_CLASS(qenFuzzStampedPool, FuzzGameModelRecords, IG_CONCRETE)
 void qenFuzzStampedPool::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(energy).def(0.0f);
@@ -83,7 +84,7 @@ class qenFuzzControlledObject : public qenControlledZoneObject {
   float getDirectionRadians() const override { return 0.0f; }
   float getDetectRange(qenZoneObject*) override { return 0.0f; }
 };
-IG_IMPLEMENT_CLASS(qenFuzzControlledObject, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenFuzzControlledObject, FuzzGameModelRecords, IG_CONCRETE)
 IG_NO_FIELDS(qenFuzzControlledObject)
 
 }  // namespace Zez::Qen
@@ -196,6 +197,7 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
 void registerFuzzRecordClassesOnce() {
   static const bool done = [] {
     libGameModel_arkRegister();
+    libFuzzGameModelRecords_arkRegister();
     qenMetaMap::init();
     for (const FuzzRecordClass& c : kFuzzRecordClasses) {
       qenSharedObject::registerClass(c.dbId, c.meta(), qenEnums::Unknown_Server, qenEnums::Unknown_Server);

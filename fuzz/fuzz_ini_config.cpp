@@ -26,7 +26,8 @@ class qenFuzzListRecord : public qenCommandLine {
   IG_FIELD_ARRAY(double, doubles, 2);
   IG_FIELD_ARRAY(StartupType, startups, 2);
 };
-IG_IMPLEMENT_CLASS(qenFuzzListRecord, BaseKit, IG_CONCRETE)
+IG_LIBRARY(FuzzIniConfig)
+IG_IMPLEMENT_CLASS(qenFuzzListRecord, FuzzIniConfig, IG_CONCRETE)
 void qenFuzzListRecord::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(chars);

@@ -24,7 +24,8 @@ class qenFuzzNugget : public qenNugget {
   bool buildNuggetFromXML(igRegistry*) override { return std::string(getParam()) != "fail"; }
   bool initFromNugget(igRegistry*) override { return true; }
 };
-IG_IMPLEMENT_CLASS(qenFuzzNugget, BaseKit, IG_CONCRETE)
+IG_LIBRARY(FuzzNuggetList)
+IG_IMPLEMENT_CLASS(qenFuzzNugget, FuzzNuggetList, IG_CONCRETE)
 IG_NO_FIELDS(qenFuzzNugget)
 
 }  // namespace Zez::Qen
@@ -43,6 +44,7 @@ void removeFuzzGameFolder() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {
     Zez::Qen::libBaseKit_arkRegister();
+    Zez::Qen::libFuzzNuggetList_arkRegister();
     std::string& folder = fuzzGameFolder();
     folder = (std::filesystem::temp_directory_path() / "nuggetfuzz-XXXXXX").string();
     if (mkdtemp(folder.data()) == nullptr) std::abort();

@@ -38,7 +38,8 @@ class qenFuzzServerContext : public qenContextObj {
   using qenContextObj::declareBadClient;
   void declareBadClient(const char*) override {}
 };
-IG_IMPLEMENT_CLASS(qenFuzzServerContext, ModelBase, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_LIBRARY(FuzzRpcCall)
+IG_IMPLEMENT_CLASS(qenFuzzServerContext, FuzzRpcCall, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenFuzzServerContext)
 
 }  // namespace Zez::Qen

@@ -50,7 +50,8 @@ class qenFuzzCallPeer : public qenContextObj {
   bool isAuthenticatedServer() const override { return true; }
   bool checkClientRPC(const CRpc*) const override { return true; }
 };
-IG_IMPLEMENT_CLASS(qenFuzzCallPeer, ModelBase, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_LIBRARY(FuzzRpcCalls)
+IG_IMPLEMENT_CLASS(qenFuzzCallPeer, FuzzRpcCalls, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenFuzzCallPeer)
 
 }  // namespace Zez::Qen
@@ -71,6 +72,7 @@ void fuzzCallsBindOnce() {
     CRpcMgr::GetInstance();
     // The survey records' mixed lists find their elements' classes by name.
     libGameModel_arkRegister();
+    libFuzzRpcCalls_arkRegister();
     qenMetaMap::init();
     return true;
   }();

@@ -26,7 +26,8 @@ class qenFuzzGameModelPeer : public qenContextObj {
   bool isAuthenticatedServer() const override { return true; }
   bool checkClientRPC(const CRpc*) const override { return true; }
 };
-IG_IMPLEMENT_CLASS(qenFuzzGameModelPeer, GameModel, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_LIBRARY(FuzzRpcGameModelCalls)
+IG_IMPLEMENT_CLASS(qenFuzzGameModelPeer, FuzzRpcGameModelCalls, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenFuzzGameModelPeer)
 
 // A controlled object the emote and notification calls can name.
@@ -37,7 +38,7 @@ class qenFuzzCallObject : public qenControlledZoneObject {
   float getDirectionRadians() const override { return 0.0f; }
   float getDetectRange(qenZoneObject*) override { return 0.0f; }
 };
-IG_IMPLEMENT_CLASS(qenFuzzCallObject, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenFuzzCallObject, FuzzRpcGameModelCalls, IG_CONCRETE)
 IG_NO_FIELDS(qenFuzzCallObject)
 
 }  // namespace Zez::Qen
@@ -55,6 +56,7 @@ const igMetaGetterFn kFuzzCallClasses[] = {&qenFuzzCallObject::getClassMetaSafe,
 void fuzzGameModelCallsOnce() {
   static const bool done = [] {
     libGameModel_arkRegister();
+    libFuzzRpcGameModelCalls_arkRegister();
     qenMetaMap::init();
     int dbId = 1;
     for (igMetaGetterFn meta : kFuzzCallClasses) {

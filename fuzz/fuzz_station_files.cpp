@@ -31,7 +31,8 @@ class qenFuzzStationInstance : public qenStationInstance {
     queued += actions ? actions->getCount() : 0;
   }
 };
-IG_IMPLEMENT_CLASS(qenFuzzStationInstance, GameModel, IG_CONCRETE)
+IG_LIBRARY(FuzzStationFiles)
+IG_IMPLEMENT_CLASS(qenFuzzStationInstance, FuzzStationFiles, IG_CONCRETE)
 IG_NO_FIELDS(qenFuzzStationInstance)
 
 }  // namespace Zez::Qen
@@ -41,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace Zez::Qen;
   static const bool ready = [] {
     libGameModel_arkRegister();
+    libFuzzStationFiles_arkRegister();
     qenMetaMap::init();
     return true;
   }();

@@ -307,7 +307,7 @@ namespace characterReport {
 
 class ReportWriter {
  public:
-  explicit ReportWriter(qenStringBuffer& buffer) : m_buffer(buffer) {}
+  explicit ReportWriter(qenStringBuffer& buffer) : _buffer(buffer) {}
 
   void line(const char* format, ...) __attribute__((format(printf, 2, 3))) {
     va_list args;
@@ -319,7 +319,7 @@ class ReportWriter {
     std::string text(length > 0 ? static_cast<size_t>(length) : 0U, '\0');
     if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, args);
     va_end(args);
-    m_buffer.append(text.c_str());
+    _buffer.append(text.c_str());
   }
 
   // The local-time text of `ctime` without its line feed.
@@ -383,7 +383,7 @@ class ReportWriter {
   static const char* text(const char* value) { return value ? value : ""; }
 
  private:
-  qenStringBuffer& m_buffer;
+  qenStringBuffer& _buffer;
 };
 
 }  // namespace characterReport

@@ -47,8 +47,8 @@ class qenEncounter : public igObject {
 
   // The encounter's name, which gives the zone type; a plain member until the encounter runtime
   // registers it.
-  const char* getName() const { return m_name.c_str(); }
-  void setName(const char* name) { m_name = name ? name : ""; }
+  const char* getName() const { return _name.c_str(); }
+  void setName(const char* name) { _name = name ? name : ""; }
 
   // The side of that name; none without the encounter runtime.
   virtual qenEncounterSide* findEncounterSide(const char*) { return nullptr; }
@@ -63,7 +63,7 @@ class qenEncounter : public igObject {
   virtual igSmartPointer<qenRuleParameters> buildRuleParam(qenControlledZoneObject* object);
 
  private:
-  std::string m_name;
+  std::string _name;
 };
 
 }  // namespace Zez::Qen

@@ -115,8 +115,8 @@ IG_IMPLEMENT_CLASS(qenInventoryUnitList, GameModel, IG_CONCRETE | IG_ELEMENT(qen
 IG_NO_FIELDS(qenInventoryUnitList)
 
 void qenInventoryUnit::setEquipSlot(int32_t slot) {
-  if (m_equipSlot == slot) return;
-  m_equipSlot = slot;
+  if (_equipSlot == slot) return;
+  _equipSlot = slot;
   markDirty();
 }
 
@@ -148,30 +148,30 @@ qenSharedObject* qenContainer::findOwner() const { return findTopLevelDatabaseOb
 
 qenInventoryUnit* qenContainer::getItem(int index) const {
   if (index < 0 || index >= getItemCount()) return nullptr;
-  return m_items[static_cast<size_t>(index)].get();
+  return _items[static_cast<size_t>(index)].get();
 }
 
 bool qenContainer::addItem(const CContainerFlogHelper&, qenInventoryUnit* unit, int32_t count) {
   if (unit == nullptr) return false;
-  if (std::find(m_items.begin(), m_items.end(), unit) != m_items.end()) return false;
+  if (std::find(_items.begin(), _items.end(), unit) != _items.end()) return false;
   unit->setCount(count);
   unit->setParent(this);
-  m_items.emplace_back(unit);
+  _items.emplace_back(unit);
   markDirty();
   return true;
 }
 
 bool qenContainer::removeItem(const CContainerFlogHelper&, qenInventoryUnit* unit) {
-  auto it = std::find(m_items.begin(), m_items.end(), unit);
-  if (it == m_items.end()) return false;
+  auto it = std::find(_items.begin(), _items.end(), unit);
+  if (it == _items.end()) return false;
   (*it)->setParent(nullptr);
-  m_items.erase(it);
+  _items.erase(it);
   markDirty();
   return true;
 }
 
 bool qenContainer::removeItem(const CContainerFlogHelper& context, qenInventoryUnit* unit, int32_t count) {
-  if (unit == nullptr || count <= 0 || std::find(m_items.begin(), m_items.end(), unit) == m_items.end()) return false;
+  if (unit == nullptr || count <= 0 || std::find(_items.begin(), _items.end(), unit) == _items.end()) return false;
   if (unit->getCount() < count) return false;
   if (unit->getCount() == count) return removeItem(context, unit);
   unit->setCount(unit->getCount() - count);
@@ -180,10 +180,10 @@ bool qenContainer::removeItem(const CContainerFlogHelper& context, qenInventoryU
 }
 
 bool qenContainer::moveAllItems(const CContainerFlogHelper& context, qenContainer* destination) {
-  if (destination == nullptr || destination == this) return m_items.empty();
+  if (destination == nullptr || destination == this) return _items.empty();
   bool allMoved = true;
   for (int i = getItemCount() - 1; i >= 0; --i) {
-    igSmartPointer<qenInventoryUnit> unit = m_items[static_cast<size_t>(i)];
+    igSmartPointer<qenInventoryUnit> unit = _items[static_cast<size_t>(i)];
     const int32_t count = unit->getCount();
     if (destination->canAddItem(unit.get(), true) != ErrorCode::None) {
       allMoved = false;
@@ -200,14 +200,14 @@ bool qenContainer::moveAllItems(const CContainerFlogHelper& context, qenContaine
 
 qenInventoryUnit* qenContainer::findByType(const qenInventoryType* type) const {
   if (type == nullptr) return nullptr;
-  for (const auto& unit : m_items)
+  for (const auto& unit : _items)
     if (unit && unit->getCargoType() == type) return unit.get();
   return nullptr;
 }
 
 qenInventoryUnit* qenContainer::getEquippedByCategory(const char* category) const {
   if (category == nullptr || *category == '\0') return nullptr;
-  for (const igSmartPointer<qenInventoryUnit>& unit : m_items) {
+  for (const igSmartPointer<qenInventoryUnit>& unit : _items) {
     const qenInventoryType* type = unit ? unit->getCargoType() : nullptr;
     if (type != nullptr && unit->isEquipped() && std::strcmp(type->getEquipCategory(), category) == 0) {
       return unit.get();
@@ -218,19 +218,19 @@ qenInventoryUnit* qenContainer::getEquippedByCategory(const char* category) cons
 
 igSmartPointer<qenInventoryUnitList> qenContainer::getItems(const qenInventoryType* type) const {
   igSmartPointer<qenInventoryUnitList> units = qenInventoryUnitList::_instantiateRef();
-  for (const auto& unit : m_items)
+  for (const auto& unit : _items)
     if (unit && type && unit->getCargoType() == type) units->append(unit.get());
   return units;
 }
 
 bool qenContainer::canAddStacks(int count) const {
-  const int limit = m_containerDescription ? m_containerDescription->getMaxStacks() : -1;
+  const int limit = _containerDescription ? _containerDescription->getMaxStacks() : -1;
   return limit == -1 || getItemCount() + count <= limit;
 }
 
 float qenContainer::getTotalWeight(bool) const {
   float total = 0.0f;
-  for (const auto& unit : m_items)
+  for (const auto& unit : _items)
     if (unit && unit->getCargoType())
       total += static_cast<float>(unit->getCount()) * unit->getCargoType()->_weightPerUnit;
   return total;
@@ -238,7 +238,7 @@ float qenContainer::getTotalWeight(bool) const {
 
 int qenContainer::containsItemCount(const qenInventoryType* type, int) const {
   int total = 0;
-  for (const auto& unit : m_items)
+  for (const auto& unit : _items)
     if (unit && type && unit->getCargoType() == type) total += unit->getCount();
   return total;
 }
@@ -246,8 +246,8 @@ int qenContainer::containsItemCount(const qenInventoryType* type, int) const {
 int qenContainer::removeItemCount(const CContainerFlogHelper& context, const qenInventoryType* type, int count,
                                   bool includeEquippedAndBound) {
   int removed = 0;
-  for (size_t i = 0; i < m_items.size() && removed < count && type;) {
-    igSmartPointer<qenInventoryUnit> unit = m_items[i];
+  for (size_t i = 0; i < _items.size() && removed < count && type;) {
+    igSmartPointer<qenInventoryUnit> unit = _items[i];
     if (!unit || unit->getCargoType() != type || (unit->isEquipped() && !includeEquippedAndBound)) {
       ++i;
       continue;
@@ -268,7 +268,7 @@ void qenContainer::collectModifiers(qenModifierList*) const {}
 
 qenInventoryUnit* qenContainer::findByTypeName(const char* name) const {
   if (name == nullptr) return nullptr;
-  for (const auto& unit : m_items) {
+  for (const auto& unit : _items) {
     const qenInventoryType* type = unit ? unit->getCargoType() : nullptr;
     const char* typeName = type ? type->getName() : nullptr;
     if (typeName != nullptr && qplat::_stricmp(typeName, name) == 0) return unit.get();
@@ -277,7 +277,7 @@ qenInventoryUnit* qenContainer::findByTypeName(const char* name) const {
 }
 
 bool qenContainer::isDisposable() const {
-  for (const auto& unit : m_items) {
+  for (const auto& unit : _items) {
     const qenInventoryType* type = unit ? unit->getCargoType() : nullptr;
     if (type == nullptr || !unit->isEquipped() || !type->getPermanent()) return false;
   }
@@ -291,23 +291,23 @@ Error qenContainer::unequip(qenInventoryUnit* unit) {
 }
 
 qenInventoryUnit* qenContainer::findItemAtLocation(int slot) const {
-  for (const auto& unit : m_items)
+  for (const auto& unit : _items)
     if (unit && unit->getEquipSlot() == slot) return unit.get();
   return nullptr;
 }
 
 qenInventoryUnit* qenContainer::findFirstEquippedItem(qenEnums::EQUIP_LOCATION location) const {
-  const int slot = m_containerDescription ? m_containerDescription->findFirstLocation(location) : -1;
+  const int slot = _containerDescription ? _containerDescription->findFirstLocation(location) : -1;
   return slot == -1 ? nullptr : findItemAtLocation(slot);
 }
 
 int qenContainer::findBestSlot(const qenInventoryUnit* unit) const {
   const qenInventoryType* type = unit ? unit->getCargoType() : nullptr;
-  if (type == nullptr || type->getEquipLocation() == qenEnums::LOC_UNKNOWN || !m_containerDescription) return -1;
+  if (type == nullptr || type->getEquipLocation() == qenEnums::LOC_UNKNOWN || !_containerDescription) return -1;
   if (unit->isEquipped()) return unit->getEquipSlot();
   int displaceable = -1;
-  for (int slot = 0; slot < m_containerDescription->getLocationCount(); ++slot) {
-    if (!m_containerDescription->canEquip(slot, type->getEquipLocation())) continue;
+  for (int slot = 0; slot < _containerDescription->getLocationCount(); ++slot) {
+    if (!_containerDescription->canEquip(slot, type->getEquipLocation())) continue;
     const qenInventoryUnit* occupant = findItemAtLocation(slot);
     if (occupant == nullptr) {
       if (canEquip(unit, slot) == ErrorCode::None) return slot;
@@ -324,12 +324,12 @@ Error qenContainer::canEquip(const qenInventoryUnit* unit, int slot) const {
   if (type == nullptr) return ErrorCode::InventoryType;
   if (slot == -1) slot = findBestSlot(unit);
   if (type->getEquipLocation() == qenEnums::LOC_UNKNOWN) return ErrorCode::InvalidItem;
-  if (!m_containerDescription || !m_containerDescription->canEquip(slot, type->getEquipLocation()))
+  if (!_containerDescription || !_containerDescription->canEquip(slot, type->getEquipLocation()))
     return ErrorCode::InvalidLocation;
   const qenInventoryUnit* occupant = findItemAtLocation(slot);
   if (occupant != nullptr && occupant->getCargoType() && occupant->getCargoType()->getPermanent())
     return ErrorCode::SlotBlocked;
-  if (std::find(m_items.begin(), m_items.end(), unit) == m_items.end()) return ErrorCode::InvalidItem;
+  if (std::find(_items.begin(), _items.end(), unit) == _items.end()) return ErrorCode::InvalidItem;
   return ErrorCode::None;
 }
 
@@ -350,7 +350,7 @@ Error qenContainer::equip(qenInventoryUnit* unit, int slot) {
 }
 
 bool qenContainer::autoEquipItem(qenInventoryUnit* unit, qenRuleParameters* parameters) {
-  if (!m_containerDescription || unit == nullptr) return false;
+  if (!_containerDescription || unit == nullptr) return false;
   const int slot = findBestSlot(unit);
   if (slot == -1 || findItemAtLocation(slot) != nullptr) return false;
   if (parameters != nullptr && unit->getCargoType() != nullptr) {
@@ -366,26 +366,26 @@ bool qenContainer::autoEquipItem(qenInventoryUnit* unit, qenRuleParameters* para
 bool qenContainer::autoEquip(qenRuleParameters* parameters) {
   bool any = false;
   // Over a copy: equipping raises events whose listeners may change the container.
-  const std::vector<igSmartPointer<qenInventoryUnit>> units = m_items;
+  const std::vector<igSmartPointer<qenInventoryUnit>> units = _items;
   for (const auto& unit : units) any = autoEquipItem(unit.get(), parameters) || any;
   return any;
 }
 
 void qenContainer::setContainerDescription(qenContainerDescription* description) {
-  m_containerDescription = description;
+  _containerDescription = description;
 }
 
 const char* qenContainer::getDisplayNameKey() const {
-  const char* name = m_containerDescription ? m_containerDescription->getName() : nullptr;
+  const char* name = _containerDescription ? _containerDescription->getName() : nullptr;
   return name ? name : "";
 }
 
 void qenContainer::userRelease() {
-  for (auto& unit : m_items)
+  for (auto& unit : _items)
     if (unit && unit->getParent() == this) unit->setParent(nullptr);
-  m_items.clear();
-  m_permissions = nullptr;
-  m_containerDescription = nullptr;
+  _items.clear();
+  _permissions = nullptr;
+  _containerDescription = nullptr;
   qenSharedObject::userRelease();
 }
 
@@ -399,12 +399,12 @@ bool qenContainerDescription::typeIsAllowed(const qenInventoryType*) const { ret
 
 qenEnums::EQUIP_LOCATION qenContainerDescription::getLocationType(int slot) const {
   if (slot < 0 || slot >= getLocationCount()) return qenEnums::LOC_UNKNOWN;
-  return m_locations[static_cast<size_t>(slot)];
+  return _locations[static_cast<size_t>(slot)];
 }
 
 int qenContainerDescription::findFirstLocation(qenEnums::EQUIP_LOCATION location) const {
   for (int slot = 0; slot < getLocationCount(); ++slot)
-    if (m_locations[static_cast<size_t>(slot)] == location) return slot;
+    if (_locations[static_cast<size_t>(slot)] == location) return slot;
   return -1;
 }
 

@@ -103,11 +103,11 @@ class qenInventoryType : public qenNamedStatic {
 
   // Consumed even where a blocking effect spares consumables: a plain member until the item
   // subsystem registers the field.
-  bool getAlwaysConsume() const { return m_alwaysConsume; }
-  void setAlwaysConsume(bool value) { m_alwaysConsume = value; }
+  bool getAlwaysConsume() const { return _alwaysConsume; }
+  void setAlwaysConsume(bool value) { _alwaysConsume = value; }
 
  private:
-  bool m_alwaysConsume = false;
+  bool _alwaysConsume = false;
 };
 
 // One item.
@@ -127,11 +127,11 @@ class qenInventoryUnit : public qenSharedObject {
 
   // How many items the unit stands for: a plain member until the item subsystem registers the
   // unit's fields.
-  int32_t getCount() const { return m_count; }
-  void setCount(int32_t count) { m_count = count; }
+  int32_t getCount() const { return _count; }
+  void setCount(int32_t count) { _count = count; }
   // The container slot the unit is equipped in; -1 when it is not equipped.
-  int32_t getEquipSlot() const { return m_equipSlot; }
-  bool isEquipped() const { return m_equipSlot != -1; }
+  int32_t getEquipSlot() const { return _equipSlot; }
+  bool isEquipped() const { return _equipSlot != -1; }
   void setEquipSlot(int32_t slot);
 
   // Whether the outfitting may change now; every change passes until the item subsystem says.
@@ -140,8 +140,8 @@ class qenInventoryUnit : public qenSharedObject {
   virtual Error canDestroy(const qenRuleParameters* parameters, bool flag) const;
 
  private:
-  int32_t m_count = 1;
-  int32_t m_equipSlot = -1;
+  int32_t _count = 1;
+  int32_t _equipSlot = -1;
 };
 using w_qenInventoryUnitRef = qenRpcById<qenInventoryUnit, "qenInventoryUnitRef">;
 
@@ -172,12 +172,12 @@ class qenContainerDescription;
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class CContainerFlogHelper {
  public:
-  explicit CContainerFlogHelper(const char* reason) : m_reason(reason ? reason : "") {}
+  explicit CContainerFlogHelper(const char* reason) : _reason(reason ? reason : "") {}
   virtual ~CContainerFlogHelper() = default;
-  const char* getReason() const { return m_reason.c_str(); }
+  const char* getReason() const { return _reason.c_str(); }
 
  private:
-  std::string m_reason;
+  std::string _reason;
 };
 class CSkillContainerFlogHelper : public CContainerFlogHelper {
  public:
@@ -223,7 +223,7 @@ class qenContainer : public qenSharedObject {
   qenSharedObject* findOwner() const;
 
   // The items, in the order they were added; the container is their parent.
-  int getItemCount() const { return static_cast<int>(m_items.size()); }
+  int getItemCount() const { return static_cast<int>(_items.size()); }
   // Null outside 0 .. count-1.
   qenInventoryUnit* getItem(int index) const;
   // Appends the unit with `count` as its count; a unit already held is not added twice.
@@ -262,11 +262,11 @@ class qenContainer : public qenSharedObject {
   virtual bool hasPendingChanges() const { return false; }
   virtual void revertChanges() {}
   // The weight the container takes; a plain member until the item subsystem registers it.
-  int32_t getMaxWeight() const { return m_maxWeight; }
-  void setMaxWeight(int32_t weight) { m_maxWeight = weight; }
+  int32_t getMaxWeight() const { return _maxWeight; }
+  void setMaxWeight(int32_t weight) { _maxWeight = weight; }
   // The id of the object the container was made for; a plain member for now.
-  int64_t getParentId() const { return m_parentId; }
-  void setParentId(int64_t id) { m_parentId = id; }
+  int64_t getParentId() const { return _parentId; }
+  void setParentId(int64_t id) { _parentId = id; }
 
   // --- equipment: the slots are the description's locations --------------------------------------
   // The first unit equipped in the slot, or null.
@@ -284,9 +284,9 @@ class qenContainer : public qenSharedObject {
   // Equips every unit that has a free slot and may be used; true when any was equipped.
   bool autoEquip(qenRuleParameters* parameters);
 
-  qenContainerPermissions* getContainerPermissions() const { return m_permissions.get(); }
-  void setContainerPermissions(qenContainerPermissions* permissions) { m_permissions = permissions; }
-  qenContainerDescription* getContainerDescription() const { return m_containerDescription.get(); }
+  qenContainerPermissions* getContainerPermissions() const { return _permissions.get(); }
+  void setContainerPermissions(qenContainerPermissions* permissions) { _permissions = permissions; }
+  qenContainerDescription* getContainerDescription() const { return _containerDescription.get(); }
   void setContainerDescription(qenContainerDescription* description);
   // The description's name, or "".
   const char* getDisplayNameKey() const;
@@ -298,11 +298,11 @@ class qenContainer : public qenSharedObject {
 
  private:
   // Plain members until the item subsystem registers the container's fields.
-  std::vector<igSmartPointer<qenInventoryUnit>> m_items;
-  igSmartPointer<qenContainerPermissions> m_permissions;
-  igSmartPointer<qenContainerDescription> m_containerDescription;
-  int32_t m_maxWeight = 0;
-  int64_t m_parentId = -1;
+  std::vector<igSmartPointer<qenInventoryUnit>> _items;
+  igSmartPointer<qenContainerPermissions> _permissions;
+  igSmartPointer<qenContainerDescription> _containerDescription;
+  int32_t _maxWeight = 0;
+  int64_t _parentId = -1;
 };
 
 // A plain list of containers.
@@ -320,7 +320,7 @@ class qenContainerDescription : public qenNamedStatic {
   virtual bool typeIsAllowed(const qenInventoryType* type) const;
 
   // The equip slots: the location of each, by slot number.
-  int getLocationCount() const { return static_cast<int>(m_locations.size()); }
+  int getLocationCount() const { return static_cast<int>(_locations.size()); }
   // The slot's location; LOC_UNKNOWN outside 0 .. count-1.
   qenEnums::EQUIP_LOCATION getLocationType(int slot) const;
   // The lowest slot of the location, or -1.
@@ -328,17 +328,17 @@ class qenContainerDescription : public qenNamedStatic {
   // Whether the slot takes items of the location; a temporary avatar slot takes either hand's.
   bool canEquip(int slot, qenEnums::EQUIP_LOCATION location) const;
   // Adds a slot of the location after the others.
-  void appendLocation(qenEnums::EQUIP_LOCATION location) { m_locations.push_back(location); }
+  void appendLocation(qenEnums::EQUIP_LOCATION location) { _locations.push_back(location); }
   // Whether one of its slots takes items of the location.
   bool canEquip(qenEnums::EQUIP_LOCATION location) const { return findFirstLocation(location) != -1; }
   // How many stacks a container of this kind holds; -1 for no limit.
-  int getMaxStacks() const { return m_maxStacks; }
-  void setMaxStacks(int count) { m_maxStacks = count; }
+  int getMaxStacks() const { return _maxStacks; }
+  void setMaxStacks(int count) { _maxStacks = count; }
 
  private:
   // A plain member until the item subsystem registers the description's fields.
-  std::vector<qenEnums::EQUIP_LOCATION> m_locations;
-  int m_maxStacks = -1;
+  std::vector<qenEnums::EQUIP_LOCATION> _locations;
+  int _maxStacks = -1;
 };
 
 }  // namespace Zez::Qen

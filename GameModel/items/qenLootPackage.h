@@ -20,10 +20,10 @@ class qenLootPackage : public qenSharedObject {
   };
   // Adds a stack of `count` items of the type.
   void addStack(qenInventoryType* type, int count, bool flag);
-  const std::vector<Stack>& getStacks() const { return m_stacks; }
+  const std::vector<Stack>& getStacks() const { return _stacks; }
 
  private:
-  std::vector<Stack> m_stacks;
+  std::vector<Stack> _stacks;
 };
 
 }  // namespace Zez::Qen

@@ -18,7 +18,7 @@ void qenLandmarkTemplate::arkRegisterInitialize() {
 
 bool qenLandmarkTemplate::hasQualifier(const char* word) const {
   if (word == nullptr) return false;
-  for (const std::string& qualifier : m_qualifiers)
+  for (const std::string& qualifier : _qualifiers)
     if (qualifier == word) return true;
   return false;
 }

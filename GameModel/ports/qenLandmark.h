@@ -40,15 +40,15 @@ class qenLandmarkTemplate : public qenNamedStatic {
 
   // The port's qualifier words ("Capital" among them) and the nation that owns it by default:
   // plain members until the port subsystem registers them.
-  const std::vector<std::string>& getQualifiers() const { return m_qualifiers; }
-  void setQualifiers(std::vector<std::string> qualifiers) { m_qualifiers = std::move(qualifiers); }
+  const std::vector<std::string>& getQualifiers() const { return _qualifiers; }
+  void setQualifiers(std::vector<std::string> qualifiers) { _qualifiers = std::move(qualifiers); }
   bool hasQualifier(const char* word) const;
-  qenEnums::Nation getDefaultOwner() const { return m_defaultOwner; }
-  void setDefaultOwner(qenEnums::Nation nation) { m_defaultOwner = nation; }
+  qenEnums::Nation getDefaultOwner() const { return _defaultOwner; }
+  void setDefaultOwner(qenEnums::Nation nation) { _defaultOwner = nation; }
 
  private:
-  std::vector<std::string> m_qualifiers;
-  qenEnums::Nation m_defaultOwner = qenEnums::UNKNOWN_NATION;
+  std::vector<std::string> _qualifiers;
+  qenEnums::Nation _defaultOwner = qenEnums::UNKNOWN_NATION;
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).

@@ -100,23 +100,23 @@ qenWorldMapCell::SweepEntry sweepEntryOf(qenZoneObject* object) {
 }  // namespace worldMapGrid
 
 void qenWorldMapCell::rebuildSweepEntries() {
-  m_sweep.clear();
-  qenWorldMapSweepSummary& summary = *m_summary;
+  _sweep.clear();
+  qenWorldMapSweepSummary& summary = *_summary;
   summary.minX = summary.minZ = std::numeric_limits<float>::infinity();
   summary.maxX = summary.maxZ = -std::numeric_limits<float>::infinity();
   summary.maxReach2 = 0.0f;
   for (const qenZoneObjectList* list : {_observers.get(), _statics.get()}) {
     for (int i = 0; list != nullptr && i < list->getCount(); ++i) {
-      m_sweep.push_back(worldMapGrid::sweepEntryOf(list->get(i)));
-      widenSweepBounds(m_sweep.back());
+      _sweep.push_back(worldMapGrid::sweepEntryOf(list->get(i)));
+      widenSweepBounds(_sweep.back());
     }
   }
-  summary.count = static_cast<int32_t>(m_sweep.size());
-  summary.entries = m_sweep.data();
+  summary.count = static_cast<int32_t>(_sweep.size());
+  summary.entries = _sweep.data();
 }
 
 void qenWorldMapCell::refreshSweepEntry(qenZoneObject* object) {
-  for (SweepEntry& entry : m_sweep) {
+  for (SweepEntry& entry : _sweep) {
     if (entry.object == object) {
       entry = worldMapGrid::sweepEntryOf(object);
       widenSweepBounds(entry);
@@ -126,7 +126,7 @@ void qenWorldMapCell::refreshSweepEntry(qenZoneObject* object) {
 }
 
 void qenWorldMapCell::widenSweepBounds(const SweepEntry& entry) {
-  qenWorldMapSweepSummary& summary = *m_summary;
+  qenWorldMapSweepSummary& summary = *_summary;
   const igVec3f& p = entry.position;
   // A position that is not a number cannot be bounded: the cell is then always looked into.
   if (p.x != p.x || p.z != p.z) summary.maxReach2 = std::numeric_limits<float>::infinity();
@@ -138,10 +138,10 @@ void qenWorldMapCell::widenSweepBounds(const SweepEntry& entry) {
 }
 
 void qenWorldMapCell::attachSweepSummary(qenWorldMapSweepSummary* slot) {
-  qenWorldMapSweepSummary* next = slot != nullptr ? slot : &m_ownSummary;
-  if (next == m_summary) return;
-  *next = *m_summary;
-  m_summary = next;
+  qenWorldMapSweepSummary* next = slot != nullptr ? slot : &_ownSummary;
+  if (next == _summary) return;
+  *next = *_summary;
+  _summary = next;
 }
 
 void qenWorldMapCell::buildObjectList(qenZoneObjectList* list) const {
@@ -259,9 +259,9 @@ bool qenWorldMap::initWithConfig(qenWorldMapConfig* config) {
   // The cells' sweep summaries side by side, so a sweep reads the cells it passes over from
   // one array instead of from each cell.
   for (int32_t i = 0; i < _cells->getCount(); ++i) _cells->get(i)->attachSweepSummary(nullptr);
-  m_sweepSummaries.assign(static_cast<size_t>(_cells->getCount()), qenWorldMapSweepSummary{});
+  _sweepSummaries.assign(static_cast<size_t>(_cells->getCount()), qenWorldMapSweepSummary{});
   for (int32_t i = 0; i < _cells->getCount(); ++i)
-    _cells->get(i)->attachSweepSummary(&m_sweepSummaries[static_cast<size_t>(i)]);
+    _cells->get(i)->attachSweepSummary(&_sweepSummaries[static_cast<size_t>(i)]);
   const float spanX = static_cast<float>(width) * size.x;
   const float spanZ = static_cast<float>(height) * size.y;
   _maxRange = std::sqrt(spanX * spanX + spanZ * spanZ);

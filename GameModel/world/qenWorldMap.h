@@ -99,20 +99,20 @@ class qenWorldMapCell : public igObject {
   using SweepEntry = qenWorldMapSweepEntry;
   // Observers then statics, in list order; kept in step by addObject and removeObject (the
   // lists are the cell's own to change).
-  const std::vector<SweepEntry>& getSweepEntries() const { return m_sweep; }
+  const std::vector<SweepEntry>& getSweepEntries() const { return _sweep; }
   // After the object moved within the cell or published a new reach.
   void refreshSweepEntry(qenZoneObject* object);
 
-  const qenWorldMapSweepSummary& getSweepSummary() const { return *m_summary; }
+  const qenWorldMapSweepSummary& getSweepSummary() const { return *_summary; }
   // Keeps the summary in the map's flat array, where sweeps read it without touching the cell.
   void attachSweepSummary(qenWorldMapSweepSummary* slot);
 
  private:
   void rebuildSweepEntries();
   void widenSweepBounds(const SweepEntry& entry);
-  std::vector<SweepEntry> m_sweep;
-  qenWorldMapSweepSummary m_ownSummary;
-  qenWorldMapSweepSummary* m_summary = &m_ownSummary;
+  std::vector<SweepEntry> _sweep;
+  qenWorldMapSweepSummary _ownSummary;
+  qenWorldMapSweepSummary* _summary = &_ownSummary;
 };
 
 class qenWorldMapCellList : public igTObjectList<qenWorldMapCell> {
@@ -164,14 +164,14 @@ class qenWorldMap : public igObject {
   void buildObjectListInRadius(const igVec2f& point, float radius, qenZoneObjectList* list) const;
 
   // One summary per cell, by cell index (see qenWorldMapSweepSummary).
-  const std::vector<qenWorldMapSweepSummary>& getSweepSummaries() const { return m_sweepSummaries; }
+  const std::vector<qenWorldMapSweepSummary>& getSweepSummaries() const { return _sweepSummaries; }
 
   // Cells reached by a search of `range` around a cell: one cell of margin beyond the range.
   int cellSpanX(float range) const;
   int cellSpanZ(float range) const;
 
  private:
-  std::vector<qenWorldMapSweepSummary> m_sweepSummaries;
+  std::vector<qenWorldMapSweepSummary> _sweepSummaries;
 };
 
 // Walks the objects of a rectangle of cells: each cell's observers, then its statics, cells row

@@ -127,27 +127,27 @@ class DetectedSet {
   explicit DetectedSet(const qenZoneObjectList* list) {
     const int count = list != nullptr ? list->getCount() : 0;
     if (count > static_cast<int>(kSlots / 2)) return;  // too many for the table: the list is asked
-    m_usable = true;
+    _usable = true;
     for (int i = 0; i < count; ++i) {
       const qenZoneObject* object = list->get(i);
       size_t slot = slotOf(object);
-      while (m_slots[slot] != nullptr) slot = (slot + 1) % kSlots;
-      m_slots[slot] = object;
+      while (_slots[slot] != nullptr) slot = (slot + 1) % kSlots;
+      _slots[slot] = object;
     }
   }
-  bool usable() const { return m_usable; }
+  bool usable() const { return _usable; }
   bool contains(const qenZoneObject* object) const {
     for (size_t slot = slotOf(object);; slot = (slot + 1) % kSlots) {
-      if (m_slots[slot] == object) return true;
-      if (m_slots[slot] == nullptr) return false;
+      if (_slots[slot] == object) return true;
+      if (_slots[slot] == nullptr) return false;
     }
   }
 
  private:
   static constexpr size_t kSlots = 64;
   static size_t slotOf(const qenZoneObject* object) { return (reinterpret_cast<std::uintptr_t>(object) >> 4) % kSlots; }
-  const qenZoneObject* m_slots[kSlots] = {};
-  bool m_usable = false;
+  const qenZoneObject* _slots[kSlots] = {};
+  bool _usable = false;
 };
 
 // A private copy of a list, holding each entry, for walks whose callbacks change the list.
@@ -576,7 +576,7 @@ bool qenZoneObject::teleport(const cNavPosition&) {
 }
 
 void qenZoneObject::setSweepReach(float reach) {
-  m_sweepReach = reach;
+  _sweepReach = reach;
   qenWorldMap* map = getMap();
   if (map == nullptr) return;
   if (qenWorldMapCell* cell = map->getCell(static_cast<int>(_cellX), static_cast<int>(_cellY)))

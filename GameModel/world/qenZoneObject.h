@@ -211,7 +211,7 @@ class qenZoneObject : public qenPositionedObject {
   // before its ranges outgrow the old one): sweeps then pass it over without asking while it is
   // farther away than that. Infinite, the default, means it is asked every time.
   void setSweepReach(float reach);
-  float getSweepReach() const { return m_sweepReach; }
+  float getSweepReach() const { return _sweepReach; }
   void updatePositionOnMap();
   qenWorldMap* getMap() const;
   void removeFromMap();
@@ -239,7 +239,7 @@ class qenZoneObject : public qenPositionedObject {
   void setInteractionType(qenEnums::INTERACTION_TYPE type);
 
  private:
-  float m_sweepReach = std::numeric_limits<float>::infinity();
+  float _sweepReach = std::numeric_limits<float>::infinity();
 };
 using w_qenZoneObjectRef = qenRpcById<qenZoneObject, "qenZoneObjectRef">;
 

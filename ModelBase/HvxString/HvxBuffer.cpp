@@ -106,16 +106,16 @@ void HvxBuffer::free(void* p) {
 int32_t HvxBuffer::reallocate(uint32_t newSize, const char* allocLine, const char* scratchLine) {
   char* block = newSize > MAX_DATA_REPRESENTATION ? nullptr : alloc(static_cast<int32_t>(newSize));
   if (!block) {
-    const char* text = m_data ? allocLine : scratchLine;
+    const char* text = _data ? allocLine : scratchLine;
     if (text) hvxLogLine(text);
     return HVX_NO_MEMORY;
   }
-  uint32_t kept = m_data ? std::min(capacity(), newSize) : 0;
-  if (kept) std::memcpy(block, m_data, kept);
+  uint32_t kept = _data ? std::min(capacity(), newSize) : 0;
+  if (kept) std::memcpy(block, _data, kept);
   std::memset(block + kept, 0, newSize - kept);
-  if (m_data && isOwned()) free(m_data);
-  m_data = block;
-  m_sizeFlags = newSize;
+  if (_data && isOwned()) free(_data);
+  _data = block;
+  _sizeFlags = newSize;
   return HVX_OK;
 }
 
@@ -124,36 +124,36 @@ int32_t HvxBuffer::reallocate(uint32_t newSize, const char* allocLine, const cha
 HvxBuffer::HvxBuffer(const char* text, bool copy) {
   if (!text) {
     hvxLogLine("HvxBuffer constructor - passed NULL pointer for const char *");
-    if (hvxBuffer::g_minimumSize > 0 && reallocate(hvxBuffer::g_minimumSize, nullptr, nullptr) != 0) m_sizeFlags = 0;
+    if (hvxBuffer::g_minimumSize > 0 && reallocate(hvxBuffer::g_minimumSize, nullptr, nullptr) != 0) _sizeFlags = 0;
     return;
   }
   size_t len = std::strlen(text);
   uint32_t cap = static_cast<uint32_t>(std::min<size_t>(len + 1, MAX_DATA_REPRESENTATION));
   if (!copy) {
-    m_data = const_cast<char*>(text);
-    m_sizeFlags = cap | FLAG_BORROWED | FLAG_NOT_OWNED;
+    _data = const_cast<char*>(text);
+    _sizeFlags = cap | FLAG_BORROWED | FLAG_NOT_OWNED;
     return;
   }
-  m_data = alloc(static_cast<int32_t>(cap));
-  if (!m_data) return;
-  std::memcpy(m_data, text, cap - 1);
-  m_data[cap - 1] = 0;
-  m_sizeFlags = cap;
+  _data = alloc(static_cast<int32_t>(cap));
+  if (!_data) return;
+  std::memcpy(_data, text, cap - 1);
+  _data[cap - 1] = 0;
+  _sizeFlags = cap;
 }
 
 HvxBuffer::HvxBuffer(char* memory, uint32_t size, bool resizable) {
   size = std::min(size, MAX_DATA_REPRESENTATION);
   if (memory) {
-    m_data = memory;
-    m_sizeFlags = size | FLAG_NOT_OWNED | (resizable ? 0 : FLAG_FIXED);
+    _data = memory;
+    _sizeFlags = size | FLAG_NOT_OWNED | (resizable ? 0 : FLAG_FIXED);
     return;
   }
   hvxLogLine("HvxBuffer constructor - passed NULL pointer for memory");
   if (doSetSize(static_cast<int32_t>(size)) == HVX_NO_MEMORY)
     hvxLogLine("HvxBuffer constructor - could not replicate their size");
-  else if (m_data)
-    m_data[0] = 0;
-  if (!resizable) m_sizeFlags |= FLAG_FIXED;
+  else if (_data)
+    _data[0] = 0;
+  if (!resizable) _sizeFlags |= FLAG_FIXED;
 }
 
 HvxBuffer::HvxBuffer(int32_t size, const char* init, bool resizable) {
@@ -175,17 +175,17 @@ HvxBuffer::HvxBuffer(int32_t size, const char* init, bool resizable) {
     rc = doSetSize(size);
     if (rc == HVX_NO_MEMORY)
       hvxLogLine("HvxBuffer default constructor - could not allocate size");
-    else if (m_data)
-      m_data[0] = 0;
+    else if (_data)
+      _data[0] = 0;
   }
-  if (!resizable) m_sizeFlags |= FLAG_FIXED;
+  if (!resizable) _sizeFlags |= FLAG_FIXED;
   if (rc != HVX_OK) hvxReport(rc);
 }
 
 HvxBuffer::HvxBuffer(const HvxBuffer* other, bool asString) {
   if (!other) {
     hvxLogLine("HvxBuffer constructor - other HvxBuffer was NULL ");
-    if (hvxBuffer::g_minimumSize > 0 && reallocate(hvxBuffer::g_minimumSize, nullptr, nullptr) != 0) m_sizeFlags = 0;
+    if (hvxBuffer::g_minimumSize > 0 && reallocate(hvxBuffer::g_minimumSize, nullptr, nullptr) != 0) _sizeFlags = 0;
     return;
   }
   if (doClone(other, asString) != HVX_OK) hvxLogLine("HvxBuffer constructor - failed to clone another HvxBuffer");
@@ -216,7 +216,7 @@ HvxBuffer& HvxBuffer::operator+=(const HvxBuffer& other) {
 }
 
 HvxBuffer::~HvxBuffer() {
-  if (m_data && isOwned()) free(m_data);
+  if (_data && isOwned()) free(_data);
 }
 
 HvxHeap* HvxBuffer::getHeap() const { return hvxBuffer::g_heap; }
@@ -236,7 +236,7 @@ void HvxBuffer::print(FILE* f) const {
   std::fprintf(f, "\t\tBuffer:\n");
   for (uint32_t row = 0; row < cap; row += 40) {
     std::fprintf(f, "\t\t\t\t'");
-    for (uint32_t i = row; i < cap && i < row + 40; ++i) std::fprintf(f, "%c", m_data[i]);
+    for (uint32_t i = row; i < cap && i < row + 40; ++i) std::fprintf(f, "%c", _data[i]);
     std::fprintf(f, "'\n");
   }
   std::fprintf(f, "\n");
@@ -245,41 +245,41 @@ void HvxBuffer::print(FILE* f) const {
 // ---- Queries --------------------------------------------------------------------------------
 
 uint32_t HvxBuffer::size() const {
-  if (!m_data) {
+  if (!_data) {
     hvxLogLine("HvxBuffer::size - NULL internal buffer, no size");
     return 0;
   }
   return capacity();
 }
 
-uint32_t HvxBuffer::textLength() const { return m_data ? static_cast<uint32_t>(strnlen(m_data, capacity())) : 0; }
+uint32_t HvxBuffer::textLength() const { return _data ? static_cast<uint32_t>(strnlen(_data, capacity())) : 0; }
 
 int32_t HvxBuffer::length() const { return static_cast<int32_t>(textLength()); }
 
-bool HvxBuffer::isEmpty() const { return !m_data || capacity() == 0 || m_data[0] == 0; }
+bool HvxBuffer::isEmpty() const { return !_data || capacity() == 0 || _data[0] == 0; }
 
 char HvxBuffer::getChar(int32_t pos) const {
-  if (!m_data) return 0;
+  if (!_data) return 0;
   if (pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
     hvxLogLine("HvxBuffer::getChar - ignored request beyond buffer end");
     return 0;
   }
-  return m_data[pos];
+  return _data[pos];
 }
 
 unsigned char HvxBuffer::getUnsigned(int32_t pos) const {
-  if (!m_data) return 0;
+  if (!_data) return 0;
   if (pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
     hvxLogLine("HvxBuffer::getUnsigned - ignored request beyond buffer end");
     return 0;
   }
-  return static_cast<unsigned char>(m_data[pos]);
+  return static_cast<unsigned char>(_data[pos]);
 }
 
 int32_t HvxBuffer::atol(int32_t pos) const {
-  if (!m_data || pos < 0 || static_cast<uint32_t>(pos) >= capacity()) return static_cast<int32_t>(0x80000000u);
+  if (!_data || pos < 0 || static_cast<uint32_t>(pos) >= capacity()) return static_cast<int32_t>(0x80000000u);
   // A copy, because the text may fill its store without a NUL.
-  std::string text(m_data + pos, strnlen(m_data + pos, capacity() - pos));
+  std::string text(_data + pos, strnlen(_data + pos, capacity() - pos));
   long long v = std::strtoll(text.c_str(), nullptr, 10);
   return static_cast<int32_t>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
 }
@@ -296,23 +296,23 @@ int32_t HvxBuffer::get(char* dst, int32_t pos, int32_t max) const {
     return 0;
   }
   uint32_t room = capacity() - 1 - static_cast<uint32_t>(pos);
-  uint32_t n = static_cast<uint32_t>(strnlen(m_data + pos, std::min<uint32_t>(room, max)));
-  std::memcpy(dst, m_data + pos, n);
+  uint32_t n = static_cast<uint32_t>(strnlen(_data + pos, std::min<uint32_t>(room, max)));
+  std::memcpy(dst, _data + pos, n);
   dst[n] = 0;
   return static_cast<int32_t>(n);
 }
 
 char& HvxBuffer::operator[](int32_t pos) {
   static char scratch = 0;
-  if (!m_data || pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
+  if (!_data || pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
     scratch = 0;
     return scratch;
   }
   if (isBorrowed() && (isFixed() || doConvert() != HVX_OK)) {
-    scratch = m_data[pos];
+    scratch = _data[pos];
     return scratch;
   }
-  return m_data[pos];
+  return _data[pos];
 }
 
 // ---- Write permission, size -----------------------------------------------------------------
@@ -340,12 +340,12 @@ int32_t HvxBuffer::doConvert() {
   }
   uint32_t cap = capacity();
   uint64_t wanted = cap;
-  if (!m_data || textLength() == cap) wanted = uint64_t{cap} + 1;
+  if (!_data || textLength() == cap) wanted = uint64_t{cap} + 1;
   wanted = std::max<uint64_t>(wanted, hvxBuffer::g_minimumSize);
   wanted = std::min<uint64_t>(wanted, MAX_DATA_REPRESENTATION);
   int32_t rc = reallocate(static_cast<uint32_t>(wanted), "HvxBuffer::convert - failed to allocate fresh buffer",
                           "HvxBuffer::convert - failed to allocate from scratch");
-  if (rc == HVX_OK && textLength() == capacity()) m_data[capacity() - 1] = 0;
+  if (rc == HVX_OK && textLength() == capacity()) _data[capacity() - 1] = 0;
   return rc;
 }
 
@@ -353,7 +353,7 @@ int32_t HvxBuffer::ensure(int32_t n) { return finish(doEnsure(n)); }
 
 int32_t HvxBuffer::doEnsure(int32_t n) {
   uint32_t want = n < 0 ? 0 : static_cast<uint32_t>(n);
-  if (!isBorrowed() && m_data && capacity() > want) return HVX_OK;
+  if (!isBorrowed() && _data && capacity() > want) return HVX_OK;
   if (isFixed()) {
     hvxLogLine("HvxBuffer::ensure - attempt to resize/extend not allowed");
     return HVX_NO_RESIZE;
@@ -409,7 +409,7 @@ int32_t HvxBuffer::doSetSize(int32_t n) {
   }
   uint32_t want = static_cast<uint32_t>(n);
   if (want == capacity()) return HVX_OK;
-  bool shrink = m_data && want < capacity();
+  bool shrink = _data && want < capacity();
   int32_t rc = reallocate(want, "HvxBuffer::setSize - could not allocate to satisfy request",
                           "HvxBuffer::setSize - could not allocate to satisfy request");
   if (rc == HVX_OK && shrink) changed();
@@ -419,8 +419,8 @@ int32_t HvxBuffer::doSetSize(int32_t n) {
 int32_t HvxBuffer::clear() { return finish(doClear()); }
 
 int32_t HvxBuffer::doClear() {
-  if (!m_data) {
-    m_sizeFlags = 0;
+  if (!_data) {
+    _sizeFlags = 0;
     changed();
     return HVX_OK;
   }
@@ -437,18 +437,18 @@ int32_t HvxBuffer::doClear() {
     // Large storage goes back; a small fresh block (or none) takes its place.
     char* block = hvxBuffer::g_minimumSize > 0 ? alloc(static_cast<int32_t>(hvxBuffer::g_minimumSize)) : nullptr;
     if (hvxBuffer::g_minimumSize > 0 && !block) {
-      std::memset(m_data, 0, cap);
+      std::memset(_data, 0, cap);
       changed();
       return HVX_NO_MEMORY;
     }
     if (block) std::memset(block, 0, hvxBuffer::g_minimumSize);
-    if (isOwned()) free(m_data);
-    m_data = block;
-    m_sizeFlags = hvxBuffer::g_minimumSize;
+    if (isOwned()) free(_data);
+    _data = block;
+    _sizeFlags = hvxBuffer::g_minimumSize;
     changed();
     return HVX_OK;
   }
-  std::memset(m_data, 0, cap);
+  std::memset(_data, 0, cap);
   changed();
   return HVX_OK;
 }
@@ -477,9 +477,9 @@ int32_t HvxBuffer::doClone(const HvxBuffer* other, bool asString) {
     // A fixed buffer that stayed smaller takes what fits.
     uint32_t n = static_cast<uint32_t>(std::min<uint64_t>(wanted, cap));
     uint32_t from = std::min(n, otherCap);
-    if (from) std::memcpy(m_data, other->m_data, from);
-    std::memset(m_data + from, 0, n - from);
-    if (wanted < cap) m_data[wanted] = 0;
+    if (from) std::memcpy(_data, other->_data, from);
+    std::memset(_data + from, 0, n - from);
+    if (wanted < cap) _data[wanted] = 0;
   }
   changed();
   return rc;
@@ -505,8 +505,8 @@ int32_t HvxBuffer::doPut(const char* text, int32_t len) {
     hvxLogLine("HvxBuffer::put - failed to get memory");
     return rc;
   }
-  std::memmove(m_data, text, n);
-  m_data[n] = 0;
+  std::memmove(_data, text, n);
+  _data[n] = 0;
   changed();
   return HVX_OK;
 }
@@ -524,9 +524,9 @@ int32_t HvxBuffer::put(const HvxBuffer* other, int32_t pos, int32_t len) {
     hvxLogLine("HvxBuffer::put - requested data was beyond end of the buffer");
     return HVX_BAD_INPUT;
   }
-  uint32_t avail = static_cast<uint32_t>(strnlen(other->m_data + pos, other->capacity() - static_cast<uint32_t>(pos)));
+  uint32_t avail = static_cast<uint32_t>(strnlen(other->_data + pos, other->capacity() - static_cast<uint32_t>(pos)));
   uint32_t n = (len < 0 || static_cast<uint32_t>(len) > avail) ? avail : static_cast<uint32_t>(len);
-  return finish(doPut(other->m_data + pos, static_cast<int32_t>(n)));
+  return finish(doPut(other->_data + pos, static_cast<int32_t>(n)));
 }
 
 int32_t HvxBuffer::append(const char* text, int32_t len) { return finish(doAppend(text, len)); }
@@ -543,7 +543,7 @@ int32_t HvxBuffer::doAppend(const char* text, int32_t len) {
   uint64_t n = len < 0 ? std::strlen(text) : strnlen(text, static_cast<size_t>(len));
   std::string copy;
   if (aliases(text)) text = copy.assign(text, n).c_str();
-  if (!m_data) doEnsure(static_cast<int32_t>(std::min<uint64_t>(n, INT32_MAX)));
+  if (!_data) doEnsure(static_cast<int32_t>(std::min<uint64_t>(n, INT32_MAX)));
   uint32_t have = textLength();
   int32_t kept = doEnsure(static_cast<int32_t>(std::min<uint64_t>(n + have, INT32_MAX)));
   uint32_t cap = capacity();
@@ -552,8 +552,8 @@ int32_t HvxBuffer::doAppend(const char* text, int32_t len) {
     n = cap > have + 1 ? cap - 1 - have : 0;
   }
   if (n > 0) {
-    std::memcpy(m_data + have, text, n);
-    m_data[have + n] = 0;
+    std::memcpy(_data + have, text, n);
+    _data[have + n] = 0;
   }
   changed();
   if (kept != HVX_OK) {
@@ -567,7 +567,7 @@ int32_t HvxBuffer::append(const HvxBuffer* other, int32_t pos, int32_t len) {
   if (!other || other->isEmpty() || len == 0) return HVX_OK;
   // A start beyond the source is the caller's error; nothing outside its storage is read.
   if (pos < 0 || static_cast<uint32_t>(pos) >= other->capacity()) return finish(HVX_TOO_SHORT);
-  uint32_t avail = static_cast<uint32_t>(strnlen(other->m_data + pos, other->capacity() - static_cast<uint32_t>(pos)));
+  uint32_t avail = static_cast<uint32_t>(strnlen(other->_data + pos, other->capacity() - static_cast<uint32_t>(pos)));
   uint32_t n = avail;
   if (len > 0 && static_cast<uint32_t>(len) <= avail) {
     n = static_cast<uint32_t>(len);
@@ -576,7 +576,7 @@ int32_t HvxBuffer::append(const HvxBuffer* other, int32_t pos, int32_t len) {
     hvxReport(HVX_BAD_INPUT);
   }
   if (n == 0) return HVX_OK;
-  return finish(doAppend(other->m_data + pos, static_cast<int32_t>(n)));
+  return finish(doAppend(other->_data + pos, static_cast<int32_t>(n)));
 }
 
 int32_t HvxBuffer::append(char fill, int32_t count) {
@@ -585,14 +585,14 @@ int32_t HvxBuffer::append(char fill, int32_t count) {
                             "HvxBuffer::append - could not convert const buffer");
   if (rc != HVX_OK) return finish(rc);
   uint64_t n = static_cast<uint32_t>(count);
-  if (!m_data) doEnsure(count);
+  if (!_data) doEnsure(count);
   uint32_t have = textLength();
   int32_t kept = doEnsure(static_cast<int32_t>(std::min<uint64_t>(n + have, INT32_MAX)));
   uint32_t cap = capacity();
   if (cap <= n + have) n = cap > have + 1 ? cap - 1 - have : 0;
   if (n > 0) {
-    std::memset(m_data + have, fill, n);
-    m_data[have + n] = 0;
+    std::memset(_data + have, fill, n);
+    _data[have + n] = 0;
   }
   changed();
   if (kept != HVX_OK) {
@@ -612,9 +612,9 @@ int32_t HvxBuffer::doPrependFill(int32_t count, char fill) {
   uint32_t n = static_cast<uint32_t>(count);
   uint32_t have = textLength();
   uint32_t cap = capacity();
-  if (m_data && uint64_t{have} + n < cap) {
-    std::memmove(m_data + n, m_data, have + 1);
-    std::memset(m_data, fill, n);
+  if (_data && uint64_t{have} + n < cap) {
+    std::memmove(_data + n, _data, have + 1);
+    std::memset(_data, fill, n);
     changed();
     return HVX_OK;
   }
@@ -634,10 +634,10 @@ int32_t HvxBuffer::doPrependFill(int32_t count, char fill) {
   }
   std::memset(block, 0, newCap);
   std::memset(block, fill, n);
-  if (have) std::memcpy(block + n, m_data, have);
-  if (m_data && isOwned()) free(m_data);
-  m_data = block;
-  m_sizeFlags = static_cast<uint32_t>(newCap);
+  if (have) std::memcpy(block + n, _data, have);
+  if (_data && isOwned()) free(_data);
+  _data = block;
+  _sizeFlags = static_cast<uint32_t>(newCap);
   changed();
   return HVX_OK;
 }
@@ -647,7 +647,7 @@ int32_t HvxBuffer::prepend(const char* text, int32_t len) { return finish(doPrep
 int32_t HvxBuffer::doPrepend(const char* text, int32_t len) {
   if (len == 0) return HVX_OK;
   if (!text) return HVX_BAD_INPUT;
-  if (!m_data || capacity() == 0) return doPut(text, len);
+  if (!_data || capacity() == 0) return doPut(text, len);
   if (!isWritable()) {
     hvxLogLine("HvxBuffer::prepend - attempted write to const");
     return HVX_NO_WRITE;
@@ -677,13 +677,13 @@ int32_t HvxBuffer::doPrepend(const char* text, int32_t len) {
     }
     std::memset(block, 0, newCap);
     std::memcpy(block, copy.data(), n);
-    std::memcpy(block + n, m_data, have);
-    if (isOwned()) free(m_data);
-    m_data = block;
-    m_sizeFlags = static_cast<uint32_t>(newCap);
+    std::memcpy(block + n, _data, have);
+    if (isOwned()) free(_data);
+    _data = block;
+    _sizeFlags = static_cast<uint32_t>(newCap);
   } else {
-    std::memmove(m_data + n, m_data, have + 1);
-    std::memcpy(m_data, copy.data(), n);
+    std::memmove(_data + n, _data, have + 1);
+    std::memcpy(_data, copy.data(), n);
   }
   changed();
   return HVX_OK;
@@ -700,13 +700,13 @@ int32_t HvxBuffer::prepend(const HvxBuffer* other, int32_t pos, int32_t len) {
     hvxLogLine("HvxBuffer::prepend - input buffer smaller than promised");
     return finish(HVX_BAD_INPUT);
   }
-  if (!m_data) return put(other, pos, len);
+  if (!_data) return put(other, pos, len);
   int32_t rc = acquireWrite("HvxBuffer::prepend - attempted write to const",
                             "HvxBuffer::prepend - could not convert const buffer");
   if (rc != HVX_OK) return finish(rc);
-  uint32_t avail = static_cast<uint32_t>(strnlen(other->m_data + pos, other->capacity() - static_cast<uint32_t>(pos)));
+  uint32_t avail = static_cast<uint32_t>(strnlen(other->_data + pos, other->capacity() - static_cast<uint32_t>(pos)));
   uint32_t n = (len < 0 || static_cast<uint32_t>(len) > avail) ? avail : static_cast<uint32_t>(len);
-  return finish(doPrepend(other->m_data + pos, static_cast<int32_t>(n)));
+  return finish(doPrepend(other->_data + pos, static_cast<int32_t>(n)));
 }
 
 int32_t HvxBuffer::replace(int32_t pos, int32_t count, const char* text) { return finish(doReplace(pos, count, text)); }
@@ -720,7 +720,7 @@ int32_t HvxBuffer::doReplace(int32_t pos, int32_t count, const char* text) {
     hvxLogLine("HvxBuffer::replace - attempted modification beyond buffer");
     return HVX_TOO_SHORT;
   }
-  if (!m_data || capacity() == 0) return doPut(text, -1);
+  if (!_data || capacity() == 0) return doPut(text, -1);
   int32_t rc = acquireWrite("HvxBuffer::replace - attempted write to const buffer",
                             "HvxBuffer::replace - could not convert const buffer");
   if (rc != HVX_OK) return rc;
@@ -741,9 +741,9 @@ int32_t HvxBuffer::doReplace(int32_t pos, int32_t count, const char* text) {
       return rc;
     }
   }
-  std::memmove(m_data + at + n, m_data + at + span, have - at - span);
-  std::memcpy(m_data + at, text, n);
-  if (newLen < capacity()) m_data[newLen] = 0;
+  std::memmove(_data + at + n, _data + at + span, have - at - span);
+  std::memcpy(_data + at, text, n);
+  if (newLen < capacity()) _data[newLen] = 0;
   changed();
   return HVX_OK;
 }
@@ -760,20 +760,20 @@ int32_t HvxBuffer::setChar(char c, int32_t pos) {
     return finish(HVX_TOO_SHORT);
   }
   if (cap >= 1 && static_cast<uint32_t>(pos) < cap - 1) {
-    m_data[pos] = c;
+    _data[pos] = c;
     changed();
     return HVX_OK;
   }
   rc = doEnsure(pos + 1);
   if (rc != HVX_OK) return finish(rc);
-  m_data[pos] = c;
-  m_data[pos + 1] = 0;
+  _data[pos] = c;
+  _data[pos + 1] = 0;
   changed();
   return HVX_OK;
 }
 
 int32_t HvxBuffer::setUnsigned(unsigned char c, int32_t pos) {
-  if (!m_data || pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
+  if (!_data || pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
     hvxLogLine("HvxBuffer::setUnsigned - attempted write beyond buffer");
     return finish(HVX_TOO_SHORT);
   }
@@ -788,7 +788,7 @@ int32_t HvxBuffer::setUnsigned(unsigned char c, int32_t pos) {
       return finish(rc);
     }
   }
-  m_data[pos] = static_cast<char>(c);
+  _data[pos] = static_cast<char>(c);
   changed();
   return HVX_OK;
 }
@@ -805,8 +805,8 @@ int32_t HvxBuffer::doLeft(int32_t n) {
   uint32_t have = textLength();
   uint32_t cut = static_cast<uint32_t>(n);
   if (cut >= have) return doClear();
-  std::memmove(m_data, m_data + cut, have - cut);
-  std::memset(m_data + have - cut, 0, cut);
+  std::memmove(_data, _data + cut, have - cut);
+  std::memset(_data + have - cut, 0, cut);
   changed();
   return HVX_OK;
 }
@@ -831,15 +831,15 @@ int32_t HvxBuffer::right(int32_t n) {
     return finish(rc);
   }
   if (static_cast<uint32_t>(n) >= have) return finish(doClear());
-  std::memmove(m_data + n, m_data, have + 1);
-  std::memset(m_data, 0, static_cast<size_t>(n));
+  std::memmove(_data + n, _data, have + 1);
+  std::memset(_data, 0, static_cast<size_t>(n));
   changed();
   return HVX_OK;
 }
 
 int32_t HvxBuffer::snipTail(int32_t n) {
   if (n <= 0) return HVX_OK;
-  if (!m_data || capacity() == 0) {
+  if (!_data || capacity() == 0) {
     hvxLogLine("HvxBuffer::snipTail - snipping from empty buffer");
     return finish(HVX_TOO_SHORT);
   }
@@ -860,7 +860,7 @@ int32_t HvxBuffer::snipTail(int32_t n) {
 int32_t HvxBuffer::truncate(int32_t pos) { return finish(doTruncate(pos)); }
 
 int32_t HvxBuffer::doTruncate(int32_t pos) {
-  if (!m_data) return HVX_NULL_BUFFER;
+  if (!_data) return HVX_NULL_BUFFER;
   uint32_t have = textLength();
   if (pos < 0 || static_cast<uint32_t>(pos) > have) return HVX_TOO_SHORT;
   if (static_cast<uint32_t>(pos) == have) return HVX_OK;
@@ -868,13 +868,13 @@ int32_t HvxBuffer::doTruncate(int32_t pos) {
                             "HvxBuffer::truncate - could not convert const buffer");
   if (rc != HVX_OK) return rc;
   if (pos == 0) return doClear();
-  m_data[pos] = 0;
+  _data[pos] = 0;
   changed();
   return HVX_OK;
 }
 
 int32_t HvxBuffer::trimHead() {
-  if (!m_data) {
+  if (!_data) {
     size();
     return HVX_OK;
   }
@@ -888,12 +888,12 @@ int32_t HvxBuffer::trimHead() {
 int32_t HvxBuffer::doTrimHead() {
   uint32_t have = textLength();
   uint32_t i = 0;
-  while (i < have && hvxBuffer::isAsciiSpace(static_cast<unsigned char>(m_data[i]))) ++i;
+  while (i < have && hvxBuffer::isAsciiSpace(static_cast<unsigned char>(_data[i]))) ++i;
   return i == 0 ? HVX_OK : doLeft(static_cast<int32_t>(i));
 }
 
 int32_t HvxBuffer::trimTail() {
-  if (!m_data) {
+  if (!_data) {
     size();
     return HVX_OK;
   }
@@ -908,12 +908,12 @@ int32_t HvxBuffer::doTrimTail() {
   int32_t have = static_cast<int32_t>(textLength());
   // The first byte is never examined: a text of whitespace only keeps it.
   int32_t i = have - 1;
-  while (i >= 1 && hvxBuffer::isAsciiSpace(static_cast<unsigned char>(m_data[i]))) --i;
+  while (i >= 1 && hvxBuffer::isAsciiSpace(static_cast<unsigned char>(_data[i]))) --i;
   return i + 1 == have ? HVX_OK : doTruncate(i + 1);
 }
 
 int32_t HvxBuffer::trim() {
-  if (!m_data) {
+  if (!_data) {
     size();
     return HVX_OK;
   }
@@ -928,12 +928,12 @@ int32_t HvxBuffer::trim() {
 
 int32_t HvxBuffer::substring(HvxBuffer* out, int32_t pos, int32_t len) const {
   if (!out) return 0;
-  if (len == 0 || !m_data || pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
+  if (len == 0 || !_data || pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
     out->clear();
     return 0;
   }
-  uint32_t avail = static_cast<uint32_t>(strnlen(m_data + pos, capacity() - static_cast<uint32_t>(pos)));
+  uint32_t avail = static_cast<uint32_t>(strnlen(_data + pos, capacity() - static_cast<uint32_t>(pos)));
   uint32_t n = (len < 0 || static_cast<uint32_t>(len) > avail) ? avail : static_cast<uint32_t>(len);
-  out->put(m_data + pos, static_cast<int32_t>(n));
+  out->put(_data + pos, static_cast<int32_t>(n));
   return out->length();
 }

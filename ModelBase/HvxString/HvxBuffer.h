@@ -74,10 +74,10 @@ class HvxBuffer {
   int32_t length() const;
   bool isEmpty() const;
   bool isWritable() const { return !(isBorrowed() && isFixed()); }
-  bool isOwned() const { return (m_sizeFlags & FLAG_NOT_OWNED) == 0; }
-  bool isResizable() const { return (m_sizeFlags & FLAG_FIXED) == 0; }
-  bool isBorrowed() const { return (m_sizeFlags & FLAG_BORROWED) != 0; }
-  const char* data() const { return m_data; }
+  bool isOwned() const { return (_sizeFlags & FLAG_NOT_OWNED) == 0; }
+  bool isResizable() const { return (_sizeFlags & FLAG_FIXED) == 0; }
+  bool isBorrowed() const { return (_sizeFlags & FLAG_BORROWED) != 0; }
+  const char* data() const { return _data; }
   char getChar(int32_t pos) const;
   unsigned char getUnsigned(int32_t pos) const;
   int32_t atol(int32_t pos) const;
@@ -137,8 +137,8 @@ class HvxBuffer {
 
  protected:
   // Capacity without the "no storage" line.
-  uint32_t capacity() const { return m_data ? (m_sizeFlags & MAX_DATA_REPRESENTATION) : 0; }
-  bool isFixed() const { return (m_sizeFlags & FLAG_FIXED) != 0; }
+  uint32_t capacity() const { return _data ? (_sizeFlags & MAX_DATA_REPRESENTATION) : 0; }
+  bool isFixed() const { return (_sizeFlags & FLAG_FIXED) != 0; }
   // Bytes before the first NUL, never beyond the capacity.
   uint32_t textLength() const;
   // The two opening steps of every write: a borrowed fixed buffer is refused, a borrowed one is
@@ -148,7 +148,7 @@ class HvxBuffer {
   // old block is released unless not owned, and the word becomes the new capacity (flags clear).
   int32_t reallocate(uint32_t newSize, const char* allocLine, const char* scratchLine);
   // Whether p points into this buffer's storage (a source that a reallocation would free).
-  bool aliases(const char* p) const { return m_data && p >= m_data && p < m_data + capacity(); }
+  bool aliases(const char* p) const { return _data && p >= _data && p < _data + capacity(); }
   // A few refusals carry no code line; they mark their result with quiet(), and the public entry
   // point passes every other non-zero result through hvxReport once, in finish().
   static int32_t quiet(int32_t rc);
@@ -170,6 +170,6 @@ class HvxBuffer {
   int32_t doTrimHead();
   int32_t doTrimTail();
 
-  uint32_t m_sizeFlags = 0;
-  char* m_data = nullptr;
+  uint32_t _sizeFlags = 0;
+  char* _data = nullptr;
 };

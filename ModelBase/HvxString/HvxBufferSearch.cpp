@@ -23,38 +23,38 @@ bool bytesLike(const char* a, const char* b, uint32_t n) {
 // ---- Search ---------------------------------------------------------------------------------
 
 int32_t HvxBuffer::findChar(char c, int32_t start) const {
-  if (!m_data || start < 0 || static_cast<uint32_t>(start) >= capacity()) return -1;
+  if (!_data || start < 0 || static_cast<uint32_t>(start) >= capacity()) return -1;
   uint32_t end = textLength();
   for (uint32_t i = static_cast<uint32_t>(start); i < end; ++i)
-    if (m_data[i] == c) return static_cast<int32_t>(i);
+    if (_data[i] == c) return static_cast<int32_t>(i);
   return -1;
 }
 
 int32_t HvxBuffer::findString(const char* text, int32_t start) const {
-  if (!text || !m_data || start < 0 || static_cast<uint32_t>(start) >= capacity()) return -1;
-  if (m_data[start] == 0) return -1;
-  std::string_view hay(m_data, textLength());
+  if (!text || !_data || start < 0 || static_cast<uint32_t>(start) >= capacity()) return -1;
+  if (_data[start] == 0) return -1;
+  std::string_view hay(_data, textLength());
   size_t at = hay.find(text, static_cast<size_t>(start));
   return at == std::string_view::npos ? -1 : static_cast<int32_t>(at);
 }
 
 int32_t HvxBuffer::findString(const HvxBuffer* other, int32_t start) const {
   if (!other) return -1;
-  std::string needle(other->m_data ? other->m_data : "", other->textLength());
+  std::string needle(other->_data ? other->_data : "", other->textLength());
   return findString(needle.c_str(), start);
 }
 
 int32_t HvxBuffer::findLastChar(char c, int32_t lowest) const {
-  if (c == 0 || !m_data) return -1;
+  if (c == 0 || !_data) return -1;
   int32_t low = std::max(lowest, 0);
   for (int32_t i = static_cast<int32_t>(textLength()) - 1; i >= low; --i)
-    if (m_data[i] == c) return i;
+    if (_data[i] == c) return i;
   return -1;
 }
 
 int32_t HvxBuffer::findLastString(const char* text, int32_t lowest) const {
   if (!text) return -1;
-  std::string_view hay(m_data ? m_data : "", textLength());
+  std::string_view hay(_data ? _data : "", textLength());
   std::string_view needle(text);
   if (needle.size() > hay.size()) return -1;
   size_t at = hay.rfind(needle);
@@ -64,7 +64,7 @@ int32_t HvxBuffer::findLastString(const char* text, int32_t lowest) const {
 
 int32_t HvxBuffer::findLastString(const HvxBuffer* other, int32_t lowest) const {
   if (!other) return -1;
-  std::string needle(other->m_data ? other->m_data : "", other->textLength());
+  std::string needle(other->_data ? other->_data : "", other->textLength());
   return findLastString(needle.c_str(), lowest);
 }
 
@@ -76,7 +76,7 @@ bool HvxBuffer::isSame(const char* text, int32_t pos, int32_t len) const {
     return false;
   }
   if (len < 0) len = static_cast<int32_t>(std::strlen(text));
-  if (len == 0 || !m_data) return false;
+  if (len == 0 || !_data) return false;
   if (pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
     hvxLogLine("HvxBuffer::isSame - requested starts beyond end of buffer");
     return false;
@@ -85,7 +85,7 @@ bool HvxBuffer::isSame(const char* text, int32_t pos, int32_t len) const {
     hvxLogLine("HvxBuffer::isSame - requested reaches beyond end of buffer");
     return false;
   }
-  return std::memcmp(m_data + pos, text, static_cast<size_t>(len)) == 0;
+  return std::memcmp(_data + pos, text, static_cast<size_t>(len)) == 0;
 }
 
 bool HvxBuffer::isSame(const HvxBuffer* other) const {
@@ -94,11 +94,11 @@ bool HvxBuffer::isSame(const HvxBuffer* other) const {
     hvxLogLine("HvxBuffer::isSame - NULL input for comparison");
     return false;
   }
-  return isSame(other->m_data ? other->m_data : "", 0, static_cast<int32_t>(other->textLength()));
+  return isSame(other->_data ? other->_data : "", 0, static_cast<int32_t>(other->textLength()));
 }
 
 bool HvxBuffer::isSame(char c, int32_t pos) const {
-  return m_data && pos >= 0 && static_cast<uint32_t>(pos) < capacity() && m_data[pos] == c;
+  return _data && pos >= 0 && static_cast<uint32_t>(pos) < capacity() && _data[pos] == c;
 }
 
 bool HvxBuffer::isLike(const char* text, int32_t pos, int32_t len) const {
@@ -107,13 +107,13 @@ bool HvxBuffer::isLike(const char* text, int32_t pos, int32_t len) const {
     return false;
   }
   if (len < 0) len = static_cast<int32_t>(std::strlen(text));
-  if (len == 0 || !m_data) return false;
+  if (len == 0 || !_data) return false;
   if (pos < 0 || static_cast<uint32_t>(pos) >= capacity()) {
     hvxLogLine("HvxBuffer::isLike - requested beyond end of buffer");
     return false;
   }
   if (capacity() - static_cast<uint32_t>(pos) < static_cast<uint32_t>(len)) return false;
-  return hvxBufferSearch::bytesLike(m_data + pos, text, static_cast<uint32_t>(len));
+  return hvxBufferSearch::bytesLike(_data + pos, text, static_cast<uint32_t>(len));
 }
 
 bool HvxBuffer::isLike(const HvxBuffer* other) const {
@@ -122,12 +122,12 @@ bool HvxBuffer::isLike(const HvxBuffer* other) const {
     hvxLogLine("HvxBuffer::isLike - NULL input for comparison");
     return false;
   }
-  return isLike(other->m_data ? other->m_data : "", 0, static_cast<int32_t>(other->textLength()));
+  return isLike(other->_data ? other->_data : "", 0, static_cast<int32_t>(other->textLength()));
 }
 
 bool HvxBuffer::isLike(char c, int32_t pos) const {
-  return m_data && pos >= 0 && static_cast<uint32_t>(pos) < capacity() &&
-         hvxBufferSearch::foldAscii(static_cast<unsigned char>(m_data[pos])) ==
+  return _data && pos >= 0 && static_cast<uint32_t>(pos) < capacity() &&
+         hvxBufferSearch::foldAscii(static_cast<unsigned char>(_data[pos])) ==
              hvxBufferSearch::foldAscii(static_cast<unsigned char>(c));
 }
 
@@ -136,7 +136,7 @@ bool HvxBuffer::endsSame(const char* text, int32_t len) const {
   uint32_t n = len < 0 ? static_cast<uint32_t>(std::strlen(text)) : static_cast<uint32_t>(len);
   uint32_t have = textLength();
   if (n > have) return false;
-  return n == 0 || std::memcmp(m_data + have - n, text, n) == 0;
+  return n == 0 || std::memcmp(_data + have - n, text, n) == 0;
 }
 
 bool HvxBuffer::endsLike(const char* text, int32_t len) const {
@@ -144,5 +144,5 @@ bool HvxBuffer::endsLike(const char* text, int32_t len) const {
   uint32_t n = len < 0 ? static_cast<uint32_t>(std::strlen(text)) : static_cast<uint32_t>(len);
   uint32_t have = textLength();
   if (n == 0 || n > have) return false;
-  return hvxBufferSearch::bytesLike(m_data + have - n, text, n);
+  return hvxBufferSearch::bytesLike(_data + have - n, text, n);
 }

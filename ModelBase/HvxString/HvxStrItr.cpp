@@ -22,14 +22,14 @@ void stepForward(const char** p, const char* end) {
 // ---- HvxBaseItr -----------------------------------------------------------------------------
 
 int32_t HvxBaseItr::detach() {
-  m_string = nullptr;
-  m_offset = 0;
-  m_detached = true;
-  m_outOfDate = true;
+  _string = nullptr;
+  _offset = 0;
+  _detached = true;
+  _outOfDate = true;
   return 1;
 }
 
-void HvxBaseItr::changed() { m_outOfDate = true; }
+void HvxBaseItr::changed() { _outOfDate = true; }
 
 HvxBaseItr::~HvxBaseItr() = default;
 
@@ -40,10 +40,10 @@ HvxStrItr::HvxStrItr() = default;
 HvxStrItr::HvxStrItr(const char* text) {
   HvxString* own = new (std::nothrow) HvxString(text, true);
   attach(own);
-  if (m_detached)
+  if (_detached)
     delete own;
   else
-    m_ownsString = true;
+    _ownsString = true;
 }
 
 HvxStrItr::HvxStrItr(HvxString* string) { attach(string); }
@@ -54,17 +54,17 @@ HvxStrItr::HvxStrItr(const HvxStrItr& other) : HvxBaseItr() { *this = other; }
 
 HvxStrItr& HvxStrItr::operator=(const HvxStrItr& other) {
   if (this == &other) return *this;
-  if (!m_detached && !other.m_detached && m_string == other.m_string) {
-    m_offset = other.m_offset;
-    m_index = other.m_index;
-    m_outOfDate = other.m_outOfDate;
+  if (!_detached && !other._detached && _string == other._string) {
+    _offset = other._offset;
+    _index = other._index;
+    _outOfDate = other._outOfDate;
     return *this;
   }
   leave();
-  if (!other.m_detached) attach(other.m_string);
-  m_offset = other.m_offset;
-  m_index = other.m_index;
-  m_outOfDate = other.m_outOfDate || m_detached;
+  if (!other._detached) attach(other._string);
+  _offset = other._offset;
+  _index = other._index;
+  _outOfDate = other._outOfDate || _detached;
   return *this;
 }
 
@@ -72,86 +72,86 @@ HvxStrItr::~HvxStrItr() { leave(); }
 
 int32_t HvxStrItr::detach() {
   HvxBaseItr::detach();
-  m_index = 0;
-  m_ownsString = false;
+  _index = 0;
+  _ownsString = false;
   return 1;
 }
 
 void HvxStrItr::attach(HvxString* string) {
   if (!string || string->connect(this) != HVX_OK) return;
-  m_string = string;
-  m_detached = false;
-  m_outOfDate = false;
-  m_offset = 0;
-  m_index = 0;
+  _string = string;
+  _detached = false;
+  _outOfDate = false;
+  _offset = 0;
+  _index = 0;
 }
 
 void HvxStrItr::leave() {
-  if (!m_detached && m_string) {
-    HvxString* string = m_string;
+  if (!_detached && _string) {
+    HvxString* string = _string;
     string->disconnect(this);
-    if (m_ownsString) delete string;
+    if (_ownsString) delete string;
   }
-  m_string = nullptr;
-  m_detached = true;
-  m_ownsString = false;
-  m_offset = 0;
-  m_index = 0;
+  _string = nullptr;
+  _detached = true;
+  _ownsString = false;
+  _offset = 0;
+  _index = 0;
 }
 
 // ---- Position -------------------------------------------------------------------------------
 
-const char* HvxStrItr::textEnd() const { return m_string->textEnd(); }
+const char* HvxStrItr::textEnd() const { return _string->textEnd(); }
 
 bool HvxStrItr::sync() {
-  if (m_detached || !m_string) {
-    m_offset = 0;
-    m_index = 0;
+  if (_detached || !_string) {
+    _offset = 0;
+    _index = 0;
     return false;
   }
-  int32_t bytes = m_string->byteLength();
-  if (m_outOfDate) {
-    const char* p = m_string->seekChar(m_index);
+  int32_t bytes = _string->byteLength();
+  if (_outOfDate) {
+    const char* p = _string->seekChar(_index);
     if (p) {
-      m_offset = static_cast<int32_t>(p - m_string->m_data);
+      _offset = static_cast<int32_t>(p - _string->_data);
     } else {
-      m_offset = bytes;
-      m_index = m_string->charCount();
+      _offset = bytes;
+      _index = _string->charCount();
     }
-    m_outOfDate = false;
-  } else if (m_offset > bytes) {
+    _outOfDate = false;
+  } else if (_offset > bytes) {
     // The text was cut behind our back (a cut through another iterator sends no notice).
-    m_offset = bytes;
-    m_index = m_string->charCount();
+    _offset = bytes;
+    _index = _string->charCount();
   }
   return true;
 }
 
 int32_t HvxStrItr::seekTo(int32_t i) {
   if (!sync()) return hvxReport(HVX_NULL_BUFFER);
-  int32_t previous = m_index;
+  int32_t previous = _index;
   if (i < 0) i = 0;
-  const char* begin = m_string->m_data;
-  if (i >= m_index) {
-    const char* p = begin + m_offset;
-    while (m_index < i && p < textEnd()) {
+  const char* begin = _string->_data;
+  if (i >= _index) {
+    const char* p = begin + _offset;
+    while (_index < i && p < textEnd()) {
       hvxStrItr::stepForward(&p, textEnd());
-      ++m_index;
+      ++_index;
     }
-    m_offset = static_cast<int32_t>(p - begin);
+    _offset = static_cast<int32_t>(p - begin);
   } else {
-    m_offset = static_cast<int32_t>(m_string->seekChar(i) - begin);
-    m_index = i;
+    _offset = static_cast<int32_t>(_string->seekChar(i) - begin);
+    _index = i;
   }
   return previous;
 }
 
 int32_t HvxStrItr::setIndex(int32_t i) {
   if (!sync()) return hvxReport(HVX_NULL_BUFFER);
-  if (i > m_string->charCount()) {
-    int32_t previous = m_index;
-    m_index = i;
-    m_outOfDate = true;
+  if (i > _string->charCount()) {
+    int32_t previous = _index;
+    _index = i;
+    _outOfDate = true;
     return previous;
   }
   return seekTo(i);
@@ -159,42 +159,42 @@ int32_t HvxStrItr::setIndex(int32_t i) {
 
 int32_t HvxStrItr::index() {
   sync();
-  return m_index;
+  return _index;
 }
 
 int32_t HvxStrItr::current() {
   if (!sync()) return 0;
-  const char* p = m_string->m_data + m_offset;
+  const char* p = _string->_data + _offset;
   return p < textEnd() ? hvx_detail::decodeNext(&p, textEnd()) : 0;
 }
 
 const char* HvxStrItr::pointer() {
   if (!sync()) return nullptr;
-  return m_string->m_data ? m_string->m_data + m_offset : nullptr;
+  return _string->_data ? _string->_data + _offset : nullptr;
 }
 
 bool HvxStrItr::isAtEnd() {
   if (!sync()) return true;
-  return m_offset >= m_string->byteLength();
+  return _offset >= _string->byteLength();
 }
 
 int32_t HvxStrItr::next() {
   if (!sync()) return 0;
-  const char* p = m_string->m_data + m_offset;
+  const char* p = _string->_data + _offset;
   if (p < textEnd()) {
     hvxStrItr::stepForward(&p, textEnd());
-    m_offset = static_cast<int32_t>(p - m_string->m_data);
-    ++m_index;
+    _offset = static_cast<int32_t>(p - _string->_data);
+    ++_index;
   }
   return current();
 }
 
 int32_t HvxStrItr::previous() {
   if (!sync()) return 0;
-  if (m_index > 0 && m_offset > 0) {
-    const char* begin = m_string->m_data;
-    m_offset = static_cast<int32_t>(hvx_detail::stepBack(begin + m_offset, begin) - begin);
-    --m_index;
+  if (_index > 0 && _offset > 0) {
+    const char* begin = _string->_data;
+    _offset = static_cast<int32_t>(hvx_detail::stepBack(begin + _offset, begin) - begin);
+    --_index;
   }
   return current();
 }
@@ -203,13 +203,13 @@ int32_t HvxStrItr::move(int32_t n) {
   if (!sync()) return 0;
   if (n >= 0) {
     for (int32_t k = 0; k < n; ++k) {
-      if (m_offset >= m_string->byteLength()) return 0;
+      if (_offset >= _string->byteLength()) return 0;
       next();
     }
     return current();
   }
   for (int32_t k = 0; k < -n; ++k) {
-    if (m_index == 0 || m_offset == 0) return 0;
+    if (_index == 0 || _offset == 0) return 0;
     previous();
   }
   return current();
@@ -217,10 +217,10 @@ int32_t HvxStrItr::move(int32_t n) {
 
 int32_t HvxStrItr::peek(int32_t n) {
   if (!sync()) return 0;
-  int32_t offset = m_offset, idx = m_index;
+  int32_t offset = _offset, idx = _index;
   int32_t cp = move(n);
-  m_offset = offset;
-  m_index = idx;
+  _offset = offset;
+  _index = idx;
   return cp;
 }
 
@@ -232,28 +232,28 @@ int32_t HvxStrItr::operator++(int) {
 
 int32_t HvxStrItr::operator--(int) {
   int32_t cp = current();
-  if (m_index > 0) previous();
+  if (_index > 0) previous();
   return cp;
 }
 
 // ---- Changing the text ----------------------------------------------------------------------
 
 int32_t HvxStrItr::setChar(int32_t cp) {
-  if (m_detached || !m_string) return 0;
-  if (m_index > m_string->charCount()) {
+  if (_detached || !_string) return 0;
+  if (_index > _string->charCount()) {
     sync();
     return 0;
   }
   if (!sync()) return 0;
-  HvxString* s = m_string;
+  HvxString* s = _string;
   int32_t old = current();
-  const char* at = s->m_data + m_offset;
+  const char* at = s->_data + _offset;
   if (cp == 0) {
     if (at >= textEnd()) return old;
     if (!s->isWritable() || (s->isBorrowed() && s->doConvert() != HVX_OK)) return 0;
     // A cut, not an edit: no change notice goes out.
-    s->m_data[m_offset] = 0;
-    s->m_byteLength = static_cast<uint32_t>(m_offset);
+    s->_data[_offset] = 0;
+    s->_byteLength = static_cast<uint32_t>(_offset);
     return old;
   }
   if (hvxCodePointLength(cp) < 0) return 0;
@@ -261,7 +261,7 @@ int32_t HvxStrItr::setChar(int32_t cp) {
   std::string text(bytes, static_cast<size_t>(hvxEncodeUtf8(cp, bytes)));
   const char* after = at;
   if (after < textEnd()) hvxStrItr::stepForward(&after, textEnd());
-  if (s->HvxBuffer::replace(m_offset, static_cast<int32_t>(after - at), text.c_str()) != HVX_OK) return 0;
+  if (s->HvxBuffer::replace(_offset, static_cast<int32_t>(after - at), text.c_str()) != HVX_OK) return 0;
   return old;
 }
 
@@ -288,10 +288,10 @@ bool charAt(const char* p, const char* end, int32_t* cp) { return hvx_detail::de
 
 }  // namespace hvxStrItr
 
-#define HVX_ITR_CLASS(method, test)                                                              \
-  bool HvxStrItr::method() {                                                                     \
-    int32_t cp;                                                                                  \
-    return sync() && hvxStrItr::charAt(m_string->m_data + m_offset, textEnd(), &cp) && test(cp); \
+#define HVX_ITR_CLASS(method, test)                                                           \
+  bool HvxStrItr::method() {                                                                  \
+    int32_t cp;                                                                               \
+    return sync() && hvxStrItr::charAt(_string->_data + _offset, textEnd(), &cp) && test(cp); \
   }
 HVX_ITR_CLASS(isAlnum, hvxIsAlnum)
 HVX_ITR_CLASS(isAlpha, hvxIsAlpha)
@@ -307,13 +307,13 @@ HVX_ITR_CLASS(isUpper, hvxIsUpper)
 
 bool HvxStrItr::isValid() {
   if (!sync()) return false;
-  const char* p = m_string->m_data + m_offset;
+  const char* p = _string->_data + _offset;
   return p >= textEnd() || hvx_detail::skipChar(&p, textEnd());
 }
 
 bool HvxStrItr::equals(int32_t cp) {
   if (!sync()) return false;
-  const char* p = m_string->m_data + m_offset;
+  const char* p = _string->_data + _offset;
   if (p >= textEnd()) return cp == 0;
   int32_t at;
   return hvxStrItr::charAt(p, textEnd(), &at) && at == cp;
@@ -321,7 +321,7 @@ bool HvxStrItr::equals(int32_t cp) {
 
 bool HvxStrItr::equalsNoCase(int32_t cp) {
   if (!sync()) return false;
-  const char* p = m_string->m_data + m_offset;
+  const char* p = _string->_data + _offset;
   if (p >= textEnd()) return cp == 0;
   int32_t at;
   return hvxStrItr::charAt(p, textEnd(), &at) && hvxEqualsNoCase(at, cp);
@@ -329,25 +329,25 @@ bool HvxStrItr::equalsNoCase(int32_t cp) {
 
 int32_t HvxStrItr::toLower() {
   int32_t cp;
-  return sync() && hvxStrItr::charAt(m_string->m_data + m_offset, textEnd(), &cp) ? hvxToLower(cp) : 0;
+  return sync() && hvxStrItr::charAt(_string->_data + _offset, textEnd(), &cp) ? hvxToLower(cp) : 0;
 }
 
 int32_t HvxStrItr::toUpper() {
   int32_t cp;
-  return sync() && hvxStrItr::charAt(m_string->m_data + m_offset, textEnd(), &cp) ? hvxToUpper(cp) : 0;
+  return sync() && hvxStrItr::charAt(_string->_data + _offset, textEnd(), &cp) ? hvxToUpper(cp) : 0;
 }
 
 double HvxStrItr::numericValue() {
   if (!sync()) return 0.0;
   int32_t cp;
-  return hvxStrItr::charAt(m_string->m_data + m_offset, textEnd(), &cp) ? hvxNumericValue(cp) : -1.0;
+  return hvxStrItr::charAt(_string->_data + _offset, textEnd(), &cp) ? hvxNumericValue(cp) : -1.0;
 }
 
 int32_t HvxStrItr::skipWhile(bool (*test)(int32_t)) {
   if (!sync()) return hvxReport(HVX_NULL_BUFFER);
   int32_t passed = 0;
   int32_t cp;
-  while (hvxStrItr::charAt(m_string->m_data + m_offset, textEnd(), &cp) && test(cp)) {
+  while (hvxStrItr::charAt(_string->_data + _offset, textEnd(), &cp) && test(cp)) {
     next();
     ++passed;
   }
@@ -367,29 +367,29 @@ int32_t HvxStrItr::skipUpper() { return skipWhile(hvxIsUpper); }
 
 // ---- Searching and copying from the iterator ------------------------------------------------
 
-int32_t HvxStrItr::findString(const char* text) { return sync() ? m_string->findString(text, m_index) : -1; }
+int32_t HvxStrItr::findString(const char* text) { return sync() ? _string->findString(text, _index) : -1; }
 
-int32_t HvxStrItr::findString(const HvxString* other) { return sync() ? m_string->findString(other, m_index) : -1; }
+int32_t HvxStrItr::findString(const HvxString* other) { return sync() ? _string->findString(other, _index) : -1; }
 
 int32_t HvxStrItr::findCodePoint(int32_t cp) {
   if (hvxCodePointLength(cp) < 0) return HVX_BAD_INPUT;
-  return sync() ? m_string->findCodePoint(cp, m_index) : -1;
+  return sync() ? _string->findCodePoint(cp, _index) : -1;
 }
 
-int32_t HvxStrItr::atol() { return sync() ? m_string->atol(m_index) : hvxStrItr::kStrItrNoNumber; }
+int32_t HvxStrItr::atol() { return sync() ? _string->atol(_index) : hvxStrItr::kStrItrNoNumber; }
 
-bool HvxStrItr::isLike(const char* text) { return text && sync() && m_string->isLikeAt(text, m_index); }
+bool HvxStrItr::isLike(const char* text) { return text && sync() && _string->isLikeAt(text, _index); }
 
-bool HvxStrItr::isLike(const HvxString* other) { return other && sync() && m_string->isLikeAt(other, m_index); }
+bool HvxStrItr::isLike(const HvxString* other) { return other && sync() && _string->isLikeAt(other, _index); }
 
-bool HvxStrItr::isSame(const HvxString* other) { return other && sync() && m_string->isSameAt(other, m_index); }
+bool HvxStrItr::isSame(const HvxString* other) { return other && sync() && _string->isSameAt(other, _index); }
 
-bool HvxStrItr::isNotSame(const HvxString* other) { return other && sync() && !m_string->isSameAt(other, m_index); }
+bool HvxStrItr::isNotSame(const HvxString* other) { return other && sync() && !_string->isSameAt(other, _index); }
 
 int32_t HvxStrItr::copy(char* dst, int32_t count) {
   if (!dst) return 0;
   dst[0] = 0;
-  return sync() ? m_string->copyChars(dst, m_index, count) : 0;
+  return sync() ? _string->copyChars(dst, _index, count) : 0;
 }
 
 int32_t HvxStrItr::copyTo(HvxString* out, int32_t count) {
@@ -398,7 +398,7 @@ int32_t HvxStrItr::copyTo(HvxString* out, int32_t count) {
     out->clear();
     return 0;
   }
-  const char* from = m_string->m_data ? m_string->m_data + m_offset : "";
+  const char* from = _string->_data ? _string->_data + _offset : "";
   const char* to = from;
   for (int32_t n = 0; to < textEnd() && (count < 0 || n < count); ++n) hvxStrItr::stepForward(&to, textEnd());
   std::string text(from, static_cast<size_t>(to - from));

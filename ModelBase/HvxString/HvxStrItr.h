@@ -20,10 +20,10 @@ class HvxBaseItr {
   virtual ~HvxBaseItr();
 
  protected:
-  bool m_detached = true;
-  bool m_outOfDate = true;
-  HvxString* m_string = nullptr;
-  int32_t m_offset = 0;
+  bool _detached = true;
+  bool _outOfDate = true;
+  HvxString* _string = nullptr;
+  int32_t _offset = 0;
 };
 
 class HvxStrItr : public HvxBaseItr {
@@ -48,7 +48,7 @@ class HvxStrItr : public HvxBaseItr {
   int32_t setIndex(int32_t i);
 
   int32_t index();
-  HvxString* string() const { return m_detached ? nullptr : m_string; }
+  HvxString* string() const { return _detached ? nullptr : _string; }
   int32_t current();
   const char* pointer();
   bool isAtEnd();
@@ -114,6 +114,6 @@ class HvxStrItr : public HvxBaseItr {
   const char* textEnd() const;
   int32_t skipWhile(bool (*test)(int32_t));
 
-  bool m_ownsString = false;
-  int32_t m_index = 0;
+  bool _ownsString = false;
+  int32_t _index = 0;
 };

@@ -52,29 +52,27 @@ std::string encode(int32_t cp) {
 // ---- Construction ---------------------------------------------------------------------------
 
 HvxString::HvxString() : HvxBuffer(static_cast<int32_t>(getMinimumSize()), nullptr, true) {
-  m_byteLength = textLength();
+  _byteLength = textLength();
 }
 
-HvxString::HvxString(const char* text, bool copy) : HvxBuffer(text, copy) { m_byteLength = textLength(); }
+HvxString::HvxString(const char* text, bool copy) : HvxBuffer(text, copy) { _byteLength = textLength(); }
 
 HvxString::HvxString(char* memory, uint32_t size, bool resizable) : HvxBuffer(memory, size, resizable) {
-  m_byteLength = textLength();
+  _byteLength = textLength();
 }
 
 HvxString::HvxString(char* memory, uint32_t size, uint32_t textLength, bool resizable)
     : HvxBuffer(memory, size, resizable) {
-  m_byteLength = std::min({textLength, size, capacity()});
+  _byteLength = std::min({textLength, size, capacity()});
 }
 
 HvxString::HvxString(int32_t size, const char* init, bool resizable) : HvxBuffer(size, init, resizable) {
-  m_byteLength = textLength();
+  _byteLength = textLength();
 }
 
-HvxString::HvxString(const HvxBuffer* other, bool asString) : HvxBuffer(other, asString) {
-  m_byteLength = textLength();
-}
+HvxString::HvxString(const HvxBuffer* other, bool asString) : HvxBuffer(other, asString) { _byteLength = textLength(); }
 
-HvxString::HvxString(const HvxString& other) : HvxBuffer(other) { m_byteLength = textLength(); }
+HvxString::HvxString(const HvxString& other) : HvxBuffer(other) { _byteLength = textLength(); }
 
 HvxString& HvxString::operator=(const HvxString& other) {
   if (this != &other) put(&other);
@@ -97,8 +95,8 @@ HvxString& HvxString::operator+=(const char* text) {
 }
 
 HvxString::~HvxString() {
-  IteratorNode* node = m_iterators;
-  m_iterators = nullptr;
+  IteratorNode* node = _iterators;
+  _iterators = nullptr;
   while (node) {
     IteratorNode* next = node->next;
     node->itr->detach();
@@ -116,18 +114,18 @@ int32_t HvxString::connect(HvxBaseItr* itr) {
     return hvxReport(HVX_NO_MEMORY);
   }
   IteratorNode* node = new (block) IteratorNode{itr, nullptr};
-  IteratorNode** tail = &m_iterators;
+  IteratorNode** tail = &_iterators;
   while (*tail) tail = &(*tail)->next;
   *tail = node;
   return HVX_OK;
 }
 
 int32_t HvxString::disconnect(HvxBaseItr* itr) {
-  if (!m_iterators) {
+  if (!_iterators) {
     hvxLogLine("HvxString::disconnect - no connected iterators");
     return hvxReport(HVX_NOT_FOUND);
   }
-  for (IteratorNode** at = &m_iterators; *at; at = &(*at)->next) {
+  for (IteratorNode** at = &_iterators; *at; at = &(*at)->next) {
     if ((*at)->itr == itr) {
       IteratorNode* gone = *at;
       *at = gone->next;
@@ -139,27 +137,27 @@ int32_t HvxString::disconnect(HvxBaseItr* itr) {
 }
 
 void HvxString::changed() {
-  m_byteLength = textLength();
-  for (IteratorNode* node = m_iterators; node; node = node->next) node->itr->changed();
+  _byteLength = textLength();
+  for (IteratorNode* node = _iterators; node; node = node->next) node->itr->changed();
 }
 
 // ---- Queries --------------------------------------------------------------------------------
 
-bool HvxString::isEmpty() const { return m_byteLength == 0 || !m_data || m_data[0] == 0; }
+bool HvxString::isEmpty() const { return _byteLength == 0 || !_data || _data[0] == 0; }
 
 int32_t HvxString::byteLength() const {
   if (isEmpty()) return 0;
-  return static_cast<int32_t>(std::min(m_byteLength, capacity()));
+  return static_cast<int32_t>(std::min(_byteLength, capacity()));
 }
 
-int32_t HvxString::charCount() const { return hvxCountChars(m_data, byteLength()); }
+int32_t HvxString::charCount() const { return hvxCountChars(_data, byteLength()); }
 
 const char* HvxString::seekChar(int32_t i) const {
-  if (i < 0 || !m_data) return nullptr;
+  if (i < 0 || !_data) return nullptr;
   return hvx_detail::seek(textBegin(), textEnd(), i);
 }
 
-int32_t HvxString::charIndexOf(const char* p) const { return hvxCountChars(m_data, static_cast<int32_t>(p - m_data)); }
+int32_t HvxString::charIndexOf(const char* p) const { return hvxCountChars(_data, static_cast<int32_t>(p - _data)); }
 
 uint32_t HvxString::prefixBytes(const char* text, int32_t count) {
   if (count < 0) return static_cast<uint32_t>(std::strlen(text));
@@ -169,7 +167,7 @@ uint32_t HvxString::prefixBytes(const char* text, int32_t count) {
 }
 
 int32_t HvxString::operator[](int32_t i) const {
-  if (!m_data) {
+  if (!_data) {
     hvxLogLine("HvxString::operator[] - internal buffer was NULL");
     return 0;
   }
@@ -192,11 +190,11 @@ int32_t HvxString::codePointAt(int32_t i) const {
 
 char* HvxString::getUnsafe(int32_t i) {
   static char empty[1] = {0};
-  if (!m_data) {
+  if (!_data) {
     empty[0] = 0;
     return empty;
   }
-  if (i == 0) return m_data;
+  if (i == 0) return _data;
   if (!isWritable()) {
     hvxLogLine("HvxString::getUnsafe - attempted exposure to const string");
     return nullptr;
@@ -289,7 +287,7 @@ bool HvxString::equals(const HvxString* other) const {
   }
   int32_t n = byteLength();
   if (n != other->byteLength()) return false;
-  return n == 0 || std::memcmp(m_data, other->m_data, static_cast<size_t>(n)) == 0;
+  return n == 0 || std::memcmp(_data, other->_data, static_cast<size_t>(n)) == 0;
 }
 
 bool HvxString::equals(const char* text) const {
@@ -299,7 +297,7 @@ bool HvxString::equals(const char* text) const {
   }
   size_t n = std::strlen(text);
   if (n != static_cast<size_t>(byteLength())) return false;
-  return n == 0 || std::memcmp(m_data, text, n) == 0;
+  return n == 0 || std::memcmp(_data, text, n) == 0;
 }
 
 bool HvxString::notEquals(const HvxString* other) const { return !equals(other); }
@@ -376,7 +374,7 @@ bool HvxString::isSameAt(const HvxString* other, int32_t i) const {
   const char* p = seekChar(i);
   if (!p) return false;
   int32_t n = other->byteLength();
-  return textEnd() - p >= n && std::memcmp(p, other->m_data, static_cast<size_t>(n)) == 0;
+  return textEnd() - p >= n && std::memcmp(p, other->_data, static_cast<size_t>(n)) == 0;
 }
 
 bool HvxString::isSameAt(const char* text, int32_t i) const {
@@ -390,7 +388,7 @@ bool HvxString::endsLike(const HvxString* other) const {
     hvxLogLine("HvxString::endsLike - can't compare to NULL HvxString");
     return false;
   }
-  if (!m_data) return false;
+  if (!_data) return false;
   int32_t theirs = other->charCount(), ours = charCount();
   if (theirs > ours) {
     hvxLogLine("HvxString::endsLike - we aren't big enough to compare");
@@ -404,7 +402,7 @@ bool HvxString::endsLike(const char* text) const {
     hvxLogLine("HvxString::endsLike - can't compare to NULL string");
     return false;
   }
-  if (!m_data) return false;
+  if (!_data) return false;
   int32_t theirs = hvxCountChars(text, -1), ours = charCount();
   if (theirs > ours) {
     hvxLogLine("HvxString::endsLike - we are too small to compare");
@@ -420,7 +418,7 @@ bool HvxString::endsSame(const HvxString* other) const {
     hvxLogLine("HvxString::endsSame - we aren't big enough to compare");
     return false;
   }
-  return n == 0 || std::memcmp(m_data + have - n, other->m_data, static_cast<size_t>(n)) == 0;
+  return n == 0 || std::memcmp(_data + have - n, other->_data, static_cast<size_t>(n)) == 0;
 }
 
 bool HvxString::endsSame(const char* text) const {
@@ -433,7 +431,7 @@ bool HvxString::endsSame(const char* text) const {
     hvxLogLine("HvxString::endsSame - we are too small to compare");
     return false;
   }
-  return n == 0 || std::memcmp(m_data + have - n, text, static_cast<size_t>(n)) == 0;
+  return n == 0 || std::memcmp(_data + have - n, text, static_cast<size_t>(n)) == 0;
 }
 
 bool HvxString::charEquals(int32_t cp, int32_t i) const {
@@ -471,7 +469,7 @@ int32_t HvxString::findString(const HvxString* other, int32_t start) const {
     hvxLogLine("HvxString::findString - can not find a NULL HvxString");
     return -1;
   }
-  std::string needle(other->m_data ? other->m_data : "", static_cast<size_t>(other->byteLength()));
+  std::string needle(other->_data ? other->_data : "", static_cast<size_t>(other->byteLength()));
   return findString(needle.c_str(), start);
 }
 
@@ -578,7 +576,7 @@ int32_t HvxString::span(const HvxString* other) const {
   int32_t count = charCount();
   int32_t n = other->charCount();
   for (int32_t i = 0; i < count; ++i)
-    if (n == 0 || !std::memchr(other->m_data, static_cast<unsigned char>(m_data[i]), static_cast<size_t>(n))) return i;
+    if (n == 0 || !std::memchr(other->_data, static_cast<unsigned char>(_data[i]), static_cast<size_t>(n))) return i;
   return count;
 }
 
@@ -595,8 +593,8 @@ int32_t HvxString::putBytes(const char* bytes, uint32_t n) {
   if (aliases(bytes)) bytes = copy.assign(bytes, n).c_str();
   int32_t rc = doEnsure(static_cast<int32_t>(n));
   if (rc != HVX_OK) return rc;
-  std::memmove(m_data, bytes, n);
-  m_data[n] = 0;
+  std::memmove(_data, bytes, n);
+  _data[n] = 0;
   changed();
   return HVX_OK;
 }
@@ -610,8 +608,8 @@ int32_t HvxString::appendBytes(const char* bytes, uint32_t n) {
     hvxLogLine("HvxString::append - could not increase buffer to accommodate");
     return rc;
   }
-  std::memcpy(m_data + have, bytes, n);
-  m_data[have + n] = 0;
+  std::memcpy(_data + have, bytes, n);
+  _data[have + n] = 0;
   changed();
   return HVX_OK;
 }
@@ -631,9 +629,9 @@ int32_t HvxString::prependBytes(const char* bytes, uint32_t n) {
       return rc;
     }
   }
-  std::memmove(m_data + n, m_data, have);
-  std::memcpy(m_data, copy.data(), n);
-  m_data[have + n] = 0;
+  std::memmove(_data + n, _data, have);
+  std::memcpy(_data, copy.data(), n);
+  _data[have + n] = 0;
   changed();
   return HVX_OK;
 }
@@ -653,7 +651,7 @@ int32_t HvxString::put(const HvxString* other) {
   int32_t rc = acquireWrite("HvxString::put - attempted write to const string",
                             "HvxString::put - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
-  return finish(putBytes(other->m_data, static_cast<uint32_t>(other->byteLength())));
+  return finish(putBytes(other->_data, static_cast<uint32_t>(other->byteLength())));
 }
 
 int32_t HvxString::append(const char* text, int32_t count) {
@@ -673,7 +671,7 @@ int32_t HvxString::append(const HvxString* other) {
   int32_t rc = acquireWrite("HvxString::append - attempted write to const string",
                             "HvxString::append - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
-  return finish(appendBytes(other->m_data, static_cast<uint32_t>(other->byteLength())));
+  return finish(appendBytes(other->_data, static_cast<uint32_t>(other->byteLength())));
 }
 
 int32_t HvxString::append(char c) {
@@ -702,7 +700,7 @@ int32_t HvxString::prepend(const HvxString* other) {
   int32_t rc = acquireWrite("HvxString::prepend - attempted write to const string",
                             "HvxString::prepend - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
-  return finish(prependBytes(other->m_data, static_cast<uint32_t>(other->byteLength())));
+  return finish(prependBytes(other->_data, static_cast<uint32_t>(other->byteLength())));
 }
 
 int32_t HvxString::prependCodePoint(int32_t cp) {
@@ -723,12 +721,12 @@ int32_t HvxString::replace(const char* text, int32_t i, int32_t count) {
     to = textEnd();
   else
     hvxString::walk(&to, textEnd(), count);
-  return finish(doReplace(static_cast<int32_t>(from - m_data), static_cast<int32_t>(to - from), text));
+  return finish(doReplace(static_cast<int32_t>(from - _data), static_cast<int32_t>(to - from), text));
 }
 
 int32_t HvxString::replace(const HvxString* other, int32_t i, int32_t count) {
-  if (!other || !other->m_data) return finish(HVX_BAD_INPUT);
-  std::string text(other->m_data, static_cast<size_t>(other->byteLength()));
+  if (!other || !other->_data) return finish(HVX_BAD_INPUT);
+  std::string text(other->_data, static_cast<size_t>(other->byteLength()));
   return replace(text.c_str(), i, count);
 }
 
@@ -748,8 +746,8 @@ int32_t HvxString::snipHead(int32_t count) {
   if (rc != HVX_OK) return finish(rc);
   const char* p = seekChar(count);
   if (!p) return finish(doClear());
-  rc = doLeft(static_cast<int32_t>(p - m_data));
-  if (rc == HVX_OK && m_data && hvxString::isCont(m_data[0])) rc = HVX_CORRUPT;
+  rc = doLeft(static_cast<int32_t>(p - _data));
+  if (rc == HVX_OK && _data && hvxString::isCont(_data[0])) rc = HVX_CORRUPT;
   return finish(rc);
 }
 
@@ -763,14 +761,14 @@ int32_t HvxString::snipTail(int32_t count) {
     p = hvx_detail::stepBack(p, textBegin());
     if (!p) return finish(doClear());
   }
-  return finish(doTruncate(static_cast<int32_t>(p - m_data)));
+  return finish(doTruncate(static_cast<int32_t>(p - _data)));
 }
 
 int32_t HvxString::truncate(int32_t i) {
-  if (!m_data) return finish(HVX_NULL_BUFFER);
+  if (!_data) return finish(HVX_NULL_BUFFER);
   const char* p = seekChar(i);
   if (!p || p == textEnd()) return HVX_OK;
-  int32_t at = static_cast<int32_t>(p - m_data);  // still right after a conversion copies the text
+  int32_t at = static_cast<int32_t>(p - _data);  // still right after a conversion copies the text
   int32_t rc = acquireWrite("HvxString::truncate - attempted write to const string",
                             "HvxString::truncate - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
@@ -822,7 +820,7 @@ int32_t HvxString::trimTail() {
                             "HvxString::trimTail - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   const char* end = hvxString::trailingSpaceStart(textBegin(), textEnd());
-  return finish(end == textEnd() ? HVX_OK : doTruncate(static_cast<int32_t>(end - m_data)));
+  return finish(end == textEnd() ? HVX_OK : doTruncate(static_cast<int32_t>(end - _data)));
 }
 
 int32_t HvxString::trim() {
@@ -831,7 +829,7 @@ int32_t HvxString::trim() {
                             "HvxString::trim - failed to convert const string");
   if (rc != HVX_OK) return finish(rc);
   const char* end = hvxString::trailingSpaceStart(textBegin(), textEnd());
-  if (end != textEnd()) rc = doTruncate(static_cast<int32_t>(end - m_data));
+  if (end != textEnd()) rc = doTruncate(static_cast<int32_t>(end - _data));
   if (rc == HVX_OK && !isEmpty()) {
     uint32_t n = hvxString::leadingSpace(textBegin(), textEnd());
     if (n) rc = doLeft(static_cast<int32_t>(n));
@@ -847,7 +845,7 @@ int32_t HvxString::convertCase(bool upper) {
   if (isEmpty()) return HVX_OK;
   if (!isWritable()) return finish(HVX_NO_WRITE);
   if (isBorrowed() && doConvert() != HVX_OK) return finish(HVX_NO_WRITE);
-  char* p = m_data;
+  char* p = _data;
   const char* e = textEnd();
   bool touched = false;
   while (p < e) {
@@ -861,7 +859,7 @@ int32_t HvxString::convertCase(bool upper) {
         if (hvxCodePointLength(mapped) != q - p) {
           // The length changes: build the whole text again from the first character.
           std::string out;
-          const char* r = m_data;
+          const char* r = _data;
           while (r < e) {
             const char* s = r;
             int32_t c;

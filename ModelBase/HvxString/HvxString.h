@@ -140,8 +140,8 @@ class HvxString : public HvxBuffer {
   };
 
   // The text's bytes: [begin, end).
-  const char* textBegin() const { return m_data; }
-  const char* textEnd() const { return m_data ? m_data + byteLength() : nullptr; }
+  const char* textBegin() const { return _data; }
+  const char* textEnd() const { return _data ? _data + byteLength() : nullptr; }
   // Start of character i, or null when the text has fewer characters (i may equal the count).
   const char* seekChar(int32_t i) const;
   // Bytes of the first `count` characters of a NUL-terminated text (count < 0: all).
@@ -155,6 +155,6 @@ class HvxString : public HvxBuffer {
   int32_t compareImpl(const char* ob, const char* oe, bool noCase) const;
   bool likeAt(const char* pb, const char* pe, int32_t i) const;
 
-  uint32_t m_byteLength = 0;
-  IteratorNode* m_iterators = nullptr;
+  uint32_t _byteLength = 0;
+  IteratorNode* _iterators = nullptr;
 };

@@ -21,7 +21,7 @@ int32_t HvxString::serialize(FILE* f) const {
   int32_t n = byteLength();
   int written = std::fprintf(f, "%d:", n);
   if (written <= 0) return finish(HVX_FILE_WRITE);
-  size_t body = n ? std::fwrite(m_data, 1, static_cast<size_t>(n), f) : 0;
+  size_t body = n ? std::fwrite(_data, 1, static_cast<size_t>(n), f) : 0;
   body += std::fwrite("", 1, 1, f);
   if (body != static_cast<size_t>(n) + 1) return finish(HVX_FILE_WRITE);
   return written + n + 1;
@@ -36,7 +36,7 @@ int32_t HvxString::serialize(char** cursor, char* end) const {
   int64_t total = int64_t{digits} + n + 1;
   if (end && end - *cursor < total) return finish(HVX_TOO_SHORT);
   std::memcpy(*cursor, prefix, static_cast<size_t>(digits));
-  if (n) std::memcpy(*cursor + digits, m_data, static_cast<size_t>(n));
+  if (n) std::memcpy(*cursor + digits, _data, static_cast<size_t>(n));
   (*cursor)[digits + n] = 0;
   *cursor += total;
   return static_cast<int32_t>(total);
@@ -110,17 +110,17 @@ HvxString* HvxString::deserialize(FILE* f) {
   }
   uint32_t length = static_cast<uint32_t>(scan.value);
   HvxString* s = new (std::nothrow) HvxString(static_cast<int32_t>(length + 1), nullptr, true);
-  if (!s || !s->m_data || s->capacity() < length + 1) {
+  if (!s || !s->_data || s->capacity() < length + 1) {
     hvxLogLine("HvxString::deserialize - memory allocation error");
     delete s;
     return nullptr;
   }
-  if (length && std::fread(s->m_data, 1, length, f) != length) {
+  if (length && std::fread(s->_data, 1, length, f) != length) {
     hvxLogLine("HvxString::deserialize - bad file format, failed string read");
     delete s;
     return nullptr;
   }
-  s->m_data[length] = 0;
+  s->_data[length] = 0;
   s->changed();
   std::fgetc(f);  // the NUL behind the text
   return s;
@@ -172,14 +172,14 @@ HvxString* HvxString::deserialize(char** cursor, char* end) {
     return nullptr;
   }
   HvxString* s = new (std::nothrow) HvxString(static_cast<int32_t>(length + 1), nullptr, true);
-  if (!s || !s->m_data || s->capacity() < static_cast<uint64_t>(length) + 1) {
+  if (!s || !s->_data || s->capacity() < static_cast<uint64_t>(length) + 1) {
     hvxLogLine("HvxString::deserialize(char**,char*) - object creation error");
     delete s;
     return nullptr;
   }
   size_t n = strnlen(text, static_cast<size_t>(length));
-  std::memcpy(s->m_data, text, n);
-  s->m_data[n] = 0;
+  std::memcpy(s->_data, text, n);
+  s->_data[n] = 0;
   s->changed();
   *cursor = const_cast<char*>(text + length + 1);
   return s;

@@ -11,20 +11,20 @@ namespace cGeneratedRpc {
 qenEnums::ProcessType g_generatedRpcLocalProcess = qenEnums::Client;
 }  // namespace cGeneratedRpc
 
-CGeneratedRpc::CGeneratedRpc(qenContextObj* context) : m_context(context) {}
+CGeneratedRpc::CGeneratedRpc(qenContextObj* context) : _context(context) {}
 
 CGeneratedRpc::CGeneratedRpc(igSmartPointer<qenSharedObject> object)
-    : m_object(std::move(object)), m_objectId(m_object ? m_object->getId() : -1) {}
+    : _object(std::move(object)), _objectId(_object ? _object->getId() : -1) {}
 
-CGeneratedRpc::CGeneratedRpc(int64_t objectId) : m_objectId(objectId) {}
+CGeneratedRpc::CGeneratedRpc(int64_t objectId) : _objectId(objectId) {}
 
 CGeneratedRpc::CGeneratedRpc(const CGeneratedRpc& other)
-    : CRpc(other), m_context(other.m_context), m_object(other.m_object), m_objectId(other.m_objectId) {}
+    : CRpc(other), _context(other._context), _object(other._object), _objectId(other._objectId) {}
 
 CGeneratedRpc& CGeneratedRpc::operator=(const CGeneratedRpc& other) {
-  m_context = other.m_context;
-  m_object = other.m_object;
-  m_objectId = other.m_objectId;
+  _context = other._context;
+  _object = other._object;
+  _objectId = other._objectId;
   return *this;
 }
 
@@ -36,8 +36,8 @@ void CGeneratedRpc::setLocalProcessType(qenEnums::ProcessType type) {
 qenEnums::ProcessType CGeneratedRpc::getLocalProcessType() { return cGeneratedRpc::g_generatedRpcLocalProcess; }
 
 bool CGeneratedRpc::checkRouting() const {
-  if (!m_context) return true;
-  if (m_context->validateRouting(GetProcessType())) return true;
+  if (!_context) return true;
+  if (_context->validateRouting(GetProcessType())) return true;
   NETBASE_LOG(LogSevAssert, Log::RPC, "Call of RPC %s with invalid routing.", GetName());
   return false;
 }
@@ -50,7 +50,7 @@ void CGeneratedRpc::prepareCall(CPackedData& data) const {
 
 void CGeneratedRpc::makeCall(CPackedData& data) const {
   if (theLogger && theLogger->CheckConditional(Log::RPC, LogSevInfo) && !theLogger->getBSquelchLogger()) {
-    CConnection* connection = m_context ? m_context->getConnection() : nullptr;
+    CConnection* connection = _context ? _context->getConnection() : nullptr;
     if (connection)
       theLogger->syslog(LogSevInfo, Log::RPC, "%s to %s:%d: Sending RPC %s: %d bytes", connection->GetHandlerName(),
                         connection->GetIpAsString().c_str(), static_cast<int>(connection->GetRemotePort()), GetName(),
@@ -61,19 +61,19 @@ void CGeneratedRpc::makeCall(CPackedData& data) const {
   }
 
   if (GetProcessType() == qenEnums::Object) {
-    if (m_objectId == 0) {
+    if (_objectId == 0) {
       NETBASE_LOG(LogSevError, Log::RPC, "Called %s's makeCall but there's no object set.", GetName());
-    } else if (m_context) {
-      m_context->sendMessage(m_objectId, GetFid(), &data);
+    } else if (_context) {
+      _context->sendMessage(_objectId, GetFid(), &data);
     } else {
-      Rpc_DispatchMessageFunction(m_objectId, GetFid(), &data);
+      Rpc_DispatchMessageFunction(_objectId, GetFid(), &data);
     }
     return;
   }
-  if (m_object) {
-    m_object->sendToListeners(&data);
-  } else if (m_context) {
-    m_context->sendPacket(nullptr, &data, true, static_cast<qenEnums::ProcessType>(GetProcessType()));
+  if (_object) {
+    _object->sendToListeners(&data);
+  } else if (_context) {
+    _context->sendPacket(nullptr, &data, true, static_cast<qenEnums::ProcessType>(GetProcessType()));
   } else if (!isInternal()) {
     Rpc_SendMessageFunction(nullptr, data);
   } else {

@@ -41,9 +41,9 @@ class CGeneratedRpc : public CRpc {
   // own; the context decides from the call itself.
   bool checkPrivileges(qenContextObj* context, const char* privilege) const;
 
-  qenContextObj* getContext() const { return m_context.get(); }
-  qenSharedObject* getObject() const { return m_object.get(); }
-  int64_t getObjectId() const { return m_objectId; }
+  qenContextObj* getContext() const { return _context.get(); }
+  qenSharedObject* getObject() const { return _object.get(); }
+  int64_t getObjectId() const { return _objectId; }
 
   // The kind of process this one is; a client process runs only the calls meant for clients.
   // Client unless a server program says otherwise at start-up.
@@ -58,9 +58,9 @@ class CGeneratedRpc : public CRpc {
   void reportNullArgument() const;
 
  private:
-  igSmartPointer<qenContextObj> m_context;
-  igSmartPointer<qenSharedObject> m_object;
-  int64_t m_objectId = 0;
+  igSmartPointer<qenContextObj> _context;
+  igSmartPointer<qenSharedObject> _object;
+  int64_t _objectId = 0;
 };
 
 }  // namespace Zez::Qen

@@ -31,11 +31,11 @@ size_t indexHome(int64_t id, size_t slots) {
 
 }  // namespace sharedObjectManager
 
-SharedObjectManager::SharedObjectManager() { m_classes.reserve(512); }
+SharedObjectManager::SharedObjectManager() { _classes.reserve(512); }
 
 SharedObjectManager::SharedObjectManager(int classSlots, int) {
-  m_classes.reserve(static_cast<size_t>(classSlots > 0 ? classSlots : 0));
-  m_objectList = qenSimpleSharedObjectList::_instantiateRef();
+  _classes.reserve(static_cast<size_t>(classSlots > 0 ? classSlots : 0));
+  _objectList = qenSimpleSharedObjectList::_instantiateRef();
 }
 
 SharedObjectManager::SharedObjectManager(const SharedObjectManager& other) { copyFrom(other); }
@@ -46,38 +46,38 @@ SharedObjectManager& SharedObjectManager::operator=(const SharedObjectManager& o
 }
 
 void SharedObjectManager::copyFrom(const SharedObjectManager& other) {
-  m_classes = other.m_classes;
-  m_index = other.m_index;
-  m_indexCount = other.m_indexCount;
-  m_converting = other.m_converting;
-  m_shuttingDown = other.m_shuttingDown;
-  m_server = other.m_server;
-  for (int32_t i = 0; i < kUpdateListSize; ++i) m_updateList[i] = other.m_updateList[i];
-  m_updateCount = other.m_updateCount;
-  m_persistor = other.m_persistor;
-  m_objectList = other.m_objectList;
+  _classes = other._classes;
+  _index = other._index;
+  _indexCount = other._indexCount;
+  _converting = other._converting;
+  _shuttingDown = other._shuttingDown;
+  _server = other._server;
+  for (int32_t i = 0; i < kUpdateListSize; ++i) _updateList[i] = other._updateList[i];
+  _updateCount = other._updateCount;
+  _persistor = other._persistor;
+  _objectList = other._objectList;
 }
 
 SharedObjectManager::~SharedObjectManager() = default;
 
-qenSharedObjectPersistor* SharedObjectManager::getPersistor() { return m_persistor.get(); }
+qenSharedObjectPersistor* SharedObjectManager::getPersistor() { return _persistor.get(); }
 
-void SharedObjectManager::setPersistor(qenSharedObjectPersistor* persistor) { m_persistor = persistor; }
+void SharedObjectManager::setPersistor(qenSharedObjectPersistor* persistor) { _persistor = persistor; }
 
 void SharedObjectManager::setMaxDbid(int maxDbId) {
-  const size_t before = m_classes.size();
-  m_classes.resize(static_cast<size_t>(maxDbId < 0 ? 0 : maxDbId + 1));
+  const size_t before = _classes.size();
+  _classes.resize(static_cast<size_t>(maxDbId < 0 ? 0 : maxDbId + 1));
   // Classes cut off take their entries with them.
-  if (m_classes.size() < before) indexRebuild();
+  if (_classes.size() < before) indexRebuild();
 }
 
 void SharedObjectManager::addToObjectList(qenSharedObject* object) {
-  if (m_objectList && object) m_objectList->append(object);
+  if (_objectList && object) _objectList->append(object);
 }
 
 int SharedObjectManager::getObjectCount() const {
   size_t n = 0;
-  for (const ClassMap& m : m_classes) n += m.size();
+  for (const ClassMap& m : _classes) n += m.size();
   return static_cast<int>(n);
 }
 
@@ -88,7 +88,7 @@ void SharedObjectManager::add(qenSharedObject* object) {
     NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Trying to add NULL to SharedObjectManager");
     return;
   }
-  if (m_shuttingDown) {
+  if (_shuttingDown) {
     NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Trying to add to SharedObjectManager during shutdown");
     return;
   }
@@ -104,26 +104,26 @@ void SharedObjectManager::add(qenSharedObject* object) {
   }
   NETBASE_LOG(LogSevDetail, Log::SharedObjectManager, "Adding %s (%d) to the object manager.", object->getClassName(),
               object->getLocalId());
-  if (static_cast<size_t>(classId) >= m_classes.size()) setMaxDbid(classId);
+  if (static_cast<size_t>(classId) >= _classes.size()) setMaxDbid(classId);
   putEntry(id, object);
 }
 
 void SharedObjectManager::putEntry(int64_t id, qenSharedObject* object) {
   // An object sits in one entry only: re-entered under a new id, it leaves its old one.
-  if (object->m_indexId != id) eraseEntry(object->m_indexId, object);
+  if (object->_indexId != id) eraseEntry(object->_indexId, object);
   qenSharedObject*& entry =
-      m_classes[static_cast<size_t>(sharedObjectManager::classOf(id))][sharedObjectManager::localOf(id)];
-  if (entry != nullptr && entry != object) entry->m_indexId = -1;
+      _classes[static_cast<size_t>(sharedObjectManager::classOf(id))][sharedObjectManager::localOf(id)];
+  if (entry != nullptr && entry != object) entry->_indexId = -1;
   entry = object;
-  object->m_indexId = id;
+  object->_indexId = id;
   indexPut(id, object);
 }
 
 bool SharedObjectManager::eraseEntry(int64_t id, const qenSharedObject* object) {
   if (id == -1 || object == nullptr) return false;
   const int32_t classId = sharedObjectManager::classOf(id);
-  if (classId < 0 || static_cast<size_t>(classId) >= m_classes.size()) return false;
-  ClassMap& map = m_classes[static_cast<size_t>(classId)];
+  if (classId < 0 || static_cast<size_t>(classId) >= _classes.size()) return false;
+  ClassMap& map = _classes[static_cast<size_t>(classId)];
   auto it = map.find(sharedObjectManager::localOf(id));
   if (it == map.end() || it->second != object) return false;
   map.erase(it);
@@ -134,34 +134,34 @@ bool SharedObjectManager::eraseEntry(int64_t id, const qenSharedObject* object) 
 // --- the index -----------------------------------------------------------------------------------------
 
 const SharedObjectManager::IndexSlot* SharedObjectManager::indexFind(int64_t id) const {
-  if (m_index.empty()) return nullptr;
-  const size_t mask = m_index.size() - 1;
-  for (size_t slot = sharedObjectManager::indexHome(id, m_index.size());; slot = (slot + 1) & mask) {
-    const IndexSlot& entry = m_index[slot];
+  if (_index.empty()) return nullptr;
+  const size_t mask = _index.size() - 1;
+  for (size_t slot = sharedObjectManager::indexHome(id, _index.size());; slot = (slot + 1) & mask) {
+    const IndexSlot& entry = _index[slot];
     if (entry.id == id) return &entry;
     if (entry.id == -1) return nullptr;
   }
 }
 
 void SharedObjectManager::indexPut(int64_t id, qenSharedObject* object) {
-  if ((m_indexCount + 1) * 2 > m_index.size()) {
+  if ((_indexCount + 1) * 2 > _index.size()) {
     std::vector<IndexSlot> old;
-    old.swap(m_index);
-    m_index.assign(old.empty() ? 64 : old.size() * 2, IndexSlot{});
-    m_indexCount = 0;
+    old.swap(_index);
+    _index.assign(old.empty() ? 64 : old.size() * 2, IndexSlot{});
+    _indexCount = 0;
     for (const IndexSlot& entry : old)
       if (entry.id != -1) indexPut(entry.id, entry.object);
   }
-  const size_t mask = m_index.size() - 1;
-  for (size_t slot = sharedObjectManager::indexHome(id, m_index.size());; slot = (slot + 1) & mask) {
-    IndexSlot& entry = m_index[slot];
+  const size_t mask = _index.size() - 1;
+  for (size_t slot = sharedObjectManager::indexHome(id, _index.size());; slot = (slot + 1) & mask) {
+    IndexSlot& entry = _index[slot];
     if (entry.id == id) {
       entry.object = object;
       return;
     }
     if (entry.id == -1) {
       entry = IndexSlot{id, object};
-      ++m_indexCount;
+      ++_indexCount;
       return;
     }
   }
@@ -170,26 +170,26 @@ void SharedObjectManager::indexPut(int64_t id, qenSharedObject* object) {
 void SharedObjectManager::indexErase(int64_t id) {
   const IndexSlot* found = indexFind(id);
   if (found == nullptr) return;
-  const size_t mask = m_index.size() - 1;
-  size_t hole = static_cast<size_t>(found - m_index.data());
+  const size_t mask = _index.size() - 1;
+  size_t hole = static_cast<size_t>(found - _index.data());
   // Backward shift: later entries of the run move into the hole when their home lies at or
   // before it (cyclically), so no probe ever stops early at the emptied slot.
-  for (size_t next = (hole + 1) & mask; m_index[next].id != -1; next = (next + 1) & mask) {
-    const size_t home = sharedObjectManager::indexHome(m_index[next].id, m_index.size());
+  for (size_t next = (hole + 1) & mask; _index[next].id != -1; next = (next + 1) & mask) {
+    const size_t home = sharedObjectManager::indexHome(_index[next].id, _index.size());
     if (((next - home) & mask) >= ((next - hole) & mask)) {
-      m_index[hole] = m_index[next];
+      _index[hole] = _index[next];
       hole = next;
     }
   }
-  m_index[hole] = IndexSlot{};
-  --m_indexCount;
+  _index[hole] = IndexSlot{};
+  --_indexCount;
 }
 
 void SharedObjectManager::indexRebuild() {
-  m_index.clear();
-  m_indexCount = 0;
-  for (size_t classId = 0; classId < m_classes.size(); ++classId)
-    for (const auto& [localId, object] : m_classes[classId])
+  _index.clear();
+  _indexCount = 0;
+  for (size_t classId = 0; classId < _classes.size(); ++classId)
+    for (const auto& [localId, object] : _classes[classId])
       indexPut(static_cast<int64_t>((static_cast<uint64_t>(classId) << 32) | static_cast<uint32_t>(localId)), object);
 }
 
@@ -202,7 +202,7 @@ igSmartPointer<qenSharedObject> SharedObjectManager::find(int64_t id) {
                 classId);
     return nullptr;
   }
-  if (static_cast<size_t>(classId) >= m_classes.size()) return nullptr;
+  if (static_cast<size_t>(classId) >= _classes.size()) return nullptr;
   if (const IndexSlot* found = indexFind(id)) return found->object;
   NETBASE_LOG(LogSevInfo, Log::Database, "SharedObjectManager::find failed to find object with id 0x%08x%08x",
               static_cast<unsigned>(classId), static_cast<unsigned>(localId));
@@ -211,19 +211,19 @@ igSmartPointer<qenSharedObject> SharedObjectManager::find(int64_t id) {
 
 void SharedObjectManager::remove(int64_t id) {
   const int32_t classId = sharedObjectManager::classOf(id);
-  if (classId < 0 || static_cast<size_t>(classId) >= m_classes.size()) {
+  if (classId < 0 || static_cast<size_t>(classId) >= _classes.size()) {
     NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Got an invalid class id %d in SharedObjectManager::remove",
                 classId);
     return;
   }
-  ClassMap& map = m_classes[static_cast<size_t>(classId)];
+  ClassMap& map = _classes[static_cast<size_t>(classId)];
   auto it = map.find(sharedObjectManager::localOf(id));
   if (it == map.end()) return;
   if (qenSharedObject* object = it->second) {
     NETBASE_LOG(LogSevDetail, Log::SharedObjectManager, "Removing %s (%d) from the object manager.",
                 object->getClassName(), object->getLocalId());
     removeFromUpdateList(object);
-    object->m_indexId = -1;
+    object->_indexId = -1;
   }
   map.erase(it);
   indexErase(id);
@@ -232,10 +232,10 @@ void SharedObjectManager::remove(int64_t id) {
 void SharedObjectManager::remove(int64_t id, qenSharedObject* object) {
   if (object == nullptr) return;
   // The entry the object was entered under, should its id have changed since.
-  if (eraseEntry(object->m_indexId != -1 ? object->m_indexId : id, object)) {
+  if (eraseEntry(object->_indexId != -1 ? object->_indexId : id, object)) {
     NETBASE_LOG(LogSevDetail, Log::SharedObjectManager, "Removing %s (%d) from the object manager.",
                 object->getClassName(), object->getLocalId());
-    object->m_indexId = -1;
+    object->_indexId = -1;
   }
   removeFromUpdateList(object);
 }
@@ -243,7 +243,7 @@ void SharedObjectManager::remove(int64_t id, qenSharedObject* object) {
 void SharedObjectManager::replace(int64_t id, qenSharedObject* replacement) {
   const int32_t classId = sharedObjectManager::classOf(id);
   const int32_t localId = sharedObjectManager::localOf(id);
-  if (classId < 0 || static_cast<size_t>(classId) >= m_classes.size()) {
+  if (classId < 0 || static_cast<size_t>(classId) >= _classes.size()) {
     NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Got an invalid class id %d in SharedObjectManager::replace",
                 classId);
     return;
@@ -257,7 +257,7 @@ void SharedObjectManager::replace(int64_t id, qenSharedObject* replacement) {
         static_cast<long long>(id), replacement->getObjectFriendlyKey());
     return;
   }
-  ClassMap& map = m_classes[static_cast<size_t>(classId)];
+  ClassMap& map = _classes[static_cast<size_t>(classId)];
   auto it = map.find(localId);
   if (it == map.end()) {
     NETBASE_LOG(LogSevWarning, Log::SharedObjectManager,
@@ -271,7 +271,7 @@ void SharedObjectManager::replace(int64_t id, qenSharedObject* replacement) {
   }
   // The replacement leaves the entry it held under its former id, and is managed from now on,
   // so that its release takes its entry out.
-  if (replacement->m_indexId == -1) eraseEntry(replacement->getId(), replacement);
+  if (replacement->_indexId == -1) eraseEntry(replacement->getId(), replacement);
   putEntry(id, replacement);
   replacement->setLocalId(localId);
   replacement->setFlag(SO_Managed, true);
@@ -301,64 +301,64 @@ Error SharedObjectManager::findSubObject(int64_t id, qenSharedObject* owner, igO
                 classData->getName());
     return ErrorCode::NoSuchObject;
   }
-  if (!m_persistor) {
+  if (!_persistor) {
     NETBASE_LOG(LogSevError, Log::SharedObjectManager,
                 "Trying to request a child object without a persistor in place.");
     return ErrorCode::Generic;
   }
-  m_persistor->loadSubObject(id, owner, field);
+  _persistor->loadSubObject(id, owner, field);
   return ErrorCode::LoadingObject;
 }
 
 // --- the update list ------------------------------------------------------------------------------------
 
 void SharedObjectManager::addToUpdateList(qenSharedObject* object) {
-  if (m_updateCount >= kUpdateListSize) {
+  if (_updateCount >= kUpdateListSize) {
     cleanUpdates();
     NETBASE_LOG(LogSevWarning, Log::SharedObjectManager,
                 "SharedObjectManger got too many objects in a frame, cleaning early and continuing.");
   }
   if (object == nullptr) return;
   NETBASE_LOG(LogSevInfo, Log::SharedObjectManager, "Adding %s (%d) to the update list at %d.", object->getClassName(),
-              object->getLocalId(), m_updateCount);
+              object->getLocalId(), _updateCount);
   object->setFlag(SO_UpdateReceived, true);
-  m_updateList[m_updateCount++] = object;
+  _updateList[_updateCount++] = object;
 }
 
 void SharedObjectManager::removeFromUpdateList(qenSharedObject* object) {
   // Whatever the object's flags say: a listener may have been told already this frame, which
   // clears SO_UpdateReceived but leaves the entry in the list.
   if (object == nullptr) return;
-  for (int32_t i = 0; i < m_updateCount; ++i) {
-    if (m_updateList[i] != object) continue;
+  for (int32_t i = 0; i < _updateCount; ++i) {
+    if (_updateList[i] != object) continue;
     NETBASE_LOG(LogSevInfo, Log::SharedObjectManager, "Removing %s (%d) to the update list from %d.",
                 object->getClassName(), object->getLocalId(), i);
-    m_updateList[i] = nullptr;
+    _updateList[i] = nullptr;
   }
 }
 
 void SharedObjectManager::cleanUpdates() {
-  if (m_updateCount != 0) NETBASE_LOG(LogSevInfo, Log::SharedObjectManager, "Cleaning the update list.");
-  for (int32_t i = 0; i < m_updateCount; ++i) {
-    igSmartPointer<qenSharedObject> object = m_updateList[i];
+  if (_updateCount != 0) NETBASE_LOG(LogSevInfo, Log::SharedObjectManager, "Cleaning the update list.");
+  for (int32_t i = 0; i < _updateCount; ++i) {
+    igSmartPointer<qenSharedObject> object = _updateList[i];
     if (object && object->getFlag(SO_UpdateReceived)) object->updateAllListeners();
   }
-  m_updateCount = 0;
+  _updateCount = 0;
 }
 
 // --- whole-table operations ---------------------------------------------------------------------------------
 
 std::vector<igSmartPointer<qenSharedObject>> SharedObjectManager::collectClass(int dbId) const {
   std::vector<igSmartPointer<qenSharedObject>> objects;
-  if (dbId < 0 || static_cast<size_t>(dbId) >= m_classes.size()) return objects;
-  for (const auto& entry : m_classes[static_cast<size_t>(dbId)])
+  if (dbId < 0 || static_cast<size_t>(dbId) >= _classes.size()) return objects;
+  for (const auto& entry : _classes[static_cast<size_t>(dbId)])
     if (entry.second) objects.emplace_back(entry.second);
   return objects;
 }
 
 std::vector<igSmartPointer<qenSharedObject>> SharedObjectManager::collectAll() const {
   std::vector<igSmartPointer<qenSharedObject>> all;
-  for (const ClassMap& map : m_classes)
+  for (const ClassMap& map : _classes)
     for (const auto& entry : map)
       if (entry.second) all.emplace_back(entry.second);
   return all;
@@ -407,20 +407,20 @@ void SharedObjectManager::forceDestroyAllFromServer(qenEnums::ProcessType proces
 void SharedObjectManager::forceDestroyAllServers() {
   for (int32_t p = qenEnums::Connection; p < qenEnums::Max_Servers; ++p)
     forceDestroyAllFromServer(static_cast<qenEnums::ProcessType>(p));
-  m_objectList = nullptr;
+  _objectList = nullptr;
 }
 
 void SharedObjectManager::forceDestroyAll() {
-  m_shuttingDown = true;
+  _shuttingDown = true;
   std::vector<igSmartPointer<qenSharedObject>> all = collectAll();
   for (auto& object : all) object->forceDestroy();
   // Those still held elsewhere are no longer indexed.
-  for (auto& object : all) object->m_indexId = -1;
+  for (auto& object : all) object->_indexId = -1;
   all.clear();
-  for (ClassMap& map : m_classes) map.clear();
-  m_classes.clear();
-  m_index.clear();
-  m_indexCount = 0;
+  for (ClassMap& map : _classes) map.clear();
+  _classes.clear();
+  _index.clear();
+  _indexCount = 0;
 }
 
 bool SharedObjectManager::resolveObjectReplacements() {
@@ -471,8 +471,8 @@ void SharedObjectManager::objectReport() {
 igSmartPointer<qenSharedObject> SharedObjectManager::loadedForRequest(int64_t id, const char* caller, bool reload) {
   using namespace sharedObjectManager;
   const int32_t classId = classOf(id);
-  if (static_cast<size_t>(classId) >= m_classes.size()) setMaxDbid(classId);
-  const ClassMap& map = m_classes[static_cast<size_t>(classId)];
+  if (static_cast<size_t>(classId) >= _classes.size()) setMaxDbid(classId);
+  const ClassMap& map = _classes[static_cast<size_t>(classId)];
   auto it = map.find(localOf(id));
   igSmartPointer<qenSharedObject> found;
   if (it != map.end()) found = it->second;
@@ -486,7 +486,7 @@ igSmartPointer<qenSharedObject> SharedObjectManager::loadedForRequest(int64_t id
 
 igSmartPointer<qenSharedObject> SharedObjectManager::syncRequest(int64_t id, bool reload, bool callPostRead) {
   using namespace sharedObjectManager;
-  if (!m_server) return nullptr;
+  if (!_server) return nullptr;
   const int32_t classId = classOf(id);
   if (classId < 0) {
     NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Got an invalid class id %d in SharedObjectManager::load",
@@ -502,17 +502,17 @@ igSmartPointer<qenSharedObject> SharedObjectManager::syncRequest(int64_t id, boo
     remove(id);
     found->setFlag(SO_NoDBWrite, true);
   }
-  if (!m_persistor) {
+  if (!_persistor) {
     NETBASE_LOG(LogSevAssert, Log::SharedObjectManager, "Trying to load an object without a persistor in place.");
     return found;
   }
-  return m_persistor->readObject(classData, localOf(id), callPostRead);
+  return _persistor->readObject(classData, localOf(id), callPostRead);
 }
 
 void SharedObjectManager::request(int64_t id, qenObjectListener* listener, bool reload) {
   using namespace sharedObjectManager;
-  if (!m_server) return;
-  if (!m_persistor) {
+  if (!_server) return;
+  if (!_persistor) {
     NETBASE_LOG(LogSevError, Log::SharedObjectManager, "Trying to request an object without a persistor in place.");
     return;
   }
@@ -529,7 +529,7 @@ void SharedObjectManager::request(int64_t id, qenObjectListener* listener, bool 
       deferred->setDbid(id);
       deferred->setListener(listener);
       deferred->setObject(found);
-      m_persistor->getDeferredRequests()->append(deferred);
+      _persistor->getDeferredRequests()->append(deferred);
       return;
     }
   }
@@ -543,7 +543,7 @@ void SharedObjectManager::request(int64_t id, qenObjectListener* listener, bool 
     remove(id);
     found->setFlag(SO_NoDBWrite, true);
   }
-  m_persistor->requestObject(listener, id);
+  _persistor->requestObject(listener, id);
 }
 
 }  // namespace Zez::Qen

@@ -33,18 +33,18 @@ class SharedObjectManager {
   SharedObjectManager& operator=(const SharedObjectManager& other);
   ~SharedObjectManager();
 
-  bool isServer() const { return m_server; }
-  void setServer(bool value) { m_server = value; }
-  void startConverting() { m_converting = true; }
-  void endConverting() { m_converting = false; }
-  bool isConverting() const { return m_converting; }
-  bool isShuttingDown() const { return m_shuttingDown; }
+  bool isServer() const { return _server; }
+  void setServer(bool value) { _server = value; }
+  void startConverting() { _converting = true; }
+  void endConverting() { _converting = false; }
+  bool isConverting() const { return _converting; }
+  bool isShuttingDown() const { return _shuttingDown; }
   qenSharedObjectPersistor* getPersistor();
   void setPersistor(qenSharedObjectPersistor* persistor);
   void setMaxDbid(int maxDbId);
-  int getClassSlotCount() const { return static_cast<int>(m_classes.size()); }
+  int getClassSlotCount() const { return static_cast<int>(_classes.size()); }
   void addToObjectList(qenSharedObject* object);
-  qenSimpleSharedObjectList* getObjectList() const { return m_objectList.get(); }
+  qenSimpleSharedObjectList* getObjectList() const { return _objectList.get(); }
   // The objects of one class (by database class id) with a reference each, by local id.
   std::vector<igSmartPointer<qenSharedObject>> collectClass(int dbId) const;
 
@@ -65,7 +65,7 @@ class SharedObjectManager {
   // Blanks every entry of the update list that holds `object`, whatever its flags.
   void removeFromUpdateList(qenSharedObject* object);
   void cleanUpdates();
-  int getUpdateCount() const { return m_updateCount; }
+  int getUpdateCount() const { return _updateCount; }
 
   // --- whole-table operations -----------------------------------------------------------------------
   void forceDestroyAllFromServer(qenEnums::ProcessType processType);
@@ -107,16 +107,16 @@ class SharedObjectManager {
   void indexErase(int64_t id);
   void indexRebuild();
 
-  std::vector<ClassMap> m_classes;
-  std::vector<IndexSlot> m_index;
-  size_t m_indexCount = 0;
-  bool m_converting = false;
-  bool m_shuttingDown = false;
-  bool m_server = false;
-  qenSharedObject* m_updateList[kUpdateListSize] = {};
-  int32_t m_updateCount = 0;
-  igSmartPointer<qenSharedObjectPersistor> m_persistor;
-  igSmartPointer<qenSimpleSharedObjectList> m_objectList;
+  std::vector<ClassMap> _classes;
+  std::vector<IndexSlot> _index;
+  size_t _indexCount = 0;
+  bool _converting = false;
+  bool _shuttingDown = false;
+  bool _server = false;
+  qenSharedObject* _updateList[kUpdateListSize] = {};
+  int32_t _updateCount = 0;
+  igSmartPointer<qenSharedObjectPersistor> _persistor;
+  igSmartPointer<qenSimpleSharedObjectList> _objectList;
 };
 
 // The one manager of the process; null before the main program creates it and after it

@@ -543,7 +543,7 @@ void qenSharedMeta::parseObjectPacket(igSmartPointer<igObject> object, CPackedDa
 
 const qenSharedMeta::PacketPlan& qenSharedMeta::packetPlan(qenEnums::PacketType type) {
   using namespace sharedMeta;
-  PacketPlan& plan = type == qenEnums::PACKET_CREATE ? m_createPlan : m_updatePlan;
+  PacketPlan& plan = type == qenEnums::PACKET_CREATE ? _createPlan : _updatePlan;
   const uint32_t generation = qenSharedMetaField::layoutGeneration();
   if (plan.generation == generation && plan.list == _fieldList.get() && plan.count == getFieldCount()) return plan;
   plan.steps.clear();

@@ -331,8 +331,8 @@ class qenSharedMeta : public igObject {
     int32_t count = -1;
   };
   const PacketPlan& packetPlan(qenEnums::PacketType type);
-  PacketPlan m_createPlan;
-  PacketPlan m_updatePlan;
+  PacketPlan _createPlan;
+  PacketPlan _updatePlan;
 };
 
 }  // namespace Zez::Qen

@@ -69,7 +69,7 @@ qenSharedObject::qenSharedObject() = default;
 qenSharedObject::~qenSharedObject() {
   clearPlainReferencesToThis();
   forgetPlainReferencesOfThis();
-  delete m_plainLinks;
+  delete _plainLinks;
   releasePacketCaches();
 }
 
@@ -435,41 +435,41 @@ bool qenSharedObject::storeReference(qenSharedObject* holder, igObjectRefMetaFie
   if (!field->set(holder, target)) return false;
   holder->forgetPlainLink(field);
   if (target != nullptr) {
-    if (holder->m_plainLinks == nullptr) holder->m_plainLinks = new PlainLinks();
-    if (target->m_plainLinks == nullptr) target->m_plainLinks = new PlainLinks();
-    holder->m_plainLinks->holds.push_back({target, field});
-    target->m_plainLinks->heldBy.push_back({holder, field});
+    if (holder->_plainLinks == nullptr) holder->_plainLinks = new PlainLinks();
+    if (target->_plainLinks == nullptr) target->_plainLinks = new PlainLinks();
+    holder->_plainLinks->holds.push_back({target, field});
+    target->_plainLinks->heldBy.push_back({holder, field});
   }
   return true;
 }
 
 void qenSharedObject::forgetPlainLink(igObjectRefMetaField* field) {
-  if (m_plainLinks == nullptr) return;
-  for (auto it = m_plainLinks->holds.begin(); it != m_plainLinks->holds.end(); ++it) {
+  if (_plainLinks == nullptr) return;
+  for (auto it = _plainLinks->holds.begin(); it != _plainLinks->holds.end(); ++it) {
     if (it->field != field) continue;
-    if (it->other->m_plainLinks) PlainLinks::erase(it->other->m_plainLinks->heldBy, this, field);
-    m_plainLinks->holds.erase(it);
+    if (it->other->_plainLinks) PlainLinks::erase(it->other->_plainLinks->heldBy, this, field);
+    _plainLinks->holds.erase(it);
     return;
   }
 }
 
 void qenSharedObject::clearPlainReferencesToThis() {
-  if (m_plainLinks == nullptr || m_plainLinks->heldBy.empty()) return;
+  if (_plainLinks == nullptr || _plainLinks->heldBy.empty()) return;
   std::vector<PlainLinks::Link> heldBy;
-  heldBy.swap(m_plainLinks->heldBy);
+  heldBy.swap(_plainLinks->heldBy);
   for (const PlainLinks::Link& l : heldBy) {
-    if (l.other->m_plainLinks) PlainLinks::erase(l.other->m_plainLinks->holds, this, l.field);
+    if (l.other->_plainLinks) PlainLinks::erase(l.other->_plainLinks->holds, this, l.field);
     // A field that code has pointed elsewhere since is left alone.
     if (l.field->get(l.other) == this) l.field->set(l.other, nullptr);
   }
 }
 
 void qenSharedObject::forgetPlainReferencesOfThis() {
-  if (m_plainLinks == nullptr || m_plainLinks->holds.empty()) return;
+  if (_plainLinks == nullptr || _plainLinks->holds.empty()) return;
   std::vector<PlainLinks::Link> holds;
-  holds.swap(m_plainLinks->holds);
+  holds.swap(_plainLinks->holds);
   for (const PlainLinks::Link& l : holds)
-    if (l.other->m_plainLinks) PlainLinks::erase(l.other->m_plainLinks->heldBy, this, l.field);
+    if (l.other->_plainLinks) PlainLinks::erase(l.other->_plainLinks->heldBy, this, l.field);
 }
 
 // --- life cycle ---------------------------------------------------------------------------------------------
@@ -517,8 +517,8 @@ void qenSharedObject::doNetworkDestroy() {
   if (meta) meta->countDestroy();
   // Only the reference the network took at creation is dropped; an object this process made
   // keeps every reference its holders took. The caller's own keeps the object alive until here.
-  if (m_networkReference) {
-    m_networkReference = false;
+  if (_networkReference) {
+    _networkReference = false;
     release();
   }
 }
@@ -526,7 +526,7 @@ void qenSharedObject::doNetworkDestroy() {
 void qenSharedObject::forceDestroy() {
   preRelease();
   _parent = nullptr;
-  m_networkReference = false;
+  _networkReference = false;
   release();
 }
 
@@ -544,7 +544,7 @@ void qenSharedObject::userRelease() {
   // Nothing may keep the address of a freed object: neither the index (under whatever id it was
   // entered), nor the frame's update list, nor a plain reference.
   if (g_pObjectManager) {
-    if (m_indexId != -1) g_pObjectManager->remove(m_indexId, this);
+    if (_indexId != -1) g_pObjectManager->remove(_indexId, this);
     g_pObjectManager->removeFromUpdateList(this);
   }
   clearPlainReferencesToThis();

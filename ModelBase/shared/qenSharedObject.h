@@ -113,8 +113,8 @@ class qenSharedObject : public qenPulseObject {
   // message, until its destroy. A destroy drops that reference and no other; an object this
   // process made itself never has it. Receivers that place objects as the network would set it
   // on the reference they hand over.
-  bool hasNetworkReference() const { return m_networkReference; }
-  void setNetworkReference(bool value) { m_networkReference = value; }
+  bool hasNetworkReference() const { return _networkReference; }
+  void setNetworkReference(bool value) { _networkReference = value; }
 
   // --- plain references ----------------------------------------------------------------------------
   // Stores `target` in the reference field `field` of `holder` (false, and no change, when
@@ -233,9 +233,9 @@ class qenSharedObject : public qenPulseObject {
   struct PlainLinks;
   // Not registered fields: the bookkeeping of plain references, the id under which the manager
   // indexes the object (-1: not indexed), and the network's reference.
-  PlainLinks* m_plainLinks = nullptr;
-  int64_t m_indexId = -1;
-  bool m_networkReference = false;
+  PlainLinks* _plainLinks = nullptr;
+  int64_t _indexId = -1;
+  bool _networkReference = false;
 };
 
 }  // namespace Zez::Qen

@@ -231,7 +231,7 @@ qenSharedObject* qenSharedObject::createFromPacket(CPackedData* packet) {
     }
   }
   object->postCreate();
-  object->m_networkReference = true;
+  object->_networkReference = true;
   object->addToManager(true);
   return object;
 }

@@ -14,7 +14,7 @@
 
 namespace Zez::Qen {
 
-namespace qenMemoryPoolConfigTables {
+namespace memoryPoolConfig {
 struct PoolSlot {
   int32_t poolId;
   qenMemoryPoolConfig::MemoryPool slot;
@@ -23,7 +23,7 @@ constexpr PoolSlot kPools[] = {{0, qenMemoryPoolConfig::Bootstrap}, {6, qenMemor
                                {24, qenMemoryPoolConfig::Image},    {23, qenMemoryPoolConfig::Vertex},
                                {30, qenMemoryPoolConfig::Audio},    {43, qenMemoryPoolConfig::Room},
                                {42, qenMemoryPoolConfig::UI},       {21, qenMemoryPoolConfig::Anim}};
-}  // namespace qenMemoryPoolConfigTables
+}  // namespace memoryPoolConfig
 
 IG_IMPLEMENT_CLASS(qenMemoryPoolConfig, RenderKit, IG_CONCRETE)
 void qenMemoryPoolConfig::arkRegisterInitialize() {
@@ -95,7 +95,7 @@ void qenMemoryPoolConfig::configurePool(int32_t poolId, MemoryPool slot) {
 void initMemoryContext(igRegistry* registry) {
   igSmartPointer<qenMemoryPoolConfig> config = qenMemoryPoolConfig::createFromRegistry(registry, "MemoryPools");
   if (config)
-    for (const auto& entry : qenMemoryPoolConfigTables::kPools) config->configurePool(entry.poolId, entry.slot);
+    for (const auto& entry : memoryPoolConfig::kPools) config->configurePool(entry.poolId, entry.slot);
   // The failure report matters most when the pools could not be sized.
   if (!igMemoryPool::getAllocationFailureCallback()) igMemoryPool::setAllocationFailureCallback(&memAllocFailed);
 }

@@ -83,7 +83,7 @@ bool qenVisualContext::setMultiSampling(uint32_t type, uint32_t quality) {
   present.multiSampleType = type;
   present.multiSampleQuality = quality;
   present.swapEffect = 1;  // multisampling needs the discarding swap
-  m_multiSampleQuality = quality;
+  _multiSampleQuality = quality;
   if (hasDevice()) setState(IG_STATE_MULTISAMPLE_ANTIALIAS, type != 0 ? 1 : 0);
   return true;
 }
@@ -177,20 +177,20 @@ bool qenVisualContext::setRenderDestinationSize(igRenderDestinationAttr* destina
     qenSendMessage(igSmartPointer<qenMessage>(resize.get()));
   }
   if (igDx9VisualContext::setRenderDestinationSize(destination, width, height)) {
-    if (m_failedResizes > 0) setDeviceLost(false);
-    m_failedResizes = 0;
+    if (_failedResizes > 0) setDeviceLost(false);
+    _failedResizes = 0;
     return true;
   }
   // Waiting here would stall the whole program: the device counts as lost until a later
   // frame's attempt succeeds.
   setDeviceLost(true);
-  if (m_failedResizes < kResizeAttempts) {
-    ++m_failedResizes;
+  if (_failedResizes < kResizeAttempts) {
+    ++_failedResizes;
     NETBASE_LOG(LogSevError, Log::Generic,
                 "qenVisualContext::setRenderDestinationSize(%d, %d) failed. We no longer have a valid rendering "
                 "context. Retrying...",
                 width, height);
-    if (m_failedResizes == kResizeAttempts)
+    if (_failedResizes == kResizeAttempts)
       NETBASE_LOG(LogSevError, Log::Generic,
                   "qenVisualContext::setRenderDestinationSize(%d, %d) failed. We no longer have a valid rendering "
                   "context. We have exhausted the retry count. Expect a crash on the next draw call.",

@@ -78,12 +78,12 @@ class qenVisualContext : public igDx9VisualContext {
   bool copyRenderDestinationDepthToMemory(igRenderDestinationAttr* destination, igImage* image, int32_t x, int32_t y,
                                           int32_t width, int32_t height) override;
 
-  uint32_t getKeptMultiSampleQuality() const { return m_multiSampleQuality; }
-  int32_t getFailedResizeCount() const { return m_failedResizes; }
+  uint32_t getKeptMultiSampleQuality() const { return _multiSampleQuality; }
+  int32_t getFailedResizeCount() const { return _failedResizes; }
 
  private:
-  uint32_t m_multiSampleQuality = 0;
-  int32_t m_failedResizes = 0;
+  uint32_t _multiSampleQuality = 0;
+  int32_t _failedResizes = 0;
 };
 
 // The current visual context, or null.

@@ -16,10 +16,10 @@
 
 namespace Zez::Qen {
 
-namespace qenWindowState {
+namespace window {
 qenWindow* g_current = nullptr;
 bool g_showOnDisplay = false;
-}  // namespace qenWindowState
+}  // namespace window
 
 IG_IMPLEMENT_CLASS(qenWindow, RenderKit, IG_CONCRETE | IG_NOT_PERSISTABLE | IG_USER_REGISTER(&qenWindow::userRegister))
 IG_NO_FIELDS(qenWindow)
@@ -30,24 +30,24 @@ void qenWindow::userRegister() {
   qenVisualContext::arkRegister();
 }
 
-qenWindow* qenWindow::getInstance() { return qenWindowState::g_current; }
+qenWindow* qenWindow::getInstance() { return window::g_current; }
 
 void qenWindow::userInstantiate(bool flag) {
   igWin32Window::userInstantiate(flag);
-  qenWindowState::g_current = this;
+  window::g_current = this;
 }
 
 void qenWindow::userRelease() {
-  if (qenWindowState::g_current == this) qenWindowState::g_current = nullptr;
+  if (window::g_current == this) window::g_current = nullptr;
   igWin32Window::userRelease();
-  m_display.reset();
+  _display.reset();
 }
 
 qenWindow::~qenWindow() = default;
 
-void qenWindow::setShowOnDisplay(bool show) { qenWindowState::g_showOnDisplay = show; }
+void qenWindow::setShowOnDisplay(bool show) { window::g_showOnDisplay = show; }
 
-bool qenWindow::getShowOnDisplay() { return qenWindowState::g_showOnDisplay; }
+bool qenWindow::getShowOnDisplay() { return window::g_showOnDisplay; }
 
 bool qenWindow::isVisible() {
   // Offscreen the system's answer would come back here.
@@ -77,8 +77,7 @@ bool qenWindow::setVideoMode2(bool fullScreen, int32_t width, int32_t height, in
   if (width == -1 || height == -1) getSize(width, height);
   if (!context || !context->setDeviceParametersAndResetDevice(width, height)) return false;
   if (!igWin32Window::setVideoMode2(fullScreen, width, height, bitsPerPixel, refreshRate, gamma)) return false;
-  if (m_display && m_display->isOpen() && !m_display->setFullScreen(fullScreen, width, height, refreshRate))
-    return false;
+  if (_display && _display->isOpen() && !_display->setFullScreen(fullScreen, width, height, refreshRate)) return false;
   // A window is never kept on top here, so only the desktop's resolution needs restoring.
   if (!fullScreen && wasFullScreen) restoreDesktopResolution(getNativeHandle());
   igSmartPointer<qenMsgWMResize> resize = qenMsgWMResize::_instantiateRef();
@@ -116,7 +115,7 @@ void qenWindow::restoreDesktopResolution(HWND window) {
 
 bool qenWindow::open(int32_t x, int32_t y, int32_t width, int32_t height, bool fullScreen) {
   if (width <= 0 || height <= 0) return false;
-  const bool shown = qenWindowState::g_showOnDisplay && qplat::DisplayWindow::displayAvailable();
+  const bool shown = window::g_showOnDisplay && qplat::DisplayWindow::displayAvailable();
   if (fullScreen && !shown && !qplat::Window::fullScreenAllowed()) return false;
   _x = x;
   _y = y;
@@ -133,20 +132,20 @@ bool qenWindow::open(int32_t x, int32_t y, int32_t width, int32_t height, bool f
     close();
     return false;
   }
-  qenWindowState::g_current = this;
+  window::g_current = this;
   return true;
 }
 
 bool qenWindow::openDisplay(bool withDevice) {
-  m_display = std::make_unique<qplat::DisplayWindow>(this);
-  if (!m_display->open()) {
+  _display = std::make_unique<qplat::DisplayWindow>(this);
+  if (!_display->open()) {
     NETBASE_LOG(LogSevError, Log::Startup, "Could not show the window on the display (%s).",
                 qplat::DisplayWindow::lastError());
     return false;
   }
-  m_display->setPosition(_x, _y);
+  _display->setPosition(_x, _y);
   if (!withDevice) return true;
-  igGLSurface* surface = m_display->createGLSurface();
+  igGLSurface* surface = _display->createGLSurface();
   if (!surface) {
     // The window stays a null device: it shows nothing, but the program runs.
     NETBASE_LOG(LogSevWarning, Log::Startup, "No OpenGL context on the window (%s).",
@@ -163,14 +162,14 @@ void qenWindow::close() {
   if (igVisualContext* context = getVisualContext()) context->setBackend(nullptr);
   igWin32Window::close();
   // Not destroyed here: the display window may be the one delivering the close message.
-  if (m_display) m_display->close();
+  if (_display) _display->close();
 }
 
 bool qenWindow::isOpen() {
   if (!igWin32Window::isOpen()) return false;
   if (qplat::closeSignalPending()) PostMessageA(getNativeHandle(), WM_CLOSE, 0, 0);
-  if (m_display && m_display->isOpen())
-    m_display->pump();
+  if (_display && _display->isOpen())
+    _display->pump();
   else
     pumpMessages();
   return igWin32Window::isOpen();
@@ -178,11 +177,11 @@ bool qenWindow::isOpen() {
 
 void qenWindow::setPosition(int32_t x, int32_t y, bool /*flag*/) {
   igWin32Window::setPosition(x, y);
-  if (m_display) m_display->setPosition(x, y);
+  if (_display) _display->setPosition(x, y);
 }
 
 qplat::DisplayWindow* qenWindow::getDisplayWindow() const {
-  return m_display && m_display->isOpen() ? m_display.get() : nullptr;
+  return _display && _display->isOpen() ? _display.get() : nullptr;
 }
 
 qenVisualContext* qenWindow::getQenVisualContext() const { return qenVisualContext::dynamicCast(getVisualContext()); }
@@ -190,7 +189,7 @@ qenVisualContext* qenWindow::getQenVisualContext() const { return qenVisualConte
 void qenWindow::setTitle(const std::u16string& title) {
   const std::string text = qplat::utf16ToUtf8(title);
   setTitle(igStringRef(text.c_str()));
-  if (m_display) m_display->setTitle(text.c_str());
+  if (_display) _display->setTitle(text.c_str());
 }
 
 std::u16string qenWindow::getTitle() const {

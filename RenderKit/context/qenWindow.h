@@ -75,7 +75,7 @@ class qenWindow : public igWin32Window {
 
  private:
   bool openDisplay(bool withDevice);
-  std::unique_ptr<qplat::DisplayWindow> m_display;
+  std::unique_ptr<qplat::DisplayWindow> _display;
 };
 
 }  // namespace Zez::Qen

@@ -8,7 +8,7 @@
 
 namespace Zez::Qen {
 
-namespace qenCubeMapImageAxes {
+namespace cubeMapImage {
 struct SideAxes {
   igVec3f n, u, v;
 };
@@ -29,7 +29,7 @@ igVec3f desaturate(const igVec3f& v, float t) {
   const float luminance = computeColorLuminance(v);
   return {v.x + (luminance - v.x) * amount, v.y + (luminance - v.y) * amount, v.z + (luminance - v.z) * amount};
 }
-}  // namespace qenCubeMapImageAxes
+}  // namespace cubeMapImage
 
 IG_IMPLEMENT_CLASS(qenCubeMapImage, RenderKit, IG_CONCRETE)
 void qenCubeMapImage::arkRegisterInitialize() {
@@ -58,7 +58,7 @@ igVec4f qenCubeMapImage::sample(const igVec3f& direction) {
   if (std::fabs(y) <= z && std::fabs(x) <= z) side = 2;
   if (std::fabs(y) <= -z && std::fabs(x) <= -z) side = 1;
   if (side < 0) return igVec4f{0.0f, 0.0f, 0.0f, 0.0f};
-  const qenCubeMapImageAxes::SideAxes& axes = qenCubeMapImageAxes::kAxes[side];
+  const cubeMapImage::SideAxes& axes = cubeMapImage::kAxes[side];
   const float m = std::fabs(axes.n.dot(d));
   const float u = (axes.u.dot(d) / m + 1.0f) * 0.5f;
   const float v = (axes.v.dot(d) / m + 1.0f) * 0.5f;
@@ -82,8 +82,8 @@ float qenCubeMapImage::computeAverageLuminance() {
 }
 
 std::vector<igVec3f> qenCubeMapImage::generateDiffuseLightingSHCoeffs(int32_t samples) {
-  using qenCubeMapImageAxes::absolute;
-  using qenCubeMapImageAxes::desaturate;
+  using cubeMapImage::absolute;
+  using cubeMapImage::desaturate;
   std::vector<igVec3f> coefficients(9, igVec3f{0.0f, 0.0f, 0.0f});
   const float average = computeAverageLuminance();
   const auto n = static_cast<int32_t>(std::sqrt(static_cast<double>(std::max(samples, 0))));

@@ -10,7 +10,7 @@
 
 namespace Zez::Qen {
 
-namespace qenExternalImageSearch {
+namespace externalImage {
 
 constexpr size_t kMaxEntry = 2000;
 
@@ -19,7 +19,7 @@ std::string withDds(const std::string& name) {
   return (dot == std::string::npos ? name : name.substr(0, dot)) + ".dds";
 }
 
-}  // namespace qenExternalImageSearch
+}  // namespace externalImage
 
 IG_IMPLEMENT_CLASS(qenExternalImage, RenderKit, IG_CONCRETE)
 IG_NO_FIELDS(qenExternalImage)
@@ -32,9 +32,9 @@ bool qenExternalImage::load(const char* file) {
   const std::string folder = cut == std::string::npos ? std::string() : path.substr(0, cut);
   const int32_t entries = igFile::getSearchPathCount();
   if (entries == 0) return igImage::load(file);
-  using qenExternalImageSearch::withDds;
+  using externalImage::withDds;
   for (int32_t i = 0; i < entries; ++i) {
-    std::string entry = igFile::getSearchPath(i).substr(0, qenExternalImageSearch::kMaxEntry);
+    std::string entry = igFile::getSearchPath(i).substr(0, externalImage::kMaxEntry);
     if (entry.empty()) entry = folder.empty() ? std::string(".") : folder;
     const std::string candidates[] = {entry + "/" + name, entry + "/" + withDds(name), entry + "/textures/" + name,
                                       entry + "/textures/" + withDds(name)};

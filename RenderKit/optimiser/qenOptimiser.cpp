@@ -27,13 +27,13 @@ igSmartPointer<igMacroOpt> g_macroOpt;
 // Keeps the vertex-buffer switch off for the scope and puts the old value back on every way out.
 class VertexBuffersOff {
  public:
-  VertexBuffersOff() : m_saved(gForceVertexBuffers) { gForceVertexBuffers = 0; }
-  ~VertexBuffersOff() { gForceVertexBuffers = m_saved; }
+  VertexBuffersOff() : _saved(gForceVertexBuffers) { gForceVertexBuffers = 0; }
+  ~VertexBuffersOff() { gForceVertexBuffers = _saved; }
   VertexBuffersOff(const VertexBuffersOff&) = delete;
   VertexBuffersOff& operator=(const VertexBuffersOff&) = delete;
 
  private:
-  uint8_t m_saved;
+  uint8_t _saved;
 };
 
 constexpr const char* kProgressFormat = "optimization\t%-20s\t(%3d / %3d)\n";

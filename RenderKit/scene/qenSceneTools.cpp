@@ -121,13 +121,13 @@ void forEachUnshadedGeometryAttr(igNode* node, const Edit& edit) {
 // Vertex buffers are not forced while a step edits an array.
 class NoForcedVertexBuffers {
  public:
-  NoForcedVertexBuffers() : m_previous(gForceVertexBuffers) { gForceVertexBuffers = 0; }
-  ~NoForcedVertexBuffers() { gForceVertexBuffers = m_previous; }
+  NoForcedVertexBuffers() : _previous(gForceVertexBuffers) { gForceVertexBuffers = 0; }
+  ~NoForcedVertexBuffers() { gForceVertexBuffers = _previous; }
   NoForcedVertexBuffers(const NoForcedVertexBuffers&) = delete;
   NoForcedVertexBuffers& operator=(const NoForcedVertexBuffers&) = delete;
 
  private:
-  uint8_t m_previous;
+  uint8_t _previous;
 };
 
 // The rotation of a matrix: its axes without their scale, and no translation.

@@ -14,12 +14,12 @@
 
 namespace Zez::Qen {
 
-namespace qenShaderNodeState {
+namespace shaderNode {
 igSmartPointer<igTextureAttr>& shadowTexture() {
   static igSmartPointer<igTextureAttr> texture;
   return texture;
 }
-}  // namespace qenShaderNodeState
+}  // namespace shaderNode
 
 IG_IMPLEMENT_CLASS(qenShaderNode, RenderKit, IG_CONCRETE | IG_USER_REGISTER(&qenShaderNode::userRegister))
 void qenShaderNode::arkRegisterInitialize() {
@@ -87,9 +87,9 @@ void qenShadowShaderNode::arkRegisterInitialize() {
   IG_F(receiver).def(true);
 }
 
-void qenShadowShaderNode::init(igTextureAttr* shadowTexture) { qenShaderNodeState::shadowTexture() = shadowTexture; }
+void qenShadowShaderNode::init(igTextureAttr* shadowTexture) { shaderNode::shadowTexture() = shadowTexture; }
 
-igTextureAttr* qenShadowShaderNode::getShadowTexture() { return qenShaderNodeState::shadowTexture().get(); }
+igTextureAttr* qenShadowShaderNode::getShadowTexture() { return shaderNode::shadowTexture().get(); }
 
 void qenShadowShaderNode::userInstantiate(bool flag) { qenShaderNode::userInstantiate(flag); }
 

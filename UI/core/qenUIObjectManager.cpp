@@ -91,7 +91,7 @@ void qenUIObjectManager::arkRegisterInitialize() {
 qenUIObjectManager* qenUIObjectManager::s_pInstance = nullptr;
 
 void qenUIObjectManager::loadAllFromDirectory(const char* folder, igObject* /*root*/) {
-  m_loadedFolders.emplace_back(folder ? folder : "");
+  _loadedFolders.emplace_back(folder ? folder : "");
 }
 
 bool qenUIObjectManager::createCommandBinding(igMetaObject* meta) {

@@ -141,7 +141,7 @@ class qenUIObjectManager : public qenMsgInfoManager {
   // Loads every layout file of the folder under the root. Layouts are not read yet: the
   // folder is only recorded.
   void loadAllFromDirectory(const char* folder, igObject* root);
-  const std::vector<std::string>& getLoadedFolders() const { return m_loadedFolders; }
+  const std::vector<std::string>& getLoadedFolders() const { return _loadedFolders; }
 
   // Console commands, bound on the registered manager. createCommandBinding makes one
   // instance of the class and binds it; a class that is no command, or a command without a
@@ -173,7 +173,7 @@ class qenUIObjectManager : public qenMsgInfoManager {
  private:
   qenUIObject* findRootChild(const char* name) const;
 
-  std::vector<std::string> m_loadedFolders;
+  std::vector<std::string> _loadedFolders;
 };
 
 }  // namespace Zez::Qen

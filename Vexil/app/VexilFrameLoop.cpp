@@ -28,16 +28,16 @@ int64_t computeFramePeriod(int32_t maxFrameRate) {
 }
 
 FrameStep FramePacer::step(int64_t nowNs, bool visible) {
-  m_accumulated += nowNs - m_previous;
-  m_previous = nowNs;
+  _accumulated += nowNs - _previous;
+  _previous = nowNs;
   FrameStep result;
-  const bool first = m_first;
-  m_first = false;
+  const bool first = _first;
+  _first = false;
   if (visible) {
     // The engine clock starts with the process, so the first iteration is kept from sleeping
     // explicitly rather than by a large clock value.
-    if (m_accumulated < m_period && !first) result.sleepMs = (m_period - m_accumulated) / 1000000;
-    m_accumulated = 0;
+    if (_accumulated < _period && !first) result.sleepMs = (_period - _accumulated) / 1000000;
+    _accumulated = 0;
     result.render = true;
   } else {
     result.sleepMs = kHiddenSleepMs;

@@ -30,15 +30,15 @@ struct FrameStep {
 // last rendered frame, both in nanoseconds.
 class FramePacer {
  public:
-  explicit FramePacer(int64_t periodNs) : m_period(periodNs) {}
+  explicit FramePacer(int64_t periodNs) : _period(periodNs) {}
   FrameStep step(int64_t nowNs, bool visible);
-  int64_t getPeriod() const { return m_period; }
+  int64_t getPeriod() const { return _period; }
 
  private:
-  int64_t m_period;
-  int64_t m_previous = 0;
-  int64_t m_accumulated = 1;
-  bool m_first = true;
+  int64_t _period;
+  int64_t _previous = 0;
+  int64_t _accumulated = 1;
+  bool _first = true;
 };
 
 // One pulse of the pulse manager with the local time.

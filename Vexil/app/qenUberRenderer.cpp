@@ -68,7 +68,7 @@ std::array<qenRenderer*, 8> uberPassOrder(const qenUberRenderer& r) {
 }  // namespace uberRenderer
 
 void qenUberRenderer::initializeDrawing() {
-  m_visualContext = qenGetVisualContext();
+  _visualContext = qenGetVisualContext();
   qenRenderer* const order[] = {_uiRenderer.get(),
                                 _gameRenderer.get(),
                                 _reflectionRenderer.get(),
@@ -77,7 +77,7 @@ void qenUberRenderer::initializeDrawing() {
                                 _avatarPortraitRenderer.get(),
                                 _avatarBackgroundRenderer.get(),
                                 _navMeshRenderer.get()};
-  for (qenRenderer* renderer : order) uberRenderer::uberRendererSetContext(renderer, m_visualContext);
+  for (qenRenderer* renderer : order) uberRenderer::uberRendererSetContext(renderer, _visualContext);
 }
 
 void qenUberRenderer::setupRenderers(qenUIObjectManager* uiManager) {
@@ -142,16 +142,16 @@ void qenUberRenderer::configure(igRegistry* registry, bool /*flag*/) {
 }
 
 void qenUberRenderer::renderFrame() {
-  if (!m_visualContext || m_visualContext->getLastError() != 0) return;
+  if (!_visualContext || _visualContext->getLastError() != 0) return;
   pushMemoryPoolContext();
   traverse();
   popMemoryPoolContext();
-  if (m_visualContext->beginDraw()) {
+  if (_visualContext->beginDraw()) {
     pushMemoryPoolContext();
     draw();
     popMemoryPoolContext();
-    m_visualContext->endDraw();
-    ++m_renderedFrames;
+    _visualContext->endDraw();
+    ++_renderedFrames;
   }
 }
 

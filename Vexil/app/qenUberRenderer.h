@@ -37,7 +37,7 @@ class qenUberRenderer : public igRenderer {
 
   qenGameRenderer* getGameRenderer() const { return _gameRenderer.get(); }
   qenUIRenderer* getUIRenderer() const { return _uiRenderer.get(); }
-  qenVisualContext* getVisualContext() const { return m_visualContext; }
+  qenVisualContext* getVisualContext() const { return _visualContext; }
 
   void initializeDrawing() override;
   void terminateDrawing() override;
@@ -49,7 +49,7 @@ class qenUberRenderer : public igRenderer {
   // One rendered frame; nothing while the visual context reports an error.
   void renderFrame();
   void handleMessage(qenMessage* message);
-  int32_t getRenderedFrames() const { return m_renderedFrames; }
+  int32_t getRenderedFrames() const { return _renderedFrames; }
 
   // The preference set "PrefCamera" of the preferences manager, added when missing; null
   // before the manager has its list.
@@ -60,8 +60,8 @@ class qenUberRenderer : public igRenderer {
   // navigation mesh, shadow, and the main layer of the reflection and game renderers.
   void collectTimedTraversals(igTraversal* (&out)[6]) const;
 
-  qenVisualContext* m_visualContext = nullptr;  // borrowed from the program
-  int32_t m_renderedFrames = 0;
+  qenVisualContext* _visualContext = nullptr;  // borrowed from the program
+  int32_t _renderedFrames = 0;
 };
 
 }  // namespace Zez::Qen

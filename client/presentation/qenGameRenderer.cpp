@@ -39,7 +39,7 @@ void qenGameRenderer::arkRegisterInitialize() {
 
 qenRenderLayer* qenGameRenderer::getLayer(int32_t layer) {
   if (layer < 0 || layer >= qenRenderLayer::LayerMax) return nullptr;
-  igSmartPointer<qenRenderLayer>& slot = m_layers[layer];
+  igSmartPointer<qenRenderLayer>& slot = _layers[layer];
   if (!slot) slot = qenRenderLayer::_instantiateRef();
   return slot.get();
 }
@@ -55,8 +55,8 @@ void qenGameRenderer::removeScene(igNode* scene, int32_t layer) {
 }
 
 void qenGameRenderer::viewportResized(int32_t width, int32_t height) {
-  m_width = width;
-  m_height = height;
+  _width = width;
+  _height = height;
 }
 
 IG_IMPLEMENT_CLASS(qenReflectionRenderer, Client, IG_CONCRETE | IG_NOT_PERSISTABLE)

@@ -81,20 +81,20 @@ class qenGameRenderer : public qenRenderer {
   void removeScene(igNode* scene, int32_t layer);
 
   void viewportResized(int32_t width, int32_t height);
-  int32_t getViewportWidth() const { return m_width; }
-  int32_t getViewportHeight() const { return m_height; }
-  bool getWireframe() const { return m_wireframe; }
+  int32_t getViewportWidth() const { return _width; }
+  int32_t getViewportHeight() const { return _height; }
+  bool getWireframe() const { return _wireframe; }
   bool setWireframe(bool on) {
-    m_wireframe = on;
+    _wireframe = on;
     return true;
   }
 
  private:
   // One layer per value; the engine has no field kind for arrays of references.
-  igSmartPointer<qenRenderLayer> m_layers[qenRenderLayer::LayerMax];
-  int32_t m_width = 0;
-  int32_t m_height = 0;
-  bool m_wireframe = false;
+  igSmartPointer<qenRenderLayer> _layers[qenRenderLayer::LayerMax];
+  int32_t _width = 0;
+  int32_t _height = 0;
+  bool _wireframe = false;
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).

@@ -9,12 +9,12 @@ namespace Zez::Qen {
 IG_IMPLEMENT_CLASS(qenSplashScreen, Orv, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenSplashScreen)
 
-void qenSplashScreen::init() { m_shown = true; }
+void qenSplashScreen::init() { _shown = true; }
 
 void qenSplashScreen::cleanup() {
   igSmartPointer<qenMsgSplashOver> message = qenMsgSplashOver::_instantiateRef();
   qenSendMessage(message);
-  m_shown = false;
+  _shown = false;
 }
 
 namespace splashScreen {

@@ -16,10 +16,10 @@ class qenSplashScreen : public igObject {
   void init();
   // Posts qenMsgSplashOver through the messenger and removes the splash screen.
   void cleanup();
-  bool isShown() const { return m_shown; }
+  bool isShown() const { return _shown; }
 
  private:
-  bool m_shown = false;
+  bool _shown = false;
 };
 
 // The crash-report window for one minidump (upload of the dump and its log).

@@ -12,15 +12,15 @@ IG_IMPLEMENT_CLASS(qenInstanceManager, LinkHub, IG_CONCRETE | IG_NOT_PERSISTABLE
 IG_NO_FIELDS(qenInstanceManager)
 
 bool qenInstanceManager::init(const char* path) {
-  m_path = path ? path : "";
-  m_initialized = true;
+  _path = path ? path : "";
+  _initialized = true;
   igSmartPointer<igRegistry> registry = igRegistry::_instantiateRef();
-  return registry->load(m_path.c_str());
+  return registry->load(_path.c_str());
 }
 
 void qenInstanceManager::cleanup() {
-  m_path.clear();
-  m_initialized = false;
+  _path.clear();
+  _initialized = false;
 }
 
 }  // namespace Zez::Qen

@@ -16,12 +16,12 @@ class qenInstanceManager : public igObject {
   // Reads the instance file; false when it cannot be read (the manager stays usable, empty).
   bool init(const char* path);
   void cleanup();
-  bool isInitialized() const { return m_initialized; }
-  const std::string& getPath() const { return m_path; }
+  bool isInitialized() const { return _initialized; }
+  const std::string& getPath() const { return _path; }
 
  private:
-  std::string m_path;
-  bool m_initialized = false;
+  std::string _path;
+  bool _initialized = false;
 };
 
 void libLinkHub_arkRegister();

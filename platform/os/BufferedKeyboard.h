@@ -33,13 +33,13 @@ class BufferedKeyboard {
   static std::unique_ptr<BufferedKeyboard> create();
   static void failCreation(bool fail);
 
-  void setBufferSize(uint32_t size) { m_capacity = size; }
-  uint32_t getBufferSize() const { return m_capacity; }
+  void setBufferSize(uint32_t size) { _capacity = size; }
+  uint32_t getBufferSize() const { return _capacity; }
 
   // Acquiring succeeds only while the keyboard's window is the foreground window.
   HRESULT Acquire();
   HRESULT Unacquire();
-  bool isAcquired() const { return m_acquired; }
+  bool isAcquired() const { return _acquired; }
 
   // Reads up to *count events into `data`, oldest first, and removes them; with `data` null
   // the events are discarded (INFINITE_COUNT: all of them). *count receives the number read.
@@ -61,13 +61,13 @@ class BufferedKeyboard {
   BufferedKeyboard& operator=(const BufferedKeyboard&) = delete;
 
  private:
-  std::deque<DIDEVICEOBJECTDATA> m_events;
-  uint32_t m_capacity = kKeyboardBufferSize;
-  uint32_t m_sequence = 0;
-  bool m_acquired = false;
-  bool m_foreground = false;
-  bool m_lost = false;
-  bool m_overflow = false;
+  std::deque<DIDEVICEOBJECTDATA> _events;
+  uint32_t _capacity = kKeyboardBufferSize;
+  uint32_t _sequence = 0;
+  bool _acquired = false;
+  bool _foreground = false;
+  bool _lost = false;
+  bool _overflow = false;
 };
 
 }  // namespace qplat

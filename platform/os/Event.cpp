@@ -6,32 +6,32 @@
 
 namespace qplat {
 
-Event::Event(bool manualReset, bool initiallySet) : m_manualReset(manualReset), m_signalled(initiallySet) {}
+Event::Event(bool manualReset, bool initiallySet) : _manualReset(manualReset), _signalled(initiallySet) {}
 
 void Event::set() {
   {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_signalled = true;
+    std::lock_guard<std::mutex> lock(_mutex);
+    _signalled = true;
   }
-  if (m_manualReset)
-    m_cv.notify_all();
+  if (_manualReset)
+    _cv.notify_all();
   else
-    m_cv.notify_one();
+    _cv.notify_one();
 }
 
 void Event::reset() {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  m_signalled = false;
+  std::lock_guard<std::mutex> lock(_mutex);
+  _signalled = false;
 }
 
 bool Event::wait(uint32_t ms) {
-  std::unique_lock<std::mutex> lock(m_mutex);
-  const auto signalled = [this] { return m_signalled; };
+  std::unique_lock<std::mutex> lock(_mutex);
+  const auto signalled = [this] { return _signalled; };
   if (ms == kInfinite)
-    m_cv.wait(lock, signalled);
-  else if (!m_cv.wait_for(lock, std::chrono::milliseconds(ms), signalled))
+    _cv.wait(lock, signalled);
+  else if (!_cv.wait_for(lock, std::chrono::milliseconds(ms), signalled))
     return false;
-  if (!m_manualReset) m_signalled = false;
+  if (!_manualReset) _signalled = false;
   return true;
 }
 

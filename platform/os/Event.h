@@ -23,13 +23,13 @@ class Event {
   // an auto-reset event is consumed by the waiter that returns true.
   bool wait(uint32_t ms);
 
-  bool manualReset() const { return m_manualReset; }
+  bool manualReset() const { return _manualReset; }
 
  private:
-  std::mutex m_mutex;
-  std::condition_variable m_cv;
-  const bool m_manualReset;
-  bool m_signalled;
+  std::mutex _mutex;
+  std::condition_variable _cv;
+  const bool _manualReset;
+  bool _signalled;
 };
 
 // Process-wide event shared by name: every caller with the same name gets the same object,

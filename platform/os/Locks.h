@@ -11,9 +11,9 @@ class CriticalSection {
   CriticalSection& operator=(const CriticalSection&) = delete;
 
   // The owning thread may enter again; each enter needs a matching leave.
-  void enter() { m_mutex.lock(); }
-  bool tryEnter() { return m_mutex.try_lock(); }
-  void leave() { m_mutex.unlock(); }
+  void enter() { _mutex.lock(); }
+  bool tryEnter() { return _mutex.try_lock(); }
+  void leave() { _mutex.unlock(); }
 
   // Lets std::lock_guard / std::unique_lock work on it too.
   void lock() { enter(); }
@@ -21,18 +21,18 @@ class CriticalSection {
   void unlock() { leave(); }
 
  private:
-  std::recursive_mutex m_mutex;
+  std::recursive_mutex _mutex;
 };
 
 class ScopedLock {
  public:
-  explicit ScopedLock(CriticalSection& section) : m_section(section) { m_section.enter(); }
-  ~ScopedLock() { m_section.leave(); }
+  explicit ScopedLock(CriticalSection& section) : _section(section) { _section.enter(); }
+  ~ScopedLock() { _section.leave(); }
   ScopedLock(const ScopedLock&) = delete;
   ScopedLock& operator=(const ScopedLock&) = delete;
 
  private:
-  CriticalSection& m_section;
+  CriticalSection& _section;
 };
 
 }  // namespace qplat

@@ -54,11 +54,11 @@ void moduleResourcePut(ModuleResourceTable& table, ModuleResourceEntry entry) {
 }  // namespace moduleResources
 
 bool ResourceName::matches(const ResourceName& other) const {
-  if (m_isNumber != other.m_isNumber) return false;
-  if (m_isNumber) return m_number == other.m_number;
-  if (m_name.size() != other.m_name.size()) return false;
-  for (size_t i = 0; i < m_name.size(); ++i)
-    if (moduleResources::moduleResourceFold(m_name[i]) != moduleResources::moduleResourceFold(other.m_name[i]))
+  if (_isNumber != other._isNumber) return false;
+  if (_isNumber) return _number == other._number;
+  if (_name.size() != other._name.size()) return false;
+  for (size_t i = 0; i < _name.size(); ++i)
+    if (moduleResources::moduleResourceFold(_name[i]) != moduleResources::moduleResourceFold(other._name[i]))
       return false;
   return true;
 }

@@ -22,20 +22,20 @@ enum class ResourceKind : uint8_t { String, Icon, Cursor };
 // everything else in a name counts. A name made of digits is still a name, not that number.
 class ResourceName {
  public:
-  ResourceName(uint32_t number) : m_number(number), m_isNumber(true) {}  // NOLINT: as the OS takes ids
-  ResourceName(std::string_view name) : m_name(name) {}                  // NOLINT
-  ResourceName(const char* name) : m_name(name ? name : "") {}           // NOLINT
-  ResourceName(const std::string& name) : m_name(name) {}                // NOLINT
+  ResourceName(uint32_t number) : _number(number), _isNumber(true) {}  // NOLINT: as the OS takes ids
+  ResourceName(std::string_view name) : _name(name) {}                 // NOLINT
+  ResourceName(const char* name) : _name(name ? name : "") {}          // NOLINT
+  ResourceName(const std::string& name) : _name(name) {}               // NOLINT
 
-  bool isNumber() const { return m_isNumber; }
-  uint32_t number() const { return m_number; }
-  const std::string& name() const { return m_name; }
+  bool isNumber() const { return _isNumber; }
+  uint32_t number() const { return _number; }
+  const std::string& name() const { return _name; }
   bool matches(const ResourceName& other) const;
 
  private:
-  std::string m_name;
-  uint32_t m_number = 0;
-  bool m_isNumber = false;
+  std::string _name;
+  uint32_t _number = 0;
+  bool _isNumber = false;
 };
 
 // One palette entry: the character drawn and its colour as 0xRRGGBBAA.

@@ -66,13 +66,13 @@ class ListingCache {
     const Key key{st.st_dev, st.st_ino};
     std::shared_ptr<const Listing> listing;
     {
-      std::lock_guard<std::mutex> lock(m_mutex);
-      auto it = m_listings.find(key);
-      if (it != m_listings.end()) {
+      std::lock_guard<std::mutex> lock(_mutex);
+      auto it = _listings.find(key);
+      if (it != _listings.end()) {
         if (sameTime(it->second->mtime, st.st_mtim))
           listing = it->second;
         else
-          m_listings.erase(it);
+          _listings.erase(it);
       }
     }
     if (!listing) {
@@ -81,9 +81,9 @@ class ListingCache {
       if (!readDirectory(dir, fresh->names)) return std::nullopt;
       listing = fresh;
       if (settled(st.st_mtim)) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_listings.size() >= kMaxDirectories) m_listings.clear();
-        m_listings[key] = fresh;
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_listings.size() >= kMaxDirectories) _listings.clear();
+        _listings[key] = fresh;
       }
     }
     for (const std::string& entry : listing->names)
@@ -92,8 +92,8 @@ class ListingCache {
   }
 
   void clear() {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_listings.clear();
+    std::lock_guard<std::mutex> lock(_mutex);
+    _listings.clear();
   }
 
  private:
@@ -112,8 +112,8 @@ class ListingCache {
     return now.tv_sec - mtime.tv_sec >= 2;
   }
 
-  std::mutex m_mutex;
-  std::map<Key, std::shared_ptr<const Listing>> m_listings;
+  std::mutex _mutex;
+  std::map<Key, std::shared_ptr<const Listing>> _listings;
 };
 
 ListingCache& cache() {

@@ -51,26 +51,26 @@ void installClipboard() {
 
 class DisplayWindow::GLSurface : public Zez::igGLSurface {
  public:
-  GLSurface(SDL_Window* window, SDL_GLContext context) : m_window(window), m_context(context) {}
+  GLSurface(SDL_Window* window, SDL_GLContext context) : _window(window), _context(context) {}
   ~GLSurface() override {
-    SDL_GL_MakeCurrent(m_window, nullptr);
-    SDL_GL_DeleteContext(m_context);
+    SDL_GL_MakeCurrent(_window, nullptr);
+    SDL_GL_DeleteContext(_context);
   }
   bool makeCurrent() override {
-    if (eglGetCurrentContext() == static_cast<EGLContext>(m_context)) return true;
+    if (eglGetCurrentContext() == static_cast<EGLContext>(_context)) return true;
     // SDL skips the call when it believes its context is still current, which it is not once
     // the offscreen context had a turn: let go first.
-    SDL_GL_MakeCurrent(m_window, nullptr);
-    return SDL_GL_MakeCurrent(m_window, m_context) == 0;
+    SDL_GL_MakeCurrent(_window, nullptr);
+    return SDL_GL_MakeCurrent(_window, _context) == 0;
   }
-  void swapBuffers() override { SDL_GL_SwapWindow(m_window); }
+  void swapBuffers() override { SDL_GL_SwapWindow(_window); }
   void getDrawableSize(int32_t& width, int32_t& height) const override {
-    SDL_GL_GetDrawableSize(m_window, &width, &height);
+    SDL_GL_GetDrawableSize(_window, &width, &height);
   }
 
  private:
-  SDL_Window* m_window;
-  SDL_GLContext m_context;
+  SDL_Window* _window;
+  SDL_GLContext _context;
 };
 
 bool DisplayWindow::displayAvailable() {
@@ -81,15 +81,15 @@ bool DisplayWindow::displayAvailable() {
 
 const char* DisplayWindow::lastError() { return SDL_GetError(); }
 
-DisplayWindow::DisplayWindow(Zez::igWin32Window* engineWindow) : m_engine(engineWindow) {}
+DisplayWindow::DisplayWindow(Zez::igWin32Window* engineWindow) : _engine(engineWindow) {}
 
 DisplayWindow::~DisplayWindow() { close(); }
 
 bool DisplayWindow::open() {
-  if (m_window) return true;
-  if (!m_engine || !m_engine->isOpen()) return false;
+  if (_window) return true;
+  if (!_engine || !_engine->isOpen()) return false;
   if (!displayWindow::startVideo()) return false;
-  m_videoStarted = true;
+  _videoStarted = true;
   // The visual context makes the GL context on this window; it asks for these buffers.
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -98,19 +98,19 @@ bool DisplayWindow::open() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 5);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   int32_t width = 0, height = 0;
-  m_engine->getSize(width, height);
-  const char* title = m_engine->getTitle() ? m_engine->getTitle() : "";
+  _engine->getSize(width, height);
+  const char* title = _engine->getTitle() ? _engine->getTitle() : "";
   uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
-  if (m_engine->getVideoMode()) flags |= SDL_WINDOW_FULLSCREEN;
-  m_window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, flags);
-  if (!m_window) {
+  if (_engine->getVideoMode()) flags |= SDL_WINDOW_FULLSCREEN;
+  _window = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, flags);
+  if (!_window) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    m_videoStarted = false;
+    _videoStarted = false;
     return false;
   }
-  SDL_GetWindowPosition(m_window, &m_state.windowX, &m_state.windowY);
-  m_state.width = width;
-  m_state.height = height;
+  SDL_GetWindowPosition(_window, &_state.windowX, &_state.windowY);
+  _state.width = width;
+  _state.height = height;
   SDL_StartTextInput();
   displayWindow::installClipboard();
   std::lock_guard<std::mutex> guard(displayWindow::g_windowsLock);
@@ -119,39 +119,39 @@ bool DisplayWindow::open() {
 }
 
 void DisplayWindow::close() {
-  if (!m_window) return;
+  if (!_window) return;
   {
     std::lock_guard<std::mutex> guard(displayWindow::g_windowsLock);
     displayWindow::g_windows.erase(std::remove(displayWindow::g_windows.begin(), displayWindow::g_windows.end(), this),
                                    displayWindow::g_windows.end());
   }
-  if (m_engine && GetForegroundWindow() == m_engine->getNativeHandle()) setForegroundWindow(nullptr);
+  if (_engine && GetForegroundWindow() == _engine->getNativeHandle()) setForegroundWindow(nullptr);
   setClipboardBackend({});
-  if (m_gl && Zez::igGLBackend::getWindowSurface() == m_gl.get()) Zez::igGLBackend::setWindowSurface(nullptr);
-  m_gl.reset();
-  SDL_DestroyWindow(m_window);
-  m_window = nullptr;
-  if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  m_videoStarted = false;
+  if (_gl && Zez::igGLBackend::getWindowSurface() == _gl.get()) Zez::igGLBackend::setWindowSurface(nullptr);
+  _gl.reset();
+  SDL_DestroyWindow(_window);
+  _window = nullptr;
+  if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  _videoStarted = false;
 }
 
 Zez::igGLSurface* DisplayWindow::createGLSurface() {
-  if (m_gl || !m_window) return m_gl.get();
+  if (_gl || !_window) return _gl.get();
   Zez::igGLBackend::releaseOffscreenContext();
-  SDL_GLContext context = SDL_GL_CreateContext(m_window);
+  SDL_GLContext context = SDL_GL_CreateContext(_window);
   if (!context) return nullptr;
-  m_gl = std::make_unique<GLSurface>(m_window, context);
-  return m_gl.get();
+  _gl = std::make_unique<GLSurface>(_window, context);
+  return _gl.get();
 }
 
-Zez::igGLSurface* DisplayWindow::getGLSurface() const { return m_gl.get(); }
+Zez::igGLSurface* DisplayWindow::getGLSurface() const { return _gl.get(); }
 
-uint32_t DisplayWindow::getWindowId() const { return m_window ? SDL_GetWindowID(m_window) : 0; }
+uint32_t DisplayWindow::getWindowId() const { return _window ? SDL_GetWindowID(_window) : 0; }
 
 intptr_t DisplayWindow::deliver(const WindowMessage& m) {
   using namespace Zez::Core;
-  if (!m_engine || !m_engine->isOpen()) return 0;
-  HWND handle = m_engine->getNativeHandle();
+  if (!_engine || !_engine->isOpen()) return 0;
+  HWND handle = _engine->getNativeHandle();
   if (m.isKey) {
     setKeyDown(m.virtualKey, m.keyDown);
     if (m.virtualKey == VK_SHIFT || m.virtualKey == VK_CONTROL || m.virtualKey == VK_MENU) {
@@ -172,14 +172,14 @@ intptr_t DisplayWindow::deliver(const WindowMessage& m) {
   }
   const bool hasText = !m.text.empty();
   if (hasText) setPendingKeyText(m.virtualKey, static_cast<uint8_t>(m.scanCode & 0x7F), m.text);
-  const intptr_t result = m_engine->sendMessage(m.message, m.wParam, m.lParam);
+  const intptr_t result = _engine->sendMessage(m.message, m.wParam, m.lParam);
   if (hasText) clearPendingKeyText();
   return result;
 }
 
 int32_t DisplayWindow::pump() {
   int32_t delivered = 0;
-  if (m_window) {
+  if (_window) {
     const SDL_Keymod mods = SDL_GetModState();
     setKeyToggled(VK_NUMLOCK, (mods & KMOD_NUM) != 0);
     setKeyToggled(VK_CAPITAL, (mods & KMOD_CAPS) != 0);
@@ -214,51 +214,51 @@ int32_t DisplayWindow::pump() {
           continue;
       }
       if (eventWindow != id && eventWindow != 0) continue;
-      for (WindowMessage& m : translateEvent(event, m_state)) messages.push_back(std::move(m));
+      for (WindowMessage& m : translateEvent(event, _state)) messages.push_back(std::move(m));
     }
-    for (WindowMessage& m : flushPending(m_state)) messages.push_back(std::move(m));
+    for (WindowMessage& m : flushPending(_state)) messages.push_back(std::move(m));
     for (const WindowMessage& m : messages) {
-      if (!m_engine->isOpen()) break;
+      if (!_engine->isOpen()) break;
       deliver(m);
       ++delivered;
     }
   }
-  if (m_engine && m_engine->isOpen()) delivered += m_engine->pumpMessages();
-  if (m_engine && !m_engine->isOpen()) close();
+  if (_engine && _engine->isOpen()) delivered += _engine->pumpMessages();
+  if (_engine && !_engine->isOpen()) close();
   return delivered;
 }
 
 void DisplayWindow::setTitle(const char* title) {
-  if (m_window) SDL_SetWindowTitle(m_window, title ? title : "");
+  if (_window) SDL_SetWindowTitle(_window, title ? title : "");
 }
 
 void DisplayWindow::setPosition(int32_t x, int32_t y) {
-  if (m_window) SDL_SetWindowPosition(m_window, x, y);
+  if (_window) SDL_SetWindowPosition(_window, x, y);
 }
 
 bool DisplayWindow::setFullScreen(bool fullScreen, int32_t width, int32_t height, int32_t refreshRate) {
-  if (!m_window) return false;
+  if (!_window) return false;
   if (fullScreen) {
     SDL_DisplayMode wanted{};
     wanted.w = width;
     wanted.h = height;
     wanted.refresh_rate = refreshRate;
     SDL_DisplayMode closest{};
-    const int display = std::max(0, SDL_GetWindowDisplayIndex(m_window));
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(_window));
     if (!SDL_GetClosestDisplayMode(display, &wanted, &closest)) return false;
     if (closest.w != width || closest.h != height) return false;
-    if (SDL_SetWindowDisplayMode(m_window, &closest) != 0) return false;
-    return SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN) == 0;
+    if (SDL_SetWindowDisplayMode(_window, &closest) != 0) return false;
+    return SDL_SetWindowFullscreen(_window, SDL_WINDOW_FULLSCREEN) == 0;
   }
-  if (SDL_SetWindowFullscreen(m_window, 0) != 0) return false;
-  if (width > 0 && height > 0) SDL_SetWindowSize(m_window, width, height);
+  if (SDL_SetWindowFullscreen(_window, 0) != 0) return false;
+  if (width > 0 && height > 0) SDL_SetWindowSize(_window, width, height);
   return true;
 }
 
 DisplayWindow* DisplayWindow::forHandle(void* handle) {
   std::lock_guard<std::mutex> guard(displayWindow::g_windowsLock);
   for (DisplayWindow* w : displayWindow::g_windows)
-    if (w->m_engine && w->m_engine->getNativeHandle() == handle) return w;
+    if (w->_engine && w->_engine->getNativeHandle() == handle) return w;
   return nullptr;
 }
 

@@ -38,7 +38,7 @@ class DisplayWindow {
   bool open();
   // Also ends the window's GL context: the devices made on it are to be gone first.
   void close();
-  bool isOpen() const { return m_window != nullptr; }
+  bool isOpen() const { return _window != nullptr; }
   // Delivers the display's pending events and the posted messages; how many messages.
   int32_t pump();
   // Delivers one translated message as pump does (tests and replays).
@@ -49,10 +49,10 @@ class DisplayWindow {
   Zez::igGLSurface* createGLSurface();
   Zez::igGLSurface* getGLSurface() const;
 
-  SDL_Window* getSdlWindow() const { return m_window; }
+  SDL_Window* getSdlWindow() const { return _window; }
   uint32_t getWindowId() const;
-  Zez::igWin32Window* getEngineWindow() const { return m_engine; }
-  const TranslatorState& getTranslatorState() const { return m_state; }
+  Zez::igWin32Window* getEngineWindow() const { return _engine; }
+  const TranslatorState& getTranslatorState() const { return _state; }
   void setTitle(const char* title);
   void setPosition(int32_t x, int32_t y);
   // Full screen at the given size, or back to a window.
@@ -64,12 +64,12 @@ class DisplayWindow {
   static DisplayWindow* main();
 
  private:
-  Zez::igWin32Window* m_engine;
+  Zez::igWin32Window* _engine;
   class GLSurface;
-  SDL_Window* m_window = nullptr;
-  std::unique_ptr<GLSurface> m_gl;
-  TranslatorState m_state;
-  bool m_videoStarted = false;
+  SDL_Window* _window = nullptr;
+  std::unique_ptr<GLSurface> _gl;
+  TranslatorState _state;
+  bool _videoStarted = false;
 };
 
 }  // namespace qplat

@@ -44,32 +44,32 @@ Window::~Window() { close(); }
 bool Window::open(const WindowPlacement& placement) {
   if (placement.width <= 0 || placement.height <= 0) return false;
   if (placement.fullScreen && !fullScreenAllowed()) return false;
-  m_placement = placement;
-  m_icon = window::g_windowClassRegistered ? window::g_windowClass.icon : std::nullopt;
-  m_open = true;
-  m_closePosted = false;
+  _placement = placement;
+  _icon = window::g_windowClassRegistered ? window::g_windowClass.icon : std::nullopt;
+  _open = true;
+  _closePosted = false;
   return true;
 }
 
 void Window::pumpEvents() {
-  if (!m_open) return;
-  if (m_closePosted || window::g_windowCloseSignal.load()) close();
+  if (!_open) return;
+  if (_closePosted || window::g_windowCloseSignal.load()) close();
 }
 
 void Window::close() {
-  m_open = false;
-  m_closePosted = false;
+  _open = false;
+  _closePosted = false;
 }
 
 void Window::setPosition(int32_t x, int32_t y) {
-  m_placement.x = x;
-  m_placement.y = y;
+  _placement.x = x;
+  _placement.y = y;
 }
 
 void Window::setVideoMode(bool fullScreen, int32_t width, int32_t height) {
-  m_placement.fullScreen = fullScreen && fullScreenAllowed();
-  if (width > 0) m_placement.width = width;
-  if (height > 0) m_placement.height = height;
+  _placement.fullScreen = fullScreen && fullScreenAllowed();
+  if (width > 0) _placement.width = width;
+  if (height > 0) _placement.height = height;
 }
 
 void Window::setFullScreenAllowed(bool allowed) { window::g_windowFullScreenAllowed.store(allowed); }

@@ -29,22 +29,22 @@ class Window {
   // Opens the window; false when it cannot be opened (a size that is not positive, or a
   // full-screen mode while full screen is refused by setFullScreenAllowed).
   bool open(const WindowPlacement& placement);
-  bool isOpen() const { return m_open; }
+  bool isOpen() const { return _open; }
   bool isVisible() const { return false; }
 
   // Handles pending close requests: a posted close or a caught signal closes the window.
   void pumpEvents();
   // Puts a close request on the window's queue; the next pumpEvents closes it.
-  void postClose() { m_closePosted = true; }
+  void postClose() { _closePosted = true; }
   void close();
 
-  void setTitle(const std::u16string& title) { m_title = title; }
-  const std::u16string& getTitle() const { return m_title; }
+  void setTitle(const std::u16string& title) { _title = title; }
+  const std::u16string& getTitle() const { return _title; }
   void setPosition(int32_t x, int32_t y);
   void setVideoMode(bool fullScreen, int32_t width, int32_t height);
-  const WindowPlacement& getPlacement() const { return m_placement; }
+  const WindowPlacement& getPlacement() const { return _placement; }
   // The icon of the window class the window was opened with; kept for when the window is shown.
-  const std::optional<ResourceImage>& getIcon() const { return m_icon; }
+  const std::optional<ResourceImage>& getIcon() const { return _icon; }
   // An opaque handle, stable for the window's life.
   void* getNativeHandle() { return this; }
 
@@ -53,11 +53,11 @@ class Window {
   static bool fullScreenAllowed();
 
  private:
-  WindowPlacement m_placement;
-  std::u16string m_title;
-  std::optional<ResourceImage> m_icon;
-  bool m_open = false;
-  bool m_closePosted = false;
+  WindowPlacement _placement;
+  std::u16string _title;
+  std::optional<ResourceImage> _icon;
+  bool _open = false;
+  bool _closePosted = false;
 };
 
 // The class windows are opened with: its name, class styles and icon.

@@ -25,26 +25,26 @@ class qenRenderKitTestReceiver : public qenMessageReceiver {
 
 class RenderKitMessages {
  public:
-  RenderKitMessages() : m_previous(qenGetMessenger()) {
-    m_messenger = qenMessenger::_instantiateRef();
-    qenRegisterMessenger(m_messenger.get());
-    m_receiver = qenRenderKitTestReceiver::_instantiateRef();
-    m_messenger->registerReceiver(m_receiver.get(), qenMsgWMResize::getClassMetaSafe());
-    m_messenger->registerReceiver(m_receiver.get(), qenMsgVCDeviceReset::getClassMetaSafe());
+  RenderKitMessages() : _previous(qenGetMessenger()) {
+    _messenger = qenMessenger::_instantiateRef();
+    qenRegisterMessenger(_messenger.get());
+    _receiver = qenRenderKitTestReceiver::_instantiateRef();
+    _messenger->registerReceiver(_receiver.get(), qenMsgWMResize::getClassMetaSafe());
+    _messenger->registerReceiver(_receiver.get(), qenMsgVCDeviceReset::getClassMetaSafe());
   }
   ~RenderKitMessages() {
-    m_messenger->unregisterReceiver(m_receiver.get());
-    qenRegisterMessenger(m_previous.get());
+    _messenger->unregisterReceiver(_receiver.get());
+    qenRegisterMessenger(_previous.get());
   }
   RenderKitMessages(const RenderKitMessages&) = delete;
   RenderKitMessages& operator=(const RenderKitMessages&) = delete;
 
-  std::vector<std::string>& messages() { return m_receiver->messages; }
+  std::vector<std::string>& messages() { return _receiver->messages; }
 
  private:
-  igSmartPointer<qenMessenger> m_previous;
-  igSmartPointer<qenMessenger> m_messenger;
-  igSmartPointer<qenRenderKitTestReceiver> m_receiver;
+  igSmartPointer<qenMessenger> _previous;
+  igSmartPointer<qenMessenger> _messenger;
+  igSmartPointer<qenRenderKitTestReceiver> _receiver;
 };
 
 }  // namespace Zez::Qen

@@ -22,26 +22,26 @@ class LowerCaseDir {
  public:
   LowerCaseDir() {
     static int s_counter = 0;
-    m_path = (std::filesystem::temp_directory_path() /
-              ("vexiltest-" + std::to_string(getpid()) + "-" + std::to_string(++s_counter)))
-                 .string();
-    std::filesystem::remove_all(m_path);
-    std::filesystem::create_directories(m_path);
+    _path = (std::filesystem::temp_directory_path() /
+             ("vexiltest-" + std::to_string(getpid()) + "-" + std::to_string(++s_counter)))
+                .string();
+    std::filesystem::remove_all(_path);
+    std::filesystem::create_directories(_path);
   }
   ~LowerCaseDir() {
     std::error_code ec;
-    std::filesystem::remove_all(m_path, ec);
+    std::filesystem::remove_all(_path, ec);
   }
   LowerCaseDir(const LowerCaseDir&) = delete;
   LowerCaseDir& operator=(const LowerCaseDir&) = delete;
-  const std::string& path() const { return m_path; }
-  std::string file(const std::string& name) const { return m_path + "/" + name; }
+  const std::string& path() const { return _path; }
+  std::string file(const std::string& name) const { return _path + "/" + name; }
   void write(const std::string& name, const std::string& text) const {
     std::ofstream(file(name), std::ios::binary) << text;
   }
 
  private:
-  std::string m_path;
+  std::string _path;
 };
 
 // Runs the program in a child process inside the folder; answers its pid. `prepare` runs in

@@ -68,15 +68,15 @@ const char* const kStopEarly = "LOGIN_MODE_NOWHERE";
 // Standard error of a child run, kept beside (not inside) the folder the program runs in.
 class StandardError {
  public:
-  explicit StandardError(const LowerCaseDir& dir) : m_path(dir.path() + ".stderr") {}
-  ~StandardError() { std::remove(m_path.c_str()); }
+  explicit StandardError(const LowerCaseDir& dir) : _path(dir.path() + ".stderr") {}
+  ~StandardError() { std::remove(_path.c_str()); }
   StandardError(const StandardError&) = delete;
   StandardError& operator=(const StandardError&) = delete;
-  const std::string& path() const { return m_path; }
-  std::string text() const { return readFile(m_path); }
+  const std::string& path() const { return _path; }
+  std::string text() const { return readFile(_path); }
 
  private:
-  std::string m_path;
+  std::string _path;
 };
 
 // Waits (bounded) for the frame loop to run, then asks the program to stop; its exit code.

@@ -42,20 +42,20 @@ class BoxRecorder : public ::testing::Test {
  protected:
   void SetUp() override {
     g_testBoxes.clear();
-    m_previous = qplat::getMessageBoxHook();
-    m_dialogs = qplat::dialogsEnabled();
+    _previous = qplat::getMessageBoxHook();
+    _dialogs = qplat::dialogsEnabled();
     qplat::setDialogsEnabled(true);
     qplat::setMessageBoxHook(recordBox);
   }
   void TearDown() override {
-    qplat::setMessageBoxHook(m_previous);
-    qplat::setDialogsEnabled(m_dialogs);
+    qplat::setMessageBoxHook(_previous);
+    qplat::setDialogsEnabled(_dialogs);
     qplat::Window::setFullScreenAllowed(false);
   }
 
  private:
-  qplat::MessageBoxHook m_previous = nullptr;
-  bool m_dialogs = true;
+  qplat::MessageBoxHook _previous = nullptr;
+  bool _dialogs = true;
 };
 
 }  // namespace

@@ -32,8 +32,8 @@ class GraphicsStartUp : public ::testing::Test {
  protected:
   void SetUp() override {
     g_graphicsBoxTypes.clear();
-    m_hook = qplat::getMessageBoxHook();
-    m_dialogs = qplat::dialogsEnabled();
+    _hook = qplat::getMessageBoxHook();
+    _dialogs = qplat::dialogsEnabled();
     qplat::setDialogsEnabled(true);
     qplat::setMessageBoxHook(graphicsBox);
     igSmartPointer<qenGraphicsPreferences> fresh = qenGraphicsPreferences::_instantiateRef();
@@ -41,18 +41,18 @@ class GraphicsStartUp : public ::testing::Test {
     prefs = qenGraphicsPreferences::getPrefsStatic();
     igSmartPointer<qenStringKeyManagerConfig> cfg = qenStringKeyManagerConfig::_instantiateRef();
     cfg->setLazyKv7Init(true);
-    m_strings = qenStringKeyManager::_instantiateRef();
-    m_strings->init(cfg.get());
+    _strings = qenStringKeyManager::_instantiateRef();
+    _strings->init(cfg.get());
     app = qenUberManager::_instantiateRef();
     app->_commandLine = qenClientCommandLine::_instantiateRef();
     app->_registry = createInsensitiveRegistry();
     context = qenVisualContext::_instantiateRef();
   }
   void TearDown() override {
-    m_strings->cleanup();
+    _strings->cleanup();
     qenGraphicsPreferences::setPrefsStatic(nullptr);
-    qplat::setMessageBoxHook(m_hook);
-    qplat::setDialogsEnabled(m_dialogs);
+    qplat::setMessageBoxHook(_hook);
+    qplat::setDialogsEnabled(_dialogs);
     qplat::Window::setFullScreenAllowed(false);
   }
 
@@ -62,9 +62,9 @@ class GraphicsStartUp : public ::testing::Test {
   igSmartPointer<qenUberManager> app;
 
  private:
-  qplat::MessageBoxHook m_hook = nullptr;
-  bool m_dialogs = true;
-  igSmartPointer<qenStringKeyManager> m_strings;
+  qplat::MessageBoxHook _hook = nullptr;
+  bool _dialogs = true;
+  igSmartPointer<qenStringKeyManager> _strings;
 };
 
 }  // namespace

@@ -113,25 +113,25 @@ namespace {
 class SampleStrings : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_folder = kv7_slot::Kv7::getDataFolder();
+    _folder = kv7_slot::Kv7::getDataFolder();
     kv7_slot::Kv7::setDataFolder((kSampleDataDir + "/data/strings").c_str());
-    m_language = Zez::Qen::qenStringKeyManager::getLanguage();
+    _language = Zez::Qen::qenStringKeyManager::getLanguage();
     Zez::Qen::qenStringKeyManager::useLanguage(Zez::Qen::qenEnums::QENLANG_US_ENGLISH);
-    m_manager = Zez::Qen::qenStringKeyManager::_instantiateRef();
-    m_manager->init(nullptr);
+    _manager = Zez::Qen::qenStringKeyManager::_instantiateRef();
+    _manager->init(nullptr);
   }
   void TearDown() override {
-    m_manager->cleanup();
-    Zez::Qen::qenStringKeyManager::useLanguage(m_language);
-    kv7_slot::Kv7::setDataFolder(m_folder.c_str());
+    _manager->cleanup();
+    Zez::Qen::qenStringKeyManager::useLanguage(_language);
+    kv7_slot::Kv7::setDataFolder(_folder.c_str());
   }
 
-  LogCapture m_log;
+  LogCapture _log;
 
  private:
-  std::string m_folder;
-  Zez::Qen::qenEnums::QENLANGUAGE m_language = Zez::Qen::qenEnums::QENLANG_UNKNOWN;
-  Zez::igSmartPointer<Zez::Qen::qenStringKeyManager> m_manager;
+  std::string _folder;
+  Zez::Qen::qenEnums::QENLANGUAGE _language = Zez::Qen::qenEnums::QENLANG_UNKNOWN;
+  Zez::igSmartPointer<Zez::Qen::qenStringKeyManager> _manager;
 };
 
 }  // namespace

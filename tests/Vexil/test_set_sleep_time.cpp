@@ -13,22 +13,22 @@ namespace {
 class SetSleepTime : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_previousManager = qenUIObjectManager::s_pInstance;
-    m_previousSleepTime = g_sleepTime;
+    _previousManager = qenUIObjectManager::s_pInstance;
+    _previousSleepTime = g_sleepTime;
     manager = qenUIObjectManager::_instantiateRef();
     qenUIObjectManager::s_pInstance = manager.get();
   }
   void TearDown() override {
-    qenUIObjectManager::s_pInstance = m_previousManager;
-    g_sleepTime = m_previousSleepTime;
+    qenUIObjectManager::s_pInstance = _previousManager;
+    g_sleepTime = _previousSleepTime;
   }
 
   LogCapture capture;
   igSmartPointer<qenUIObjectManager> manager;
 
  private:
-  qenUIObjectManager* m_previousManager = nullptr;
-  int32_t m_previousSleepTime = 0;
+  qenUIObjectManager* _previousManager = nullptr;
+  int32_t _previousSleepTime = 0;
 };
 
 }  // namespace

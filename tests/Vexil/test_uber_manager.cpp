@@ -66,11 +66,11 @@ class ApplicationObject : public ::testing::Test {
  protected:
   void SetUp() override {
     g_uberSteps.clear();
-    m_previousMessenger = qenGetMessenger();
+    _previousMessenger = qenGetMessenger();
     setUberTrace(recordStep);
     qenVexilTestExtraA::getClassTypeSafe();
     qenVexilTestExtraB::getClassTypeSafe();
-    m_context = qenVisualContext::_instantiateRef();
+    _context = qenVisualContext::_instantiateRef();
     registry = createInsensitiveRegistry();
     commandLine = qenClientCommandLine::_instantiateRef();
     app = qenUberManager::_instantiateRef();
@@ -81,9 +81,9 @@ class ApplicationObject : public ::testing::Test {
     app->releaseGlobals();
     app->finalCleanup();
     app = nullptr;
-    m_context = nullptr;
+    _context = nullptr;
     setUberTrace(nullptr);
-    qenRegisterMessenger(m_previousMessenger);
+    qenRegisterMessenger(_previousMessenger);
     g_uberSteps.clear();
   }
   void startAll() {
@@ -104,8 +104,8 @@ class ApplicationObject : public ::testing::Test {
   igSmartPointer<qenUberManager> app;
 
  private:
-  qenMessenger* m_previousMessenger = nullptr;
-  igSmartPointer<qenVisualContext> m_context;
+  qenMessenger* _previousMessenger = nullptr;
+  igSmartPointer<qenVisualContext> _context;
 };
 
 const std::string CI = "qenClientInfoManager", DN = "qenDayNightManager", SH = "qenCombatantManager",

@@ -23,25 +23,25 @@ class qenPersona : public qenNamedStatic {
   static igStringRef getStringKeyHelper(const char* personaName, StringKeyType type);
 
   // The values text parameters read; they become the persona's fields with its own data.
-  qenEnums::Nation getCitizenship() const { return m_citizenship; }
-  void setCitizenship(qenEnums::Nation nation) { m_citizenship = nation; }
-  qenEnums::GENDER getGender() const { return m_gender; }
-  void setGender(qenEnums::GENDER gender) { m_gender = gender; }
-  qenEnums::CHARACTER_TYPE getCharacterType() const { return m_characterType; }
-  void setCharacterType(qenEnums::CHARACTER_TYPE type) { m_characterType = type; }
-  qenEnums::HONOR getHonor() const { return m_honor; }
-  void setHonor(qenEnums::HONOR honor) { m_honor = honor; }
-  int32_t getAge() const { return m_age; }
-  void setAge(int32_t age) { m_age = age; }
+  qenEnums::Nation getCitizenship() const { return _citizenship; }
+  void setCitizenship(qenEnums::Nation nation) { _citizenship = nation; }
+  qenEnums::GENDER getGender() const { return _gender; }
+  void setGender(qenEnums::GENDER gender) { _gender = gender; }
+  qenEnums::CHARACTER_TYPE getCharacterType() const { return _characterType; }
+  void setCharacterType(qenEnums::CHARACTER_TYPE type) { _characterType = type; }
+  qenEnums::HONOR getHonor() const { return _honor; }
+  void setHonor(qenEnums::HONOR honor) { _honor = honor; }
+  int32_t getAge() const { return _age; }
+  void setAge(int32_t age) { _age = age; }
   // Adds the persona's own text arguments; none until personas carry their texts.
   virtual void fillStringArgList(qenStringKeyDesc*) {}
 
  private:
-  qenEnums::Nation m_citizenship = qenEnums::UNKNOWN_NATION;
-  qenEnums::GENDER m_gender = qenEnums::GENDER_UNKNOWN;
-  qenEnums::CHARACTER_TYPE m_characterType = qenEnums::CT_HUMAN;
-  qenEnums::HONOR m_honor = qenEnums::HONOR_NORMAL;
-  int32_t m_age = 30;
+  qenEnums::Nation _citizenship = qenEnums::UNKNOWN_NATION;
+  qenEnums::GENDER _gender = qenEnums::GENDER_UNKNOWN;
+  qenEnums::CHARACTER_TYPE _characterType = qenEnums::CT_HUMAN;
+  qenEnums::HONOR _honor = qenEnums::HONOR_NORMAL;
+  int32_t _age = 30;
 };
 
 }  // namespace Zez::Qen

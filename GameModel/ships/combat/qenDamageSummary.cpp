@@ -678,7 +678,7 @@ IG_NO_FIELDS(qenAvatarDamageSummary)
 void qenAvatarDamageSummary::fillFieldList(qenSharedMeta* classData) { qenDamageSummary::fillFieldList(classData); }
 
 void qenAvatarDamageSummary::initialize(qenDynamicAvatarCombatConstants* constants) {
-  m_avatarConstants = constants;
+  _avatarConstants = constants;
   updateIntegrityCount(1);
   NETBASE_LOG(LogSevInfo, Log::Damage, "Initializing avatar damage summary with %d integrity locations.", 1);
   repairAll();
@@ -707,7 +707,7 @@ void qenAvatarDamageSummary::getDamageAreaInfo(int index, qenEnums::DamageArea* 
 }
 
 float qenAvatarDamageSummary::getTypeReceiveDamageMult(qenEnums::DAMAGE_TYPE) const {
-  return m_avatarConstants != nullptr ? m_avatarConstants->getReceiveDamageMult() : 1.0f;
+  return _avatarConstants != nullptr ? _avatarConstants->getReceiveDamageMult() : 1.0f;
 }
 
 float qenAvatarDamageSummary::getMaxIntegrity(qenEnums::DamageArea area, int) const {
@@ -716,7 +716,7 @@ float qenAvatarDamageSummary::getMaxIntegrity(qenEnums::DamageArea area, int) co
                 damageSummary::areaName(area));
     return 0.0f;
   }
-  return m_avatarConstants != nullptr ? m_avatarConstants->getMaxAvatarLife() : 0.0f;
+  return _avatarConstants != nullptr ? _avatarConstants->getMaxAvatarLife() : 0.0f;
 }
 
 }  // namespace Zez::Qen

@@ -163,8 +163,8 @@ class qenAvatarDamageSummary : public qenDamageSummary {
 
  public:
   // Not held: the avatar owns its constants and outlives its summary's use of them.
-  void setAvatarConstants(qenDynamicAvatarCombatConstants* constants) { m_avatarConstants = constants; }
-  qenDynamicAvatarCombatConstants* getAvatarConstants() const { return m_avatarConstants; }
+  void setAvatarConstants(qenDynamicAvatarCombatConstants* constants) { _avatarConstants = constants; }
+  qenDynamicAvatarCombatConstants* getAvatarConstants() const { return _avatarConstants; }
 
   // One location, at full life.
   void initialize(qenDynamicAvatarCombatConstants* constants);
@@ -177,7 +177,7 @@ class qenAvatarDamageSummary : public qenDamageSummary {
   float getMaxIntegrity(qenEnums::DamageArea area, int battery) const override;
 
  private:
-  qenDynamicAvatarCombatConstants* m_avatarConstants = nullptr;
+  qenDynamicAvatarCombatConstants* _avatarConstants = nullptr;
 };
 
 }  // namespace Zez::Qen

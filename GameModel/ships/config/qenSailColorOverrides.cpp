@@ -9,22 +9,22 @@ namespace Zez::Qen {
 IG_IMPLEMENT_CLASS(qenSailColorOverrides, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenSailColorOverrides)
 
-void qenSailColorOverrides::addSailColor(const std::string& name, igVec3f colour) { m_colors[name] = colour; }
+void qenSailColorOverrides::addSailColor(const std::string& name, igVec3f colour) { _colors[name] = colour; }
 
 void qenSailColorOverrides::addSailColor(const std::string& name, unsigned int packed) {
   igVec3f colour;
   colour.unpackColor(kShipColorFormat, packed);
-  m_colors[name] = colour;
+  _colors[name] = colour;
 }
 
 const igVec3f* qenSailColorOverrides::getSailColor(const std::string& name) const {
-  const auto found = m_colors.find(name);
-  return found == m_colors.end() ? nullptr : &found->second;
+  const auto found = _colors.find(name);
+  return found == _colors.end() ? nullptr : &found->second;
 }
 
 void qenSailColorOverrides::pack(CPackedData* data) const {
-  data->PutInt32(static_cast<int32_t>(m_colors.size()));
-  for (const auto& [name, colour] : m_colors) {
+  data->PutInt32(static_cast<int32_t>(_colors.size()));
+  for (const auto& [name, colour] : _colors) {
     data->PutString(name);
     data->PutInt32(static_cast<int32_t>(colour.packColor(kShipColorFormat, 1.0F)));
   }

@@ -20,7 +20,7 @@ class qenSailColorOverrides : public igObject {
   void addSailColor(const std::string& name, unsigned int packed);
   // Null when the table has no entry of that name.
   const igVec3f* getSailColor(const std::string& name) const;
-  int getCount() const { return static_cast<int>(m_colors.size()); }
+  int getCount() const { return static_cast<int>(_colors.size()); }
   // The count, then each name and packed colour in name order.
   void pack(CPackedData* data) const;
   // Sets each named colour, keeping entries the packet does not name.
@@ -28,7 +28,7 @@ class qenSailColorOverrides : public igObject {
 
  private:
   // Ordered by the names' bytes, letter case counting.
-  std::map<std::string, igVec3f> m_colors;
+  std::map<std::string, igVec3f> _colors;
 };
 
 }  // namespace Zez::Qen

@@ -19,17 +19,17 @@ IG_NO_FIELDS(qenModifierParams)
 
 void qenModifierParams::setObject(int32_t source, igObject* object) {
   if (source < 0 || source >= kSourceCount) return;
-  m_object[source] = object;
-  m_sharedObject[source] = qenSharedObject::dynamicCast(object);
+  _object[source] = object;
+  _sharedObject[source] = qenSharedObject::dynamicCast(object);
 }
 
 igObject* qenModifierParams::getObject(int32_t source) const {
-  return source >= 0 && source < kSourceCount ? m_object[source].get() : nullptr;
+  return source >= 0 && source < kSourceCount ? _object[source].get() : nullptr;
 }
 
 void qenModifierParams::dirtyObject(int32_t source) const {
   if (source < 0 || source >= kSourceCount) return;
-  if (qenSharedObject* object = m_sharedObject[source].get()) object->markDirty();
+  if (qenSharedObject* object = _sharedObject[source].get()) object->markDirty();
 }
 
 void qenModifierParams::buildModifierParams(qenRuleParameters* ruleParameters, qenModifierParams* params) {

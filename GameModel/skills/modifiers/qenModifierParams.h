@@ -36,8 +36,8 @@ class qenModifierParams : public igObject {
 
  private:
   // The engine has no arrays of references: plain members outside the registered fields.
-  igSmartPointer<igObject> m_object[kSourceCount];
-  igSmartPointer<qenSharedObject> m_sharedObject[kSourceCount];
+  igSmartPointer<igObject> _object[kSourceCount];
+  igSmartPointer<qenSharedObject> _sharedObject[kSourceCount];
 };
 
 }  // namespace Zez::Qen

@@ -12,42 +12,42 @@ IG_NO_FIELDS(igBitMask)
 
 void igBitMask::setBitCount(int32_t count) {
   if (count < 0) count = 0;
-  m_bitCount = count;
-  m_words.resize((static_cast<uint32_t>(count) + 31u) / 32u, 0u);
+  _bitCount = count;
+  _words.resize((static_cast<uint32_t>(count) + 31u) / 32u, 0u);
 }
 
 void igBitMask::setWords(const uint32_t* words, int32_t count) {
   if (count < 0) count = 0;
-  m_words.assign(static_cast<size_t>(count), 0u);
+  _words.assign(static_cast<size_t>(count), 0u);
   if (words != nullptr)
-    for (int32_t i = 0; i < count; ++i) m_words[static_cast<size_t>(i)] = words[i];
+    for (int32_t i = 0; i < count; ++i) _words[static_cast<size_t>(i)] = words[i];
 }
 
 bool igBitMask::getBit(int32_t bit) const {
   if (bit < 0 || bit / 32 >= getWordCount()) return false;
-  return (m_words[static_cast<size_t>(bit / 32)] >> (bit % 32)) & 1u;
+  return (_words[static_cast<size_t>(bit / 32)] >> (bit % 32)) & 1u;
 }
 
 void igBitMask::setBit(int32_t bit, bool value) {
   if (bit < 0 || bit / 32 >= getWordCount()) return;
-  uint32_t& word = m_words[static_cast<size_t>(bit / 32)];
+  uint32_t& word = _words[static_cast<size_t>(bit / 32)];
   const uint32_t mask = 1u << (bit % 32);
   word = value ? (word | mask) : (word & ~mask);
 }
 
 void igBitMask::clearAll() {
-  for (uint32_t& word : m_words) word = 0u;
+  for (uint32_t& word : _words) word = 0u;
 }
 
 bool igBitMask::anySet() const {
-  for (int32_t bit = 0; bit < m_bitCount; ++bit)
+  for (int32_t bit = 0; bit < _bitCount; ++bit)
     if (getBit(bit)) return true;
   return false;
 }
 
 int32_t igBitMask::countSetBits() const {
   int32_t total = 0;
-  for (uint32_t word : m_words) total += std::popcount(word);
+  for (uint32_t word : _words) total += std::popcount(word);
   return total;
 }
 

@@ -14,13 +14,13 @@ class igBitMask : public igObject {
   IG_DECLARE_CLASS(igBitMask, igObject)
 
  public:
-  int32_t getBitCount() const { return m_bitCount; }
+  int32_t getBitCount() const { return _bitCount; }
   // Sizes the words to hold `count` bits; bits that stay in range keep their values, new bits are
   // clear. A negative count is taken as 0.
   void setBitCount(int32_t count);
-  int32_t getWordCount() const { return static_cast<int32_t>(m_words.size()); }
+  int32_t getWordCount() const { return static_cast<int32_t>(_words.size()); }
   // The raw words, first word first (null when there are none).
-  const uint32_t* getWords() const { return m_words.empty() ? nullptr : m_words.data(); }
+  const uint32_t* getWords() const { return _words.empty() ? nullptr : _words.data(); }
   // Replaces the words with `count` words read from `words` (zero words when null); the bit count
   // stays.
   void setWords(const uint32_t* words, int32_t count);
@@ -37,8 +37,8 @@ class igBitMask : public igObject {
   int32_t countSetBits() const;
 
  private:
-  std::vector<uint32_t> m_words;
-  int32_t m_bitCount = 0;
+  std::vector<uint32_t> _words;
+  int32_t _bitCount = 0;
 };
 
 }  // namespace Core

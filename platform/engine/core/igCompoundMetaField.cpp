@@ -12,7 +12,7 @@ inline namespace Core {
 IG_IMPLEMENT_CLASS(igCompoundMetaField, igCore, IG_CONCRETE)
 IG_NO_FIELDS(igCompoundMetaField)
 
-namespace igCompoundMetaFieldText {
+namespace compoundMetaField {
 
 // Bytes of one member of `kind`; 0 for kinds a record cannot hold.
 uint16_t memberSize(igFieldKind kind) {
@@ -135,10 +135,10 @@ bool parseMember(igFieldKind kind, std::string_view& rest, unsigned char* at) {
   }
 }
 
-}  // namespace igCompoundMetaFieldText
+}  // namespace compoundMetaField
 
 bool igCompoundMetaField::addMember(const char* name, igFieldKind kind, uint16_t offset) {
-  const uint16_t size = igCompoundMetaFieldText::memberSize(kind);
+  const uint16_t size = compoundMetaField::memberSize(kind);
   if (name == nullptr || size == 0 || offset + size > _recordSize) {
     igCoreWarning("compound member %s does not fit its record of %u bytes", name ? name : "(null)",
                   static_cast<unsigned>(_recordSize));
@@ -164,7 +164,7 @@ std::string igCompoundMetaField::recordToText(const void* record) const {
   const auto* bytes = static_cast<const unsigned char*>(record);
   for (const Member& m : _members) {
     if (!out.empty()) out += ' ';
-    out += igCompoundMetaFieldText::formatMember(m.kind, bytes + m.offset);
+    out += compoundMetaField::formatMember(m.kind, bytes + m.offset);
   }
   return out;
 }
@@ -176,7 +176,7 @@ bool igCompoundMetaField::recordFromText(void* record, std::string_view text) co
   std::memcpy(scratch.data(), record, _recordSize);
   std::string_view rest = text;
   for (const Member& m : _members)
-    if (!igCompoundMetaFieldText::parseMember(m.kind, rest, scratch.data() + m.offset)) return false;
+    if (!compoundMetaField::parseMember(m.kind, rest, scratch.data() + m.offset)) return false;
   std::string_view extra;
   if (igFieldText::nextToken(rest, extra)) return false;
   std::memcpy(record, scratch.data(), _recordSize);

@@ -15,81 +15,81 @@ inline namespace Core {
 IG_IMPLEMENT_CLASS(igVisualContext, igCore, IG_ABSTRACT | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(igVisualContext)
 
-igVisualContext::igVisualContext() : m_profile(igDeviceProfile::current()) {
-  for (auto& m : m_matrices) m.makeIdentity();
+igVisualContext::igVisualContext() : _profile(igDeviceProfile::current()) {
+  for (auto& m : _matrices) m.makeIdentity();
   // A fresh device: depth test and writes on, everything else off.
-  m_states[IG_STATE_DEPTH_TEST] = 1;
-  m_states[IG_STATE_DEPTH_WRITE] = 1;
-  m_states[IG_STATE_DEPTH_FUNCTION] = 3;
-  m_states[IG_STATE_ALPHA_FUNCTION] = 7;
-  m_states[IG_STATE_STENCIL_FUNCTION] = 7;
-  m_states[IG_STATE_STENCIL_MASK] = -1;
-  m_states[IG_STATE_STENCIL_WRITE_MASK] = -1;
-  m_states[IG_STATE_SHADE_MODEL] = 1;
-  m_states[IG_STATE_BLEND_SOURCE] = 1;
-  m_states[IG_STATE_CULL_MODE] = 1;
+  _states[IG_STATE_DEPTH_TEST] = 1;
+  _states[IG_STATE_DEPTH_WRITE] = 1;
+  _states[IG_STATE_DEPTH_FUNCTION] = 3;
+  _states[IG_STATE_ALPHA_FUNCTION] = 7;
+  _states[IG_STATE_STENCIL_FUNCTION] = 7;
+  _states[IG_STATE_STENCIL_MASK] = -1;
+  _states[IG_STATE_STENCIL_WRITE_MASK] = -1;
+  _states[IG_STATE_SHADE_MODEL] = 1;
+  _states[IG_STATE_BLEND_SOURCE] = 1;
+  _states[IG_STATE_CULL_MODE] = 1;
 }
 
 igVisualContext::~igVisualContext() {
   // The device goes first: its objects belong to the textures' handles forgotten below.
-  m_backend.reset();
-  for (const LoadedTexture& t : m_loaded) {
+  _backend.reset();
+  for (const LoadedTexture& t : _loaded) {
     t.texture->setTextureHandle(igTextureAttr::kNoHandle);
     t.texture->setVisualContext(nullptr);
   }
 }
 
-void igVisualContext::setColor(uint32_t argb) { m_color = argb; }
+void igVisualContext::setColor(uint32_t argb) { _color = argb; }
 
 void igVisualContext::setState(igRenderState state, int32_t value) {
-  if (state >= 0 && state < IG_STATE_COUNT) m_states[state] = value;
+  if (state >= 0 && state < IG_STATE_COUNT) _states[state] = value;
 }
 
 int32_t igVisualContext::getState(igRenderState state) const {
-  return state >= 0 && state < IG_STATE_COUNT ? m_states[state] : 0;
+  return state >= 0 && state < IG_STATE_COUNT ? _states[state] : 0;
 }
 
 void igVisualContext::setMatrix(igMatrixKind kind, const igMatrix44f& matrix) {
-  if (kind >= 0 && kind < IG_MATRIX_COUNT) m_matrices[kind] = matrix;
+  if (kind >= 0 && kind < IG_MATRIX_COUNT) _matrices[kind] = matrix;
 }
 
 const igMatrix44f& igVisualContext::getMatrix(igMatrixKind kind) const {
-  return m_matrices[kind >= 0 && kind < IG_MATRIX_COUNT ? kind : 0];
+  return _matrices[kind >= 0 && kind < IG_MATRIX_COUNT ? kind : 0];
 }
 
 void igVisualContext::setViewport(int32_t x, int32_t y, int32_t width, int32_t height, float nearDepth,
                                   float farDepth) {
-  m_viewport = {x, y, width, height, nearDepth, farDepth};
+  _viewport = {x, y, width, height, nearDepth, farDepth};
 }
 
 void igVisualContext::getViewport(int32_t& x, int32_t& y, int32_t& width, int32_t& height) const {
-  x = m_viewport.x;
-  y = m_viewport.y;
-  width = m_viewport.width;
-  height = m_viewport.height;
+  x = _viewport.x;
+  y = _viewport.y;
+  width = _viewport.width;
+  height = _viewport.height;
 }
 
 bool igVisualContext::clear(uint32_t mask) {
-  m_clears.push_back({mask, m_clearColor, m_clearDepth, m_clearStencil});
-  if (m_backend) m_backend->clear(*this, mask, m_clearColor, m_clearDepth, m_clearStencil);
+  _clears.push_back({mask, _clearColor, _clearDepth, _clearStencil});
+  if (_backend) _backend->clear(*this, mask, _clearColor, _clearDepth, _clearStencil);
   return true;
 }
 
 void igVisualContext::setFloatConstant(int32_t unit, const igVec4f& value) {
   if (unit < 0 || unit >= kFloatConstantUnits) return;
-  m_floatConstants[static_cast<size_t>(unit)] = value;
-  m_floatConstantsChanged = true;
+  _floatConstants[static_cast<size_t>(unit)] = value;
+  _floatConstantsChanged = true;
 }
 
 igVec4f igVisualContext::getFloatConstant(int32_t unit) const {
-  return unit >= 0 && unit < kFloatConstantUnits ? m_floatConstants[static_cast<size_t>(unit)] : igVec4f{};
+  return unit >= 0 && unit < kFloatConstantUnits ? _floatConstants[static_cast<size_t>(unit)] : igVec4f{};
 }
 
 bool igVisualContext::loadTexture(igTextureAttr* texture) {
   if (!texture) return false;
   if (texture->getTextureHandle() != igTextureAttr::kNoHandle && texture->getVisualContext() == this) return true;
-  const int32_t handle = m_nextHandle++;
-  m_loaded.push_back({handle, texture, texture->getDataSize()});
+  const int32_t handle = _nextHandle++;
+  _loaded.push_back({handle, texture, texture->getDataSize()});
   texture->setTextureHandle(handle);
   texture->setVisualContext(this);
   return true;
@@ -97,44 +97,44 @@ bool igVisualContext::loadTexture(igTextureAttr* texture) {
 
 void igVisualContext::unloadTexture(int32_t handle) {
   auto it =
-      std::find_if(m_loaded.begin(), m_loaded.end(), [handle](const LoadedTexture& t) { return t.handle == handle; });
-  if (it == m_loaded.end()) return;
-  if (m_backend) m_backend->forgetTexture(handle);
+      std::find_if(_loaded.begin(), _loaded.end(), [handle](const LoadedTexture& t) { return t.handle == handle; });
+  if (it == _loaded.end()) return;
+  if (_backend) _backend->forgetTexture(handle);
   it->texture->setTextureHandle(igTextureAttr::kNoHandle);
-  for (auto& bound : m_bound)
+  for (auto& bound : _bound)
     if (bound == it->texture) bound = nullptr;
-  m_loaded.erase(it);
+  _loaded.erase(it);
 }
 
 void igVisualContext::forgetTexture(igTextureAttr* texture) {
-  if (m_backend)
-    for (const LoadedTexture& t : m_loaded)
-      if (t.texture == texture) m_backend->forgetTexture(t.handle);
-  for (auto& bound : m_bound)
+  if (_backend)
+    for (const LoadedTexture& t : _loaded)
+      if (t.texture == texture) _backend->forgetTexture(t.handle);
+  for (auto& bound : _bound)
     if (bound == texture) bound = nullptr;
-  std::erase_if(m_loaded, [texture](const LoadedTexture& t) { return t.texture == texture; });
+  std::erase_if(_loaded, [texture](const LoadedTexture& t) { return t.texture == texture; });
 }
 
 void igVisualContext::bindTexture(int32_t unit, igTextureAttr* texture) {
   if (unit < 0 || unit >= kTextureUnits) return;
   if (texture) loadTexture(texture);
-  m_bound[static_cast<size_t>(unit)] = texture;
+  _bound[static_cast<size_t>(unit)] = texture;
 }
 
 igTextureAttr* igVisualContext::getCurrentTexture(int32_t unit) const {
-  return unit >= 0 && unit < kTextureUnits ? m_bound[static_cast<size_t>(unit)] : nullptr;
+  return unit >= 0 && unit < kTextureUnits ? _bound[static_cast<size_t>(unit)] : nullptr;
 }
 
 bool igVisualContext::beginDraw() {
-  if (m_backend && !m_backend->beginFrame(*this)) return false;
-  m_drawing = true;
+  if (_backend && !_backend->beginFrame(*this)) return false;
+  _drawing = true;
   resetStatistics();
   return true;
 }
 
 void igVisualContext::endDraw() {
-  if (m_backend && m_drawing) m_backend->endFrame(*this);
-  m_drawing = false;
+  if (_backend && _drawing) _backend->endFrame(*this);
+  _drawing = false;
 }
 
 bool igVisualContext::drawGeometry(const igGeometryAttr* geometry) {
@@ -143,18 +143,18 @@ bool igVisualContext::drawGeometry(const igGeometryAttr* geometry) {
   r.geometry = geometry;
   r.primitiveType = geometry->getPrimitiveType();
   r.primitiveCount = geometry->getPrimitiveCount();
-  r.color = m_color;
-  r.modelView = m_matrices[IG_MATRIX_MODEL_VIEW];
-  r.projection = m_matrices[IG_MATRIX_PROJECTION];
-  r.viewport = m_viewport;
-  r.texture = m_bound[0];
-  r.states = m_states;
-  m_draws.push_back(r);
-  m_polygons += static_cast<uint64_t>(std::max(0, r.primitiveCount));
-  m_drawCalls += 1;
+  r.color = _color;
+  r.modelView = _matrices[IG_MATRIX_MODEL_VIEW];
+  r.projection = _matrices[IG_MATRIX_PROJECTION];
+  r.viewport = _viewport;
+  r.texture = _bound[0];
+  r.states = _states;
+  _draws.push_back(r);
+  _polygons += static_cast<uint64_t>(std::max(0, r.primitiveCount));
+  _drawCalls += 1;
   if (const igIndexArray* ia = geometry->getIndexArray())
-    m_indexBytes += uint64_t(ia->getIndexCount()) * ia->getIndexSize();
-  if (m_backend) m_backend->draw(*this, *geometry);
+    _indexBytes += uint64_t(ia->getIndexCount()) * ia->getIndexSize();
+  if (_backend) _backend->draw(*this, *geometry);
   return true;
 }
 
@@ -164,15 +164,15 @@ void igVisualContext::draw(igDisplayListAttr* list) {
 
 float igVisualContext::getStatisticValue(int32_t statistic) const {
   uint64_t textureBytes = 0;
-  for (const auto& t : m_loaded) textureBytes += t.bytes;
-  const uint64_t total = m_profile.videoMemoryBytes;
+  for (const auto& t : _loaded) textureBytes += t.bytes;
+  const uint64_t total = _profile.videoMemoryBytes;
   switch (statistic) {
     case IG_STAT_POLYGONS:
-      return static_cast<float>(m_polygons);
+      return static_cast<float>(_polygons);
     case IG_STAT_DRAW_CALLS:
-      return static_cast<float>(m_drawCalls);
+      return static_cast<float>(_drawCalls);
     case IG_STAT_INDEX_MEMORY:
-      return static_cast<float>(m_indexBytes);
+      return static_cast<float>(_indexBytes);
     case IG_STAT_VIDEO_MEMORY:
       return static_cast<float>(total);
     case IG_STAT_VIDEO_MEMORY_USED:
@@ -185,14 +185,14 @@ float igVisualContext::getStatisticValue(int32_t statistic) const {
 }
 
 void igVisualContext::resetStatistics() {
-  m_polygons = 0;
-  m_drawCalls = 0;
-  m_indexBytes = 0;
+  _polygons = 0;
+  _drawCalls = 0;
+  _indexBytes = 0;
 }
 
 void igVisualContext::clearRecords() {
-  m_draws.clear();
-  m_clears.clear();
+  _draws.clear();
+  _clears.clear();
 }
 
 namespace igVisualContextBackend {
@@ -200,8 +200,8 @@ igVisualBackendFactory g_factory = nullptr;
 }  // namespace igVisualContextBackend
 
 void igVisualContext::setBackend(std::unique_ptr<igVisualBackend> backend) {
-  m_backend = std::move(backend);
-  if (m_backend) m_backend->describe(m_profile);
+  _backend = std::move(backend);
+  if (_backend) _backend->describe(_profile);
 }
 
 void igVisualContext::setBackendFactory(igVisualBackendFactory factory) { igVisualContextBackend::g_factory = factory; }
@@ -209,7 +209,7 @@ void igVisualContext::setBackendFactory(igVisualBackendFactory factory) { igVisu
 igVisualBackendFactory igVisualContext::getBackendFactory() { return igVisualContextBackend::g_factory; }
 
 bool igVisualContext::attachDefaultBackend() {
-  if (m_backend) return true;
+  if (_backend) return true;
   if (!igVisualContextBackend::g_factory) return false;
   std::unique_ptr<igVisualBackend> made = igVisualContextBackend::g_factory(*this);
   if (!made) {
@@ -220,47 +220,47 @@ bool igVisualContext::attachDefaultBackend() {
   return true;
 }
 
-void igVisualContext::setRenderDestination(igRenderDestinationAttr* destination) { m_destination = destination; }
+void igVisualContext::setRenderDestination(igRenderDestinationAttr* destination) { _destination = destination; }
 
 igRenderDestinationAttr* igVisualContext::getRenderDestination() const {
-  return static_cast<igRenderDestinationAttr*>(m_destination.get());
+  return static_cast<igRenderDestinationAttr*>(_destination.get());
 }
 
 void igVisualContext::setShaderFactory(qenShaderFactory* factory, int32_t pass) {
-  m_shaderFactory = factory;
-  m_shaderPass = pass;
+  _shaderFactory = factory;
+  _shaderPass = pass;
 }
 
 qenShaderFactory* igVisualContext::getShaderFactory() const {
-  return static_cast<qenShaderFactory*>(m_shaderFactory.get());
+  return static_cast<qenShaderFactory*>(_shaderFactory.get());
 }
 
 IG_IMPLEMENT_CLASS(igDxVisualContext, igCore, IG_ABSTRACT | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(igDxVisualContext)
 
 uint32_t igDxVisualContext::testCooperativeLevel() const {
-  return m_simulatedLoss || m_profile.startLost ? kDeviceLost : kOk;
+  return _simulatedLoss || _profile.startLost ? kDeviceLost : kOk;
 }
 
 void igDxVisualContext::setRenderDestinationFormat(const igRenderDestinationFormat& format) {
-  m_format = format;
-  m_present.backBufferWidth = format.width;
-  m_present.backBufferHeight = format.height;
+  _format = format;
+  _present.backBufferWidth = format.width;
+  _present.backBufferHeight = format.height;
 }
 
 void igDxVisualContext::reset() {}
 
 bool igDxVisualContext::resetDevice() {
-  if (!m_hasDevice || testCooperativeLevel() != kOk) return false;
-  ++m_resetCount;
-  m_deviceLost = false;
-  setState(IG_STATE_MULTISAMPLE_ANTIALIAS, m_present.multiSampleType != 0 ? 1 : 0);
+  if (!_hasDevice || testCooperativeLevel() != kOk) return false;
+  ++_resetCount;
+  _deviceLost = false;
+  setState(IG_STATE_MULTISAMPLE_ANTIALIAS, _present.multiSampleType != 0 ? 1 : 0);
   return true;
 }
 
 bool igDxVisualContext::setRenderDestinationSize(igRenderDestinationAttr* destination, int32_t width, int32_t height) {
-  if (m_failingResizes > 0) {
-    --m_failingResizes;
+  if (_failingResizes > 0) {
+    --_failingResizes;
     return false;
   }
   if (width <= 0 || height <= 0) return false;
@@ -272,21 +272,21 @@ bool igDxVisualContext::setRenderDestinationSize(igRenderDestinationAttr* destin
     destination->setHeight(height);
   }
   if (!destination || destination->getDestinationKind() == igRenderDestinationAttr::kWindow) {
-    m_present.backBufferWidth = width;
-    m_present.backBufferHeight = height;
+    _present.backBufferWidth = width;
+    _present.backBufferHeight = height;
   }
   return true;
 }
 
 bool igDxVisualContext::copyRenderDestinationToTexture(igRenderDestinationAttr* destination, igTextureAttr* texture) {
-  if (!m_hasDevice || texture == nullptr) return false;
+  if (!_hasDevice || texture == nullptr) return false;
   if (igVisualBackend* backend = getBackend()) return backend->copyToTexture(*this, destination, texture);
   return true;
 }
 
 bool igDxVisualContext::copyRenderDestinationToMemory(igRenderDestinationAttr* destination, igImage* image, int32_t x,
                                                       int32_t y, int32_t width, int32_t height) {
-  if (!m_hasDevice || !image || x < 0 || y < 0 || width <= 0 || height <= 0) return false;
+  if (!_hasDevice || !image || x < 0 || y < 0 || width <= 0 || height <= 0) return false;
   if (igVisualBackend* backend = getBackend())
     return backend->readPixels(*this, destination, image, x, y, width, height);
   if (image->getFormat() != IG_IMAGE_FORMAT_RGB_888) image->setFormat(IG_IMAGE_FORMAT_RGBA_8888);
@@ -299,7 +299,7 @@ bool igDxVisualContext::copyRenderDestinationToMemory(igRenderDestinationAttr* d
   return true;
 }
 
-int32_t igDxVisualContext::getLastError() { return m_lastError; }
+int32_t igDxVisualContext::getLastError() { return _lastError; }
 
 bool igDxVisualContext::copyRenderDestinationDepthToTexture(igRenderDestinationAttr* destination,
                                                             igTextureAttr* texture) {
@@ -315,19 +315,19 @@ bool igDxVisualContext::copyRenderDestinationDepthToMemory(igRenderDestinationAt
 }
 
 bool igDxVisualContext::beginScene() {
-  if (!m_hasDevice || m_inScene) return false;
-  m_inScene = true;
+  if (!_hasDevice || _inScene) return false;
+  _inScene = true;
   return true;
 }
 
 bool igDxVisualContext::endScene() {
-  if (!m_inScene) return false;
-  m_inScene = false;
+  if (!_inScene) return false;
+  _inScene = false;
   return true;
 }
 
 bool igDxVisualContext::beginDraw() {
-  if (!m_hasDevice || m_deviceLost || testCooperativeLevel() != kOk) return false;
+  if (!_hasDevice || _deviceLost || testCooperativeLevel() != kOk) return false;
   igVisualContext::beginDraw();
   beginScene();
   return true;
@@ -350,26 +350,26 @@ bool igDx9VisualContext::checkDeviceMultiSampleType(uint32_t, bool, uint32_t typ
   if (!hasDevice()) return false;
   if (type == 0) return true;
   if (type == kMultiSampleNonMaskable) {
-    if (m_profile.multisampleQualityLevels == 0) return false;
-    if (qualityLevels) *qualityLevels = m_profile.multisampleQualityLevels;
+    if (_profile.multisampleQualityLevels == 0) return false;
+    if (qualityLevels) *qualityLevels = _profile.multisampleQualityLevels;
     return true;
   }
-  return m_profile.supportsSampleCount(type);
+  return _profile.supportsSampleCount(type);
 }
 
 void igDx9VisualContext::setStageMaxAnisotropy(int32_t stage, int32_t value) {
   if (stage < 0 || stage >= kStages) return;
-  m_anisotropy[static_cast<size_t>(stage)] = value;
-  m_samplerChanged = true;
+  _anisotropy[static_cast<size_t>(stage)] = value;
+  _samplerChanged = true;
 }
 
 int32_t igDx9VisualContext::getStageMaxAnisotropy(int32_t stage) const {
-  return stage >= 0 && stage < kStages ? m_anisotropy[static_cast<size_t>(stage)] : 0;
+  return stage >= 0 && stage < kStages ? _anisotropy[static_cast<size_t>(stage)] : 0;
 }
 
 void igDx9VisualContext::setGammaRamp(const igGammaRamp& ramp) {
-  m_ramp = ramp;
-  m_hasRamp = true;
+  _ramp = ramp;
+  _hasRamp = true;
 }
 
 IG_IMPLEMENT_CLASS(igCapabilityManager, igCore, IG_CONCRETE | IG_NOT_PERSISTABLE)

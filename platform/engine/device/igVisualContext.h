@@ -118,27 +118,27 @@ class igVisualContext : public igObject {
 
   // --- state -------------------------------------------------------------------------------
   virtual void setColor(uint32_t argb);
-  virtual uint32_t getColor() const { return m_color; }
+  virtual uint32_t getColor() const { return _color; }
   void setState(igRenderState state, int32_t value);
   int32_t getState(igRenderState state) const;
-  void setAlphaReference(float value) { m_alphaReference = value; }
-  float getAlphaReference() const { return m_alphaReference; }
+  void setAlphaReference(float value) { _alphaReference = value; }
+  float getAlphaReference() const { return _alphaReference; }
   void setMatrix(igMatrixKind kind, const igMatrix44f& matrix);
   const igMatrix44f& getMatrix(igMatrixKind kind) const;
   void setViewport(int32_t x, int32_t y, int32_t width, int32_t height, float nearDepth = 0.0f, float farDepth = 1.0f);
   void getViewport(int32_t& x, int32_t& y, int32_t& width, int32_t& height) const;
-  const igViewport& getViewport() const { return m_viewport; }
-  void setClearColor(const igVec4f& color) { m_clearColor = color; }
-  void setClearDepth(float depth) { m_clearDepth = depth; }
-  void setClearStencil(int32_t stencil) { m_clearStencil = stencil; }
+  const igViewport& getViewport() const { return _viewport; }
+  void setClearColor(const igVec4f& color) { _clearColor = color; }
+  void setClearDepth(float depth) { _clearDepth = depth; }
+  void setClearStencil(int32_t stencil) { _clearStencil = stencil; }
   // Clears the current destination's buffers of `mask` (igClearMask bits).
   bool clear(uint32_t mask);
   // Float constants of the vertex pipeline; setting marks the constants changed.
   void setFloatConstant(int32_t unit, const igVec4f& value);
   igVec4f getFloatConstant(int32_t unit) const;
-  void markFloatConstantsChanged() { m_floatConstantsChanged = true; }
-  bool getFloatConstantsChanged() const { return m_floatConstantsChanged; }
-  void clearFloatConstantsChanged() { m_floatConstantsChanged = false; }
+  void markFloatConstantsChanged() { _floatConstantsChanged = true; }
+  bool getFloatConstantsChanged() const { return _floatConstantsChanged; }
+  void clearFloatConstantsChanged() { _floatConstantsChanged = false; }
 
   // --- textures -----------------------------------------------------------------------------
   // Makes the texture's device copy (a handle) when it has none; false for null.
@@ -148,13 +148,13 @@ class igVisualContext : public igObject {
   // Binds a texture to a unit, loading it first; null unbinds.
   void bindTexture(int32_t unit, igTextureAttr* texture);
   igTextureAttr* getCurrentTexture(int32_t unit) const;
-  int32_t getLoadedTextureCount() const { return static_cast<int32_t>(m_loaded.size()); }
+  int32_t getLoadedTextureCount() const { return static_cast<int32_t>(_loaded.size()); }
 
   // --- drawing ------------------------------------------------------------------------------
   // Starts a frame (statistics restart); false while the device is lost.
   virtual bool beginDraw();
   virtual void endDraw();
-  bool isDrawing() const { return m_drawing; }
+  bool isDrawing() const { return _drawing; }
   // One draw call of the geometry with the state in force.
   bool drawGeometry(const igGeometryAttr* geometry);
   // Applies each attribute of the list in order.
@@ -163,15 +163,15 @@ class igVisualContext : public igObject {
   // --- statistics and records -------------------------------------------------------------
   virtual float getStatisticValue(int32_t statistic) const;
   void resetStatistics();
-  const std::vector<igDrawRecord>& getDrawRecords() const { return m_draws; }
-  const std::vector<igClearRecord>& getClearRecords() const { return m_clears; }
+  const std::vector<igDrawRecord>& getDrawRecords() const { return _draws; }
+  const std::vector<igClearRecord>& getClearRecords() const { return _clears; }
   void clearRecords();
 
   // --- device backend -----------------------------------------------------------------------
   // The device that turns states and draws into pixels; null keeps the null device. A new
   // backend's answers are written into the context's device profile.
   void setBackend(std::unique_ptr<igVisualBackend> backend);
-  igVisualBackend* getBackend() const { return m_backend.get(); }
+  igVisualBackend* getBackend() const { return _backend.get(); }
   // The factory windows make their context's backend with; null (the default) keeps the null
   // device.
   static void setBackendFactory(igVisualBackendFactory factory);
@@ -184,10 +184,10 @@ class igVisualContext : public igObject {
   // The shader factory pass later draws use; null draws with the device's own program.
   void setShaderFactory(qenShaderFactory* factory, int32_t pass = 0);
   qenShaderFactory* getShaderFactory() const;
-  int32_t getShaderPass() const { return m_shaderPass; }
+  int32_t getShaderPass() const { return _shaderPass; }
 
  protected:
-  igDeviceProfile m_profile;
+  igDeviceProfile _profile;
 
  private:
   struct LoadedTexture {
@@ -195,29 +195,29 @@ class igVisualContext : public igObject {
     igTextureAttr* texture;  // borrowed: a texture drops its handle when released
     uint64_t bytes;
   };
-  uint32_t m_color = 0xFFFFFFFFu;
-  std::array<int32_t, IG_STATE_COUNT> m_states{};
-  float m_alphaReference = 0.0f;
-  std::array<igMatrix44f, IG_MATRIX_COUNT> m_matrices;
-  igViewport m_viewport;
-  igVec4f m_clearColor;
-  float m_clearDepth = 1.0f;
-  int32_t m_clearStencil = 0;
-  std::array<igVec4f, kFloatConstantUnits> m_floatConstants{};
-  bool m_floatConstantsChanged = false;
-  std::array<igTextureAttr*, kTextureUnits> m_bound{};
-  std::vector<LoadedTexture> m_loaded;
-  int32_t m_nextHandle = 1;
-  bool m_drawing = false;
-  uint64_t m_polygons = 0;
-  uint64_t m_drawCalls = 0;
-  uint64_t m_indexBytes = 0;
-  std::vector<igDrawRecord> m_draws;
-  std::vector<igClearRecord> m_clears;
-  igSmartPointer<igObject> m_destination;    // an igRenderDestinationAttr
-  igSmartPointer<igObject> m_shaderFactory;  // a qenShaderFactory
-  int32_t m_shaderPass = 0;
-  std::unique_ptr<igVisualBackend> m_backend;
+  uint32_t _color = 0xFFFFFFFFu;
+  std::array<int32_t, IG_STATE_COUNT> _states{};
+  float _alphaReference = 0.0f;
+  std::array<igMatrix44f, IG_MATRIX_COUNT> _matrices;
+  igViewport _viewport;
+  igVec4f _clearColor;
+  float _clearDepth = 1.0f;
+  int32_t _clearStencil = 0;
+  std::array<igVec4f, kFloatConstantUnits> _floatConstants{};
+  bool _floatConstantsChanged = false;
+  std::array<igTextureAttr*, kTextureUnits> _bound{};
+  std::vector<LoadedTexture> _loaded;
+  int32_t _nextHandle = 1;
+  bool _drawing = false;
+  uint64_t _polygons = 0;
+  uint64_t _drawCalls = 0;
+  uint64_t _indexBytes = 0;
+  std::vector<igDrawRecord> _draws;
+  std::vector<igClearRecord> _clears;
+  igSmartPointer<igObject> _destination;    // an igRenderDestinationAttr
+  igSmartPointer<igObject> _shaderFactory;  // a qenShaderFactory
+  int32_t _shaderPass = 0;
+  std::unique_ptr<igVisualBackend> _backend;
 
   friend class igTextureAttr;
   void forgetTexture(igTextureAttr* texture);
@@ -254,31 +254,31 @@ class igDxVisualContext : public igVisualContext {
   static constexpr uint32_t kMultiSampleNonMaskable = 1;
 
   // --- device ---------------------------------------------------------------------------------
-  bool hasDevice() const { return m_hasDevice; }
+  bool hasDevice() const { return _hasDevice; }
   // Test and shutdown path: the context without a device.
-  void releaseDevice() { m_hasDevice = false; }
-  void createDevice() { m_hasDevice = true; }
-  igPresentParameters& getPresentParameters() { return m_present; }
-  const igDeviceProfile& getDeviceProfile() const { return m_profile; }
-  void setDeviceProfile(const igDeviceProfile& profile) { m_profile = profile; }
+  void releaseDevice() { _hasDevice = false; }
+  void createDevice() { _hasDevice = true; }
+  igPresentParameters& getPresentParameters() { return _present; }
+  const igDeviceProfile& getDeviceProfile() const { return _profile; }
+  void setDeviceProfile(const igDeviceProfile& profile) { _profile = profile; }
   // The device's own answer: ok, or lost while the loss hook is on.
   uint32_t testCooperativeLevel() const;
   // The context's record that the device was lost (set by its users, cleared by a reset).
-  bool getDeviceLost() const { return m_deviceLost; }
-  void setDeviceLost(bool lost) { m_deviceLost = lost; }
+  bool getDeviceLost() const { return _deviceLost; }
+  void setDeviceLost(bool lost) { _deviceLost = lost; }
   // Test hook: the device reports itself lost (and refuses resets) until switched off.
-  void simulateDeviceLost(bool lost) { m_simulatedLoss = lost; }
+  void simulateDeviceLost(bool lost) { _simulatedLoss = lost; }
   void setRenderDestinationFormat(const igRenderDestinationFormat& format);
-  const igRenderDestinationFormat& getRenderDestinationFormat() const { return m_format; }
+  const igRenderDestinationFormat& getRenderDestinationFormat() const { return _format; }
   // Drops the device's resources before a reset (overridable slot).
   virtual void reset();
   // Resets the device with the presentation parameters; clears the lost record on success.
   bool resetDevice();
-  int32_t getResetCount() const { return m_resetCount; }
+  int32_t getResetCount() const { return _resetCount; }
 
   // --- render destinations -------------------------------------------------------------------
   // Test hook: the next `count` destination resizes fail.
-  void failRenderDestinationResizes(int32_t count) { m_failingResizes = count; }
+  void failRenderDestinationResizes(int32_t count) { _failingResizes = count; }
   virtual bool setRenderDestinationSize(igRenderDestinationAttr* destination, int32_t width, int32_t height);
   virtual bool copyRenderDestinationToTexture(igRenderDestinationAttr* destination, igTextureAttr* texture);
   // Reads back a rectangle: the null device gives black, opaque pixels in the image's format.
@@ -287,28 +287,28 @@ class igDxVisualContext : public igVisualContext {
   virtual void activate() {}
   virtual void deactivate() {}
   virtual int32_t getLastError();
-  void setLastError(int32_t error) { m_lastError = error; }
+  void setLastError(int32_t error) { _lastError = error; }
   virtual bool copyRenderDestinationDepthToTexture(igRenderDestinationAttr* destination, igTextureAttr* texture);
   virtual bool copyRenderDestinationDepthToMemory(igRenderDestinationAttr* destination, igImage* image, int32_t x,
                                                   int32_t y, int32_t width, int32_t height);
   bool beginScene();
   bool endScene();
-  bool isInScene() const { return m_inScene; }
+  bool isInScene() const { return _inScene; }
 
   bool beginDraw() override;
   void endDraw() override;
   float getStatisticValue(int32_t statistic) const override;
 
  private:
-  igPresentParameters m_present;
-  igRenderDestinationFormat m_format;
-  bool m_hasDevice = true;
-  bool m_deviceLost = false;
-  bool m_simulatedLoss = false;
-  bool m_inScene = false;
-  int32_t m_failingResizes = 0;
-  int32_t m_resetCount = 0;
-  int32_t m_lastError = 0;
+  igPresentParameters _present;
+  igRenderDestinationFormat _format;
+  bool _hasDevice = true;
+  bool _deviceLost = false;
+  bool _simulatedLoss = false;
+  bool _inScene = false;
+  int32_t _failingResizes = 0;
+  int32_t _resetCount = 0;
+  int32_t _lastError = 0;
 };
 
 struct igGammaRamp {
@@ -326,20 +326,20 @@ class igDx9VisualContext : public igDxVisualContext {
   // Whether the device supports the multisample type for a surface format; for the
   // non-maskable type, *qualityLevels receives its quality levels.
   bool checkDeviceMultiSampleType(uint32_t format, bool windowed, uint32_t type, uint32_t* qualityLevels) const;
-  int32_t getDeviceMaxAnisotropy() const { return m_profile.maxAnisotropy; }
+  int32_t getDeviceMaxAnisotropy() const { return _profile.maxAnisotropy; }
   void setStageMaxAnisotropy(int32_t stage, int32_t value);
   int32_t getStageMaxAnisotropy(int32_t stage) const;
-  bool getSamplerStateChanged() const { return m_samplerChanged; }
-  void clearSamplerStateChanged() { m_samplerChanged = false; }
+  bool getSamplerStateChanged() const { return _samplerChanged; }
+  void clearSamplerStateChanged() { _samplerChanged = false; }
   void setGammaRamp(const igGammaRamp& ramp);
   // The last ramp sent, or null.
-  const igGammaRamp* getGammaRamp() const { return m_hasRamp ? &m_ramp : nullptr; }
+  const igGammaRamp* getGammaRamp() const { return _hasRamp ? &_ramp : nullptr; }
 
  private:
-  std::array<int32_t, kStages> m_anisotropy{1, 1, 1, 1, 1, 1, 1, 1};
-  bool m_samplerChanged = false;
-  igGammaRamp m_ramp{};
-  bool m_hasRamp = false;
+  std::array<int32_t, kStages> _anisotropy{1, 1, 1, 1, 1, 1, 1, 1};
+  bool _samplerChanged = false;
+  igGammaRamp _ramp{};
+  bool _hasRamp = false;
 };
 
 // What the device can do, for attributes and shaders that adapt to it.
@@ -347,12 +347,12 @@ class igCapabilityManager : public igObject {
   IG_DECLARE_CLASS(igCapabilityManager, igObject)
 
  public:
-  void setVisualContext(igVisualContext* context) { m_context = context; }
-  igVisualContext* getVisualContext() const { return m_context; }
+  void setVisualContext(igVisualContext* context) { _context = context; }
+  igVisualContext* getVisualContext() const { return _context; }
   int32_t getTextureUnitCount() const;
 
  private:
-  igVisualContext* m_context = nullptr;  // borrowed
+  igVisualContext* _context = nullptr;  // borrowed
 };
 
 }  // namespace Core

@@ -34,40 +34,40 @@ void igWin32Window::arkRegisterInitialize() {
 igWin32Window::~igWin32Window() { close(); }
 
 bool igWin32Window::open() {
-  if (m_open) return true;
+  if (_open) return true;
   if (_width <= 0 || _height <= 0) return false;
-  if (!m_context) {
+  if (!_context) {
     igObject* made = igDx9VisualContext::getClassMetaSafe()->createInstance();
-    m_context = igVisualContext::dynamicCast(made);
-    if (!m_context) {
+    _context = igVisualContext::dynamicCast(made);
+    if (!_context) {
       if (made) made->release();
       return false;
     }
   }
-  m_context->setViewport(0, 0, _width, _height);
-  if (auto* dx = igDxVisualContext::dynamicCast(m_context)) {
+  _context->setViewport(0, 0, _width, _height);
+  if (auto* dx = igDxVisualContext::dynamicCast(_context)) {
     dx->getPresentParameters().backBufferWidth = _width;
     dx->getPresentParameters().backBufferHeight = _height;
     dx->getPresentParameters().windowed = !_fullScreen;
   }
   // The device comes last: it sizes the window's picture from the presentation parameters.
-  if (igVisualContext::getBackendFactory()) m_context->attachDefaultBackend();
-  m_open = true;
+  if (igVisualContext::getBackendFactory()) _context->attachDefaultBackend();
+  _open = true;
   std::lock_guard<std::mutex> guard(igWin32WindowRegistry::lock);
   igWin32WindowRegistry::open().push_back(this);
   return true;
 }
 
 void igWin32Window::close() {
-  if (m_open) {
+  if (_open) {
     std::lock_guard<std::mutex> guard(igWin32WindowRegistry::lock);
     std::erase(igWin32WindowRegistry::open(), this);
   }
-  m_open = false;
-  m_queue.clear();
-  if (m_context) {
-    m_context->release();
-    m_context = nullptr;
+  _open = false;
+  _queue.clear();
+  if (_context) {
+    _context->release();
+    _context = nullptr;
   }
 }
 
@@ -90,7 +90,7 @@ bool igWin32Window::setVideoMode(bool fullScreen, int32_t width, int32_t height,
 bool igWin32Window::setVideoMode2(bool fullScreen, int32_t width, int32_t height, int32_t bitsPerPixel,
                                   int32_t refreshRate, float) {
   if (width <= 0 || height <= 0) return false;
-  auto* dx = igDxVisualContext::dynamicCast(m_context);
+  auto* dx = igDxVisualContext::dynamicCast(_context);
   if (fullScreen && (dx ? dx->getDeviceProfile() : igDeviceProfile::current()).windowedOnly) return false;
   _fullScreen = fullScreen;
   _width = width;
@@ -110,7 +110,7 @@ intptr_t igWin32Window::sendMessage(uint32_t message, uintptr_t wParam, intptr_t
   intptr_t result = 0;
   // The callback may release the last other reference (a close that ends the program).
   igSmartPointer<igWin32Window> self(this);
-  if (m_callback) result = m_callback(getNativeHandle(), message, wParam, lParam, &keep);
+  if (_callback) result = _callback(getNativeHandle(), message, wParam, lParam, &keep);
   if (keep) result = defaultWindowProc(message, wParam, lParam);
   return result;
 }
@@ -132,15 +132,15 @@ intptr_t igWin32Window::defaultWindowProc(uint32_t message, uintptr_t wParam, in
 }
 
 void igWin32Window::postMessage(uint32_t message, uintptr_t wParam, intptr_t lParam) {
-  m_queue.push_back({message, wParam, lParam});
+  _queue.push_back({message, wParam, lParam});
 }
 
 int32_t igWin32Window::pumpMessages() {
   int32_t handled = 0;
   igSmartPointer<igWin32Window> self(this);
-  while (!m_queue.empty()) {
-    const Message m = m_queue.front();
-    m_queue.pop_front();
+  while (!_queue.empty()) {
+    const Message m = _queue.front();
+    _queue.pop_front();
     sendMessage(m.message, m.wParam, m.lParam);
     ++handled;
   }

@@ -42,11 +42,11 @@ class igWin32Window : public igObject {
   // its place); false for a size that is not positive.
   virtual bool open();
   virtual void close();
-  bool isOpen() const { return m_open; }
+  bool isOpen() const { return _open; }
   // Offscreen: never visible on a display.
   virtual bool isVisible();
   HWND getNativeHandle() { return this; }
-  igVisualContext* getVisualContext() const { return m_context; }
+  igVisualContext* getVisualContext() const { return _context; }
 
   void getSize(int32_t& width, int32_t& height) const;
   void setPosition(int32_t x, int32_t y);
@@ -57,14 +57,14 @@ class igWin32Window : public igObject {
                              float gamma);
   bool getVideoMode() const { return _fullScreen; }
 
-  void setMessageCallback(igWindowCallback callback) { m_callback = callback; }
-  igWindowCallback getMessageCallback() const { return m_callback; }
+  void setMessageCallback(igWindowCallback callback) { _callback = callback; }
+  igWindowCallback getMessageCallback() const { return _callback; }
   // Delivers a message at once; the result of the callback, or of the window's own handling.
   intptr_t sendMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
   void postMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
   // Delivers the queued messages in order; how many.
   int32_t pumpMessages();
-  int32_t getPendingMessageCount() const { return static_cast<int32_t>(m_queue.size()); }
+  int32_t getPendingMessageCount() const { return static_cast<int32_t>(_queue.size()); }
 
   // The open window of that handle, or null.
   static igWin32Window* fromHandle(HWND handle);
@@ -81,10 +81,10 @@ class igWin32Window : public igObject {
     uintptr_t wParam;
     intptr_t lParam;
   };
-  std::deque<Message> m_queue;
-  igWindowCallback m_callback = nullptr;
-  igVisualContext* m_context = nullptr;  // one reference while open
-  bool m_open = false;
+  std::deque<Message> _queue;
+  igWindowCallback _callback = nullptr;
+  igVisualContext* _context = nullptr;  // one reference while open
+  bool _open = false;
 };
 
 }  // namespace Core

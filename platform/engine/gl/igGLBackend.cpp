@@ -25,7 +25,7 @@
 namespace Zez {
 inline namespace Core {
 
-namespace igGLBackendTables {
+namespace glBackend {
 
 // The device's own program: colour times vertex colour, one texture through the texture
 // matrix and the texture function, alpha test.
@@ -193,7 +193,7 @@ igMatrix44f halfPixel(int32_t width, int32_t height) {
   return m;
 }
 
-}  // namespace igGLBackendTables
+}  // namespace glBackend
 
 struct igGLBackend::Impl {
   struct Program {
@@ -433,8 +433,8 @@ struct igGLBackend::Impl {
     t.width = t.height = first->getWidth();
     t.levels = std::max(1, first->getMipLevelCount());
     t.cube = true;
-    t.internalFormat = compressed ? igGLBackendTables::compressedFormat(format)
-                                  : (format == IG_IMAGE_FORMAT_RGB_888 ? GL_RGB8 : GL_RGBA8);
+    t.internalFormat =
+        compressed ? glBackend::compressedFormat(format) : (format == IG_IMAGE_FORMAT_RGB_888 ? GL_RGB8 : GL_RGBA8);
     for (int32_t face = 1; face < igTextureCubeAttr::kFaces; ++face) {
       const igImage* image = attr->getImage(face);
       if (!image || !image->isConsistent() || image->getFormat() != format || image->getWidth() != t.width ||
@@ -483,7 +483,7 @@ struct igGLBackend::Impl {
       }
     }
     const int32_t sourceFormat = source->getFormat();
-    t.internalFormat = compressed ? igGLBackendTables::compressedFormat(sourceFormat)
+    t.internalFormat = compressed ? glBackend::compressedFormat(sourceFormat)
                                   : (sourceFormat == IG_IMAGE_FORMAT_RGB_888 ? GL_RGB8 : GL_RGBA8);
     glCreateTextures(GL_TEXTURE_2D, 1, &t.id);
     glTextureStorage2D(t.id, t.levels, t.internalFormat, t.width, t.height);
@@ -509,10 +509,10 @@ struct igGLBackend::Impl {
 
   void sample(igVisualContext& context, int32_t unit, igTextureAttr* attr, Texture& t) {
     const int32_t filter = attr->getMinificationFilter();
-    const GLint minF = igGLBackendTables::minFilter(filter, t.levels > 1);
-    const GLint magF = igGLBackendTables::magFilter(attr->getMagnificationFilter());
-    const GLint ws = igGLBackendTables::wrapMode(attr->getWrapS());
-    const GLint wt = igGLBackendTables::wrapMode(attr->getWrapT());
+    const GLint minF = glBackend::minFilter(filter, t.levels > 1);
+    const GLint magF = glBackend::magFilter(attr->getMagnificationFilter());
+    const GLint ws = glBackend::wrapMode(attr->getWrapS());
+    const GLint wt = glBackend::wrapMode(attr->getWrapT());
     float anisotropy = 1.0f;
     if (filter == 5)
       if (auto* dx9 = igDx9VisualContext::dynamicCast(&context))
@@ -734,7 +734,7 @@ struct igGLBackend::Impl {
 
   // --- state ----------------------------------------------------------------------------------
   void applyStates(igVisualContext& c) {
-    using namespace igGLBackendTables;
+    using namespace glBackend;
     enable(kBlendOn, GL_BLEND, c.getState(IG_STATE_BLEND) != 0);
     const int32_t source = c.getState(IG_STATE_BLEND_SOURCE), destination = c.getState(IG_STATE_BLEND_DESTINATION);
     if (changed(kBlendFunction, int64_t(source) << 32 | uint32_t(destination)))
@@ -823,7 +823,7 @@ std::unique_ptr<igGLBackend> igGLBackend::create() {
   std::unique_ptr<igGLBackend> backend(new igGLBackend());
   Impl& m = *backend->m;
   m.surface = surface;
-  using namespace igGLBackendTables;
+  using namespace glBackend;
   if (!m.link(m.builtIn, kVertexSource, kFragmentSource, "device") ||
       !m.link(m.present, kPresentVertexSource, kPresentFragmentSource, "present")) {
     igGLBackendFactory::g_reason = "the device's programs do not build: " + m.lastProgramError;
@@ -990,8 +990,8 @@ void igGLBackend::draw(igVisualContext& context, const igGeometryAttr& geometry)
   if (d.changed(Impl::kProgram, program->id)) glUseProgram(program->id);
   const igViewport& v = context.getViewport();
   igMatrix44f modelViewProjection = context.getMatrix(IG_MATRIX_MODEL_VIEW) * context.getMatrix(IG_MATRIX_PROJECTION);
-  modelViewProjection = modelViewProjection *
-                        igGLBackendTables::halfPixel(v.width > 0 ? v.width : width, v.height > 0 ? v.height : height);
+  modelViewProjection =
+      modelViewProjection * glBackend::halfPixel(v.width > 0 ? v.width : width, v.height > 0 ? v.height : height);
   if (program->modelViewProjection >= 0)
     glProgramUniformMatrix4fv(program->id, program->modelViewProjection, 1, GL_TRUE, &modelViewProjection.m[0][0]);
   if (program->textureMatrix >= 0) {
@@ -1040,7 +1040,7 @@ void igGLBackend::draw(igVisualContext& context, const igGeometryAttr& geometry)
   }
   if (program->texturing >= 0) glProgramUniform1i(program->id, program->texturing, textured ? 1 : 0);
 
-  const GLenum mode = igGLBackendTables::primitiveMode(type);
+  const GLenum mode = glBackend::primitiveMode(type);
   // Several strips or fans follow one another, each as long as its entry in the lengths.
   std::vector<std::pair<int32_t, int32_t>> runs;
   const igIntList* lengths = geometry._primitiveLengths.get();

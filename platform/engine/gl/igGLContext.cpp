@@ -13,7 +13,7 @@
 namespace Zez {
 inline namespace Core {
 
-namespace igGLContextState {
+namespace glContext {
 
 struct Offscreen {
   EGLDisplay display = EGL_NO_DISPLAY;
@@ -67,11 +67,11 @@ Offscreen& offscreen() {
 
 igGLSurface* g_surface = nullptr;
 
-}  // namespace igGLContextState
+}  // namespace glContext
 
 bool igGLContext::makeCurrent(igGLSurface* surface) {
   if (surface) return surface->makeCurrent();
-  igGLContextState::Offscreen& o = igGLContextState::offscreen();
+  glContext::Offscreen& o = glContext::offscreen();
   if (!o.tried) o.create();
   if (o.context == EGL_NO_CONTEXT) return false;
   eglBindAPI(EGL_OPENGL_API);
@@ -80,14 +80,14 @@ bool igGLContext::makeCurrent(igGLSurface* surface) {
   return true;
 }
 
-const std::string& igGLContext::getFailure() { return igGLContextState::offscreen().failure; }
+const std::string& igGLContext::getFailure() { return glContext::offscreen().failure; }
 
-igGLSurface* igGLContext::getSurface() { return igGLContextState::g_surface; }
+igGLSurface* igGLContext::getSurface() { return glContext::g_surface; }
 
-void igGLContext::setSurface(igGLSurface* surface) { igGLContextState::g_surface = surface; }
+void igGLContext::setSurface(igGLSurface* surface) { glContext::g_surface = surface; }
 
 void igGLContext::releaseOffscreen() {
-  igGLContextState::Offscreen& o = igGLContextState::offscreen();
+  glContext::Offscreen& o = glContext::offscreen();
   // Made if it was not: while its display stays open, the driver stays loaded, and the blocks
   // it keeps after a window's display is terminated stay reachable (LeakSanitizer would report
   // them at exit once the driver is unloaded).

@@ -15,9 +15,9 @@
 namespace Zez {
 inline namespace Core {
 
-namespace igImageState {
+namespace image {
 std::atomic<int32_t> minimumMipLevel{0};
-}  // namespace igImageState
+}  // namespace image
 
 IG_IMPLEMENT_CLASS(igImage, igCore, IG_CONCRETE, IG_DEPENDS(igUnsignedCharList))
 void igImage::arkRegisterInitialize() {
@@ -237,8 +237,8 @@ bool igImage::saveAsPNG(const char* file) const {
   return igImageCodecs::writePng(file, _width, _height, format, top.data());
 }
 
-void igImage::setMinimumMipLevel(int32_t level) { igImageState::minimumMipLevel = std::max(0, level); }
-int32_t igImage::getMinimumMipLevel() { return igImageState::minimumMipLevel; }
+void igImage::setMinimumMipLevel(int32_t level) { image::minimumMipLevel = std::max(0, level); }
+int32_t igImage::getMinimumMipLevel() { return image::minimumMipLevel; }
 
 void igImage::makeExternal() {
   _external = true;

@@ -12,7 +12,7 @@
 namespace Zez {
 inline namespace Core {
 
-namespace igImageCodecsParts {
+namespace imageCodecs {
 
 uint16_t le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
@@ -46,10 +46,10 @@ void decodeColorBlock(const unsigned char* b, bool allowThreeColor, uint8_t texe
   for (int i = 0; i < 16; ++i) std::memcpy(texels[i], palette[(bits >> (2 * i)) & 3], 4);
 }
 
-}  // namespace igImageCodecsParts
+}  // namespace imageCodecs
 
 void igImageCodecs::decodeBlock(int32_t format, const unsigned char* block, uint8_t texels[16][4]) {
-  using namespace igImageCodecsParts;
+  using namespace imageCodecs;
   switch (format) {
     case IG_IMAGE_FORMAT_DXT1:
       decodeColorBlock(block, true, texels);
@@ -147,7 +147,7 @@ bool igImageCodecs::decodePng(const unsigned char* data, size_t size, Decoded& o
 }
 
 bool igImageCodecs::decodeTga(const unsigned char* d, size_t size, Decoded& out) {
-  using namespace igImageCodecsParts;
+  using namespace imageCodecs;
   if (size < 18) return false;
   const uint8_t idLength = d[0], colorMapType = d[1], type = d[2];
   const int32_t width = le16(d + 12), height = le16(d + 14);
@@ -211,7 +211,7 @@ bool igImageCodecs::decodeTga(const unsigned char* d, size_t size, Decoded& out)
 }
 
 bool igImageCodecs::decodeDds(const unsigned char* d, size_t size, int32_t minimumMipLevel, Decoded& out) {
-  using namespace igImageCodecsParts;
+  using namespace imageCodecs;
   constexpr size_t kHeader = 4 + 124;
   if (size < kHeader || le32(d + 4) != 124 || le32(d + 4 + 72) != 32) return false;
   const uint32_t flags = le32(d + 8);

@@ -102,17 +102,17 @@ igObjectList* igIGBResource::load(const char* file) {
   igSmartPointer<igObjectList> directory = igIGBFile::read(file);
   if (!directory) return nullptr;
   igObjectList* raw = directory.get();
-  m_files[file] = directory;
+  _files[file] = directory;
   return raw;
 }
 
 igObjectList* igIGBResource::getDirectory(const char* file) const {
   if (!file) return nullptr;
-  auto it = m_files.find(file);
-  return it == m_files.end() ? nullptr : it->second.get();
+  auto it = _files.find(file);
+  return it == _files.end() ? nullptr : it->second.get();
 }
 
-bool igIGBResource::unload(const char* file) { return file && m_files.erase(file) > 0; }
+bool igIGBResource::unload(const char* file) { return file && _files.erase(file) > 0; }
 
 }  // namespace Core
 }  // namespace Zez

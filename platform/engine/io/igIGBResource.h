@@ -72,10 +72,10 @@ class igIGBResource : public igNamedObject {
   igObjectList* load(const char* file);
   igObjectList* getDirectory(const char* file) const;
   bool unload(const char* file);
-  void unloadAll() { m_files.clear(); }
+  void unloadAll() { _files.clear(); }
 
  private:
-  std::map<std::string, igSmartPointer<igObjectList>> m_files;
+  std::map<std::string, igSmartPointer<igObjectList>> _files;
 };
 
 }  // namespace Core

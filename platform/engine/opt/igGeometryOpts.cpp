@@ -35,7 +35,7 @@ bool igSplitGeometries::configure(int32_t) {
   return true;
 }
 
-namespace igSplitGeometriesLocal {
+namespace splitGeometries {
 
 // One piece: the faces [firstFace, endFace) of the mesh over their own vertices.
 igSmartPointer<igGeometryAttr> makePiece(const igGeometryAttr* original, const igTriangleMesh& mesh, int32_t firstFace,
@@ -49,7 +49,7 @@ igSmartPointer<igGeometryAttr> makePiece(const igGeometryAttr* original, const i
   return copy;
 }
 
-}  // namespace igSplitGeometriesLocal
+}  // namespace splitGeometries
 
 bool igSplitGeometries::visitor(igObject* object) {
   igGeometry* geometry = igGeometry::dynamicCast(object);
@@ -94,7 +94,7 @@ bool igSplitGeometries::visitor(igObject* object) {
         close = 3 * (f - pieceStart + 1) > pieceCorners || pieceVertices + added > kMaxSixteenBit - 1;
       }
       if (close && f > pieceStart) {
-        auto piece = igSplitGeometriesLocal::makePiece(ga, mesh, pieceStart, f);
+        auto piece = splitGeometries::makePiece(ga, mesh, pieceStart, f);
         if (!piece) {
           // Keep the original rather than half of it.
           rebuilt->setCount(keptBefore);

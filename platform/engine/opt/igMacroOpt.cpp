@@ -20,7 +20,7 @@ void igMacroOpt::arkRegisterInitialize() {
   IG_F(optList).construct();
 }
 
-namespace igMacroOptLocal {
+namespace macroOpt {
 
 // Sets one field of a pass from settings text; false when the field is unknown or refuses it.
 bool setField(igObject* opt, const std::string& key, const std::string& value, const char** why) {
@@ -58,7 +58,7 @@ bool readFile(const char* name, std::string& text) {
   return true;
 }
 
-}  // namespace igMacroOptLocal
+}  // namespace macroOpt
 
 igOptBase* igMacroOpt::getOpt(int32_t index) const {
   return _optList ? igOptBase::dynamicCast(_optList->get(index)) : nullptr;
@@ -72,7 +72,7 @@ bool igMacroOpt::configure(int32_t which) {
   if (_optList) _optList->setCount(0);
   const std::string shownName = qplat::printableText(_fileName.c_str() ? _fileName.c_str() : "", 200);
   std::string text;
-  if (_fileName.isEmpty() || !igMacroOptLocal::readFile(_fileName.c_str(), text)) {
+  if (_fileName.isEmpty() || !macroOpt::readFile(_fileName.c_str(), text)) {
     printf("ERROR: cannot read optimization settings file \"%s\"\n", shownName.c_str());
     return false;
   }
@@ -111,7 +111,7 @@ bool igMacroOpt::configureFromText(std::string_view text, const char* source) {
     anyMade = true;
     for (const igIniTable::Entry& entry : section.entries) {
       const char* why = nullptr;
-      if (!igMacroOptLocal::setField(opt.get(), entry.key, entry.value, &why))
+      if (!macroOpt::setField(opt.get(), entry.key, entry.value, &why))
         printf("WARNING: %s: %s.%s = %s: %s\n", source, shownClass.c_str(), qplat::printableText(entry.key, 80).c_str(),
                qplat::printableText(entry.value, 80).c_str(), why);
     }

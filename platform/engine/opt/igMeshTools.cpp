@@ -8,7 +8,7 @@
 namespace Zez {
 inline namespace Core {
 
-namespace igMeshToolsLocal {
+namespace meshTools {
 
 // A grid of cells over positions: candidates for "within epsilon" are found in the at most
 // eight cells a box of twice the epsilon overlaps.
@@ -246,7 +246,7 @@ std::vector<uint32_t> cacheOrder(const std::vector<uint32_t>& indices, int32_t v
   return order;
 }
 
-}  // namespace igMeshToolsLocal
+}  // namespace meshTools
 
 bool igMeshTools::fromGeometryAttr(const igGeometryAttr* attr, igTriangleMesh& mesh, const char** failure) {
   const char* dummy = nullptr;
@@ -304,7 +304,7 @@ bool igMeshTools::toGeometryAttr(const igTriangleMesh& mesh, igGeometryAttr* att
 bool igMeshTools::generateAdjacency(const igTriangleMesh& mesh, float epsilon, std::vector<uint32_t>& adjacency) {
   adjacency.assign(mesh.indices.size(), kNoFace);
   if (!mesh.vertices) return mesh.indices.empty();
-  const std::vector<uint32_t> rep = igMeshToolsLocal::positionReps(mesh.vertices.get(), epsilon);
+  const std::vector<uint32_t> rep = meshTools::positionReps(mesh.vertices.get(), epsilon);
   // Edges grouped by their smaller end point's representative (a counting sort); within a
   // group each forward edge pairs with the first unpaired backward edge to the same point.
   const uint32_t faces = static_cast<uint32_t>(mesh.getFaceCount());
@@ -353,7 +353,7 @@ int32_t igMeshTools::weldVertices(igTriangleMesh& mesh, uint32_t flags, const ig
   igVertexArray* va = mesh.vertices.get();
   const int32_t n = va->getVertexCount();
   std::vector<uint32_t> target(static_cast<size_t>(n));
-  igMeshToolsLocal::PositionGrid grid(epsilons.position);
+  meshTools::PositionGrid grid(epsilons.position);
   grid.reserve(static_cast<size_t>(n));
   const bool partial = (flags & kWeldPartialMatches) != 0;
   int32_t merged = 0;
@@ -362,12 +362,12 @@ int32_t igMeshTools::weldVertices(igTriangleMesh& mesh, uint32_t flags, const ig
     uint32_t found = static_cast<uint32_t>(i);
     grid.forNear(p, [&](uint32_t r) {
       const int32_t rep = static_cast<int32_t>(r);
-      if (!igMeshToolsLocal::near(va->getPosition(rep), p, epsilons.position)) return false;
-      if (igMeshToolsLocal::matchComponents(va, rep, i, epsilons, false)) {
+      if (!meshTools::near(va->getPosition(rep), p, epsilons.position)) return false;
+      if (meshTools::matchComponents(va, rep, i, epsilons, false)) {
         found = r;
         return true;
       }
-      if (partial) igMeshToolsLocal::matchComponents(va, rep, i, epsilons, true);
+      if (partial) meshTools::matchComponents(va, rep, i, epsilons, true);
       return false;
     });
     target[static_cast<size_t>(i)] = found;
@@ -389,7 +389,7 @@ bool igMeshTools::optimizeInplace(igTriangleMesh& mesh, uint32_t flags, std::vec
     if (v >= static_cast<uint32_t>(vertexCount)) return false;
   const int32_t faces = mesh.getFaceCount();
   if (flags & kOptimizeVertexCache) {
-    const std::vector<uint32_t> order = igMeshToolsLocal::cacheOrder(mesh.indices, vertexCount);
+    const std::vector<uint32_t> order = meshTools::cacheOrder(mesh.indices, vertexCount);
     std::vector<uint32_t> indices(mesh.indices.size());
     std::vector<uint32_t> newFace(static_cast<size_t>(faces));
     for (int32_t i = 0; i < faces; ++i) {

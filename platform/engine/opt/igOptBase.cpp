@@ -15,7 +15,7 @@ inline namespace Core {
 
 uint8_t gForceVertexBuffers = 1;
 
-namespace igOptBaseLocal {
+namespace optBase {
 
 igLogInterface* defaultLog() {
   static igLogInterface* log = [] {
@@ -25,7 +25,7 @@ igLogInterface* defaultLog() {
   return log;
 }
 
-}  // namespace igOptBaseLocal
+}  // namespace optBase
 
 // --- igOptBase --------------------------------------------------------------------------------
 
@@ -37,7 +37,7 @@ void igOptBase::arkRegisterInitialize() {
 
 igLogInterface* igOptBase::getLogInterface() const {
   if (_optInterface && _optInterface->getLogInterface()) return _optInterface->getLogInterface();
-  return igOptBaseLocal::defaultLog();
+  return optBase::defaultLog();
 }
 
 int32_t igOptBase::vprintf(const char* format, va_list args) { return getLogInterface()->vprintf(format, args); }

@@ -14,7 +14,7 @@ void igNode::arkRegisterInitialize() {
 }
 
 igGroup* igNode::getParent(int32_t index) const {
-  return index >= 0 && index < getParentCount() ? m_parents[static_cast<size_t>(index)] : nullptr;
+  return index >= 0 && index < getParentCount() ? _parents[static_cast<size_t>(index)] : nullptr;
 }
 
 IG_IMPLEMENT_CLASS(igNodeList, igCore, IG_CONCRETE | IG_ELEMENT(igNode))
@@ -39,12 +39,12 @@ int32_t igGroup::insertChild(int32_t index, igNode* node) {
   if (!_childList) _childList = igNodeList::_instantiateRef();
   index = std::clamp(index, 0, _childList->getCount());
   _childList->insert(index, node);
-  node->m_parents.push_back(this);
+  node->_parents.push_back(this);
   return index;
 }
 
 void igGroup::forgetParent(igNode* child, igGroup* parent) {
-  auto& ps = child->m_parents;
+  auto& ps = child->_parents;
   auto it = std::find(ps.begin(), ps.end(), parent);
   if (it != ps.end()) ps.erase(it);
 }
@@ -66,7 +66,7 @@ void igGroup::removeAllChildren() {
 void igGroup::postFileRead() {
   igNode::postFileRead();
   for (int32_t i = 0; i < getChildCount(); ++i)
-    if (igNode* child = getChild(i)) child->m_parents.push_back(this);
+    if (igNode* child = getChild(i)) child->_parents.push_back(this);
 }
 
 void igGroup::userRelease() {

@@ -35,12 +35,12 @@ class igNode : public igNamedObject {
 
   // The groups holding this node, in the order it joined them (a group holding it twice is
   // listed twice). No references are held: a group leaves the list when it lets the node go.
-  int32_t getParentCount() const { return static_cast<int32_t>(m_parents.size()); }
+  int32_t getParentCount() const { return static_cast<int32_t>(_parents.size()); }
   igGroup* getParent(int32_t index) const;
 
  private:
   friend class igGroup;
-  std::vector<igGroup*> m_parents;
+  std::vector<igGroup*> _parents;
 };
 
 class igNodeList : public igTObjectList<igNode> {

@@ -10,15 +10,15 @@ IG_IMPLEMENT_CLASS(igRenderer, igCore, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(igRenderer)
 
 igRenderer::~igRenderer() {
-  if (m_memoryPoolContext) m_memoryPoolContext->release();
+  if (_memoryPoolContext) _memoryPoolContext->release();
 }
 
 igMemoryPoolContext* igRenderer::getMemoryPoolContext() {
-  if (!m_memoryPoolContext) {
-    m_memoryPoolContext = new igMemoryPoolContext();
-    m_memoryPoolContext->addRef();
+  if (!_memoryPoolContext) {
+    _memoryPoolContext = new igMemoryPoolContext();
+    _memoryPoolContext->addRef();
   }
-  return m_memoryPoolContext;
+  return _memoryPoolContext;
 }
 
 void igRenderer::pushMemoryPoolContext() { igMemoryPoolContext::pushMemoryPoolContext(getMemoryPoolContext()); }

@@ -26,8 +26,8 @@ class igRenderer : public igObject {
   virtual void configure(igRegistry* /*registry*/, bool /*flag*/) {}
 
   // The context the renderer draws on (borrowed: the program owns it).
-  void setVisualContext(igVisualContext* context) { m_visualContext = context; }
-  igVisualContext* getVisualContext() const { return m_visualContext; }
+  void setVisualContext(igVisualContext* context) { _visualContext = context; }
+  igVisualContext* getVisualContext() const { return _visualContext; }
 
   // The memory-pool context the renderer's passes allocate in, made on first use.
   igMemoryPoolContext* getMemoryPoolContext();
@@ -36,8 +36,8 @@ class igRenderer : public igObject {
   void popMemoryPoolContext();
 
  private:
-  igMemoryPoolContext* m_memoryPoolContext = nullptr;  // one reference held
-  igVisualContext* m_visualContext = nullptr;
+  igMemoryPoolContext* _memoryPoolContext = nullptr;  // one reference held
+  igVisualContext* _visualContext = nullptr;
 };
 
 }  // namespace Core

@@ -56,13 +56,13 @@ void igTraversal::arkRegisterInitialize() {
   IG_F(projectionMatrix).def(igMatrix44f::identity()).transient();
 }
 
-igTraversal::igTraversal() { m_output = igDisplayListAttr::_instantiate(); }
+igTraversal::igTraversal() { _output = igDisplayListAttr::_instantiate(); }
 
 igTraversal::~igTraversal() {
-  for (auto* d : m_defaults)
+  for (auto* d : _defaults)
     if (d) d->release();
-  for (auto* a : m_modelViewPool) a->release();
-  if (m_output) m_output->release();
+  for (auto* a : _modelViewPool) a->release();
+  if (_output) _output->release();
 }
 
 int64_t igTraversal::getTimeAsLong() const { return _useExternalTime ? _time : igTimer::getGlobalTimeAsLong(); }
@@ -70,10 +70,10 @@ int64_t igTraversal::getTimeAsLong() const { return _useExternalTime ? _time : i
 void igTraversal::setFunction(igMetaObject* nodeClass, igTraversalFunction function) {
   if (!nodeClass) return;
   if (function)
-    m_functions[nodeClass] = function;
+    _functions[nodeClass] = function;
   else
-    m_functions.erase(nodeClass);
-  m_cacheGeneration = 0;
+    _functions.erase(nodeClass);
+  _cacheGeneration = 0;
 }
 
 void igTraversal::setClassFunction(igMetaObject* traversalClass, igMetaObject* nodeClass,
@@ -100,7 +100,7 @@ void igTraversal::setDefaultFunction(igMetaObject* nodeClass, igTraversalFunctio
 igTraversalFunction igTraversal::resolve(igMetaObject* nodeClass) const {
   auto& t = igTraversalTables::get();
   for (const igMetaObject* m = nodeClass; m; m = m->getParent())
-    if (auto it = m_functions.find(m); it != m_functions.end()) return it->second;
+    if (auto it = _functions.find(m); it != _functions.end()) return it->second;
   for (const igMetaObject* tc = getMeta(); tc; tc = tc->getParent())
     if (auto it = t.shared.find(tc); it != t.shared.end())
       if (igTraversalFunction fn = igTraversalTables::find(it->second, nodeClass)) return fn;
@@ -111,24 +111,24 @@ igTraversalFunction igTraversal::resolve(igMetaObject* nodeClass) const {
 igTraversalFunction igTraversal::getFunction(igMetaObject* nodeClass) {
   if (!nodeClass) return &igTraverseNode;
   const uint64_t generation = igTraversalTables::get().generation.load(std::memory_order_relaxed);
-  if (m_cacheGeneration != generation) {
-    std::fill(m_cache.begin(), m_cache.end(), nullptr);
-    m_cacheGeneration = generation;
+  if (_cacheGeneration != generation) {
+    std::fill(_cache.begin(), _cache.end(), nullptr);
+    _cacheGeneration = generation;
   }
   const int32_t index = nodeClass->getTypeIndex();
   if (index < 0) return resolve(nodeClass);
-  if (static_cast<size_t>(index) >= m_cache.size()) m_cache.resize(static_cast<size_t>(index) + 1, nullptr);
-  igTraversalFunction& slot = m_cache[static_cast<size_t>(index)];
+  if (static_cast<size_t>(index) >= _cache.size()) _cache.resize(static_cast<size_t>(index) + 1, nullptr);
+  igTraversalFunction& slot = _cache[static_cast<size_t>(index)];
   if (!slot) slot = resolve(nodeClass);
   return slot;
 }
 
 int32_t igTraversal::traverseNode(igNode* node) {
   if (!node) return IG_TRAVERSAL_CONTINUE;
-  if (node->hasFlags(igNode::kFlagHidden) || m_depth >= kMaxDepth) return IG_TRAVERSAL_PRUNE;
-  ++m_depth;
+  if (node->hasFlags(igNode::kFlagHidden) || _depth >= kMaxDepth) return IG_TRAVERSAL_PRUNE;
+  ++_depth;
   const int32_t result = getFunction(node->getMeta())(this, node);
-  --m_depth;
+  --_depth;
   return result;
 }
 
@@ -140,38 +140,38 @@ int32_t igTraversal::traverseChildren(igGroup* group) {
 }
 
 void igTraversal::reset() {
-  for (auto& s : m_stacks) s.clear();
-  m_modelViewUsed = 0;
+  for (auto& s : _stacks) s.clear();
+  _modelViewUsed = 0;
   // The previous list may still be drawn by whoever holds it; this one starts empty.
-  if (m_output) m_output->release();
-  m_output = igDisplayListAttr::_instantiate();
+  if (_output) _output->release();
+  _output = igDisplayListAttr::_instantiate();
 }
 
-void igTraversal::appendOutput(igAttr* attr) { m_output->append(attr); }
+void igTraversal::appendOutput(igAttr* attr) { _output->append(attr); }
 
 void igTraversal::pushAttr(igVisualAttribute* attr) {
   if (!attr) return;
   const int32_t s = attr->getStackIndex();
   if (s >= 0 && s < IG_ATTR_STACK_COUNT) {
-    if (!m_defaults[s]) getDefaultAttr(attr->getMeta());  // the state to come back to
-    m_stacks[s].push_back(attr);
+    if (!_defaults[s]) getDefaultAttr(attr->getMeta());  // the state to come back to
+    _stacks[s].push_back(attr);
   }
   appendOutput(attr);
 }
 
 void igTraversal::popAttr(int32_t s) {
-  if (s < 0 || s >= IG_ATTR_STACK_COUNT || m_stacks[s].empty()) return;
-  m_stacks[s].pop_back();
-  igVisualAttribute* beneath = m_stacks[s].empty() ? m_defaults[s] : m_stacks[s].back();
+  if (s < 0 || s >= IG_ATTR_STACK_COUNT || _stacks[s].empty()) return;
+  _stacks[s].pop_back();
+  igVisualAttribute* beneath = _stacks[s].empty() ? _defaults[s] : _stacks[s].back();
   if (beneath) appendOutput(beneath);
 }
 
 igVisualAttribute* igTraversal::getCurrentAttr(int32_t s) const {
-  return s >= 0 && s < IG_ATTR_STACK_COUNT && !m_stacks[s].empty() ? m_stacks[s].back() : nullptr;
+  return s >= 0 && s < IG_ATTR_STACK_COUNT && !_stacks[s].empty() ? _stacks[s].back() : nullptr;
 }
 
 int32_t igTraversal::getAttrStackDepth(int32_t s) const {
-  return s >= 0 && s < IG_ATTR_STACK_COUNT ? static_cast<int32_t>(m_stacks[s].size()) : 0;
+  return s >= 0 && s < IG_ATTR_STACK_COUNT ? static_cast<int32_t>(_stacks[s].size()) : 0;
 }
 
 igVisualAttribute* igTraversal::getDefaultAttr(igMetaObject* attrClass) {
@@ -188,18 +188,18 @@ igVisualAttribute* igTraversal::getDefaultAttr(igMetaObject* attrClass) {
     attr->release();
     return nullptr;
   }
-  if (m_defaults[s]) {
+  if (_defaults[s]) {
     attr->release();
-    return m_defaults[s];
+    return _defaults[s];
   }
-  attr->synchronizeDefault(m_context);
-  m_defaults[s] = attr;
+  attr->synchronizeDefault(_context);
+  _defaults[s] = attr;
   return attr;
 }
 
 igModelViewMatrixAttr* igTraversal::getModelViewAttrFromPool() {
-  if (m_modelViewUsed == m_modelViewPool.size()) m_modelViewPool.push_back(igModelViewMatrixAttr::_instantiate());
-  return m_modelViewPool[m_modelViewUsed++];
+  if (_modelViewUsed == _modelViewPool.size()) _modelViewPool.push_back(igModelViewMatrixAttr::_instantiate());
+  return _modelViewPool[_modelViewUsed++];
 }
 
 igMatrix44f igTraversal::getModelViewMatrix() const {
@@ -240,7 +240,7 @@ int32_t igFrustCullTraversal::testBox(const igVec3f& mn, const igVec3f& mx) cons
 
 // --- the engine's functions ----------------------------------------------------------------------
 
-namespace igTraversalParts {
+namespace traversal {
 
 // Pushes the set's stacked attributes (drawables are written in place) and counts the pushes.
 void pushSet(igTraversal* t, igAttrList* attrs, std::vector<int32_t>& pushed) {
@@ -264,7 +264,7 @@ int32_t withAttrs(igTraversal* t, igAttrList* attrs, igGroup* children) {
   return r;
 }
 
-}  // namespace igTraversalParts
+}  // namespace traversal
 
 int32_t igTraverseNode(igTraversal*, igNode*) { return IG_TRAVERSAL_CONTINUE; }
 
@@ -272,7 +272,7 @@ int32_t igTraverseGroup(igTraversal* t, igNode* node) { return t->traverseChildr
 
 int32_t igTraverseAttrSet(igTraversal* t, igNode* node) {
   auto* set = static_cast<igAttrSet*>(node);
-  return igTraversalParts::withAttrs(t, set->getAttributes(), set);
+  return traversal::withAttrs(t, set->getAttributes(), set);
 }
 
 int32_t igTraverseGeometry(igTraversal* t, igNode* node) {
@@ -288,7 +288,7 @@ int32_t igTraverseGeometry(igTraversal* t, igNode* node) {
   for (int32_t i = 0; attrs && i < attrs->getCount(); ++i)
     if (auto* a = igVisualAttribute::dynamicCast(attrs->get(i)); a && a->getStackIndex() < 0) t->appendOutput(a);
   const int32_t r = t->traverseChildren(g);
-  igTraversalParts::popSet(t, pushed);
+  traversal::popSet(t, pushed);
   return r;
 }
 
@@ -327,12 +327,12 @@ int32_t igTraverseActor(igTraversal* t, igNode* node) {
 int32_t igTraverseInterpretedShader(igTraversal* t, igNode* node) {
   auto* s = static_cast<igInterpretedShader*>(node);
   igInterpretedShaderData* data = s->getInterpretedShaderData();
-  return igTraversalParts::withAttrs(t, data ? data->getPassAttrList(0) : nullptr, s);
+  return traversal::withAttrs(t, data ? data->getPassAttrList(0) : nullptr, s);
 }
 
 int32_t igTraverseMultiTextureShader(igTraversal* t, igNode* node) {
   auto* s = static_cast<igMultiTextureShader*>(node);
-  return igTraversalParts::withAttrs(t, s->_textureUnits.get(), s);
+  return traversal::withAttrs(t, s->_textureUnits.get(), s);
 }
 
 }  // namespace Core

@@ -75,8 +75,8 @@ class igTraversal : public igObject {
   int32_t apply(igNode* root) { return traverseNode(root); }
   // Empties the stacks and starts a new output display list.
   virtual void reset();
-  void setVisualContext(igVisualContext* context) { m_context = context; }
-  igVisualContext* getVisualContext() const { return m_context; }
+  void setVisualContext(igVisualContext* context) { _context = context; }
+  igVisualContext* getVisualContext() const { return _context; }
 
   // --- attribute stacks and output ------------------------------------------------------------
   // Pushes onto the attribute's stack and writes it to the output; attributes without a stack
@@ -94,22 +94,22 @@ class igTraversal : public igObject {
   // The top model-view matrix, or the identity.
   igMatrix44f getModelViewMatrix() const;
   void appendOutput(igAttr* attr);
-  igDisplayListAttr* getOutput() const { return m_output; }
+  igDisplayListAttr* getOutput() const { return _output; }
 
  private:
   friend struct igTraversalTables;
   igTraversalFunction resolve(igMetaObject* nodeClass) const;
 
-  std::unordered_map<const igMetaObject*, igTraversalFunction> m_functions;
-  std::vector<igTraversalFunction> m_cache;  // by the node class's type index
-  uint64_t m_cacheGeneration = 0;
-  igVisualContext* m_context = nullptr;                           // borrowed
-  std::vector<igVisualAttribute*> m_stacks[IG_ATTR_STACK_COUNT];  // borrowed: the output holds them
-  igVisualAttribute* m_defaults[IG_ATTR_STACK_COUNT] = {};        // one reference each
-  std::vector<igModelViewMatrixAttr*> m_modelViewPool;            // one reference each
-  size_t m_modelViewUsed = 0;
-  igDisplayListAttr* m_output = nullptr;  // one reference
-  int32_t m_depth = 0;
+  std::unordered_map<const igMetaObject*, igTraversalFunction> _functions;
+  std::vector<igTraversalFunction> _cache;  // by the node class's type index
+  uint64_t _cacheGeneration = 0;
+  igVisualContext* _context = nullptr;                           // borrowed
+  std::vector<igVisualAttribute*> _stacks[IG_ATTR_STACK_COUNT];  // borrowed: the output holds them
+  igVisualAttribute* _defaults[IG_ATTR_STACK_COUNT] = {};        // one reference each
+  std::vector<igModelViewMatrixAttr*> _modelViewPool;            // one reference each
+  size_t _modelViewUsed = 0;
+  igDisplayListAttr* _output = nullptr;  // one reference
+  int32_t _depth = 0;
 };
 
 class igCommonTraversal : public igTraversal {

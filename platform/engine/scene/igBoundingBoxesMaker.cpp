@@ -11,14 +11,14 @@ IG_NO_FIELDS(igBoundingBoxesMaker)
 
 igBoundingBoxesMaker::~igBoundingBoxesMaker() { removeAll(); }
 
-namespace igBoundingBoxesMakerParts {
+namespace boundingBoxesMaker {
 // Scene graphs are trees or shallow DAGs; a cycle (a damaged file) stops here.
 constexpr int32_t kMaxDepth = 256;
-}  // namespace igBoundingBoxesMakerParts
+}  // namespace boundingBoxesMaker
 
 const igAABox* igBoundingBoxesMaker::compute(igNode* node, int32_t depth) {
-  if (!node || depth > igBoundingBoxesMakerParts::kMaxDepth) return nullptr;
-  if (auto it = m_cache.find(node); it != m_cache.end()) return it->second.box;
+  if (!node || depth > boundingBoxesMaker::kMaxDepth) return nullptr;
+  if (auto it = _cache.find(node); it != _cache.end()) return it->second.box;
   igAABox* box = igAABox::_instantiate();
   box->makeEmpty();
   if (auto* geometry = igGeometry::dynamicCast(node)) {
@@ -49,7 +49,7 @@ const igAABox* igBoundingBoxesMaker::compute(igNode* node, int32_t depth) {
     if (auto* actor = igActor::dynamicCast(node)) addChild(actor->getSceneGraph());
   }
   node->addRef();
-  m_cache[node] = {node, box};
+  _cache[node] = {node, box};
   return box;
 }
 
@@ -70,9 +70,9 @@ void igBoundingBoxesMaker::removeAll(igNode* node) {
   if (!node) return;
   // The node is held for the walk: dropping its entry may release the cache's reference.
   igSmartPointer<igNode> hold(node);
-  if (auto it = m_cache.find(node); it != m_cache.end()) {
+  if (auto it = _cache.find(node); it != _cache.end()) {
     Entry e = it->second;
-    m_cache.erase(it);
+    _cache.erase(it);
     e.box->release();
     e.node->release();
   }
@@ -83,11 +83,11 @@ void igBoundingBoxesMaker::removeAll(igNode* node) {
 }
 
 void igBoundingBoxesMaker::removeAll() {
-  for (auto& [key, e] : m_cache) {
+  for (auto& [key, e] : _cache) {
     e.box->release();
     e.node->release();
   }
-  m_cache.clear();
+  _cache.clear();
 }
 
 }  // namespace Core

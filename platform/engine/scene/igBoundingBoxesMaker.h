@@ -27,7 +27,7 @@ class igBoundingBoxesMaker : public igObject {
   void removeAll(igNode* node);
   // Drops every cached box.
   void removeAll();
-  int32_t getCachedCount() const { return static_cast<int32_t>(m_cache.size()); }
+  int32_t getCachedCount() const { return static_cast<int32_t>(_cache.size()); }
 
  private:
   struct Entry {
@@ -35,7 +35,7 @@ class igBoundingBoxesMaker : public igObject {
     igAABox* box;  // one reference
   };
   const igAABox* compute(igNode* node, int32_t depth);
-  std::unordered_map<const igNode*, Entry> m_cache;
+  std::unordered_map<const igNode*, Entry> _cache;
 };
 
 }  // namespace Core

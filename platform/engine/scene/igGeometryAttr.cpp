@@ -87,7 +87,7 @@ void igDisplayListAttr::apply(igVisualContext* context) {
     if (auto* attr = igVisualAttribute::dynamicCast(_attrList->get(i))) attr->apply(context);
 }
 
-namespace igVertexArrayHelperParts {
+namespace vertexArrayHelper {
 
 // Corners of every triangle the attribute draws, as vertex numbers.
 std::vector<uint32_t> triangleCorners(const igGeometryAttr* g) {
@@ -131,7 +131,7 @@ std::vector<uint32_t> triangleCorners(const igGeometryAttr* g) {
   return out;
 }
 
-}  // namespace igVertexArrayHelperParts
+}  // namespace vertexArrayHelper
 
 bool igVertexArrayHelper::reindexTriangles(igGeometryAttr* g) {
   if (!g || g->getIndexArray() || g->getPrimitiveType() != IG_PRIMITIVE_TRIANGLES || !g->getVertexArray()) return false;
@@ -192,7 +192,7 @@ bool igVertexArrayHelper::createNormals(igGeometryAttr* g) {
   if (!g || !g->getVertexArray()) return false;
   igVertexArray* va = g->getVertexArray();
   if (!(va->getVertexFormat() & IG_VERTEX_POSITION)) return false;
-  const std::vector<uint32_t> corners = igVertexArrayHelperParts::triangleCorners(g);
+  const std::vector<uint32_t> corners = vertexArrayHelper::triangleCorners(g);
   if (corners.empty()) return false;
   std::vector<igVec3f> sums(static_cast<size_t>(va->getVertexCount()));
   for (size_t t = 0; t + 2 < corners.size(); t += 3) {

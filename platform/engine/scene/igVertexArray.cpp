@@ -7,7 +7,7 @@
 namespace Zez {
 inline namespace Core {
 
-namespace igVertexArrayParts {
+namespace vertexArray {
 
 // Per-vertex element counts of each list under a format.
 struct Layout {
@@ -43,7 +43,7 @@ bool refit(igSmartPointer<L>& list, int32_t oldSets, int32_t oldCount, int32_t s
   return true;
 }
 
-}  // namespace igVertexArrayParts
+}  // namespace vertexArray
 
 IG_IMPLEMENT_CLASS(igVertexArray, igCore, IG_CONCRETE,
                    IG_DEPENDS(igVec3fList, igUnsignedIntList, igVec2fList, igFloatList, igUnsignedCharList))
@@ -64,7 +64,7 @@ void igVertexArray::arkRegisterInitialize() {
 }
 
 uint32_t igVertexArray::getVertexSize(uint32_t format) {
-  const auto l = igVertexArrayParts::layoutOf(format);
+  const auto l = vertexArray::layoutOf(format);
   return 12u * (l.positions + l.normals + l.binormals + l.tangents) + 4u * l.colors + 4u * l.blendWeights +
          1u * l.blendIndices + 8u * l.texCoords + 4u * l.pointSprites + 4u * l.spriteRadians;
 }
@@ -84,7 +84,7 @@ bool igVertexArray::configure(uint32_t format, int32_t count) {
 }
 
 bool igVertexArray::fitLists() {
-  using namespace igVertexArrayParts;
+  using namespace vertexArray;
   // The count becomes what every list the format needs can hold (a missing list holds none),
   // so a file never makes the array larger than the data it carried; each list is then laid
   // out for that count, keeping its sets where its length showed them.
@@ -120,7 +120,7 @@ bool igVertexArray::fitLists() {
 }
 
 bool igVertexArray::resize(int32_t count) {
-  using namespace igVertexArrayParts;
+  using namespace vertexArray;
   if (count < 0 || count > kMaxVertices) return false;
   const Layout l = layoutOf(_vertexFormat);
   const int32_t old = _vertexCount;
@@ -137,7 +137,7 @@ bool igVertexArray::resize(int32_t count) {
 }
 
 bool igVertexArray::setVertexFormat(uint32_t format) {
-  using namespace igVertexArrayParts;
+  using namespace vertexArray;
   const Layout o = layoutOf(_vertexFormat), l = layoutOf(format);
   const int32_t n = _vertexCount;
   const bool hadColors = o.colors != 0;

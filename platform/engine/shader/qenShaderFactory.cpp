@@ -25,7 +25,7 @@ void qenShaderFactory::arkRegisterInitialize() {
 IG_IMPLEMENT_CLASS(qenShaderFactoryList, igCore, IG_CONCRETE | IG_NOT_PERSISTABLE | IG_ELEMENT(qenShaderFactory))
 IG_NO_FIELDS(qenShaderFactoryList)
 
-namespace qenShaderFactoryLocal {
+namespace shaderFactory {
 
 bool isIdentifier(const char* text) {
   if (!text || !(std::isalpha(static_cast<unsigned char>(*text)) || *text == '_')) return false;
@@ -46,7 +46,7 @@ Defines::iterator findDefine(Defines& defines, std::string_view macro) {
   return std::find_if(defines.begin(), defines.end(), [&](const auto& d) { return d.first == macro; });
 }
 
-}  // namespace qenShaderFactoryLocal
+}  // namespace shaderFactory
 
 qenShaderPass* qenShaderFactory::getPass(int32_t index) const {
   return _passes ? qenShaderPass::dynamicCast(_passes->get(index)) : nullptr;
@@ -64,8 +64,8 @@ void qenShaderFactory::note(std::string operation) {
 
 bool qenShaderFactory::define(const char* macro, const char* value) {
   if (!value) value = "";
-  if (!qenShaderFactoryLocal::isIdentifier(macro) || !qenShaderFactoryLocal::isOneLine(value)) return false;
-  auto it = qenShaderFactoryLocal::findDefine(_pendingDefines, macro);
+  if (!shaderFactory::isIdentifier(macro) || !shaderFactory::isOneLine(value)) return false;
+  auto it = shaderFactory::findDefine(_pendingDefines, macro);
   if (it != _pendingDefines.end())
     it->second = value;
   else
@@ -76,7 +76,7 @@ bool qenShaderFactory::define(const char* macro, const char* value) {
 
 void qenShaderFactory::undefine(const char* macro) {
   if (!macro) return;
-  auto it = qenShaderFactoryLocal::findDefine(_pendingDefines, macro);
+  auto it = shaderFactory::findDefine(_pendingDefines, macro);
   if (it != _pendingDefines.end()) _pendingDefines.erase(it);
   note(std::string("undefine ") + macro);
 }

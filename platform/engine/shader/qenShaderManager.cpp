@@ -15,7 +15,7 @@
 namespace Zez {
 inline namespace Core {
 
-namespace qenShaderManagerLocal {
+namespace shaderManager {
 
 std::string& factoryFile() {
   static std::string file = qenShaderManager::kDefaultFactoryFile;
@@ -58,16 +58,16 @@ bool parseDefine(const std::string& text, std::pair<std::string, std::string>& o
   return out.second.find_first_of("\r\n\\") == std::string::npos;
 }
 
-}  // namespace qenShaderManagerLocal
+}  // namespace shaderManager
 
 void qenShaderManager::setFactoryFile(const char* path) {
-  qenShaderManagerLocal::factoryFile() = path ? path : kDefaultFactoryFile;
+  shaderManager::factoryFile() = path ? path : kDefaultFactoryFile;
 }
 
-const char* qenShaderManager::getFactoryFile() { return qenShaderManagerLocal::factoryFile().c_str(); }
+const char* qenShaderManager::getFactoryFile() { return shaderManager::factoryFile().c_str(); }
 
 bool qenShaderManager::readFactoryList(std::string_view xml, igObjectList* into, const char* source) {
-  using namespace qenShaderManagerLocal;
+  using namespace shaderManager;
   if (!source) source = "";
   igXmlDocument document;
   if (!document.parse(xml)) {

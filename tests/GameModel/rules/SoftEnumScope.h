@@ -10,8 +10,8 @@ namespace Zez::Qen {
 
 class SoftEnumScope {
  public:
-  SoftEnumScope() : m_previous(qenSoftEnum::getSoftEnumList()) { qenSoftEnum::init(false); }
-  ~SoftEnumScope() { qenSoftEnum::setSoftEnumList(m_previous.get()); }
+  SoftEnumScope() : _previous(qenSoftEnum::getSoftEnumList()) { qenSoftEnum::init(false); }
+  ~SoftEnumScope() { qenSoftEnum::setSoftEnumList(_previous.get()); }
   SoftEnumScope(const SoftEnumScope&) = delete;
   SoftEnumScope& operator=(const SoftEnumScope&) = delete;
 
@@ -23,7 +23,7 @@ class SoftEnumScope {
   }
 
  private:
-  igSmartPointer<qenSoftEnumList> m_previous;
+  igSmartPointer<qenSoftEnumList> _previous;
 };
 
 }  // namespace Zez::Qen

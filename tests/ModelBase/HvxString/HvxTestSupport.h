@@ -23,30 +23,30 @@ inline std::string text(const HvxString& s) {
 class ErrorCapture {
  public:
   ErrorCapture() {
-    m_stream = open_memstream(&m_text, &m_size);
-    setErrorStream(m_stream);
+    _stream = open_memstream(&_text, &_size);
+    setErrorStream(_stream);
   }
   ~ErrorCapture() {
     setErrorStream(nullptr);
-    std::fclose(m_stream);
-    std::free(m_text);
+    std::fclose(_stream);
+    std::free(_text);
   }
   ErrorCapture(const ErrorCapture&) = delete;
   ErrorCapture& operator=(const ErrorCapture&) = delete;
 
   // Everything written so far; clears it for the next check.
   std::string take() {
-    std::fflush(m_stream);
-    std::string out(m_text ? m_text : "", m_size);
-    std::rewind(m_stream);
-    std::fflush(m_stream);
+    std::fflush(_stream);
+    std::string out(_text ? _text : "", _size);
+    std::rewind(_stream);
+    std::fflush(_stream);
     return out;
   }
 
  private:
-  FILE* m_stream = nullptr;
-  char* m_text = nullptr;
-  size_t m_size = 0;
+  FILE* _stream = nullptr;
+  char* _text = nullptr;
+  size_t _size = 0;
 };
 
 // The code line as the library writes it.

@@ -16,7 +16,7 @@ std::string text(const HvxBuffer& b) {
 
 // A read-only text that may never be written, as code outside the library can hand one over.
 struct ConstBuffer : HvxBuffer {
-  explicit ConstBuffer(const char* t) : HvxBuffer(t, false) { m_sizeFlags |= FLAG_FIXED; }
+  explicit ConstBuffer(const char* t) : HvxBuffer(t, false) { _sizeFlags |= FLAG_FIXED; }
 };
 
 // Counts its blocks and can be told to refuse.

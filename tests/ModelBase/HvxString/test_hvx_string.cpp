@@ -14,7 +14,7 @@
 namespace {
 
 struct ConstString : HvxString {
-  explicit ConstString(const char* t) : HvxString(t, false) { m_sizeFlags |= FLAG_FIXED; }
+  explicit ConstString(const char* t) : HvxString(t, false) { _sizeFlags |= FLAG_FIXED; }
 };
 
 // Output of a FILE* writer, kept in memory.

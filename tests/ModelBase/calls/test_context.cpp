@@ -26,14 +26,14 @@ namespace {
 // A connection whose state a test sets and whose end is seen.
 class CtxTestConnection : public CConnection {
  public:
-  explicit CtxTestConnection(bool* deleted = nullptr) : m_deleted(deleted) {}
+  explicit CtxTestConnection(bool* deleted = nullptr) : _deleted(deleted) {}
   ~CtxTestConnection() override {
-    if (m_deleted) *m_deleted = true;
+    if (_deleted) *_deleted = true;
   }
   void setState(State state) { m_state = state; }
 
  private:
-  bool* m_deleted;
+  bool* _deleted;
 };
 
 }  // namespace

@@ -30,17 +30,16 @@ class MemoryPoolsTest : public ::testing::Test {
     uint32_t flags;
   };
   void SetUp() override {
-    m_callback = igMemoryPool::getAllocationFailureCallback();
+    _callback = igMemoryPool::getAllocationFailureCallback();
     for (size_t i = 0; i < kPoolIds.size(); ++i) {
       igMemoryPool* own = igMemoryPool::getOwnPool(kPoolIds[i]);
-      m_saved[i] =
-          own ? Saved{own, own->getName(), own->getMinimumGrowthIncrement(), own->getPreSize(), own->getFlags()}
-              : Saved{nullptr, "", 0, 0, 0};
+      _saved[i] = own ? Saved{own, own->getName(), own->getMinimumGrowthIncrement(), own->getPreSize(), own->getFlags()}
+                      : Saved{nullptr, "", 0, 0, 0};
     }
   }
   void TearDown() override {
     for (size_t i = 0; i < kPoolIds.size(); ++i) {
-      const Saved& s = m_saved[i];
+      const Saved& s = _saved[i];
       if (!s.own) {
         // Pools are never freed: one made here stays reachable after it leaves its slot.
         if (igMemoryPool* made = igMemoryPool::getOwnPool(kPoolIds[i])) {
@@ -56,7 +55,7 @@ class MemoryPoolsTest : public ::testing::Test {
       s.own->setPreSize(s.preSize);
       s.own->setFlags(s.flags);
     }
-    igMemoryPool::setAllocationFailureCallback(m_callback);
+    igMemoryPool::setAllocationFailureCallback(_callback);
   }
 
   // Kept to the end of the process, like the slot table itself.
@@ -75,16 +74,16 @@ class MemoryPoolsTest : public ::testing::Test {
       if (increment != leaveOut) text += increment + "=" + std::to_string(i + 10) + "\n";
     }
     text += extra;
-    m_dir.write("corsa.ini", text);
+    _dir.write("corsa.ini", text);
     igSmartPointer<igRegistry> result = igRegistry::_instantiateRef();
-    EXPECT_TRUE(result->load((m_dir / "corsa.ini").c_str()));
+    EXPECT_TRUE(result->load((_dir / "corsa.ini").c_str()));
     return result;
   }
 
  private:
-  igMemoryPool::AllocationFailureCallback m_callback = nullptr;
-  std::array<Saved, 8> m_saved{};
-  igTestTempDir m_dir;
+  igMemoryPool::AllocationFailureCallback _callback = nullptr;
+  std::array<Saved, 8> _saved{};
+  igTestTempDir _dir;
 };
 
 }  // namespace

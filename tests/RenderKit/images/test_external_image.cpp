@@ -17,12 +17,12 @@ namespace {
 class ExternalImageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int32_t i = 0; i < igFile::getSearchPathCount(); ++i) m_previous.push_back(igFile::getSearchPath(i));
+    for (int32_t i = 0; i < igFile::getSearchPathCount(); ++i) _previous.push_back(igFile::getSearchPath(i));
     igFile::removeAllSearchPaths();
   }
   void TearDown() override {
     igFile::removeAllSearchPaths();
-    for (const std::string& entry : m_previous) igFile::addSearchPath(entry.c_str());
+    for (const std::string& entry : _previous) igFile::addSearchPath(entry.c_str());
   }
   // A 2 x 1 picture written under `name` (the reader tells formats by their contents).
   void writePicture(const std::string& name, int32_t width) {
@@ -31,19 +31,19 @@ class ExternalImageTest : public ::testing::Test {
     image->setWidth(width);
     image->setHeight(1);
     ASSERT_TRUE(image->allocateMemory(1));
-    m_dir.write(name, "");
-    ASSERT_TRUE(image->saveAsPNG((m_dir / name).c_str()));
+    _dir.write(name, "");
+    ASSERT_TRUE(image->saveAsPNG((_dir / name).c_str()));
   }
 
-  igTestTempDir m_dir;
-  std::vector<std::string> m_previous;
+  igTestTempDir _dir;
+  std::vector<std::string> _previous;
 };
 
 }  // namespace
 
 TEST_F(ExternalImageTest, TheSearchTriesEachFolderItsTexturesFolderAndTheDdsName) {
-  igFile::addSearchPath((m_dir / "first").c_str());
-  igFile::addSearchPath((m_dir / "second").c_str());
+  igFile::addSearchPath((_dir / "first").c_str());
+  igFile::addSearchPath((_dir / "second").c_str());
   writePicture("second/textures/hull.dds", 3);
   igSmartPointer<qenExternalImage> image = qenExternalImage::_instantiateRef();
   ASSERT_TRUE(image->load("models/hull.tga"));
@@ -61,7 +61,7 @@ TEST_F(ExternalImageTest, AnEmptyEntryStandsForTheFilesOwnFolder) {
   igFile::addSearchPath("");
   writePicture("ships/sail.tga", 4);
   igSmartPointer<qenExternalImage> image = qenExternalImage::_instantiateRef();
-  ASSERT_TRUE(image->load((m_dir / "ships/sail.tga").c_str()));
+  ASSERT_TRUE(image->load((_dir / "ships/sail.tga").c_str()));
   EXPECT_EQ(image->getWidth(), 4);
 }
 
@@ -75,7 +75,7 @@ TEST_F(ExternalImageTest, TheResourceResolvesNamesThroughTheGameImageInformation
     infos += igImageInfo::dynamicCast(resource->getSystemDirectory()->get(i)) != nullptr;
   EXPECT_EQ(infos, 1);
 
-  igFile::addSearchPath(m_dir.path().c_str());
+  igFile::addSearchPath(_dir.path().c_str());
   writePicture("textures/deck.dds", 2);
   igImage* image = info->resolve("image:deck.tga", nullptr);
   ASSERT_NE(image, nullptr);

@@ -90,13 +90,13 @@ igSmartPointer<qenCommandLineBinding> uiTestBinding(const char* word, const char
 class CommandBinding : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_previous = qenUIObjectManager::s_pInstance;
+    _previous = qenUIObjectManager::s_pInstance;
     manager = qenUIObjectManager::_instantiateRef();
     qenUIObjectManager::s_pInstance = manager.get();
     g_uiTestCommandCalls.clear();
   }
   void TearDown() override {
-    qenUIObjectManager::s_pInstance = m_previous;
+    qenUIObjectManager::s_pInstance = _previous;
     g_uiTestCommandCalls.clear();
   }
   void setSdc(bool on) { manager->getConfig()->setSdc(on); }
@@ -105,7 +105,7 @@ class CommandBinding : public ::testing::Test {
   igSmartPointer<qenUIObjectManager> manager;
 
  private:
-  qenUIObjectManager* m_previous = nullptr;
+  qenUIObjectManager* _previous = nullptr;
 };
 
 }  // namespace

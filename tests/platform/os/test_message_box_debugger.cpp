@@ -15,9 +15,9 @@ class StderrCapture {
  public:
   StderrCapture() {
     fflush(stderr);
-    if (pipe2(m_pipe, O_NONBLOCK) == 0) {
-      m_saved = dup(STDERR_FILENO);
-      dup2(m_pipe[1], STDERR_FILENO);
+    if (pipe2(_pipe, O_NONBLOCK) == 0) {
+      _saved = dup(STDERR_FILENO);
+      dup2(_pipe[1], STDERR_FILENO);
     }
   }
   ~StderrCapture() { restore(); }
@@ -27,22 +27,22 @@ class StderrCapture {
     std::string out;
     char buf[512];
     ssize_t n;
-    while ((n = read(m_pipe[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
+    while ((n = read(_pipe[0], buf, sizeof buf)) > 0) out.append(buf, static_cast<size_t>(n));
     return out;
   }
 
  private:
   void restore() {
-    if (m_saved >= 0) {
+    if (_saved >= 0) {
       fflush(stderr);
-      dup2(m_saved, STDERR_FILENO);
-      close(m_saved);
-      close(m_pipe[1]);
-      m_saved = -1;
+      dup2(_saved, STDERR_FILENO);
+      close(_saved);
+      close(_pipe[1]);
+      _saved = -1;
     }
   }
-  int m_pipe[2] = {-1, -1};
-  int m_saved = -1;
+  int _pipe[2] = {-1, -1};
+  int _saved = -1;
 };
 
 struct HookLog {

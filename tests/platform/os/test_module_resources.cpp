@@ -15,19 +15,19 @@ const char* const kResourceTestArrow[] = {"#..", "#o.", "###"};
 class ResourceTableTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    for (const auto& [kind, name] : m_added) qplat::removeResource(kind, name);
+    for (const auto& [kind, name] : _added) qplat::removeResource(kind, name);
   }
   bool addImage(qplat::ResourceKind kind, const qplat::ResourceName& name, const qplat::PixelDrawing& drawing) {
-    m_added.emplace_back(kind, name);
+    _added.emplace_back(kind, name);
     return qplat::addImageResource(kind, name, drawing);
   }
   void addString(uint32_t id, const char* text) {
-    m_added.emplace_back(qplat::ResourceKind::String, id);
+    _added.emplace_back(qplat::ResourceKind::String, id);
     qplat::addStringResource(id, text);
   }
 
  private:
-  std::vector<std::pair<qplat::ResourceKind, qplat::ResourceName>> m_added;
+  std::vector<std::pair<qplat::ResourceKind, qplat::ResourceName>> _added;
 };
 
 }  // namespace

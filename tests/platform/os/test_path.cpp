@@ -34,27 +34,27 @@ void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, st
 class PathTree : public ::testing::Test {
  protected:
   void SetUp() override {
-    m_oldCwd = fs::current_path();
+    _oldCwd = fs::current_path();
     std::string templ = (fs::temp_directory_path() / "qplat-path-XXXXXX").string();
     ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    m_root = fs::canonical(templ);
-    fs::create_directories(m_root / "data/shared");
-    fs::create_directories(m_root / "data/World/Rooms");
-    fs::create_directories(m_root / "data/dup");
-    writeFile(m_root / "data/shared/classes.ini", "[Classes]\r\n");
-    writeFile(m_root / "data/dup/Foo.txt", "upper");
-    writeFile(m_root / "data/dup/foo.txt", "lower");
-    fs::current_path(m_root);
+    _root = fs::canonical(templ);
+    fs::create_directories(_root / "data/shared");
+    fs::create_directories(_root / "data/World/Rooms");
+    fs::create_directories(_root / "data/dup");
+    writeFile(_root / "data/shared/classes.ini", "[Classes]\r\n");
+    writeFile(_root / "data/dup/Foo.txt", "upper");
+    writeFile(_root / "data/dup/foo.txt", "lower");
+    fs::current_path(_root);
   }
 
   void TearDown() override {
-    fs::current_path(m_oldCwd);
+    fs::current_path(_oldCwd);
     std::error_code ec;
-    fs::remove_all(m_root, ec);
+    fs::remove_all(_root, ec);
   }
 
-  fs::path m_oldCwd;
-  fs::path m_root;
+  fs::path _oldCwd;
+  fs::path _root;
 };
 
 TEST_F(PathTree, OpensBackslashMixedCasePathRelativeAndAbsolute) {
@@ -62,7 +62,7 @@ TEST_F(PathTree, OpensBackslashMixedCasePathRelativeAndAbsolute) {
   ASSERT_NE(relative, nullptr);
   EXPECT_EQ(readAll(relative), "[Classes]\r\n");
 
-  FILE* absolute = qplat::openFile(m_root.string() + "\\DATA\\shared\\Classes.INI", "rb");
+  FILE* absolute = qplat::openFile(_root.string() + "\\DATA\\shared\\Classes.INI", "rb");
   ASSERT_NE(absolute, nullptr);
   EXPECT_EQ(readAll(absolute), "[Classes]\r\n");
 
@@ -91,7 +91,7 @@ TEST_F(PathTree, ResolvesEachComponentAndKeepsWhatCannotMatch) {
     EXPECT_EQ(qplat::resolvePath(c.in), c.out) << c.in;
     EXPECT_EQ(qplat::resolvePath(c.in, true), c.out) << c.in << " (writing)";
   }
-  EXPECT_EQ(qplat::resolvePath(m_root.string() + "/Data\\WORLD"), (m_root / "data/World").string());
+  EXPECT_EQ(qplat::resolvePath(_root.string() + "/Data\\WORLD"), (_root / "data/World").string());
   EXPECT_EQ(qplat::toForwardSlashes("a\\b/c\\\\d"), "a/b/c//d");
 }
 
@@ -100,7 +100,7 @@ TEST_F(PathTree, WritingCreatesWithGivenCaseButNeverDoublesAnExistingFile) {
   ASSERT_NE(created, nullptr);
   fputs("new", created);
   fclose(created);
-  EXPECT_TRUE(fs::exists(m_root / "data/shared/NewFile.TXT"));
+  EXPECT_TRUE(fs::exists(_root / "data/shared/NewFile.TXT"));
 
   FILE* rewritten = qplat::openFile("DATA\\SHARED\\classes.INI", "w");
   ASSERT_NE(rewritten, nullptr);
@@ -120,7 +120,7 @@ TEST_F(PathTree, WritingCreatesWithGivenCaseButNeverDoublesAnExistingFile) {
 
 TEST_F(PathTree, ListingIsCaseInsensitiveWithDotEntries) {
   fs::create_directory("data/list");
-  for (const char* name : {"b", "A", "_x", "C.txt", "a2", "a"}) writeFile(m_root / "data/list" / name, "");
+  for (const char* name : {"b", "A", "_x", "C.txt", "a2", "a"}) writeFile(_root / "data/list" / name, "");
   // Letters fold to upper case, so '_' sorts after them; names equal when folded keep
   // byte order.
   EXPECT_EQ(qplat::listDirectory("DATA\\List"),
@@ -135,14 +135,14 @@ TEST_F(PathTree, ExistenceDirectoriesAndWorkingDirectory) {
   EXPECT_FALSE(qplat::fileExists("data\\world\\nothing"));
 
   EXPECT_TRUE(qplat::makeDirectory("Data\\World\\NewDir"));
-  EXPECT_TRUE(fs::is_directory(m_root / "data/World/NewDir"));
+  EXPECT_TRUE(fs::is_directory(_root / "data/World/NewDir"));
   EXPECT_TRUE(qplat::makeDirectory("data\\world\\newdir"));  // exists: matched, not doubled
-  EXPECT_FALSE(fs::exists(m_root / "data/World/newdir"));
+  EXPECT_FALSE(fs::exists(_root / "data/World/newdir"));
   EXPECT_FALSE(qplat::makeDirectory("data\\shared\\classes.ini"));  // a file is in the way
   EXPECT_FALSE(qplat::makeDirectory("nope\\deeper"));
 
   ASSERT_TRUE(qplat::setCurrentDirectory("DATA\\World"));
-  EXPECT_EQ(qplat::currentDirectory(), (m_root / "data/World").string());
+  EXPECT_EQ(qplat::currentDirectory(), (_root / "data/World").string());
   EXPECT_FALSE(qplat::setCurrentDirectory("no\\such"));
 }
 
@@ -153,13 +153,13 @@ TEST_F(PathTree, CachedListingFollowsDirectoryChanges) {
   EXPECT_EQ(qplat::resolvePath("DATA\\SHARED\\LATE.INI"), "data/shared/LATE.INI");
 
   // A file made behind the resolver's back changes the directory's time stamp.
-  writeFile(m_root / "data/shared/late.ini", "");
+  writeFile(_root / "data/shared/late.ini", "");
   EXPECT_EQ(qplat::resolvePath("DATA\\SHARED\\LATE.INI"), "data/shared/late.ini");
 
   // With the time stamp forced back the listing looks unchanged; invalidating rereads it.
   ASSERT_EQ(utimensat(AT_FDCWD, "data/shared", old, 0), 0);
   EXPECT_EQ(qplat::resolvePath("data\\SHARED\\Late.ini"), "data/shared/late.ini");
-  writeFile(m_root / "data/shared/later.ini", "");
+  writeFile(_root / "data/shared/later.ini", "");
   ASSERT_EQ(utimensat(AT_FDCWD, "data/shared", old, 0), 0);
   qplat::invalidatePathCache();
   EXPECT_EQ(qplat::resolvePath("data\\SHARED\\LATER.ini"), "data/shared/later.ini");
@@ -168,34 +168,34 @@ TEST_F(PathTree, CachedListingFollowsDirectoryChanges) {
 // Sets or clears an environment variable for the scope of a test.
 class ScopedEnv {
  public:
-  ScopedEnv(const char* name, const char* value) : m_name(name) {
-    if (const char* old = getenv(name)) m_old = old;
+  ScopedEnv(const char* name, const char* value) : _name(name) {
+    if (const char* old = getenv(name)) _old = old;
     value ? setenv(name, value, 1) : unsetenv(name);
   }
-  ~ScopedEnv() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
+  ~ScopedEnv() { _old ? setenv(_name, _old->c_str(), 1) : unsetenv(_name); }
 
  private:
-  const char* m_name;
-  std::optional<std::string> m_old;
+  const char* _name;
+  std::optional<std::string> _old;
 };
 
 TEST_F(PathTree, DocumentsFolderFromEnvironmentThenUserDirsThenHome) {
-  ScopedEnv home("HOME", m_root.c_str());
+  ScopedEnv home("HOME", _root.c_str());
   ScopedEnv config("XDG_CONFIG_HOME", nullptr);
   {
     ScopedEnv docs("XDG_DOCUMENTS_DIR", "/srv/docs/");
     EXPECT_EQ(qplat::documentsFolder(), "/srv/docs");
   }
   ScopedEnv docs("XDG_DOCUMENTS_DIR", nullptr);
-  EXPECT_EQ(qplat::documentsFolder(), m_root.string() + "/Documents");
+  EXPECT_EQ(qplat::documentsFolder(), _root.string() + "/Documents");
 
-  fs::create_directory(m_root / ".config");
-  writeFile(m_root / ".config/user-dirs.dirs",
+  fs::create_directory(_root / ".config");
+  writeFile(_root / ".config/user-dirs.dirs",
             "# written by the desktop\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
             "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
-  EXPECT_EQ(qplat::documentsFolder(), m_root.string() + "/Dokumente");
+  EXPECT_EQ(qplat::documentsFolder(), _root.string() + "/Dokumente");
 
-  writeFile(m_root / ".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/mnt/shared docs\"\n");
+  writeFile(_root / ".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/mnt/shared docs\"\n");
   EXPECT_EQ(qplat::documentsFolder(), "/mnt/shared docs");
 }
 
