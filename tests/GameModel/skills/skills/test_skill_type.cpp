@@ -17,7 +17,10 @@
 #include "NetBase/rpc/Rpc.h"
 #include "NetBase/transport/PackedData.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 #include "tests/GameModel/character/CharacterTestSupport.h"
+#include "tests/GameModel/rules/RuleTestSupport.h"
+#include "tests/GameModel/world/WorldTestSupport.h"
 
 namespace Zez::Qen {
 
@@ -317,7 +320,7 @@ TEST_F(SkillTypeTest, CheckUseOverTogglesPassivesTimersContextsAndMetLists) {
        false,
        true,
        ErrorCode::WrongCareer,
-       {}},
+       {"requirements^qenTestSkillRequirement"}},
       {"help page: purchase rules pass",
        qenEnums::DURATION_TIMED,
        false,
@@ -335,7 +338,9 @@ TEST_F(SkillTypeTest, CheckUseOverTogglesPassivesTimersContextsAndMetLists) {
     igSmartPointer<qenSkillType> type = skill("Checked", c.duration);
     type->_resetTimeSec = 30.0f;
     type->appendActivationRequirement(answering(c.activation).get());
-    type->appendPurchaseRequirement(answering(c.purchase).get());
+    igSmartPointer<qenRequirement> purchase = answering(c.purchase);
+    purchase->setDisplaySetting(REQ_PURCHASE);  // tested in the shop, not only shown
+    type->appendPurchaseRequirement(purchase.get());
     qenSkillUnit* unit = learn(type.get());
     unit->setActive(c.active);
     unit->setResetTime(100.0 + c.resetAhead);
@@ -406,6 +411,56 @@ TEST_F(SkillTypeTest, ExecutionStopsWhenTheHandlerRefusesAndEmptiesTheTargets) {
   unit->getTargetList()->append(record.get());
   type->executeSkill(unit.get(), parameters.get());  // no user: emptied
   EXPECT_EQ(unit->getTargetList()->getCount(), 0);
+}
+
+TEST_F(SkillTypeTest, SelfStepsFollowTheParametersAndQualifierNamesPickTheResults) {
+  qenGameEffectManager::init();
+  igSmartPointer<qenBlockingEffectTemplate> haste = qenBlockingEffectTemplate::_instantiateRef();
+  haste->setEffectType("Haste");
+  haste->setMasterEffect(false);
+  qenGameEffectManager::getInstance()->getEffectTemplates()->append(haste.get());
+  igSmartPointer<qenSkillType> type = skill("Rally", qenEnums::DURATION_INSTANT);
+  type->addSelfEffect("Haste");
+  auto result = [](qenResultList* list, const char* qualifier) {
+    igSmartPointer<qenTestRuleResult> made = qenTestRuleResult::_instantiateRef();
+    made->_qualifier = qualifier;
+    list->append(made.get());
+    return made;
+  };
+  igSmartPointer<qenTestRuleResult> plain = result(type->getBeginSelfResultList(), "");
+  igSmartPointer<qenTestRuleResult> critical = result(type->getBeginSelfResultList(), "Crit");
+  igSmartPointer<qenTestRuleResult> aiOnly = result(type->_aiBeginSelfResultList.get(), "");
+  igSmartPointer<qenTestRuleResult> ending = result(type->getEndSelfResultList(), "");
+  igSmartPointer<qenTestControlledObject> user = qenTestControlledObject::_instantiateRef();
+  parameters->setControlledObj(user.get());
+  igSmartPointer<qenSkillUnit> unit = qenSkillUnit::_instantiateRef();
+  unit->setCargoType(type.get());
+
+  type->initiateSkill(unit.get(), parameters.get());
+  EXPECT_EQ(plain->applied, 1);
+  EXPECT_EQ(critical->applied, 0) << "its qualifier was not named";
+  EXPECT_EQ(aiOnly->applied, 0) << "the user is not the AI";
+  parameters->getResultQualifierNameList()->append(igStringRef("Crit"));
+  parameters->setIsAI(true);
+  type->initiateSkill(unit.get(), parameters.get());
+  EXPECT_EQ(plain->applied, 2);
+  EXPECT_EQ(critical->applied, 1);
+  EXPECT_EQ(aiOnly->applied, 1);
+
+  parameters->setApplySkillSelfResults(false);
+  parameters->setApplySkillSelfEffects(false);
+  type->initiateSkill(unit.get(), parameters.get());
+  type->executeSkill(unit.get(), parameters.get());
+  EXPECT_EQ(plain->applied, 2);
+  EXPECT_EQ(ending->applied, 0);
+  EXPECT_EQ(unit->getSelfEffects()->getCount(), 0) << "self effects are off";
+  parameters->setApplySkillSelfResults(true);
+  parameters->setApplySkillSelfEffects(true);
+  type->executeSkill(unit.get(), parameters.get());
+  EXPECT_EQ(ending->applied, 1);
+  EXPECT_EQ(unit->getSelfEffects()->getCount(), 1);
+  parameters->setControlledObj(nullptr);
+  qenGameEffectManager::cleanup();
 }
 
 TEST_F(SkillTypeTest, TargetsOfASingleTargetSkillWithoutTargetAndOfAnAreaWithoutCentre) {
