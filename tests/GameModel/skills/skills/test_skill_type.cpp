@@ -17,7 +17,10 @@
 #include "NetBase/rpc/Rpc.h"
 #include "NetBase/transport/PackedData.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "GameModel/rules/qenActorRequirements.h"
+#include "GameModel/rules/qenCombatRequirements.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
+#include "GameModel/skills/skills/qenSkillHandler.h"
 #include "tests/GameModel/character/CharacterTestSupport.h"
 #include "tests/GameModel/rules/RuleTestSupport.h"
 #include "tests/GameModel/world/WorldTestSupport.h"
@@ -191,6 +194,44 @@ TEST_F(SkillTypeTest, PostLoadScalesTheRangeAndGivesAPlainHandlerWhenNoneWasRead
   handled->setHandler(handler.get());
   handled->postObjectsInit();
   EXPECT_EQ(handler->inits, 1);
+}
+
+TEST_F(SkillTypeTest, PostLoadAppendsTheHandlersAndTheGeneratedRequirementsInOrder) {
+  auto names = [](const qenRequirementList* list) {
+    std::vector<std::string> out;
+    for (int32_t i = 0; list != nullptr && i < list->getCount(); ++i) {
+      const qenRequirement* requirement = list->get(i);
+      out.push_back(std::string(requirement->getMeta()->getName()) + (requirement->getNegated() ? "!" : ""));
+    }
+    return out;
+  };
+  igSmartPointer<qenSkillType> type = skill("Lunge", qenEnums::DURATION_INSTANT);
+  type->_target = qenEnums::TARGET_ENEMY;
+  type->_range = 12.0f;
+  type->_energyCost = 5.0f;
+  igSmartPointer<qenSkillPointsEntry> entry = qenSkillPointsEntry::_instantiateRef();
+  entry->setArchetype(qenEnums::ARCH_HUNTER);
+  entry->setPoints(3);
+  type->getPrerequisitePointsSpent()->append(entry.get());
+  igSmartPointer<qenManeuverSkillHandler> handler = qenManeuverSkillHandler::_instantiateRef();
+  type->setHandler(handler.get());
+  ASSERT_TRUE(type->postObjectsInit());
+
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(names(type->getActivationRequirements()),
+            (Names{"qenReqAlive", "qenReqBlockType!", "qenReqLineOfSight", "qenReqEnergy", "qenReqTargetType"}));
+  EXPECT_EQ(names(type->getTargetRequirements()), (Names{"qenReqAlive", "qenReqBlockType!"}));
+  EXPECT_EQ(names(type->getMaintenanceRequirements()), (Names{"qenReqTargetRange"}));
+  EXPECT_EQ(names(type->_purchaseRequirements.get()), (Names{"qenReqSkillPointsSpent"}));
+
+  const auto* range = static_cast<const qenReqTargetRange*>(type->getMaintenanceRequirements()->get(0));
+  EXPECT_EQ(range->getRange(), 1200.0f) << "the scaled range";
+  const auto* energy = static_cast<const qenReqEnergy*>(type->getActivationRequirements()->get(3));
+  EXPECT_EQ(energy->getEnergy(), 5.0f);
+  const auto* targetType = static_cast<const qenReqTargetType*>(type->getActivationRequirements()->get(4));
+  EXPECT_EQ(targetType->getTargetType(), qenEnums::TARGET_ENEMY);
+  const auto* block = static_cast<const qenReqBlockType*>(type->getActivationRequirements()->get(1));
+  EXPECT_STREQ(block->getBlockType(), "Attack");
 }
 
 TEST_F(SkillTypeTest, CheckUseOverTogglesPassivesTimersContextsAndMetLists) {
