@@ -20,6 +20,7 @@
 #include "GameModel/rules/qenActorRequirements.h"
 #include "GameModel/rules/qenCombatRequirements.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
+#include "GameModel/skills/skills/qenSkillGenCargoType.h"
 #include "GameModel/skills/skills/qenSkillHandler.h"
 #include "tests/GameModel/character/CharacterTestSupport.h"
 #include "tests/GameModel/rules/RuleTestSupport.h"
@@ -422,6 +423,57 @@ TEST_F(SkillTypeTest, UseSendsTheRequestEvenForASkillThatIsOnAndNothingOnAFailur
   igSmartPointer<qenSkillType> passive = skill("Aura", qenEnums::DURATION_NONE);
   EXPECT_EQ(passive->use(learn(passive.get()), parameters.get()), static_cast<int>(ErrorCode::PassiveCantBeUsed));
   EXPECT_EQ(sentCalls().size(), 1u);
+  CRpcMgr::RegisterSendMessage(nullptr);
+  CRpcMgr::Cleanup();
+  sentCalls().clear();
+}
+
+TEST_F(SkillTypeTest, AGeneratorIsRefusedOnceEveryStackIsOwnedAndOtherwiseSendsItsUse) {
+  igSmartPointer<qenSkillGenCargoType> generator = qenSkillGenCargoType::_instantiateRef();
+  generator->setName("Tome");
+  EXPECT_STREQ(generator->_keyTable.c_str(), "outfitting");
+  EXPECT_STREQ(generator->getUseNameKey(), "use_generate_recipe_list");
+  EXPECT_STREQ(generator->getUIFilter(), "filter_outfitting");
+  EXPECT_EQ(generator->getUseType(), qenInventoryType::InventoryUse);
+  std::vector<igSmartPointer<qenSkillType>> taught;
+  for (const char* name : {"Parry", "Riposte"}) {
+    taught.push_back(skill(name, qenEnums::DURATION_INSTANT));
+    igSmartPointer<qenEconInventoryStack> stack = qenEconInventoryStack::_instantiateRef();
+    stack->setAmount(1);
+    stack->setCargoType(taught.back().get());
+    generator->getStackList()->append(stack.get(), true);
+  }
+  igSmartPointer<qenStringKeyDescList> texts = qenStringKeyDescList::_instantiateRef();
+  igSmartPointer<igBoolList> met = igSmartPointer<igBoolList>::adopt(igBoolList::_instantiate());
+  EXPECT_EQ(generator->checkUse(parameters.get(), nullptr, texts.get(), met.get()), ErrorCode::None);
+  learn(taught[0].get());
+  EXPECT_EQ(generator->checkUse(parameters.get(), nullptr, texts.get(), met.get()), ErrorCode::None)
+      << "one stack is still missing";
+  EXPECT_EQ(texts->getCount(), 0);
+  learn(taught[1].get());
+  EXPECT_EQ(generator->checkUse(parameters.get(), nullptr, texts.get(), met.get()), ErrorCode::AlreadyOwned_Skill);
+  ASSERT_EQ(texts->getCount(), 1);
+  EXPECT_STREQ(texts->get(0)->getFormat(), "requirements^use_already_own_all_generator");
+  ASSERT_EQ(met->getCount(), 1);
+  EXPECT_FALSE(met->get(0));
+
+  sentCalls().clear();
+  CRpcMgr::Cleanup();
+  CRpcMgr::GetInstance();
+  CRpcMgr::RegisterSendMessage(&captureSent);
+  igSmartPointer<qenContainer> bag = qenContainer::_instantiateRef();
+  igSmartPointer<qenInventoryUnit> unit = generator->createUnit(1, 0);
+  unit->setLocalId(9);
+  bag->addItem(CContainerFlogHelper("test"), unit.get(), 1);
+  EXPECT_EQ(generator->use(unit.get(), parameters.get()), static_cast<int>(ErrorCode::AlreadyOwned_Skill));
+  EXPECT_TRUE(sentCalls().empty());
+  generator->getStackList()->get(1)->setAmount(2);  // two of the second are needed now
+  EXPECT_EQ(generator->use(unit.get(), parameters.get()), 0);
+  ASSERT_EQ(sentCalls().size(), 1u);
+  const std::vector<char>& sent = sentCalls()[0];
+  ASSERT_GE(sent.size(), 6u);
+  EXPECT_EQ(static_cast<unsigned char>(sent[2]), 0x47) << "UseSkillGenerator's id, low byte first";
+  EXPECT_EQ(static_cast<unsigned char>(sent[5]), 0x64);
   CRpcMgr::RegisterSendMessage(nullptr);
   CRpcMgr::Cleanup();
   sentCalls().clear();
