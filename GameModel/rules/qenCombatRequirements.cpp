@@ -4,9 +4,13 @@
 
 #include "BaseKit/text/qenString.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
+#include "GameModel/character/qenCharacter.h"
 #include "GameModel/rules/qenRuleParameters.h"
+#include "GameModel/ships/combat/qenCombatConfig.h"
+#include "GameModel/ships/views/qenCombatantView.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModel/world/qenControlledZoneObject.h"
+#include "NetBase/logger/Errors.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
@@ -45,6 +49,44 @@ igStringRef qenReqBlockType::getDescriptionInternal() {
 }
 
 igStringRef qenReqBlockType::getBaseKey() { return igStringRef("requirements^qenReqBlockType"); }
+
+// --- grappling -------------------------------------------------------------------------------------------
+
+IG_IMPLEMENT_CLASS(qenReqCanGrapple, GameModel, IG_CONCRETE)
+void qenReqCanGrapple::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  f.redeclare("_displaySetting", k_displaySetting).def(REQ_FAILURE_DISPLAY);
+}
+
+Error qenReqCanGrapple::validate(const qenRuleParameters* parameters) {
+  return parameters != nullptr && parameters->getControlledCombatantView() != nullptr ? ErrorCode::None
+                                                                                      : ErrorCode::RequirementInvalid;
+}
+
+Error qenReqCanGrapple::testInternal(const qenRuleParameters* parameters) {
+  qenCombatantView* view = parameters != nullptr ? parameters->getControlledCombatantView() : nullptr;
+  // The test needs what the validation asks for.
+  if (view == nullptr) return ErrorCode::RequirementInvalid;
+  qenCombatantView* target = parameters->getTargetCombatantView();
+  qenEnums::AIM_ERROR aim = view->canGrappleTarget(target);
+  if (aim == qenEnums::AIM_SUCCESS) {
+    const qenCharacter* character = parameters->getCharacter();
+    const int chance = character != nullptr ? character->getGrappleChance(view, target) : 0;
+    const int required = g_pCombatConfig ? g_pCombatConfig->_grappling_RequiredChance : 0;
+    if (chance < required) aim = qenEnums::AIM_CHANCE_TOO_LOW;
+  }
+  return static_cast<Error>(qenCombatConfig::getAimErrorCode(aim));
+}
+
+igSmartPointer<qenStringKeyDesc> qenReqCanGrapple::getLocalizedDescription(const qenRuleParameters*, Error error,
+                                                                           const char*) {
+  const std::string key = std::string(getBaseKey().c_str()) + "_" + Error_ValueToName(error);
+  return qenStringKeyDesc::create(key.c_str(), true, false);
+}
+
+igStringRef qenReqCanGrapple::getDescriptionInternal() { return igStringRef("Can player grapple the target"); }
+
+igStringRef qenReqCanGrapple::getBaseKey() { return igStringRef("requirements^qenReqCanGrapple"); }
 
 // --- energy ----------------------------------------------------------------------------------------------
 

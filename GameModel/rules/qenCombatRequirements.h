@@ -1,6 +1,6 @@
 #pragma once
-// Conditions on what the acting object may do in combat: the blocks it carries and the energy it
-// has.
+// Conditions on what the acting object may do in combat: grappling, the blocks it carries and the
+// energy it has.
 #include "GameModel/rules/qenNumericRequirement.h"
 #include "GameModel/rules/qenRequirement.h"
 
@@ -23,6 +23,24 @@ class qenReqBlockType : public qenRequirement {
                                                            const char* prefix) override;
   Error testInternal(const qenRuleParameters* parameters) override;
   Error getNegatedError() override { return ErrorCode::HasBlockType; }
+  igStringRef getDescriptionInternal() override;
+  igStringRef getBaseKey() override;
+};
+
+// Holds when the acting ship may grapple its target now and its grapple chance reaches the
+// combat configuration's requirement; every aim failure keeps its own code.
+class qenReqCanGrapple : public qenRequirement {
+  IG_DECLARE_CLASS(qenReqCanGrapple, qenRequirement)
+
+ public:
+  IG_FIELD_REDECLARE(REQUIREMENT_DISPLAY, displaySetting);
+
+  REQUIREMENT_TYPE getRequirementType() const override { return REQ_ZONE; }
+  Error validate(const qenRuleParameters* parameters) override;
+  // The key is the base key, "_" and the failure's name; no arguments.
+  igSmartPointer<qenStringKeyDesc> getLocalizedDescription(const qenRuleParameters* parameters, Error error,
+                                                           const char* prefix) override;
+  Error testInternal(const qenRuleParameters* parameters) override;
   igStringRef getDescriptionInternal() override;
   igStringRef getBaseKey() override;
 };

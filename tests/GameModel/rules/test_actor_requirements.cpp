@@ -10,7 +10,9 @@
 #include "GameModel/rules/qenActorRequirements.h"
 #include "GameModel/rules/qenCombatRequirements.h"
 #include "GameModel/rules/qenRuleParametersCache.h"
+#include "GameModel/ships/combat/qenCombatConfig.h"
 #include "GameModel/ships/views/qenBattleMarker.h"
+#include "GameModel/ships/views/qenCombatantView.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "tests/GameModel/character/CharacterTestSupport.h"
@@ -43,6 +45,17 @@ class qenReqTestActor : public qenTestControlledObject {
 };
 IG_IMPLEMENT_CLASS(qenReqTestActor, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenReqTestActor)
+
+// A ship whose grapple check answers as the test says.
+class qenReqTestGrappler : public qenShipView {
+  IG_DECLARE_CLASS(qenReqTestGrappler, qenShipView)
+
+ public:
+  qenEnums::AIM_ERROR answer = qenEnums::AIM_SUCCESS;
+  qenEnums::AIM_ERROR canGrappleTarget(qenCombatantView*) override { return answer; }
+};
+IG_IMPLEMENT_CLASS(qenReqTestGrappler, GameModelTests, IG_CONCRETE)
+IG_NO_FIELDS(qenReqTestGrappler)
 
 }  // namespace Zez::Qen
 
@@ -77,6 +90,7 @@ TEST(ActorRequirementsRegistration, EachClassHasItsBaseAndFieldsInOrder) {
        "qenRequirement",
        false,
        {"_blockType:igStringMetaField"}},
+      {&qenReqCanGrapple::getClassMetaSafe, "qenReqCanGrapple", "qenRequirement", false, {}},
       {&qenReqEnergy::getClassMetaSafe, "qenReqEnergy", "qenNumericRequirement", false, {"_energy:igFloatMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
@@ -283,6 +297,35 @@ TEST_F(ActorRequirements, BlockTypesAndEnergy) {
   parameters->setControlledObj(nullptr);
   EXPECT_EQ(energy->validateAndTest(parameters.get()), ErrorCode::AimNoTarget);
   qenGameEffectManager::cleanup();
+}
+
+TEST_F(ActorRequirements, GrapplingKeepsEachAimFailureAndNeedsTheRequiredChance) {
+  igSmartPointer<qenReqCanGrapple> grapple = qenReqCanGrapple::_instantiateRef();
+  EXPECT_EQ(grapple->validateAndTest(parameters.get()), ErrorCode::RequirementInvalid) << "not a ship";
+  igSmartPointer<qenReqTestGrappler> ship = qenReqTestGrappler::_instantiateRef();
+  igSmartPointer<qenReqTestGrappler> prize = qenReqTestGrappler::_instantiateRef();
+  igSmartPointer<qenCharacter> captain = makeCharacter();
+  parameters->setCharacter(captain.get());
+  parameters->setControlledObj(ship.get());
+  parameters->setTargetObj(prize.get());
+
+  ship->answer = qenEnums::AIM_OUT_OF_RANGE;
+  EXPECT_EQ(grapple->validateAndTest(parameters.get()), ErrorCode::AimOutOfRange);
+  igSmartPointer<qenStringKeyDesc> text =
+      grapple->getLocalizedDescription(parameters.get(), ErrorCode::AimOutOfRange, "activation");
+  EXPECT_STREQ(text->getFormat(), "requirements^qenReqCanGrapple_AimOutOfRange");
+
+  ship->answer = qenEnums::AIM_SUCCESS;
+  igSmartPointer<qenCombatConfig> previousConfig = g_pCombatConfig;
+  g_pCombatConfig = nullptr;
+  EXPECT_EQ(grapple->validateAndTest(parameters.get()), ErrorCode::None) << "neutral ships: a certain grapple";
+  g_pCombatConfig = qenCombatConfig::_instantiateRef();
+  g_pCombatConfig->_grappling_RequiredChance = 101;
+  g_pCombatConfig->_grappling_AlwaysSucceedChance = 100;
+  EXPECT_EQ(grapple->validateAndTest(parameters.get()), ErrorCode::AimChanceTooLow);
+  g_pCombatConfig = previousConfig;
+  parameters->setControlledObj(nullptr);
+  parameters->setTargetObj(nullptr);
 }
 
 }  // namespace actorRequirementsTest

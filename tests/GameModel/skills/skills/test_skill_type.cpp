@@ -552,6 +552,21 @@ TEST_F(SkillTypeTest, SelfStepsFollowTheParametersAndQualifierNamesPickTheResult
   type->executeSkill(unit.get(), parameters.get());
   EXPECT_EQ(ending->applied, 1);
   EXPECT_EQ(unit->getSelfEffects()->getCount(), 1);
+
+  // A target's results are compiled against that target's own qualifiers.
+  igSmartPointer<qenTestRuleResult> onTarget = result(type->getBeginTargetResultList(), "Crit");
+  igSmartPointer<qenSkillUnit> aimed = qenSkillUnit::_instantiateRef();
+  aimed->setCargoType(type.get());
+  for (const char* qualifier : {"Crit", "Miss"}) {
+    igSmartPointer<qenSkillTarget> record = qenSkillTarget::_instantiateRef();
+    igSmartPointer<qenTestControlledObject> hit = qenTestControlledObject::_instantiateRef();
+    record->setTarget(hit.get());
+    record->getQualifiers()->append(igStringRef(qualifier));
+    aimed->getTargetList()->append(record.get());
+  }
+  parameters->getResultQualifierNameList()->removeAll();
+  type->initiateSkill(aimed.get(), parameters.get());
+  EXPECT_EQ(onTarget->applied, 1) << "only the target marked Crit";
   parameters->setControlledObj(nullptr);
   qenGameEffectManager::cleanup();
 }
