@@ -41,6 +41,7 @@
 #include "GameModel/ships/views/qenCombatantView.h"
 #include "GameModel/ships/weapons/qenBattery.h"
 #include "GameModel/ships/weapons/qenBoardingInfo.h"
+#include "GameModel/skills/skills/qenSkillGenCargoType.h"
 #include "GameModel/skills/effects/qenChannelingEffect.h"
 #include "GameModel/skills/modifiers/qenModifier.h"
 #include "GameModel/triggers/qenHotspot.h"
@@ -161,6 +162,9 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {58, &qenSkillUnit::getClassMetaSafe},
     {59, &qenAccoladeType::getClassMetaSafe},
     {60, &qenAccoladeUnit::getClassMetaSafe},
+    {190, &qenSkillGenCargoType::getClassMetaSafe},
+    {191, &qenEconInventoryStack::getClassMetaSafe},
+    {192, &qenEconInventoryStackList::getClassMetaSafe},
     {90, &qenFlagGroup::getClassMetaSafe},
     {91, &qenFlagGroupList::getClassMetaSafe},
     {110, &qenEOList::getClassMetaSafe},

@@ -126,6 +126,12 @@ class qenAdvancementManager : public igObject {
                     qenEnums::XP_SOURCE source, int missionLevel);
   static const char* xpGainFlogType(qenEnums::XP_SOURCE source);
   bool checkMaxRewardDistance(const igVec3f& a, const igVec3f& b) const;
+  // Shares the kill's reward among the victors near the kill (the two lists run in step).
+  void awardKillXP(qenCharacter* victim, qenZoneObject* victimObject, const igVec3f& killPosition,
+                   qenCharacterUnsharedList* victors, qenZoneObjectList* victorObjects, int levelAdjust,
+                   qenEnums::ZONE_TYPE zoneType);
+  // The highest ship level among the objects, else the highest character level; 0 for none.
+  int findMaxGroupLevel(qenCharacterUnsharedList* characters, qenZoneObjectList* objects) const;
   void populateFreeSkillClientEventDesc(qenInventoryTypeList* skills, qenStringKeyDesc* desc) const;
 
   // --- starting places ----------------------------------------------------------------------------

@@ -22,6 +22,8 @@ void qenEncounter::arkRegisterInitialize() {
 
 void qenEncounter::postEventList(igStringRefList*, qenEncounterEvent*, qenRuleParameters*, float) {}
 
+void qenEncounter::postEventHelper(const char*, qenZoneAgent*, float, qenEncounterEvent*) {}
+
 igSmartPointer<qenRuleParameters> qenEncounter::buildRuleParam(qenControlledZoneObject*) { return nullptr; }
 
 }  // namespace Zez::Qen

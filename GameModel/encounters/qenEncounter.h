@@ -16,6 +16,7 @@ namespace Zez::Qen {
 class qenControlledZoneObject;
 class qenEncounterEvent;
 class qenEncounterSide;
+class qenZoneAgent;
 
 // An encounter's configuration. Here: the attack modifier every ship in the encounter gets.
 class qenEncounterConfig : public igObject {
@@ -59,6 +60,8 @@ class qenEncounter : public igObject {
   // Posts the named events with the given parameters after `delay` seconds.
   virtual void postEventList(igStringRefList* names, qenEncounterEvent* event, qenRuleParameters* parameters,
                              float delay);
+  // Posts the named event for the agent after `delay` seconds; nothing in this library.
+  virtual void postEventHelper(const char* name, qenZoneAgent* agent, float delay, qenEncounterEvent* event);
   // The rule parameters of an object in this encounter.
   virtual igSmartPointer<qenRuleParameters> buildRuleParam(qenControlledZoneObject* object);
 

@@ -17,6 +17,7 @@ class qenCharacter;
 class qenStringKeyDesc;
 class qenZoneObject;
 class qenZoneObjectList;
+class qenSkillTarget;
 class qenControlledZoneObject;
 
 // Skill points that must have been spent in one archetype before a skill can be bought.
@@ -227,6 +228,10 @@ class qenSkillType : public qenInventoryType {
                      float intensity);
   void handleTargetEffects(qenSkillUnit* unit, const igStringRefList* names, bool add, float intensity);
   void handleTargetResults(qenSkillUnit* unit, const qenResultList* list, bool npcOnly);
+  // Applies the results that the parameters' qualifier names select.
+  static void handleResults(qenRuleParameters* parameters, const qenResultList* list);
+  // The same for a target, with the target's own qualifiers.
+  static void handleResults(qenSkillTarget* target, const qenResultList* list);
 };
 
 // One object a use affects.

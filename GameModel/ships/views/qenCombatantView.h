@@ -251,6 +251,7 @@ class qenShipView : public qenCombatantView {
  public:
   igVec3f getPosition() const override { return {}; }
   bool isMobile() const override { return true; }
+  qenEnums::ACTOR_TYPE getControlType() const override { return qenEnums::ACTOR_SHIP; }
   float getDetectRange(qenZoneObject*) override { return 0.0f; }
 };
 

@@ -11,6 +11,7 @@
 #include "BaseKit/text/qenString.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/captain/qenCaptainInfo.h"
+#include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/character/qenAdvancement.h"
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/encounters/qenEncounter.h"
@@ -19,6 +20,8 @@
 #include "GameModel/rules/qenProcManager.h"
 #include "GameModel/rules/qenResult.h"
 #include "GameModel/ships/config/qenShipConfiguration.h"
+#include "GameModel/ships/constants/qenMyCombatantConstants.h"
+#include "GameModel/ships/views/qenCombatantView.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModel/skills/qenSkillType.h"
 #include "GameModel/world/qenControlledZoneObject.h"
@@ -50,8 +53,19 @@ void notify(qenCharacter* character, const char* key, const char* argument, int 
   ShowClientNotification{igSmartPointer<qenSharedObject>(character)}(key, desc.get(), nullptr);
 }
 
-bool blocked(const qenControlledZoneObject* object, const char* blockType) {
+bool blocked(const qenZoneObject* object, const char* blockType) {
   return object != nullptr && qenBlockingEffect::isBlockingEffect(*object, blockType);
+}
+
+bool isAvatar(const qenZoneObject* object) {
+  return object != nullptr && object->getControlType() == qenEnums::ACTOR_AVATAR;
+}
+
+// A ship's level is its deed's level plus one; 0 when the object has no deed.
+int shipLevel(const qenZoneObject* object) {
+  const qenCombatantView* view = qenCombatantView::dynamicCast(object);
+  const qenCombatantDeed* deed = view != nullptr ? view->getDeed() : nullptr;
+  return deed != nullptr ? deed->getLevel() + 1 : 0;
 }
 
 std::string trim(const std::string& text) {
@@ -258,6 +272,7 @@ void qenAdvancementManager::setLevel(qenCharacter* character, qenControlledZoneO
     populateFreeSkillClientEventDesc(list, desc.get());
     ShowClientNotification{igSmartPointer<qenSharedObject>(character)}(key, desc.get(), nullptr);
   }
+  encounter->postEventHelper("LevelUp", parameters->getZoneAgent(), 0.0f, nullptr);
 }
 
 void qenAdvancementManager::addXP(qenCharacter* character, qenControlledZoneObject* zoneObject, int xp,
@@ -317,6 +332,86 @@ void qenAdvancementManager::addPercentXP(qenCharacter* character, qenControlledZ
   if (need == 0) return;
   const int xp = static_cast<int>(_config->_standardXPPercent * percent * static_cast<float>(need) + 0.5f);
   if (xp > 0) addXP(character, zoneObject, xp, source, nullptr);
+}
+
+void qenAdvancementManager::awardKillXP(qenCharacter* victim, qenZoneObject* victimObject, const igVec3f& killPosition,
+                                        qenCharacterUnsharedList* victors, qenZoneObjectList* victorObjects,
+                                        int levelAdjust, qenEnums::ZONE_TYPE zoneType) {
+  if (victim == nullptr || victors == nullptr || victorObjects == nullptr || !_config) return;
+  const int count = victors->getCount();
+  if (count != victorObjects->getCount()) {
+    NETBASE_LOG(LogSevAssert, Log::Advancement,
+                "list of victor character and victor zone objects are different lengths");
+    return;
+  }
+  if (count == 1 && (victors->get(0) == nullptr || !victors->get(0)->isPlayer())) return;
+
+  int eligibleCount = 0;
+  for (int i = 0; i < count; ++i) {
+    const qenZoneObject* object = victorObjects->get(i);
+    if (object != nullptr && checkMaxRewardDistance(object->getPosition(), killPosition) &&
+        !advancementManager::blocked(object, "ReceiveXP"))
+      ++eligibleCount;
+  }
+  const float increment = _config->_groupRewardIncrement;
+  const float groupFactor = 1.0f - increment + increment * static_cast<float>(eligibleCount);
+
+  float victimFactor = 1.0f;
+  if (advancementManager::isAvatar(victimObject)) {
+    const qenAvatar* avatar = qenAvatar::dynamicCast(victimObject);
+    if (avatar != nullptr && avatar->getCombatConstants() != nullptr)
+      victimFactor = avatar->getCombatConstants()->getXpGainedScalar();
+  }
+  const bool victimIsShip = victimObject != nullptr && victimObject->getControlType() == qenEnums::ACTOR_SHIP;
+  const int victimLevel = victim->getLevel();
+  const int baseReward = getXPReward(victimLevel - levelAdjust);
+
+  for (int i = 0; i < count; ++i) {
+    qenCharacter* victor = victors->get(i);
+    qenZoneObject* object = victorObjects->get(i);
+    if (victor == nullptr || object == nullptr) continue;
+    if (advancementManager::blocked(object, "ReceiveXP")) continue;
+    if (victor->isPlayer() && victim->isPlayer() && victimIsShip && object->getControlType() == qenEnums::ACTOR_SHIP &&
+        advancementManager::blocked(object, "ReceivePvPXP"))
+      continue;
+    const int victorLevel = victor->getLevel();
+    const bool avatar = advancementManager::isAvatar(object);
+    int sailedLevel = victorLevel;
+    float factor = victimFactor;
+    if (!avatar) {
+      if (const int level = advancementManager::shipLevel(object); level > 0) sailedLevel = level;
+      const auto* controlled = qenControlledZoneObject::dynamicCast(object);
+      if (zoneType == qenEnums::ZONE_MISSION && controlled != nullptr &&
+          controlled->getMyCombatantConstants() != nullptr &&
+          controlled->getMyCombatantConstants()->getCombatConsts() != nullptr)
+        factor *= controlled->getMyCombatantConstants()->getShipMissionXpMult();
+    }
+    if (!checkMaxRewardDistance(object->getPosition(), killPosition)) continue;
+    // Always at least 1 here: this victor is in range and not blocked.
+    const int sharers = std::max(eligibleCount, 1);
+    const bool eligible = baseReward > 0;
+    const int averageLevel = static_cast<int>(std::floor(static_cast<float>(sailedLevel + victorLevel) * 0.5f + 0.5f));
+    float reward = static_cast<float>(getXPReward(victimLevel - averageLevel));
+    if (victim->isPlayer()) reward *= _config->_PvPReward;
+    int xp = static_cast<int>(reward * groupFactor / static_cast<float>(sharers) * factor);
+    const int limit = _config->_aboveAverageXPLimit;
+    if (xp > limit) xp = std::max(limit, std::min({xp, static_cast<int>(reward + 0.5f), baseReward}));
+    if (eligible && xp > 0)
+      addXP(victor, qenControlledZoneObject::dynamicCast(object), xp, qenEnums::XP_SOURCE_KILL, nullptr);
+    victor->awardKillFactionPoints(victim, xp <= 0);
+    victor->makeClean(true);
+  }
+}
+
+int qenAdvancementManager::findMaxGroupLevel(qenCharacterUnsharedList* characters, qenZoneObjectList* objects) const {
+  int best = 0;
+  for (int i = 0; objects != nullptr && i < objects->getCount(); ++i)
+    if (!advancementManager::isAvatar(objects->get(i)))
+      best = std::max(best, advancementManager::shipLevel(objects->get(i)));
+  if (best > 0) return best;
+  for (int i = 0; characters != nullptr && i < characters->getCount(); ++i)
+    if (characters->get(i) != nullptr) best = std::max(best, characters->get(i)->getLevel());
+  return best;
 }
 
 void qenAdvancementManager::populateFreeSkillClientEventDesc(qenInventoryTypeList* skills,

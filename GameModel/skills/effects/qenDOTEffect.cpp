@@ -16,6 +16,7 @@
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/logger/Logger.h"
+#include "NetBase/util/SharedTools.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {

@@ -1,5 +1,6 @@
 #include "GameModel/skills/skills/qenSkillRequirements.h"
 
+#include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igMetaField.h"
 #include "platform/engine/core/igMetaObject.h"
 
@@ -8,7 +9,11 @@ namespace Zez::Qen::skillRequirements {
 igSmartPointer<qenRequirement> make(const char* className,
                                     std::initializer_list<std::pair<const char*, std::string>> fields) {
   igMetaObject* meta = igMetaObject::findByName(className);
-  if (meta == nullptr || meta->isAbstract() || !meta->isOfType(qenRequirement::getClassMetaSafe())) return nullptr;
+  if (meta == nullptr || meta->isAbstract() || !meta->isOfType(qenRequirement::getClassMetaSafe())) {
+    NETBASE_LOG(LogSevInfo, Log::Skills, "Requirement class %s is not available; the requirement is left out",
+                className);
+    return nullptr;
+  }
   igSmartPointer<igObject> made = igSmartPointer<igObject>::adopt(meta->createInstance());
   igSmartPointer<qenRequirement> requirement(dynamic_cast<qenRequirement*>(made.get()));
   if (!requirement) return nullptr;

@@ -7,6 +7,7 @@
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/encounters/qenEncounter.h"
 #include "GameModel/frame/GameModelCalls.h"
+#include "GameModel/missions/qenMissionQualifier.h"
 #include "GameModel/rules/qenRuleParametersCache.h"
 #include "GameModel/ships/combat/qenCooldownTracker.h"
 #include "GameModel/ships/weapons/qenBatterySelection.h"
@@ -31,17 +32,20 @@ void keepFirst(Error& kept, Error result) {
 Error qenSkillType::checkRequirements(qenRuleParameters* parameters, const qenInventoryUnit* unit,
                                       qenStringKeyDescList* descriptions, igBoolList* met) {
   const REQ_CONTEXT context = parameters->getReqContext();
-  if (context == SHOP_CONTEXT || context == HELPDOC_CONTEXT) return canPurchase(parameters);
+  if (context == SHOP_CONTEXT || context == HELPDOC_CONTEXT)
+    return _purchaseRequirements ? _purchaseRequirements->check(parameters, descriptions, met, "purchase")
+                                 : ErrorCode::None;
   Error kept = qenInventoryType::checkUse(parameters, unit, descriptions, met);
   if (met == nullptr && kept != ErrorCode::None) return kept;
   if (_maintenanceRequirements) {
-    const Error result = _maintenanceRequirements->test(parameters, REQ_UNKNOWN);
+    const Error result = _maintenanceRequirements->check(parameters, descriptions, met, "maintenance");
     if (met == nullptr && result != ErrorCode::None) return result;
     skillUse::keepFirst(kept, result);
   }
   if (isTargeted() && _targetRequirements) {
     igSmartPointer<qenRuleParameters> targetParameters = buildTargetParams(parameters->getTargetObj());
-    if (targetParameters) skillUse::keepFirst(kept, _targetRequirements->test(targetParameters.get(), REQ_UNKNOWN));
+    if (targetParameters)
+      skillUse::keepFirst(kept, _targetRequirements->check(targetParameters.get(), descriptions, met, "target"));
   }
   return kept;
 }
@@ -152,8 +156,10 @@ igSmartPointer<qenRuleParameters> qenSkillType::buildTargetParams(qenZoneObject*
 void qenSkillType::initiateSkill(qenSkillUnit* unit, qenRuleParameters* parameters) {
   if (unit == nullptr || parameters == nullptr || parameters->getControlledObj() == nullptr) return;
   if (unit->getTargetList()->getCount() == 0) unit->updateTargets(parameters, _checkLOS);
-  if (_beginSelfResultList && _beginSelfResultList->getCount() > 0)
-    _beginSelfResultList->apply(parameters, RES_UNKNOWN);
+  if (parameters->getApplySkillSelfResults()) {
+    handleResults(parameters, _beginSelfResultList.get());
+    if (parameters->getIsAI()) handleResults(parameters, _aiBeginSelfResultList.get());
+  }
   handleTargetResults(unit, _beginTargetResultList.get(), false);
   handleTargetResults(unit, _aiBeginTargetResultList.get(), true);
 }
@@ -172,11 +178,16 @@ void qenSkillType::executeSkill(qenSkillUnit* unit, qenRuleParameters* parameter
         _perHitBaseMultiplier +
         _perHitMultiplier * static_cast<float>(std::min(unit->getLastHitCount(), _perHitMaxCount));
   }
-  handleEffects(unit, user, _selfEffects.get(), true, selfIntensity);
-  handleEffects(unit, user, _removeSelfEffects.get(), false, 1.0f);
+  if (parameters->getApplySkillSelfEffects()) {
+    handleEffects(unit, user, _selfEffects.get(), true, selfIntensity);
+    handleEffects(unit, user, _removeSelfEffects.get(), false, 1.0f);
+  }
   handleTargetEffects(unit, _targetEffects.get(), true, targetIntensity);
   handleTargetEffects(unit, _removeTargetEffects.get(), false, 1.0f);
-  if (_endSelfResultList && _endSelfResultList->getCount() > 0) _endSelfResultList->apply(parameters, RES_UNKNOWN);
+  if (parameters->getApplySkillSelfResults()) {
+    handleResults(parameters, _endSelfResultList.get());
+    if (parameters->getIsAI()) handleResults(parameters, _aiEndSelfResultList.get());
+  }
   handleTargetResults(unit, _endTargetResultList.get(), false);
   handleTargetResults(unit, _aiEndTargetResultList.get(), true);
   unit->getTargetList()->removeAll();
@@ -212,17 +223,44 @@ void qenSkillType::handleTargetEffects(qenSkillUnit* unit, const igStringRefList
   }
 }
 
+void qenSkillType::handleResults(qenRuleParameters* parameters, const qenResultList* list) {
+  if (parameters == nullptr || list == nullptr || list->getCount() == 0) return;
+  igSmartPointer<qenMissionQualifierList> qualifiers = qenMissionQualifierList::_instantiateRef();
+  if (const igStringRefList* names = parameters->getResultQualifierNameList()) {
+    for (int32_t i = 0; i < names->getCount(); ++i) {
+      igSmartPointer<qenMissionQualifier> qualifier = qenMissionQualifier::_instantiateRef();
+      qualifier->setQualifierName(names->get(i));
+      qualifier->initQualifier();
+      qualifiers->addQualifier(qualifier);
+    }
+  }
+  igSmartPointer<qenResultList> compiled = qenResultList::_instantiateRef();
+  list->compileResults(compiled.get(), qualifiers.get(), true, true);
+  compiled->apply(parameters, RES_UNKNOWN);
+}
+
+void qenSkillType::handleResults(qenSkillTarget* target, const qenResultList* list) {
+  if (target == nullptr || qenControlledZoneObject::dynamicCast(target->getTarget()) == nullptr) return;
+  igSmartPointer<qenRuleParameters> parameters = buildTargetParams(target->getTarget());
+  if (!parameters) return;
+  // Created with the parameters.
+  if (igStringRefList* names = parameters->getResultQualifierNameList()) {
+    names->removeAll();
+    if (const igStringRefList* qualifiers = target->getQualifiers())
+      for (int32_t i = 0; i < qualifiers->getCount(); ++i) names->append(qualifiers->get(i));
+  }
+  handleResults(parameters.get(), list);
+}
+
 void qenSkillType::handleTargetResults(qenSkillUnit* unit, const qenResultList* list, bool npcOnly) {
   if (list == nullptr || list->getCount() == 0) return;
   qenSkillTargetList* targets = unit->getTargetList();
   for (int32_t i = 0; i < targets->getCount(); ++i) {
     qenSkillTarget* record = targets->get(i);
     if (!record->getApplySkillTargetResults()) continue;
-    qenZoneObject* target = record->getTarget();
-    if (qenControlledZoneObject::dynamicCast(target) == nullptr) continue;
-    if (npcOnly && !target->isNPC()) continue;
-    igSmartPointer<qenRuleParameters> parameters = buildTargetParams(target);
-    if (parameters) const_cast<qenResultList*>(list)->apply(parameters.get(), RES_UNKNOWN);
+    const qenZoneObject* target = record->getTarget();
+    if (npcOnly && (target == nullptr || !target->isNPC())) continue;
+    handleResults(record, list);
   }
 }
 
@@ -272,14 +310,18 @@ int qenSkillType::canAIUse(const qenInventoryUnit* unit, qenRuleParameters* para
   }
   if (!isTargeted() || !_aiTargetRequirements) return static_cast<int>(ErrorCode::None);
   igSmartPointer<qenRuleParameters> targetParameters = buildTargetParams(parameters->getTargetObj());
-  return static_cast<int>(_aiTargetRequirements->test(targetParameters.get(), REQ_UNKNOWN));
+  igSmartPointer<qenStringKeyDescList> descriptions = qenStringKeyDescList::_instantiateRef();
+  igSmartPointer<igBoolList> met = igSmartPointer<igBoolList>::adopt(igBoolList::_instantiate());
+  return static_cast<int>(
+      _aiTargetRequirements->check(targetParameters.get(), descriptions.get(), met.get(), "aiTarget"));
 }
 
 void qenSkillType::cullTargetList(qenControlledZoneObject* user, qenZoneObjectList* list) {
   if (list == nullptr) return;
   for (int32_t i = list->getCount() - 1; i >= 0; --i) {
     igSmartPointer<qenRuleParameters> parameters = buildTargetParams(list->get(i));
-    bool drop = _targetRequirements && _targetRequirements->test(parameters.get(), REQ_UNKNOWN) != ErrorCode::None;
+    bool drop = _targetRequirements &&
+                _targetRequirements->check(parameters.get(), nullptr, nullptr, nullptr) != ErrorCode::None;
     if (!drop && user != nullptr && user->isNPC() && _aiTargetRequirements)
       drop = _aiTargetRequirements->test(parameters.get(), REQ_UNKNOWN) != ErrorCode::None;
     if (drop) list->remove(i);

@@ -8,6 +8,7 @@
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/character/qenAccolade.h"
 #include "GameModel/skills/qenSkillType.h"
+#include "GameModel/skills/skills/qenSkillGenCargoType.h"
 #include "GameModel/skills/skills/qenSkillNugget.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 
@@ -110,6 +111,17 @@ TEST(SkillRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        {"_archetype" + e, "_points" + i}},
       {&qenSkillPointsEntryList::getClassMetaSafe, "qenSkillPointsEntryList", "igObjectList", false, {}},
       {&qenSkillNugget::getClassMetaSafe, "qenSkillNugget", "qenNoSendNamedStaticRemoteNugget", false, {}},
+      {&qenSkillGenCargoType::getClassMetaSafe, "qenSkillGenCargoType", "qenInventoryType", false, {"_stackList" + o}},
+      {&qenEconInventoryStack::getClassMetaSafe,
+       "qenEconInventoryStack",
+       "qenSharedObject",
+       false,
+       {"_amount" + i, "_cargoType" + o}},
+      {&qenEconInventoryStackList::getClassMetaSafe,
+       "qenEconInventoryStackList",
+       "qenSharedStupidObjectList",
+       false,
+       {}},
       {&qenSkillHandler::getClassMetaSafe, "qenSkillHandler", "igObject", false, {}},
       {&qenNormalSkillHandler::getClassMetaSafe,
        "qenNormalSkillHandler",

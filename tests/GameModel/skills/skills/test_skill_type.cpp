@@ -17,7 +17,14 @@
 #include "NetBase/rpc/Rpc.h"
 #include "NetBase/transport/PackedData.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "GameModel/rules/qenActorRequirements.h"
+#include "GameModel/rules/qenCombatRequirements.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
+#include "GameModel/skills/skills/qenSkillGenCargoType.h"
+#include "GameModel/skills/skills/qenSkillHandler.h"
 #include "tests/GameModel/character/CharacterTestSupport.h"
+#include "tests/GameModel/rules/RuleTestSupport.h"
+#include "tests/GameModel/world/WorldTestSupport.h"
 
 namespace Zez::Qen {
 
@@ -190,6 +197,44 @@ TEST_F(SkillTypeTest, PostLoadScalesTheRangeAndGivesAPlainHandlerWhenNoneWasRead
   EXPECT_EQ(handler->inits, 1);
 }
 
+TEST_F(SkillTypeTest, PostLoadAppendsTheHandlersAndTheGeneratedRequirementsInOrder) {
+  auto names = [](const qenRequirementList* list) {
+    std::vector<std::string> out;
+    for (int32_t i = 0; list != nullptr && i < list->getCount(); ++i) {
+      const qenRequirement* requirement = list->get(i);
+      out.push_back(std::string(requirement->getMeta()->getName()) + (requirement->getNegated() ? "!" : ""));
+    }
+    return out;
+  };
+  igSmartPointer<qenSkillType> type = skill("Lunge", qenEnums::DURATION_INSTANT);
+  type->_target = qenEnums::TARGET_ENEMY;
+  type->_range = 12.0f;
+  type->_energyCost = 5.0f;
+  igSmartPointer<qenSkillPointsEntry> entry = qenSkillPointsEntry::_instantiateRef();
+  entry->setArchetype(qenEnums::ARCH_HUNTER);
+  entry->setPoints(3);
+  type->getPrerequisitePointsSpent()->append(entry.get());
+  igSmartPointer<qenManeuverSkillHandler> handler = qenManeuverSkillHandler::_instantiateRef();
+  type->setHandler(handler.get());
+  ASSERT_TRUE(type->postObjectsInit());
+
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(names(type->getActivationRequirements()),
+            (Names{"qenReqAlive", "qenReqBlockType!", "qenReqLineOfSight", "qenReqEnergy", "qenReqTargetType"}));
+  EXPECT_EQ(names(type->getTargetRequirements()), (Names{"qenReqAlive", "qenReqBlockType!"}));
+  EXPECT_EQ(names(type->getMaintenanceRequirements()), (Names{"qenReqTargetRange"}));
+  EXPECT_EQ(names(type->_purchaseRequirements.get()), (Names{"qenReqSkillPointsSpent"}));
+
+  const auto* range = static_cast<const qenReqTargetRange*>(type->getMaintenanceRequirements()->get(0));
+  EXPECT_EQ(range->getRange(), 1200.0f) << "the scaled range";
+  const auto* energy = static_cast<const qenReqEnergy*>(type->getActivationRequirements()->get(3));
+  EXPECT_EQ(energy->getEnergy(), 5.0f);
+  const auto* targetType = static_cast<const qenReqTargetType*>(type->getActivationRequirements()->get(4));
+  EXPECT_EQ(targetType->getTargetType(), qenEnums::TARGET_ENEMY);
+  const auto* block = static_cast<const qenReqBlockType*>(type->getActivationRequirements()->get(1));
+  EXPECT_STREQ(block->getBlockType(), "Attack");
+}
+
 TEST_F(SkillTypeTest, CheckUseOverTogglesPassivesTimersContextsAndMetLists) {
   setClock(100000);  // global time 100 s
   struct Case {
@@ -317,7 +362,7 @@ TEST_F(SkillTypeTest, CheckUseOverTogglesPassivesTimersContextsAndMetLists) {
        false,
        true,
        ErrorCode::WrongCareer,
-       {}},
+       {"requirements^qenTestSkillRequirement"}},
       {"help page: purchase rules pass",
        qenEnums::DURATION_TIMED,
        false,
@@ -335,7 +380,9 @@ TEST_F(SkillTypeTest, CheckUseOverTogglesPassivesTimersContextsAndMetLists) {
     igSmartPointer<qenSkillType> type = skill("Checked", c.duration);
     type->_resetTimeSec = 30.0f;
     type->appendActivationRequirement(answering(c.activation).get());
-    type->appendPurchaseRequirement(answering(c.purchase).get());
+    igSmartPointer<qenRequirement> purchase = answering(c.purchase);
+    purchase->setDisplaySetting(REQ_PURCHASE);  // tested in the shop, not only shown
+    type->appendPurchaseRequirement(purchase.get());
     qenSkillUnit* unit = learn(type.get());
     unit->setActive(c.active);
     unit->setResetTime(100.0 + c.resetAhead);
@@ -381,6 +428,57 @@ TEST_F(SkillTypeTest, UseSendsTheRequestEvenForASkillThatIsOnAndNothingOnAFailur
   sentCalls().clear();
 }
 
+TEST_F(SkillTypeTest, AGeneratorIsRefusedOnceEveryStackIsOwnedAndOtherwiseSendsItsUse) {
+  igSmartPointer<qenSkillGenCargoType> generator = qenSkillGenCargoType::_instantiateRef();
+  generator->setName("Tome");
+  EXPECT_STREQ(generator->_keyTable.c_str(), "outfitting");
+  EXPECT_STREQ(generator->getUseNameKey(), "use_generate_recipe_list");
+  EXPECT_STREQ(generator->getUIFilter(), "filter_outfitting");
+  EXPECT_EQ(generator->getUseType(), qenInventoryType::InventoryUse);
+  std::vector<igSmartPointer<qenSkillType>> taught;
+  for (const char* name : {"Parry", "Riposte"}) {
+    taught.push_back(skill(name, qenEnums::DURATION_INSTANT));
+    igSmartPointer<qenEconInventoryStack> stack = qenEconInventoryStack::_instantiateRef();
+    stack->setAmount(1);
+    stack->setCargoType(taught.back().get());
+    generator->getStackList()->append(stack.get(), true);
+  }
+  igSmartPointer<qenStringKeyDescList> texts = qenStringKeyDescList::_instantiateRef();
+  igSmartPointer<igBoolList> met = igSmartPointer<igBoolList>::adopt(igBoolList::_instantiate());
+  EXPECT_EQ(generator->checkUse(parameters.get(), nullptr, texts.get(), met.get()), ErrorCode::None);
+  learn(taught[0].get());
+  EXPECT_EQ(generator->checkUse(parameters.get(), nullptr, texts.get(), met.get()), ErrorCode::None)
+      << "one stack is still missing";
+  EXPECT_EQ(texts->getCount(), 0);
+  learn(taught[1].get());
+  EXPECT_EQ(generator->checkUse(parameters.get(), nullptr, texts.get(), met.get()), ErrorCode::AlreadyOwned_Skill);
+  ASSERT_EQ(texts->getCount(), 1);
+  EXPECT_STREQ(texts->get(0)->getFormat(), "requirements^use_already_own_all_generator");
+  ASSERT_EQ(met->getCount(), 1);
+  EXPECT_FALSE(met->get(0));
+
+  sentCalls().clear();
+  CRpcMgr::Cleanup();
+  CRpcMgr::GetInstance();
+  CRpcMgr::RegisterSendMessage(&captureSent);
+  igSmartPointer<qenContainer> bag = qenContainer::_instantiateRef();
+  igSmartPointer<qenInventoryUnit> unit = generator->createUnit(1, 0);
+  unit->setLocalId(9);
+  bag->addItem(CContainerFlogHelper("test"), unit.get(), 1);
+  EXPECT_EQ(generator->use(unit.get(), parameters.get()), static_cast<int>(ErrorCode::AlreadyOwned_Skill));
+  EXPECT_TRUE(sentCalls().empty());
+  generator->getStackList()->get(1)->setAmount(2);  // two of the second are needed now
+  EXPECT_EQ(generator->use(unit.get(), parameters.get()), 0);
+  ASSERT_EQ(sentCalls().size(), 1u);
+  const std::vector<char>& sent = sentCalls()[0];
+  ASSERT_GE(sent.size(), 6u);
+  EXPECT_EQ(static_cast<unsigned char>(sent[2]), 0x47) << "UseSkillGenerator's id, low byte first";
+  EXPECT_EQ(static_cast<unsigned char>(sent[5]), 0x64);
+  CRpcMgr::RegisterSendMessage(nullptr);
+  CRpcMgr::Cleanup();
+  sentCalls().clear();
+}
+
 TEST_F(SkillTypeTest, ProgressFollowsTheResetTimer) {
   setClock(100000);
   igSmartPointer<qenSkillType> type = skill("Timer", qenEnums::DURATION_TIMED);
@@ -406,6 +504,71 @@ TEST_F(SkillTypeTest, ExecutionStopsWhenTheHandlerRefusesAndEmptiesTheTargets) {
   unit->getTargetList()->append(record.get());
   type->executeSkill(unit.get(), parameters.get());  // no user: emptied
   EXPECT_EQ(unit->getTargetList()->getCount(), 0);
+}
+
+TEST_F(SkillTypeTest, SelfStepsFollowTheParametersAndQualifierNamesPickTheResults) {
+  qenGameEffectManager::init();
+  igSmartPointer<qenBlockingEffectTemplate> haste = qenBlockingEffectTemplate::_instantiateRef();
+  haste->setEffectType("Haste");
+  haste->setMasterEffect(false);
+  qenGameEffectManager::getInstance()->getEffectTemplates()->append(haste.get());
+  igSmartPointer<qenSkillType> type = skill("Rally", qenEnums::DURATION_INSTANT);
+  type->addSelfEffect("Haste");
+  auto result = [](qenResultList* list, const char* qualifier) {
+    igSmartPointer<qenTestRuleResult> made = qenTestRuleResult::_instantiateRef();
+    made->_qualifier = qualifier;
+    list->append(made.get());
+    return made;
+  };
+  igSmartPointer<qenTestRuleResult> plain = result(type->getBeginSelfResultList(), "");
+  igSmartPointer<qenTestRuleResult> critical = result(type->getBeginSelfResultList(), "Crit");
+  igSmartPointer<qenTestRuleResult> aiOnly = result(type->_aiBeginSelfResultList.get(), "");
+  igSmartPointer<qenTestRuleResult> ending = result(type->getEndSelfResultList(), "");
+  igSmartPointer<qenTestControlledObject> user = qenTestControlledObject::_instantiateRef();
+  parameters->setControlledObj(user.get());
+  igSmartPointer<qenSkillUnit> unit = qenSkillUnit::_instantiateRef();
+  unit->setCargoType(type.get());
+
+  type->initiateSkill(unit.get(), parameters.get());
+  EXPECT_EQ(plain->applied, 1);
+  EXPECT_EQ(critical->applied, 0) << "its qualifier was not named";
+  EXPECT_EQ(aiOnly->applied, 0) << "the user is not the AI";
+  parameters->getResultQualifierNameList()->append(igStringRef("Crit"));
+  parameters->setIsAI(true);
+  type->initiateSkill(unit.get(), parameters.get());
+  EXPECT_EQ(plain->applied, 2);
+  EXPECT_EQ(critical->applied, 1);
+  EXPECT_EQ(aiOnly->applied, 1);
+
+  parameters->setApplySkillSelfResults(false);
+  parameters->setApplySkillSelfEffects(false);
+  type->initiateSkill(unit.get(), parameters.get());
+  type->executeSkill(unit.get(), parameters.get());
+  EXPECT_EQ(plain->applied, 2);
+  EXPECT_EQ(ending->applied, 0);
+  EXPECT_EQ(unit->getSelfEffects()->getCount(), 0) << "self effects are off";
+  parameters->setApplySkillSelfResults(true);
+  parameters->setApplySkillSelfEffects(true);
+  type->executeSkill(unit.get(), parameters.get());
+  EXPECT_EQ(ending->applied, 1);
+  EXPECT_EQ(unit->getSelfEffects()->getCount(), 1);
+
+  // A target's results are compiled against that target's own qualifiers.
+  igSmartPointer<qenTestRuleResult> onTarget = result(type->getBeginTargetResultList(), "Crit");
+  igSmartPointer<qenSkillUnit> aimed = qenSkillUnit::_instantiateRef();
+  aimed->setCargoType(type.get());
+  for (const char* qualifier : {"Crit", "Miss"}) {
+    igSmartPointer<qenSkillTarget> record = qenSkillTarget::_instantiateRef();
+    igSmartPointer<qenTestControlledObject> hit = qenTestControlledObject::_instantiateRef();
+    record->setTarget(hit.get());
+    record->getQualifiers()->append(igStringRef(qualifier));
+    aimed->getTargetList()->append(record.get());
+  }
+  parameters->getResultQualifierNameList()->removeAll();
+  type->initiateSkill(aimed.get(), parameters.get());
+  EXPECT_EQ(onTarget->applied, 1) << "only the target marked Crit";
+  parameters->setControlledObj(nullptr);
+  qenGameEffectManager::cleanup();
 }
 
 TEST_F(SkillTypeTest, TargetsOfASingleTargetSkillWithoutTargetAndOfAnAreaWithoutCentre) {
