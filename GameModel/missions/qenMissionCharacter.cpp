@@ -1,5 +1,6 @@
 #include "GameModel/missions/qenMissionCharacter.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "BaseKit/text/qenString.h"
@@ -233,7 +234,10 @@ void qenMissionCharacter::generateReport(qenStringBuffer& out) const {
   out.append("-----------------\n");
   out.append("\tGeneral Stats:\n");
   out.appendPrintf("\t\tCharacter Status: %s\n", text(qenEnums::getCharDBStatusMetaEnum()->getEnumName(_dbCharStatus)));
-  out.appendPrintf("\t\tCreation Time: %s\n", formatReportTime(static_cast<int64_t>(_creationTime), time));
+  // An unsigned time past the signed range is no date at all, not one before 1970.
+  const int64_t created =
+      _creationTime > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(_creationTime);
+  out.appendPrintf("\t\tCreation Time: %s\n", formatReportTime(created, time));
   out.appendPrintf("\t\tMission Difficulty: %d\n", _missionDifficulty);
   out.appendPrintf("\t\tGeneral Contention Points: %d\n", _generalContentionPoints);
 
