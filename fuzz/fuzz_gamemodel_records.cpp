@@ -49,6 +49,8 @@
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "GameModel/missions/qenMissionQualifier.h"
 #include "GameModel/missions/qenMissionPOI.h"
+#include "GameModel/missions/qenMissionCharacter.h"
+#include "GameModel/missions/qenMissionPlayerInfo.h"
 #include "GameModel/missions/qenMissionStageKinds.h"
 #include "GameModel/rules/qenReqCompound.h"
 #include "GameModel/rules/qenFlagSet.h"
@@ -196,6 +198,16 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {156, &qenWaypointExitPOI::getClassMetaSafe},
     {157, &qenMissionQualifierList::getClassMetaSafe},
     {158, &qenMissionQualifier::getClassMetaSafe},
+    {200, &qenMissionCharacter::getClassMetaSafe},
+    {201, &qenMissionContainer::getClassMetaSafe},
+    {202, &qenActiveMissionList::getClassMetaSafe},
+    {203, &qenDisabledMissionList::getClassMetaSafe},
+    {204, &qenMissionOpsState::getClassMetaSafe},
+    {205, &qenCast::getClassMetaSafe},
+    {206, &qenCastMember::getClassMetaSafe},
+    {207, &qenPatronList::getClassMetaSafe},
+    {208, &qenZoneAliasList::getClassMetaSafe},
+    {209, &qenZoneAlias::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -292,6 +304,8 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readDebugObject,
     &readRecord<qenVolleyData>,
     &readRecord<qenMissionPOIInfoList>,
+    &readRecord<qenMissionPlayerInfoList>,
+    &readRecord<qenMPlayerContextInfoList>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

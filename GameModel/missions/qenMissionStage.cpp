@@ -77,9 +77,6 @@ void qenMissionStage::arkRegisterInitialize() {
   IG_F(madlibs).construct();
 }
 
-IG_IMPLEMENT_CLASS(qenMissionContainer, GameModel, IG_CONCRETE | IG_ELEMENT(qenMissionStage))
-IG_NO_FIELDS(qenMissionContainer)
-
 void qenMissionStage::setTemplateChecksum(const unsigned char checksum[qenMissionStageTemplate::kChecksumBytes]) {
   if (checksum != nullptr) std::memcpy(_templateChecksum, checksum, qenMissionStageTemplate::kChecksumBytes);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // One character's instance of a mission stage: which template it was made from, for whom and
 // when, where the mission leads, the texts the player sees, the qualifiers earned, the points of
-// interest and the mission's text parameters; and the character's container of stages. Servers
-// create and advance stages; clients receive them (with their templates) and read them.
+// interest and the mission's text parameters. Servers create and advance stages; clients receive
+// them (with their templates) and read them.
 #include <cstdint>
 
 #include "BaseKit/config/qenEnums.h"
@@ -148,11 +148,6 @@ class qenMissionStage : public qenSharedObject {
   virtual bool isComplete() const;
   virtual bool canCancelMission() const;
   virtual bool canParticipate(int characterId) const { return isOwner(characterId); }
-};
-
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenMissionContainer : public qenSharedObjectList<qenMissionStage> {
-  IG_DECLARE_CLASS(qenMissionContainer, qenSharedObjectList<qenMissionStage>)
 };
 
 // "Www Mmm dd hh:mm:ss yyyy" of local time without its line end; "-" when the time cannot be

@@ -10,7 +10,7 @@
 #include "GameModel/items/qenContainer.h"
 #include "GameModel/missions/qenEndlessQuest.h"
 #include "GameModel/missions/qenMissionCharacter.h"
-#include "GameModel/missions/qenMissionStage.h"
+#include "GameModel/missions/qenMissionContainer.h"
 #include "GameModel/missions/qenVictoryParameter.h"
 #include "GameModel/rooms/qenRoom.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"

@@ -7,7 +7,10 @@
 namespace Zez::Qen {
 
 IG_IMPLEMENT_CLASS(qenPersona, GameModel, IG_CONCRETE)
-IG_NO_FIELDS(qenPersona)
+void qenPersona::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(personaAdjectives).construct();
+}
 
 namespace persona {
 

@@ -6,6 +6,7 @@
 #include "BaseKit/config/qenEnumsCombat.h"
 #include "ModelBase/statics/qenNamedStatic.h"
 #include "platform/engine/core/igStringRef.h"
+#include "platform/engine/core/igStringRefList.h"
 
 namespace Zez::Qen {
 
@@ -16,6 +17,8 @@ class qenPersona : public qenNamedStatic {
   IG_DECLARE_CLASS(qenPersona, qenNamedStatic)
 
  public:
+  IG_FIELD(igSmartPointer<igStringRefList>, personaAdjectives);
+
   // The kinds of a persona's texts; each appends its suffix to the persona's name.
   enum StringKeyType : int32_t { FIRSTNAME = 0, LASTNAME = 1, NICKNAME = 2, TITLE = 3 };
 
@@ -33,6 +36,8 @@ class qenPersona : public qenNamedStatic {
   void setHonor(qenEnums::HONOR honor) { _honor = honor; }
   int32_t getAge() const { return _age; }
   void setAge(int32_t age) { _age = age; }
+  // The adjectives bounty rules match, as interned strings.
+  igStringRefList* getPersonaAdjectives() const { return _personaAdjectives.get(); }
   // Adds the persona's own text arguments; none until personas carry their texts.
   virtual void fillStringArgList(qenStringKeyDesc*) {}
 

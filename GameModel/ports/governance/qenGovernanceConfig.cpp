@@ -10,6 +10,7 @@ void qenInfluenceConfig::arkRegisterInitialize() {
   IG_F(minLevelForInfluenceFromPledge).def(20);
   IG_F(influenceXpMult).def(10.0f);
   IG_F(minLevelForInfluenceFromXp).def(10);
+  IG_F(pledgeCooldownHours).def(168);
 }
 
 IG_IMPLEMENT_CLASS(qenGovernanceConfig, GameModel, IG_CONCRETE, IG_DEPENDS(qenInfluenceConfig))

@@ -17,9 +17,12 @@ class qenInfluenceConfig : public qenCommandLine {
   // Society influence earned from XP: the factor, and the least level that earns it.
   IG_FIELD(float, influenceXpMult);
   IG_FIELD(int32_t, minLevelForInfluenceFromXp);
+  // Hours between two influence trades of one character.
+  IG_FIELD(int32_t, pledgeCooldownHours);
   IG_GETSET(minLevelForInfluenceFromPledge, MinLevelForInfluenceFromPledge)
   IG_GETSET(influenceXpMult, InfluenceXpMult)
   IG_GETSET(minLevelForInfluenceFromXp, MinLevelForInfluenceFromXp)
+  IG_GETSET(pledgeCooldownHours, PledgeCooldownHours)
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
@@ -31,6 +34,8 @@ class qenGovernanceConfig : public igObject {
 
   // The process's configuration, or null while none is loaded.
   static qenGovernanceConfig* getInstance() { return s_instance; }
+  // Installs the process's configuration (not held); null removes it.
+  static void setInstance(qenGovernanceConfig* config) { s_instance = config; }
   const qenInfluenceConfig* getInfluenceConfig() const { return _influenceConfig.get(); }
 
  private:

@@ -1,11 +1,14 @@
 #pragma once
 // Mission stage tests: the test string tables as the process's string-key manager, and a fixture
 // with the game-model classes registered.
+#include <cstdint>
+#include <ctime>
 #include <string>
 
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/text/qenStringKeyManager.h"
 #include "GameModel/missions/qenMissionStageTemplate.h"
+#include "NetBase/util/SharedTools.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 
 namespace missionTest {
@@ -22,6 +25,20 @@ class MissionStrings {
   std::string _folder;
   Zez::Qen::qenEnums::QENLANGUAGE _language;
   Zez::igSmartPointer<Zez::Qen::qenStringKeyManager> _manager;
+};
+
+// Moves the server-following clock for one test.
+class ServerClock {
+ public:
+  explicit ServerClock(int64_t now) : _offset(GetSecondsSinceEpoch() - static_cast<int64_t>(std::time(nullptr))) {
+    SetSecondsSinceEpoch(now);
+  }
+  ~ServerClock() { SetSecondsSinceEpoch(static_cast<int64_t>(std::time(nullptr)) + _offset); }
+  ServerClock(const ServerClock&) = delete;
+  ServerClock& operator=(const ServerClock&) = delete;
+
+ private:
+  int64_t _offset;
 };
 
 class MissionTest : public GameModelTest {

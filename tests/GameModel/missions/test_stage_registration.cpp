@@ -6,6 +6,7 @@
 #include "GameModel/encounters/qenEncounterStage.h"
 #include "GameModel/missions/qenBountyCategoryTemplate.h"
 #include "GameModel/missions/qenDeliveryCatTemplate.h"
+#include "GameModel/missions/qenMissionContainer.h"
 #include "GameModel/missions/qenMissionPOI.h"
 #include "GameModel/missions/qenMissionStageKinds.h"
 #include "GameModel/missions/qenSubstRequirement.h"

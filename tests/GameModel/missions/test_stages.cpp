@@ -16,24 +16,11 @@ using namespace Zez::Qen;
 using missionTest::makeTemplate;
 using missionTest::MissionStrings;
 using missionTest::MissionTest;
+using missionTest::ServerClock;
 
 namespace stageTest {
 
 class StageTest : public MissionTest {};
-
-// Moves the server-following clock for one test.
-class ServerClock {
- public:
-  explicit ServerClock(int64_t now) : _offset(GetSecondsSinceEpoch() - static_cast<int64_t>(std::time(nullptr))) {
-    SetSecondsSinceEpoch(now);
-  }
-  ~ServerClock() { SetSecondsSinceEpoch(static_cast<int64_t>(std::time(nullptr)) + _offset); }
-  ServerClock(const ServerClock&) = delete;
-  ServerClock& operator=(const ServerClock&) = delete;
-
- private:
-  int64_t _offset;
-};
 
 TEST_F(StageTest, EachKindMakesItsStageTiedToItsTemplate) {
   addClass(150, qenMissionStageTemplate::getClassMetaSafe(), true);

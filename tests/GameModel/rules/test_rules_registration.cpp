@@ -7,7 +7,7 @@
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/encounters/qenStationInstance.h"
 #include "GameModel/missions/qenMissionCharacter.h"
-#include "GameModel/missions/qenMissionStage.h"
+#include "GameModel/missions/qenMissionContainer.h"
 #include "GameModel/missions/qenVictoryParameter.h"
 #include "GameModel/rules/qenRuleParametersCache.h"
 #include "RuleTestSupport.h"
@@ -95,7 +95,6 @@ TEST(RulesRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
       {&qenResultList::getClassMetaSafe, "qenResultList", "igObjectList", false, {}},
       // Services of later subsystems, with only what the rule engine uses.
       {&qenMissionContainer::getClassMetaSafe, "qenMissionContainer", "qenSharedStupidObjectList", false, {}},
-      {&qenMissionCharacter::getClassMetaSafe, "qenMissionCharacter", "qenSharedObject", false, {}},
       {&qenVictoryParameter::getClassMetaSafe,
        "qenVictoryParameter",
        "qenCustomPackObject",
