@@ -6,6 +6,7 @@
 #include "BaseKit/config/qenEnumsCombat.h"
 #include "ModelBase/statics/qenNamedStatic.h"
 #include "platform/engine/core/igStringRef.h"
+#include "platform/engine/core/igStringRefList.h"
 
 namespace Zez::Qen {
 
@@ -33,6 +34,10 @@ class qenPersona : public qenNamedStatic {
   void setHonor(qenEnums::HONOR honor) { m_honor = honor; }
   int32_t getAge() const { return m_age; }
   void setAge(int32_t age) { m_age = age; }
+  // The faction and the adjectives (interned strings) that bounty rules read of a defeated persona.
+  const char* getFactionName() const { return m_factionName.c_str(); }
+  void setFactionName(const char* name) { m_factionName = name; }
+  igStringRefList* getPersonaAdjectives() const { return m_personaAdjectives.get(); }
   // Adds the persona's own text arguments; none until personas carry their texts.
   virtual void fillStringArgList(qenStringKeyDesc*) {}
 
@@ -42,6 +47,8 @@ class qenPersona : public qenNamedStatic {
   qenEnums::CHARACTER_TYPE m_characterType = qenEnums::CT_HUMAN;
   qenEnums::HONOR m_honor = qenEnums::HONOR_NORMAL;
   int32_t m_age = 30;
+  igStringRef m_factionName;
+  igSmartPointer<igStringRefList> m_personaAdjectives = igStringRefList::_instantiateRef();
 };
 
 }  // namespace Zez::Qen
