@@ -4,8 +4,6 @@
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/encounters/qenEncounterCapsule.h"
 #include "GameModel/encounters/qenEncounterStage.h"
-#include "GameModel/missions/qenBountyCategoryTemplate.h"
-#include "GameModel/missions/qenDeliveryCatTemplate.h"
 #include "GameModel/missions/qenMissionPOI.h"
 #include "GameModel/missions/qenMissionStageKinds.h"
 #include "GameModel/missions/qenSubstRequirement.h"
@@ -258,18 +256,6 @@ TEST(StageRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
       {&qenEncounterStage::getClassMetaSafe, "qenEncounterStage", "qenMissionStage", false, {}},
       {&qenSideMapping::getClassMetaSafe, "qenSideMapping", "igObject", false, {}},
       {&qenSideMappingList::getClassMetaSafe, "qenSideMappingList", "qenPacketObjectList", false, {}},
-      {&qenDeliveryCatTemplate::getClassMetaSafe, "qenDeliveryCatTemplate", "qenSharedObject", false, {}},
-      {&qenDeliveryCatTemplateList::getClassMetaSafe,
-       "qenDeliveryCatTemplateList",
-       "qenSharedStupidObjectList",
-       false,
-       {}},
-      {&qenBountyCategoryTemplate::getClassMetaSafe, "qenBountyCategoryTemplate", "qenSharedObject", false, {}},
-      {&qenBountyCategoryTemplateList::getClassMetaSafe,
-       "qenBountyCategoryTemplateList",
-       "qenSharedStupidObjectList",
-       false,
-       {}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 }
