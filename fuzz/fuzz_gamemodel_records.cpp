@@ -49,6 +49,9 @@
 #include "GameModel/missions/qenMissionQualifier.h"
 #include "GameModel/missions/qenMissionPOI.h"
 #include "GameModel/missions/qenMissionStageKinds.h"
+#include "GameModel/missions/qenBountyStage.h"
+#include "GameModel/missions/qenDeliveryStage.h"
+#include "GameModel/missions/qenVictoryParameter.h"
 #include "GameModel/rules/qenReqCompound.h"
 #include "GameModel/rules/qenFlagSet.h"
 #include "BaseKit/text/qenSoftEnum.h"
@@ -191,6 +194,16 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {156, &qenWaypointExitPOI::getClassMetaSafe},
     {157, &qenMissionQualifierList::getClassMetaSafe},
     {158, &qenMissionQualifier::getClassMetaSafe},
+    {210, &qenDeliveryStage::getClassMetaSafe},
+    {211, &qenBountyStage::getClassMetaSafe},
+    {212, &qenDeliveryStageTemplate::getClassMetaSafe},
+    {213, &qenBountyStageTemplate::getClassMetaSafe},
+    {214, &qenDeliveryCategoryList::getClassMetaSafe},
+    {215, &qenBountyCategoryList::getClassMetaSafe},
+    {216, &qenDeliveryCatTemplate::getClassMetaSafe},
+    {217, &qenDeliveryCatTemplateList::getClassMetaSafe},
+    {218, &qenBountyCategoryTemplate::getClassMetaSafe},
+    {219, &qenBountyCategoryTemplateList::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -286,6 +299,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readDebugObject,
     &readRecord<qenVolleyData>,
     &readRecord<qenMissionPOIInfoList>,
+    &readRecord<qenVictoryParameter>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {
