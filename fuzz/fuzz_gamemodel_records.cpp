@@ -52,6 +52,9 @@
 #include "GameModel/missions/qenMissionCharacter.h"
 #include "GameModel/missions/qenMissionPlayerInfo.h"
 #include "GameModel/missions/qenMissionStageKinds.h"
+#include "GameModel/missions/qenBountyStage.h"
+#include "GameModel/missions/qenDeliveryStage.h"
+#include "GameModel/missions/qenVictoryParameter.h"
 #include "GameModel/rules/qenReqCompound.h"
 #include "GameModel/rules/qenFlagSet.h"
 #include "BaseKit/text/qenSoftEnum.h"
@@ -208,6 +211,16 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {207, &qenPatronList::getClassMetaSafe},
     {208, &qenZoneAliasList::getClassMetaSafe},
     {209, &qenZoneAlias::getClassMetaSafe},
+    {210, &qenDeliveryStage::getClassMetaSafe},
+    {211, &qenBountyStage::getClassMetaSafe},
+    {212, &qenDeliveryStageTemplate::getClassMetaSafe},
+    {213, &qenBountyStageTemplate::getClassMetaSafe},
+    {214, &qenDeliveryCategoryList::getClassMetaSafe},
+    {215, &qenBountyCategoryList::getClassMetaSafe},
+    {216, &qenDeliveryCatTemplate::getClassMetaSafe},
+    {217, &qenDeliveryCatTemplateList::getClassMetaSafe},
+    {218, &qenBountyCategoryTemplate::getClassMetaSafe},
+    {219, &qenBountyCategoryTemplateList::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -306,6 +319,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenMissionPOIInfoList>,
     &readRecord<qenMissionPlayerInfoList>,
     &readRecord<qenMPlayerContextInfoList>,
+    &readRecord<qenVictoryParameter>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

@@ -1,8 +1,30 @@
 #include "GameModel/missions/qenVictoryParameter.h"
 
+#include "GameModel/encounters/npcs/qenPersona.h"
+#include "GameModel/rules/qenBountyRequirements.h"
+#include "GameModel/rules/qenRuleParameters.h"
+#include "GameModel/rules/qenRuleParametersCache.h"
+#include "NetBase/util/SharedTools.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "platform/os/Crt.h"
 
 namespace Zez::Qen {
+
+namespace victoryParameter {
+
+// The loaded persona of that name; none for an unset name.
+qenPersona* findPersona(const char* name) {
+  if (!isSet(name)) return nullptr;
+  igSmartPointer<qenSharedObject> found = qenNamedStatic::findByName(qenPersona::getClassMetaSafe(), name);
+  return qenPersona::dynamicCast(found.get());
+}
+
+void mergeAdjectives(igStringRefList* into, const igStringRefList* from) {
+  if (from == nullptr) return;
+  for (int32_t i = 0; i < from->getCount(); ++i) insertAdjectiveSorted(into, from->getRef(i));
+}
+
+}  // namespace victoryParameter
 
 IG_IMPLEMENT_CLASS(qenVictoryParameter, GameModel, IG_CONCRETE)
 void qenVictoryParameter::arkRegisterInitialize() {
@@ -16,6 +38,35 @@ void qenVictoryParameter::arkRegisterInitialize() {
   IG_F(controlType).def(qenEnums::ACTOR_NONE);
   IG_F(xpAwarded).def(0);
   IG_F(makeUnrest).def(true);
+}
+
+void qenVictoryParameter::addAdjective(const char* adjective) {
+  if (!_personaAdjectives) _personaAdjectives = igStringRefList::_instantiateRef();
+  const igStringRef interned(adjective);
+  if (_personaAdjectives->find(interned.c_str()) != igStringRefList::kNotFound) return;
+  _personaAdjectives->append(interned);
+}
+
+bool qenVictoryParameter::findPersonaAdjective(const char* adjective) const {
+  if (!_personaAdjectives || adjective == nullptr) return false;
+  for (int32_t i = 0; i < _personaAdjectives->getCount(); ++i) {
+    const char* held = _personaAdjectives->get(i);
+    if (held != nullptr && qplat::_stricmp(held, adjective) == 0) return true;
+  }
+  return false;
+}
+
+igSmartPointer<qenRuleParameters> qenVictoryParameter::buildRuleParam() {
+  igSmartPointer<qenRuleParameters> context = qenRuleParametersCache::createContext();
+  if (!context) return context;
+  igStringRefList* adjectives = context->getAdjectives();
+  if (qenPersona* persona = victoryParameter::findPersona(_personaName.c_str())) {
+    context->setPersona(persona);
+    victoryParameter::mergeAdjectives(adjectives, persona->getPersonaAdjectives());
+  }
+  victoryParameter::mergeAdjectives(adjectives, _personaAdjectives.get());
+  context->setVictoryParam(this);
+  return context;
 }
 
 }  // namespace Zez::Qen

@@ -1,6 +1,8 @@
 #pragma once
-// The description of a defeated opponent that bounty rules read. The mission subsystem adds
-// building an evaluation context from it.
+// The description of a defeated opponent that a bounty kill carries to the mission server: who
+// it was (a persona with its adjectives, or a player), its levels, nation and kind of actor, the
+// experience awarded and whether the victory makes unrest. The server turns it into an
+// evaluation context for the bounty requirements.
 #include <cstdint>
 
 #include "BaseKit/config/qenEnums.h"
@@ -10,7 +12,8 @@
 
 namespace Zez::Qen {
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenRuleParameters;
+
 class qenVictoryParameter : public qenCustomPackObject {
   IG_DECLARE_CLASS(qenVictoryParameter, qenCustomPackObject)
 
@@ -35,6 +38,15 @@ class qenVictoryParameter : public qenCustomPackObject {
   IG_GETSET(controlType, ControlType)
   IG_GETSET(xpAwarded, XpAwarded)
   IG_GETSET(makeUnrest, MakeUnrest)
+
+  // Appends the adjective unless the same text is already held.
+  void addAdjective(const char* adjective);
+  // Whether an adjective equals the text ignoring ASCII letter case.
+  bool findPersonaAdjective(const char* adjective) const;
+  // A pooled evaluation context holding the defeated persona (when the name finds one), the
+  // persona's adjectives and this parameter's merged in sorted order without duplicates, and
+  // this parameter as the context's victory parameter.
+  igSmartPointer<qenRuleParameters> buildRuleParam();
 };
 
 }  // namespace Zez::Qen

@@ -36,7 +36,9 @@ class qenPersona : public qenNamedStatic {
   void setHonor(qenEnums::HONOR honor) { _honor = honor; }
   int32_t getAge() const { return _age; }
   void setAge(int32_t age) { _age = age; }
-  // The adjectives bounty rules match, as interned strings.
+  // The faction and the adjectives (interned strings) that bounty rules read of a defeated persona.
+  const char* getFactionName() const { return _factionName.c_str(); }
+  void setFactionName(const char* name) { _factionName = name; }
   igStringRefList* getPersonaAdjectives() const { return _personaAdjectives.get(); }
   // Adds the persona's own text arguments; none until personas carry their texts.
   virtual void fillStringArgList(qenStringKeyDesc*) {}
@@ -47,6 +49,7 @@ class qenPersona : public qenNamedStatic {
   qenEnums::CHARACTER_TYPE _characterType = qenEnums::CT_HUMAN;
   qenEnums::HONOR _honor = qenEnums::HONOR_NORMAL;
   int32_t _age = 30;
+  igStringRef _factionName;
 };
 
 }  // namespace Zez::Qen

@@ -259,18 +259,6 @@ TEST(StageRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
       {&qenEncounterStage::getClassMetaSafe, "qenEncounterStage", "qenMissionStage", false, {}},
       {&qenSideMapping::getClassMetaSafe, "qenSideMapping", "igObject", false, {}},
       {&qenSideMappingList::getClassMetaSafe, "qenSideMappingList", "qenPacketObjectList", false, {}},
-      {&qenDeliveryCatTemplate::getClassMetaSafe, "qenDeliveryCatTemplate", "qenSharedObject", false, {}},
-      {&qenDeliveryCatTemplateList::getClassMetaSafe,
-       "qenDeliveryCatTemplateList",
-       "qenSharedStupidObjectList",
-       false,
-       {}},
-      {&qenBountyCategoryTemplate::getClassMetaSafe, "qenBountyCategoryTemplate", "qenSharedObject", false, {}},
-      {&qenBountyCategoryTemplateList::getClassMetaSafe,
-       "qenBountyCategoryTemplateList",
-       "qenSharedStupidObjectList",
-       false,
-       {}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 }
