@@ -155,6 +155,22 @@ class qenUIObjectManager : public qenMsgInfoManager {
   qenCommandLineBinding* getCommandBinding(int32_t index) const { return _commandList->get(index); }
   igStringRefList* getCommandCategoryList() const { return _commandCategoryList.get(); }
 
+  // --- what the UI tree asks of the manager ------------------------------------------------------
+  // Appends the object as the last child of the root.
+  void addUIObject(qenUIObject* object);
+  // Moves the keyboard focus; false when nothing changed (no manager, input stolen, the same
+  // object, or neither the new one can take it nor the old one goes). clearIfCannot drops the
+  // old focus even when the new object cannot take it.
+  static bool setFocus(qenUIObject* object, bool force, bool clearIfCannot);
+  static qenUIObject* getFocus();
+  // After the focus object goes away or hides: a visible sibling that can take the focus, else
+  // the parent when it can, else no focus.
+  static void findAnotherFocus();
+  // A UI object is being destroyed: nothing may keep pointing at it.
+  static void cleanupDeadObject(qenUIObject* object);
+  // Hover state follows shown and hidden objects once mouse input is handled here.
+  void objectVisibilityChange(qenUIObject* /*object*/) {}
+
   // The away and idle check the pulse object runs; it waits for the manager's input handling.
   void checkAFK() {}
 
