@@ -4,6 +4,8 @@
 
 #include "BaseKit/frame/qenPulseManager.h"
 #include "NetBase/logger/Logger.h"
+#include "UI/drawing/qenUIAppearance.h"
+#include "UI/drawing/qenUITextureManager.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaObject.h"
 #include "platform/os/Crt.h"
@@ -131,6 +133,7 @@ qenCommandLineBinding* qenUIObjectManager::findCommandBinding(const char* word) 
 }
 
 void qenUIObjectManager::startup(igRegistry* registry, qenClientCommandLine* /*commandLine*/, bool /*gameMode*/) {
+  qenUIAppearance::init();
   if (registry) _config->readFromRegistry(registry, "Ui", true, true);
   createDragInfos();
   _afkCheckInterval = qenPulseManager::createNewInterval(3.0f, "AFKCheck");
@@ -142,6 +145,8 @@ void qenUIObjectManager::startup(igRegistry* registry, qenClientCommandLine* /*c
 void qenUIObjectManager::cleanup() {
   qenPulseManager::unregisterObjectSafe(_pulser);
   _featuredRmtItemConnection->cleanup();
+  qenUIAppearance::cleanup();
+  qenUITextureManager::cleanup();
 }
 
 void qenUIObjectManager::createDragInfos() {
@@ -245,6 +250,7 @@ void qenUIObjectManager::cleanupDeadObject(qenUIObject* object) {
 void qenUIObjectManager::registerToInsight() {
   Base::registerToInsight();
   s_pInstance = this;
+  qenUITextureManager::init();
 }
 
 void qenUIObjectManager::unRegisterFromInsight() {

@@ -174,15 +174,18 @@ class qenUIObjectManager : public qenMsgInfoManager {
   // The away and idle check the pulse object runs; it waits for the manager's input handling.
   void checkAFK() {}
 
-  // Reads the configuration from "Ui", makes the drag records of buttons 1, 2 and 4, the away
-  // check's pulse interval "AFKCheck" and starts the featured-item connection. The rest of the
-  // start-up (window, renderer, images, aliases, input) comes with the manager's behaviour.
+  // Makes the shared unit quads, reads the configuration from "Ui", makes the drag records of
+  // buttons 1, 2 and 4, the away check's pulse interval "AFKCheck" and starts the featured-item
+  // connection. The rest of the start-up (window, renderer, images, aliases, input) comes with
+  // the manager's behaviour.
   void startup(igRegistry* registry, qenClientCommandLine* commandLine, bool gameMode) override;
-  // Takes the pulse object and the connection off the pulse manager.
+  // Takes the pulse object and the connection off the pulse manager; drops the shared unit quads
+  // and the texture manager.
   void cleanup() override;
   // One drag record per button, each with the configuration's mouse threshold.
   void createDragInfos();
 
+  // Also starts the texture manager, which reads the cursor list.
   void registerToInsight() override;
   void unRegisterFromInsight() override;
 

@@ -232,5 +232,25 @@ TEST(UITextureManager, CursorsComeFromTheCursorFile) {
   }
 }
 
+// The cursors the sample data ships load as they are listed.
+TEST(UITextureManager, SampleCursorsLoad) {
+  uilib_arkRegister();
+  MetaMapScope metaMap;
+  GamePathScope game(VEXIL_SOURCE_DIR "/data");
+  LogCapture log;
+  qenUITextureManager::init();
+  qenUITextureManager* manager = qenUITextureManager::getInstance();
+  for (const char* name : {"NORMAL", "WAIT"}) {
+    SCOPED_TRACE(name);
+    qenCursorInfo* cursor = manager->getCursorInfo(name);
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_NE(cursor->getHandle(), nullptr);
+  }
+  EXPECT_EQ(qplat::getCursorHotX(manager->getCursorInfo("WAIT")->getHandle()), 16);
+  EXPECT_EQ(log.count(LogSevWarning), 0);
+  EXPECT_EQ(log.count(LogSevError), 0);
+  qenUITextureManager::cleanup();
+}
+
 }  // namespace uiTextureManagerTest
 }  // namespace Zez::Qen
