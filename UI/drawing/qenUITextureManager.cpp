@@ -13,6 +13,7 @@
 #include "platform/engine/image/igImage.h"
 #include "platform/os/AsciiText.h"
 #include "platform/os/Crt.h"
+#include "platform/os/UpperCase1252.h"
 #include "platform/window/WindowServices.h"
 
 namespace Zez::Qen {

@@ -14,6 +14,7 @@ namespace Zez::Qen {
 class qenUIObject;
 class qenUIDefaultHoverText;
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIHoverText : public qenUIHandler {
   IG_DECLARE_CLASS(qenUIHoverText, qenUIHandler)
 
@@ -31,6 +32,7 @@ class qenUIHoverText : public qenUIHandler {
 };
 
 // The standard hover text: lays a qenUIHoverTextInfo out line by line, one text node per slot.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIDefaultHoverText : public qenUIHoverText {
   IG_DECLARE_CLASS(qenUIDefaultHoverText, qenUIHoverText)
 

@@ -1,4 +1,5 @@
 #include "platform/os/Crt.h"
+#include "platform/os/UpperCase1252.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -13,12 +13,6 @@ namespace qplat {
 int _stricmp(const char* a, const char* b);
 int _strnicmp(const char* a, const char* b, size_t count);
 
-// Upper case by the Windows-1252 table, whatever the locale: ASCII letters and the code page's
-// accented letters (0xE0-0xFE but 0xF7; 0x9A, 0x9C, 0x9E and 0xFF) take their capitals; every
-// other byte stays. Null gives "".
-unsigned char toUpper1252(unsigned char c);
-std::string _strupr1252(const char* text);
-
 // The same on UTF-16 code units (only ASCII letters fold).
 int _wcsicmp16(const char16_t* a, const char16_t* b);
 int _wcsnicmp16(const char16_t* a, const char16_t* b, size_t count);

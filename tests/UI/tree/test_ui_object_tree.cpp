@@ -10,6 +10,7 @@
 #include "UI/tree/qenUIHandler.h"
 #include "UI/widgets/qenUIFrame.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "tests/BaseKit/text/StringKeyFixture.h"
 #include "tests/UI/tree/UITreeTestSupport.h"
 #include "tests/support/LogCapture.h"
 
@@ -605,6 +606,30 @@ TEST(UIObjectTree, ReplacingTheAppearanceKeepsPlaceChildrenAndOrder) {
   EXPECT_EQ(parent->getAppearance()->indexOfChild(outline), 1);
   EXPECT_EQ(child->getAppearance()->getParent(), outline);
   EXPECT_EQ(outline->getLineAttributes()->getAttrCount(), 1);
+}
+
+std::u16string text16(const uint16_t* text) {
+  std::u16string out;
+  for (; text && *text; ++text) out += static_cast<char16_t>(*text);
+  return out;
+}
+
+using VerboseHoverText = StringKeyFixture;
+
+// The tooltip suffix follows the short text once, however often the long text is set.
+TEST_F(VerboseHoverText, AddsTheTooltipSuffixOnce) {
+  auto object = makeNode("object", 0, 0, 1, 1);
+  object->setVerboseHoverText("tip_long");
+  EXPECT_EQ(object->getHoverText(), nullptr);  // no short text: nothing to add to
+  EXPECT_EQ(text16(object->getVerboseHoverText()), u"The long text of a tip");
+  object->setHoverTextMB("Short");
+  for (int i = 0; i < 3; ++i) {
+    object->setVerboseHoverText("tip_long");
+    EXPECT_EQ(text16(object->getHoverText()), u"Short+more");
+  }
+  object->setHoverTextMB("Other");
+  object->setVerboseHoverText("tip_long");
+  EXPECT_EQ(text16(object->getHoverText()), u"Other+more");
 }
 
 }  // namespace uiObjectTreeTest
