@@ -44,6 +44,14 @@ igMatrix44f rotationAbout(const igMatrix44f& rotation, const igVec3f& pivot) {
   return before * rotation * after;
 }
 
+// The far coordinate when `shown` pixels of an image `stored` pixels long are drawn from `from`
+// towards `to`: a tiled image repeats once per image length, a cropped one shows at most one.
+float span(float from, float to, int32_t shown, int32_t stored, bool crop) {
+  float r = stored ? static_cast<float>(shown) / static_cast<float>(stored) : 1.0f;
+  if (crop && r > 1.0f) r = 1.0f;
+  return from + (to - from) * r;
+}
+
 float byteToUnit(uint32_t word, int shift) { return static_cast<float>((word >> shift) & 0xFFu) / 255.0f; }
 
 uint32_t unitToByte(float value, int shift) {
@@ -234,20 +242,12 @@ void qenUIAppearance::setSize(int32_t width, int32_t height, int32_t offsetX, in
   if (info->getUTile() || _cropU) {
     u += _tileRandomizer;
     u2 += _tileRandomizer;
-    float r = info->getStoredWidth() ? static_cast<float>(info->getRotated() ? _height : _width) /
-                                           static_cast<float>(info->getStoredWidth())
-                                     : 1.0f;
-    if (_cropU && r > 1.0f) r = 1.0f;
-    u2 = u + (u2 - u) * r;
+    u2 = uiAppearance::span(u, u2, info->getRotated() ? _height : _width, info->getStoredWidth(), _cropU);
   }
   if (info->getVTile() || _cropV) {
     v += _tileRandomizer;
     v2 += _tileRandomizer;
-    float r = info->getStoredHeight() ? static_cast<float>(info->getRotated() ? _width : _height) /
-                                            static_cast<float>(info->getStoredHeight())
-                                      : 1.0f;
-    if (_cropV && r > 1.0f) r = 1.0f;
-    v = v2 + (v - v2) * r;
+    v = uiAppearance::span(v2, v, info->getRotated() ? _width : _height, info->getStoredHeight(), _cropV);
   }
   setUVs(u, v, u2, v2, info->getRotated());
 }

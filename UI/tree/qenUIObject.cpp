@@ -566,18 +566,25 @@ void qenUIObject::setOutlineColor(uint32_t colour) {
   outline->setColor(fill);
 }
 
+namespace uiObject {
+// The image of that id, or null after logging that `operation` could not find it.
+qenUITextureInfo* findImage(const qenUIObject* object, const char* imageId, const char* operation) {
+  qenUITextureManager* textures = qenUITextureManager::getInstance();
+  qenUITextureInfo* info = textures ? textures->getTextureInfo(imageId) : nullptr;
+  if (!info)
+    NETBASE_LOG(LogSevAssert, Log::UI, "qenUIObject::%s for %s couldn't find the image with id %s", operation,
+                object->getName() ? object->getName() : "", imageId);
+  return info;
+}
+}  // namespace uiObject
+
 bool qenUIObject::setImage(const char* imageId) {
   if (!imageId || !*imageId) {
     if (_appearance) _appearance->setTextureInfo(nullptr, true);
     return true;
   }
-  qenUITextureManager* textures = qenUITextureManager::getInstance();
-  qenUITextureInfo* info = textures ? textures->getTextureInfo(imageId) : nullptr;
-  if (!info) {
-    NETBASE_LOG(LogSevAssert, Log::UI, "qenUIObject::setImage for %s couldn't find the image with id %s",
-                getName() ? getName() : "", imageId);
-    return false;
-  }
+  qenUITextureInfo* info = uiObject::findImage(this, imageId, "setImage");
+  if (!info) return false;
   if (_appearance) _appearance->setTextureInfo(info, true);
   if (info->getRotated())
     resize(info->getStoredHeight(), info->getStoredWidth());
@@ -591,13 +598,8 @@ bool qenUIObject::setImageNoResize(const char* imageId) {
     if (_appearance) _appearance->setTextureInfo(nullptr, true);
     return true;
   }
-  qenUITextureManager* textures = qenUITextureManager::getInstance();
-  qenUITextureInfo* info = textures ? textures->getTextureInfo(imageId) : nullptr;
-  if (!info) {
-    NETBASE_LOG(LogSevAssert, Log::UI, "qenUIObject::setImageNoResize for %s couldn't find the image with id %s",
-                getName() ? getName() : "", imageId);
-    return false;
-  }
+  qenUITextureInfo* info = uiObject::findImage(this, imageId, "setImageNoResize");
+  if (!info) return false;
   if (_appearance) _appearance->setTextureInfo(info, false);
   return true;
 }
@@ -618,28 +620,17 @@ void qenUIObject::setCropV(bool on) {
   if (_appearance) _appearance->setCropV(on);
 }
 
-float qenUIObject::getDefaultU() const {
-  qenUITextureInfo* info = _appearance ? _appearance->getTextureInfo() : nullptr;
-  return info ? info->getU() : 0.0f;
+qenUITextureInfo* qenUIObject::getShownTextureInfo() const {
+  return _appearance ? _appearance->getTextureInfo() : nullptr;
 }
 
-float qenUIObject::getDefaultV() const {
-  qenUITextureInfo* info = _appearance ? _appearance->getTextureInfo() : nullptr;
-  return info ? info->getV() : 0.0f;
-}
-
-float qenUIObject::getDefaultU2() const {
-  qenUITextureInfo* info = _appearance ? _appearance->getTextureInfo() : nullptr;
-  return info ? info->getU2() : 0.0f;
-}
-
-float qenUIObject::getDefaultV2() const {
-  qenUITextureInfo* info = _appearance ? _appearance->getTextureInfo() : nullptr;
-  return info ? info->getV2() : 0.0f;
-}
+float qenUIObject::getDefaultU() const { return getShownTextureInfo() ? getShownTextureInfo()->getU() : 0.0f; }
+float qenUIObject::getDefaultV() const { return getShownTextureInfo() ? getShownTextureInfo()->getV() : 0.0f; }
+float qenUIObject::getDefaultU2() const { return getShownTextureInfo() ? getShownTextureInfo()->getU2() : 0.0f; }
+float qenUIObject::getDefaultV2() const { return getShownTextureInfo() ? getShownTextureInfo()->getV2() : 0.0f; }
 
 const char* qenUIObject::getImageName() const {
-  qenUITextureInfo* info = _appearance ? _appearance->getTextureInfo() : nullptr;
+  qenUITextureInfo* info = getShownTextureInfo();
   return info && info->getName() ? info->getName() : "";
 }
 

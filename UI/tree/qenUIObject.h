@@ -16,6 +16,7 @@ namespace Zez::Qen {
 
 class qenUIAppearance;
 class qenUIHandler;
+class qenUITextureInfo;
 class qenUIObjectList;
 
 // Bit numbers in a node's _state.
@@ -263,6 +264,8 @@ class qenUIObject : public igObject {
   float getDefaultU2() const;
   float getDefaultV2() const;
   const char* getImageName() const;
+  // The appearance's texture info, or null.
+  qenUITextureInfo* getShownTextureInfo() const;
   void setScreenSpaceDepth(float depth);
   float getScreenSpaceDepth() const;
   void unsetScreenSpaceDepth();
