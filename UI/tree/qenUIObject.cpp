@@ -202,10 +202,11 @@ int32_t qenUIObject::getMaxChildY(bool includeInvisible) {
 }
 
 void qenUIObject::recurseDown(TreeOp operation, bool onlyVisible) {
-  igSmartPointer<qenUIObject> hold(this);
-  for (int32_t i = 0; i < getChildCount(); ++i) {
-    qenUIObject* child = getChild(i);
-    if (child && (!onlyVisible || child->getState(VISIBLE))) child->recurseDown(operation, onlyVisible);
+  // The child list itself, read afresh each step: an operation may change it. Each child is
+  // held while its subtree runs.
+  for (int32_t i = 0; _children && i < _children->getCount(); ++i) {
+    igSmartPointer<qenUIObject> child(_children->get(i));
+    if (child && (!onlyVisible || child->isStateOn(VISIBLE))) child->recurseDown(operation, onlyVisible);
   }
   (this->*operation)();
 }
