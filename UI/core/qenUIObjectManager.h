@@ -155,18 +155,37 @@ class qenUIObjectManager : public qenMsgInfoManager {
   qenCommandLineBinding* getCommandBinding(int32_t index) const { return _commandList->get(index); }
   igStringRefList* getCommandCategoryList() const { return _commandCategoryList.get(); }
 
+  // --- what the UI tree asks of the manager ------------------------------------------------------
+  // Appends the object as the last child of the root.
+  void addUIObject(qenUIObject* object);
+  // Moves the keyboard focus; false when nothing changed (no manager, input stolen, the same
+  // object, or neither the new one can take it nor the old one goes). clearIfCannot drops the
+  // old focus even when the new object cannot take it.
+  static bool setFocus(qenUIObject* object, bool force, bool clearIfCannot);
+  static qenUIObject* getFocus();
+  // After the focus object goes away or hides: a visible sibling that can take the focus, else
+  // the parent when it can, else no focus.
+  static void findAnotherFocus();
+  // A UI object is being destroyed: nothing may keep pointing at it.
+  static void cleanupDeadObject(qenUIObject* object);
+  // Hover state follows shown and hidden objects once mouse input is handled here.
+  void objectVisibilityChange(qenUIObject* /*object*/) {}
+
   // The away and idle check the pulse object runs; it waits for the manager's input handling.
   void checkAFK() {}
 
-  // Reads the configuration from "Ui", makes the drag records of buttons 1, 2 and 4, the away
-  // check's pulse interval "AFKCheck" and starts the featured-item connection. The rest of the
-  // start-up (window, renderer, images, aliases, input) comes with the manager's behaviour.
+  // Makes the shared unit quads, reads the configuration from "Ui", makes the drag records of
+  // buttons 1, 2 and 4, the away check's pulse interval "AFKCheck" and starts the featured-item
+  // connection. The rest of the start-up (window, renderer, images, aliases, input) comes with
+  // the manager's behaviour.
   void startup(igRegistry* registry, qenClientCommandLine* commandLine, bool gameMode) override;
-  // Takes the pulse object and the connection off the pulse manager.
+  // Takes the pulse object and the connection off the pulse manager; drops the shared unit quads
+  // and the texture manager.
   void cleanup() override;
   // One drag record per button, each with the configuration's mouse threshold.
   void createDragInfos();
 
+  // Also starts the texture manager, which reads the cursor list.
   void registerToInsight() override;
   void unRegisterFromInsight() override;
 

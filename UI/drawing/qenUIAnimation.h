@@ -168,6 +168,12 @@ class qenUIAnimationManager : public igObject {
   IG_FIELD(igSmartPointer<qenUIAnimationDataList>, animations);
   IG_GET(animators, Animators)
   IG_GET(animations, Animations)
+
+  // Playback comes with the animation files; until then no name is known.
+  int32_t startAnimation(qenUIObject* /*object*/, const char* /*name*/, bool /*loop*/, bool /*reverse*/) { return -1; }
+  int32_t stopAnimation(qenUIObject* /*object*/) { return 0; }
+  int32_t resetAnimation(qenUIObject* /*object*/) { return 0; }
+  bool isAnimating(qenUIObject* /*object*/) const { return false; }
 };
 
 }  // namespace Zez::Qen

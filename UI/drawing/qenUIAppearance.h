@@ -10,6 +10,7 @@
 
 namespace Zez {
 inline namespace Core {
+class igAttrList;
 class igAttrSet;
 class igDrawableAttr;
 class igGeometryAttr;
@@ -70,9 +71,87 @@ class qenUIAppearance : public igTransform {
   IG_GETSET(indexOffset, IndexOffset)
   IG_GETSET(tileRandomizer, TileRandomizer)
   IG_GETSET(canBeShared, CanBeShared)
+  IG_GETSET(cropU, CropU)
+  IG_GETSET(cropV, CropV)
+  IG_GETSET(parent, Parent)
   IG_GET(attributes, Attributes)
+  IG_GET(geometry, Geometry)
+  IG_GET(geometryNode, GeometryNode)
+  IG_GET(colorAttr, ColorAttr)
+  IG_GET(alphaAttr, AlphaAttr)
+  IG_GET(textureAttr, TextureAttr)
+  IG_GET(textureStateAttr, TextureStateAttr)
+  IG_GET(textureInfo, TextureInfo)
+  IG_GET(width, Width)
+  IG_GET(height, Height)
+  IG_GET(scaleX, ScaleX)
+  IG_GET(scaleY, ScaleY)
   IG_GET(textureTransform, TextureTransform)
+  IG_GET(textureTransformState, TextureTransformState)
+  IG_GET(rotatedUVs, RotatedUVs)
   IG_GET(geometryTransform, GeometryTransform)
+  IG_GET(depthAttr, DepthAttr)
+  IG_GET(alphaOverrideAttr, AlphaOverrideAttr)
+  IG_GET(alphaOverride, AlphaOverride)
+
+  // The unit quads every shareable appearance shows (normal and rotated texture layout); made
+  // by the UI manager's start-up, dropped by its clean-up.
+  static igSmartPointer<igGeometry> s_pSharedBuffer;
+  static igSmartPointer<igGeometry> s_pSharedRotatedBuffer;
+  static void init();
+  static void cleanup();
+
+  // The quad's vertex format: positions and one set of two texture coordinates.
+  static uint32_t getQuadVertexFormat();
+  // A new node holding a new one-strip quad over the unit square.
+  static igSmartPointer<igGeometry> createQuadGeometry(bool rotated, igSmartPointer<igGeometryAttr>* attrOut = nullptr);
+  // Vertices first..first + 3 in the order (right, bottom), (right, top), (left, bottom),
+  // (left, top); arrays of fewer than four vertices are left alone.
+  static void writeQuadPositions(igGeometryAttr* geometry, float x1, float y1, float x2, float y2, int32_t first);
+  static void writeQuadTexCoords(igGeometryAttr* geometry, float s1, float t1, float s2, float t2, int32_t first,
+                                 bool rotated);
+
+  virtual void initializeGeometry(bool rotated);
+  virtual void setSize(int32_t width, int32_t height) { setSize(width, height, 0, 0); }
+  virtual bool isOutline() const { return false; }
+  virtual void getRotations(float& x, float& y, float& z) const;
+  // Replaces the whole matrix (position, scale and depth included) by a turn about the quad's
+  // centre.
+  virtual void rotateRadians(float x, float y, float z);
+  virtual void rotateRadiansAboutPoint(float angle, float px, float py, float pz);
+  virtual void setPos(float x, float y);
+  virtual void setTextureInfo(qenUITextureInfo* info, bool sizeFromTexture);
+  virtual void setUVs(float u, float v, float u2, float v2, bool rotated);
+  virtual int32_t getX() const;
+  virtual int32_t getY() const;
+  // Inserts the child's node at `index` (-1 appends); the index it got.
+  virtual int32_t addChild(qenUIAppearance* child, int32_t index);
+  virtual void deleteChild(qenUIAppearance* child);
+  virtual void setScale(float sx, float sy);
+  virtual void setDepth(float z);
+  virtual void unsetDepth();
+  virtual float getDepth() const;
+
+  void setSize(int32_t width, int32_t height, int32_t offsetX, int32_t offsetY);
+  void setSizeFromTextureInfo(qenUITextureInfo* info);
+  void setTextureUVs(qenUITextureInfo* info);
+  void setTextureAttrs(qenUITextureInfo* info);
+  void resetVBUVs(bool rotated);
+  // Colour words: red in bits 0-7, green 8-15, blue 16-23, alpha 24-31.
+  void setColor(uint32_t colour);
+  uint32_t getColor() const;
+  void removeColor();
+  void setAlphaOverride(float alpha);
+  void setTextureTransform(const igMatrix44f& matrix);
+  void setGeometryAttrs(igDrawableAttr* drawable, int32_t width, int32_t height);
+  void setAttrs(igAttrList* attrs);
+
+  void userInstantiate(bool) override;
+  void userRelease() override;
+
+ protected:
+  // Puts the attribute into _attributes unless it is there already.
+  void attachOnce(igAttr* attr);
 };
 
 // Clips its children to a rectangle with a viewport and projection of its own.
@@ -101,6 +180,19 @@ class qenUIOutlineAppearance : public qenUIAppearance {
   IG_FIELD(igSmartPointer<igAttrSet>, lineAttributes);
   IG_FIELD(igSmartPointer<igGeometryAttr>, lines);
   IG_FIELD(igSmartPointer<igGeometry>, lineNode);
+  IG_GET(lineAttributes, LineAttributes)
+  IG_GET(lines, Lines)
+  IG_GET(lineNode, LineNode)
+
+  using qenUIAppearance::setSize;
+  void initializeGeometry(bool rotated) override;
+  void setSize(int32_t width, int32_t height) override;
+  bool isOutline() const override { return true; }
+  // Adds one more colour attribute (opaque, the word's red, green and blue) to the line set.
+  void setOutlineColor(uint32_t colour);
+
+  void userInstantiate(bool) override;
+  void userRelease() override;
 };
 
 // Masks its children with a stencil.

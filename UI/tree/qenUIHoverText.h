@@ -12,7 +12,9 @@
 namespace Zez::Qen {
 
 class qenUIObject;
+class qenUIDefaultHoverText;
 
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIHoverText : public qenUIHandler {
   IG_DECLARE_CLASS(qenUIHoverText, qenUIHandler)
 
@@ -21,9 +23,16 @@ class qenUIHoverText : public qenUIHandler {
   IG_FIELD(bool, fixedPosition);  // false: shown next to the pointer
   IG_FIELD(igStringRef, tooltipID);
   IG_GETSET(tooltipID, TooltipID)
+
+  // The registered tooltip named "default"; tooltips register themselves once they are laid
+  // out, so there is none yet and objects' hover texts show nothing.
+  static qenUIDefaultHoverText* getDefault() { return nullptr; }
+  static void hideAll() {}
+  virtual void show(qenUIObject* /*object*/) {}
 };
 
 // The standard hover text: lays a qenUIHoverTextInfo out line by line, one text node per slot.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIDefaultHoverText : public qenUIHoverText {
   IG_DECLARE_CLASS(qenUIDefaultHoverText, qenUIHoverText)
 
@@ -31,6 +40,10 @@ class qenUIDefaultHoverText : public qenUIHoverText {
   // Bound to the children named after the slots when the handler is attached.
   IG_FIELD_ARRAY(igSmartPointer<qenUIText>, field, HOVER_TEXT_MAX);
   IG_FIELD_ARRAY(uint32_t, defaultColors, HOVER_COLOR_COUNT);  // per HOVER_COLOR class
+
+  // The title line's text and the Alt toggle between short and long text come with the lines.
+  void set(const uint16_t* /*text*/) {}
+  bool handleAltKey(const uint16_t* /*hoverText*/, const uint16_t* /*verboseHoverText*/) { return false; }
 };
 
 class qenUIHoverTextList : public igTObjectList<qenUIHoverText> {

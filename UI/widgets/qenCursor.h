@@ -33,6 +33,8 @@ class qenCursorInfo : public igNamedObject {
   IG_GETSET(imageName, ImageName)
   IG_GETSET(hotX, HotX)
   IG_GETSET(hotY, HotY)
+  qplat::HCURSOR getHandle() const { return _handle.get(); }
+  void setHandle(qplat::HCURSOR handle) { _handle.reset(handle); }
 };
 
 class qenCursorInfoList : public igTObjectList<qenCursorInfo> {

@@ -11,6 +11,12 @@ namespace Zez::Qen {
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIFrame : public qenUIObject {
   IG_DECLARE_CLASS(qenUIFrame, qenUIObject)
+
+ public:
+  // Scroll areas come with the frame's scroll bars; nothing to recalculate yet.
+  void recalcScrollAreas() {}
+  void lockScrollAreas() {}
+  void unlockScrollAreas() {}
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).

@@ -1,4 +1,5 @@
 #include "platform/os/Crt.h"
+#include "platform/os/UpperCase1252.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -114,6 +115,27 @@ std::string formatString(const char* format, ...) {
   std::string text = vformatString(format, args);
   va_end(args);
   return text;
+}
+
+unsigned char toUpper1252(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 0x20);
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
+  switch (c) {
+    case 0x9A:  // s caron
+    case 0x9C:  // oe
+    case 0x9E:  // z caron
+      return static_cast<unsigned char>(c - 0x10);
+    case 0xFF:  // y diaeresis
+      return 0x9F;
+    default:
+      return c;
+  }
+}
+
+std::string _strupr1252(const char* text) {
+  std::string out = text ? text : "";
+  for (char& c : out) c = static_cast<char>(toUpper1252(static_cast<unsigned char>(c)));
+  return out;
 }
 
 }  // namespace qplat

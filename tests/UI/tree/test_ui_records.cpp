@@ -222,6 +222,21 @@ TEST(UIRecords, ClassShapes) {
         "_maxVal:igIntMetaField =2147483647", "_incrementVal:igIntMetaField =1", "_wrap:igBoolMetaField =false"},
        {}},
       {&qenUIStencilAppearance::getClassMetaSafe, "qenUIStencilAppearance", "qenUIAppearance", false, {}, {}},
+      {&qenUITextureInfo::getClassMetaSafe,
+       "qenUITextureInfo",
+       "igObject",
+       false,
+       {"_name:igStringMetaField", "_file:igStringMetaField", "_u:igFloatMetaField =0", "_v:igFloatMetaField =0",
+        "_u2:igFloatMetaField =0", "_v2:igFloatMetaField =0", "_width:igIntMetaField =0", "_height:igIntMetaField =0",
+        refField("_texture", "qenUITextureBindAttr", "counted"), "_rotated:igBoolMetaField =false",
+        "_uTile:igBoolMetaField =false", "_vTile:igBoolMetaField =false"},
+       {}},
+      {&qenUITextureBindAttr::getClassMetaSafe,
+       "qenUITextureBindAttr",
+       "igTextureBindAttr",
+       false,
+       {"_infoRefCount:igIntMetaField =0"},
+       {}},
   };
   for (const FieldShape& shape : shapes) expectFieldShape(shape);
 }

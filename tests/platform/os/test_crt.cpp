@@ -1,4 +1,5 @@
 #include "platform/os/Crt.h"
+#include "platform/os/UpperCase1252.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,20 @@ TEST(Crt, FormatStringIsNeverCut) {
   const std::string longText(100000, 'q');
   EXPECT_EQ(qplat::formatString("<%s>%d", longText.c_str(), 42), "<" + longText + ">42");
   EXPECT_EQ(qplat::formatString("%s", ""), "");
+}
+
+// The code page's own table, never the locale: accented small letters take their capitals,
+// and bytes without one (the division sign, German sharp s) stay.
+TEST(Crt, UpperCaseFollowsCodePage1252) {
+  struct Case {
+    unsigned char in, out;
+  };
+  const Case cases[] = {{'a', 'A'},   {'z', 'Z'},   {'A', 'A'},   {'1', '1'},   {0xE9, 0xC9},
+                        {0xE0, 0xC0}, {0xFE, 0xDE}, {0xF7, 0xF7}, {0xDF, 0xDF}, {0x9A, 0x8A},
+                        {0x9C, 0x8C}, {0x9E, 0x8E}, {0xFF, 0x9F}, {0xC9, 0xC9}, {0x80, 0x80}};
+  for (const Case& c : cases) EXPECT_EQ(qplat::toUpper1252(c.in), c.out) << int(c.in);
+  EXPECT_EQ(qplat::_strupr1252("b\xE9te.tga"), "B\xC9TE.TGA");
+  EXPECT_EQ(qplat::_strupr1252(nullptr), "");
 }
 
 }  // namespace
