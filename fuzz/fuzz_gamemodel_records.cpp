@@ -39,6 +39,8 @@
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
 #include "GameModel/ships/views/qenBattleSide.h"
 #include "GameModel/ships/views/qenCombatantView.h"
+#include "GameModel/ships/views/qenFortView.h"
+#include "GameModel/ships/views/qenOSShipView.h"
 #include "GameModel/ships/weapons/qenBattery.h"
 #include "GameModel/ships/weapons/qenBoardingInfo.h"
 #include "GameModel/skills/effects/qenChannelingEffect.h"

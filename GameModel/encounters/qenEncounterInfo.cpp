@@ -18,6 +18,8 @@ void qenEncounterInfo::arkRegisterInitialize() {
   IG_F(isTown);
   IG_F(allowFactionChanges);
   IG_F(landmarkOwner).def(qenEnums::UNKNOWN_NATION);
+  IG_F(windDirection).def(igVec2f{0.0f, 1.0f});
+  IG_F(windSpeed).def(0.0f);
 }
 
 IG_IMPLEMENT_CLASS(qenSideInfo, GameModel, IG_CONCRETE)

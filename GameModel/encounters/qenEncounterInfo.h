@@ -5,6 +5,7 @@
 
 #include "BaseKit/config/qenEnums.h"
 #include "platform/engine/core/igObjectList.h"
+#include "platform/engine/math/igMath.h"
 
 namespace Zez::Qen {
 
@@ -24,6 +25,8 @@ class qenEncounterInfo : public igObject {
   IG_FIELD(bool, isTown);
   IG_FIELD(bool, allowFactionChanges);
   IG_FIELD(qenEnums::Nation, landmarkOwner);  // the nation owning the zone's port
+  IG_FIELD(igVec2f, windDirection);           // unit vector (x, z) the wind blows along
+  IG_FIELD(float, windSpeed);                 // cm/s
 
   IG_GETSET(encounterName, EncounterName)
   IG_GETSET(areaName, AreaName)
@@ -36,6 +39,12 @@ class qenEncounterInfo : public igObject {
   IG_GETSET(isTown, IsTown)
   IG_GETSET(allowFactionChanges, AllowFactionChanges)
   IG_GETSET(landmarkOwner, LandmarkOwner)
+  IG_GET(windDirection, WindDirection)
+  IG_GET(windSpeed, WindSpeed)
+  void setWind(const igVec2f& direction, float speed) {
+    _windDirection = direction;
+    _windSpeed = speed;
+  }
 };
 
 // One side of an encounter. Until the encounter runtime gives sides their relations, a side is

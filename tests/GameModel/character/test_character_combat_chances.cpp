@@ -13,6 +13,8 @@
 #include "GameModel/ships/combat/qenCombatPoolSummary.h"
 #include "GameModel/ships/combat/qenDamageSummary.h"
 #include "GameModel/ships/views/qenCombatantView.h"
+#include "GameModel/ships/views/qenFortView.h"
+#include "GameModel/ships/views/qenOSShipView.h"
 #include "GameModel/ships/weapons/qenBattery.h"
 #include "platform/engine/core/igClassBuilder.h"
 

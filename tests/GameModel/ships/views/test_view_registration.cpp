@@ -10,6 +10,8 @@
 #include "GameModel/ships/views/qenBattleMarker.h"
 #include "GameModel/ships/views/qenBattleSide.h"
 #include "GameModel/ships/views/qenCombatantView.h"
+#include "GameModel/ships/views/qenFortView.h"
+#include "GameModel/ships/views/qenOSShipView.h"
 #include "GameModel/ships/views/qenSurrenderBlock.h"
 #include "GameModel/ships/weapons/qenBattery.h"
 #include "ModelBase/shared/qenSharedMeta.h"
