@@ -41,6 +41,7 @@
 #include "GameModel/ships/views/qenCombatantView.h"
 #include "GameModel/ships/views/qenFortView.h"
 #include "GameModel/ships/views/qenOSShipView.h"
+#include "GameModel/ships/views/qenShipMotion.h"
 #include "GameModel/ships/weapons/qenBattery.h"
 #include "GameModel/ships/weapons/qenBoardingInfo.h"
 #include "GameModel/skills/effects/qenChannelingEffect.h"
@@ -193,6 +194,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {156, &qenWaypointExitPOI::getClassMetaSafe},
     {157, &qenMissionQualifierList::getClassMetaSafe},
     {158, &qenMissionQualifier::getClassMetaSafe},
+    {170, &qenShipMotion::getClassMetaSafe},
+    {171, &qenOSShipView::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -245,6 +248,15 @@ void readMotionState(CPackedData* packet) {
   record->pack(&out);
 }
 
+// A ship's motion block applied or only read past; both must leave a state that packs again.
+template <bool Apply>
+void readShipMotionBlock(CPackedData* packet) {
+  qenShipMotionData motion;
+  motion.unpack(packet, Apply);
+  CPackedData out;
+  motion.pack(&out);
+}
+
 // The AI debug object as its call carries it, then its text (which reads every list).
 void readDebugObject(CPackedData* packet) {
   igSmartPointer<qenAIDebugObject> record = qenAIDebugObject::_instantiateRef();
@@ -288,6 +300,8 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readDebugObject,
     &readRecord<qenVolleyData>,
     &readRecord<qenMissionPOIInfoList>,
+    &readShipMotionBlock<true>,
+    &readShipMotionBlock<false>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {
