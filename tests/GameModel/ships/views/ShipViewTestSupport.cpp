@@ -64,6 +64,7 @@ void ShipViewTest::SetUp() {
     statics->_backwardDragMult = 2.0f;
     statics->_sidewaysDragMult = 4.0f;
     statics->_maxHeel = 0.3f;
+    statics->_inertia = igVec3f{1.0f, 1.0f, 1.0f};
     types->append(type.get());
   }
   qenCombatant::setConstantsList(types.get());
