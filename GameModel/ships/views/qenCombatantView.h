@@ -249,6 +249,9 @@ class qenCombatantView : public qenControlledZoneObject {
  protected:
   // Gives the battery position `index` of the ship type; false when the type has none.
   bool setSingleBatteryPosition(qenBattery* battery, int index);
+  // What a ship answers where a fort answers the neutral base value.
+  int getShipSourceMovementAttackMod() const;
+  qenEnums::AIM_ERROR canGrappleTargetAsShip(qenCombatantView* target);
 };
 
 }  // namespace Zez::Qen

@@ -89,6 +89,10 @@ class qenShipView : public qenCombatantView {
   // The compass sector of the heading names the event whose effects are removed.
   void updateDirectionalEffects();
 
+  // --- gunnery: a ship's own answers ---
+  qenEnums::AIM_ERROR canGrappleTarget(qenCombatantView* target) override { return canGrappleTargetAsShip(target); }
+  int getSourceMovementAttackMod() const override { return getShipSourceMovementAttackMod(); }
+
   // --- overrides ---
   void init(qenCombatant* combatant) override;
   void enterRoom(const NavPosition& position) override;

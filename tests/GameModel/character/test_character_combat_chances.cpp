@@ -35,6 +35,7 @@ class qenTestChanceShip : public qenShipView {
 
   igVec3f getPosition() const override { return position; }
   igVec3f getDirection() const override { return heading; }
+  igVec2f getDirection2d() const override { return {heading.x, heading.z}; }
   float getDirectionRadians() const override { return 0.0f; }
   float getDetectRange(qenZoneObject*) override { return 0.0f; }
   qenEnums::INTERACTION_TYPE getInteractionType() const override {
