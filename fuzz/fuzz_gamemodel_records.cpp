@@ -39,6 +39,9 @@
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
 #include "GameModel/ships/views/qenBattleSide.h"
 #include "GameModel/ships/views/qenCombatantView.h"
+#include "GameModel/ships/views/qenFortView.h"
+#include "GameModel/ships/views/qenOSShipView.h"
+#include "GameModel/ships/views/qenShipMotion.h"
 #include "GameModel/ships/weapons/qenBattery.h"
 #include "GameModel/ships/weapons/qenBoardingInfo.h"
 #include "GameModel/skills/skills/qenSkillGenCargoType.h"
@@ -221,6 +224,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {217, &qenDeliveryCatTemplateList::getClassMetaSafe},
     {218, &qenBountyCategoryTemplate::getClassMetaSafe},
     {219, &qenBountyCategoryTemplateList::getClassMetaSafe},
+    {170, &qenShipMotion::getClassMetaSafe},
+    {171, &qenOSShipView::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -274,6 +279,15 @@ void readMotionState(CPackedData* packet) {
   record->pack(&out);
 }
 
+// A ship's motion block applied or only read past; both must leave a state that packs again.
+template <bool Apply>
+void readShipMotionBlock(CPackedData* packet) {
+  qenShipMotionData motion;
+  motion.unpack(packet, Apply);
+  CPackedData out;
+  motion.pack(&out);
+}
+
 // The AI debug object as its call carries it, then its text (which reads every list).
 void readDebugObject(CPackedData* packet) {
   igSmartPointer<qenAIDebugObject> record = qenAIDebugObject::_instantiateRef();
@@ -320,6 +334,8 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenMissionPlayerInfoList>,
     &readRecord<qenMPlayerContextInfoList>,
     &readRecord<qenVictoryParameter>,
+    &readShipMotionBlock<true>,
+    &readShipMotionBlock<false>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

@@ -10,6 +10,8 @@
 #include "GameModel/ships/combat/qenCombatPoolSummary.h"
 #include "GameModel/ships/combat/qenDamageSummary.h"
 #include "GameModel/ships/views/qenCombatantView.h"
+#include "GameModel/ships/views/qenFortView.h"
+#include "GameModel/ships/views/qenOSShipView.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/NetUtil.h"
 

@@ -21,6 +21,8 @@ void qenEncounterInfo::arkRegisterInitialize() {
   IG_F(startTime).def(0.0f);
   IG_F(difficulty).def(-1);
   IG_F(PvP).def(false);
+  IG_F(windDirection).def(igVec2f{0.0f, 1.0f});
+  IG_F(windSpeed).def(0.0f);
 }
 
 IG_IMPLEMENT_CLASS(qenSideInfo, GameModel, IG_CONCRETE)

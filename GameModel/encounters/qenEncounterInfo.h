@@ -5,6 +5,7 @@
 
 #include "BaseKit/config/qenEnums.h"
 #include "platform/engine/core/igObjectList.h"
+#include "platform/engine/math/igMath.h"
 
 namespace Zez::Qen {
 
@@ -27,6 +28,8 @@ class qenEncounterInfo : public igObject {
   IG_FIELD(float, startTime);                 // global time, in seconds, at which the encounter began
   IG_FIELD(int32_t, difficulty);              // counted from 0; negative while unset
   IG_FIELD(bool, PvP);
+  IG_FIELD(igVec2f, windDirection);           // unit vector (x, z) the wind blows along
+  IG_FIELD(float, windSpeed);                 // cm/s
 
   IG_GETSET(encounterName, EncounterName)
   IG_GETSET(areaName, AreaName)
@@ -42,6 +45,12 @@ class qenEncounterInfo : public igObject {
   IG_GETSET(startTime, StartTime)
   IG_GETSET(difficulty, Difficulty)
   IG_GETSET(PvP, PvP)
+  IG_GET(windDirection, WindDirection)
+  IG_GET(windSpeed, WindSpeed)
+  void setWind(const igVec2f& direction, float speed) {
+    _windDirection = direction;
+    _windSpeed = speed;
+  }
 };
 
 // One side of an encounter. Until the encounter runtime gives sides their relations, a side is

@@ -17,6 +17,8 @@
 #include "GameModel/ships/combatant/qenCombatant.h"
 #include "GameModel/ships/weapons/qenBatterySelection.h"
 #include "GameModel/ships/views/qenCombatantView.h"
+#include "GameModel/ships/views/qenFortView.h"
+#include "GameModel/ships/views/qenOSShipView.h"
 #include "GameModel/triggers/qenTrigger.h"
 #include "GameModel/world/qenZoneAlias.h"
 #include "platform/engine/core/igClassBuilder.h"

@@ -15,6 +15,9 @@
 #include "GameModel/ships/config/qenShipConfiguration.h"
 #include "GameModel/ships/constants/qenShipHitLocation.h"
 #include "GameModel/ships/constants/qenShipTypeConstants.h"
+#include "GameModel/ships/views/qenFortView.h"
+#include "GameModel/ships/views/qenShipMotion.h"
+#include "GameModel/ships/views/qenOSShipView.h"
 #include "GameModel/skills/modifiers/qenModType.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/logger/Logger.h"
@@ -52,19 +55,6 @@ void qenCombatantView::arkRegisterInitialize() {
   IG_F(initialRoomPos);
   IG_F(lastStructureImpactTime).def(0.0);
   IG_F(openBoardingSlots).def(1);
-}
-
-IG_IMPLEMENT_CLASS(qenShipView, GameModel, IG_CONCRETE)
-IG_NO_FIELDS(qenShipView)
-
-IG_IMPLEMENT_CLASS(qenOSShipView, GameModel, IG_CONCRETE)
-IG_NO_FIELDS(qenOSShipView)
-
-IG_IMPLEMENT_CLASS(qenFortView, GameModel, IG_CONCRETE)
-void qenFortView::arkRegisterInitialize() {
-  igFieldBuilder<Self> f;
-  IG_F(position);
-  IG_F(direction);
 }
 
 namespace combatantView {
@@ -661,9 +651,18 @@ igVec3f qenCombatantView::getRight() const {
   return {-forward.z, 0.0f, forward.x};
 }
 
-void qenCombatantView::updatePhysicsPosition(bool) {
-  // The check against the motion data's transform comes with the ship's motion model.
+void qenCombatantView::updatePhysicsPosition(bool check) {
   if (!_visibilityActor) return;
+  if (check && _visibilityActor->isValid()) {
+    const qenShipMotionData* motion = getMotionData();
+    const igMatrix44f pose = motion ? motion->getShipToWorldTransform() : getObjectToWorldTransform();
+    if (!_visibilityActor->canMoveHere(pose)) {
+      const igVec3f at = getPosition();
+      NETBASE_LOG(LogSevError, Log::Physics, "can't move nxActor to position %lf %lf, it's probably hitting something",
+                  static_cast<double>(at.x), static_cast<double>(at.z));
+      return;
+    }
+  }
   _visibilityActor->init(getObjectToWorldTransform(), igVec3f{}, 0.0f);
 }
 

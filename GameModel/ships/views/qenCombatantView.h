@@ -20,6 +20,8 @@
 namespace Zez::Qen {
 
 class qenCharacter;
+class qenShipMotion;
+class qenShipMotionData;
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCombatantView : public qenControlledZoneObject {
@@ -202,6 +204,10 @@ class qenCombatantView : public qenControlledZoneObject {
   virtual int getGroupStrength() const { return 0; }
   // No wind of its own.
   virtual igVec2f getWind() const { return {}; }
+  // The replicated motion of a moving ship; none here.
+  virtual qenShipMotion* getMotionDataPacket() { return nullptr; }
+  virtual const qenShipMotionData* getMotionData() const { return nullptr; }
+  virtual qenShipMotionData* getMotionData() { return nullptr; }
   virtual void initPhysics(const qenRoom*, bool) {}
   virtual void destroyPhysics(const qenRoom*) {}
   virtual void deactivateClickable();
@@ -237,48 +243,15 @@ class qenCombatantView : public qenControlledZoneObject {
   float modifyAIReactionHate(float hate) override;
   void collectModifiers(qenModifierList* list) override;
   float getInteractRangeMod() const override;
+  // Neutral until the detection ranges exist.
+  float getDetectRange(qenZoneObject*) override { return 0.0f; }
 
  protected:
   // Gives the battery position `index` of the ship type; false when the type has none.
   bool setSingleBatteryPosition(qenBattery* battery, int index);
-};
-
-// The view of a ship (rather than a fort); its motion comes with the ship's motion model.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenShipView : public qenCombatantView {
-  IG_DECLARE_CLASS(qenShipView, qenCombatantView)
-
- public:
-  igVec3f getPosition() const override { return {}; }
-  bool isMobile() const override { return true; }
-  qenEnums::ACTOR_TYPE getControlType() const override { return qenEnums::ACTOR_SHIP; }
-  float getDetectRange(qenZoneObject*) override { return 0.0f; }
-};
-
-// The ship's view on the sailing map.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenOSShipView : public qenShipView {
-  IG_DECLARE_CLASS(qenOSShipView, qenShipView)
-
- public:
-  qenEnums::ACTOR_TYPE getControlType() const override { return qenEnums::ACTOR_SAILINGMAP; }
-};
-
-// A fort: it never moves.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenFortView : public qenCombatantView {
-  IG_DECLARE_CLASS(qenFortView, qenCombatantView)
-
- public:
-  IG_FIELD(igVec3f, position);
-  IG_FIELD(igVec3f, direction);
-
-  igVec3f getPosition() const override { return _position; }
-  igVec3f getDirection() const override { return _direction; }
-  igVec3f getVelocity() const override { return {}; }
-  bool isMobile() const override { return false; }
-  qenEnums::ACTOR_TYPE getControlType() const override { return qenEnums::ACTOR_FORT; }
-  float getDetectRange(qenZoneObject*) override { return 0.0f; }
+  // What a ship answers where a fort answers the neutral base value.
+  int getShipSourceMovementAttackMod() const;
+  qenEnums::AIM_ERROR canGrappleTargetAsShip(qenCombatantView* target);
 };
 
 }  // namespace Zez::Qen

@@ -13,6 +13,8 @@
 #include "GameModel/ships/combat/qenCombatPoolSummary.h"
 #include "GameModel/ships/combat/qenDamageSummary.h"
 #include "GameModel/ships/views/qenCombatantView.h"
+#include "GameModel/ships/views/qenFortView.h"
+#include "GameModel/ships/views/qenOSShipView.h"
 #include "GameModel/ships/weapons/qenBattery.h"
 #include "platform/engine/core/igClassBuilder.h"
 
@@ -33,6 +35,7 @@ class qenTestChanceShip : public qenShipView {
 
   igVec3f getPosition() const override { return position; }
   igVec3f getDirection() const override { return heading; }
+  igVec2f getDirection2d() const override { return {heading.x, heading.z}; }
   float getDirectionRadians() const override { return 0.0f; }
   float getDetectRange(qenZoneObject*) override { return 0.0f; }
   qenEnums::INTERACTION_TYPE getInteractionType() const override {

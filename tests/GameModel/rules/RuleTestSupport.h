@@ -12,6 +12,8 @@
 #include "GameModel/rules/qenRuleParameters.h"
 #include "GameModel/ships/combatant/qenCombatant.h"
 #include "GameModel/ships/views/qenCombatantView.h"
+#include "GameModel/ships/views/qenFortView.h"
+#include "GameModel/ships/views/qenOSShipView.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 
 namespace Zez::Qen {

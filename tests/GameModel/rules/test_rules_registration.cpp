@@ -102,7 +102,7 @@ TEST(RulesRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        {ref("_personaAdjectives"), "_personaName:igStringMetaField", "_level:igIntMetaField",
         "_shipLevel:igIntMetaField", "_nation:igEnumMetaField", "_isPlayer:igBoolMetaField",
         "_controlType:igEnumMetaField", "_xpAwarded:igIntMetaField", "_makeUnrest:igBoolMetaField"}},
-      {&qenOSShipView::getClassMetaSafe, "qenOSShipView", "qenShipView", false, {}},
+      {&qenOSShipView::getClassMetaSafe, "qenOSShipView", "qenShipView", false, {"_groupStrength:igIntMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 

@@ -12,6 +12,8 @@
 #include "GameModel/ships/combat/qenCombatMessages.h"
 #include "GameModel/ships/config/qenShipConfiguration.h"
 #include "GameModel/ships/views/qenCombatantView.h"
+#include "GameModel/ships/views/qenFortView.h"
+#include "GameModel/ships/views/qenOSShipView.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModel/skills/modifiers/qenModType.h"
 #include "platform/engine/core/igClassBuilder.h"

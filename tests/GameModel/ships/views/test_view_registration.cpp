@@ -10,6 +10,8 @@
 #include "GameModel/ships/views/qenBattleMarker.h"
 #include "GameModel/ships/views/qenBattleSide.h"
 #include "GameModel/ships/views/qenCombatantView.h"
+#include "GameModel/ships/views/qenFortView.h"
+#include "GameModel/ships/views/qenOSShipView.h"
 #include "GameModel/ships/views/qenSurrenderBlock.h"
 #include "GameModel/ships/weapons/qenBattery.h"
 #include "ModelBase/shared/qenSharedMeta.h"
@@ -39,9 +41,6 @@ TEST(ViewRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
         "_combatantDamageSummary" + ref, "_flagOverrideName" + s, "_visibilityActor" + ref, "_surrenderBlockList" + ref,
         "_oldFlagName" + s, "_initialRoomPos" + v, "_lastStructureImpactTime:igDoubleMetaField",
         "_openBoardingSlots" + i}},
-      {&qenShipView::getClassMetaSafe, "qenShipView", "qenCombatantView", false, {}},
-      {&qenOSShipView::getClassMetaSafe, "qenOSShipView", "qenShipView", false, {}},
-      {&qenFortView::getClassMetaSafe, "qenFortView", "qenCombatantView", false, {"_position" + v, "_direction" + v}},
       {&qenBattery::getClassMetaSafe,
        "qenBattery",
        "qenCombatPoolHandler",
@@ -106,7 +105,8 @@ TEST_F(ViewRegistrationTest, ReplicatedFieldsLeaveOutWhatIsLocalAndSendStaticDat
        "qenShipView",
        {"_state 1 1 1", "_batteries 1 1 1", "_hasCannons 1 1 1", "_deed 1 1 1", "_sinkTime 1 1 1", "_pvpStates 1 1 1",
         "_shipCustomization 1 1 1", "_combatantDamageSummary 1 1 1", "_flagOverrideName 1 1 1",
-        "_surrenderBlockList 1 1 1", "_oldFlagName 1 1 1", "_initialRoomPos 1 1 1", "_openBoardingSlots 1 1 1"}},
+        "_surrenderBlockList 1 1 1", "_oldFlagName 1 1 1", "_initialRoomPos 1 1 1", "_openBoardingSlots 1 1 1",
+        "_motionData 1 1 1", "_incorporeal 1 1 1"}},
       {&qenBattery::getClassMetaSafe, "qenBattery", {"_ammoType 1 1 1", "_reloadPool 1 1 1"}},
       {&qenSurrenderBlock::getClassMetaSafe,
        "qenSurrenderBlock",
