@@ -8,6 +8,7 @@
 #include "GameModel/rooms/qenRoomEntry.h"
 #include "GameModel/rules/qenResult.h"
 #include "platform/engine/core/igStringRefList.h"
+#include "platform/engine/math/igMath.h"
 
 namespace Zez::Qen {
 
@@ -45,6 +46,15 @@ class qenEncounter : public igObject {
   const char* getName() const { return m_name.c_str(); }
   void setName(const char* name) { m_name = name ? name : ""; }
 
+  // The wind over the encounter's water: a unit vector (x, z), zero while no wind is set, and its
+  // speed in cm/s. Plain members until the encounter runtime drives them.
+  virtual igVec2f getWindDirection() const { return m_windDirection; }
+  virtual float getWindSpeed() const { return m_windSpeed; }
+  void setWind(const igVec2f& direction, float speed) {
+    m_windDirection = direction;
+    m_windSpeed = speed;
+  }
+
   // The attack modifier of the encounter's visibility; none without the encounter runtime.
   virtual int getVisibilityAttackMod() const { return 0; }
 
@@ -56,6 +66,8 @@ class qenEncounter : public igObject {
 
  private:
   std::string m_name;
+  igVec2f m_windDirection;
+  float m_windSpeed = 0.0f;
 };
 
 }  // namespace Zez::Qen
