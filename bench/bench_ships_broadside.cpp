@@ -125,6 +125,8 @@ void BM_BroadsideTenBatteriesFiftyTargets(benchmark::State& state) {
       }
       benchmark::DoNotOptimize(firable);
     }
+    // Targets some battery can fire at, per pass.
+    state.counters["firable"] = static_cast<double>(firable) / static_cast<double>(state.iterations());
   }
   g_pCombatConfig = nullptr;
   manager.forceDestroyAll();
