@@ -28,15 +28,17 @@ namespace Zez::Qen {
 class qenBenchShipRoomMgr : public qenRoomMgrBase {
   IG_DECLARE_CLASS(qenBenchShipRoomMgr, qenRoomMgrBase)
 };
-IG_IMPLEMENT_CLASS(qenBenchShipRoomMgr, GameModel, IG_CONCRETE)
+IG_LIBRARY(BenchShips)
+IG_IMPLEMENT_CLASS(qenBenchShipRoomMgr, BenchShips, IG_CONCRETE)
 IG_NO_FIELDS(qenBenchShipRoomMgr)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace benchShips {
 
 void BM_ShipMotionPulseFiveHundredShips(benchmark::State& state) {
   libGameModel_arkRegister();
+  libBenchShips_arkRegister();
   initTools(7);
   SharedObjectManager manager;
   SharedObjectManager* previous = g_pObjectManager;
@@ -108,7 +110,9 @@ void BM_ShipMotionPulseFiveHundredShips(benchmark::State& state) {
   cleanupTools();
 }
 
-}  // namespace
+}  // namespace benchShips
+
+using namespace benchShips;
 
 BENCHMARK(BM_ShipMotionPulseFiveHundredShips)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 
 #include "BaseKit/data/qenPackedObject.h"
 #include "GameModel/ships/combat/qenCombatConfig.h"
+#include "GameModel/skills/effects/qenGameEffect.h"
 #include "NetBase/util/SharedTools.h"
 #include "platform/engine/core/igClassBuilder.h"
 
@@ -45,6 +46,10 @@ int qenAdHocInfo::getLowestGroupStrength() const {
     lowest = lowest == 0 ? side->getGroupStrength() : std::min(lowest, side->getGroupStrength());
   }
   return lowest;
+}
+
+bool qenAdHocInfo::playerCanJoin(const qenZoneObject* object, int) const {
+  return object != nullptr && !qenBlockingEffect::isBlockingEffect(*object, "AdHoc");
 }
 
 void qenAdHocInfo::pack(CPackedData* data) const { packOdlObject(this, data, nullptr); }

@@ -13,6 +13,8 @@ class CPackedData;
 
 namespace Zez::Qen {
 
+class qenZoneObject;
+
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAdHocInfo : public qenSharedObject {
   IG_DECLARE_CLASS(qenAdHocInfo, qenSharedObject)
@@ -40,6 +42,9 @@ class qenAdHocInfo : public qenSharedObject {
   bool battleStartTimerExpired(int64_t duration) const;
   // Starting from 0: each side's strength replaces a running 0, else the smaller one stays.
   int getLowestGroupStrength() const;
+  // Whether the captain of `object` may join the battle now, on `side` (-1: any). Here only the
+  // "AdHoc" block refuses; the battle code adds its own checks.
+  virtual bool playerCanJoin(const qenZoneObject* object, int side) const;
 
   // The fields that carry the packing mark, in declaration order.
   virtual void pack(CPackedData* data) const;

@@ -10,6 +10,7 @@
 #include "GameModel/rooms/qenRoomEntry.h"
 #include "GameModel/rules/qenResult.h"
 #include "platform/engine/core/igStringRefList.h"
+#include "platform/engine/math/igMath.h"
 
 namespace Zez::Qen {
 
@@ -54,6 +55,15 @@ class qenEncounter : public igObject {
   // The side of that name; none without the encounter runtime.
   virtual qenEncounterSide* findEncounterSide(const char*) { return nullptr; }
 
+  // The wind over the encounter's water: a unit vector (x, z), zero while no wind is set, and its
+  // speed in cm/s. Plain members until the encounter runtime drives them.
+  virtual igVec2f getWindDirection() const { return _windDirection; }
+  virtual float getWindSpeed() const { return _windSpeed; }
+  void setWind(const igVec2f& direction, float speed) {
+    _windDirection = direction;
+    _windSpeed = speed;
+  }
+
   // The attack modifier of the encounter's visibility; none without the encounter runtime.
   virtual int getVisibilityAttackMod() const { return 0; }
 
@@ -67,6 +77,8 @@ class qenEncounter : public igObject {
 
  private:
   std::string _name;
+  igVec2f _windDirection;
+  float _windSpeed = 0.0f;
 };
 
 }  // namespace Zez::Qen

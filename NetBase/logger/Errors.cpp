@@ -921,32 +921,32 @@ const char* const gError_Description[kErrorCount] = {
     "Breaking the grapple failed.",                                            // 299 BoardingFailedToBreakGrapple
     "Used for converting from qenEnums::AIM_ERROR to the appropriate error code.  The order of these aim errors, and "
     "that enum must be the same.",                                                  // 300 AimBegin
-    "The battery is not loaded.",                                                   // 301 AimUnloaded
-    "The ship is running in.",                                                      // 302 AimRunIn
-    "The shot is blocked by a ship.",                                               // 303 AimBlockedShip
-    "The shot is blocked by land.",                                                 // 304 AimBlockedLand
-    "The target is out of range.",                                                  // 305 AimOutOfRange
-    "The target is outside the firing angle.",                                      // 306 AimOutOfAngle
-    "There is no target.",                                                          // 307 AimNoTarget
-    "A ship cannot target itself.",                                                 // 308 AimSelfTarget
-    "The target is not valid.",                                                     // 309 AimInvalidTarget
-    "A group is not a valid target.",                                               // 310 AimInvalidIsGroup
-    "The side is not valid.",                                                       // 311 AimInvalidSide
-    "The battery is not valid.",                                                    // 312 AimInvalidBattery
-    "The battery is not suitable.",                                                 // 313 AimUnsuitableBattery
-    "The target is invulnerable.",                                                  // 314 AimTargetInvulnerable
-    "There are no guns.",                                                           // 315 AimNoGuns
-    "The effect cannot be used on oneself.",                                        // 316 AimSelfEffect
-    "The chance to hit is too low.",                                                // 317 AimChanceTooLow
-    "Aiming from a combatant that is not valid.",                                   // 318 AimInInvalidCombatant
-    "The target is a derelict.",                                                    // 319 AimTargetDerelict
-    "There is no combatant to aim with.",                                           // 320 AimNoCombatant
-    "Cannot aim on the sailing map.",                                               // 321 AimInSailingMap
-    "The aim point is not valid.",                                                  // 322 AimInvalidAimPoint
-    "Player combat is not allowed here.",                                           // 323 AimNoPvP
-    "The battle is locked.",                                                        // 324 AimBattleLocked
-    "The shot can do no crew damage.",                                              // 325 AimNoCrewDamage
-    "A target is already set.",                                                     // 326 AimHasTarget
+    "The battery can't fire because it has no loaded guns",                         // 301 AimUnloaded
+    "The battery can't fire because it is run in",                                  // 302 AimRunIn
+    "The battery can't fire because all guns are blocked by a third ship",          // 303 AimBlockedShip
+    "The battery can't fire because all guns are blocked by land",                  // 304 AimBlockedLand
+    "The battery can't fire because the target is out of range",                    // 305 AimOutOfRange
+    "The battery can't fire because the target is out of the firing arc",           // 306 AimOutOfAngle
+    "The battery has no target",                                                    // 307 AimNoTarget
+    "Can't fire on yourself",                                                       // 308 AimSelfTarget
+    "Can't fire on the target ship (in group, friendly, etc.)",                     // 309 AimInvalidTarget
+    "Can't fire at groupmates",                                                     // 310 AimInvalidIsGroup
+    "Target belongs to a side you cannot attack",                                   // 311 AimInvalidSide
+    "Can't fire because the requested battery is invalid",                          // 312 AimInvalidBattery
+    "Can't fire because the angle is in the completely wrong direction",            // 313 AimUnsuitableBattery
+    "Can't fire because of an invulnerability effect on the target",                // 314 AimTargetInvulnerable
+    "Can't fire because there are no batteries",                                    // 315 AimNoGuns
+    "Can't fire because of an effect on the firing combatant.",                     // 316 AimSelfEffect
+    "The chance to hit doesn't meet a minimum requirement.",                        // 317 AimChanceTooLow
+    "You are not in an appropriate vessel.",                                        // 318 AimInInvalidCombatant
+    "You can't do that to a derelict.",                                             // 319 AimTargetDerelict
+    "You don't have a vessel.",                                                     // 320 AimNoCombatant
+    "You can't fire guns or board in the sailing map.",                             // 321 AimInSailingMap
+    "Can't fire at that part of your target.",                                      // 322 AimInvalidAimPoint
+    "You can't PvP here.",                                                          // 323 AimNoPvP
+    "You are not allowed to enter tha battle.",                                     // 324 AimBattleLocked
+    "You cannot currently use anti-personnel ammo against this target.",            // 325 AimNoCrewDamage
+    "You can't have a target right now",                                            // 326 AimHasTarget
     "Used for validating the conversion from qenEnums::AIM_ERROR to error value.",  // 327 AimEnd
     "The battery is not valid for that ammunition.",                                // 328 AmmoInvalidBattery
     "The item is not ammunition.",                                                  // 329 NotAmmo

@@ -2,8 +2,8 @@
 // A ship's or fort's presence in a room: the object others detect, target, shoot at and board. It
 // is made from the owned ship when it enters a room and holds the vessel's live combat state: life
 // state, batteries (one per battery position of its type, in position order), crew, damage, looks,
-// PvP counts and refused surrender offers. The gunnery checks, AI potentials and ranges, and the
-// motion of moving ships come with their own code; until then their answers here are neutral.
+// PvP counts and refused surrender offers. The gunnery checks and the AI's ranges and potentials
+// live in their own source files; the motion of moving ships comes with the ship view.
 #include <cstdint>
 
 #include "BaseKit/config/qenEnums.h"
@@ -19,9 +19,12 @@
 
 namespace Zez::Qen {
 
+class qenAPFParameters;
+class qenBatterySelection;
 class qenCharacter;
 class qenShipMotion;
 class qenShipMotionData;
+class qenZoneObjectList;
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCombatantView : public qenControlledZoneObject {
@@ -199,7 +202,6 @@ class qenCombatantView : public qenControlledZoneObject {
     return {position.x, position.z};
   }
   virtual void updatePhysicsPosition(bool check);
-  virtual qenEnums::AIM_ERROR canGrappleTarget(qenCombatantView*) { return qenEnums::AIM_IN_INVALID_COMBATANT; }
   // The strength of the ship's group for open-sea engagement; 0 here.
   virtual int getGroupStrength() const { return 0; }
   // No wind of its own.
@@ -212,16 +214,67 @@ class qenCombatantView : public qenControlledZoneObject {
   virtual void destroyPhysics(const qenRoom*) {}
   virtual void deactivateClickable();
 
-  // Gunnery and grappling modifiers; neutral until the gunnery checks exist.
-  virtual qenEnums::FIRING_ARC getTargetArc(const qenCombatantView*) const { return qenEnums::NO_ARC; }
-  virtual int getSizeAttackMod() const { return 0; }
+  // --- gunnery and aim checks (qenCombatantViewGunnery.cpp) -------------------------------------------
+  // Every check answers one AIM_ERROR: of several reasons, the one the combat configuration ranks
+  // most important (lowest number); of equal ranks, the one tested first.
+  static void updateAimErrorPriority(qenEnums::AIM_ERROR candidate, qenEnums::AIM_ERROR* best, int* bestPriority);
+  qenEnums::AIM_ERROR canHitBasic(const qenCombatantView& target) const;
+  qenEnums::AIM_ERROR canHitTarget(qenCombatantView* target, int batteryIndex, qenEnums::GUNSTYLE gunStyle,
+                                   qenEnums::AIM_TARGET aimTarget, qenEnums::CANNON_STATE cannonState,
+                                   float* singleGunPercent);
+  // The broadside form: deselects every selected battery that cannot fire.
+  qenEnums::AIM_ERROR canHitTarget(qenCombatantView* target, qenBatterySelection* selection,
+                                   qenEnums::GUNSTYLE gunStyle, qenEnums::AIM_TARGET aimTarget,
+                                   qenEnums::CANNON_STATE cannonState);
+  qenEnums::AIM_ERROR isAimBlocked(qenCombatantView* target) const;
+  virtual qenEnums::FIRING_ARC getTargetArc(const qenCombatantView* target) const;
+  // Degrees.
+  float getBatteryMaxYaw(const qenBattery* battery) const;
+  bool isBatteryInYawRange(const qenBattery* battery, qenCombatantView* target, const igVec3f& facing) const;
+  // -1 when the flattened ray misses the hull's circle.
+  float getCannonIntersectionDist(const igVec3f& origin, const igVec3f& direction) const;
+  qenCombatantView* getClosestCombatantIntersection(const igVec3f& origin, const igVec3f& direction,
+                                                    qenZoneObjectList* candidates) const;
+  // Radians of the cheaper way round from one heading to the other, turning through the upwind
+  // quarter costing windCostMult per radian.
+  static float getSmallestEffectiveAngle(const igVec3f& from, const igVec3f& to, float windCostMult);
+  qenEnums::AIM_ERROR canNavAttack(qenZoneObject* target);
+  qenEnums::AIM_ERROR canNavAttackWithRangeCheck(qenZoneObject* target);
+  // The speed players are shown, in cm/s (0 without a ship configuration).
+  float getFakeSpeed() const;
+  virtual int getSizeAttackMod() const;
   virtual int getSourceMovementAttackMod() const { return 0; }
-  virtual int getTargetMovementAttackMod(const qenCombatantView*, int /*batteryIndex*/, float /*distance*/) const {
-    return 0;
-  }
-  virtual int getDefenderMovementGrapplingMod() const { return 0; }
-  virtual int getRelativeMovementGrapplingMod(const qenCombatantView*) const { return 0; }
-  virtual int getMassRatioGrapplingMod(const qenCombatantView*) const { return 0; }
+  virtual int getTargetMovementAttackMod(const qenCombatantView* target, int batteryIndex, float distance) const;
+  // Forts and other vessels that are not ships cannot grapple.
+  virtual qenEnums::AIM_ERROR canGrappleTarget(qenCombatantView*) { return qenEnums::AIM_IN_INVALID_COMBATANT; }
+  virtual int getDefenderMovementGrapplingMod() const;
+  virtual int getRelativeMovementGrapplingMod(const qenCombatantView* other) const;
+  virtual int getMassRatioGrapplingMod(const qenCombatantView* other) const;
+
+  // --- AI ranges and potentials (qenCombatantViewAI.cpp) ---------------------------------------------
+  float getDetectRange(qenZoneObject* other) override;
+  float getMaxDetectingRange() override;
+  float getDisregardRange(qenZoneObject* other) override;
+  float getExitRange(qenZoneObject* other) override { return getDisregardRange(other); }
+  float getEnterRange(qenZoneObject*) override { return 0.0f; }
+  using qenControlledZoneObject::getHostilePotential;
+  float getHostilePotential(const igVec3f& own, const igVec3f& ownHeading, const igVec3f& point,
+                            const igVec3f& pointHeading, qenAPFParameters* parameters) override;
+  virtual float getHostilePotential_Combat(const igVec3f& own, const igVec3f& ownHeading, const igVec3f& point,
+                                           const igVec3f& pointHeading, qenAPFParameters* parameters);
+  virtual float getHostilePotential_NavZone(const igVec3f& own, const igVec3f& ownHeading, const igVec3f& point,
+                                            const igVec3f& pointHeading, qenAPFParameters* parameters);
+  // Overwrites the hostile weights and ideal ranges of `parameters` before using them.
+  float getTargetDefensivePotential(const igVec3f& point, const igVec3f& pointHeading, float seconds,
+                                    qenAPFParameters* parameters) override;
+  float getBoardingTargetPotential(const igVec3f& point, const igVec3f& pointHeading, float pointSpeed,
+                                   qenAPFParameters* parameters) override;
+  float getEscortTargetPotential(const igVec3f& point, const igVec3f& pointHeading, float extraLength, float seconds,
+                                 qenAPFParameters* parameters) override;
+  float getNeutralPotential(const igVec3f& point, const igVec3f& pointHeading, float extraLength, float seconds,
+                            qenAPFParameters* parameters) override;
+  float getObstructionPotential(const igVec3f& point, const igVec3f& pointHeading) override;
+  float getParallelObstructionPotential(const igVec3f& point, const igVec3f& pointHeading) override;
 
   // --- overrides ----------------------------------------------------------------------------------------------
   void pulse(float elapsedSeconds, unsigned char intervalId) override;
@@ -243,8 +296,6 @@ class qenCombatantView : public qenControlledZoneObject {
   float modifyAIReactionHate(float hate) override;
   void collectModifiers(qenModifierList* list) override;
   float getInteractRangeMod() const override;
-  // Neutral until the detection ranges exist.
-  float getDetectRange(qenZoneObject*) override { return 0.0f; }
 
  protected:
   // Gives the battery position `index` of the ship type; false when the type has none.

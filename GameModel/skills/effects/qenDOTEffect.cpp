@@ -23,6 +23,8 @@ namespace Zez::Qen {
 
 namespace baseDOTEffectTemplate {
 
+bool isSet(const char* text) { return text != nullptr && text[0] != '\0'; }
+
 constexpr float kTolerance = 5e-7f;
 constexpr float kFloatEpsilon = 1.1920929e-7f;
 
@@ -223,7 +225,7 @@ bool qenDOTEffectTemplate::appendAmounts(qenStringKeyDescList* list, const char*
 }
 
 bool qenDOTEffectTemplate::appendUIDescription(qenStringKeyDescList* list) {
-  if (isSet(_displayKey.c_str())) return qenGameEffectTemplate::appendUIDescription(list);
+  if (baseDOTEffectTemplate::isSet(_displayKey.c_str())) return qenGameEffectTemplate::appendUIDescription(list);
   return appendAmounts(list, "skills^tt_dot_", _damage, _energy);
 }
 
@@ -459,7 +461,7 @@ bool qenProportionalDOTEffectTemplate::onStart(qenSharedObject* ownerObject, qen
 }
 
 bool qenProportionalDOTEffectTemplate::appendUIDescription(qenStringKeyDescList* list) {
-  if (isSet(_displayKey.c_str())) return qenGameEffectTemplate::appendUIDescription(list);
+  if (baseDOTEffectTemplate::isSet(_displayKey.c_str())) return qenGameEffectTemplate::appendUIDescription(list);
   float percents[kDOTAreaCount];
   for (int a = 0; a < kDOTAreaCount; ++a) percents[a] = _damagePercent[a] * 100.0f;
   return appendAmounts(list, "skills^tt_dotprop_", percents, _energyPercent * 100.0f);

@@ -180,6 +180,15 @@ NxShape* Scene::raycastClosestShape(const NxRay& ray, NxShapesType kinds, NxRayc
   char line[128];
   std::snprintf(line, sizeof(line), "raycast kinds %u groups %x max %.2f", kinds, groups, maxDist);
   calls().push_back(line);
+  if (rayAnswer) {
+    NxVec3 impact;
+    NxShape* shape = rayAnswer(ray, kinds, maxDist, impact);
+    if (shape) {
+      hit.shape = shape;
+      hit.worldImpact = impact;
+    }
+    return shape;
+  }
   if (!rayShape) return nullptr;
   hit.shape = rayShape;
   hit.worldImpact = rayImpact;

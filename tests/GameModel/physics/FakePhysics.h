@@ -130,9 +130,11 @@ class Scene : public NxScene {
   NxUserTriggerReport* triggerReport = nullptr;
   NxMaterial material;
   bool failCreate = false;
-  // Scripted answers.
+  // Scripted answers. `rayAnswer`, when set, answers each ray by what it asks (the shape hit and
+  // its impact point, or null); otherwise every ray meets `rayShape`.
   NxShape* rayShape = nullptr;
   NxVec3 rayImpact;
+  std::function<NxShape*(const NxRay& ray, NxShapesType kinds, NxReal maxDist, NxVec3& impact)> rayAnswer;
   std::vector<NxShape*> overlapShapes;
   // Runs inside simulate, as the library's callbacks would.
   std::function<void()> duringStep;
