@@ -143,4 +143,3 @@ void BM_BroadsideTenBatteriesFiftyTargets(benchmark::State& state) {
 using namespace benchShipsBroadside;
 
 BENCHMARK(BM_BroadsideTenBatteriesFiftyTargets)->Unit(benchmark::kMicrosecond);
-

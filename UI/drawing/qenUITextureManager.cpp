@@ -49,9 +49,9 @@ void qenUITextureManager::init() {
 
 void qenUITextureManager::cleanup() {
   if (!s_pInstance) return;
-  s_pInstance->m_images.clear();
-  s_pInstance->m_textures.clear();
-  s_pInstance->m_cursors = nullptr;
+  s_pInstance->_images.clear();
+  s_pInstance->_textures.clear();
+  s_pInstance->_cursors = nullptr;
   delete s_pInstance;
   s_pInstance = nullptr;
 }
@@ -64,24 +64,24 @@ void qenUITextureManager::readCursors() {
     NETBASE_LOG(LogSevError, Log::UI, "Unable to read cursor file data\\ui\\cursors.xml");
     return;
   }
-  m_cursors = qenCursorInfoList::_instantiateRef();
+  _cursors = qenCursorInfoList::_instantiateRef();
   // Kept sorted by name, letters compared ignoring case.
   for (int32_t i = 0; i < list->getCount(); ++i) {
     qenCursorInfo* cursor = list->get(i);
     if (!cursor) continue;
     int32_t at = 0;
-    while (at < m_cursors->getCount() &&
-           qplat::_stricmp(m_cursors->get(at)->getName() ? m_cursors->get(at)->getName() : "",
+    while (at < _cursors->getCount() &&
+           qplat::_stricmp(_cursors->get(at)->getName() ? _cursors->get(at)->getName() : "",
                            cursor->getName() ? cursor->getName() : "") <= 0)
       ++at;
-    m_cursors->insert(at, cursor);
+    _cursors->insert(at, cursor);
   }
 }
 
 qenCursorInfo* qenUITextureManager::getCursorInfo(const char* name) {
-  if (!m_cursors || !name) return nullptr;
-  for (int32_t i = 0; i < m_cursors->getCount(); ++i) {
-    qenCursorInfo* cursor = m_cursors->get(i);
+  if (!_cursors || !name) return nullptr;
+  for (int32_t i = 0; i < _cursors->getCount(); ++i) {
+    qenCursorInfo* cursor = _cursors->get(i);
     if (!cursor || !cursor->getName() || qplat::_stricmp(cursor->getName(), name) != 0) continue;
     if (!cursor->getHandle() && cursor->getImageName()) {
       const std::string file = GetFullPath(cursor->getImageName());
@@ -111,31 +111,31 @@ igSmartPointer<qenUITextureBindAttr> qenUITextureManager::loadTexture(const char
 
 igSmartPointer<qenUITextureBindAttr> qenUITextureManager::getTexture(const char* file) {
   const std::string key = file ? file : "";
-  if (auto it = m_textures.find(key); it != m_textures.end() && it->second) return it->second;
+  if (auto it = _textures.find(key); it != _textures.end() && it->second) return it->second;
   NETBASE_LOG(LogSevInfo, Log::UI, "loading texture %s", key.c_str());
   const std::string candidates[] = {MakeFullPath("data\\UI\\images", key.c_str()),
                                     MakeFullPath("data\\UI\\shipThumbs", key.c_str()), key};
   for (const std::string& path : candidates) {
     if (igSmartPointer<qenUITextureBindAttr> loaded = loadTexture(path.c_str())) {
-      m_textures[key] = loaded;
+      _textures[key] = loaded;
       return loaded;
     }
   }
   NETBASE_LOG(LogSevAssert, Log::UI, "qenUITextureManager::getTexture failed to find %s", key.c_str());
   // The empty entry stays: the next request tries again.
-  m_textures[key] = nullptr;
+  _textures[key] = nullptr;
   return nullptr;
 }
 
 qenUITextureBindAttr* qenUITextureManager::findTexture(const char* file) const {
-  auto it = m_textures.find(file ? file : "");
-  return it == m_textures.end() ? nullptr : it->second.get();
+  auto it = _textures.find(file ? file : "");
+  return it == _textures.end() ? nullptr : it->second.get();
 }
 
 qenUITextureInfo* qenUITextureManager::getTextureInfo(const char* name) const {
   if (!name) return nullptr;
-  auto it = m_images.find(qplat::_strupr1252(name));
-  return it == m_images.end() ? nullptr : it->second.get();
+  auto it = _images.find(qplat::_strupr1252(name));
+  return it == _images.end() ? nullptr : it->second.get();
 }
 
 bool qenUITextureManager::getUVs(const char* name, float& u, float& v, float& u2, float& v2) const {
@@ -175,8 +175,8 @@ bool qenUITextureManager::addImage(igTextureAttr* texture, const char* name, con
   igSmartPointer<qenUITextureBindAttr> bind = qenUITextureBindAttr::_instantiateRef();
   bind->setTexture(texture);
   info->setTexture(bind);
-  m_images[upperName] = info;
-  m_textures[upperFile] = bind;
+  _images[upperName] = info;
+  _textures[upperFile] = bind;
   return true;
 }
 
@@ -197,13 +197,13 @@ bool qenUITextureManager::loadImage(const char* name, const char* file) {
 
 void qenUITextureManager::replaceTexture(qenUITextureBindAttr* oldTexture, qenUITextureBindAttr* newTexture) {
   igSmartPointer<qenUITextureBindAttr> holdOld(oldTexture), holdNew(newTexture);
-  for (auto& [name, info] : m_images)
+  for (auto& [name, info] : _images)
     if (info && info->getTextureHeld() == oldTexture) info->setTexture(newTexture);
 }
 
 int32_t qenUITextureManager::releaseTextures(bool onlyUnused, bool firstOnly) {
   int32_t released = 0;
-  for (auto& [file, texture] : m_textures) {
+  for (auto& [file, texture] : _textures) {
     if (!texture || uiTextureManager::isDeviceMade(texture)) continue;
     if (onlyUnused && uiTextureManager::inUseElsewhere(texture)) continue;
     igSmartPointer<qenUITextureBindAttr> old = texture;
@@ -220,8 +220,8 @@ int32_t qenUITextureManager::releaseUnusedTextures(bool firstOnly) { return rele
 int32_t qenUITextureManager::releaseAllTextures() { return releaseTextures(false, false); }
 
 void qenUITextureManager::reloadTexture(const char* file) {
-  auto it = m_textures.find(file ? file : "");
-  if (it == m_textures.end() || !it->second || uiTextureManager::isDeviceMade(it->second)) return;
+  auto it = _textures.find(file ? file : "");
+  if (it == _textures.end() || !it->second || uiTextureManager::isDeviceMade(it->second)) return;
   igSmartPointer<qenUITextureBindAttr> old = it->second;
   it->second = nullptr;
   igSmartPointer<qenUITextureBindAttr> fresh = getTexture(file);
@@ -230,7 +230,7 @@ void qenUITextureManager::reloadTexture(const char* file) {
 
 void qenUITextureManager::resetAllTextures(igVisualContext* context, bool firstOnly) {
   if (!context) return;
-  for (auto& [file, bind] : m_textures) {
+  for (auto& [file, bind] : _textures) {
     igTextureAttr* texture = bind ? bind->getTexture() : nullptr;
     if (!texture || texture->getKind() == igTextureAttr::kKindDeviceMade) continue;
     if (texture->getTextureHandle() == igTextureAttr::kNoHandle) continue;
@@ -243,7 +243,7 @@ void qenUITextureManager::resetAllTextures(igVisualContext* context, bool firstO
 
 void qenUITextureManager::spewTextureInfo() {
   std::set<std::string> logged;
-  for (const auto& [name, info] : m_images) {
+  for (const auto& [name, info] : _images) {
     qenUITextureBindAttr* bind = info ? info->getTextureHeld() : nullptr;
     igTextureAttr* texture = bind ? bind->getTexture() : nullptr;
     igImage* image = texture ? texture->getImage(0) : nullptr;

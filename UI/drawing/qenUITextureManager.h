@@ -64,15 +64,15 @@ class qenUITextureManager {
   // The cursor of that name with its system cursor loaded (a failed load is tried again on
   // the next call); null for an unknown name or without a cursor list.
   qenCursorInfo* getCursorInfo(const char* name);
-  qenCursorInfoList* getCursorList() const { return m_cursors.get(); }
+  qenCursorInfoList* getCursorList() const { return _cursors.get(); }
 
-  void setMinMip(int32_t level) { m_minMip = level; }
-  int32_t getMinMip() const { return m_minMip; }
+  void setMinMip(int32_t level) { _minMip = level; }
+  int32_t getMinMip() const { return _minMip; }
 
   // The texture map's entry for a file, exactly as asked (an empty entry is a failed load).
-  bool hasTextureEntry(const char* file) const { return m_textures.count(file ? file : "") != 0; }
+  bool hasTextureEntry(const char* file) const { return _textures.count(file ? file : "") != 0; }
   qenUITextureBindAttr* findTexture(const char* file) const;
-  int32_t getImageCount() const { return static_cast<int32_t>(m_images.size()); }
+  int32_t getImageCount() const { return static_cast<int32_t>(_images.size()); }
 
   // Replaces the image loader (tests watch the search order); null restores the engine's.
   using LoadFn = bool (*)(igImage* image, const char* path);
@@ -87,11 +87,11 @@ class qenUITextureManager {
   static qenUITextureManager* s_pInstance;
   static LoadFn s_load;
   // Upper-cased image name -> info, ordered by bytes.
-  std::map<std::string, igSmartPointer<qenUITextureInfo>> m_images;
+  std::map<std::string, igSmartPointer<qenUITextureInfo>> _images;
   // File name as asked -> texture; an empty entry is a failed load.
-  std::map<std::string, igSmartPointer<qenUITextureBindAttr>> m_textures;
-  igSmartPointer<qenCursorInfoList> m_cursors;
-  int32_t m_minMip = 0;
+  std::map<std::string, igSmartPointer<qenUITextureBindAttr>> _textures;
+  igSmartPointer<qenCursorInfoList> _cursors;
+  int32_t _minMip = 0;
 };
 
 }  // namespace Qen

@@ -292,7 +292,7 @@ class qenUIObject : public igObject {
 
  private:
   // The hover text as set, before the tooltip suffix that setVerboseHoverText appends.
-  std::vector<uint16_t> m_hoverTextBase;
+  std::vector<uint16_t> _hoverTextBase;
 };
 
 class qenUIObjectList : public igTObjectList<qenUIObject> {

@@ -57,7 +57,7 @@ void qenUIObject::userCopyFrom(const igObject* source, igCopyMap* map) {
   // The field copy shared the source's texts; a copy owns texts of its own.
   _hoverText = uiObjectInput::copy16(_hoverText);
   _verboseHoverText = uiObjectInput::copy16(_verboseHoverText);
-  if (const auto* from = qenUIObject::dynamicCast(source)) m_hoverTextBase = from->m_hoverTextBase;
+  if (const auto* from = qenUIObject::dynamicCast(source)) _hoverTextBase = from->_hoverTextBase;
 }
 
 const uint16_t* qenUIObject::getText() const {
@@ -167,7 +167,7 @@ bool qenUIObject::onEnterChar() { return !controlNotification(UI_NOTIFICATION_CO
 
 void qenUIObject::setHoverText(const qenStringKeyDesc* desc) {
   dropHoverText();
-  m_hoverTextBase.clear();
+  _hoverTextBase.clear();
   if (desc && desc->getFormat() && *desc->getFormat()) _hoverText = uiObjectInput::copy16(desc->evalW());
 }
 
@@ -178,13 +178,13 @@ void qenUIObject::setHoverText(const char* stringKey) {
 
 void qenUIObject::setHoverTextMB(const char* text) {
   dropHoverText();
-  m_hoverTextBase.clear();
+  _hoverTextBase.clear();
   if (text && *text) _hoverText = uiObjectInput::copy16(qenMBCSToUnicode(text));
 }
 
 void qenUIObject::suppressHoverText() {
   dropHoverText();
-  m_hoverTextBase.clear();
+  _hoverTextBase.clear();
   static const uint16_t empty[1] = {0};
   _hoverText = uiObjectInput::copy16(empty);
 }
@@ -196,8 +196,8 @@ void qenUIObject::setVerboseHoverText(const char* stringKey) {
   if (verbose && *verbose) _verboseHoverText = uiObjectInput::copy16(verbose);
   if (!_hoverText) return;
   // The suffix goes after the base text once, however often this runs.
-  if (m_hoverTextBase.empty()) m_hoverTextBase.assign(_hoverText, _hoverText + uiObjectInput::length16(_hoverText));
-  std::vector<uint16_t> base(m_hoverTextBase);
+  if (_hoverTextBase.empty()) _hoverTextBase.assign(_hoverText, _hoverText + uiObjectInput::length16(_hoverText));
+  std::vector<uint16_t> base(_hoverTextBase);
   base.push_back(0);
   const uint16_t* tooltips = qenStringKeyManager::getString("UI_TOOLTIPS");
   std::vector<uint16_t> suffix;

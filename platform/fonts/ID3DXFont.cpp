@@ -258,10 +258,10 @@ ID3DXFont::~ID3DXFont() {
   m.reset();
 }
 
-uint32_t ID3DXFont::AddRef() { return ++m_references; }
+uint32_t ID3DXFont::AddRef() { return ++_references; }
 
 uint32_t ID3DXFont::Release() {
-  const uint32_t left = --m_references;
+  const uint32_t left = --_references;
   if (left == 0) delete this;
   return left;
 }

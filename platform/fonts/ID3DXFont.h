@@ -93,7 +93,7 @@ class ID3DXFont {
   struct Impl;
   ID3DXFont();
   std::unique_ptr<Impl> m;
-  uint32_t m_references = 1;
+  uint32_t _references = 1;
 };
 using LPD3DXFONT = ID3DXFont*;
 

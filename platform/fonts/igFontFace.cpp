@@ -163,8 +163,8 @@ std::shared_ptr<igSizedFace> igSizedFace::get(const igFontFaceFile& file, int32_
 
   const FT_Size_Metrics& metrics = impl->face->size->metrics;
   auto face = std::shared_ptr<igSizedFace>(new igSizedFace(std::move(impl)));
-  face->m_ascent = static_cast<int32_t>((metrics.ascender + 32) >> 6);
-  face->m_lineHeight = height > 0 ? height : static_cast<int32_t>((metrics.ascender - metrics.descender + 32) >> 6);
+  face->_ascent = static_cast<int32_t>((metrics.ascender + 32) >> 6);
+  face->_lineHeight = height > 0 ? height : static_cast<int32_t>((metrics.ascender - metrics.descender + 32) >> 6);
   faces.emplace(key, face);
   return face;
 }
@@ -189,9 +189,9 @@ bool igSizedFace::load(uint32_t codePoint) {
 int32_t igSizedFace::getAdvance(uint32_t codePoint) {
   int32_t* slot = nullptr;
   if (codePoint < kDirectAdvances) {
-    slot = &m_advances[codePoint];
+    slot = &_advances[codePoint];
     if (*slot >= 0) return *slot;
-  } else if (auto it = m_otherAdvances.find(codePoint); it != m_otherAdvances.end()) {
+  } else if (auto it = _otherAdvances.find(codePoint); it != _otherAdvances.end()) {
     return it->second;
   }
   int32_t advance = 0;
@@ -200,7 +200,7 @@ int32_t igSizedFace::getAdvance(uint32_t codePoint) {
   if (slot != nullptr)
     *slot = advance;
   else
-    m_otherAdvances.emplace(codePoint, advance);
+    _otherAdvances.emplace(codePoint, advance);
   return advance;
 }
 

@@ -62,8 +62,8 @@ class igSizedFace {
   igSizedFace& operator=(const igSizedFace&) = delete;
 
   // Pixels from the top of a line to its base line, and from one line's top to the next.
-  int32_t getAscent() const { return m_ascent; }
-  int32_t getLineHeight() const { return m_lineHeight; }
+  int32_t getAscent() const { return _ascent; }
+  int32_t getLineHeight() const { return _lineHeight; }
   // Whole-pixel advance of a code point (a missing one advances as the face's missing glyph).
   int32_t getAdvance(uint32_t codePoint);
   // Whether the face has a glyph of its own for the code point.
@@ -77,11 +77,11 @@ class igSizedFace {
   explicit igSizedFace(std::unique_ptr<Impl> impl);
   bool load(uint32_t codePoint);
   std::unique_ptr<Impl> m;
-  int32_t m_ascent = 0;
-  int32_t m_lineHeight = 0;
+  int32_t _ascent = 0;
+  int32_t _lineHeight = 0;
   static constexpr uint32_t kDirectAdvances = 0x800;
-  std::vector<int32_t> m_advances = std::vector<int32_t>(kDirectAdvances, -1);
-  std::unordered_map<uint32_t, int32_t> m_otherAdvances;
+  std::vector<int32_t> _advances = std::vector<int32_t>(kDirectAdvances, -1);
+  std::unordered_map<uint32_t, int32_t> _otherAdvances;
 };
 
 // Whether the calling thread may use fonts (the first thread that did); reports an error when
