@@ -1,6 +1,7 @@
 #include "GameModel/missions/qenVictoryParameter.h"
 
 #include "GameModel/encounters/npcs/qenPersona.h"
+#include "GameModel/encounters/npcs/qenPersonaManager.h"
 #include "GameModel/rules/qenBountyRequirements.h"
 #include "GameModel/rules/qenRuleParameters.h"
 #include "GameModel/rules/qenRuleParametersCache.h"
@@ -12,9 +13,11 @@ namespace Zez::Qen {
 
 namespace victoryParameter {
 
-// The loaded persona of that name; none for an unset name.
+// The persona of that name through the persona manager (which loads it on first use); without a
+// manager, only a persona already loaded. None for an unset name.
 qenPersona* findPersona(const char* name) {
   if (!isSet(name)) return nullptr;
+  if (qenPersonaManager* manager = qenPersonaManager::getInstance()) return manager->findPersona(name);
   igSmartPointer<qenSharedObject> found = qenNamedStatic::findByName(qenPersona::getClassMetaSafe(), name);
   return qenPersona::dynamicCast(found.get());
 }
