@@ -28,8 +28,8 @@ class qenEncounterInfo : public igObject {
   IG_FIELD(float, startTime);                 // global time, in seconds, at which the encounter began
   IG_FIELD(int32_t, difficulty);              // counted from 0; negative while unset
   IG_FIELD(bool, PvP);
-  IG_FIELD(igVec2f, windDirection);           // unit vector (x, z) the wind blows along
-  IG_FIELD(float, windSpeed);                 // cm/s
+  IG_FIELD(igVec2f, windDirection);  // unit vector (x, z) the wind blows along
+  IG_FIELD(float, windSpeed);        // cm/s
 
   IG_GETSET(encounterName, EncounterName)
   IG_GETSET(areaName, AreaName)

@@ -32,10 +32,10 @@ qenGlyph zeroedGlyph() {
 
 }  // namespace fontBake
 
-const std::vector<qenFontBakeSpec>& qenSampleFonts() {
+const std::vector<qenFontRecipe>& qenSampleFonts() {
   // "arial" fonts come from the metric-compatible sans face, "garamond" ones from the free
   // serif face.
-  static const std::vector<qenFontBakeSpec> s_fonts = {
+  static const std::vector<qenFontRecipe> s_fonts = {
       {"arial10", "Liberation Sans", 10, false},     {"arial12", "Liberation Sans", 12, false},
       {"garamond12", "Liberation Serif", 12, false}, {"garamond15", "Liberation Serif", 15, false},
       {"garamond17", "Liberation Serif", 17, false},
@@ -54,17 +54,17 @@ std::vector<uint16_t> qenBakedCharacters() {
   return codes;
 }
 
-std::string qenFontImageName(const qenFontBakeSpec& spec) { return std::string(spec.name) + ".png"; }
-std::string qenFontFileName(const qenFontBakeSpec& spec) { return std::string(spec.name) + ".igb"; }
+std::string qenFontImageName(const qenFontRecipe& recipe) { return std::string(recipe.name) + ".png"; }
+std::string qenFontFileName(const qenFontRecipe& recipe) { return std::string(recipe.name) + ".igb"; }
 
-bool qenBakeFont(const qenFontBakeSpec& spec, qenBakedFont& out, std::string& error) {
+bool qenBakeFont(const qenFontRecipe& recipe, qenBakedFont& out, std::string& error) {
   igFontFaceFile file;
-  if (!igFindFontFace(spec.family, spec.bold, false, file) || file.family != spec.family) {
-    error = std::string("no face of the family ") + spec.family;
+  if (!igFindFontFace(recipe.family, recipe.bold, false, file) || file.family != recipe.family) {
+    error = std::string("no face of the family ") + recipe.family;
     return false;
   }
   // The character height is the font's size; lines are as tall as the face's ascent and descent.
-  std::shared_ptr<igSizedFace> face = igSizedFace::get(file, -spec.pixels, spec.bold, false);
+  std::shared_ptr<igSizedFace> face = igSizedFace::get(file, -recipe.pixels, recipe.bold, false);
   if (!face) {
     error = "cannot load " + file.path;
     return false;
@@ -107,11 +107,11 @@ bool qenBakeFont(const qenFontBakeSpec& spec, qenBakedFont& out, std::string& er
 
   out.font = igSmartPointer<qenFont>::adopt(qenFont::_instantiate());
   qenFont& font = *out.font;
-  font.setName(spec.name);
+  font.setName(recipe.name);
   font.setHeight(static_cast<float>(face->getLineHeight()));
   font.setBaseLine(static_cast<float>(face->getAscent()));
   font.setVertexFlags(fontBake::kTextVertexFormat);
-  font.setImageName(qenFontImageName(spec).c_str());
+  font.setImageName(qenFontImageName(recipe).c_str());
   qenGlyphList* glyphs = font.getGlyphList();
   const float w = static_cast<float>(fontBake::kAtlasWidth), h = static_cast<float>(height);
   for (size_t i = 0; i < codes.size(); ++i) {
@@ -149,22 +149,22 @@ int fontBakeMain(int argc, char** argv) {
   }
   uilib_arkRegister();
   const std::string folder = argv[1];
-  for (const qenFontBakeSpec& spec : qenSampleFonts()) {
+  for (const qenFontRecipe& recipe : qenSampleFonts()) {
     qenBakedFont baked;
     std::string error;
-    if (!qenBakeFont(spec, baked, error)) {
-      std::fprintf(stderr, "fontbake: %s: %s\n", spec.name, error.c_str());
+    if (!qenBakeFont(recipe, baked, error)) {
+      std::fprintf(stderr, "fontbake: %s: %s\n", recipe.name, error.c_str());
       return 1;
     }
     const std::string bytes = qenFontFileBytes(baked);
-    const std::string fontPath = folder + "/" + qenFontFileName(spec);
+    const std::string fontPath = folder + "/" + qenFontFileName(recipe);
     std::ofstream(fontPath, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
-    const std::string imagePath = folder + "/" + qenFontImageName(spec);
+    const std::string imagePath = folder + "/" + qenFontImageName(recipe);
     if (!baked.atlas->saveAsPNG(imagePath.c_str())) {
       std::fprintf(stderr, "fontbake: cannot write %s\n", imagePath.c_str());
       return 1;
     }
-    std::printf("%s: %d glyphs, atlas %dx%d\n", spec.name, baked.font->getGlyphList()->getCount(),
+    std::printf("%s: %d glyphs, atlas %dx%d\n", recipe.name, baked.font->getGlyphList()->getCount(),
                 baked.atlas->getWidth(), baked.atlas->getHeight());
   }
   return 0;

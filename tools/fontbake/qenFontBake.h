@@ -15,7 +15,7 @@ namespace Zez::Qen {
 
 // One bitmap font to bake: its name, the face family (taken only itself, never a substitute),
 // the character height in pixels and the style.
-struct qenFontBakeSpec {
+struct qenFontRecipe {
   const char* name;
   const char* family;
   int32_t pixels;
@@ -23,7 +23,7 @@ struct qenFontBakeSpec {
 };
 
 // The fonts the sample data holds.
-const std::vector<qenFontBakeSpec>& qenSampleFonts();
+const std::vector<qenFontRecipe>& qenSampleFonts();
 // The character codes every baked font holds, ascending. Code 149 is the password character
 // (drawn as a bullet) and 174 the glyph that stands in for characters a font lacks.
 std::vector<uint16_t> qenBakedCharacters();
@@ -34,11 +34,11 @@ struct qenBakedFont {
 };
 
 // Bakes one font; false, with the reason, when its face is missing.
-bool qenBakeFont(const qenFontBakeSpec& spec, qenBakedFont& out, std::string& error);
+bool qenBakeFont(const qenFontRecipe& recipe, qenBakedFont& out, std::string& error);
 // The font file's bytes (an object archive holding the font) and the atlas's file name.
 std::string qenFontFileBytes(const qenBakedFont& baked);
-std::string qenFontImageName(const qenFontBakeSpec& spec);
-std::string qenFontFileName(const qenFontBakeSpec& spec);
+std::string qenFontImageName(const qenFontRecipe& recipe);
+std::string qenFontFileName(const qenFontRecipe& recipe);
 
 // Writes every sample font into the folder; 0 on success.
 int fontBakeMain(int argc, char** argv);

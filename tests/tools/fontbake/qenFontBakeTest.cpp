@@ -30,15 +30,15 @@ std::string readBytes(const std::string& path) {
 // password and stand-in characters, whose texture rectangles find their pixels in the atlas.
 TEST(FontBake, TheSampleFontsLoadAsBitmapFontsWithTheirAtlases) {
   uilib_arkRegister();
-  for (const qenFontBakeSpec& spec : qenSampleFonts()) {
-    SCOPED_TRACE(spec.name);
-    igSmartPointer<igObjectList> roots = igIGBFile::read((kFontsDir + "/" + qenFontFileName(spec)).c_str());
+  for (const qenFontRecipe& recipe : qenSampleFonts()) {
+    SCOPED_TRACE(recipe.name);
+    igSmartPointer<igObjectList> roots = igIGBFile::read((kFontsDir + "/" + qenFontFileName(recipe)).c_str());
     ASSERT_NE(roots, nullptr);
     ASSERT_GE(roots->getCount(), 1);
     auto* font = qenFont::dynamicCast(roots->get(0));
     ASSERT_NE(font, nullptr);
-    EXPECT_STREQ(font->getName(), spec.name);
-    EXPECT_GT(font->getHeight(), float(spec.pixels));  // ascent and descent of a character height
+    EXPECT_STREQ(font->getName(), recipe.name);
+    EXPECT_GT(font->getHeight(), float(recipe.pixels));  // ascent and descent of a character height
     EXPECT_GT(font->getBaseLine(), 0.0f);
     EXPECT_LT(font->getBaseLine(), font->getHeight());
     EXPECT_EQ(font->getVertexFlags(), 0x10001u);
@@ -83,15 +83,15 @@ TEST(FontBake, RegeneratingGivesTheCommittedFiles) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("fontbake_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  for (const qenFontBakeSpec& spec : qenSampleFonts()) {
-    SCOPED_TRACE(spec.name);
+  for (const qenFontRecipe& recipe : qenSampleFonts()) {
+    SCOPED_TRACE(recipe.name);
     qenBakedFont baked;
     std::string error;
-    if (!qenBakeFont(spec, baked, error)) GTEST_SKIP() << error << " (scripts/setup installs it)";
-    EXPECT_TRUE(qenFontFileBytes(baked) == readBytes(kFontsDir + "/" + qenFontFileName(spec)));
-    const std::string image = (folder / qenFontImageName(spec)).string();
+    if (!qenBakeFont(recipe, baked, error)) GTEST_SKIP() << error << " (scripts/setup installs it)";
+    EXPECT_TRUE(qenFontFileBytes(baked) == readBytes(kFontsDir + "/" + qenFontFileName(recipe)));
+    const std::string image = (folder / qenFontImageName(recipe)).string();
     ASSERT_TRUE(baked.atlas->saveAsPNG(image.c_str()));
-    EXPECT_TRUE(readBytes(image) == readBytes(kFontsDir + "/" + qenFontImageName(spec)));
+    EXPECT_TRUE(readBytes(image) == readBytes(kFontsDir + "/" + qenFontImageName(recipe)));
   }
   std::filesystem::remove_all(folder);
 }
