@@ -154,3 +154,33 @@ TEST_F(FortTest, AFortCarryingUpdatesIsNotPulsed) {
 }
 
 }  // namespace openSeaViewTest
+
+namespace openSeaViewTest {
+
+// The engage decision from the sailing map, between real open-sea ships in the room: an NPC of
+// another group may be engaged, a player of another group only with PvP, a groupmate never, and
+// a ship on side 0 nobody.
+TEST_F(OpenSeaTest, EngagingFromTheSailingMapBetweenOpenSeaShips) {
+  qenOSShipView* player = ship(10);
+  qenOSShipView* groupmate = ship(12);
+  qenOSShipView* stranger = ship(14);
+  qenOSShipView* npc = ship(5, false);
+  stranger->getCaptainInfo()->_orgIDs[qenEnums::ORG_GROUP] = 8;
+  npc->getCaptainInfo()->_orgIDs[qenEnums::ORG_GROUP] = 9;
+  npc->setInteractionType(qenEnums::INTERACTION_AI);
+  // Side 0 attacks nobody; a side the room has no record of may attack anyone.
+  player->getCaptainInfo()->setSideId(1);
+  enter(player, 1000.0f);
+  enter(groupmate, 1500.0f);
+  enter(stranger, 2000.0f);
+  enter(npc, 2500.0f);
+  ASSERT_EQ(player->getControlType(), qenEnums::ACTOR_SAILINGMAP);
+
+  EXPECT_EQ(player->canNavAttack(npc), qenEnums::AIM_SUCCESS);
+  EXPECT_EQ(player->canNavAttack(stranger), qenEnums::AIM_NO_PVP);
+  EXPECT_EQ(player->canNavAttack(groupmate), qenEnums::AIM_INVALID_IS_GROUP);
+  EXPECT_EQ(player->canNavAttack(player), qenEnums::AIM_SELF_TARGET);
+  EXPECT_EQ(stranger->canNavAttack(npc), qenEnums::AIM_INVALID_SIDE);
+}
+
+}  // namespace openSeaViewTest
