@@ -86,3 +86,10 @@ std::vector<std::string> replicatedFieldsOf(const qenSharedMeta* classData) {
   }
   return out;
 }
+
+void expectReplicatedFieldsEndWith(const qenSharedMeta* classData, const std::vector<std::string>& ownFields) {
+  ASSERT_NE(classData, nullptr);
+  const std::vector<std::string> all = replicatedFieldsOf(classData);
+  ASSERT_GE(all.size(), ownFields.size());
+  EXPECT_EQ(std::vector<std::string>(all.end() - static_cast<std::ptrdiff_t>(ownFields.size()), all.end()), ownFields);
+}

@@ -48,6 +48,10 @@ void expectClassShape(const ClassShape& shape);
 // "name send update store" with each flag 0 or 1.
 std::vector<std::string> replicatedFieldsOf(const Zez::Qen::qenSharedMeta* classData);
 
+// Checks that a class table entry's replicated fields end with the class's own, in order (as
+// replicatedFieldsOf writes them).
+void expectReplicatedFieldsEndWith(const Zez::Qen::qenSharedMeta* classData, const std::vector<std::string>& ownFields);
+
 class GameModelTest : public ::testing::Test {
  protected:
   void SetUp() override;

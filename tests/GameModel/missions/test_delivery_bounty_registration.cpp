@@ -164,13 +164,8 @@ TEST_F(DeliveryBountyReplication, EachClassReplicatesItsFieldsAndTheServersZoneO
       {215, &qenBountyStage::getClassMetaSafe, {"_template 1 1 0", "_categoryCounts 1 1 1"}},
   };
   for (const Case& c : cases) {
-    qenSharedMeta* classData = addClass(c.dbId, c.meta());
-    ASSERT_NE(classData, nullptr);
-    const std::vector<std::string> all = replicatedFieldsOf(classData);
-    ASSERT_GE(all.size(), c.ownFields.size());
-    EXPECT_EQ(std::vector<std::string>(all.end() - static_cast<std::ptrdiff_t>(c.ownFields.size()), all.end()),
-              c.ownFields)
-        << c.meta()->getName();
+    SCOPED_TRACE(c.meta()->getName());
+    expectReplicatedFieldsEndWith(addClass(c.dbId, c.meta()), c.ownFields);
   }
 }
 

@@ -350,13 +350,8 @@ TEST_F(StageReplication, KindsHideTheirServerFieldsFromClients) {
       {155, &qenTrivialStage::getClassMetaSafe, {}},
   };
   for (const Case& c : cases) {
-    qenSharedMeta* classData = addClass(c.dbId, c.meta());
-    ASSERT_NE(classData, nullptr);
-    const std::vector<std::string> all = replicatedFieldsOf(classData);
-    ASSERT_GE(all.size(), c.ownFields.size());
-    EXPECT_EQ(std::vector<std::string>(all.end() - static_cast<std::ptrdiff_t>(c.ownFields.size()), all.end()),
-              c.ownFields)
-        << c.meta()->getName();
+    SCOPED_TRACE(c.meta()->getName());
+    expectReplicatedFieldsEndWith(addClass(c.dbId, c.meta()), c.ownFields);
   }
 }
 
