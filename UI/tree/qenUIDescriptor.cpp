@@ -104,7 +104,9 @@ void qenUIDescriptor::initObjectFields(qenUIObject* object) {
 void qenUIDescriptor::initPostChildren(qenUIObject* object, bool createHandler) {
   if (!object) return;
   if (createHandler && uiDescriptor::isSet(_handler)) {
+    // Only handler classes are made: a layout cannot have any other class built by naming it.
     igMetaObject* meta = igMetaObject::findByName(_handler);
+    if (meta && !meta->isOfType(qenUIHandler::getClassMetaSafe())) meta = nullptr;
     igSmartPointer<igObject> made = meta ? igSmartPointer<igObject>::adopt(meta->createInstance()) : nullptr;
     if (auto* handler = qenUIHandler::dynamicCast(made.get())) {
       object->setHandler(handler);
