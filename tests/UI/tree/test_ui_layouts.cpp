@@ -182,7 +182,10 @@ TEST(UILayouts, AHandlerStringThatIsNoHandlerIsLoggedAndLeftOut) {
 
 // An image sizes the object unless the descriptor gives a size; one zero side counts as a size.
 TEST(UILayouts, AnExplicitSizeWinsOverTheImageUnlessBothSidesAreZero) {
-  qenUITextureManager::init();
+  struct TextureManagerScope {
+    TextureManagerScope() { qenUITextureManager::init(); }
+    ~TextureManagerScope() { qenUITextureManager::cleanup(); }
+  } textures;
   ASSERT_TRUE(qenUITextureManager::getInstance()->addImage(uidrawingtest::makeTexture(64, 32, IG_IMAGE_FORMAT_RGB_888),
                                                            "layoutImage", "layout.tga", true));
   uidrawingtest::SharedQuadsScope quads;
@@ -199,7 +202,6 @@ TEST(UILayouts, AnExplicitSizeWinsOverTheImageUnlessBothSidesAreZero) {
     EXPECT_EQ(object->getWidth(), wantW);
     EXPECT_EQ(object->getHeight(), wantH);
   }
-  qenUITextureManager::cleanup();
 }
 
 TEST(UILayouts, DescriptorListsFindByNameIgnoringCaseAndFilesRoundTrip) {
