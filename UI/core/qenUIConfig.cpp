@@ -1,5 +1,12 @@
 #include "UI/core/qenUIConfig.h"
 
+#include <cfloat>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
@@ -234,5 +241,108 @@ void qenUIConfig::arkRegisterInitialize() {
   IG_F(enableSkirmish).def(false);
   IG_F(missionSharingTimeLimit).def(120);
 }
+
+namespace uiConfig {
+
+constexpr int32_t kIFFTypeCount = 14;
+
+// The items between commas; none for an empty or absent text.
+std::vector<std::string> splitAtCommas(const char* text) {
+  std::vector<std::string> items;
+  if (!text || !*text) return items;
+  std::string_view rest(text);
+  for (;;) {
+    const size_t comma = rest.find(',');
+    items.emplace_back(rest.substr(0, comma));
+    if (comma == std::string_view::npos) return items;
+    rest.remove_prefix(comma + 1);
+  }
+}
+
+}  // namespace uiConfig
+
+const igVec4f& qenUIConfig::getIFFColor(qenEnums::IFF_COLOR_TYPE type) const {
+  const igVec4f* colours[uiConfig::kIFFTypeCount] = {&_IFFColor_default,
+                                                     &_IFFColor_you,
+                                                     &_IFFColor_derelict,
+                                                     &_IFFColor_NPC_ally,
+                                                     &_IFFColor_NPC_neutral,
+                                                     &_IFFColor_NPC_hostile,
+                                                     &_IFFColor_PC_PVPoff,
+                                                     &_IFFColor_PC_PVPoff_group,
+                                                     &_IFFColor_PC_PVPon_group,
+                                                     &_IFFColor_PC_PVPon_ally,
+                                                     &_IFFColor_PC_PVPon_attacker_only,
+                                                     &_IFFColor_PC_PVPon_victim_only,
+                                                     &_IFFColor_PC_PVPon_enemy,
+                                                     &_IFFColor_PC_hated};
+  const int32_t index = static_cast<int32_t>(type);
+  if (index < 0 || index >= uiConfig::kIFFTypeCount) {
+    NETBASE_LOG(LogSevAssert, Log::UI, "Called getIFFColor with invalid type %d", index);
+    return _IFFColor_default;
+  }
+  return *colours[index];
+}
+
+const igVec4f& qenUIConfig::getIFFIconColor(qenEnums::IFF_COLOR_TYPE type) const {
+  const igVec4f* colours[uiConfig::kIFFTypeCount] = {&_IFFIconColor_default,
+                                                     &_IFFIconColor_you,
+                                                     &_IFFIconColor_derelict,
+                                                     &_IFFIconColor_NPC_ally,
+                                                     &_IFFIconColor_NPC_neutral,
+                                                     &_IFFIconColor_NPC_hostile,
+                                                     &_IFFIconColor_PC_PVPoff,
+                                                     &_IFFIconColor_PC_PVPoff_group,
+                                                     &_IFFIconColor_PC_PVPon_group,
+                                                     &_IFFIconColor_PC_PVPon_ally,
+                                                     &_IFFIconColor_PC_PVPon_attacker_only,
+                                                     &_IFFIconColor_PC_PVPon_victim_only,
+                                                     &_IFFIconColor_PC_PVPon_enemy,
+                                                     &_IFFIconColor_PC_hated};
+  const int32_t index = static_cast<int32_t>(type);
+  if (index < 0 || index >= uiConfig::kIFFTypeCount) {
+    NETBASE_LOG(LogSevAssert, Log::UI, "Called getIFFColor with invalid type %d", index);
+    return _IFFIconColor_default;
+  }
+  return *colours[index];
+}
+
+const char* qenUIConfig::getChatOutputFontFromPref(int32_t preference) const {
+  switch (preference) {
+    case 1:
+      return _chatOutputFont1.c_str();
+    case 3:
+      return _chatOutputFont3.c_str();
+    case 4:
+      return _chatOutputFont4.c_str();
+    case 5:
+      return _chatOutputFont5.c_str();
+    default:
+      return _chatOutputFont2.c_str();
+  }
+}
+
+int32_t qenUIConfig::getWorldMapUnrestDotSize(float unrest) const {
+  const std::vector<std::string> ranges = uiConfig::splitAtCommas(_worldMapUnrestRanges.c_str());
+  const std::vector<std::string> sizes = uiConfig::splitAtCommas(_worldMapUnrestDotSizes.c_str());
+  if (ranges.size() != sizes.size()) {
+    NETBASE_LOG(LogSevAssert, Log::UI,
+                "worldMapUnrestRanges has a different number of items than worldMapUnrestDotSizes!");
+    return 0;
+  }
+  float previous = -1.0f;
+  int32_t size = 0;
+  for (size_t i = 0; i < ranges.size(); ++i) {
+    const float threshold = std::strtof(ranges[i].c_str(), nullptr);
+    if (previous != -1.0f && threshold < previous)
+      NETBASE_LOG(LogSevAssert, Log::UI, "worldMapUnrestRanges is not in ASCENDING ORDER!!");
+    size = static_cast<int32_t>(std::strtol(sizes[i].c_str(), nullptr, 10));
+    if (threshold >= unrest) return size;
+    previous = threshold;
+  }
+  return size;
+}
+
+int32_t qenUIConfig::getWorldMapContentionDotSize() const { return getWorldMapUnrestDotSize(FLT_MAX); }
 
 }  // namespace Zez::Qen

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "BaseKit/config/qenCommandLine.h"
+#include "BaseKit/config/qenEnums.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igDataList.h"
 #include "platform/engine/core/igSmartPointer.h"
@@ -473,6 +474,18 @@ class qenUIConfig : public qenCommandLine {
 
   // The one value changed after start-up: debug and game-master commands are listed while set.
   void setSdc(bool value) { _sdc = value; }
+
+  // The colour of a friend-or-foe class; the default class's for a type outside the table
+  // (logged).
+  const igVec4f& getIFFColor(qenEnums::IFF_COLOR_TYPE type) const;
+  const igVec4f& getIFFIconColor(qenEnums::IFF_COLOR_TYPE type) const;
+  // The chat font of a font-size preference 1 to 5; any other preference reads as 2.
+  const char* getChatOutputFontFromPref(int32_t preference) const;
+  // The dot size of the first unrest threshold that reaches `unrest` (the last size when none
+  // does); 0 when the two lists differ in length or are empty.
+  int32_t getWorldMapUnrestDotSize(float unrest) const;
+  // The size past every threshold.
+  int32_t getWorldMapContentionDotSize() const;
 };
 
 }  // namespace Zez::Qen

@@ -1,12 +1,15 @@
 #include "UI/drawing/qenUITextureManager.h"
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "BaseKit/config/qenXMLObjectFile.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/GamePaths.h"
 #include "NetBase/util/SharedTools.h"
+#include "UI/drawing/qenUIImageList.h"
 #include "UI/drawing/qenUITextureInfo.h"
 #include "UI/widgets/qenCursor.h"
 #include "platform/engine/device/igVisualContext.h"
@@ -193,6 +196,91 @@ bool qenUITextureManager::loadImage(const char* name, const char* file) {
   LoadFn load = s_load ? s_load : &uiTextureManager::engineLoad;
   if (!load(image, file)) return false;
   return addImage(image.get(), name, file, true);
+}
+
+bool qenUITextureManager::registerImageEntry(qenUIImageEntry* entry) {
+  if (!entry) return false;
+  bool ok = true;
+  auto tryName = [&](const char* name, bool flipH, bool flipV) {
+    if (name && *name) ok = registerImageEntryHelper(entry, name, flipH, flipV) && ok;
+  };
+  tryName(entry->getName(), false, false);
+  tryName(entry->getNameFV(), false, true);
+  tryName(entry->getNameFH(), true, false);
+  tryName(entry->getNameFB(), true, true);
+  return ok;
+}
+
+bool qenUITextureManager::registerImageEntryHelper(qenUIImageEntry* entry, const char* name, bool flipH, bool flipV) {
+  if (!entry || !name || !*name) return false;
+  const std::string key = qplat::_strupr1252(name);
+  const char* file = entry->getFile() ? entry->getFile() : "";
+  igSmartPointer<qenUITextureInfo> info;
+  const bool reused = _images.count(key) != 0 && _images[key];
+  if (reused) {
+    info = _images[key];
+    const char* oldFile = info->getFile() ? info->getFile() : "";
+    if (std::strcmp(oldFile, file) != 0) {
+      NETBASE_LOG(LogSevWarning, Log::UI,
+                  "UI image entry %s will overwrite an existing entry. The original entry was in the CSV file "
+                  "associated with %s, the new entry is in the CSV file associated with %s. The CSV files will be the "
+                  "same name but with .csv at the end. Check the files and resolve the duplicate entries.",
+                  name, oldFile, file);
+      // The texture held is the old atlas's; the new file's is loaded below.
+      info->setTexture(nullptr);
+    } else {
+      NETBASE_LOG(LogSevWarning, Log::UI,
+                  "UI image entry %s will overwrite an existing entry. Both entries are in the CSV file associated "
+                  "with %s. The CSV file will be the same name but with .csv at the end. Check the file and resolve "
+                  "the duplicate entries.",
+                  name, file);
+    }
+  } else {
+    info = qenUITextureInfo::_instantiateRef();
+  }
+  info->setName(name);
+  info->setFile(file);
+  info->setRotated(entry->getRotated());
+  info->setUTile(entry->getUTile());
+  info->setVTile(entry->getVTile());
+
+  qenUITextureBindAttr* bind = info->getTexture();
+  igTextureAttr* texture = bind ? bind->getTexture() : nullptr;
+  if (!texture) {
+    NETBASE_LOG(LogSevError, Log::UI, "image init failed to find texture %s", file);
+    return false;
+  }
+  igImage* image = texture->getImage(0);
+  if (!image) {
+    NETBASE_LOG(LogSevError, Log::UI, "image init failed to find image %s", file);
+    return false;
+  }
+  // The rectangles are measured on the full-size file, whatever levels loading dropped.
+  int32_t width = image->getWidth();
+  int32_t height = image->getHeight();
+  const int32_t mipCount = image->getMipLevelCount() > 1 ? image->getMipLevelCount() : 0;
+  if (mipCount != 0 && _minMip > 0) {
+    const int32_t shift = std::min(_minMip, mipCount);
+    width <<= shift;
+    height <<= shift;
+  }
+  const int32_t left = entry->getLeft(), right = entry->getRight();
+  const int32_t top = entry->getTop(), bottom = entry->getBottom();
+  info->setStoredSize(right - left, bottom - top);
+  float u = width > 0 ? static_cast<float>(left) / static_cast<float>(width) : 0.0f;
+  float u2 = width > 0 ? static_cast<float>(right) / static_cast<float>(width) : 0.0f;
+  float v = height > 0 ? 1.0f - static_cast<float>(top) / static_cast<float>(height) : 1.0f;
+  float v2 = height > 0 ? 1.0f - static_cast<float>(bottom) / static_cast<float>(height) : 1.0f;
+  if (flipH) std::swap(u, u2);
+  if (flipV) std::swap(v, v2);
+  info->setU(u);
+  info->setU2(u2);
+  info->setV(v);
+  info->setV2(v2);
+  if (entry->getUTile()) texture->setWrapS(1);
+  if (entry->getVTile()) texture->setWrapT(1);
+  if (!reused) _images[key] = info;
+  return true;
 }
 
 void qenUITextureManager::replaceTexture(qenUITextureBindAttr* oldTexture, qenUITextureBindAttr* newTexture) {

@@ -50,6 +50,13 @@ class qenUITextureManager {
   bool addImage(igImage* image, const char* name, const char* file, bool vFlip);
   bool loadImage(const char* name, const char* file);
 
+  // Registers the names of one image-list row: the name, then its vertical, horizontal and
+  // two-way flipped copies, each only when set. True when every one tried succeeded.
+  bool registerImageEntry(qenUIImageEntry* entry);
+  // One name of the row under its upper-cased key; a name registered before is taken over
+  // (with a warning naming both lists).
+  bool registerImageEntryHelper(qenUIImageEntry* entry, const char* name, bool flipH, bool flipV);
+
   // Every info showing `oldTexture` shows `newTexture` (which may be null) instead.
   void replaceTexture(qenUITextureBindAttr* oldTexture, qenUITextureBindAttr* newTexture);
   // Release the textures that only the manager and infos hold (all of them for

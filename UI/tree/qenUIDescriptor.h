@@ -1,31 +1,133 @@
 #pragma once
 // Layout descriptors: the records of a layout file, from which a widget of the matching class
 // is built, and the files the UI manager keeps them in.
+#include <cstdint>
+
+#include "UI/tree/qenUIObject.h"
+#include "BaseKit/text/qenKeyObjectList.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igNamedObject.h"
 #include "platform/engine/core/igObject.h"
 #include "platform/engine/core/igObjectList.h"
+#include "platform/engine/core/igSmartPointer.h"
+#include "platform/engine/core/igStringRef.h"
+#include "platform/engine/math/igMath.h"
 
 namespace Zez::Qen {
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIDescriptorList;
+
+// How one node of a layout starts: built by instantiateUI into a widget with its children and
+// handler. Each instantiation makes new objects; only the keep flag links one back here.
 class qenUIDescriptor : public igObject {
   IG_DECLARE_CLASS(qenUIDescriptor, igObject)
+
+ public:
+  IG_FIELD(igStringRef, name);
+  IG_FIELD(igStringRef, helpName);
+  IG_FIELD(int32_t, xPosition);
+  IG_FIELD(int32_t, yPosition);
+  IG_FIELD(igVec3f, rotation);     // radians about x, y and z
+  IG_FIELD(igStringRef, handler);  // the class name of the handler made for the node
+  IG_FIELD(igStringRef, hoverTextKey);
+  IG_FIELD(igStringRef, verboseHoverTextKey);
+  IG_FIELD(int8_t, zOrder);
+  IG_FIELD(CORNER_PIECES, pegPos);
+  IG_FIELD(bool, pegWidth);
+  IG_FIELD(bool, pegHeight);
+  IG_FIELD(bool, canGetFocus);
+  IG_FIELD(bool, dropThrough);
+  IG_FIELD(bool, dragable);
+  IG_FIELD(bool, dropTarget);
+  IG_FIELD(bool, sortChildren);
+  IG_FIELD(bool, childNotificationPassthrough);
+  IG_FIELD(bool, activeOnStickyDrag);
+  IG_FIELD(igStringRef, handlerArgs);
+  IG_FIELD(igStringRef, textureName);
+  IG_FIELD(uint32_t, color);  // red in the low byte, alpha in the high one
+  IG_FIELD(int32_t, width);   // with _height: a size only when either is non-zero
+  IG_FIELD(int32_t, height);
+  IG_FIELD(float, tileRandomizer);
+  IG_FIELD(bool, cropU);
+  IG_FIELD(bool, cropV);
+  IG_FIELD(bool, visibleByDefault);
+  IG_FIELD(igSmartPointer<qenUIDescriptorList>, children);
+  IG_FIELD(igSmartPointer<qenUIObject>, uiObject);  // the node last built with the keep flag
+
+  IG_GETSET(name, Name)
+  IG_GETSET(helpName, HelpName)
+  IG_GETSET(xPosition, XPosition)
+  IG_GETSET(yPosition, YPosition)
+  IG_GETSET(rotation, Rotation)
+  IG_GETSET(handler, Handler)
+  IG_GETSET(hoverTextKey, HoverTextKey)
+  IG_GETSET(verboseHoverTextKey, VerboseHoverTextKey)
+  IG_GETSET(zOrder, ZOrder)
+  IG_GETSET(pegPos, PegPos)
+  IG_GETSET(pegWidth, PegWidth)
+  IG_GETSET(pegHeight, PegHeight)
+  IG_GETSET(canGetFocus, CanGetFocus)
+  IG_GETSET(dropThrough, DropThrough)
+  IG_GETSET(dragable, Dragable)
+  IG_GETSET(dropTarget, DropTarget)
+  IG_GETSET(sortChildren, SortChildren)
+  IG_GETSET(childNotificationPassthrough, ChildNotificationPassthrough)
+  IG_GETSET(activeOnStickyDrag, ActiveOnStickyDrag)
+  IG_GETSET(handlerArgs, HandlerArgs)
+  IG_GETSET(textureName, TextureName)
+  IG_GETSET(color, Color)
+  IG_GETSET(width, Width)
+  IG_GETSET(height, Height)
+  IG_GETSET(tileRandomizer, TileRandomizer)
+  IG_GETSET(cropU, CropU)
+  IG_GETSET(cropV, CropV)
+  IG_GETSET(visibleByDefault, VisibleByDefault)
+  IG_GETSET(children, Children)
+  IG_GETSET(uiObject, UiObject)
+
+  // The widget with its subtree: fields applied, children built and appended (sorted by
+  // z-order, file order otherwise), then the handler and the default visibility. With `keep`
+  // the widget is remembered in _uiObject.
+  virtual igSmartPointer<qenUIObject> instantiateUI(bool createHandler, bool keep);
+  // The bare widget of this descriptor's class.
+  virtual igSmartPointer<qenUIObject> instantiateUIObject();
+  virtual void initObjectFields(qenUIObject* object);
+  // The handler (its fields bind to the children, which exist by now), then the default
+  // visibility, so the handler sees the object visible while it attaches.
+  virtual void initPostChildren(qenUIObject* object, bool createHandler);
+  // Applies the fields again to the kept widget.
+  virtual void rebuildUIObject();
+
+  void addChild(qenUIDescriptor* child);
+  void removeChild(qenUIDescriptor* child);
+  // This descriptor when it kept `object`, else the first child that did, depth first.
+  qenUIDescriptor* findUIObject(const qenUIObject* object);
+  void setSize(int32_t width, int32_t height) {
+    _width = width;
+    _height = height;
+  }
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIDescriptorList : public igTObjectList<qenUIDescriptor> {
   IG_DECLARE_CLASS(qenUIDescriptorList, igTObjectList<qenUIDescriptor>)
+
+ public:
+  // The first entry of that name, ignoring case.
+  qenUIDescriptor* findByName(const char* name) const;
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// One layout file read: named by the file, holding its root descriptor.
 class qenUIDescriptorFile : public igNamedObject {
   IG_DECLARE_CLASS(qenUIDescriptorFile, igNamedObject)
+
+ public:
+  IG_FIELD(igSmartPointer<qenUIDescriptor>, descriptor);
+  IG_GETSET(descriptor, Descriptor)
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenUIDescriptorFileList : public igTObjectList<qenUIDescriptorFile> {
-  IG_DECLARE_CLASS(qenUIDescriptorFileList, igTObjectList<qenUIDescriptorFile>)
+// The layouts read so far, sorted by file name ignoring case.
+class qenUIDescriptorFileList : public qenTNamedObjectList<qenUIDescriptorFile> {
+  IG_DECLARE_CLASS(qenUIDescriptorFileList, qenTNamedObjectList<qenUIDescriptorFile>)
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).

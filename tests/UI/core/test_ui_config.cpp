@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "UI/UILibrary.h"
@@ -315,6 +317,112 @@ TEST(UIConfig, EmptyOrMissingSectionKeepsEveryDefault) {
     EXPECT_EQ(config->getAFKTimeout(), 300);
     EXPECT_EQ(log.count("couldn't find the section Missing"), std::string(section) == "Missing" ? 1 : 0);
   }
+}
+
+// A record read from ini text given as lines of section "Ui".
+igSmartPointer<qenUIConfig> configFrom(const TempDir& dir, const std::string& lines) {
+  uilib_arkRegister();
+  igSmartPointer<igRegistry> registry = igRegistry::_instantiateRef();
+  EXPECT_TRUE(registry->load(dir.write("ui.ini", "[Ui]\n" + lines).c_str()));
+  igSmartPointer<qenUIConfig> config = qenUIConfig::_instantiateRef();
+  config->readFromRegistry(registry.get(), "Ui", false, false);
+  return config;
+}
+
+TEST(UIConfig, IFFColoursByTypeFallBackToTheDefaultWithALine) {
+  TempDir dir;
+  igSmartPointer<qenUIConfig> config = configFrom(dir,
+                                                  "IFFColor_default = 0.1 0 0 1\n"
+                                                  "IFFColor_you = 0.2 0 0 1\n"
+                                                  "IFFColor_PC_hated = 0.3 0 0 1\n"
+                                                  "IFFIconColor_default = 0 0.1 0 1\n"
+                                                  "IFFIconColor_NPC_hostile = 0 0.2 0 1\n");
+  const std::tuple<int32_t, float, float, bool> cases[] = {
+      // type, colour red, icon colour green, logged
+      {0, 0.1f, 0.1f, false},  {1, 0.2f, 0.0f, false}, {5, 0.0f, 0.2f, false},
+      {13, 0.3f, 0.0f, false}, {14, 0.1f, 0.1f, true}, {-1, 0.1f, 0.1f, true},
+  };
+  for (const auto& [type, red, green, logged] : cases) {
+    SCOPED_TRACE(type);
+    LogCapture log;
+    const auto iff = static_cast<qenEnums::IFF_COLOR_TYPE>(type);
+    EXPECT_FLOAT_EQ(config->getIFFColor(iff).x, red);
+    EXPECT_FLOAT_EQ(config->getIFFIconColor(iff).y, green);
+    const std::string line = "Called getIFFColor with invalid type " + std::to_string(type);
+    EXPECT_EQ(log.count(line.c_str()), logged ? 2 : 0);
+    EXPECT_EQ(log.count(LogSevAssert), logged ? 2 : 0);
+  }
+}
+
+TEST(UIConfig, ChatFontByPreference) {
+  TempDir dir;
+  igSmartPointer<qenUIConfig> config = configFrom(dir,
+                                                  "chatOutputFont1 = one\nchatOutputFont2 = two\n"
+                                                  "chatOutputFont3 = three\nchatOutputFont4 = four\n"
+                                                  "chatOutputFont5 = five\nchatOutputFont = plain\n");
+  const std::pair<int32_t, const char*> cases[] = {{1, "one"},  {2, "two"}, {3, "three"}, {4, "four"},
+                                                   {5, "five"}, {0, "two"}, {6, "two"},   {-1, "two"}};
+  for (const auto& [preference, font] : cases) EXPECT_STREQ(config->getChatOutputFontFromPref(preference), font);
+  igSmartPointer<qenUIConfig> fresh = qenUIConfig::_instantiateRef();
+  EXPECT_STREQ(fresh->getChatOutputFontFromPref(0), "garamond15");
+}
+
+TEST(UIConfig, DotSizesWalkThresholdsInOrder) {
+  struct Case {
+    const char* ranges;
+    const char* sizes;
+    float unrest;
+    int32_t size;
+    const char* line;  // logged at assert severity, or null
+  };
+  const Case cases[] = {
+      {"10,20,30", "2,4,6", 5.0f, 2, nullptr},
+      {"10,20,30", "2,4,6", 10.0f, 2, nullptr},
+      {"10,20,30", "2,4,6", 10.5f, 4, nullptr},
+      {"10,20,30", "2,4,6", 30.0f, 6, nullptr},
+      {"10,20,30", "2,4,6", 99.0f, 6, nullptr},
+      {"10,5", "1,2", 7.0f, 1, nullptr},
+      {"10,5", "1,2", 12.0f, 2, "worldMapUnrestRanges is not in ASCENDING ORDER!!"},
+      {"1,2", "3", 1.0f, 0, "worldMapUnrestRanges has a different number of items than worldMapUnrestDotSizes!"},
+      {"", "", 1.0f, 0, nullptr},
+  };
+  TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.ranges) + " / " + c.sizes + " at " + std::to_string(c.unrest));
+    igSmartPointer<qenUIConfig> config = configFrom(
+        dir, std::string("worldMapUnrestRanges = ") + c.ranges + "\nworldMapUnrestDotSizes = " + c.sizes + "\n");
+    LogCapture log;
+    EXPECT_EQ(config->getWorldMapUnrestDotSize(c.unrest), c.size);
+    EXPECT_EQ(log.count(LogSevAssert), c.line ? 1 : 0);
+    if (c.line) EXPECT_TRUE(log.contains(c.line));
+  }
+  igSmartPointer<qenUIConfig> ordered =
+      configFrom(dir, "worldMapUnrestRanges = 10,20,30\nworldMapUnrestDotSizes = 2,4,6\n");
+  EXPECT_EQ(ordered->getWorldMapContentionDotSize(), 6);
+  igSmartPointer<qenUIConfig> fresh = qenUIConfig::_instantiateRef();
+  LogCapture log;
+  EXPECT_EQ(fresh->getWorldMapContentionDotSize(), 0);
+  EXPECT_EQ(log.count(LogSevAssert), 0);
+}
+
+// The shipped section names every field with a value: no line at start-up, and every colour
+// (which has no default of its own) is visible.
+TEST(UIConfig, TheSampleSectionLoadsWithoutALine) {
+  uilib_arkRegister();
+  igSmartPointer<igRegistry> registry = igRegistry::_instantiateRef();
+  ASSERT_TRUE(registry->load(VEXIL_SOURCE_DIR "/data/corsa.ini"));
+  igSmartPointer<qenUIConfig> config = qenUIConfig::_instantiateRef();
+  LogCapture log;
+  ASSERT_TRUE(config->readFromRegistry(registry.get(), "Ui", true, true));
+  EXPECT_EQ(log.count(LogSevWarning), 0);
+  EXPECT_EQ(log.count(LogSevError), 0);
+  igMetaObject* meta = qenUIConfig::getClassMetaSafe();
+  for (int32_t i = meta->getInheritedFieldCount(); i < meta->getMetaFieldCount(); ++i) {
+    igMetaField* field = meta->getIndexedMetaField(i);
+    if (field->getKind() != igFieldKind::Vec4f) continue;
+    EXPECT_GT(static_cast<const igVec4f*>(field->addressIn(config.get()))->w, 0.0f) << field->getName();
+  }
+  EXPECT_GT(config->getWorldMapContentionDotSize(), 0);
 }
 
 }  // namespace uiConfigTest
