@@ -7,7 +7,7 @@ using namespace Zez::Qen;
 
 namespace {
 constexpr int64_t kMs = 1000000;
-}
+}  // namespace
 
 TEST(FramePeriod, FromTheMaximumFrameRate) {
   LogCapture capture;

@@ -17,6 +17,7 @@
 
 namespace kindstest {
 
+using namespace Zez;
 using namespace Zez::Core;
 
 class KindsItem : public igObject {
