@@ -28,6 +28,8 @@
 #include "GameModel/missions/qenEndlessQuest.h"
 #include "GameModel/missions/qenEOEvent.h"
 #include "GameModel/missions/qenEOWaypoint.h"
+#include "GameModel/missions/qenInteractMenu.h"
+#include "GameModel/missions/qenMissionInteract.h"
 #include "GameModel/rooms/qenRoomInfo.h"
 #include "GameModel/rooms/qenDynamicPlacer.h"
 #include "GameModel/rooms/qenSharedTimer.h"
@@ -336,6 +338,8 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenVictoryParameter>,
     &readShipMotionBlock<true>,
     &readShipMotionBlock<false>,
+    &readRecord<qenInteractMenu>,
+    &readRecord<qenMissionInteractList>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

@@ -4,12 +4,32 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/text/qenStringKeyManager.h"
+#include "GameModel/rules/qenProcManager.h"
 #include "GameModel/missions/qenMissionStageTemplate.h"
 #include "NetBase/util/SharedTools.h"
 #include "tests/GameModel/GameModelTestSupport.h"
+
+namespace Zez::Qen {
+
+// Records each procedure it is asked to run with its three actors.
+class qenTestPOIProcManager : public qenProcManagerBase {
+  IG_DECLARE_CLASS(qenTestPOIProcManager, qenProcManagerBase)
+ public:
+  struct Call {
+    std::string name;
+    igObject* nom;
+    igObject* acc;
+    igObject* dat;
+  };
+  std::vector<Call> calls;
+  bool runProc(const char* name, qenProcArguments* arguments) override;
+};
+
+}  // namespace Zez::Qen
 
 namespace missionTest {
 

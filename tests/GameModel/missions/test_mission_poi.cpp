@@ -15,25 +15,6 @@
 
 namespace Zez::Qen {
 
-// Records each procedure it is asked to run with its three actors.
-class qenTestPOIProcManager : public qenProcManagerBase {
-  IG_DECLARE_CLASS(qenTestPOIProcManager, qenProcManagerBase)
- public:
-  struct Call {
-    std::string name;
-    igObject* nom;
-    igObject* acc;
-    igObject* dat;
-  };
-  std::vector<Call> calls;
-  bool runProc(const char* name, qenProcArguments* arguments) override {
-    calls.push_back({name, arguments->getActorNom(), arguments->getActorAcc(), arguments->getActorDat()});
-    return true;
-  }
-};
-IG_IMPLEMENT_CLASS(qenTestPOIProcManager, GameModelTests, IG_CONCRETE)
-IG_NO_FIELDS(qenTestPOIProcManager)
-
 // Names every exit the way a client's room manager does.
 class qenTestExitNamer : public qenRoomMgrBase {
   IG_DECLARE_CLASS(qenTestExitNamer, qenRoomMgrBase)
