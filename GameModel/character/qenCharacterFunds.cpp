@@ -10,6 +10,7 @@
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/frame/GameModelCalls.h"
+#include "GameModel/world/qenRoomMgrBase.h"
 #include "ModelBase/config/qenEconomyConfig.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/os/Crt.h"
@@ -369,8 +370,10 @@ void qenCharacter::collectModifiers(qenModifierList* list) {
 // --- port storage and structure slots --------------------------------------------------------------
 
 const char* qenCharacter::currentPortName() {
-  // The room manager carries no encounter information yet, so no port is current.
-  return "";
+  const qenRoomMgrBase* rooms = qenRoomMgrBase::getInstance();
+  const qenEncounterInfo* info = rooms ? rooms->getInfo() : nullptr;
+  const char* name = info ? info->getLandmarkName() : nullptr;
+  return name ? name : "";
 }
 
 qenCharPortPresence* qenCharacter::findPortPresence(const char* port) const {

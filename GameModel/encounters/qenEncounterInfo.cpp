@@ -23,6 +23,8 @@ void qenEncounterInfo::arkRegisterInitialize() {
   IG_F(PvP).def(false);
   IG_F(windDirection).def(igVec2f{0.0f, 1.0f});
   IG_F(windSpeed).def(0.0f);
+  IG_F(timeOfDay).def(qenEnums::TIME_UNKNOWN);
+  IG_F(landmarkState).def(LM_UNKNOWN);
 }
 
 IG_IMPLEMENT_CLASS(qenSideInfo, GameModel, IG_CONCRETE)

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "BaseKit/config/qenEnums.h"
+#include "GameModel/ports/qenLandmark.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/math/igMath.h"
 
@@ -30,6 +31,8 @@ class qenEncounterInfo : public igObject {
   IG_FIELD(bool, PvP);
   IG_FIELD(igVec2f, windDirection);  // unit vector (x, z) the wind blows along
   IG_FIELD(float, windSpeed);        // cm/s
+  IG_FIELD(qenEnums::TIMEOFDAY, timeOfDay);
+  IG_FIELD(LandmarkState, landmarkState);  // the state of the zone's port
 
   IG_GETSET(encounterName, EncounterName)
   IG_GETSET(areaName, AreaName)
@@ -47,6 +50,8 @@ class qenEncounterInfo : public igObject {
   IG_GETSET(PvP, PvP)
   IG_GET(windDirection, WindDirection)
   IG_GET(windSpeed, WindSpeed)
+  IG_GETSET(timeOfDay, TimeOfDay)
+  IG_GETSET(landmarkState, LandmarkState)
   void setWind(const igVec2f& direction, float speed) {
     _windDirection = direction;
     _windSpeed = speed;

@@ -32,21 +32,28 @@ void qenCharPortPresence::arkRegisterInitialize() {
   IG_F(nextEconStructureID).def(0);
 }
 
-namespace charPortPresence {
-const char kWarehouseDeed[] = "StructDeed_Warehouse";
-
-bool deedNamed(const qenEconStructure* structure, const char* name) {
-  if (structure == nullptr || name == nullptr || !structure->getDeedType()) return false;
-  const char* deed = structure->getDeedType()->getName();
-  return deed != nullptr && qplat::_stricmp(deed, name) == 0;
+bool qenEconStructureDeedType::matchesCategory(const char* category) const {
+  if (category == nullptr) return false;
+  for (const std::string& held : _structureCategories)
+    if (qplat::_stricmp(held.c_str(), category) == 0) return true;
+  return false;
 }
+
+bool qenEconStructure::matchesCategory(const char* category) const {
+  return _deedType && _deedType->matchesCategory(category);
+}
+
+namespace charPortPresence {
+const char kWarehouseCategory[] = "WAREHOUSE";
 }  // namespace charPortPresence
 
-int qenCharPortPresence::getStructureCount(const char* name) const {
+int qenCharPortPresence::getStructureCount(const char* category) const {
   int count = 0;
   if (!_structureList) return 0;
-  for (int i = 0; i < _structureList->getCount(); ++i)
-    if (charPortPresence::deedNamed(_structureList->get(i), name)) ++count;
+  for (int i = 0; i < _structureList->getCount(); ++i) {
+    const qenEconStructure* structure = _structureList->get(i);
+    if (structure != nullptr && structure->matchesCategory(category)) ++count;
+  }
   return count;
 }
 
@@ -60,7 +67,7 @@ void qenCharPortPresence::appendStructure(qenEconStructure* structure) {
   markDirty();
 }
 
-bool qenCharPortPresence::hasWarehouse() const { return getStructureCount(charPortPresence::kWarehouseDeed) > 0; }
+bool qenCharPortPresence::hasWarehouse() const { return getStructureCount(charPortPresence::kWarehouseCategory) > 0; }
 
 int32_t qenCharPortPresence::postIncrementNextEconStructureID() {
   markDBDirty();

@@ -2,6 +2,9 @@
 // What a character keeps in ports and what it is owed: its storage and economic structures per
 // port, loot and rewards waiting to be taken, and goods bought at auction waiting for pick-up.
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "GameModel/items/qenContainer.h"
 #include "ModelBase/collections/qenSharedObjectList.h"
@@ -16,6 +19,16 @@ class qenEconStructureDeedType : public qenInventoryType {
  public:
   IG_FIELD(igStringRef, structureNameKey);
   IG_GETSET(structureNameKey, StructureNameKey)
+
+  // The categories a structure of this deed provides ("WAREHOUSE" …); they travel in the deed's
+  // packet hooks, so they are a plain member until the economy writes those.
+  const std::vector<std::string>& getStructureCategories() const { return _structureCategories; }
+  void setStructureCategories(std::vector<std::string> categories) { _structureCategories = std::move(categories); }
+  // Whether the categories hold `category`, letter case ignored.
+  bool matchesCategory(const char* category) const;
+
+ private:
+  std::vector<std::string> _structureCategories;
 };
 
 // A building a character owns in a port.
@@ -31,6 +44,8 @@ class qenEconStructure : public qenSharedObject {
   IG_GETSET(constructionDeadline, ConstructionDeadline)
   // The structure slots it takes; one until the economy gives structures their sizes.
   virtual int getSlotsUsed() const { return 1; }
+  // Whether its deed type provides the category (letter case ignored); false without a deed.
+  bool matchesCategory(const char* category) const;
 };
 using w_qenEconStructureRef = qenRpcById<qenEconStructure, "qenEconStructureRef">;
 
@@ -57,14 +72,14 @@ class qenCharPortPresence : public qenSharedObject {
   IG_GET(structureList, StructureList)
   IG_GET(nextEconStructureID, NextEconStructureID)
 
-  // Structures whose deed type is named `name` (ASCII case ignored).
-  int getStructureCount(const char* name) const;
+  // Structures whose deed type provides the category (letter case ignored).
+  int getStructureCount(const char* category) const;
   // Structures carry no ids of their own yet: nothing to hand out.
   void validateStructureIDs() {}
   // The storage's permissions for the owning character.
   void initPermissions(int32_t characterLocalId);
   void appendStructure(qenEconStructure* structure);
-  // Whether a structure built from the warehouse deed stands here.
+  // Whether a structure of the category "WAREHOUSE" stands here.
   bool hasWarehouse() const;
   int32_t postIncrementNextEconStructureID();
 };

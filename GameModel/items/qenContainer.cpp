@@ -228,6 +228,10 @@ bool qenContainer::canAddStacks(int count) const {
   return limit == -1 || getItemCount() + count <= limit;
 }
 
+bool qenContainer::canAddWeight(int weight) const {
+  return _maxWeight == -1 || static_cast<double>(_maxWeight) >= static_cast<double>(weight) + getTotalWeight(false);
+}
+
 float qenContainer::getTotalWeight(bool) const {
   float total = 0.0f;
   for (const auto& unit : _items)

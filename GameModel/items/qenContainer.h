@@ -240,6 +240,8 @@ class qenContainer : public qenSharedObject {
   igSmartPointer<qenInventoryUnitList> getItems(const qenInventoryType* type) const;
   // Whether `count` more stacks fit the description's stack limit (-1, or no description: any).
   bool canAddStacks(int count) const;
+  // Whether `weight` more fits under the weight limit (-1: no limit).
+  bool canAddWeight(int weight) const;
   // The items' weight: count times the type's weight per unit.
   float getTotalWeight(bool flag) const;
   // The sum of the counts of the type's units.

@@ -1,7 +1,11 @@
 #include "GameModel/ports/qenLandmark.h"
 
 #include "BaseKit/config/qenEnumsMeta.h"
+#include "GameModel/world/qenRoomMgrBase.h"
+#include "ModelBase/shared/SharedObjectManager.h"
+#include "ModelBase/shared/qenSharedMeta.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "platform/os/Crt.h"
 
 namespace Zez::Qen {
 
@@ -12,16 +16,25 @@ IG_IMPLEMENT_CLASS(qenLandmarkTemplate, GameModel, IG_CONCRETE)
 void qenLandmarkTemplate::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(position);
+  IG_F(conquerable).def(false);
   IG_F(innerRangeM).def(-1.0f);
   IG_F(outerRangeMult).def(-1.0f);
+  IG_F(hidden).def(false);
 }
 
-bool qenLandmarkTemplate::hasQualifier(const char* word) const {
-  if (word == nullptr) return false;
-  for (const std::string& qualifier : _qualifiers)
-    if (qualifier == word) return true;
+namespace landmark {
+
+bool holdsName(const std::vector<std::string>& names, const char* name) {
+  if (name == nullptr || name[0] == '\0') return false;
+  for (const std::string& held : names)
+    if (qplat::_stricmp(held.c_str(), name) == 0) return true;
   return false;
 }
+
+}  // namespace landmark
+
+bool qenLandmarkTemplate::hasResource(const char* name) const { return landmark::holdsName(_resources, name); }
+bool qenLandmarkTemplate::hasQualifier(const char* name) const { return landmark::holdsName(_qualifiers, name); }
 
 IG_IMPLEMENT_CLASS(qenLandmark, GameModel, IG_CONCRETE, IG_DEPENDS(qenLandmarkTemplate))
 void qenLandmark::arkRegisterInitialize() {
@@ -30,6 +43,30 @@ void qenLandmark::arkRegisterInitialize() {
   IG_F(owner).def(qenEnums::ENGLAND);
   IG_F(attacker).def(qenEnums::UNKNOWN_NATION);
   IG_F(state).def(LM_NORMAL);
+  IG_F(treasury);
+}
+
+qenLandmark* qenLandmark::findLandmark(const char* name) {
+  if (name == nullptr || name[0] == '\0') return nullptr;
+  const std::string key = std::string("@qenLandmark:") + name;
+  qenLandmark* port = qenLandmark::dynamicCast(getObjectFromKey(key.c_str()));
+  if (port == nullptr || (port->getTemplate() && port->getTemplate()->getHidden())) return nullptr;
+  return port;
+}
+
+int qenLandmark::getCurrentLandmarkID() {
+  const qenRoomMgrBase* rooms = qenRoomMgrBase::getInstance();
+  const qenEncounterInfo* info = rooms ? rooms->getInfo() : nullptr;
+  const char* name = info ? info->getLandmarkName() : nullptr;
+  if (name == nullptr || name[0] == '\0') return -1;
+  return qenNamedStatic::getLocalIdFromName(name);
+}
+
+qenLandmarkTemplate* qenLandmark::findLandmarkTemplate(int localId) {
+  if (g_pObjectManager == nullptr) return nullptr;
+  const qenSharedMeta* classData = getClassSharedMeta(qenLandmarkTemplate::getClassMetaSafe());
+  if (classData == nullptr) return nullptr;
+  return qenLandmarkTemplate::dynamicCast(g_pObjectManager->find(makeId(classData->getDbId(), localId)).get());
 }
 
 }  // namespace Zez::Qen

@@ -1,12 +1,13 @@
 #pragma once
-// Ports as the world side reads them: the port record with its owner, attacker and contention
-// state, and its static definition with its position and hot-spot ranges. The port subsystem
-// adds the rest of both records.
+// Ports as the world side and the rules read them: the port record with its owner, attacker,
+// contention state and treasury, and its static definition with its position, hot-spot ranges,
+// resources and qualifiers. The port subsystem adds the rest of both records.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "BaseKit/config/qenEnums.h"
+#include "ModelBase/purse/qenPurse.h"
 #include "ModelBase/statics/qenNamedStatic.h"
 #include "platform/engine/math/igMath.h"
 
@@ -31,22 +32,31 @@ class qenLandmarkTemplate : public qenNamedStatic {
 
  public:
   IG_FIELD(igVec3f, position);
+  IG_FIELD(bool, conquerable);      // the port can change hands
   IG_FIELD(float, innerRangeM);     // inner hot-spot radius, metres
   IG_FIELD(float, outerRangeMult);  // the outer hot spot's radius over the inner one
+  IG_FIELD(bool, hidden);           // a hidden port is not found by name
 
   IG_GETSET(position, Position)
+  IG_GETSET(conquerable, Conquerable)
   IG_GETSET(innerRangeM, InnerRangeM)
   IG_GETSET(outerRangeMult, OuterRangeMult)
+  IG_GETSET(hidden, Hidden)
 
-  // The port's qualifier words ("Capital" among them) and the nation that owns it by default:
-  // plain members until the port subsystem registers them.
+  // The port's resource names ("PUBLIC_DOCK" …), its qualifier words ("Capital" among them) and
+  // the nation that owns it by default: plain members until the port subsystem registers them.
+  const std::vector<std::string>& getResources() const { return _resources; }
+  void setResources(std::vector<std::string> resources) { _resources = std::move(resources); }
   const std::vector<std::string>& getQualifiers() const { return _qualifiers; }
   void setQualifiers(std::vector<std::string> qualifiers) { _qualifiers = std::move(qualifiers); }
-  bool hasQualifier(const char* word) const;
+  // False for an unset name; letter case is ignored.
+  bool hasResource(const char* name) const;
+  bool hasQualifier(const char* name) const;
   qenEnums::Nation getDefaultOwner() const { return _defaultOwner; }
   void setDefaultOwner(qenEnums::Nation nation) { _defaultOwner = nation; }
 
  private:
+  std::vector<std::string> _resources;
   std::vector<std::string> _qualifiers;
   qenEnums::Nation _defaultOwner = qenEnums::UNKNOWN_NATION;
 };
@@ -60,11 +70,23 @@ class qenLandmark : public qenSharedObject {
   IG_FIELD(qenEnums::Nation, owner);
   IG_FIELD(qenEnums::Nation, attacker);
   IG_FIELD(LandmarkState, state);
+  IG_FIELD(igSmartPointer<qenPurse>, treasury);  // possibly absent
 
   IG_GETSET(template, Template)
   IG_GETSET(owner, Owner)
   IG_GETSET(attacker, Attacker)
   IG_GETSET(state, State)
+  IG_GETSET(treasury, Treasury)
+
+  // The port of that name ("@qenLandmark:" and the name as its key); none for an unset name,
+  // an unknown one or a port whose template is hidden.
+  static qenLandmark* findLandmark(const char* name);
+  // The local id of the port named by the room manager's encounter information; -1 when that
+  // name is unset or there is no such information.
+  static int getCurrentLandmarkID();
+  // The template of that local id, through the object manager; none when absent.
+  static qenLandmarkTemplate* findLandmarkTemplate(int localId);
+  static qenLandmarkTemplate* getCurrentLandmarkTemplate() { return findLandmarkTemplate(getCurrentLandmarkID()); }
 };
 
 }  // namespace Zez::Qen

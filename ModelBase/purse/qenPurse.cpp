@@ -1,5 +1,7 @@
 #include "ModelBase/purse/qenPurse.h"
 
+#include <cmath>
+
 #include "BaseKit/logging/qenFlogger.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -30,7 +32,12 @@ double qenPurse::getBalance() const {
 }
 
 bool qenPurse::deposit(double amount, const char* type, const char* text, int objectId) {
-  if (purse::refused(amount, "deposit: can't deposit a negative amount: %f")) return false;
+  // Any sign is added (a negative deposit may take the balance below the reserve or below zero);
+  // only a value that is not a number, which would spoil the balance for good, is refused.
+  if (std::isnan(amount)) {
+    NETBASE_LOG(LogSevError, Log::Purse, "deposit: can't deposit an amount that is not a number: %f", amount);
+    return false;
+  }
   _balance += amount;
   markDirty();
   record(type, text, objectId);

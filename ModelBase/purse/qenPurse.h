@@ -19,7 +19,8 @@ class qenPurse : public qenSharedObject {
   double getReserved() const { return _reserved; }
 
   // Every change takes the event-log type name (null or "": nothing recorded), a text and an
-  // object id (-1: none). Negative amounts are refused with a log line.
+  // object id (-1: none). A deposit adds any amount but one that is not a number; the others
+  // refuse negative amounts with a log line.
   bool deposit(double amount, const char* type, const char* text, int objectId);
   bool withdraw(double amount, const char* type, const char* text, int objectId);
   bool reserve(double amount, const char* type, const char* text, int objectId);

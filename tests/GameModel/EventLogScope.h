@@ -32,14 +32,15 @@ class qenTestEventOutput : public qenFlogOutputHandler {
 }  // namespace Zez::Qen
 
 struct EventLogScope {
-  explicit EventLogScope(std::initializer_list<const char*> typeNames) {
+  // The types carry an object id unless `usesObjectId` is false.
+  explicit EventLogScope(std::initializer_list<const char*> typeNames, bool usesObjectId = true) {
     using namespace Zez::Qen;
     logger = qenFlogger::_instantiateRef();
     Zez::igSmartPointer<qenFlogTypeList> types = qenFlogTypeList::_instantiateRef();
     for (const char* name : typeNames) {
       Zez::igSmartPointer<qenFlogType> type = qenFlogType::_instantiateRef();
       type->setName(name);
-      type->setUsesObjectId(true);
+      type->setUsesObjectId(usesObjectId);
       types->appendUnsorted(type.get());
     }
     Zez::igSmartPointer<qenFlogFieldTypeList> fields = qenFlogFieldTypeList::_instantiateRef();

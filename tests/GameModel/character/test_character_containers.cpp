@@ -124,6 +124,7 @@ TEST_F(CharacterTest, PortPresencesByNameAndStructureSlots) {
 
   igSmartPointer<qenEconStructureDeedType> warehouse = qenEconStructureDeedType::_instantiateRef();
   warehouse->setName("StructDeed_Warehouse");
+  warehouse->setStructureCategories({"Warehouse", "Storage"});
   auto build = [&](qenCharPortPresence* presence, int slots) {
     igSmartPointer<qenTestStructure> structure = qenTestStructure::_instantiateRef();
     structure->slots = slots;
@@ -135,7 +136,9 @@ TEST_F(CharacterTest, PortPresencesByNameAndStructureSlots) {
   build(tortuga.get(), 2);
   igSmartPointer<qenTestStructure> far = build(nassau.get(), 3);
   EXPECT_EQ(character->getSlotUsedCount(), 6);
-  EXPECT_EQ(character->getStructureCount("structdeed_warehouse"), 3);
+  EXPECT_EQ(character->getStructureCount("WAREHOUSE"), 3);
+  EXPECT_EQ(character->getStructureCount("storage"), 3);
+  EXPECT_EQ(character->getStructureCount("StructDeed_Warehouse"), 0) << "categories, not the deed's name";
   EXPECT_TRUE(nassau->hasWarehouse());
   EXPECT_EQ(character->getStructureIndex(far.get()), -1) << "no presence at the current port";
 

@@ -119,7 +119,7 @@ TEST(ZoneRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
         "_landmarkName:igStringMetaField", "_locationKey:igStringMetaField", "_isTown:igBoolMetaField",
         "_allowFactionChanges:igBoolMetaField", "_landmarkOwner:igEnumMetaField", "_startTime:igFloatMetaField",
         "_difficulty:igIntMetaField", "_PvP:igBoolMetaField", "_windDirection:igVec2fMetaField",
-        "_windSpeed:igFloatMetaField"}},
+        "_windSpeed:igFloatMetaField", "_timeOfDay:igEnumMetaField", "_landmarkState:igEnumMetaField"}},
       {&qenSideInfo::getClassMetaSafe,
        "qenSideInfo",
        "igObject",

@@ -97,14 +97,13 @@ TEST_F(Purse, ReservationsStayWithinTheBalance) {
   EXPECT_TRUE(changed()) << "releasing nothing still marks the purse";
 }
 
-TEST_F(Purse, NegativeAmountsAreRefusedEverywhere) {
+TEST_F(Purse, NegativeAmountsAreRefusedEverywhereButInADeposit) {
   struct Case {
     const char* name;
     bool (qenPurse::*op)(double, const char*, const char*, int);
     const char* logged;
   };
   const Case cases[] = {
-      {"deposit", &qenPurse::deposit, "deposit: can't deposit a negative amount: -1.000000"},
       {"withdraw", &qenPurse::withdraw, "withdraw: can't withdraw a negative amount: -1.000000"},
       {"reserve", &qenPurse::reserve, "reserve: can't reserve a negative amount: -1.000000"},
       {"unReserve", &qenPurse::unReserve, "unReserve: can't unreserve a negative amount: -1.000000"},
@@ -121,6 +120,14 @@ TEST_F(Purse, NegativeAmountsAreRefusedEverywhere) {
   }
   EXPECT_FALSE(purse->deposit(std::nan(""), nullptr, nullptr, -1)) << "not a number";
   EXPECT_EQ(purse->_balance, 100.0);
+  EXPECT_FALSE(changed());
+
+  // A negative deposit lowers the balance unchecked, below the reserve and below zero.
+  EXPECT_TRUE(purse->deposit(-150, "T", "x", -1));
+  EXPECT_EQ(purse->_balance, -50.0);
+  EXPECT_EQ(purse->_reserved, 30.0);
+  EXPECT_EQ(purse->getBalance(), 0.0);
+  EXPECT_TRUE(changed());
 }
 
 TEST_F(Purse, DepositsAddAndMarkTheReplicatedFields) {
