@@ -133,10 +133,15 @@ TEST_F(CombatCapability, FiringNeedsAVesselAndExplainsEachCauseByItsOwnKey) {
 
   // The key names the cause; the display key and the actor stay out of it.
   fire->setDisplayKey("ignored");
-  const Error causes[] = {ErrorCode::AimOutOfRange, ErrorCode::AimUnloaded, ErrorCode::WrongControlType};
-  for (Error cause : causes) {
-    igSmartPointer<qenStringKeyDesc> text = fire->getLocalizedDescription(parameters.get(), cause, "prefix");
-    EXPECT_EQ(ruleText(text->getFormat()), std::string("requirements^qenReqCanFire_") + Error_ValueToName(cause));
+  const struct {
+    Error cause;
+    const char* key;
+  } causes[] = {{ErrorCode::AimOutOfRange, "requirements^qenReqCanFire_AimOutOfRange"},
+                {ErrorCode::AimUnloaded, "requirements^qenReqCanFire_AimUnloaded"},
+                {ErrorCode::WrongControlType, "requirements^qenReqCanFire_WrongControlType"}};
+  for (const auto& c : causes) {
+    igSmartPointer<qenStringKeyDesc> text = fire->getLocalizedDescription(parameters.get(), c.cause, "prefix");
+    EXPECT_EQ(ruleText(text->getFormat()), c.key);
     ASSERT_EQ(text->getCount(), 1) << "the aim point only";
     EXPECT_EQ(ruleText(text->get(0)->getName()), "AIM_TARGET");
     EXPECT_EQ(ruleText(text->get(0)->getFormat()), "AIM_HULL");

@@ -16,6 +16,7 @@
 #include "GameModel/ships/config/qenShipConfiguration.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
 #include "GameModel/ships/constants/qenShipTypeConstants.h"
+#include "NetBase/transport/PackedData.h"
 #include "tests/GameModel/character/CharacterTestSupport.h"
 #include "tests/GameModel/rules/RuleTestSupport.h"
 #include "tests/GameModel/ships/combat/CombatTestSupport.h"
@@ -435,6 +436,43 @@ TEST_F(ShipRequirements, GarageAgainstTheFirstSlotsIsForPlayersOnly) {
   EXPECT_EQ(slots->validateAndTest(parameters.get()), ErrorCode::None);
   EXPECT_EQ(argumentsOf(*slots, parameters.get()), "LIMIT=3;");
   EXPECT_STREQ(slots->getDescriptionInternal().c_str(), "Ships in garage < initial garage slots");
+}
+
+}  // namespace shipRequirementsTest
+
+namespace shipRequirementsTest {
+
+TEST_F(ShipRequirements, ListsCarryEveryFieldToThePeer) {
+  igSmartPointer<qenReqIntegrityPercent> percent = qenReqIntegrityPercent::_instantiateRef();
+  percent->setControlType(qenEnums::ACTOR_FORT);
+  percent->setDamageArea(qenEnums::DAMAGE_AREA_CREW);
+  percent->setPercent(0.75f);
+  percent->setOperation(OP_LESS);
+  igSmartPointer<qenReqWindDirection> wind = qenReqWindDirection::_instantiateRef();
+  wind->setDirection(qenEnums::RUNNING);
+  wind->setNegated(true);
+  igSmartPointer<qenRequirementList> sent = qenRequirementList::_instantiateRef();
+  sent->append(percent.get());
+  sent->append(wind.get());
+  CPackedData packet;
+  sent->pack(&packet);
+  CPackedData reader(packet.data(), packet.size());
+  igSmartPointer<qenRequirementList> received = qenRequirementList::_instantiateRef();
+  received->unpack(&reader);
+  EXPECT_FALSE(reader.getReadErrorFlag());
+  ASSERT_EQ(received->getCount(), 2);
+  const qenReqIntegrityPercent* readPercent = qenReqIntegrityPercent::dynamicCast(received->get(0));
+  const qenReqWindDirection* readWind = qenReqWindDirection::dynamicCast(received->get(1));
+  ASSERT_NE(readPercent, nullptr);
+  ASSERT_NE(readWind, nullptr);
+  EXPECT_EQ(readPercent->getControlType(), qenEnums::ACTOR_FORT);
+  EXPECT_EQ(readPercent->getDamageArea(), qenEnums::DAMAGE_AREA_CREW);
+  EXPECT_EQ(readPercent->getPercent(), 0.75f);
+  EXPECT_EQ(readPercent->getOperation(), OP_LESS);
+  EXPECT_EQ(readWind->getDirection(), qenEnums::RUNNING);
+  EXPECT_EQ(readWind->getOperation(), OP_LESSEQUALS);
+  EXPECT_TRUE(readWind->getNegated());
+  EXPECT_EQ(received->getHash(), sent->getHash());
 }
 
 }  // namespace shipRequirementsTest
