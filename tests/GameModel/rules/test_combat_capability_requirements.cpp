@@ -105,11 +105,13 @@ class CombatCapability : public CharacterTest {
     prize = nullptr;
     CharacterTest::TearDown();
   }
-  // An effect of that name which blocks `blockType` ("" for none), known to the effect manager.
-  static void addEffectTemplate(const char* name, const char* blockType) {
+  // An effect of that name which blocks `blockType` ("" for none), known to the effect manager;
+  // a targeted one blocks only towards the target its effects name.
+  static void addEffectTemplate(const char* name, const char* blockType, bool targeted = false) {
     igSmartPointer<qenBlockingEffectTemplate> effect = qenBlockingEffectTemplate::_instantiateRef();
     effect->setEffectType(name);
     effect->setMasterEffect(false);
+    effect->setIsTargetType(targeted);
     if (blockType[0] != '\0') effect->setBlockType(blockType);
     qenGameEffectManager::getInstance()->getEffectTemplates()->append(effect.get());
   }
@@ -156,6 +158,7 @@ TEST_F(CombatCapability, FiringNeedsAVesselAndExplainsEachCauseByItsOwnKey) {
 TEST_F(CombatCapability, CaptureErrorsComeInTheirOrderAndTakingCommandAddsLevelThenGarage) {
   qenGameEffectManager::init();
   addEffectTemplate("Resisting", "CaptureResistant");
+  addEffectTemplate("SidesWith", "SameSideCapture", true);
   igSmartPointer<qenReqCanCapture> capture = qenReqCanCapture::_instantiateRef();
   igSmartPointer<qenReqCanSeizeShipAsDeed> seize = qenReqCanSeizeShipAsDeed::_instantiateRef();
   igSmartPointer<qenReqCanTakeCommandOfShip> command = qenReqCanTakeCommandOfShip::_instantiateRef();
@@ -168,6 +171,15 @@ TEST_F(CombatCapability, CaptureErrorsComeInTheirOrderAndTakingCommandAddsLevelT
       {[&] { parameters->setTargetObj(prize.get()); }, ErrorCode::ShipCaptureRestricted},
       {[&] { prize->setDeed(deed.get()); }, ErrorCode::ShipCaptureRestricted},
       {[&] { deed->_captureDeedExists = true; }, ErrorCode::None},
+      {[&] {
+         prize->initEffectContainer();
+         qenGameEffect* block = prize->getEffectContainer()->addEffect("SidesWith");
+         ASSERT_NE(qenBlockingEffect::dynamicCast(block), nullptr);
+         qenBlockingEffect::dynamicCast(block)->setTargetID(7);
+       },
+       ErrorCode::None},
+      {[&] { ship->side = 7; }, ErrorCode::WrongSide},
+      {[&] { prize->getEffectContainer()->removeEffectsByName("SidesWith"); }, ErrorCode::None},
       {[&] { ASSERT_NE(prize->getEffectContainer()->addEffect("Resisting"), nullptr); }, ErrorCode::AlreadyCaptured},
   };
   for (size_t i = 0; i < steps.size(); ++i) {
