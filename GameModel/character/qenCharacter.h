@@ -30,6 +30,7 @@
 
 namespace Zez::Qen {
 
+class qenAvatarModType;
 class qenCharacter;
 class qenCharacterInfo;
 class qenCharacterLeaker;
@@ -270,6 +271,9 @@ class qenCharacter : public qenSharedObject {
 
   // --- containers ----------------------------------------------------------------------------------
   qenContainer* getMainInventory() const;
+  // The avatar weapon equipped at an avatar weapon location of the personal container, or none;
+  // while a temporary weapon is held only the main hand answers, with that weapon.
+  qenAvatarModType* getActiveWeapon(qenEnums::EQUIP_LOCATION location) const;
   qenContainer* getContainer(qenEnums::InventoryCategory category) const;
   qenContainer* getContainer(const qenInventoryType* type) const;
   qenContainer* getContainer(const qenInventoryType* type, qenEnums::INV_DESTINATION destination) const;

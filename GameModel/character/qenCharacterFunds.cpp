@@ -11,6 +11,7 @@
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/frame/GameModelCalls.h"
 #include "GameModel/world/qenRoomMgrBase.h"
+#include "GameModel/skills/modifiers/qenModType.h"
 #include "ModelBase/config/qenEconomyConfig.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/os/Crt.h"
@@ -236,6 +237,15 @@ Error qenCharacter::addRewardFunds(int64_t amount, qenEnums::CURRENCY_TYPE curre
 // --- containers ------------------------------------------------------------------------------------
 
 qenContainer* qenCharacter::getMainInventory() const { return _combatant ? _combatant->getInventory() : nullptr; }
+
+qenAvatarModType* qenCharacter::getActiveWeapon(qenEnums::EQUIP_LOCATION location) const {
+  const qenContainer* personal = _personalContainer.get();
+  if (personal == nullptr) return nullptr;
+  const qenInventoryUnit* held = personal->findFirstEquippedItem(location);
+  if (const qenInventoryUnit* temporary = personal->findFirstEquippedItem(qenEnums::LOC_AVATAR_TEMP))
+    held = location == qenEnums::LOC_AVATAR_MAINHAND ? temporary : nullptr;
+  return held != nullptr ? qenAvatarModType::dynamicCast(held->getCargoType()) : nullptr;
+}
 
 qenContainer* qenCharacter::getContainer(qenEnums::InventoryCategory category) const {
   switch (category) {

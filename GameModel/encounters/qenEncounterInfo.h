@@ -56,6 +56,8 @@ class qenEncounterInfo : public igObject {
     _windDirection = direction;
     _windSpeed = speed;
   }
+  // The wind speed players are shown, in knots.
+  float getWindSpeedKnots() const { return _windSpeed * 0.01943846f; }
 };
 
 // One side of an encounter. Until the encounter runtime gives sides their relations, a side is

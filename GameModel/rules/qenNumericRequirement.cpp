@@ -125,19 +125,20 @@ bool isSet(qenEnums::AvatarCombatPoolType type) {
   return type >= qenEnums::FIRST_AVATAR_POOL_INDEX && type < qenEnums::AVATAR_POOL_COUNT;
 }
 
-// Whether the target stands more than half the front arc (degrees) off the avatar's facing, on the
-// water plane.
+// Whether the target stands more than half the front arc (degrees) off the avatar's facing, in
+// three dimensions and single precision.
 bool isBehind(const qenZoneObject* avatar, const qenZoneObject* target, float forwardArcDegrees) {
   const igVec3f facing = avatar->getDirection();
   const igVec3f from = avatar->getPosition();
   const igVec3f to = target->getPosition();
-  const float dx = to.x - from.x, dz = to.z - from.z;
-  const float facingLength = std::sqrt(facing.x * facing.x + facing.z * facing.z);
-  const float toLength = std::sqrt(dx * dx + dz * dz);
-  if (facingLength <= 0.0f || toLength <= 0.0f) return false;
-  const float cosine = (facing.x * dx + facing.z * dz) / (facingLength * toLength);
-  const float degrees = std::acos(std::fmax(-1.0f, std::fmin(1.0f, cosine))) * 57.2957795f;
-  return degrees > forwardArcDegrees / 2.0f;
+  const float dx = to.x - from.x, dy = to.y - from.y, dz = to.z - from.z;
+  const float facingLength = std::sqrt(facing.x * facing.x + facing.y * facing.y + facing.z * facing.z);
+  const float toLength = std::sqrt(dx * dx + dy * dy + dz * dz);
+  const float lengths = facingLength * toLength;
+  if (!(lengths > 0.0f)) return false;
+  const float dot = facing.x * dx + facing.y * dy + facing.z * dz;
+  const float cosine = std::fmax(-1.0f, std::fmin(1.0f, dot / lengths));
+  return forwardArcDegrees / 2.0f * 0.017453292f < std::acos(cosine);
 }
 
 }  // namespace reqAvatarCombatPoolValue
@@ -172,7 +173,8 @@ void qenReqAvatarCombatPoolValue::addLocalizedArgs(qenStringKeyDesc* description
 igStringRef qenReqAvatarCombatPoolValue::getDescriptionInternal() {
   const char* name = qenEnums::getAvatarCombatPoolTypeMetaEnum()->getEnumName(_poolType);
   char text[160];
-  std::snprintf(text, sizeof text, "Avatar combat pool %s %s than %.2f", name ? name : "", getOperationString(),
+  const char* operation = getOPERATIONMetaEnum()->getEnumName(_operation);
+  std::snprintf(text, sizeof text, "Avatar combat pool %s %s than %.2f", name ? name : "", operation ? operation : "",
                 static_cast<double>(_poolValue));
   return igStringRef(text);
 }

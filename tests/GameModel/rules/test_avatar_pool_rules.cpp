@@ -82,7 +82,8 @@ TEST_F(AvatarPoolRules, PoolValueComparedWithTheConstantByEachOperator) {
     EXPECT_EQ(requirement->testInternal(parameters.get()), ErrorCode::Generic);
   }
   requirement->setOperation(OP_GREATEREQUALS);
-  EXPECT_STREQ(requirement->getDescription().c_str(), "Avatar combat pool AVATAR_POOL_BALANCE >= than 5.00");
+  EXPECT_STREQ(requirement->getDescription().c_str(),
+               "Avatar combat pool AVATAR_POOL_BALANCE OP_GREATEREQUALS than 5.00");
 
   igSmartPointer<qenStringKeyDesc> description = qenStringKeyDesc::_instantiateRef();
   requirement->setPoolValue(0.25f);
