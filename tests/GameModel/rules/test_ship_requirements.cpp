@@ -116,7 +116,7 @@ class ShipRequirements : public CharacterTest {
   void zoneWind(igVec2f direction, float speed) {
     rooms = qenTestCharacterRoomMgr::_instantiateRef();
     igSmartPointer<qenEncounterInfo> info = qenEncounterInfo::_instantiateRef();
-    info->setWind(direction, speed);
+    info->setWind(direction * speed);
     rooms->setInfo(info.get());
     qenRoomMgrBase::setInstance(rooms.get());
   }
