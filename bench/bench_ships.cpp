@@ -55,7 +55,7 @@ void BM_ShipMotionPulseFiveHundredShips(benchmark::State& state) {
   g_pShipConfig->_turningRateSpeedIndicies[1] = 200.0f;
   igSmartPointer<qenBenchShipRoomMgr> rooms = qenBenchShipRoomMgr::_instantiateRef();
   igSmartPointer<qenEncounterInfo> info = qenEncounterInfo::_instantiateRef();
-  info->setWind(igVec2f{0.6f, -0.8f}, 1500.0f);
+  info->setWind(igVec2f{0.6f, -0.8f} * 1500.0f);
   rooms->setInfo(info.get());
   qenRoomMgrBase::setInstance(rooms.get());
 

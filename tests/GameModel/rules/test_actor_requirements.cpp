@@ -15,6 +15,7 @@
 #include "GameModel/ships/views/qenCombatantView.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "tests/GameModel/encounters/SideTestSupport.h"
 #include "tests/GameModel/character/CharacterTestSupport.h"
 #include "tests/GameModel/world/WorldTestSupport.h"
 
@@ -177,12 +178,7 @@ TEST_F(ActorRequirements, TargetKindsFollowTheSidesOfTheRoomManager) {
   igSmartPointer<qenTestCharacterRoomMgr> rooms = qenTestCharacterRoomMgr::_instantiateRef();
   igSmartPointer<qenRoomMgrBase> previousRooms(qenRoomMgrBase::getInstance());
   qenRoomMgrBase::setInstance(rooms.get());
-  igSmartPointer<qenSideInfoList> sides = qenSideInfoList::_instantiateRef();
-  for (uint32_t id : {1u, 2u}) {
-    igSmartPointer<qenSideInfo> side = qenSideInfo::_instantiateRef();
-    side->setSideID(id);
-    sides->append(side.get());
-  }
+  igSmartPointer<qenSideInfoList> sides = hostileSides({1u, 2u});
   ASSERT_TRUE(rooms->registerAllSides(sides.get()));
   actor->side = 1;
 

@@ -12,6 +12,7 @@
 #include "GameModel/ai/qenAPFParameters.h"
 #include "GameModel/world/qenRoomMgrBase.h"
 #include "WorldTestSupport.h"
+#include "tests/GameModel/encounters/SideTestSupport.h"
 
 namespace Zez::Qen {
 
@@ -133,13 +134,9 @@ class ControlledTest : public WorldTest {
   void installSides() {
     igSmartPointer<qenSidesRoomMgr> made = qenSidesRoomMgr::_instantiateRef();
     manager = made.get();
-    igSmartPointer<qenSideInfoList> sides = qenSideInfoList::_instantiateRef();
-    for (uint32_t id : {1u, 2u, 3u}) {
-      igSmartPointer<qenSideInfo> side = qenSideInfo::_instantiateRef();
-      side->setSideID(id);
-      side->setGroupedWithFriendlyPlayer(id == 2);
-      sides->append(side.get());
-    }
+    igSmartPointer<qenSideInfoList> sides = hostileSides({1u, 2u, 3u});
+    for (int32_t i = 0; i < sides->getCount(); ++i)
+      sides->get(i)->setGroupedWithFriendlyPlayer(sides->get(i)->getSideNameID() == 2);
     manager->registerAllSides(sides.get());
     qenRoomMgrBase::setInstance(manager.get());
   }

@@ -14,6 +14,7 @@
 #include "GameModel/world/qenRoomMgrBase.h"
 #include "NetBase/util/GamePaths.h"
 #include "WorldTestSupport.h"
+#include "tests/GameModel/encounters/SideTestSupport.h"
 #include "platform/engine/io/igRegistry.h"
 #include "tests/GameModel/rooms/RoomTestSupport.h"
 
@@ -456,13 +457,11 @@ TEST_F(RoomManager, LeavingTheEncounterFollowsTheBlocksAndTheExitRestriction) {
 }
 
 TEST_F(RoomManager, SidesAnswerForKnownIdsAndWarnForUnknownOnes) {
-  igSmartPointer<qenSideInfoList> sides = qenSideInfoList::_instantiateRef();
-  for (uint32_t id : {1u, 2u}) {
-    igSmartPointer<qenSideInfo> side = qenSideInfo::_instantiateRef();
-    side->setSideID(id);
-    side->setDisplayName(id == 1 ? "Crown" : "Brethren");
-    side->setGroupedWithFriendlyPlayer(id == 1);
-    sides->append(side.get());
+  igSmartPointer<qenSideInfoList> sides = hostileSides({1u, 2u});
+  for (int32_t i = 0; i < sides->getCount(); ++i) {
+    qenSideInfo* side = sides->get(i);
+    side->setDisplayName(side->getSideNameID() == 1 ? "Crown" : "Brethren");
+    side->setGroupedWithFriendlyPlayer(side->getSideNameID() == 1);
   }
   EXPECT_TRUE(mgr->registerAllSides(sides.get()));
 

@@ -2,7 +2,6 @@
 // later subsystems they use: base, abstract flag and declared fields in order, and the dynamic
 // placer's replicated fields.
 #include "GameModel/GameModelLibrary.h"
-#include "GameModel/encounters/qenEncounterInfo.h"
 #include "GameModel/encounters/qenTweaker.h"
 #include "GameModel/rooms/qenDynamicPlacer.h"
 #include "GameModel/rules/qenProcManager.h"
@@ -110,24 +109,6 @@ TEST(ZoneRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        "qenSharedObject",
        false,
        {"_lastZoneInstID:igIntMetaField"}},
-      {&qenEncounterInfo::getClassMetaSafe,
-       "qenEncounterInfo",
-       "igObject",
-       false,
-       {"_encounterName:igStringMetaField", "_areaName:igStringMetaField", "_collideShips:igBoolMetaField",
-        "_encounterSuccess:igBoolMetaField", "_encounterResolved:igBoolMetaField", "_exitRestriction:igEnumMetaField",
-        "_landmarkName:igStringMetaField", "_locationKey:igStringMetaField", "_isTown:igBoolMetaField",
-        "_allowFactionChanges:igBoolMetaField", "_landmarkOwner:igEnumMetaField", "_startTime:igFloatMetaField",
-        "_difficulty:igIntMetaField", "_PvP:igBoolMetaField", "_windDirection:igVec2fMetaField",
-        "_windSpeed:igFloatMetaField"}},
-      {&qenSideInfo::getClassMetaSafe,
-       "qenSideInfo",
-       "igObject",
-       false,
-       {"_sideID:igUnsignedIntMetaField", "_displayName:igStringMetaField",
-        "_groupedWithFriendlyPlayer:igBoolMetaField"}},
-      {&qenSideInfoList::getClassMetaSafe, "qenSideInfoList", "igObjectList", false, {}},
-      {&qenSideInfoMap::getClassMetaSafe, "qenSideInfoMap", "igObjectList", false, {}},
       {&qenRoleMapping::getClassMetaSafe,
        "qenRoleMapping",
        "igObject",

@@ -143,7 +143,7 @@ igSmartPointer<qenShipView> ShipViewTest::makeShipView(bool openSea) {
   return igSmartPointer<qenShipView>(qenShipView::dynamicCast(view.get()));
 }
 
-void ShipViewTest::setWind(igVec2f direction, float speed) { manager()->getInfo()->setWind(direction, speed); }
+void ShipViewTest::setWind(igVec2f direction, float speed) { manager()->getInfo()->setWind(direction * speed); }
 
 NavPosition ShipViewTest::placeAt(qenRoom* room, float x, float z, float heading) {
   NavPosition at;
