@@ -19,6 +19,7 @@ constexpr const char* kFile = "data/World/Encounters/Alpha.enc";
 
 // Every room entry with a name has a cache item of that name.
 void checkCache(const Zez::Qen::qenEncounter& encounter) {
+  using namespace Zez;
   using namespace Zez::Qen;
   igSmartPointer<qenEncounterRoomCacheManager> manager = qenEncounterRoomCacheManager::_instantiateRef();
   if (!manager->buildNuggetFromXML(nullptr)) std::abort();

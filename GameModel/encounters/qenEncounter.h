@@ -105,7 +105,6 @@ class qenEncounterConfig : public igObject {
   void initWindDirectionDeg();
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenEncounter : public igObject {
   IG_DECLARE_CLASS(qenEncounter, igObject)
 
