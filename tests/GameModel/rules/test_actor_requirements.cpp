@@ -13,6 +13,7 @@
 #include "GameModel/ships/combat/qenCombatConfig.h"
 #include "GameModel/ships/views/qenBattleMarker.h"
 #include "GameModel/ships/views/qenCombatantView.h"
+#include "GameModel/ships/views/qenShipView.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "tests/GameModel/encounters/EncounterTestSupport.h"
