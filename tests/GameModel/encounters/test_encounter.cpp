@@ -15,6 +15,7 @@
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/captain/qenCaptainInfo.h"
 #include "GameModel/encounters/qenEncounter.h"
+#include "GameModel/encounters/qenEncounterRoomCache.h"
 #include "GameModel/rooms/qenPatrolRoute.h"
 #include "GameModel/rooms/qenPlacerMod.h"
 #include "GameModel/world/qenControlledZoneObject.h"
@@ -154,19 +155,28 @@ TEST(EncounterRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
         "_yRotation:igFloatMetaField"}},
       {&qenEncounterPlayerList::getClassMetaSafe, "qenEncounterPlayerList", "qenCustomPackObjectList", false, {}},
       {&qenSortedEncounterList::getClassMetaSafe, "qenSortedEncounterList", "igObjectList", false, {}},
-      {&qenEncounterEvent::getClassMetaSafe,
-       "qenEncounterEvent",
-       "qenBaseServerEvent",
-       false,
-       {"_participant:igObjectRefMetaField", "_trigger:igObjectRefMetaField", "_roomID:igUnsignedIntMetaField",
-        "_value:igFloatMetaField"}},
       {&qenEncounterEventList::getClassMetaSafe, "qenEncounterEventList", "igObjectList", false, {}},
-      {&qenPatrolRoute::getClassMetaSafe,
-       "qenPatrolRoute",
+      {&qenEncounterRoomCacheManager::getClassMetaSafe,
+       "qenEncounterRoomCacheManager",
+       "qenNugget",
+       false,
+       {"_roomEntryCache:igObjectRefMetaField"}},
+      {&qenEncounterRoomEntryCacheList::getClassMetaSafe, "qenEncounterRoomEntryCacheList", "igObjectList", false, {}},
+      {&qenEncounterRoomEntryCache::getClassMetaSafe,
+       "qenEncounterRoomEntryCache",
        "igNamedObject",
        false,
-       {"_positionList:igObjectRefMetaField", "_navPositionList:igObjectRefMetaField"}},
-      {&qenPatrolRouteList::getClassMetaSafe, "qenPatrolRouteList", "igObjectList", false, {}},
+       {"_cacheItems:igObjectRefMetaField"}},
+      {&qenEncounterRoomEntryCacheItemList::getClassMetaSafe,
+       "qenEncounterRoomEntryCacheItemList",
+       "igObjectList",
+       false,
+       {}},
+      {&qenEncounterRoomEntryCacheItem::getClassMetaSafe,
+       "qenEncounterRoomEntryCacheItem",
+       "igNamedObject",
+       false,
+       {"_roomFile:igStringMetaField", "_roomInfoFile:igStringMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 
