@@ -17,6 +17,7 @@
 #include "GameModel/character/avatar/qenSharedAttachments.h"
 #include "GameModel/character/qenSharedPref.h"
 #include "GameModel/encounters/ai/qenAIDebugObject.h"
+#include "GameModel/encounters/qenEncounter.h"
 #include "GameModel/encounters/qenEncounterEffect.h"
 #include "GameModel/encounters/qenEncounterInfo.h"
 #include "GameModel/encounters/qenEncounterStage.h"
@@ -374,6 +375,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readEncounterInfoCall,
     &readRecord<qenSideInfoList>,  // the sub-encounter sides call
     &readRecord<qenCoupPacketList>,
+    &readRecord<qenEncounterPlayerList>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

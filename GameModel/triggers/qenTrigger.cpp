@@ -305,4 +305,8 @@ igSmartPointer<qenEncounterEvent> qenEncounterEvent::createEvent(const char* nam
   return event;
 }
 
+IG_IMPLEMENT_CLASS(qenEncounterEventList, GameModel, IG_CONCRETE | IG_ELEMENT(qenEncounterEvent),
+                   IG_DEPENDS(qenEncounterEvent))
+IG_NO_FIELDS(qenEncounterEventList)
+
 }  // namespace Zez::Qen

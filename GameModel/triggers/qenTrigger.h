@@ -222,16 +222,21 @@ class qenEncounterEvent : public qenBaseServerEvent {
   IG_FIELD(float, value);
 
   qenRuleParameters* getParticipant() const { return _participant.get(); }
+  void setParticipant(qenRuleParameters* participant) { _participant = participant; }
   qenTrigger* getTrigger() const { return _trigger.get(); }
   void setTrigger(qenTrigger* trigger) { _trigger = trigger; }
-  IG_GET(roomID, RoomID)
-  IG_GET(value, Value)
+  IG_GETSET(roomID, RoomID)
+  IG_GETSET(value, Value)
 
   // With `prefixWithRoom`, the participant's room prefix goes in front of the name unless the
   // name begins with '!'.
   static igSmartPointer<qenEncounterEvent> createEvent(const char* name, qenBaseServerEvent* parent,
                                                        qenRuleParameters* participant, float value,
                                                        bool prefixWithRoom);
+};
+
+class qenEncounterEventList : public igTObjectList<qenEncounterEvent> {
+  IG_DECLARE_CLASS(qenEncounterEventList, igTObjectList<qenEncounterEvent>)
 };
 
 }  // namespace Zez::Qen

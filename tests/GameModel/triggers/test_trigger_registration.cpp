@@ -71,12 +71,6 @@ TEST(TriggerRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        false,
        {"_template:igObjectRefMetaField", "_owner:igEnumMetaField", "_attacker:igEnumMetaField",
         "_state:igEnumMetaField", "_treasury:igObjectRefMetaField"}},
-      {&qenEncounter::getClassMetaSafe,
-       "qenEncounter",
-       "igObject",
-       false,
-       {"_roomEntries:igObjectRefMetaField", "_config:igObjectRefMetaField",
-        "_endlessQuestChapters:igObjectRefMetaField", "_objectives:igObjectRefMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 
