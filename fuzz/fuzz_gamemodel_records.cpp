@@ -17,6 +17,9 @@
 #include "GameModel/character/avatar/qenSharedAttachments.h"
 #include "GameModel/character/qenSharedPref.h"
 #include "GameModel/encounters/ai/qenAIDebugObject.h"
+#include "GameModel/encounters/qenEncounterEffect.h"
+#include "GameModel/encounters/qenEncounterInfo.h"
+#include "GameModel/encounters/qenEncounterStage.h"
 #include "GameModel/encounters/qenRoleMapping.h"
 #include "GameModel/encounters/qenSpawnMapping.h"
 #include "GameModel/frame/qenPendingCharRename.h"
@@ -226,6 +229,9 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {219, &qenBountyCategoryTemplateList::getClassMetaSafe},
     {170, &qenShipMotion::getClassMetaSafe},
     {171, &qenOSShipView::getClassMetaSafe},
+    {280, &qenEncounterStageTemplate::getClassMetaSafe},
+    {281, &qenEncounterStage::getClassMetaSafe},
+    {282, &qenEncounterEffect::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -297,6 +303,31 @@ void readDebugObject(CPackedData* packet) {
   record->pack(&out);
 }
 
+// The arguments of the encounter-info call: the side infos, then the encounter description. The
+// sides are asked what targeting asks, as a client does every frame.
+void readEncounterInfoCall(CPackedData* packet) {
+  igSmartPointer<qenSideInfoList> sides = qenSideInfoList::_instantiateRef();
+  sides->unpack(packet);
+  igSmartPointer<qenEncounterInfo> info = qenEncounterInfo::_instantiateRef();
+  info->unpack(packet);
+  igSmartPointer<qenSideInfoMap> map = qenSideInfoMap::_instantiateRef();
+  for (int i = 0; i < sides->getCount(); ++i) map->addSideInfo(sides->get(i));
+  for (int i = 0; i < map->getCount(); ++i) {
+    const qenSideInfo* side = map->get(i);
+    const uint32_t first = map->get(0)->getSideNameID();
+    (void)map->findSideInfo(side->getSideNameID());
+    (void)side->isAttackable(first);
+    (void)side->isAlly(first);
+  }
+  (void)info->getLandmarkID();
+  (void)info->getWindDirectionRadians();
+  (void)info->getWindSpeedKnots();
+  info->setWind(info->getWindDirection());
+  CPackedData out;
+  sides->pack(&out);
+  info->pack(&out);
+}
+
 // The packed records a peer can send, one reader each; new records go at the end so that the
 // seeds keep reaching the readers they were made for.
 constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
@@ -336,6 +367,9 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenVictoryParameter>,
     &readShipMotionBlock<true>,
     &readShipMotionBlock<false>,
+    &readEncounterInfoCall,
+    &readRecord<qenSideInfoList>,  // the sub-encounter sides call
+    &readRecord<qenCoupPacketList>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

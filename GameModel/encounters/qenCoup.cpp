@@ -11,7 +11,7 @@ void qenCoup::arkRegisterInitialize() {
   IG_F(targetName).def("");
   IG_F(targetNameID).def(0u);
   IG_F(targetValue).def(0);
-  IG_F(targetPtr);
+  IG_F(targetPtr).transient();
 }
 
 IG_IMPLEMENT_CLASS(qenCoupMap, GameModel, IG_CONCRETE, IG_DEPENDS(qenCoup, igUnsignedIntMetaField))

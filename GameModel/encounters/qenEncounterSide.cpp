@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "BaseKit/config/qenEnumsMeta.h"
 #include "BaseKit/config/qenStringID.h"
 #include "BaseKit/data/qenFileHelpers.h"
 #include "GameModel/encounters/qenEncounterEffect.h"

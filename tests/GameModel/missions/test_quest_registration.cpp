@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "GameModel/GameModelLibrary.h"
-#include "GameModel/encounters/qenEncounterSide.h"
 #include "GameModel/missions/qenEndlessQuest.h"
 #include "GameModel/rules/qenEncounterRequirements.h"
 #include "GameModel/rules/qenMissionRequirements.h"
@@ -164,12 +163,6 @@ const std::vector<ClassShape>& shapes() {
        false,
        {}},
       {&qenResDecrementRespawns::getClassMetaSafe, "qenResDecrementRespawns", "qenResult", false, {}},
-      // Built ahead of its owner.
-      {&qenEncounterSide::getClassMetaSafe,
-       "qenEncounterSide",
-       "igObject",
-       false,
-       {s("_sideName"), u("_sideNameID"), r("_agents")}},
   };
   return all;
 }

@@ -3,7 +3,6 @@
 // abstract flag and declared fields in order, and the replicated fields of each shared class.
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/encounters/qenEncounterCapsule.h"
-#include "GameModel/encounters/qenEncounterStage.h"
 #include "GameModel/missions/qenBountyCategoryTemplate.h"
 #include "GameModel/missions/qenDeliveryCatTemplate.h"
 #include "GameModel/missions/qenMissionContainer.h"
@@ -251,12 +250,6 @@ TEST(StageRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        {r("_roleMapping"), r("_personaMapping"), r("_personaToRoleMapping"), r("_spawnMappings"), r("_tweakerEvents"),
         r("_tweakerRules"), r("_stkMapping"), s("_exitTextOverride"), s("_exitFailOverride"), s("_ownerFlagOverride"),
         s("_pcGroupFlagOverride"), s("_sideFlagOverride"), e("_timeOfDay"), s("_roomInfoFileName")}},
-      {&qenEncounterStageTemplate::getClassMetaSafe,
-       "qenEncounterStageTemplate",
-       "qenMissionStageTemplate",
-       false,
-       {s("_encounterAlias"), s("_successHudText"), s("_failureHudText")}},
-      {&qenEncounterStage::getClassMetaSafe, "qenEncounterStage", "qenMissionStage", false, {}},
       {&qenSideMapping::getClassMetaSafe, "qenSideMapping", "igObject", false, {}},
       {&qenSideMappingList::getClassMetaSafe, "qenSideMappingList", "qenPacketObjectList", false, {}},
   };

@@ -15,7 +15,7 @@
 #include "GameModel/ships/views/qenCombatantView.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
 #include "platform/engine/core/igClassBuilder.h"
-#include "tests/GameModel/encounters/SideTestSupport.h"
+#include "tests/GameModel/encounters/EncounterTestSupport.h"
 #include "tests/GameModel/character/CharacterTestSupport.h"
 #include "tests/GameModel/world/WorldTestSupport.h"
 

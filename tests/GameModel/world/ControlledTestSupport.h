@@ -12,7 +12,7 @@
 #include "GameModel/ai/qenAPFParameters.h"
 #include "GameModel/world/qenRoomMgrBase.h"
 #include "WorldTestSupport.h"
-#include "tests/GameModel/encounters/SideTestSupport.h"
+#include "tests/GameModel/encounters/EncounterTestSupport.h"
 
 namespace Zez::Qen {
 

@@ -14,7 +14,7 @@
 #include "GameModel/world/qenRoomMgrBase.h"
 #include "NetBase/util/GamePaths.h"
 #include "WorldTestSupport.h"
-#include "tests/GameModel/encounters/SideTestSupport.h"
+#include "tests/GameModel/encounters/EncounterTestSupport.h"
 #include "platform/engine/io/igRegistry.h"
 #include "tests/GameModel/rooms/RoomTestSupport.h"
 
