@@ -89,7 +89,6 @@ class qenResSetAvatarPiece : public qenEffectServerResult {
   IG_FIELD(igStringRef, pieceList);
   IG_FIELD(bool, temporary);
   IG_GETSET(pieceList, PieceList)
-  IG_GET(temporary, Temporary)
 
   RESULT_TYPE getResultType() const override { return RES_ZONE; }
   igStringRef getDescription() override { return igStringRef("Set avatar pieces in the specified avatar slots"); }
