@@ -78,11 +78,12 @@ Error qenReqEconStructure::testNegatedInternal(const qenRuleParameters* paramete
 
 void qenReqEconStructure::addLocalizedArgs(qenStringKeyDesc* description, const qenRuleParameters*) const {
   if (description == nullptr) return;
-  description->addStringKey("REQVALUE", (std::string("structures^cat_") + textOf(_structureCategory)).c_str());
+  description->addStringKey("REQVALUE",
+                            (std::string("structures^cat_") + ruleText::textOf(_structureCategory)).c_str());
 }
 
 igStringRef qenReqEconStructure::getDescriptionInternal() {
-  return portReq::describe(qenString::format("Structure of category %s", textOf(_structureCategory)));
+  return portReq::describe(qenString::format("Structure of category %s", ruleText::textOf(_structureCategory)));
 }
 
 IG_IMPLEMENT_CLASS(qenReqEconStructureCount, GameModel, IG_CONCRETE)
@@ -111,7 +112,7 @@ double qenReqEconStructureCount::getNumericValue(const qenRuleParameters* parame
 
 igStringRef qenReqEconStructureCount::getDescriptionInternal() {
   return portReq::describe(
-      qenString::format("Structures of category %s %s %d", textOf(_category), getOperationString(), _count));
+      qenString::format("Structures of category %s %s %d", ruleText::textOf(_category), getOperationString(), _count));
 }
 
 IG_IMPLEMENT_CLASS(qenReqOpenStructureSlots, GameModel, IG_CONCRETE)
@@ -191,11 +192,11 @@ Error qenReqPortResource::testInternal(const qenRuleParameters* parameters) {
 
 void qenReqPortResource::addLocalizedArgs(qenStringKeyDesc* description, const qenRuleParameters*) const {
   if (description == nullptr) return;
-  description->addStringKey("REQVALUE", (std::string("structures^portres_") + textOf(_resource)).c_str());
+  description->addStringKey("REQVALUE", (std::string("structures^portres_") + ruleText::textOf(_resource)).c_str());
 }
 
 igStringRef qenReqPortResource::getDescriptionInternal() {
-  return portReq::describe(qenString::format("Port must have %s", textOf(_resource)));
+  return portReq::describe(qenString::format("Port must have %s", ruleText::textOf(_resource)));
 }
 
 IG_IMPLEMENT_CLASS(qenReqPortConquerable, GameModel, IG_CONCRETE)
@@ -223,7 +224,7 @@ Error qenReqPortQualifier::testInternal(const qenRuleParameters* parameters) {
 }
 
 igStringRef qenReqPortQualifier::getDescriptionInternal() {
-  return portReq::describe(qenString::format("Port must have qualifier %s", textOf(_qualifier)));
+  return portReq::describe(qenString::format("Port must have qualifier %s", ruleText::textOf(_qualifier)));
 }
 
 // --- named ports ---------------------------------------------------------------------------------------
@@ -240,13 +241,13 @@ Error qenReqLandmarkName::validate(const qenRuleParameters*) {
 
 Error qenReqLandmarkName::testInternal(const qenRuleParameters* parameters) {
   // The context must name the port it is about; without one there is nothing to compare.
-  const char* here = parameters ? textOf(parameters->getLandmarkName()) : "";
+  const char* here = parameters ? ruleText::textOf(parameters->getLandmarkName()) : "";
   if (here[0] == '\0') return ErrorCode::RequirementInvalid;
-  return qplat::_stricmp(textOf(_landmarkName), here) == 0 ? ErrorCode::None : ErrorCode::Generic;
+  return qplat::_stricmp(ruleText::textOf(_landmarkName), here) == 0 ? ErrorCode::None : ErrorCode::Generic;
 }
 
 igStringRef qenReqLandmarkName::getDescriptionInternal() {
-  return portReq::describe(qenString::format("Actor is in landmark %s", textOf(_landmarkName)));
+  return portReq::describe(qenString::format("Actor is in landmark %s", ruleText::textOf(_landmarkName)));
 }
 
 namespace portRequirements {
@@ -314,7 +315,7 @@ void qenReqLandmarkUnrest::arkRegisterInitialize() {
 }
 
 igStringRef qenReqLandmarkUnrest::getDescriptionInternal() {
-  return portReq::describe(qenString::format("unrest(landmark:%s, nation:%s) %s %f", textOf(_landmarkName),
+  return portReq::describe(qenString::format("unrest(landmark:%s, nation:%s) %s %f", ruleText::textOf(_landmarkName),
                                              portReq::enumName(qenEnums::getNationMetaEnum(), _nation),
                                              getOperationString(), static_cast<double>(_unrestAmount)));
 }

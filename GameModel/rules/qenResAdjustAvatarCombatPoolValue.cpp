@@ -11,7 +11,7 @@ namespace Zez::Qen {
 IG_IMPLEMENT_CLASS(qenResAdjustAvatarCombatPoolValue, GameModel, IG_CONCRETE)
 void qenResAdjustAvatarCombatPoolValue::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
-  IG_F(poolType).def(static_cast<qenEnums::AvatarCombatPoolType>(0));
+  IG_F(poolType).def(static_cast<qenEnums::AvatarCombatPoolType>(-1));
   IG_F(adjustmentAmount).def(0.0f);
 }
 

@@ -9,7 +9,7 @@ class qenResAdjustAvatarCombatPoolValue : public qenResult {
   IG_DECLARE_CLASS(qenResAdjustAvatarCombatPoolValue, qenResult)
 
  public:
-  IG_FIELD(qenEnums::AvatarCombatPoolType, poolType);  // unset (0) until the data names one
+  IG_FIELD(qenEnums::AvatarCombatPoolType, poolType);  // -1 (no pool) until the data names one
   IG_FIELD(float, adjustmentAmount);
   IG_GETSET(poolType, PoolType)
   IG_GETSET(adjustmentAmount, AdjustmentAmount)

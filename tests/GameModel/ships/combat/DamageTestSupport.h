@@ -18,9 +18,11 @@ class qenDamageTestView : public qenCombatantView {
   bool npc = true;
   bool alive = true;
   float maxCrew = 100.0f;  // pool 1, the crew
+  qenEnums::ACTOR_TYPE controlType = qenEnums::ACTOR_NONE;
 
   qenCombatant* getCombatantData() const override { return combatant.get(); }
   bool isNPC() const override { return npc; }
+  qenEnums::ACTOR_TYPE getControlType() const override { return controlType; }
   bool isAlive() const override { return alive; }
   float getCombatPoolStartValue(int pool) const override {
     return pool == 1 ? maxCrew : qenCombatantView::getCombatPoolStartValue(pool);
