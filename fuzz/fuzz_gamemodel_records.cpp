@@ -57,6 +57,7 @@
 #include "GameModel/missions/qenMissionStageKinds.h"
 #include "GameModel/missions/qenBountyStage.h"
 #include "GameModel/missions/qenDeliveryStage.h"
+#include "GameModel/missions/qenMissionSeedInfo.h"
 #include "GameModel/missions/qenVictoryParameter.h"
 #include "GameModel/rules/qenReqCompound.h"
 #include "GameModel/rules/qenFlagSet.h"
@@ -336,6 +337,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenVictoryParameter>,
     &readShipMotionBlock<true>,
     &readShipMotionBlock<false>,
+    &readRecord<qenMissionSeedInfo>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

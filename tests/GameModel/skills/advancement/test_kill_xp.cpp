@@ -14,6 +14,7 @@
 #include "GameModel/ships/combatant/qenCombatantDeed.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
 #include "GameModel/ships/views/qenCombatantView.h"
+#include "GameModel/ships/views/qenShipView.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModel/world/qenZoneObject.h"
 #include "platform/engine/core/igClassBuilder.h"
