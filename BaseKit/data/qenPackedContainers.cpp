@@ -62,13 +62,16 @@ std::string lowered(const char* prefix, const char* s) {
 
 // The list object's own fields, then the count and the elements, each read by readOne until
 // it returns false. A peer's count is not trusted to size the work: reading stops where the
-// body ends, as an element read from nothing would only be zeros.
+// body ends, as an element read from nothing would only be zeros. False when the body ended
+// before the count was read.
 template <class ReadOne>
-void unpackListBody(qenPacketObjectList* list, CPackedData* data, ReadOne&& readOne) {
+bool unpackListBody(qenPacketObjectList* list, CPackedData* data, ReadOne&& readOne) {
   parseOdlObject(list, data, list->getMeta());
   const int32_t count = data->GetUint16();
-  for (int32_t i = 0; i < count && data->GetGetIndex() < data->size(); ++i)
-    if (!readOne()) return;
+  int32_t i = 0;
+  for (; i < count && data->GetGetIndex() < data->size(); ++i)
+    if (!readOne()) return true;
+  return i == count;
 }
 
 // A new T made from `meta` (the caller owns its reference), or null when `meta` does not
@@ -323,7 +326,7 @@ void qenPolyPackObjectList::pack(CPackedData* data) const {
 void qenPolyPackObjectList::unpack(CPackedData* data) {
   if (!data) return;
   igMetaObject* element = getObjectMeta();
-  packedContainers::unpackListBody(this, data, [&] {
+  const bool complete = packedContainers::unpackListBody(this, data, [&] {
     const int32_t id = data->GetInt32();
     igMetaObject* meta = qenMetaMap::findMetaByID(static_cast<unsigned int>(id));
     // An element body of a class we cannot build cannot be skipped (its length is not on the
@@ -347,6 +350,12 @@ void qenPolyPackObjectList::unpack(CPackedData* data) {
     packed->release();
     return true;
   });
+  // Every element carries at least its class id, so a body that ends before the count is cut.
+  if (!complete) {
+    NETBASE_LOG(LogSevError, Log::Generic, "qenPolyPackObjectList: the body ends before its %s elements",
+                element ? element->getName() : "NULL");
+    data->setReadErrorFlag();
+  }
 }
 
 }  // namespace Zez::Qen

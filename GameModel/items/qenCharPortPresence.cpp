@@ -106,6 +106,9 @@ void qenRewardPackage::arkRegisterInitialize() {
 IG_IMPLEMENT_CLASS(qenRewardBox, GameModel, IG_CONCRETE, IG_DEPENDS(qenRewardPackage))
 IG_NO_FIELDS(qenRewardBox)
 
+IG_IMPLEMENT_CLASS(qenRewardPackageList, GameModel, IG_CONCRETE | IG_ELEMENT(qenRewardPackage))
+IG_NO_FIELDS(qenRewardPackageList)
+
 IG_IMPLEMENT_CLASS(qenAuctionPickup, GameModel, IG_CONCRETE, IG_DEPENDS(qenInventoryType))
 void qenAuctionPickup::arkRegisterInitialize() {
   igFieldBuilder<Self> f;

@@ -116,6 +116,12 @@ class qenRewardBox : public qenSharedObjectList<qenRewardPackage> {
   IG_DECLARE_CLASS(qenRewardBox, qenSharedObjectList<qenRewardPackage>)
 };
 
+// Reward packages held outside replication (an interaction menu's mission offer).
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenRewardPackageList : public igTObjectList<qenRewardPackage> {
+  IG_DECLARE_CLASS(qenRewardPackageList, igTObjectList<qenRewardPackage>)
+};
+
 // Goods bought at auction and not yet picked up.
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAuctionPickup : public qenSharedObject {
