@@ -4,6 +4,7 @@
 // A server loads them all from "data\server\shops\" into one class-wide list; none of this runs
 // on the client.
 #include "GameModel/rules/qenProcManager.h"
+#include "GameModel/rules/qenReqCompound.h"
 #include "ModelBase/statics/qenNamedStatic.h"
 #include "platform/engine/core/igStringRefList.h"
 
@@ -11,7 +12,6 @@ namespace Zez::Qen {
 
 class qenInteractMenu;
 class qenRuleParameters;
-class qenSharedRequirements;
 class qenStringRefList;
 
 class qenInteractService : public qenNamedStatic {

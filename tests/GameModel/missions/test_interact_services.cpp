@@ -32,7 +32,7 @@ std::string joined(const igStringRefList* list) {
 }
 
 class InteractServices : public CharacterRuleTest {
- protected:
+ public:
   void SetUp() override {
     CharacterRuleTest::SetUp();
     int dbId = 270;
@@ -75,7 +75,8 @@ class InteractServices : public CharacterRuleTest {
   static std::string serviceNames() {
     std::string out;
     const qenNamedStaticList* list = qenInteractService::getServiceList();
-    for (int i = 0; list != nullptr && i < list->getCount(); ++i) out += std::string(i ? "," : "") + list->get(i)->getName();
+    for (int i = 0; list != nullptr && i < list->getCount(); ++i)
+      out += std::string(i ? "," : "") + list->get(i)->getName();
     return out;
   }
 
@@ -118,14 +119,15 @@ TEST_F(InteractServices, ABadEntryOrDiscountFileFailsTheLoadAndLeavesNoList) {
     void (*spoil)(InteractServices*);
     const char* line;  // a part of the error line
   } cases[] = {
-      {"a named static that is no service",
-       [](InteractServices* t) { t->write<qenPersona>("persona.xml", "Gideon"); },
+      {"a named static that is no service", [](InteractServices* t) { t->write<qenPersona>("persona.xml", "Gideon"); },
        "Service list entry 3 is not a service.  Type=qenPersona"},
       {"a discount file of another class",
        [](InteractServices* t) { t->write<qenShop>("rmt/discount/discounts.xml", "NotDiscounts"); },
        "should contain an qenDiscountList"},
       {"no discount file",
-       [](InteractServices* t) { std::filesystem::remove(t->dir.file("data/server/shops/rmt/discount/discounts.xml")); },
+       [](InteractServices* t) {
+         std::filesystem::remove(t->dir.file("data/server/shops/rmt/discount/discounts.xml"));
+       },
        "The RMT shop failed to initialize: the file"},
   };
   for (const auto& c : cases) {
@@ -137,7 +139,8 @@ TEST_F(InteractServices, ABadEntryOrDiscountFileFailsTheLoadAndLeavesNoList) {
     EXPECT_EQ(qenInteractService::findInteractService("AuctionHouse"), nullptr);
     // Back to the good folder, which loads again.
     std::filesystem::remove(dir.file("data/server/shops/persona.xml"));
-    save(qenDiscountList::_instantiateRef().get(), "rmt/discount/discounts.xml");
+    igSmartPointer<qenDiscountList> discounts = qenDiscountList::_instantiateRef();
+    save(discounts.get(), "rmt/discount/discounts.xml");
     manager.forceDestroyAll();
     ASSERT_TRUE(qenInteractService::init()) << log.dump();
     qenInteractService::cleanup();
@@ -161,7 +164,8 @@ TEST_F(ServiceOptions, TheExitServiceOffersItsExitsAsASimpleOrMultipleExitList) 
   exits->getExternalExits()->append("north_gate");
   exits->getExternalExits()->append("south_gate");
   exits->compileServiceInteract(context.get(), menu.get());
-  menu->getLocalMissionDoors()->append(qenMissionPOI::_instantiateRef().get());
+  igSmartPointer<qenMissionPOI> door = qenMissionPOI::_instantiateRef();
+  menu->getLocalMissionDoors()->append(door.get());
   exits->compileServiceInteract(context.get(), menu.get());
   ASSERT_EQ(menu->getCount(), 2);
   EXPECT_EQ(menu->get(0)->getOptionType(), OPTION_SIMPLE_EXIT_SERVICE);
