@@ -63,6 +63,7 @@
 #include "GameModel/missions/qenMissionStageKinds.h"
 #include "GameModel/missions/qenBountyStage.h"
 #include "GameModel/missions/qenDeliveryStage.h"
+#include "GameModel/missions/qenMissionSeedInfo.h"
 #include "GameModel/missions/qenVictoryParameter.h"
 #include "GameModel/rules/qenReqCompound.h"
 #include "GameModel/rules/qenFlagSet.h"
@@ -376,6 +377,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenSideInfoList>,  // the sub-encounter sides call
     &readRecord<qenCoupPacketList>,
     &readRecord<qenEncounterPlayerList>,
+    &readRecord<qenMissionSeedInfo>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

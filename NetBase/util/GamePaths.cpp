@@ -166,6 +166,11 @@ bool hasExtension(const char* path, const char* ext) {
   return dot && qplat::_stricmp(dot + 1, ext) == 0;
 }
 
+bool isPlainFileName(const char* name) {
+  return name != nullptr && *name != '\0' && std::strpbrk(name, "\\/:") == nullptr &&
+         std::strstr(name, "..") == nullptr;
+}
+
 int ForceExePath() {
   std::string folder = qplat::executablePath();
   const size_t slash = folder.find_last_of('/');

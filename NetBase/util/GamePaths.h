@@ -32,6 +32,9 @@ const char* GetParentPath();
 
 // Whether the text after the last '.' equals `ext` ignoring case; false without a '.'.
 bool hasExtension(const char* path, const char* ext);
+// Whether a name taken from data can be joined into a folder and stay inside it: set, with no
+// '\\', '/', ':' or "..".
+bool isPlainFileName(const char* name);
 
 // Makes the program's own folder the working directory; 0 on success, else the system error.
 int ForceExePath();

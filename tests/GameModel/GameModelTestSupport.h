@@ -17,6 +17,12 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/ObjectManagerScope.h"
 
+// A new object of class T, held as T or as any of its bases.
+template <class T>
+Zez::igSmartPointer<T> fresh() {
+  return T::_instantiateRef();
+}
+
 namespace Zez::Qen {
 
 // Records the events raised on the object it listens to.

@@ -66,12 +66,6 @@ class MissionTest : public GameModelTest {
   void SetUp() override;
 };
 
-// A new T held by a smart pointer.
-template <class T>
-Zez::igSmartPointer<T> fresh() {
-  return T::_instantiateRef();
-}
-
 // A template of class T named `name`.
 template <class T = Zez::Qen::qenMissionStageTemplate>
 Zez::igSmartPointer<T> makeTemplate(const char* name) {

@@ -15,7 +15,6 @@
 
 using namespace Zez;
 using namespace Zez::Qen;
-using missionTest::fresh;
 
 namespace interactMenuTest {
 

@@ -12,7 +12,6 @@
 
 using namespace Zez;
 using namespace Zez::Qen;
-using missionTest::fresh;
 using missionTest::makeTemplate;
 
 namespace missionInteractTest {

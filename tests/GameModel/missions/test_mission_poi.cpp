@@ -54,7 +54,7 @@ TEST_F(POITest, DescriptionsMatchByExactAliasOrByPersonaAndMission) {
   list->append(location("").get());
   list->append(location("Havana").get());
   list->append(persona("Marlowe", 5).get());
-  list->append(missionTest::fresh<qenExitToWaypointPOIInfo>().get());
+  list->append(fresh<qenExitToWaypointPOIInfo>().get());
   struct Case {
     const char* what;
     igSmartPointer<qenMissionPOIInfoBase> info;
@@ -68,7 +68,7 @@ TEST_F(POITest, DescriptionsMatchByExactAliasOrByPersonaAndMission) {
       {"persona in other case", persona("MARLOWE", 5).get(), true},
       {"persona of another mission", persona("Marlowe", 6).get(), false},
       {"other persona", persona("Wren", 5).get(), false},
-      {"exit to a waypoint", missionTest::fresh<qenExitToWaypointPOIInfo>().get(), false},
+      {"exit to a waypoint", fresh<qenExitToWaypointPOIInfo>().get(), false},
   };
   for (const Case& c : cases) EXPECT_EQ(c.info->checkMatchingPOIs(list.get()), c.matches) << c.what;
   igSmartPointer<qenMissionPOIList> points = qenMissionPOIList::_instantiateRef();
@@ -160,7 +160,7 @@ igSmartPointer<qenMissionPOI> point(float range) {
 
 TEST_F(POITest, RangesFollowTheTagRangeAndBoundsGiveWayToIt) {
   igSmartPointer<qenRoomPlacer> placer = qenRoomPlacer::_instantiateRef();
-  placer->setBoundingVolume(missionTest::fresh<igVolume>().get());
+  placer->setBoundingVolume(fresh<igVolume>().get());
   placer->setID(4);
   for (float range : {5.0f, 0.0f}) {
     igSmartPointer<qenMissionPOI> p = point(range);

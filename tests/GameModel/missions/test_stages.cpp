@@ -190,7 +190,7 @@ TEST_F(StageTest, PersonaAndWaypointKindsPrepareTheirOwnFields) {
 
   igSmartPointer<qenWaypointStage> stage = qenWaypointStage::_instantiateRef();
   EXPECT_TRUE(stage->canParticipate(12345));
-  EXPECT_FALSE(missionTest::fresh<qenTrivialStage>()->canParticipate(12345));
+  EXPECT_FALSE(fresh<qenTrivialStage>()->canParticipate(12345));
 }
 
 TEST_F(StageTest, TheNextStageTakesTheMissionWideDataAndOnlyMultiStageQualifiers) {

@@ -10,12 +10,6 @@
 #include "SoftEnumScope.h"
 #include "tests/GameModel/character/CharacterTestSupport.h"
 
-// A new object of class T, held as T or as any of its bases.
-template <class T>
-Zez::igSmartPointer<T> fresh() {
-  return T::_instantiateRef();
-}
-
 class CharacterRuleTest : public CharacterTest {
  protected:
   void SetUp() override {

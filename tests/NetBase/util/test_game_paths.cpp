@@ -143,6 +143,21 @@ TEST(GamePaths, HasExtensionComparesTheTextAfterTheLastDotIgnoringCase) {
   }
 }
 
+TEST(GamePaths, APlainFileNameHasNoSeparatorDriveOrParentStep) {
+  const struct {
+    const char* name;
+    bool expected;
+  } cases[] = {
+      {"harbors.xml", true},   {"a.b.xml", true},    {"..\\secret.xml", false},
+      {"sub/file.xml", false}, {"sub\\file", false}, {"C:file.xml", false},
+      {"a..b", false},         {"", false},          {nullptr, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name ? c.name : "(null)");
+    EXPECT_EQ(isPlainFileName(c.name), c.expected);
+  }
+}
+
 TEST(GamePaths, ForceExePathMovesToTheProgramsFolder) {
   const std::string saved = qplat::currentDirectory();
   EXPECT_EQ(ForceExePath(), 0);
