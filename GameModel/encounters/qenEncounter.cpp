@@ -5,9 +5,11 @@
 #include "BaseKit/config/qenEnumsMeta.h"
 #include "BaseKit/config/qenXMLObjectFile.h"
 #include "BaseKit/text/qenString.h"
+#include "GameModel/missions/qenInteractService.h"
 #include "GameModel/rooms/qenPlacerMod.h"
 #include "GameModel/ships/combat/qenCombatConfig.h"
 #include "GameModel/world/qenControlledZoneObject.h"
+#include "ModelBase/shared/SharedObjectManager.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/NetUtil.h"
 #include "NetBase/util/SharedTools.h"
@@ -162,6 +164,7 @@ void qenEncounter::cleanup() {
   igSmartPointer<qenEncounter> self(this);
   if (_triggers) _triggers->removeAll();
   if (_respawns) _respawns->removeAll();
+  if (g_pObjectManager != nullptr) qenInteractService::cleanup();
   s_encounter = nullptr;
 }
 

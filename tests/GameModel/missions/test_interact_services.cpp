@@ -10,6 +10,7 @@
 #include "BaseKit/data/qenPackedContainers.h"
 #include "GameModel/encounters/npcs/qenPersona.h"
 #include "GameModel/items/qenShop.h"
+#include "GameModel/encounters/qenEncounter.h"
 #include "GameModel/missions/qenInteractMenu.h"
 #include "GameModel/missions/qenInteractService.h"
 #include "GameModel/missions/qenMissionPOI.h"
@@ -151,6 +152,13 @@ TEST_F(InteractServices, ABadEntryOrDiscountFileFailsTheLoadAndLeavesNoList) {
 TEST_F(InteractServices, WithoutAListTheRealMoneyStoreIsNotBuilt) {
   EXPECT_FALSE(qenInteractService::initRmtShop());
   EXPECT_TRUE(log.contains("Services list is NULL")) << log.dump();
+}
+
+TEST_F(InteractServices, TheEncounterCleaningUpReleasesTheServices) {
+  ASSERT_TRUE(qenInteractService::init()) << log.dump();
+  igSmartPointer<qenEncounter> encounter = qenEncounter::_instantiateRef();
+  encounter->cleanup();
+  EXPECT_EQ(qenInteractService::getServiceList(), nullptr);
 }
 
 class ServiceOptions : public InteractServices {
