@@ -33,7 +33,7 @@ IG_NO_FIELDS(qenBenchCrateList)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace benchCollections {
 
 struct BenchCollections {
   BenchCollections() {
@@ -91,7 +91,9 @@ void BM_ApplyIntListOf1000(benchmark::State& state) { applyUpdates(state, bench(
 void BM_ApplyStringListOf100(benchmark::State& state) { applyUpdates(state, bench().strings.get()); }
 void BM_ApplyObjectListOf100(benchmark::State& state) { applyUpdates(state, bench().crates.get()); }
 
-}  // namespace
+}  // namespace benchCollections
+
+using namespace benchCollections;
 
 BENCHMARK(BM_ApplyIntListOf1000);
 BENCHMARK(BM_ApplyStringListOf100);

@@ -41,7 +41,7 @@ IG_NO_FIELDS(qenBenchCombatView)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace benchCombat {
 
 void BM_DamagePulseTwoHundredViews(benchmark::State& state) {
   libGameModel_arkRegister();
@@ -117,7 +117,9 @@ void BM_DamagePulseTwoHundredViews(benchmark::State& state) {
   cleanupTools();
 }
 
-}  // namespace
+}  // namespace benchCombat
+
+using namespace benchCombat;
 
 BENCHMARK(BM_DamagePulseTwoHundredViews)->Unit(benchmark::kMicrosecond);
 

@@ -12,7 +12,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace benchEffects {
 
 void BM_EffectPulseThousandContainers(benchmark::State& state) {
   libGameModel_arkRegister();
@@ -44,7 +44,9 @@ void BM_EffectPulseThousandContainers(benchmark::State& state) {
   g_pObjectManager = previous;
 }
 
-}  // namespace
+}  // namespace benchEffects
+
+using namespace benchEffects;
 
 BENCHMARK(BM_EffectPulseThousandContainers)->Unit(benchmark::kMicrosecond);
 

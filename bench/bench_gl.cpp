@@ -11,7 +11,7 @@
 #include "platform/engine/scene/igGeometryAttr.h"
 #include "platform/engine/scene/igVisualAttrs.h"
 
-namespace {
+namespace benchGl {
 
 using namespace Zez;
 
@@ -100,4 +100,6 @@ void BM_UIFrame2000TexturedQuads(benchmark::State& state) {
 }
 BENCHMARK(BM_UIFrame2000TexturedQuads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-}  // namespace
+}  // namespace benchGl
+
+using namespace benchGl;

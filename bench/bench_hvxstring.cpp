@@ -7,7 +7,7 @@
 
 #include "ModelBase/HvxString/HvxString.h"
 
-namespace {
+namespace benchHvxstring {
 
 // Just over 1 KB of whole characters; the needle sits only at the very end.
 std::string mixedText() {
@@ -44,4 +44,6 @@ void BM_CharIndex(benchmark::State& state) {
 }
 BENCHMARK(BM_CharIndex)->Arg(0)->Arg(1);
 
-}  // namespace
+}  // namespace benchHvxstring
+
+using namespace benchHvxstring;

@@ -11,7 +11,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace benchLodMerge {
 
 igSmartPointer<igGroup> level(int32_t triangles) {
   igSmartPointer<igVertexArray> v = igVertexArray::_instantiateRef();
@@ -44,4 +44,6 @@ void BM_MergeLODs(benchmark::State& state) {
 }
 BENCHMARK(BM_MergeLODs)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace benchLodMerge
+
+using namespace benchLodMerge;

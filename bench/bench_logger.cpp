@@ -10,7 +10,7 @@
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/GamePaths.h"
 
-namespace {
+namespace benchLogger {
 
 // A logger writing into a private temporary folder for the length of one benchmark.
 class BenchLogger {
@@ -78,4 +78,6 @@ void BM_WrittenLineBuffered(benchmark::State& state) {
 }
 BENCHMARK(BM_WrittenLineBuffered);
 
-}  // namespace
+}  // namespace benchLogger
+
+using namespace benchLogger;

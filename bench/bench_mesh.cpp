@@ -4,7 +4,7 @@
 
 #include "platform/engine/opt/igMeshTools.h"
 
-namespace {
+namespace benchMesh {
 
 using namespace Zez;
 
@@ -50,4 +50,6 @@ void BM_WeldAndCacheOrder50000Triangles(benchmark::State& state) {
 }
 BENCHMARK(BM_WeldAndCacheOrder50000Triangles)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+}  // namespace benchMesh
+
+using namespace benchMesh;

@@ -19,7 +19,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace benchModifiers {
 
 struct BenchShip {
   BenchShip() {
@@ -81,4 +81,6 @@ void BM_ComputeShipModifiers(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputeShipModifiers);
 
-}  // namespace
+}  // namespace benchModifiers
+
+using namespace benchModifiers;

@@ -16,7 +16,7 @@
 #include "NetBase/transport/PackedData.h"
 #include "platform/os/Clock.h"
 
-namespace {
+namespace benchNetbase {
 
 // A 50-byte untagged call body: header, kind, function id and seven arguments, the text read in
 // place.
@@ -246,4 +246,6 @@ void BM_FramedThroughputLoopback1KB(benchmark::State& state) {
 }
 BENCHMARK(BM_FramedThroughputLoopback1KB)->UseRealTime();
 
-}  // namespace
+}  // namespace benchNetbase
+
+using namespace benchNetbase;

@@ -11,7 +11,7 @@
 
 extern "C" iPathEngine* DllExport_GetIPathEngine(iErrorHandler* handler);
 
-namespace {
+namespace benchPathfinding {
 
 // 71 by 71 cells of 100 units, two triangles each (10,082), with a hole every few cells so the
 // walls are spread over the whole ground.
@@ -68,4 +68,6 @@ void BM_FirstCollision(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstCollision);
 
-}  // namespace
+}  // namespace benchPathfinding
+
+using namespace benchPathfinding;

@@ -15,7 +15,7 @@
 #include "GameModel/physics/qenPackedDataStream.h"
 #include "NetBase/transport/PackedData.h"
 
-namespace {
+namespace benchPhysics {
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -114,4 +114,6 @@ void BM_ShipSceneStep(benchmark::State& state) {
 }
 BENCHMARK(BM_ShipSceneStep)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace benchPhysics
+
+using namespace benchPhysics;

@@ -15,7 +15,7 @@ RPC(BenchThreeArguments, 0x30000001, Client, External, "", w_int32, w_int64, w_s
 #undef RPC
 }  // namespace Zez::Qen
 
-namespace {
+namespace benchRpc {
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -84,6 +84,8 @@ void BM_ReceiveBodyToSlot(benchmark::State& state) {
 }
 BENCHMARK(BM_ReceiveBodyToSlot);
 
-}  // namespace
+}  // namespace benchRpc
+
+using namespace benchRpc;
 
 BENCHMARK_MAIN();

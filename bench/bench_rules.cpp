@@ -37,7 +37,7 @@ void qenBenchRequirement::arkRegisterInitialize() {
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace benchRules {
 
 void BM_TestListOf32(benchmark::State& state) {
   libGameModel_arkRegister();
@@ -79,7 +79,9 @@ void BM_PoolCreateDropRecycle(benchmark::State& state) {
   state.counters["made"] = static_cast<double>(meta->getInstanceCount() - before);
 }
 
-}  // namespace
+}  // namespace benchRules
+
+using namespace benchRules;
 
 BENCHMARK(BM_TestListOf32)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PoolCreateDropRecycle)->Unit(benchmark::kNanosecond);

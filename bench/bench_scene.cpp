@@ -7,7 +7,7 @@
 #include "platform/engine/scene/igSceneNodes.h"
 #include "platform/engine/scene/igVisualAttrs.h"
 
-namespace {
+namespace benchScene {
 
 using namespace Zez;
 
@@ -65,4 +65,6 @@ void BM_TraverseAndDraw2000Nodes(benchmark::State& state) {
 }
 BENCHMARK(BM_TraverseAndDraw2000Nodes)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace benchScene
+
+using namespace benchScene;

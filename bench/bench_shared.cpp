@@ -53,7 +53,7 @@ void qenBenchSchooner::arkRegisterInitialize() {
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace benchShared {
 
 struct BenchShared {
   BenchShared() {
@@ -235,4 +235,6 @@ void BM_FindAmongTenThousandObjectsOrderedMapReference(benchmark::State& state) 
 }
 BENCHMARK(BM_FindAmongTenThousandObjectsOrderedMapReference);
 
-}  // namespace
+}  // namespace benchShared
+
+using namespace benchShared;

@@ -15,7 +15,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace benchSkills {
 
 void BM_CheckUseOfAHundredToolbarSkills(benchmark::State& state) {
   libGameModel_arkRegister();
@@ -50,6 +50,8 @@ void BM_CheckUseOfAHundredToolbarSkills(benchmark::State& state) {
   g_pObjectManager = previous;
 }
 
-}  // namespace
+}  // namespace benchSkills
+
+using namespace benchSkills;
 
 BENCHMARK(BM_CheckUseOfAHundredToolbarSkills)->Unit(benchmark::kMicrosecond);

@@ -56,7 +56,7 @@ IG_NO_FIELDS(qenBenchRoom)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace benchWorld {
 
 struct BenchWorld {
   // With `publishReach` every object publishes its detect range as its sweep reach.
@@ -297,6 +297,8 @@ void BM_FiveHundredAvatarMotionPulse(benchmark::State& state) {
 }
 BENCHMARK(BM_FiveHundredAvatarMotionPulse)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+}  // namespace benchWorld
+
+using namespace benchWorld;
 
 BENCHMARK_MAIN();

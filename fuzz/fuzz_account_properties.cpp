@@ -13,7 +13,7 @@
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/transport/PackedData.h"
 
-namespace {
+namespace fuzzAccountProperties {
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -34,7 +34,9 @@ void registerPropertyClassesOnce() {
   (void)done;
 }
 
-}  // namespace
+}  // namespace fuzzAccountProperties
+
+using namespace fuzzAccountProperties;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   registerPropertyClassesOnce();

@@ -14,7 +14,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace fuzzAccountRecords {
 
 template <class T>
 void fuzzAccountRecord(CPackedData& in) {
@@ -24,7 +24,9 @@ void fuzzAccountRecord(CPackedData& in) {
   record->pack(&out);
 }
 
-}  // namespace
+}  // namespace fuzzAccountRecords
+
+using namespace fuzzAccountRecords;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   theLogger = nullptr;

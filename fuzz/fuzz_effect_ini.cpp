@@ -15,7 +15,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace fuzzEffectIni {
 
 // The registry reads files only, so each input goes through in-memory files.
 int scratchFd(int which) {
@@ -33,7 +33,9 @@ igSmartPointer<igRegistry> readText(int which, const uint8_t* data, size_t size)
   return registry;
 }
 
-}  // namespace
+}  // namespace fuzzEffectIni
+
+using namespace fuzzEffectIni;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = [] {

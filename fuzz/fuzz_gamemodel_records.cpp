@@ -105,7 +105,7 @@ IG_NO_FIELDS(qenFuzzControlledObject)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace fuzzGamemodelRecords {
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -384,7 +384,9 @@ void readPackedRecord(uint8_t which, CPackedData* packet) {
   kPackedRecordReaders[which % std::size(kPackedRecordReaders)](packet);
 }
 
-}  // namespace
+}  // namespace fuzzGamemodelRecords
+
+using namespace fuzzGamemodelRecords;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;

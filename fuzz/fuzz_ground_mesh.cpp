@@ -9,12 +9,14 @@
 
 extern "C" iPathEngine* DllExport_GetIPathEngine(iErrorHandler* handler);
 
-namespace {
+namespace fuzzGroundMesh {
 struct Collect : iOutputStream {
   std::string bytes;
   void put(const char* data, uint32_t size) override { bytes.append(data, size); }
 };
-}  // namespace
+}  // namespace fuzzGroundMesh
+
+using namespace fuzzGroundMesh;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

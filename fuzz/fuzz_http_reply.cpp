@@ -12,7 +12,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace fuzzHttpReply {
 
 bool referenceAccepts(std::string_view header) {
   if (header.substr(0, 5) != "HTTP/") return false;
@@ -46,7 +46,9 @@ void replay(qenHttpRequest* request, const uint8_t* data, size_t size) {
   if (!request->getCompleted()) std::abort();
 }
 
-}  // namespace
+}  // namespace fuzzHttpReply
+
+using namespace fuzzHttpReply;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view all(reinterpret_cast<const char*>(data), size);

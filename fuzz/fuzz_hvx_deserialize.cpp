@@ -10,7 +10,7 @@
 
 #include "ModelBase/HvxString/HvxString.h"
 
-namespace {
+namespace fuzzHvxDeserialize {
 
 void roundTrip(const HvxString& s) {
   std::vector<char> out(static_cast<size_t>(s.byteLength()) + 16);
@@ -22,7 +22,9 @@ void roundTrip(const HvxString& s) {
   if (!back || !back->equals(&s) || read != cursor) std::abort();
 }
 
-}  // namespace
+}  // namespace fuzzHvxDeserialize
+
+using namespace fuzzHvxDeserialize;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Announced lengths up to the maximum are honoured; a small maximum keeps each run quick.

@@ -44,7 +44,7 @@ void qenFuzzListRecord::arkRegisterInitialize() {
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace fuzzIniConfig {
 
 // The registry reads files only, so each input goes through one in-memory file, which leaves
 // nothing behind however the fuzzer ends.
@@ -53,7 +53,9 @@ int scratchFd() {
   return fd;
 }
 
-}  // namespace
+}  // namespace fuzzIniConfig
+
+using namespace fuzzIniConfig;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int fd = scratchFd();

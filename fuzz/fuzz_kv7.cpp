@@ -14,7 +14,7 @@
 #include "ModelBase/HvxString/HvxString.h"
 #include "platform/phrasekit/Kv7.h"
 
-namespace {
+namespace fuzzKv7 {
 
 // The data folder with the one table the input writes ("default"), made once per process and
 // removed when it exits.
@@ -46,7 +46,9 @@ class Kv7FuzzTokens : public kv7_slot::Kv7 {
   }
 };
 
-}  // namespace
+}  // namespace fuzzKv7
+
+using namespace fuzzKv7;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;

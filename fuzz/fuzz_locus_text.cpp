@@ -10,7 +10,7 @@
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/world/qenLocus.h"
 
-namespace {
+namespace fuzzLocusText {
 
 using Zez::igSmartPointer;
 using Zez::Qen::qenLocus;
@@ -56,7 +56,9 @@ igSmartPointer<qenLocus> parsed(const std::string& text) {
   return locus;
 }
 
-}  // namespace
+}  // namespace fuzzLocusText
+
+using namespace fuzzLocusText;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {

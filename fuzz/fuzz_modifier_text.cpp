@@ -16,7 +16,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace fuzzModifierText {
 
 const char* const kFuzzModifierTable =
     "<qenAttributeManager><stackingCategories><qenStackingCategoryList>"
@@ -31,7 +31,9 @@ const char* const kFuzzModifierTable =
     "<attributeNames><igStringRefList><e>CargoCapacity</e></igStringRefList></attributeNames></qenAttributeGroup>"
     "</qenAttributeGroupList></groups></qenAttributeManager>";
 
-}  // namespace
+}  // namespace fuzzModifierText
+
+using namespace fuzzModifierText;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static igSmartPointer<qenAttributeManager> table = [] {

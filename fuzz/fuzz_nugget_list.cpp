@@ -30,7 +30,7 @@ IG_NO_FIELDS(qenFuzzNugget)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace fuzzNuggetList {
 std::string& fuzzGameFolder() {
   static std::string folder;
   return folder;
@@ -39,7 +39,9 @@ void removeFuzzGameFolder() {
   std::error_code ec;
   std::filesystem::remove_all(fuzzGameFolder(), ec);
 }
-}  // namespace
+}  // namespace fuzzNuggetList
+
+using namespace fuzzNuggetList;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {

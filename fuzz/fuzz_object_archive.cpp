@@ -14,7 +14,7 @@
 #include "platform/engine/io/igRegistry.h"
 #include "platform/engine/system/igReport.h"
 
-namespace {
+namespace fuzzObjectArchive {
 int quietReports(int, const char*) { return 0; }
 
 // Loads the bytes as the data cache, without falling back to sources, and takes down what the
@@ -35,7 +35,9 @@ void loadAsCache(const uint8_t* data, size_t size) {
       qenCacheInfo::initialize(StartupUseCacheNoFallback, registry.get(), cacheFile.c_str(), "", "");
   if (info) info->cleanup();
 }
-}  // namespace
+}  // namespace fuzzObjectArchive
+
+using namespace fuzzObjectArchive;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {

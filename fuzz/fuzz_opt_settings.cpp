@@ -8,7 +8,7 @@
 #include "platform/engine/opt/igOptManager.h"
 #include "platform/engine/scene/igSceneNodes.h"
 
-namespace {
+namespace fuzzOptSettings {
 
 using namespace Zez;
 
@@ -36,7 +36,9 @@ igSmartPointer<igNode> smallGraph() {
   return igSmartPointer<igNode>(root.get());
 }
 
-}  // namespace
+}  // namespace fuzzOptSettings
+
+using namespace fuzzOptSettings;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

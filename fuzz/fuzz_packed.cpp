@@ -7,7 +7,7 @@
 #include "NetBase/transport/PackedData.h"
 #include "fuzz/FuzzNetSupport.h"
 
-namespace {
+namespace fuzzPacked {
 
 void readOne(const CPackedData& p, uint8_t op) {
   switch (op % 16) {
@@ -68,7 +68,9 @@ void readOne(const CPackedData& p, uint8_t op) {
   }
 }
 
-}  // namespace
+}  // namespace fuzzPacked
+
+using namespace fuzzPacked;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   theLogger = quietLogger();

@@ -8,7 +8,7 @@
 
 extern "C" iPathEngine* DllExport_GetIPathEngine(iErrorHandler* handler);
 
-namespace {
+namespace fuzzPathPreprocess {
 // Two squares of ground joined along x = 100, with a notch: enough walls for corners.
 const char* const kGround =
     "<mesh><mesh3D><verts>"
@@ -21,7 +21,9 @@ const char* const kGround =
     "<tri surfaceType=\"0\" edge0StartVert=\"1\" edge1StartVert=\"5\" edge2StartVert=\"2\" edge0Connection=\"2\" "
     "edge2Connection=\"0\"/>"
     "</tris></mesh3D></mesh>";
-}  // namespace
+}  // namespace fuzzPathPreprocess
+
+using namespace fuzzPathPreprocess;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;

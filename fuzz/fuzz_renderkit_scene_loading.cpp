@@ -13,9 +13,11 @@
 #include "platform/engine/scene/igSceneNodes.h"
 #include "platform/engine/system/igReport.h"
 
-namespace {
+namespace fuzzRenderkitSceneLoading {
 int quietReports(int, const char*) { return 0; }
-}  // namespace
+}  // namespace fuzzRenderkitSceneLoading
+
+using namespace fuzzRenderkitSceneLoading;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string file = [] {

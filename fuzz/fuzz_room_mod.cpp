@@ -11,7 +11,7 @@
 #include "GameModel/rooms/qenRoom.h"
 #include "NetBase/util/GamePaths.h"
 
-namespace {
+namespace fuzzRoomMod {
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -37,7 +37,9 @@ void expectIndices(qenRoom* room, const List* list) {
   }
 }
 
-}  // namespace
+}  // namespace fuzzRoomMod
+
+using namespace fuzzRoomMod;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {

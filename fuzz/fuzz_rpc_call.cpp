@@ -44,7 +44,7 @@ IG_NO_FIELDS(qenFuzzServerContext)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace fuzzRpcCall {
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -91,7 +91,9 @@ void fuzzRpcBindOnce() {
   (void)done;
 }
 
-}  // namespace
+}  // namespace fuzzRpcCall
+
+using namespace fuzzRpcCall;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzRpcBindOnce();

@@ -56,7 +56,7 @@ IG_NO_FIELDS(qenFuzzCallPeer)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace fuzzRpcCalls {
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -79,7 +79,9 @@ void fuzzCallsBindOnce() {
   (void)done;
 }
 
-}  // namespace
+}  // namespace fuzzRpcCalls
+
+using namespace fuzzRpcCalls;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;

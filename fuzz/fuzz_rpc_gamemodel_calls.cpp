@@ -43,7 +43,7 @@ IG_NO_FIELDS(qenFuzzCallObject)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace fuzzRpcGamemodelCalls {
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -73,7 +73,9 @@ void fuzzGameModelCallsOnce() {
   (void)done;
 }
 
-}  // namespace
+}  // namespace fuzzRpcGamemodelCalls
+
+using namespace fuzzRpcGamemodelCalls;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;

@@ -15,7 +15,7 @@
 #include "platform/engine/scene/igVisualAttrs.h"
 #include "platform/engine/system/igReport.h"
 
-namespace {
+namespace fuzzSceneFile {
 int quietReports(int, const char*) { return 0; }
 
 void exercise(Zez::igObject* o, Zez::igDx9VisualContext* context, Zez::igBoundingBoxesMaker* boxes) {
@@ -44,7 +44,9 @@ void exercise(Zez::igObject* o, Zez::igDx9VisualContext* context, Zez::igBoundin
     }
   }
 }
-}  // namespace
+}  // namespace fuzzSceneFile
+
+using namespace fuzzSceneFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace Zez;

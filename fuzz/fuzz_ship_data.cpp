@@ -26,7 +26,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace fuzzShipData {
 
 int shipDataScratchFd() {
   static const int fd = memfd_create("fuzz_ship_data", 0);
@@ -47,7 +47,9 @@ void shipDataPrepareOnce() {
   (void)ready;
 }
 
-}  // namespace
+}  // namespace fuzzShipData
+
+using namespace fuzzShipData;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   shipDataPrepareOnce();

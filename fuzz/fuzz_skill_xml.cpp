@@ -12,7 +12,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace fuzzSkillXml {
 void prepare(igObject* object) {
   auto* skill = qenSkillType::dynamicCast(object);
   if (skill == nullptr) return;
@@ -20,7 +20,9 @@ void prepare(igObject* object) {
   skill->postObjectsInit();
   skill->removeResults();
 }
-}  // namespace
+}  // namespace fuzzSkillXml
+
+using namespace fuzzSkillXml;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool registered = [] {

@@ -17,7 +17,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace fuzzStringkeyDesc {
 
 // Descriptions in the tree, madlib sets' included; walked without recursion.
 size_t stringKeyDescTreeSize(qenStringKeyDesc* top) {
@@ -36,7 +36,9 @@ size_t stringKeyDescTreeSize(qenStringKeyDesc* top) {
   return total;
 }
 
-}  // namespace
+}  // namespace fuzzStringkeyDesc
+
+using namespace fuzzStringkeyDesc;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // No logger: a hostile count makes one tag-error line per missing entry.

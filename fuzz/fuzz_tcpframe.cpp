@@ -8,7 +8,7 @@
 #include "NetBase/transport/PackedData.h"
 #include "fuzz/FuzzNetSupport.h"
 
-namespace {
+namespace fuzzTcpframe {
 
 class Handler : public CMessageHandler {
  public:
@@ -40,7 +40,9 @@ class FuzzConnection : public CConnection {
   }
 };
 
-}  // namespace
+}  // namespace fuzzTcpframe
+
+using namespace fuzzTcpframe;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   theLogger = quietLogger();

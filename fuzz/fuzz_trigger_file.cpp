@@ -17,7 +17,7 @@
 #include "GameModel/triggers/qenSpawnTrigger.h"
 #include "GameModel/triggers/qenTriggerKinds.h"
 
-namespace {
+namespace fuzzTriggerFile {
 
 std::string& triggerFolder() {
   static std::string folder;
@@ -53,7 +53,9 @@ void exerciseTrigger(Zez::Qen::qenTrigger* trigger, Zez::Qen::qenRoomPlacer* pla
   }
 }
 
-}  // namespace
+}  // namespace fuzzTriggerFile
+
+using namespace fuzzTriggerFile;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace Zez;

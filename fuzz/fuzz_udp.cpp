@@ -7,7 +7,7 @@
 #include "NetBase/transport/PackedData.h"
 #include "fuzz/FuzzNetSupport.h"
 
-namespace {
+namespace fuzzUdp {
 
 class Handler : public CMessageHandler {
  public:
@@ -20,7 +20,9 @@ class Handler : public CMessageHandler {
   void OnConnectionError(CConnection*, Error, int) override {}
 };
 
-}  // namespace
+}  // namespace fuzzUdp
+
+using namespace fuzzUdp;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   theLogger = quietLogger();

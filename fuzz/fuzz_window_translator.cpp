@@ -9,7 +9,7 @@
 
 #include "platform/window/MessageTranslator.h"
 
-namespace {
+namespace fuzzWindowTranslator {
 
 using namespace Zez::Core;
 
@@ -131,7 +131,9 @@ struct Checker {
   }
 };
 
-}  // namespace
+}  // namespace fuzzWindowTranslator
+
+using namespace fuzzWindowTranslator;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qplat::TranslatorState state;

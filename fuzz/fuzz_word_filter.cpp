@@ -13,7 +13,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace fuzzWordFilter {
 
 int wordFilterScratchFd() {
   static const int fd = memfd_create("fuzz_word_filter", 0);
@@ -35,7 +35,9 @@ void exercise(const std::string& path, const uint8_t* data, size_t size) {
   if (out && static_cast<size_t>(out->getCount()) != text.size()) __builtin_trap();
 }
 
-}  // namespace
+}  // namespace fuzzWordFilter
+
+using namespace fuzzWordFilter;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   theLogger = quietLogger();

@@ -6,7 +6,7 @@
 
 #include "platform/engine/xml/igXmlDocument.h"
 
-namespace {
+namespace fuzzXml {
 
 size_t walk(const Zez::igXmlNode* first) {
   size_t total = 0;
@@ -21,7 +21,9 @@ size_t walk(const Zez::igXmlNode* first) {
   return total;
 }
 
-}  // namespace
+}  // namespace fuzzXml
+
+using namespace fuzzXml;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Zez::igXmlDocument doc;

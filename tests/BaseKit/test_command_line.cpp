@@ -44,13 +44,11 @@ void qenTestWatchConfig::arkRegisterInitialize() {
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace commandLineTest {
 
 using Args = std::vector<std::string>;
 
 igSmartPointer<qenClientCommandLine> newRecord() { return qenClientCommandLine::_instantiateRef(); }
-
-}  // namespace
 
 TEST(CommandLineSplit, FollowsTheLaunchersQuotingRules) {
   struct Case {
@@ -239,3 +237,5 @@ TEST(Configuration, IsNamedAfterItsClassAndReadsThatSection) {
   EXPECT_EQ(qenConfiguration::getClassTypeSafe()->createInstance(), nullptr);
   EXPECT_EQ(qenCommandLine::getClassTypeSafe()->createInstance(), nullptr);
 }
+
+}  // namespace commandLineTest

@@ -72,7 +72,7 @@ void qenTestShipRecord::arkRegisterInitialize() {
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace iniRegistryTest {
 
 igSmartPointer<qenTestShipRecord> newShip() { return qenTestShipRecord::_instantiateRef(); }
 
@@ -82,8 +82,6 @@ igSmartPointer<igRegistry> registryFrom(const TempDir& dir, const std::string& t
   r->load(dir.file("test.ini").c_str(), ".");
   return r;
 }
-
-}  // namespace
 
 TEST(IniRegistry, LocalFileNameGoesBeforeTheExtension) {
   struct Case {
@@ -480,3 +478,5 @@ TEST(IniRegistry, EngineReportsAreLoggedByTypeAndPassedOn) {
   }
   EXPECT_NE(passed.find("quiet"), std::string::npos);
 }
+
+}  // namespace iniRegistryTest

@@ -39,7 +39,7 @@ IG_NO_FIELDS(qenTestKeyedList)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace keyObjectListTest {
 
 igSmartPointer<igNamedObject> named(const char* name) {
   igSmartPointer<igNamedObject> o = igNamedObject::_instantiateRef();
@@ -58,8 +58,6 @@ std::vector<std::string> names(const qenTestNamedList& list) {
   for (int32_t i = 0; i < list.getCount(); ++i) out.emplace_back(list.get(i)->getName());
   return out;
 }
-
-}  // namespace
 
 TEST(NamedObjectList, KeepsNamesInCaseInsensitiveOrder) {
   igSmartPointer<qenTestNamedList> list = qenTestNamedList::_instantiateRef();
@@ -155,3 +153,5 @@ TEST(KeyObjectList, OrdersKeysAsUnsignedNumbers) {
   EXPECT_EQ(list->get(1)->_key, 3u);
   EXPECT_EQ(list->get(2)->_key, 3u);
 }
+
+}  // namespace keyObjectListTest

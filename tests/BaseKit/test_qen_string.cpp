@@ -12,15 +12,13 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace stringTest {
 
 std::string repeat(const std::string& s, int n) {
   std::string r;
   for (int i = 0; i < n; ++i) r += s;
   return r;
 }
-
-}  // namespace
 
 TEST(QenString, FixedStoreKeepsWholeCharactersThatFit) {
   qenString s;
@@ -430,3 +428,5 @@ TEST(QenString, CopiesAndBuffersInPlace) {
   EXPECT_EQ(buf->getLength(), 5000u);
   qenStringBuffer_destruct_(raw);
 }
+
+}  // namespace stringTest

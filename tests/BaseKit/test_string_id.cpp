@@ -10,7 +10,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace stringIdTest {
 
 // Straight transcription of the mixing steps, used to show which inputs reach the hash.
 uint32_t referenceHash(const std::string& bytes, bool odd) {
@@ -21,8 +21,6 @@ uint32_t referenceHash(const std::string& bytes, bool odd) {
   }
   return h & 0x7FFFFFFFu;
 }
-
-}  // namespace
 
 TEST(MakeStringID, KnownValuesAreStable) {
   EXPECT_EQ(makeStringID("abc"), 272764989u);
@@ -104,3 +102,5 @@ TEST(VectorHelpers, AlmostEqual) {
   EXPECT_FALSE(almostEqual({nan, 2, 3}, {nan, 2, 3}, 0.0f));
   EXPECT_FALSE(almostEqual({1, 2, 3}, {1, nan, 3}, 1e9f));
 }
+
+}  // namespace stringIdTest

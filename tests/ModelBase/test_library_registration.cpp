@@ -16,7 +16,7 @@ VEXIL_TEST_CLASS_LIST(ModelBaseTests)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace libraryRegistrationTest {
 
 // Every class of the library. A class added to the library is added here too.
 const char* const kModelBaseClasses[] = {
@@ -94,8 +94,6 @@ const char* const kModelBaseClasses[] = {
     "qenSharedObjectResolver",
 };
 
-}  // namespace
-
 TEST(ModelBaseRegistration, RegistersEveryClassOnce) {
   ASSERT_EQ(std::size(kModelBaseClasses), 72u);
   libModelBase_arkRegister();
@@ -149,3 +147,5 @@ TEST(ModelBaseRegistration, LibraryObjectReplacesWhatTheCallerHeld) {
   first->release();
   out->release();
 }
+
+}  // namespace libraryRegistrationTest

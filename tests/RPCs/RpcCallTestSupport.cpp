@@ -31,11 +31,13 @@ std::string callHeader(uint32_t fid) {
   return b;
 }
 
-namespace {
+namespace rpcCallTestSupport {
 void rpcTestCaptureSent(CConnection*, CPackedData& data) {
   CallTableTest::sentForHook().emplace_back(data.data(), data.size());
 }
-}  // namespace
+}  // namespace rpcCallTestSupport
+
+using namespace rpcCallTestSupport;
 
 std::vector<std::string>& CallTableTest::sentForHook() {
   static std::vector<std::string> s_sent;

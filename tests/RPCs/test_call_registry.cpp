@@ -21,7 +21,7 @@ QEN_RPC_DEFINE_SLOTS(RegistryTestServerCall)
 
 using namespace Zez::Qen;
 
-namespace {
+namespace callRegistryTest {
 
 std::string registryTableHash() {
   CRpcMgr::Cleanup();
@@ -43,8 +43,6 @@ struct RegistryListedCall {
     CRpcMgr::Cleanup();
   }
 };
-
-}  // namespace
 
 class CallRegistryTest : public rpctest::CallTableTest {};
 
@@ -102,3 +100,5 @@ TEST_F(CallRegistryTest, TheHashCoversTheIdsOfTheCallsThatAreNotInternal) {
   }
   EXPECT_EQ(registryTableHash(), before);
 }
+
+}  // namespace callRegistryTest

@@ -29,7 +29,7 @@
 #include "platform/engine/system/igReport.h"
 #include "tests/Vexil/ProgramRun.h"
 
-namespace {
+namespace damagedSurroundingsTest {
 
 namespace fs = std::filesystem;
 using vexil_program_run::countOf;
@@ -124,8 +124,6 @@ std::string buildCache(const LowerCaseDir& dir) {
   return readFile(dir.file("cache.igb"));
 }
 
-}  // namespace
-
 TEST(DamagedSurroundings, ADamagedCacheIsRefusedAndTheStartUpFallsBackOrStops) {
   const struct {
     const char* loadOptions;
@@ -162,9 +160,7 @@ TEST(DamagedSurroundings, ADamagedCacheIsRefusedAndTheStartUpFallsBackOrStops) {
   }
 }
 
-namespace {
 int quietReports(int, const char*) { return 0; }
-}  // namespace
 
 TEST(DamagedSurroundings, EveryByteOfASmallCacheChangedOnceLoadsOrIsRefusedWithoutHarm) {
   LowerCaseDir dir;
@@ -203,8 +199,6 @@ TEST(DamagedSurroundings, EveryByteOfASmallCacheChangedOnceLoadsOrIsRefusedWitho
   EXPECT_EQ(waitExit(child), 0);
 }
 
-namespace {
-
 // Simulates a full disk, or a crash, at the moment the program saves the preferences: files
 // may grow no further, and the log is silenced so that it does not meet the limit first.
 bool g_saveCrashes = false;
@@ -225,8 +219,6 @@ void limitFilesAtSave(const char* step, const char*) {
 }
 
 void prepareFailingSave(const std::string&) { Zez::Qen::setUberTrace(limitFilesAtSave); }
-
-}  // namespace
 
 TEST(DamagedSurroundings, PreferencesAreReplacedWholeOrNotAtAll) {
   const struct {
@@ -367,3 +359,5 @@ TEST(DamagedSurroundings, ABinaryMainIniFileIsEchoedEscapedAndCut) {
   while (std::getline(lines, line)) EXPECT_LT(line.size(), 400u) << line.substr(0, 100);
   EXPECT_EQ(countOf(said, "Unknown login mode"), 1u);
 }
+
+}  // namespace damagedSurroundingsTest

@@ -23,7 +23,7 @@
 using namespace Zez::Qen;
 using Zez::igSmartPointer;
 
-namespace {
+namespace failuresTest {
 
 struct ShownBox {
   std::string text;
@@ -57,8 +57,6 @@ class BoxRecorder : public ::testing::Test {
   qplat::MessageBoxHook _previous = nullptr;
   bool _dialogs = true;
 };
-
-}  // namespace
 
 TEST(MiniDumpName, VersionPartsPaddedDateAndTimeNot) {
   const DumpTime time{2013, 2, 5, 9, 7, 3};
@@ -215,3 +213,5 @@ TEST(InitializationErrorText, HeadLogNameAndTailWithinTheBuffer) {
   const std::u16string cut = initializationErrorText(std::string(5000, 'L'));
   EXPECT_EQ(cut.size(), kBoxTextSize - 1);
 }
+
+}  // namespace failuresTest

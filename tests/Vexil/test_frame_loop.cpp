@@ -5,9 +5,8 @@
 
 using namespace Zez::Qen;
 
-namespace {
+namespace frameLoopTest {
 constexpr int64_t kMs = 1000000;
-}  // namespace
 
 TEST(FramePeriod, FromTheMaximumFrameRate) {
   LogCapture capture;
@@ -63,3 +62,5 @@ TEST(FramePacer, HiddenWindowSleeps30MsRendersNothingAndAccumulates) {
   EXPECT_EQ(visible.sleepMs, -1);
   EXPECT_TRUE(visible.render);
 }
+
+}  // namespace frameLoopTest

@@ -16,7 +16,7 @@
 using namespace Zez::Qen;
 using Zez::igSmartPointer;
 
-namespace {
+namespace graphicsTest {
 
 int g_graphicsAnswer = qplat::kIDNO;
 std::vector<uint32_t> g_graphicsBoxTypes;
@@ -66,8 +66,6 @@ class GraphicsStartUp : public ::testing::Test {
   bool _dialogs = true;
   igSmartPointer<qenStringKeyManager> _strings;
 };
-
-}  // namespace
 
 TEST_F(GraphicsStartUp, AskOnceAskAlwaysAndNoMeansWindowed) {
   struct Case {
@@ -135,3 +133,5 @@ TEST_F(GraphicsStartUp, DetailLevelFromTheVideoMemory) {
     app->getPreferencesManager()->cleanupProfile();
   }
 }
+
+}  // namespace graphicsTest

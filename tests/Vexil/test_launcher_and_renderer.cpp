@@ -12,13 +12,12 @@
 using namespace Zez::Qen;
 using Zez::igSmartPointer;
 
-namespace {
+namespace launcherAndRendererTest {
 int g_launcherBoxes = 0;
 int countLauncherBox(std::string_view, std::string_view, uint32_t) {
   ++g_launcherBoxes;
   return qplat::kIDOK;
 }
-}  // namespace
 
 TEST(LauncherSession, OnlyALauncherLoginWithoutSessionIsRefused) {
   const qplat::MessageBoxHook previous = qplat::getMessageBoxHook();
@@ -82,3 +81,5 @@ TEST(UberRenderer, MessagesReachTheRenderersAndPreferences) {
   EXPECT_STREQ(renderer->_avatarBackgroundRenderer->getName(), "figure");
   qenGraphicsPreferences::setPrefsStatic(nullptr);
 }
+
+}  // namespace launcherAndRendererTest

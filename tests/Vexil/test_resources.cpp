@@ -12,7 +12,7 @@
 
 using namespace Zez::Qen;
 
-namespace {
+namespace resourcesTest {
 
 // Opaque pixels of a picture, and whether it has both dark and light ones (an outline and
 // a fill, so it shows on any background).
@@ -36,8 +36,6 @@ ResourcePictureStats statsOf(const qplat::ResourceImage& image) {
   }
   return stats;
 }
-
-}  // namespace
 
 TEST(ProgramResources, EveryCursorIsASanePictureOfItsOwn) {
   const std::vector<std::string> expected = {
@@ -116,3 +114,5 @@ TEST(ProgramResources, TheWindowClassCarriesIconOneHundredSevenToItsWindows) {
   qplat::unregisterWindowClass("igWin32WindowClass");
   if (saved) qplat::registerWindowClass(*saved);
 }
+
+}  // namespace resourcesTest

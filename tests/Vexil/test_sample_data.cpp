@@ -31,7 +31,7 @@
 #include "tests/BaseKit/MetaMapScope.h"
 #include "tests/Vexil/ProgramRun.h"
 
-namespace {
+namespace sampleDataTest {
 
 namespace sample_run = vexil_program_run;
 
@@ -66,8 +66,6 @@ bool sampleLineIsExpected(const std::string& line) {
       line.find("Unable to find manager ") != std::string::npos && line.find(" to register it") != std::string::npos;
   return missingManager || line.find("systemMemIsFull() returned ") != std::string::npos;
 }
-
-}  // namespace
 
 TEST(SampleData, AHeadlessRunReportsNothingMissingAndTitlesTheWindow) {
   sample_run::LowerCaseDir dir;
@@ -106,8 +104,6 @@ TEST(SampleData, AHeadlessRunReportsNothingMissingAndTitlesTheWindow) {
   EXPECT_EQ(unexpected, "");
 }
 
-namespace {
-
 // A string-key manager over the bundled English tables; the library's folder, the language
 // and the instance are restored afterwards.
 class SampleStrings : public ::testing::Test {
@@ -133,8 +129,6 @@ class SampleStrings : public ::testing::Test {
   Zez::Qen::qenEnums::QENLANGUAGE _language = Zez::Qen::qenEnums::QENLANG_UNKNOWN;
   Zez::igSmartPointer<Zez::Qen::qenStringKeyManager> _manager;
 };
-
-}  // namespace
 
 TEST_F(SampleStrings, EveryTextTheProgramShowsExists) {
   std::vector<std::string> keys = {"UseLauncher_Text",
@@ -201,3 +195,5 @@ TEST(SamplePreferences, TheOptionsWindowDescribesFieldsOfTheDefaultSets) {
   // One version for both: otherwise a change of video card throws the user's file away.
   EXPECT_EQ(versions.size(), 1u);
 }
+
+}  // namespace sampleDataTest

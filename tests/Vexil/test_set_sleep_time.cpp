@@ -7,7 +7,7 @@
 using namespace Zez::Qen;
 using Zez::igSmartPointer;
 
-namespace {
+namespace setSleepTimeTest {
 
 // A registered UI manager and the sleep time, both restored afterwards.
 class SetSleepTime : public ::testing::Test {
@@ -30,8 +30,6 @@ class SetSleepTime : public ::testing::Test {
   qenUIObjectManager* _previousManager = nullptr;
   int32_t _previousSleepTime = 0;
 };
-
-}  // namespace
 
 TEST_F(SetSleepTime, BoundOnlyWithTheDebugSwitch) {
   EXPECT_FALSE(qenUIObjectManager::createCommandBinding(qenSetSleepTime::getClassTypeSafe()));
@@ -66,3 +64,5 @@ TEST_F(SetSleepTime, StoresTheLeadingInteger) {
   for (const CapturedLine& line : LogCapture::lines())
     EXPECT_EQ(line.text.rfind("Executing Command: /setSleepTime", 0), 0u) << line.text;
 }
+
+}  // namespace setSleepTimeTest

@@ -40,7 +40,7 @@ IG_NO_FIELDS(qenVexilTestRefusingObject)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace startupTest {
 
 using vexil_program_run::countOf;
 using vexil_program_run::LowerCaseDir;
@@ -115,8 +115,6 @@ void prepareDisplayRun(const std::string& folder) {
   Zez::Qen::setUberTrace(traceDisplayStep);
   Zez::Qen::useDisplayAndOpenGL();
 }
-
-}  // namespace
 
 TEST(ProgramStart, WithoutTheMainIniFileExitsMinusOneAndWritesNothing) {
   LowerCaseDir dir;
@@ -242,3 +240,5 @@ TEST(ProgramStart, RefusedLoadedObjectsExitTwoAfterTheNormalCleanUp) {
     EXPECT_EQ(countOf(steps, "registerToInsight"), 0u);
   }
 }
+
+}  // namespace startupTest

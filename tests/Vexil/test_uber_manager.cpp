@@ -40,7 +40,7 @@ IG_NO_FIELDS(qenVexilTestExtraB)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace uberManagerTest {
 
 using Step = std::pair<std::string, std::string>;
 std::vector<Step> g_uberSteps;
@@ -114,8 +114,6 @@ const std::string CI = "qenClientInfoManager", DN = "qenDayNightManager", SH = "
                   TX = "qenUCTextureManager", AA = "qenAvatarAppearanceManager", AV = "qenAvatarManager",
                   RO = "qenRoomMgr", VP = "qenViewportUIObjectManager", NM = "qenNavMeshRendererManager",
                   XA = "qenVexilTestExtraA", XB = "qenVexilTestExtraB";
-
-}  // namespace
 
 TEST_F(ApplicationObject, StartUpOrdersFollowTheTables) {
   startAll();
@@ -267,3 +265,5 @@ TEST_F(ApplicationObject, InitialisationSetsTheSharedObjectDefaultsAndSingletons
   EXPECT_EQ(qenRoomMgrBase::getInstance(), nullptr);
   EXPECT_EQ(qenSoundManager::sm_instance, nullptr);
 }
+
+}  // namespace uberManagerTest

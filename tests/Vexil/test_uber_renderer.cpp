@@ -127,7 +127,7 @@ IG_NO_FIELDS(qenVexilTracedShot)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace uberRendererTest {
 
 template <class T>
 T* uberTestInstall(igSmartPointer<T>& keep, const char* tag) {
@@ -525,4 +525,4 @@ TEST_F(UberRendererTest, FramesRunInTheRenderersMemoryPoolContext) {
   EXPECT_EQ(renderer->getRenderedFrames(), 1);
 }
 
-}  // namespace
+}  // namespace uberRendererTest

@@ -11,7 +11,7 @@ using namespace Zez;
 using namespace Zez::Qen;
 namespace E = Zez::Qen::qenEnums;
 
-namespace {
+namespace enumsTest {
 
 // Every entry of a meta enumeration as "name=value" joined by blanks.
 std::string enumEntries(igMetaEnum* e) {
@@ -22,8 +22,6 @@ std::string enumEntries(igMetaEnum* e) {
   }
   return all;
 }
-
-}  // namespace
 
 TEST(SharedEnums, TablesHoldEveryNameAndValueInOrder) {
   struct Row {
@@ -148,12 +146,16 @@ TEST(SharedEnums, OnlyTheTwoAiInteractionsAreAi) {
         << t;
 }
 
+}  // namespace enumsTest
+
 namespace test_enums {
 // The entries of one QEN_ENUM line are the names and values of its meta enumeration: implicit
 // values count on from the entry before, literals may be negative or hexadecimal, and a
 // trailing comma adds nothing.
 QEN_ENUM(ParsedSample, P_NONE = -2, P_FIRST, P_SECOND, P_ALIAS = 0, P_HEX = 0x10, P_NEXT, )
 }  // namespace test_enums
+
+namespace enumsTest {
 
 TEST(SharedEnums, OneEntryListGivesTheEnumerationAndItsMetaEnumeration) {
   using namespace test_enums;
@@ -171,3 +173,5 @@ TEST(SharedEnums, OneEntryListGivesTheEnumerationAndItsMetaEnumeration) {
   EXPECT_EQ(E::getProcessTypeMetaEnum()->getEnumCount(),
             static_cast<int32_t>(E::countEnumEntries(E::kProcessTypeEntries)));
 }
+
+}  // namespace enumsTest

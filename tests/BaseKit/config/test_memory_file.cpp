@@ -10,15 +10,13 @@ using namespace Zez::Qen;
 using Zez::Core::igFile;
 using Zez::Core::igSmartPointer;
 
-namespace {
+namespace memoryFileTest {
 
 igSmartPointer<qenMemoryFile> makeMemoryFile(const char* data, int size) {
   auto file = igSmartPointer<qenMemoryFile>::adopt(qenMemoryFile::_instantiate());
   file->init(const_cast<char*>(data), size);
   return file;
 }
-
-}  // namespace
 
 TEST(MemoryFile, OpensOnlyForReadingAndOnlyWithData) {
   static const char kData[] = "abc";
@@ -135,3 +133,5 @@ TEST(FileBuffer, ReadsARangeAndRestoresThePosition) {
   EXPECT_FALSE(qenFileBuffer::createFromFile(*file, 0, 0));
   EXPECT_TRUE(LogCapture::contains("qenFileBuffer: Invalid size to read from " + path));
 }
+
+}  // namespace memoryFileTest

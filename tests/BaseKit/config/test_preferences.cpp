@@ -58,7 +58,7 @@ void qenTestPrefScreen2::arkRegisterInitialize() {
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace preferencesTest {
 
 template <class T>
 igSmartPointer<T> prefsTestSet(const char* name) {
@@ -260,4 +260,4 @@ TEST(NotificationOverride, ClearKeepsTheBubbleAndWindowOverrides) {
   EXPECT_STREQ(back->getWindowCloseOverride(), "close");
 }
 
-}  // namespace
+}  // namespace preferencesTest

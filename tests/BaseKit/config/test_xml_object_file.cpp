@@ -141,7 +141,7 @@ IG_NO_FIELDS(qenTestXmlResolver)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace xmlObjectFileTest {
 
 std::string xmlFileReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -259,8 +259,6 @@ igSmartPointer<igObject> xmlFileReadText(const TempDir& dir, const std::string& 
   const std::string path = dir.write("in.xml", xml);
   return readObjectFromXML(path.c_str(), false);
 }
-
-}  // namespace
 
 TEST(XmlObjectFile, WritesTheDocumentedLayout) {
   TempDir dir;
@@ -524,3 +522,5 @@ TEST(XmlObjectFile, AnInstalledResolverNamesWritesAndResolvesObjects) {
   ASSERT_TRUE(qenTestXmlCargo::dynamicCast(byText.get()));
   EXPECT_EQ(qenTestXmlCargo::dynamicCast(byText.get())->_part.get(), resolver->north.get());
 }
+
+}  // namespace xmlObjectFileTest

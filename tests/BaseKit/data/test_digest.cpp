@@ -13,15 +13,13 @@
 
 using namespace Zez::Qen;
 
-namespace {
+namespace digestTest {
 
 // Sets a file's write time, so tests choose which of two files is newer.
 void setDigestTestWriteTime(const std::string& path, time_t seconds) {
   timespec times[2] = {{seconds, 0}, {seconds, 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
 }
-
-}  // namespace
 
 TEST(Digest, PathsSitInTheFolderBesideTheDataFile) {
   struct Case {
@@ -92,3 +90,5 @@ TEST(Digest, MissingDataFileIsLoggedAndCannotBeSaved) {
   EXPECT_FALSE(digest.save());
   EXPECT_FALSE(std::filesystem::exists(dir.file("VARA/gone.igb.md5")));
 }
+
+}  // namespace digestTest

@@ -64,7 +64,7 @@ void qenTestChart::arkRegisterInitialize() {
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace fileHelpersTest {
 
 std::string fileHelpersReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -114,8 +114,6 @@ igSmartPointer<qenTestChart> makeChart() {
   chart->_pins->append(chart->_pin);
   return chart;
 }
-
-}  // namespace
 
 TEST(FileHelpers, HasExtensionComparesTheLastExtensionIgnoringCase) {
   EXPECT_TRUE(hasExtension("a.b.PIG", "pig"));
@@ -361,3 +359,5 @@ TEST(ObjectHelpers, MemoryReportsLogPoolsAndClassesLargestFirst) {
   }
   EXPECT_TRUE(sawChart);
 }
+
+}  // namespace fileHelpersTest

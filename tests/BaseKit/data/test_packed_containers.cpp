@@ -74,7 +74,7 @@ void qenTestPcPolyList::arkRegisterInitialize() {
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace packedContainersTest {
 
 template <class T>
 igSmartPointer<T> pcItem(int32_t value) {
@@ -370,4 +370,4 @@ TEST(PackedContainers, CopiesOfAListShareItsElementList) {
   EXPECT_EQ(typed->_packetObjectList.get(), list->_packetObjectList.get());
 }
 
-}  // namespace
+}  // namespace packedContainersTest

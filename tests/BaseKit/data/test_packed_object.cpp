@@ -79,7 +79,7 @@ void qenTestPkConfig::arkRegisterInitialize() {
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace packedObjectTest {
 
 igSmartPointer<qenTestPkRecord> filledRecord() {
   igSmartPointer<qenTestPkRecord> r = qenTestPkRecord::_instantiateRef();
@@ -319,4 +319,4 @@ TEST(PackedObject, ConfigurationsTravelWithTheirNameAndFields) {
   EXPECT_EQ(back->_ships, 8);
 }
 
-}  // namespace
+}  // namespace packedObjectTest

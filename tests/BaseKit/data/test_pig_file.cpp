@@ -14,7 +14,7 @@ namespace ab = archive_builder;
 using Zez::Core::igFile;
 using Zez::Core::igSmartPointer;
 
-namespace {
+namespace pigFileTest {
 
 // Restores the class-wide checksum flag.
 struct ChecksumFlag {
@@ -41,8 +41,6 @@ class PigFileTest : public ::testing::Test {
 };
 
 const std::string kPigText(5000, 'x');
-
-}  // namespace
 
 TEST_F(PigFileTest, ListsAndExtractsPlainAndCompressedEntries) {
   std::string big;
@@ -301,3 +299,5 @@ TEST_F(PigFileTest, ExtractionsFromOneArchiveOnSeveralThreadsAreSerialised) {
   for (std::thread& thread : threads) thread.join();
   for (int t = 0; t < 4; ++t) EXPECT_EQ(good[t], 20) << t;
 }
+
+}  // namespace pigFileTest

@@ -22,7 +22,7 @@ using Zez::Core::igRegistry;
 using Zez::Core::igSmartPointer;
 using Zez::Core::igStringRefList;
 
-namespace {
+namespace pigManagerTest {
 
 std::string joinedNames(const igStringRefList* list) {
   if (!list) return "<null>";
@@ -76,8 +76,6 @@ class PigManagerTest : public ::testing::Test {
   GamePathScope scope{dir.path()};
   igSmartPointer<qenPigManager> manager;
 };
-
-}  // namespace
 
 TEST_F(PigManagerTest, WithoutArchivesEverythingComesFromDisk) {
   std::filesystem::remove(dir.file("piggs"));
@@ -204,9 +202,7 @@ TEST_F(PigManagerTest, SingleArchiveCanBeMountedDirectly) {
   EXPECT_STREQ(manager->getIndexName(first), "data\\z.txt");
 }
 
-namespace {
 void reportCorruption(const char* path) { std::fprintf(stderr, "corrupt archive: %s\n", path); }
-}  // namespace
 
 TEST_F(PigManagerTest, DamagedArchiveIsReportedAndEndsTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -236,3 +232,5 @@ TEST_F(PigManagerTest, DamagedEntryIsReportedWhenOpened) {
       },
       ::testing::ExitedWithCode(1), "corrupt archive: data.bad.txt");
 }
+
+}  // namespace pigManagerTest

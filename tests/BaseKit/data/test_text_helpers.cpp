@@ -13,7 +13,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace textHelpersTest {
 
 std::string textHelpersDb(const std::string& in) {
   std::string out(2 * in.size() + 1, '\xEE');
@@ -33,8 +33,6 @@ std::string textHelpersUrl(const char* in) {
   escapeURLString(s, in);
   return s.get();
 }
-
-}  // namespace
 
 TEST(TextHelpers, EscapingTablesByteForByte) {
   EXPECT_EQ(textHelpersDb(std::string("a\0b", 3)), "a\\0b");
@@ -143,3 +141,5 @@ TEST(TextHelpers, SmallConversions) {
   EXPECT_EQ(list->get(1), 0x00E9);
   EXPECT_EQ(list->get(2), 0);
 }
+
+}  // namespace textHelpersTest

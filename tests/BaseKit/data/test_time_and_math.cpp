@@ -14,7 +14,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace timeAndMathTest {
 
 // Raw generator output: irand over the whole 32-bit range adds it to the lower bound.
 uint32_t rawDraw() { return static_cast<uint32_t>(irand(INT_MIN, INT_MAX)) - 0x80000000u; }
@@ -37,8 +37,6 @@ std::mt19937 referenceGenerator(uint32_t seed) {
   in >> generator;
   return generator;
 }
-
-}  // namespace
 
 TEST(RandomNumbers, SequenceIsTheClassicMersenneTwisterWithItsOwnSeeding) {
   for (uint32_t seed : {4357u, 1u, 0xDEADBEEFu}) {
@@ -214,3 +212,5 @@ TEST(Colours, RedYellowGreenScale) {
   const igVec4f c = makeVec4fColor(255, 0, 51);
   EXPECT_EQ(c, (igVec4f{1.0f, 0.0f, 0.2f, 1.0f}));
 }
+
+}  // namespace timeAndMathTest

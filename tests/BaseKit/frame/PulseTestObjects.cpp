@@ -14,13 +14,15 @@ std::vector<std::string>& pulseTestEvents() {
 IG_IMPLEMENT_CLASS(qenTestPulseObject, BaseKitTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestPulseObject)
 
-namespace {
+namespace pulseTestObjects {
 std::string pulseTestNumber(float v) {
   char text[32];
   std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
   return text;
 }
-}  // namespace
+}  // namespace pulseTestObjects
+
+using namespace pulseTestObjects;
 
 void qenTestPulseObject::pulse(float elapsedSeconds, unsigned char intervalId) {
   ++pulses;

@@ -114,7 +114,7 @@ IG_NO_FIELDS(qenTestFolderNugget)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace cacheInfoTest {
 
 using Events = std::vector<std::string>;
 
@@ -152,8 +152,6 @@ class CacheInfoTest : public ::testing::Test {
   std::string _savedCwd, _savedOutput, _savedRemote;
   igSmartPointer<igRegistry> _registry;
 };
-
-}  // namespace
 
 TEST_F(CacheInfoTest, ListWithFileEntriesAndParametersLoadsInOrder) {
   listFile("more.txt", "  qenTestNuggetB\n; a comment\n\nfile:deeper.txt\n");
@@ -327,3 +325,5 @@ TEST_F(CacheInfoTest, InstanceValuesAndNamedFloats) {
   EXPECT_EQ(speeds->findByName("Brig"), 0.75f);
   EXPECT_EQ(speeds->findByName("galleon"), 0.0f);
 }
+
+}  // namespace cacheInfoTest

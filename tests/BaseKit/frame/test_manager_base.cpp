@@ -58,7 +58,7 @@ IG_NO_FIELDS(qenTestHarbourManager)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace managerBaseTest {
 
 using Events = std::vector<std::string>;
 
@@ -87,8 +87,6 @@ class ManagerBaseTest : public ::testing::Test {
   igSmartPointer<qenMessenger> messenger;
   igSmartPointer<qenTestHarbourManager> manager = qenTestHarbourManager::_instantiateRef();
 };
-
-}  // namespace
 
 TEST_F(ManagerBaseTest, ScheduledManagersUpdateOncePerFrameAndCountTheirTime) {
   qenPulseManager* pulses = qenPulseManager::getInstance();
@@ -159,3 +157,5 @@ TEST(SingletonManager, OneInstancePerClass) {
   qenSingletonManager::cleanup();
   EXPECT_EQ(qenSingletonManager::sm_instance.get(), nullptr);
 }
+
+}  // namespace managerBaseTest

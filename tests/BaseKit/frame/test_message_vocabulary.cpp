@@ -22,7 +22,7 @@ IG_NO_FIELDS(qenTestVocabularyReceiver)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace messageVocabularyTest {
 
 TEST(MessageVocabulary, WindowMessagesAreSiblingsNotSubclasses) {
   qenMessenger* previous = qenGetMessenger();
@@ -75,4 +75,4 @@ TEST(MessageVocabulary, SettingTheHeldRecordAgainKeepsItAlive) {
   startup->setCommandLine(nullptr);
 }
 
-}  // namespace
+}  // namespace messageVocabularyTest

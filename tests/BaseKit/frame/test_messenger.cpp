@@ -54,7 +54,7 @@ IG_NO_FIELDS(qenTestReceiver)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace messengerTest {
 
 using Events = std::vector<std::string>;
 
@@ -88,8 +88,6 @@ class MessengerTest : public ::testing::Test {
   LogCapture log;
   igSmartPointer<qenMessenger> messenger;
 };
-
-}  // namespace
 
 TEST_F(MessengerTest, ReceiversGetTheirClassAndItsSubclassesOnly) {
   auto all = receiver("all"), ships = receiver("ships"), sloops = receiver("sloops");
@@ -251,3 +249,5 @@ TEST(ObjectResolver, TheBaseResolverHandlesNothingItself) {
   qenObjectResolver::cleanup();
   EXPECT_EQ(qenObjectResolver::s_pInstance.get(), nullptr);
 }
+
+}  // namespace messengerTest

@@ -13,7 +13,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace pulseManagerTest {
 
 using Events = std::vector<std::string>;
 
@@ -35,8 +35,6 @@ class PulseManagerTest : public ::testing::Test {
   LogCapture log;
   qenPulseManager* manager = nullptr;
 };
-
-}  // namespace
 
 TEST_F(PulseManagerTest, EveryFrameIntervalGetsTheFrameTimeAndTheFirstPulseGetsAllOfNow) {
   ASSERT_NE(manager, nullptr);
@@ -262,10 +260,8 @@ TEST_F(PulseManagerTest, TheCallersLockIsHeldAroundEveryCallback) {
   EXPECT_EQ(heldElsewhere, (std::vector<bool>{true, true}));
 }
 
-namespace {
 std::atomic<uint32_t> g_pulseTestTicks{0};
 uint32_t pulseTestTickCount() { return g_pulseTestTicks.load(); }
-}  // namespace
 
 TEST_F(PulseManagerTest, StaggeredIntervalsNeedAConfiguration) {
   EXPECT_EQ(qenPulseManager::createStaggeredInterval(1.0f, 0.01f, "zones"), qenPulseObject::InvalidInterval);
@@ -340,3 +336,5 @@ TEST_F(PulseManagerTest, StaggeredIntervalResumesWhereItsTimeBudgetRanOut) {
   EXPECT_FLOAT_EQ(objects[0]->lastElapsed, 1.2f);
   EXPECT_FLOAT_EQ(objects[2]->lastElapsed, 1.2f);
 }
+
+}  // namespace pulseManagerTest

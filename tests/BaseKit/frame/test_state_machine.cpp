@@ -46,7 +46,7 @@ IG_NO_FIELDS(qenTestStateMachine)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace stateMachineTest {
 
 using Events = std::vector<std::string>;
 
@@ -59,8 +59,6 @@ class StateMachineTest : public ::testing::Test {
   LogCapture log;
   igSmartPointer<qenTestStateMachine> machine = qenTestStateMachine::_instantiateRef();
 };
-
-}  // namespace
 
 TEST_F(StateMachineTest, PushPausesAndPopResumesTheStateBelow) {
   EXPECT_EQ(machine->getCurrentStateID(), -1);
@@ -138,3 +136,5 @@ TEST(CriticalSection, IsRecursiveAndRefusesOtherThreadsWhileHeld) {
   EXPECT_TRUE(otherGot);
   qenScopedLock nothing(nullptr);  // a null section is fine
 }
+
+}  // namespace stateMachineTest

@@ -84,7 +84,7 @@ IG_NO_FIELDS(qenTestRumLabel)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace workerThreadTest {
 
 using Tags = std::vector<std::string>;
 
@@ -122,8 +122,6 @@ class WorkerThreadTest : public ::testing::Test {
   LogCapture log;
   igSmartPointer<qenWorkerThread> worker;
 };
-
-}  // namespace
 
 TEST_F(WorkerThreadTest, ResultsComeBackInOrderOnThePulseAfterTheyWereAdded) {
   ASSERT_TRUE(worker->initialize());
@@ -230,3 +228,5 @@ TEST(WrapperMap, TheNearestMappedClassChoosesTheWrapper) {
   qenWrapperMap::releaseInstance();
   EXPECT_EQ(qenWrapperMap::sm_Instance.get(), nullptr);
 }
+
+}  // namespace workerThreadTest

@@ -30,7 +30,7 @@ IG_NO_FIELDS(qenTestEmailMessage)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace emailMessageTest {
 
 igSmartPointer<qenTestEmailMessage> newMailMessage(const char* to, const char* subject, const char* body) {
   igSmartPointer<qenTestEmailMessage> m = qenTestEmailMessage::_instantiateRef();
@@ -69,8 +69,6 @@ struct EmailConfigScope {
   ~EmailConfigScope() { qenEmailManager::shutdown(); }
   igSmartPointer<qenEmailConfig> config;
 };
-
-}  // namespace
 
 TEST(EmailMessage, CommandLineQuotesEveryArgumentInTheMailProgramsOrder) {
   struct Case {
@@ -193,3 +191,5 @@ TEST(EmailManager, StartupReadsTheEmailSection) {
   qenEmailManager::shutdown();
   EXPECT_EQ(qenEmailManager::getConfig(), nullptr);
 }
+
+}  // namespace emailMessageTest

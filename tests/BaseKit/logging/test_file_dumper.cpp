@@ -10,7 +10,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace fileDumperTest {
 
 // A started dumper (initFromNugget and finalInit) that is cleaned up at the end of the test.
 struct DumperScope {
@@ -29,8 +29,6 @@ std::string dumperExpectedLines(int from, int to) {
   for (int i = from; i < to; ++i) text += "line " + std::to_string(i) + "\n";
   return text;
 }
-
-}  // namespace
 
 TEST(FileDumper, BatchesGoToNumberedFilesNamedAfterTheProcessId) {
   LoggingOutputFolder out;
@@ -165,3 +163,5 @@ TEST(FileDumper, AFileThatCannotBeOpenedKeepsItsLinesForTheNextNumber) {
   EXPECT_TRUE(stream->flush());
   EXPECT_EQ(LoggingOutputFolder::read(out.file("Misc/5_0.sql")), "kept\n");
 }
+
+}  // namespace fileDumperTest

@@ -24,7 +24,7 @@ IG_NO_FIELDS(qenTestFlogOutput)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace floggerTest {
 
 igSmartPointer<qenFlogFieldType> newFlogFieldType(const char* name, const char* sqlType, const char* extraFields = "",
                                                   const char* extraJoins = "") {
@@ -99,8 +99,6 @@ struct FloggerScope {
   igSmartPointer<qenFlogger> logger;
   igSmartPointer<qenTestFlogOutput> output;
 };
-
-}  // namespace
 
 TEST(Flogger, EventLinesCallTheTypesProcedureWithIdentityTimeAndValues) {
   FloggerScope scope;
@@ -322,8 +320,6 @@ TEST(Flogger, PrepareTextEscapesForSingleQuotesWithOrWithoutALogger) {
   EXPECT_STREQ(qenFlogger::prepareText("it's")->getString(), "it''s");
 }
 
-namespace {
-
 // Runs with the game path in a folder of the test's own and puts the process-wide paths back.
 class FloggerFilesTest : public ::testing::Test {
  protected:
@@ -367,8 +363,6 @@ std::string typesXml(const char* secondField) {
          "</qenFlogTypeList>\n";
 }
 
-}  // namespace
-
 TEST_F(FloggerFilesTest, LoadsTheTypesFromTheTwoFilesInFileOrder) {
   write("flogger_field_types.xml", kFieldTypesXml);
   write("flogger_types.xml", typesXml("ITEM"));
@@ -406,3 +400,5 @@ TEST_F(FloggerFilesTest, MissingFilesOrUnknownFieldsFailTheLoad) {
     EXPECT_EQ(logger->getTypes()->getCount(), 0);
   }
 }
+
+}  // namespace floggerTest

@@ -19,7 +19,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace httpClientTest {
 
 // What the callbacks saw, per callback object.
 struct HttpDelivery {
@@ -100,8 +100,6 @@ class HttpClientTest : public ::testing::Test {
   igSmartPointer<qenHttpConnection> _connection;
   double _now = 1000.0;
 };
-
-}  // namespace
 
 TEST(HttpRequestBody, XmlRpcBodyIsOneLineOfUntypedEscapedValues) {
   struct Case {
@@ -333,3 +331,5 @@ TEST(HttpConnection, StartupFromAMissingSectionSetsNothingUp) {
   }
   qenPulseManager::cleanup();
 }
+
+}  // namespace httpClientTest

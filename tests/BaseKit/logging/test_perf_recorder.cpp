@@ -9,7 +9,7 @@
 
 using namespace Zez::Qen;
 
-namespace {
+namespace perfRecorderTest {
 
 int64_t perfRecorderTestFrequency() { return 2000; }  // ticks per second: 2 ticks per ms
 
@@ -26,8 +26,6 @@ class PerfRecorderTest : public ::testing::Test {
   void TearDown() override { setPerfTimeSources(nullptr, nullptr, nullptr); }
   TempDir dir;
 };
-
-}  // namespace
 
 TEST_F(PerfRecorderTest, WritesOneLineOfMillisecondsPerFrameInNameOrder) {
   {
@@ -63,3 +61,5 @@ TEST_F(PerfRecorderTest, WithoutAFileFramesOnlyClearAndAnUnopenableFileKeepsColl
   EXPECT_EQ(&recorder.getAccumulator("new"), &recorder.getAccumulator("new"));
   EXPECT_NE(&recorder.getAccumulator("new"), &a);
 }
+
+}  // namespace perfRecorderTest

@@ -20,7 +20,7 @@ IG_NO_FIELDS(qenTestSODBOutput)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace sodbLoggerTest {
 
 // A started logger writing into a capturing output; the singleton goes with the scope.
 struct SODBLoggerScope {
@@ -50,8 +50,6 @@ std::string sodbLineWithoutTime(const std::string& line, int64_t before, int64_t
   EXPECT_LE(time, after);
   return line.substr(0, head.size()) + "T" + line.substr(comma);
 }
-
-}  // namespace
 
 TEST(SODBLogger, EventLinesCarryIdentityTimeObjectIdAndChecksum) {
   SODBLoggerScope scope;
@@ -195,3 +193,5 @@ TEST(SODBLogger, LinesReachTheFileDumperStreamNamedByTheNugget) {
   EXPECT_FALSE(missing->initFromNugget(registry));
   logger->cleanup();
 }
+
+}  // namespace sodbLoggerTest

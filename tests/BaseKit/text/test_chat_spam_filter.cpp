@@ -9,7 +9,7 @@
 using namespace Zez::Qen;
 using Zez::Core::igSmartPointer;
 
-namespace {
+namespace chatSpamFilterTest {
 
 std::string spamWordList(const std::u16string& text) {
   std::string bytes = "\xFF\xFE";
@@ -19,8 +19,6 @@ std::string spamWordList(const std::u16string& text) {
   }
   return bytes;
 }
-
-}  // namespace
 
 TEST(ChatSpamFilter, DropsPunctuationBeforeMatching) {
   LogCapture log;
@@ -67,3 +65,5 @@ TEST(ChatSpamFilter, RefreshOnItsIntervalAddsThePhraseFileToACopyOfTheMaster) {
   cyrillic->cleanup();
   master->cleanup();
 }
+
+}  // namespace chatSpamFilterTest

@@ -5,7 +5,7 @@
 using namespace Zez::Qen;
 using Zez::Core::igSmartPointer;
 
-namespace {
+namespace indexByNameTest {
 
 igSmartPointer<qenIndexByName> indexOfNames(std::initializer_list<const char*> names, const char* ignored = nullptr) {
   auto index = igSmartPointer<qenIndexByName>::adopt(qenIndexByName::_instantiate());
@@ -16,8 +16,6 @@ igSmartPointer<qenIndexByName> indexOfNames(std::initializer_list<const char*> n
   index->endBatch();
   return index;
 }
-
-}  // namespace
 
 TEST(IndexByName, FindsExactNamesInByteOrderAfterTheBatch) {
   auto index = indexOfNames({"sky", "Ship", "sea", "ship"});
@@ -66,3 +64,5 @@ TEST(IndexByName, IgnoredPrefixIsRemovedFromNamesAndSearches) {
   EXPECT_EQ(count, 3);
   EXPECT_EQ(count, count2);
 }
+
+}  // namespace indexByNameTest

@@ -23,7 +23,7 @@ IG_NO_FIELDS(qenTestMadlibManager)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace madlibManagerTest {
 
 using MadlibManager = StringKeyFixture;
 
@@ -54,4 +54,4 @@ TEST(MadlibManagerBase, ResetReleasesBothParameterSets) {
   EXPECT_EQ(npc->getRefCount(), 1);
 }
 
-}  // namespace
+}  // namespace madlibManagerTest

@@ -11,7 +11,7 @@
 using namespace Zez::Qen;
 using Zez::Core::igSmartPointer;
 
-namespace {
+namespace randomStringListTest {
 
 std::string randomListUtf16(const std::u16string& text) {
   std::string bytes = "\xFF\xFE";
@@ -31,8 +31,6 @@ std::string allStrings(const qenRandomStringList& list) {
   for (int i = 0; i < list.getCount(); ++i) out += (i ? "|" : "") + std::string(list.get(i));
   return out;
 }
-
-}  // namespace
 
 TEST(RandomStringList, LoadKeepsTrimmedNonEmptyLinesAndComments) {
   TempDir dir;
@@ -66,3 +64,5 @@ TEST(RandomStringList, RandomDrawsEveryStringAndErrorWhenEmpty) {
   for (int i = 0; i < 200; ++i) seen.insert(list->random());
   EXPECT_EQ(seen, (std::set<std::string>{"a", "b", "c"}));
 }
+
+}  // namespace randomStringListTest

@@ -14,7 +14,7 @@ using namespace Zez::Qen;
 using Zez::Core::igSmartPointer;
 using Zez::Core::igStringRefList;
 
-namespace {
+namespace softEnumTest {
 
 // A game folder with a soft enum folder; the global list is put back afterwards.
 class SoftEnumTest : public ::testing::Test {
@@ -32,8 +32,6 @@ class SoftEnumTest : public ::testing::Test {
   TempDir dir;
   GamePathScope scope{dir.path()};
 };
-
-}  // namespace
 
 TEST_F(SoftEnumTest, FilesBecomeEnumerationsNumberedByLine) {
   writeEnum("ranks.txt", "a\r\n;comment\r\n\r\n  b \t\r\nA\r\n");
@@ -113,3 +111,5 @@ TEST_F(SoftEnumTest, NuggetPublishesItsList) {
   nugget->cleanup();
   EXPECT_EQ(qenSoftEnum::getSoftEnumList(), nullptr);
 }
+
+}  // namespace softEnumTest

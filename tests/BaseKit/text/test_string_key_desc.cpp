@@ -14,7 +14,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace stringKeyDescTest {
 
 std::map<std::string, std::string> descArguments(const qenStringKeyDesc* desc) {
   std::map<std::string, std::string> out;
@@ -317,4 +317,4 @@ TEST_F(StringKeyDescEval, PlayerAndNarratorArgumentsCarryTheConfiguredValues) {
   EXPECT_STREQ(desc->findByName("FULLNAME")->eval(), "John Smith");
 }
 
-}  // namespace
+}  // namespace stringKeyDescTest

@@ -11,7 +11,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace stringKeyManagerTest {
 
 using StringKeyManager = StringKeyFixture;
 
@@ -242,4 +242,4 @@ TEST(StringKeyManagerAbsent, LooksUpNothingWithoutAManager) {
   EXPECT_STREQ(desc->findByName("player")->getFormat(), "SKEYMGR_ERROR");
 }
 
-}  // namespace
+}  // namespace stringKeyManagerTest

@@ -10,7 +10,7 @@
 
 using namespace Zez::Qen;
 
-namespace {
+namespace unicodeMappingTest {
 
 std::string unicodeMapFile(const std::u16string& text) {
   std::string bytes = "\xFF\xFE";
@@ -32,8 +32,6 @@ class UnicodeMappingTest : public ::testing::Test {
   TempDir dir;
   GamePathScope scope{dir.path()};
 };
-
-}  // namespace
 
 TEST_F(UnicodeMappingTest, CodePageFoldingWithoutAFile) {
   writeMap(u"");
@@ -91,3 +89,5 @@ TEST_F(UnicodeMappingTest, MissingFileKeepsTheFontTableAndCodePageMapping) {
   setUnicodeMappingFallbackPath(nullptr);
   EXPECT_EQ(mapUnicodeValue(0x00E9), u'f') << LogCapture::dump();
 }
+
+}  // namespace unicodeMappingTest

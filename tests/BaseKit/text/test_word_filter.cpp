@@ -11,7 +11,7 @@ using namespace Zez::Qen;
 using Zez::Core::igSmartPointer;
 using Zez::Core::igStringRef;
 
-namespace {
+namespace wordFilterTest {
 
 // A word list as the game stores it: UTF-16 little-endian with a byte-order mark.
 std::string filterWordList(const std::u16string& text) {
@@ -36,8 +36,6 @@ std::string substitutedText(qenWordFilterNugget& filter, const char* text) {
   filter.substitute(text, &out);
   return out.c_str();
 }
-
-}  // namespace
 
 TEST(WordFilter, LatinAlphabetFoldsLookAlikes) {
   auto latin = igSmartPointer<qenProfanityFilter>::adopt(qenProfanityFilter::_instantiate());
@@ -194,3 +192,5 @@ TEST(WordFilter, InstancePointerFollowsInitAndCleanup) {
   filter->cleanup();
   EXPECT_EQ(qenReservedNameFilterCyrillic::getReservedNameFilter(), nullptr);
 }
+
+}  // namespace wordFilterTest

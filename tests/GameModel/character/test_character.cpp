@@ -10,7 +10,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace characterTest {
 
 // Counts its own destruction.
 struct CountingFunctor : qenNationalFactionFunctorBase {
@@ -25,8 +25,6 @@ igSmartPointer<qenStringRefList> featureList(std::initializer_list<const char*> 
   for (const char* name : names) list->append(name);
   return list;
 }
-
-}  // namespace
 
 TEST_F(CharacterTest, OnlyAPidOfMinusOneIsANonPlayer) {
   igSmartPointer<qenCharacter> character = makeCharacter();
@@ -350,3 +348,5 @@ TEST_F(CharacterTest, WritingRecomputesTheStoredNamesFromTheCaptain) {
   character->setPrevSurveyTime(0);
   EXPECT_NE(character->getPrevSurveyTime(), 0) << "0 stands for now";
 }
+
+}  // namespace characterTest

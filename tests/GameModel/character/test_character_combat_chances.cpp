@@ -95,7 +95,7 @@ IG_NO_FIELDS(qenTestChanceBattery)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace characterCombatChancesTest {
 
 class CombatChances : public CharacterTest {
  protected:
@@ -367,4 +367,4 @@ TEST_F(CombatChances, GrapplingAComputerShipOrAFortTakesNoHeadingFactor) {
   EXPECT_EQ(character->getGrappleChance(attacker.get(), fort.get()), 50);
 }
 
-}  // namespace
+}  // namespace characterCombatChancesTest

@@ -26,7 +26,7 @@ IG_IMPLEMENT_CLASS(qenTestStructure, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestStructure)
 }  // namespace Zez::Qen
 
-namespace {
+namespace characterContainersTest {
 
 igSmartPointer<qenInventoryType> typeOf(qenEnums::InventoryCategory category, const char* name) {
   igSmartPointer<qenInventoryType> type = qenInventoryType::_instantiateRef();
@@ -53,8 +53,6 @@ struct EconomyScope {
   }
   ~EconomyScope() { qenEconomyConfig::cleanup(); }
 };
-
-}  // namespace
 
 TEST_F(CharacterTest, ContainersByCategoryTypeAndDestination) {
   igSmartPointer<qenCharacter> character = makeCharacter();
@@ -254,3 +252,5 @@ TEST_F(CharacterTest, AuctionPickupsWithoutCargoAndEmptyRewardsAreRemoved) {
   EXPECT_TRUE(log.contains("Removed 1 invalid rewards from Any-List on character Ned Low")) << log.dump();
   EXPECT_TRUE(log.contains("Removed 2 invalid rewards from All-List on character Ned Low")) << log.dump();
 }
+
+}  // namespace characterContainersTest

@@ -13,7 +13,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace characterFundsTest {
 
 enum class Op { Add, Remove, Reserve, Release };
 
@@ -59,8 +59,6 @@ Error run(qenCharacter* c, Op op, int64_t amount, qenEnums::CURRENCY_TYPE curren
 }
 
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
-
-}  // namespace
 
 TEST_F(CharacterTest, FundsOverCurrenciesAmountsAndReservations) {
   using qenEnums::AVATAR_SKILL_POINTS;
@@ -212,3 +210,5 @@ TEST_F(CharacterTest, RewardFundsNotifyTheClientOnlyWhenAdded) {
     EXPECT_EQ(reader.GetInt64(), int64_t{-1}) << "no zone object";
   }
 }
+
+}  // namespace characterFundsTest

@@ -9,7 +9,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace characterFundsEventsTest {
 
 // The funds events the tests write.
 struct FundsEventScope : EventLogScope {
@@ -17,8 +17,6 @@ struct FundsEventScope : EventLogScope {
       : EventLogScope({"money_gained_loot", "money_lost_loot", "skillpoints_gained_loot", "avatarskillpoints_lost_loot",
                        "money_reserved_loot", "money_released_loot"}) {}
 };
-
-}  // namespace
 
 TEST_F(CharacterTest, APlayersFundsChangesAreRecordedAsEventsNamedByChangeAndReason) {
   FundsEventScope scope;
@@ -54,3 +52,5 @@ TEST_F(CharacterTest, APlayersFundsChangesAreRecordedAsEventsNamedByChangeAndRea
   ASSERT_EQ(character->removeFunds(int64_t{1} << 40, qenEnums::GOLD, "loot"), ErrorCode::BankSpendingInsufficient);
   EXPECT_TRUE(scope.output->lines.empty());
 }
+
+}  // namespace characterFundsEventsTest

@@ -43,7 +43,7 @@ IG_NO_FIELDS(qenTestGoodsContainer)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace characterGoodsTest {
 
 // "name xcount" for each item, with "@slot" for an equipped one.
 std::vector<std::string> contentsOf(const qenContainer* container) {
@@ -102,8 +102,6 @@ class CharacterGoods : public CharacterTest {
   igSmartPointer<qenCharacter> character;
   std::vector<igSmartPointer<igObject>> statics;
 };
-
-}  // namespace
 
 TEST_F(CharacterGoods, ANewPlayerTakesItsCareersGoodsAndWieldsASingleItem) {
   igSmartPointer<qenTestGoodsContainer> personal = qenTestGoodsContainer::_instantiateRef();
@@ -192,3 +190,5 @@ TEST_F(CharacterGoods, InitialisationBindsTheDockyardToThePortAndShowsTheEquippe
   EXPECT_EQ(character->findCurrentAccolade(), ribbon);
   EXPECT_EQ(character->getCaptainInfo()->getAccolade(), ribbon);
 }
+
+}  // namespace characterGoodsTest

@@ -10,7 +10,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace characterInfoTest {
 
 igSmartPointer<qenCharacterInfo> sampleInfo() {
   igSmartPointer<qenCharacterInfo> info = qenCharacterInfo::_instantiateRef();
@@ -39,8 +39,6 @@ std::string descriptorHex(const qenAvatarDesc* desc) {
   desc->pack(&body);
   return hexOf(body.data() + 1, body.size() - 1);
 }
-
-}  // namespace
 
 TEST_F(CharacterTest, AnInfoListPacksItsCountThenEachInfosFieldsAndDescriptor) {
   igSmartPointer<qenCharacterInfoList> list = qenCharacterInfoList::_instantiateRef();
@@ -170,3 +168,5 @@ TEST_F(CharacterTest, WithoutACaptainAnInfoGetsTheCharactersOwnPartsAndAnAssert)
   EXPECT_EQ(info->getLevel(), -1);
   EXPECT_EQ(LogCapture::count(LogSevAssert), 1) << log.dump();
 }
+
+}  // namespace characterInfoTest

@@ -14,7 +14,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace characterReportTest {
 
 constexpr int64_t kNow = 1'700'000'000;
 
@@ -50,8 +50,6 @@ class CharacterReportTest : public CharacterTest {
   igSmartPointer<qenFaction> national;
   igSmartPointer<qenCharacter> character;
 };
-
-}  // namespace
 
 TEST_F(CharacterReportTest, DailyMissionsResetOncePerServerResetAndOnlyReportClearedFlags) {
   struct Case {
@@ -285,8 +283,6 @@ TEST_F(CharacterReportTest, InitialisationCompletesTheCaptainStandingsAndEffects
   }
 }
 
-namespace {
-
 igSmartPointer<qenCombatant> reportShip(const char* deed, const char* name, int lives) {
   igSmartPointer<qenCombatant> ship = qenCombatant::_instantiateRef();
   ship->setDeedName(deed);
@@ -305,8 +301,6 @@ std::string shipsSection(const qenCharacter& character) {
   if (from == std::string::npos || to == std::string::npos) return text;
   return text.substr(from, to - from);
 }
-
-}  // namespace
 
 TEST_F(CharacterReportTest, TheReportDescribesTheCurrentShipAndTheDockyardExactly) {
   igSmartPointer<qenCombatant> current = reportShip("brigDeed", "Sea Wolf", 2);
@@ -392,3 +386,5 @@ TEST_F(CharacterReportTest, TheShipHeadingLineShowsTheAngleOfTheStoredDirection)
     EXPECT_NE(shipsSection(*character).find(c.line), std::string::npos) << shipsSection(*character);
   }
 }
+
+}  // namespace characterReportTest

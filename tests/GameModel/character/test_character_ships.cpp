@@ -34,7 +34,7 @@ IG_NO_FIELDS(qenTestShipsContext)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace characterShipsTest {
 
 bool anyHolds(const std::vector<std::string>& packets, const std::string& text) {
   return std::any_of(packets.begin(), packets.end(),
@@ -376,4 +376,4 @@ TEST_F(CharacterShips, ValidShipsAndTheFreeShipComeFromTheAdvancementTables) {
   EXPECT_STREQ(character->getFreeShip(), "Sloop_deed");
 }
 
-}  // namespace
+}  // namespace characterShipsTest

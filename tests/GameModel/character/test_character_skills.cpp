@@ -26,7 +26,7 @@ IG_NO_FIELDS(qenTestRefusedSkillType)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace characterSkillsTest {
 
 template <class T = qenSkillType>
 igSmartPointer<T> skill(const char* name, int toolbar, std::vector<const char*> effects = {},
@@ -49,8 +49,6 @@ class CharacterSkillsTest : public CharacterTest {
   }
   igSmartPointer<qenCharacter> character;
 };
-
-}  // namespace
 
 TEST_F(CharacterSkillsTest, ALearntSkillAsksAPlayersClientForItsToolbarSlot) {
   struct Case {
@@ -200,8 +198,6 @@ TEST_F(CharacterSkillsTest, RespecTakesBackTheChosenKindForGoldAndResetsItsPoint
   qenAdvancementManager::sm_instance = previous;
 }
 
-namespace {
-
 // A skill that costs nothing in every currency.
 igSmartPointer<qenSkillType> freeSkill(const char* name, bool avatar) {
   igSmartPointer<qenSkillType> type = skill(name, -1);
@@ -256,8 +252,6 @@ class FreeSkillsTest : public CharacterSkillsTest {
   igSmartPointer<qenAdvancementManager> previous;
 };
 
-}  // namespace
-
 TEST_F(FreeSkillsTest, ACharacterTakesEachFreeSkillItLacksOnceAndTheListsSayWhich) {
   character->setPid(9);
   igSmartPointer<qenInventoryTypeList> avatar = qenInventoryTypeList::_instantiateRef();
@@ -300,3 +294,5 @@ TEST_F(FreeSkillsTest, RespecGivesTheFreeSkillsBackAndInitialisationGivesThemToP
   computer->initializeCharacter();
   EXPECT_EQ(computer->getSkills()->getItemCount(), 0);
 }
+
+}  // namespace characterSkillsTest

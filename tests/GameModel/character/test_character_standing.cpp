@@ -11,7 +11,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace characterStandingTest {
 
 bool standingLogged(const std::string& part) {
   for (const CapturedLine& line : LogCapture::lines())
@@ -45,8 +45,6 @@ class CharacterStandingTest : public CharacterTest {
   std::unique_ptr<FactionScope> factionScope;
   igSmartPointer<qenCharacter> character;
 };
-
-}  // namespace
 
 TEST_F(CharacterStandingTest, LoadRuleListsGrowWithTheFlagsFillAndKeepStoredEntries) {
   struct Step {
@@ -255,3 +253,5 @@ TEST_F(CharacterStandingTest, PvPFlagsSwitchOnceAndFollowTheReputationAfterAnAwa
   EXPECT_FALSE(character->getPvPFlag());
   EXPECT_FALSE(character->getMasterEffects()->hasEffect("HatedColorOverride"));
 }
+
+}  // namespace characterStandingTest

@@ -14,15 +14,13 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace recordsRegistrationTest {
 
 std::vector<std::string> refs(std::initializer_list<const char*> names) {
   std::vector<std::string> out;
   for (const char* n : names) out.push_back(std::string(n) + ":igObjectRefMetaField");
   return out;
 }
-
-}  // namespace
 
 TEST(CharacterRecordsRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
   libGameModel_arkRegister();
@@ -177,3 +175,5 @@ TEST(CharacterRecordsRegistration, StatisticsAndAdvancementRecordsComeWithWhatTh
   EXPECT_EQ(manager->_skills, nullptr);
   EXPECT_FALSE(qenAdvancementManager::getClassMetaSafe()->getMetaField("_skills")->isPersistent());
 }
+
+}  // namespace recordsRegistrationTest

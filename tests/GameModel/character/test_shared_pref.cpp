@@ -5,7 +5,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace sharedPrefTest {
 
 class SharedPrefTest : public GameModelTest {
  protected:
@@ -29,8 +29,6 @@ class SharedPrefTest : public GameModelTest {
 
   igSmartPointer<qenSharedPrefList> prefs;
 };
-
-}  // namespace
 
 TEST_F(SharedPrefTest, FindByNameIgnoresAsciiCaseAndAnswersTheFirst) {
   EXPECT_EQ(prefs->findByName("MaxVisibleAvatars"), nullptr);
@@ -66,3 +64,5 @@ TEST_F(SharedPrefTest, ElementOfAnotherClassIsReportedAndPassedOver) {
   EXPECT_TRUE(LogCapture::contains("assertCast: Object is of type qenSharedPrefList instead of qenSharedPref"))
       << LogCapture::dump();
 }
+
+}  // namespace sharedPrefTest

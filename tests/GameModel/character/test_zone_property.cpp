@@ -14,7 +14,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace zonePropertyTest {
 
 class PropertyTest : public GameModelTest {
  protected:
@@ -56,8 +56,6 @@ class PropertyTest : public GameModelTest {
   int64_t savedOffset = 0;
   igSmartPointer<qenZonePropertyRegistry> registry;
 };
-
-}  // namespace
 
 TEST_F(PropertyTest, FreshPropertyHoldsMinusOneWhileAMissingEntryReadsZero) {
   igSmartPointer<qenProperty> fresh = qenProperty::_instantiateRef();
@@ -196,3 +194,5 @@ TEST_F(PropertyTest, ReceivedPropertyRecomputesTheIdThatIsNeverSent) {
   loaded->callPostReadFromDatabase();
   EXPECT_EQ(static_cast<qenProperty*>(loaded.get())->getPropertyID(), makeStringID("PortTaxPaid"));
 }
+
+}  // namespace zonePropertyTest

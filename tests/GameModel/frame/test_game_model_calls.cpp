@@ -17,7 +17,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace gameModelCallsTest {
 
 // The send hook keeps what it is given where the call-table helpers look for it.
 std::vector<std::string>& sentCalls() { return rpctest::CallTableTest::sentForHook(); }
@@ -50,8 +50,6 @@ class GameModelCallsTest : public GameModelTest {
     GameModelTest::TearDown();
   }
 };
-
-}  // namespace
 
 TEST_F(GameModelCallsTest, EveryCallIsRegisteredAsItsRowSays) {
   struct Row {
@@ -112,8 +110,6 @@ TEST_F(GameModelCallsTest, ANoticeReachesItsSlotWithAnUnknownObjectAsNull) {
   EXPECT_EQ(LogCapture::count(LogSevError) + LogCapture::count(LogSevAssert), 0) << log.dump();
 }
 
-namespace {
-
 struct Dispatched {
   int64_t objectId;
   uint32_t fid;
@@ -173,8 +169,6 @@ class GameModelObjectCallsTest : public GameModelCallsTest {
   igSmartPointer<qenCombatant> combatant;
   igSmartPointer<qenStringKeyDesc> text;
 };
-
-}  // namespace
 
 TEST_F(GameModelCallsTest, EveryLineOfTheTableIsRegisteredAsItsRowSays) {
   const int Z = qenEnums::Zone, C = qenEnums::Client, M = qenEnums::Mission, O = qenEnums::Object;
@@ -419,3 +413,5 @@ TEST_F(GameModelObjectCallsTest, AZoneServerRefusesTheDebugCallFromAnOrdinaryCli
   fptr_ReloadShipConstants = nullptr;
   fptr_UseInventoryGenerator = nullptr;
 }
+
+}  // namespace gameModelCallsTest

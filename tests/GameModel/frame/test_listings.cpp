@@ -9,7 +9,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace listingsTest {
 
 template <class T>
 igSmartPointer<T> roundTrip(const T* source) {
@@ -21,8 +21,6 @@ igSmartPointer<T> roundTrip(const T* source) {
   EXPECT_EQ(reader.GetGetIndex(), packed.size());
   return back;
 }
-
-}  // namespace
 
 TEST_F(GameModelTest, ConnectionRecordDefaultsAndRoundTrip) {
   igSmartPointer<qenValidateConnectionInfo> blank = qenValidateConnectionInfo::_instantiateRef();
@@ -196,3 +194,5 @@ TEST_F(GameModelTest, GroupFinderEntriesDefaultAndRoundTrip) {
   EXPECT_EQ(back->get(0)->getCareer(), qenEnums::CAREER_PRIVATEER);
   EXPECT_STREQ(back->get(0)->getComment(), "LF crew");
 }
+
+}  // namespace listingsTest

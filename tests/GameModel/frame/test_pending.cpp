@@ -26,7 +26,7 @@ void qenTestGoldResult::arkRegisterInitialize() {
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace pendingTest {
 
 class PendingRenameTest : public GameModelTest {
  protected:
@@ -53,8 +53,6 @@ class PendingRenameTest : public GameModelTest {
 
   igSmartPointer<qenPendingCharRenameList> list;
 };
-
-}  // namespace
 
 TEST_F(PendingRenameTest, CreateFillsEveryFieldAndStampsTheRequest) {
   igSmartPointer<qenPendingCharRename> r = qenPendingCharRename::create(7, 70, "account7", 3, "Mary", "Read", 4);
@@ -135,8 +133,6 @@ TEST_F(PendingRenameTest, ListSortsWithItsOwnStorageClass) {
 
 // --- pending results --------------------------------------------------------------------------------
 
-namespace {
-
 igSmartPointer<qenResultList> goldList(std::initializer_list<int> amounts) {
   igSmartPointer<qenResultList> results = qenResultList::_instantiateRef();
   for (int amount : amounts) {
@@ -146,8 +142,6 @@ igSmartPointer<qenResultList> goldList(std::initializer_list<int> amounts) {
   }
   return results;
 }
-
-}  // namespace
 
 TEST_F(GameModelTest, PendingResultIsExactlyItsResultListOnTheWire) {
   igSmartPointer<qenPendingResult> pending = qenPendingResult::_instantiateRef();
@@ -187,3 +181,5 @@ TEST_F(GameModelTest, PendingResultListPacksCountThenEachResultList) {
   ASSERT_EQ(back->getCount(), 2);
   EXPECT_EQ(back->get(1)->getResultList()->getCount(), 2);
 }
+
+}  // namespace pendingTest

@@ -22,7 +22,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace registrationTest {
 
 const std::vector<ClassShape>& frameClassShapes() {
   static const std::vector<ClassShape> shapes = {
@@ -181,8 +181,6 @@ const std::vector<ClassShape>& frameClassShapes() {
   return shapes;
 }
 
-}  // namespace
-
 TEST(GameModelRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
   libGameModel_arkRegister();
   for (const ClassShape& shape : frameClassShapes()) {
@@ -230,8 +228,6 @@ TEST(GameModelRegistration, LibraryObjectHoldsTheRegistrationFunction) {
 
 // --- replicated classes -----------------------------------------------------------------------------
 
-namespace {
-
 struct ReplicatedShape {
   igMetaGetterFn meta;
   const char* name;
@@ -240,7 +236,7 @@ struct ReplicatedShape {
   bool udpUpdates;
 };
 
-}  // namespace
+}  // namespace registrationTest
 
 namespace Zez::Qen {
 // A concrete time-stamped class with no fields of its own, for the field list of the base.
@@ -250,6 +246,8 @@ class qenTestBareStamped : public qenTimestampedSharedObject {
 IG_IMPLEMENT_CLASS(qenTestBareStamped, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestBareStamped)
 }  // namespace Zez::Qen
+
+namespace registrationTest {
 
 TEST_F(GameModelTest, ReplicatedFieldListsAndFlags) {
   const std::vector<ReplicatedShape> shapes = {
@@ -289,3 +287,5 @@ TEST_F(GameModelTest, ReplicatedListsCarryOnlyTheListFields) {
     EXPECT_EQ(qenSharedStupidObjectList::getClassMeta()->getMetaFieldIndex(prefs->getField(i)->getField()) >= 0, true);
   }
 }
+
+}  // namespace registrationTest

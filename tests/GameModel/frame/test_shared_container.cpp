@@ -29,7 +29,7 @@ IG_NO_FIELDS(qenTestTradeGood)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace sharedContainerTest {
 
 class SharedContainerTest : public GameModelTest {
  protected:
@@ -64,8 +64,6 @@ class SharedContainerTest : public GameModelTest {
   igSmartPointer<qenContainer> loose;
   igSmartPointer<qenSharedContainer> shared;
 };
-
-}  // namespace
 
 TEST_F(SharedContainerTest, OwnerWalkStopsAtTheFirstTopLevelClass) {
   EXPECT_EQ(findTopLevelDatabaseObject(owned.get()), vault.get());
@@ -123,3 +121,5 @@ TEST_F(GameModelTest, ChatReceiverDispatchIdIsItsClassNumberWithLocalIdZero) {
   ASSERT_NE(addClass(57, qenChatServerReceiver::getClassMetaSafe()), nullptr);
   EXPECT_EQ(qenChatServerReceiver::getDispatchId(), 57LL << 32);
 }
+
+}  // namespace sharedContainerTest

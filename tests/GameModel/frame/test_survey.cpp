@@ -9,7 +9,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace surveyTest {
 
 // Little-endian building blocks of an untagged packet body.
 struct SurveyWire {
@@ -67,8 +67,6 @@ igSmartPointer<qenSurveyResponse> fullResponse() {
   response->getAnswerList()->append(text.get());
   return response;
 }
-
-}  // namespace
 
 TEST_F(GameModelTest, SurveyResponsePacksToTheExactBytesAndReadsBackEqual) {
   igSmartPointer<qenSurveyResponse> response = fullResponse();
@@ -251,3 +249,5 @@ TEST_F(GameModelTest, CopiedRecordsShareTheirLists) {
   ASSERT_NE(response->getAnswerList(), nullptr);
   EXPECT_EQ(response->getAnswerList()->getCount(), 0);
 }
+
+}  // namespace surveyTest

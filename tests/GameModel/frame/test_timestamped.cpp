@@ -30,7 +30,7 @@ void qenTestStampedPool::arkRegisterInitialize() {
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace timestampedTest {
 
 class StampedTest : public GameModelTest {
  protected:
@@ -54,8 +54,6 @@ class StampedTest : public GameModelTest {
 
   qenSharedMeta* classData = nullptr;
 };
-
-}  // namespace
 
 TEST_F(StampedTest, FieldListDropsTheStampFieldsAndSwitchesToDatagrams) {
   EXPECT_TRUE(classData->getUdpUpdates());
@@ -225,3 +223,5 @@ TEST_F(StampedTest, FreshObjectTakesTheClockWhateverItsValue) {
   EXPECT_EQ(nextUpdateStamp(early.get()), 1u);
   EXPECT_EQ(nextUpdateStamp(early.get()), 2u);
 }
+
+}  // namespace timestampedTest

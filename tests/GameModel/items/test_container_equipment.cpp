@@ -28,7 +28,7 @@ using namespace Zez;
 using namespace Zez::Qen;
 using qenEnums::EQUIP_LOCATION;
 
-namespace {
+namespace containerEquipmentTest {
 
 class ContainerEquipment : public GameModelTest {
  protected:
@@ -159,4 +159,4 @@ TEST_F(ContainerEquipment, AutoEquipFillsFreeSlotsOnlyWithWhatMayBeUsed) {
   EXPECT_EQ(parameters->getReqContext(), NORMAL_CONTEXT);
 }
 
-}  // namespace
+}  // namespace containerEquipmentTest

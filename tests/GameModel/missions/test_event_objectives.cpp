@@ -11,7 +11,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace eventObjectivesTest {
 
 template <class T>
 igSmartPointer<qenEOTemplate> made() {
@@ -108,4 +108,4 @@ TEST_F(ObjectiveTest, PrefixingEventTemplatesKeepsBangNamesAndParticipantRequire
   }
 }
 
-}  // namespace
+}  // namespace eventObjectivesTest

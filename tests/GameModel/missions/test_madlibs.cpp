@@ -13,7 +13,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace madlibsTest {
 
 class Madlibs : public GameModelTest {};
 
@@ -165,4 +165,4 @@ TEST_F(Madlibs, AStagesMadlibsTravelAsTextsThenPatronThenPersona) {
   EXPECT_EQ(back->getPersonaParams()->getAge(), 70);
 }
 
-}  // namespace
+}  // namespace madlibsTest

@@ -14,7 +14,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace missionQualifierTest {
 
 class MissionQualifiers : public GameModelTest {
  protected:
@@ -145,4 +145,4 @@ TEST_F(MissionQualifiers, AnInfoListPacksEachElementAfterItsClassId) {
   EXPECT_EQ(score->getScore(), 7);
 }
 
-}  // namespace
+}  // namespace missionQualifierTest

@@ -33,7 +33,7 @@ IG_NO_FIELDS(qenTestEORuleParameters)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace objectiveRulesTest {
 
 std::string text(const igStringRef& ref) { return ref.c_str() ? ref.c_str() : ""; }
 
@@ -273,4 +273,4 @@ TEST_F(ObjectiveTest, ObjectiveRulesTravelInRuleListsWithEveryField) {
   EXPECT_EQ(addBack->getState(), qenEO::Active);
 }
 
-}  // namespace
+}  // namespace objectiveRulesTest

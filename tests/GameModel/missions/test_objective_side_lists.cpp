@@ -10,7 +10,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace objectiveSideListsTest {
 
 std::vector<std::string> namesOf(const qenEOSideListList* sides) {
   std::vector<std::string> names;
@@ -75,4 +75,4 @@ TEST_F(ObjectiveTest, RemovalNeedsTheVerySameInternedName) {
   EXPECT_EQ(sides->getCount(), 0);
 }
 
-}  // namespace
+}  // namespace objectiveSideListsTest

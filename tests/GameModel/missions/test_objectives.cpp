@@ -15,7 +15,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace objectivesTest {
 
 using Journal = std::vector<std::string>;
 
@@ -580,4 +580,4 @@ TEST_F(ObjectiveTest, PrefixingRenamesTheTemplateAndPlacerRoomAndPassesTheListsO
   EXPECT_STREQ(added->getTemplateName(), "E1_Next");
 }
 
-}  // namespace
+}  // namespace objectivesTest

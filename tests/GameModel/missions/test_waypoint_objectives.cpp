@@ -36,7 +36,7 @@ IG_NO_FIELDS(qenTestWaypointEncounter)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace waypointObjectivesTest {
 
 using Journal = std::vector<std::string>;
 
@@ -285,4 +285,4 @@ TEST_F(WaypointTest, PrefixingTheTemplatePassesThePrefixToItsRequirements) {
   EXPECT_STREQ(requirement->getTemplateName(), "E2_Buoy");
 }
 
-}  // namespace
+}  // namespace waypointObjectivesTest

@@ -4,12 +4,14 @@
 
 namespace Zez::Qen::fakePath {
 
-namespace {
+namespace fakePathEngine {
 std::string positionText(const cPosition& p) {
   return std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.cell);
 }
 void put(iOutputStream* out, const std::string& text) { out->put(text.data(), static_cast<uint32_t>(text.size())); }
-}  // namespace
+}  // namespace fakePathEngine
+
+using namespace fakePathEngine;
 
 bool Log::has(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 

@@ -9,7 +9,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace navMeshTest {
 std::string listBytes(const igCharList* list) {
   return std::string(reinterpret_cast<const char*>(list->getData()), static_cast<size_t>(list->getCount()));
 }
@@ -21,7 +21,6 @@ constexpr const char* kAvatarCollision = "0,25 17,17 25,0 17,-17 0,-25 -17,-17 -
 constexpr const char* kAvatarPathing = "0,50 35,35 50,0 35,-35 0,-50 -35,-35 -50,0 -35,35";
 
 class NavMeshTest : public NavigationTest {};
-}  // namespace
 
 TEST_F(NavMeshTest, InitLoadsTheTokenBytesAndMakesTwoContextsOnce) {
   igSmartPointer<qenNavMesh> mesh = qenNavMesh::_instantiateRef();
@@ -228,3 +227,5 @@ TEST_F(NavMeshTest, AnEngineFileKeepsTheCachesAndInitialisesOnRead) {
   EXPECT_EQ(qenNavMesh::readFromFile("/nonexistent/mesh.igb"), nullptr);
   fs::remove(file);
 }
+
+}  // namespace navMeshTest

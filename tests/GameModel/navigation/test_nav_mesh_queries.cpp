@@ -9,7 +9,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace navMeshQueriesTest {
 class NavMeshQueries : public NavigationTest {
  protected:
   void SetUp() override {
@@ -38,7 +38,6 @@ class NavMeshQueries : public NavigationTest {
   igSmartPointer<qenNavMesh> mesh;
   fakePath::Mesh* fake = nullptr;
 };
-}  // namespace
 
 TEST_F(NavMeshQueries, GetPositionWidensTheVerticalRangeByPowersOfTenThenGoesUnranged) {
   // Scale 2: h 100 -> 200, v 1000 -> 2000; ranges 100, 1000, 2000, then no range.
@@ -210,3 +209,5 @@ TEST_F(NavMeshQueries, GridPointsCoverAvatarGroundOnlyAndStopAtTheLimit) {
   EXPECT_FALSE(mesh->generateGridPoints(50.0f, 50.0f, points.get(), 2));
   EXPECT_EQ(points->getCount(), 2);
 }
+
+}  // namespace navMeshQueriesTest

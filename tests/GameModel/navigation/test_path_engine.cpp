@@ -194,7 +194,7 @@ TEST(PathEngineGeometry, DistancesAndVectorsAreInWorldUnits) {
 
 // --- loading the library ---------------------------------------------------------------------------
 
-namespace {
+namespace pathEngineTest {
 std::vector<std::pair<std::string, std::string>>& boxes() {
   static std::vector<std::pair<std::string, std::string>> shown;
   return shown;
@@ -219,7 +219,6 @@ class PathEngineLoading : public NavigationTest {
   }
   qplat::MessageBoxHook previousHook = nullptr;
 };
-}  // namespace
 
 TEST_F(PathEngineLoading, TheLibraryLoadsFromTheProgramsFolderAndAnswersItsInterface) {
   ASSERT_TRUE(std::filesystem::exists(qenPathEngine::getLibraryPath() + ".so") ||
@@ -299,3 +298,5 @@ TEST_F(PathEngineLoading, AMeshGoesFromTextThroughTheCacheFileToPathsWithTheReal
   EXPECT_EQ(none, nullptr);  // inside the wall
   fs::remove_all(folder);
 }
+
+}  // namespace pathEngineTest

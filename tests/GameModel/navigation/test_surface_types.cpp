@@ -4,9 +4,8 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace surfaceTypesTest {
 class SurfaceTypes : public NavigationTest {};
-}  // namespace
 
 TEST_F(SurfaceTypes, TheTableIsSizedByTheLargestIdWithGapsEmpty) {
   withDataFile(qenSurfaceTypeManager::kFileName,
@@ -85,3 +84,5 @@ TEST(SurfaceTypeControl, FortsAndTypelessActorsStandAnywhereOthersOnTheirOwnGrou
                {qenEnums::ACTOR_SAILINGMAP, false}};
   for (const Case& c : cases) EXPECT_EQ(water->checkControlType(c.actor), c.allowed) << c.actor;
 }
+
+}  // namespace surfaceTypesTest

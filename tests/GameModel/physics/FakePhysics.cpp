@@ -11,7 +11,7 @@ using namespace Zez::Qen;
 
 namespace fake {
 
-namespace {
+namespace fakePhysics {
 SDK* g_current = nullptr;
 NxSDKCreateError g_nextError = kNxSdkLoaded;
 NxUserOutputStream* g_output = nullptr;
@@ -21,7 +21,9 @@ std::string text(const char* format, double a = 0, double b = 0, double c = 0) {
   std::snprintf(buffer, sizeof(buffer), format, a, b, c);
   return buffer;
 }
-}  // namespace
+}  // namespace fakePhysics
+
+using namespace fakePhysics;
 
 std::vector<std::string>& calls() {
   static std::vector<std::string> lines;

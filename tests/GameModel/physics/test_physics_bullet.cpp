@@ -12,7 +12,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace physicsBulletTest {
 
 std::vector<igVec3f> hullPoints() {
   std::vector<igVec3f> points;
@@ -73,8 +73,6 @@ int walkTaggedScenePacket(const CPackedData& packet) {
   }
   return ok && pos == packet.size() ? actors : -1;
 }
-
-}  // namespace
 
 class PhysicsOnTheLibrary : public RealPhysicsTest {
  protected:
@@ -306,3 +304,5 @@ TEST_F(PhysicsOnTheLibrary, TheAllocatorCountsWhatTheLibraryHoldsUntilItStops) {
   qenNxPhysics::cleanup();
   EXPECT_EQ(qenNxPhysics::getTotalMemoryAllocated(), 0);
 }
+
+}  // namespace physicsBulletTest

@@ -12,7 +12,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace physicsMeshesTest {
 
 // The corners of a box from (-1, -2, -3) to (1, 2, 3) and its centre.
 std::vector<igVec3f> boxPoints() {
@@ -23,8 +23,6 @@ std::vector<igVec3f> boxPoints() {
   points.push_back({0, 0, 0});
   return points;
 }
-
-}  // namespace
 
 class PhysicsMeshes : public PhysicsTest {
  protected:
@@ -283,3 +281,5 @@ TEST_F(PhysicsMeshes, HullActorsTakeTheirMeshFromAPacketOrTheTableAndOwnOnlyTheP
   EXPECT_FALSE(scene->addClickableHull(broken, &junk));
   EXPECT_TRUE(LogCapture::contains("invalid mesh in add clickable hull for Crate"));
 }
+
+}  // namespace physicsMeshesTest

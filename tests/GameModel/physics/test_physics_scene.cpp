@@ -10,7 +10,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace physicsSceneTest {
 
 // True when another thread can take the scene lock right now.
 bool lockIsFree() {
@@ -31,8 +31,6 @@ igSmartPointer<igAABox> makeBox(const igVec3f& min, const igVec3f& max) {
   box->setMax(max);
   return box;
 }
-
-}  // namespace
 
 class PhysicsManager : public PhysicsTest {};
 
@@ -436,3 +434,5 @@ TEST_F(PhysicsManager, AVisualisedSceneHandsItsDrawingToTheRenderer) {
   EXPECT_EQ(fake::calls(), (std::vector<std::string>{"setParameter 9 1", "setParameter 39 1", "setParameter 9 0",
                                                      "setParameter 39 0", "setParameter 9 0.5"}));
 }
+
+}  // namespace physicsSceneTest

@@ -53,7 +53,7 @@ IG_NO_FIELDS(qenNamingRoomMgr)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace dynamicPlacerTest {
 
 class DynamicPlacer : public RoomTest {
  protected:
@@ -341,4 +341,4 @@ TEST_F(DynamicPlacer, TheTriggerAndPlacerNeverTravelAndACopyFindsItsRoomPlacer) 
   }
 }
 
-}  // namespace
+}  // namespace dynamicPlacerTest

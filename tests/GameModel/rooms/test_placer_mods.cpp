@@ -11,7 +11,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace placerModsTest {
 
 template <class T>
 igSmartPointer<T> named(const char* placer) {
@@ -34,7 +34,7 @@ igSmartPointer<qenPlacerDelta> delta(uint32_t id, bool active) {
   return d;
 }
 
-}  // namespace
+}  // namespace placerModsTest
 
 namespace Zez::Qen {
 
@@ -46,6 +46,8 @@ IG_IMPLEMENT_CLASS(qenPlacerDeltaSubclass, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenPlacerDeltaSubclass)
 
 }  // namespace Zez::Qen
+
+namespace placerModsTest {
 
 TEST_F(RoomTest, ModListsSortByPlacerNameIgnoringCase) {
   igSmartPointer<qenSoundModList> list = qenSoundModList::_instantiateRef();
@@ -295,3 +297,5 @@ TEST_F(RoomTest, AModListSkipsEntriesOfAnotherClassAFileMayPutInIt) {
   EXPECT_TRUE(gate->getActive());
   EXPECT_EQ(stranger->getPlacerID(), 0u);
 }
+
+}  // namespace placerModsTest

@@ -15,7 +15,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace roomTest {
 
 std::vector<uint32_t> idsOf(const qenRoom& room) {
   std::vector<uint32_t> ids;
@@ -28,8 +28,6 @@ std::vector<std::string> placerNamesOf(const qenRoom& room) {
   for (int32_t i = 0; i < room.getPlacers()->getCount(); ++i) names.push_back(room.getPlacers()->get(i)->getName());
   return names;
 }
-
-}  // namespace
 
 TEST_F(RoomTest, AFreshRoomHasItsDefaultMapAndAnswersNoWorldMap) {
   igSmartPointer<qenRoom> room = qenRoom::_instantiateRef();
@@ -420,3 +418,5 @@ TEST_F(RoomTest, DefaultClickVolumesRegisterTheirBoxAndCapsuleWithThePickingScen
   EXPECT_EQ(capsuleShape.height, 150.0f);
   EXPECT_EQ(room->getPhysicsCameraInfo()->getClickCount(), 2);
 }
+
+}  // namespace roomTest

@@ -11,7 +11,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace roomEntryTest {
 
 igSmartPointer<qenRoomEntry> entry(const char* name, const char* file, const char* info = "") {
   igSmartPointer<qenRoomEntry> e = qenRoomEntry::_instantiateRef();
@@ -20,8 +20,6 @@ igSmartPointer<qenRoomEntry> entry(const char* name, const char* file, const cha
   e->setRoomInfoFile(info);
   return e;
 }
-
-}  // namespace
 
 TEST_F(RoomTest, EntryFindersIgnoreCaseTakeTheFirstMatchAndNeverMatchUnsetNames) {
   igSmartPointer<qenRoomEntryList> list = qenRoomEntryList::_instantiateRef();
@@ -165,3 +163,5 @@ TEST_F(RoomTest, APatrolRouteKeepsEveryWaypointAndFailsWhenOneIsOffTheMesh) {
   EXPECT_EQ(room->getPatrolRoute("south"), nullptr);
   EXPECT_FALSE(room->initPatrolRoutes());
 }
+
+}  // namespace roomEntryTest

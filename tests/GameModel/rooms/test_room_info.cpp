@@ -9,7 +9,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace roomInfoTest {
 
 igSmartPointer<qenRoomInfo> harbourRecord(bool withDeltas) {
   igSmartPointer<qenRoomInfo> info = qenRoomInfo::_instantiateRef();
@@ -57,8 +57,6 @@ PackedBytes withHeader(uint8_t header, const PackedBytes& body) {
   bytes.insert(bytes.end(), body.begin(), body.end());
   return bytes;
 }
-
-}  // namespace
 
 TEST_F(GameModelTest, ARoomRecordPacksItsSevenFieldsThenItsFourListsTaggedAndUntagged) {
   const PackedBytes taggedEmpty = {0x01, 'i', 0x02, 0x00, 'h',  'b',  'i',  0x00, 0x00, 'i',  0x01, 0x00,
@@ -140,3 +138,5 @@ TEST_F(GameModelTest, ARoomRecordListPastTheCountLimitPacksNothing) {
   other->append(igSmartPointer<qenPlacerDelta>(qenPlacerDelta::_instantiateRef()).get());
   EXPECT_EQ(other->getCount(), 0);
 }
+
+}  // namespace roomInfoTest

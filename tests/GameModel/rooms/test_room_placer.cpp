@@ -12,7 +12,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace roomPlacerTest {
 
 igMatrix44f rotationY(float degrees, igVec3f translation) {
   igMatrix44f m;
@@ -20,8 +20,6 @@ igMatrix44f rotationY(float degrees, igVec3f translation) {
   m.setTranslation(translation);
   return m;
 }
-
-}  // namespace
 
 TEST_F(RoomTest, ANewPlacerStartsInactiveOffTheMeshWithoutActorOrVolumeAndItsHooksChangeNothing) {
   igSmartPointer<qenRoomPlacer> placer = qenRoomPlacer::_instantiateRef();
@@ -253,3 +251,5 @@ TEST_F(RoomTest, APlacerFileGivesItsFirstPlacerMovedAndRenamedOrNothing) {
   EXPECT_EQ(qenRoomPlacer::readFromFile(otherPath.c_str(), "x", nullptr), nullptr);
   EXPECT_EQ(qenRoomPlacer::readFromFile(missing.c_str(), "x", nullptr), nullptr);
 }
+
+}  // namespace roomPlacerTest

@@ -61,7 +61,7 @@ IG_NO_FIELDS(qenTestTimerEncounter)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace sharedTimerTest {
 
 int countTimerLines(const std::string& text) {
   return static_cast<int>(std::count_if(LogCapture::lines().begin(), LogCapture::lines().end(),
@@ -415,4 +415,4 @@ TEST_F(SharedTimerTest, ACopyCarriesEveryFieldAndSharesTheEventList) {
   EXPECT_EQ(copy->getEvents(), original->getEvents());
 }
 
-}  // namespace
+}  // namespace sharedTimerTest

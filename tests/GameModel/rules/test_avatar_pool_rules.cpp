@@ -34,7 +34,7 @@ IG_NO_FIELDS(qenPoolProbe)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace avatarPoolRulesTest {
 
 class AvatarPoolRules : public GameModelTest {
  protected:
@@ -56,8 +56,6 @@ class AvatarPoolRules : public GameModelTest {
   igSmartPointer<qenPoolProbe> probe;
   igSmartPointer<qenRuleParameters> parameters;
 };
-
-}  // namespace
 
 TEST_F(AvatarPoolRules, PoolValueComparedWithTheConstantByEachOperator) {
   igSmartPointer<qenReqAvatarCombatPoolValue> requirement = qenReqAvatarCombatPoolValue::_instantiateRef();
@@ -122,3 +120,5 @@ TEST_F(AvatarPoolRules, AdjustmentGoesThroughTheControlledObject) {
   EXPECT_FLOAT_EQ(probe->pools[qenEnums::AVATAR_POOL_BALANCE], 2.5f);
   EXPECT_STREQ(result->getDescription().c_str(), "Adjusting avatar combat pool AVATAR_POOL_BALANCE by -2.50.");
 }
+
+}  // namespace avatarPoolRulesTest

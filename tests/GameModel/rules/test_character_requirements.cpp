@@ -15,7 +15,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace characterRequirementsTest {
 
 class CharacterRequirementsTest : public CharacterRuleTest {};
 
@@ -346,4 +346,4 @@ TEST_F(CharacterRequirementsTest, EveryKindStartsWithItsDefaults) {
   }
 }
 
-}  // namespace
+}  // namespace characterRequirementsTest

@@ -25,7 +25,7 @@ IG_NO_FIELDS(qenTestRuleStage)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace characterRewardsTest {
 
 class CharacterRewardsTest : public CharacterRuleTest {
  protected:
@@ -244,4 +244,4 @@ TEST_F(CharacterRewardsTest, EveryKindHasItsFixedAnswersAndTexts) {
   EXPECT_EQ(turncoat->apply(context.get()), ErrorCode::None);
 }
 
-}  // namespace
+}  // namespace characterRewardsTest

@@ -22,7 +22,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace compiledResultsTest {
 
 class CompiledResults : public ::testing::Test {
  protected:
@@ -58,8 +58,6 @@ class CompiledResults : public ::testing::Test {
   std::unique_ptr<GamePathScope> scope;
   igSmartPointer<qenCompiledResultsManager> manager;
 };
-
-}  // namespace
 
 TEST_F(CompiledResults, AListIsLoadedOnceAndFoundAgainByNameInAnyCase) {
   writeList("boarded.xml", 2);
@@ -191,3 +189,5 @@ TEST(CompiledResultsRegistration, EveryClassHasItsBaseAndFields) {
   igSmartPointer<qenCompiledResultsManager> manager = qenCompiledResultsManager::_instantiateRef();
   EXPECT_NE(manager->getCompiledResultsList(), nullptr);
 }
+
+}  // namespace compiledResultsTest

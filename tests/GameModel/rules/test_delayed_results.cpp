@@ -14,7 +14,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace delayedResultsTest {
 
 class DelayedResults : public GameModelTest {
  protected:
@@ -47,8 +47,6 @@ class DelayedResults : public GameModelTest {
   igSmartPointer<qenPulseManager> previous;
   std::vector<int> record;
 };
-
-}  // namespace
 
 TEST_F(DelayedResults, TheListRunsOnTheFirstFrameAtOrAfterItsTime) {
   igSmartPointer<qenDelayedResultListResult> result = delayed(5);
@@ -177,3 +175,5 @@ TEST_F(DelayedResults, CleaningUpThePulseManagerReleasesPendingTimers) {
   EXPECT_EQ(result->getRefCount(), 1) << "no cycle keeps the result alive";
   EXPECT_TRUE(record.empty());
 }
+
+}  // namespace delayedResultsTest

@@ -13,7 +13,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace flagSetTest {
 
 class FlagSetTest : public CharacterTest {
  protected:
@@ -246,4 +246,4 @@ TEST_F(FlagSetTest, TheRuleKindsTestAndSetTheContextsFlags) {
   EXPECT_EQ(result->apply(context.get()), ErrorCode::None) << "only logged";
 }
 
-}  // namespace
+}  // namespace flagSetTest

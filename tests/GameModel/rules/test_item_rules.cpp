@@ -56,7 +56,7 @@ IG_NO_FIELDS(qenTestCargoReceiver)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace itemRulesTest {
 
 class ItemRulesTest : public CharacterRuleTest {
  protected:
@@ -317,4 +317,4 @@ TEST_F(ItemRulesTest, CargoSpaceLootBoxAndTheServersResults) {
   EXPECT_EQ(claim->apply(context.get()), ErrorCode::None);
 }
 
-}  // namespace
+}  // namespace itemRulesTest

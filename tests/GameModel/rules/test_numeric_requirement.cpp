@@ -13,7 +13,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace numericRequirementTest {
 
 class NumericRequirements : public GameModelTest {};
 
@@ -111,4 +111,4 @@ TEST_F(NumericRequirements, TheHashMixesOperationAndConstantButNotNegation) {
   EXPECT_EQ(b->getHash(), makeStringID("qenRequirement") ^ static_cast<uint32_t>(OP_LESS) ^ 0x40000000u);
 }
 
-}  // namespace
+}  // namespace numericRequirementTest

@@ -32,7 +32,7 @@ IG_NO_FIELDS(qenRecordingProcs)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace proceduresTest {
 
 // A manager with one faction, found by name search (no object manager); both restored after.
 class Procedures : public ::testing::Test {
@@ -72,8 +72,6 @@ class Procedures : public ::testing::Test {
   igSmartPointer<qenCharacter> character;
   igSmartPointer<qenTestEventListener> listener;
 };
-
-}  // namespace
 
 TEST_F(Procedures, AProcedureRunsOnlyOnAnInstalledManager) {
   igSmartPointer<qenProcArguments> arguments = qenProcArguments::_instantiateRef();
@@ -171,3 +169,5 @@ TEST_F(Procedures, AwardAndProcResultsDescribeThemselves) {
   }
   EXPECT_STREQ(getProcTypeMetaEnum()->getEnumName(OnHitSelfPerShot), "OnHitSelfPerShot");
 }
+
+}  // namespace proceduresTest

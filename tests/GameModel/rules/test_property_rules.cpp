@@ -14,7 +14,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace propertyRulesTest {
 
 class PropertyRulesTest : public CharacterTest {
  protected:
@@ -211,4 +211,4 @@ TEST_F(PropertyRulesTest, DescriptionsNameRegistryPropertyAndTail) {
   for (const auto& [actual, expected] : rows) EXPECT_EQ(actual, expected);
 }
 
-}  // namespace
+}  // namespace propertyRulesTest

@@ -15,7 +15,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace requirementTest {
 
 class Requirements : public GameModelTest {};
 
@@ -458,4 +458,4 @@ TEST_F(Requirements, SharedRequirementsCarryTheirListInEveryPacketButUpdates) {
   }
 }
 
-}  // namespace
+}  // namespace requirementTest

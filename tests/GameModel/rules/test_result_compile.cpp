@@ -14,7 +14,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace resultCompileTest {
 
 class ResultCompiling : public GameModelTest {};
 
@@ -162,4 +162,4 @@ TEST_F(ResultCompiling, APeersListNamingAnythingButAResultIsDroppedAsBad) {
   EXPECT_TRUE(reader.getReadErrorFlag());
 }
 
-}  // namespace
+}  // namespace resultCompileTest

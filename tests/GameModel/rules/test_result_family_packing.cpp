@@ -18,7 +18,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace resultFamilyPackingTest {
 
 class ResultFamilyPacking : public GameModelTest {};
 
@@ -301,8 +301,6 @@ const std::vector<Case>& cases() {
   return all;
 }
 
-}  // namespace
-
 TEST_F(ResultFamilyPacking, EachKindWritesItsOwnFormAndReadsItBack) {
   for (const Case& c : cases()) {
     for (bool tags : {false, true}) {
@@ -359,3 +357,5 @@ TEST_F(ResultFamilyPacking, AListReadIntoAListResultIsAppended) {
   back->unpack(&reader);
   EXPECT_EQ(back->getResults()->getCount(), 2);
 }
+
+}  // namespace resultFamilyPackingTest

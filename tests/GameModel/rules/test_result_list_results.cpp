@@ -14,7 +14,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace resultListResultsTest {
 
 // Reseeds the shared generator from the system afterwards, as other tests expect it unseeded.
 class ResultListResults : public GameModelTest {
@@ -40,8 +40,6 @@ igSmartPointer<qenWeightedResult> weighted(float weight, int number, std::vector
   entry->getResults()->append(makeRecordingResult(number, record).get());
   return entry;
 }
-
-}  // namespace
 
 TEST_F(ResultListResults, TheListsSideIsTheFirstTypedEntrysAndMixedSidesAreUnknown) {
   struct Case {
@@ -288,3 +286,5 @@ TEST_F(ResultListResults, TargetingKindsDescribeTheirTargetAndRunTheListOnTheCon
   EXPECT_EQ(remote->getResultType(), RES_ZONE);
   EXPECT_EQ(record, (std::vector<int>{0, 0}));
 }
+
+}  // namespace resultListResultsTest

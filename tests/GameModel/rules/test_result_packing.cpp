@@ -58,7 +58,7 @@ TEST(ResultBase, EveryCallDrawsOnceAndAppliesWithTheChance) {
   seedRand(std::random_device{}());
 }
 
-namespace {
+namespace resultPackingTest {
 
 // The meta map finds a peer's class names.
 class ResultListPacking : public GameModelTest {};
@@ -69,8 +69,6 @@ igSmartPointer<qenTestTriggerResult> tagged(const char* tag, int amount) {
   result->_amount = amount;
   return result;
 }
-
-}  // namespace
 
 TEST_F(ResultListPacking, CountThenEachResultsClassNameAndFields) {
   for (bool tags : {false, true}) {
@@ -129,3 +127,5 @@ TEST_F(ResultListPacking, OnlyResultsAreBuiltFromAPeersClassNames) {
   EXPECT_EQ(qenTestTriggerResult::dynamicCast(back->get(0))->_amount, 5);
   EXPECT_TRUE(reader.getReadErrorFlag());
 }
+
+}  // namespace resultPackingTest

@@ -8,7 +8,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace ruleListsTest {
 
 TEST(RuleLists, ARequirementListAnswersTheFirstFailureOfTheMembersOfTheType) {
   struct Member {
@@ -115,4 +115,4 @@ TEST(RuleLists, AResultListAppliesItsMembersOfTheTypeOnlyWhenAllValidate) {
   qenTestProximityResult::journal().clear();
 }
 
-}  // namespace
+}  // namespace ruleListsTest

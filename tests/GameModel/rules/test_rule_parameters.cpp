@@ -18,7 +18,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace ruleParametersTest {
 
 class RuleParameters : public GameModelTest {
  protected:
@@ -186,4 +186,4 @@ TEST_F(RuleParameters, AClearedContextEqualsANewOneAndKeepsItsCreatedObjects) {
   EXPECT_EQ(context->getBatterySelection(), selection);
 }
 
-}  // namespace
+}  // namespace ruleParametersTest

@@ -6,7 +6,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace ruleParametersCacheTest {
 
 class RuleParametersPool : public GameModelTest {};
 
@@ -65,4 +65,4 @@ TEST_F(RuleParametersPool, ThePoolIsTheProcesssOnlyAfterItsInitialisation) {
   EXPECT_EQ(qenRuleParametersCache::getInstance(), nullptr);
 }
 
-}  // namespace
+}  // namespace ruleParametersCacheTest

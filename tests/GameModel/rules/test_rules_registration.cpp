@@ -15,7 +15,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace rulesRegistrationTest {
 
 const char* const kRef = ":igObjectRefMetaField";
 
@@ -148,4 +148,4 @@ TEST(RulesRegistration, ConcreteClassesAnswerTheirDefaults) {
   }
 }
 
-}  // namespace
+}  // namespace rulesRegistrationTest

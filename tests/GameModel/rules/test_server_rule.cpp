@@ -31,7 +31,7 @@ IG_NO_FIELDS(qenTestServerResult)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace serverRuleTest {
 
 TEST(ServerRules, MixinsAnswerFixedCodesAndAddNoMetaLevel) {
   EXPECT_EQ(qenTestServerRequirement::getClassMetaSafe()->getParent(), qenRequirement::getClassMetaSafe());
@@ -54,4 +54,4 @@ TEST(ServerRules, ResultDescriptionsEndWithOwnerStatusQualifierAndPriority) {
   EXPECT_EQ(ruleText(result->getDescription()), "Awards loot. Owner Only, Failure, Fast, Pri -2");
 }
 
-}  // namespace
+}  // namespace serverRuleTest

@@ -5,9 +5,8 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace shipRecordsTest {
 class ShipRecords : public NavigationTest {};
-}  // namespace
 
 TEST_F(ShipRecords, TheCatalogueAnswersByIndexWithinItsRange) {
   EXPECT_EQ(qenCombatant::getConstantsCount(), 0);
@@ -54,3 +53,5 @@ TEST_F(ShipRecords, ShapesAreMadeOncePerActorTypeWithTheFirstScale) {
   EXPECT_EQ(fakePath::verticesOf(collision).substr(0, 4), "0,10");
   EXPECT_EQ(engine.shapes.size(), 2u);
 }
+
+}  // namespace shipRecordsTest

@@ -17,14 +17,12 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace encounterResultsTest {
 
 std::string describe(qenResult* result) {
   igStringRef text = result->getDescription();
   return text.c_str() ? text.c_str() : "";
 }
-
-}  // namespace
 
 TEST(EncounterResults, EachDescribesItselfForDesigners) {
   igSmartPointer<qenResTriggeredNotification> notify = qenResTriggeredNotification::_instantiateRef();
@@ -137,8 +135,6 @@ TEST(EncounterResults, ZoneServerResultsFailHereAndNotificationsTakeTheSidePrefi
   EXPECT_STREQ(cancel->_timerName.c_str(), "Siege");
 }
 
-namespace {
-
 // A timer manager with the categories Quest and Battle, a pulse manager and the class table
 // entry of encounter timers; all put back afterwards.
 class EncounterTimerTest : public GameModelTest {
@@ -182,8 +178,6 @@ class EncounterTimerTest : public GameModelTest {
   igSmartPointer<qenSoftEnumList> savedEnums;
   igSmartPointer<qenSharedTimerMgr> savedTimers;
 };
-
-}  // namespace
 
 TEST_F(EncounterTimerTest, CreatingATimerTwiceUnderOneNameMakesOneTimer) {
   qenSharedTimerMgr* manager = qenSharedTimerMgr::getInstance();
@@ -250,3 +244,5 @@ TEST_F(EncounterTimerTest, CancellingRemovesOnlyATimerThatExists) {
   EXPECT_EQ(cancel->apply(nullptr), ErrorCode::Generic);
   EXPECT_EQ(LogCapture::count(LogSevError) + LogCapture::count(LogSevWarning), 0) << LogCapture::dump();
 }
+
+}  // namespace encounterResultsTest

@@ -10,7 +10,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace hotspotTest {
 
 igSmartPointer<qenLandmark> makePort(LandmarkState state, float innerRangeM = 50.0f, float outerRangeMult = 3.0f) {
   igSmartPointer<qenLandmarkTemplate> definition = qenLandmarkTemplate::_instantiateRef();
@@ -219,4 +219,4 @@ TEST_F(ProximityTest, CleaningLetsTheNeighboursReCheckAHotspotWithoutRangesThenK
   EXPECT_EQ(roomless->getInfo(), info.get());
 }
 
-}  // namespace
+}  // namespace hotspotTest

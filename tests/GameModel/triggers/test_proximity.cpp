@@ -15,7 +15,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace proximityTest {
 
 using Journal = std::vector<std::string>;
 
@@ -324,4 +324,4 @@ TEST_F(ProximityTemplateFileTest, AFileWithoutATemplateListCountsAsUnreadable) {
   }
 }
 
-}  // namespace
+}  // namespace proximityTest

@@ -32,15 +32,13 @@ IG_NO_FIELDS(qenTestPrefixParameters)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace triggerTest {
 
 igSmartPointer<qenTrigger> make(igMetaGetterFn meta) {
   igSmartPointer<qenTrigger> made(qenTrigger::dynamicCast(meta()->createInstance()));
   if (made) made->release();  // createInstance hands over its reference
   return made;
 }
-
-}  // namespace
 
 TEST_F(TriggerTest, EveryKindStartsWithItsDefaultsAndMarker) {
   struct Case {
@@ -552,3 +550,5 @@ TEST_F(TriggerTest, CopiesShareTheirListsButNotTheirEventMapAndAPlacerIsHeldOnce
   t->setPlacer(nullptr);
   EXPECT_EQ(placer->getRefCount(), alone);
 }
+
+}  // namespace triggerTest

@@ -145,7 +145,7 @@ TEST_F(TriggerTest, ExitsAndChannelingTriggersVisitEveryListOfTheirs) {
   EXPECT_FALSE(plain->postLoadEncounter(encounter.get()));
 }
 
-namespace {
+namespace triggerKindsTest {
 
 // Three channeling objects, as a test needs them.
 struct Channel {
@@ -164,8 +164,6 @@ struct Channel {
     return out;
   }
 };
-
-}  // namespace
 
 TEST_F(TriggerTest, AChannelerLeavingAloneOrEndingTheChannelForEveryone) {
   {
@@ -240,3 +238,5 @@ TEST_F(TriggerTest, AChannelingEffectJoinsItsTriggerAndAppliesItsResultsThroughT
   EXPECT_EQ(finish->applied, 1);
   EXPECT_EQ(interrupt->applied, 1);
 }
+
+}  // namespace triggerKindsTest

@@ -14,15 +14,13 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace triggerKindsRegistrationTest {
 
 std::vector<std::string> withKind(const char* kind, std::initializer_list<const char*> names) {
   std::vector<std::string> out;
   for (const char* name : names) out.push_back(std::string(name) + ":" + kind);
   return out;
 }
-
-}  // namespace
 
 TEST(TriggerKindsRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
   libGameModel_arkRegister();
@@ -263,3 +261,5 @@ TEST(TriggerKindsRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder)
     EXPECT_STREQ(e.metaEnum->getEnumName(e.value), e.valueName);
   }
 }
+
+}  // namespace triggerKindsRegistrationTest

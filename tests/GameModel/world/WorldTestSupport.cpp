@@ -103,12 +103,14 @@ std::vector<std::string> WorldTest::labels(const qenZoneObjectList* list) {
   return out;
 }
 
-namespace {
+namespace worldTestSupport {
 std::vector<std::string> sortedWorldNames(std::vector<std::string> names) {
   std::sort(names.begin(), names.end());
   return names;
 }
-}  // namespace
+}  // namespace worldTestSupport
+
+using namespace worldTestSupport;
 
 std::vector<std::string> WorldTest::detectedLabels(const qenZoneObject* object) {
   std::vector<std::string> out;

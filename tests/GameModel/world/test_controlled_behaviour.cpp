@@ -13,7 +13,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace controlledBehaviourTest {
 
 using ControlledBehaviour = ControlledTest;
 
@@ -437,4 +437,4 @@ TEST_F(ControlledBehaviour, TestBuilderLineNamesTheObjectTwice) {
       "</name>\n\t</InteractObject>"));
 }
 
-}  // namespace
+}  // namespace controlledBehaviourTest

@@ -10,7 +10,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace controlledGeometryTest {
 
 class ControlledGeometry : public ControlledTest {
  protected:
@@ -250,4 +250,4 @@ TEST_F(ControlledGeometry, HostileAndOffensivePotentialsSetTheRecordAndAskTheRig
   EXPECT_EQ(p->getSternChaserMult(), 0.0f);
 }
 
-}  // namespace
+}  // namespace controlledGeometryTest

@@ -32,7 +32,7 @@ IG_NO_FIELDS(qenTestExitService)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace locusTest {
 
 class Locus : public GameModelTest {
  protected:
@@ -286,4 +286,4 @@ TEST_F(Locus, TheNextStepToAnotherZoneFallsBackToTheNavZoneThenTheMainRoom) {
   EXPECT_TRUE(log.contains("  Found exit service ferry to navzone"));
 }
 
-}  // namespace
+}  // namespace locusTest

@@ -67,7 +67,7 @@ IG_NO_FIELDS(qenMortalObject)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace roomManagerTest {
 
 class RoomManager : public RoomTest {
  protected:
@@ -497,4 +497,4 @@ TEST_F(RoomManager, TheConfigurationComesFromItsIniSection) {
   EXPECT_TRUE(mgr->getBaseConfig()->getForceLoadRooms());
 }
 
-}  // namespace
+}  // namespace roomManagerTest

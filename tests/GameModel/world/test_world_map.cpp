@@ -90,7 +90,7 @@ TEST_F(WorldTest, WithoutAConfigurationEveryLookupAnswersNoneAndLogs) {
   EXPECT_TRUE(LogCapture::contains("Unable to get config in buildObjectList"));
 }
 
-namespace {
+namespace worldMapTest {
 
 // One observer and one static filed in every cell of the map, labelled "o<col><row>" and
 // "s<col><row>".
@@ -116,8 +116,6 @@ std::vector<std::string> drainWorldQuery(WorldMapRadiusQuery& query) {
   while (qenZoneObject* object = query.getNext()) out.emplace_back(object->getName());
   return out;
 }
-
-}  // namespace
 
 TEST_F(WorldTest, RadiusQueryVisitsTheMarginCellsRowByRowObserversFirst) {
   igSmartPointer<qenWorldMap> map = makeMap(5, 4, 100.0f);
@@ -293,3 +291,5 @@ TEST_F(WorldTest, TheUpdateIntervalIsMadeOnceWithTheFirstMapsPeriod) {
   qenPulseManager::cleanup();
   qenPulseConfig::cleanup();
 }
+
+}  // namespace worldMapTest

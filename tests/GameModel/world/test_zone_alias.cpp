@@ -26,7 +26,7 @@ IG_NO_FIELDS(qenDescribedSpawnMapping)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace zoneAliasTest {
 
 class ZoneAlias : public GameModelTest {
  protected:
@@ -329,4 +329,4 @@ TEST_F(ZoneAlias, AliasIdsKeepIncreasingFromTheTrackersLastOne) {
   EXPECT_EQ(tracker->getLastZoneInstID(), 43);
 }
 
-}  // namespace
+}  // namespace zoneAliasTest

@@ -54,7 +54,7 @@ TEST_F(WorldTest, PlayersAndNPCsFollowTheInteractionType) {
   }
 }
 
-namespace {
+namespace zoneObjectTest {
 
 struct WorldCountingListener : qenObjectListener {
   int events = 0;
@@ -62,8 +62,6 @@ struct WorldCountingListener : qenObjectListener {
   void event(qenSharedObject*, Event) override { ++events; }
   void send(qenSharedObject* object) override { sent.push_back(object); }
 };
-
-}  // namespace
 
 TEST_F(WorldTest, ChangingTheInteractionTypeTellsTheListenersOnce) {
   auto object = makeObject("kind", igVec3f{});
@@ -139,8 +137,6 @@ TEST_F(WorldTest, AnObjectExactlyAtItsRangeIsTakenByTheSweepButNotOnDemand) {
   EXPECT_EQ(edge->getTrackingCount(), 0);
 }
 
-namespace {
-
 // One world of observers and statics, swept, moved and swept again; each step's relation events
 // sorted (identity order differs between worlds, so the order of the walks may too).
 std::vector<WorldNames> sweepSteps(LogCapture& log, bool publishReach) {
@@ -190,8 +186,6 @@ std::vector<WorldNames> sweepSteps(LogCapture& log, bool publishReach) {
   step();
   return steps;
 }
-
-}  // namespace
 
 TEST_F(WorldTest, PublishedReachesLeaveEverySweepDecisionUnchanged) {
   const std::vector<WorldNames> asked = sweepSteps(log, false);
@@ -496,6 +490,8 @@ TEST_F(WorldTest, ObserverListenersFollowWhatIsDetected) {
   EXPECT_TRUE(watcher->_listeners.get() == nullptr || watcher->_listeners.get()->getCount() == 0);
 }
 
+}  // namespace zoneObjectTest
+
 namespace Zez::Qen {
 
 // Accepts as an area target any object whose label starts with "ok".
@@ -519,6 +515,8 @@ IG_IMPLEMENT_CLASS(qenTestAreaTarget, GameModelTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestAreaTarget)
 
 }  // namespace Zez::Qen
+
+namespace zoneObjectTest {
 
 TEST_F(WorldTest, AreaQueriesListValidatedObserversInHorizontalRange) {
   auto room = makeRoom(4, 4, 100.0f);
@@ -597,3 +595,5 @@ TEST_F(WorldTest, NameDescriptorsCarryTheNameAsAKeyAndTheParameters) {
   EXPECT_TRUE(arguments == nullptr || arguments->getCount() == 0);
   EXPECT_EQ(static_cast<qenSOMadlibParameters*>(parameters)->getAge(), 30);
 }
+
+}  // namespace zoneObjectTest

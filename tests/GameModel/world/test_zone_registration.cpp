@@ -13,7 +13,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace zoneRegistrationTest {
 
 TEST(ZoneRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
   libGameModel_arkRegister();
@@ -197,4 +197,4 @@ TEST_F(ZoneReplication, TheDynamicPlacerSendsEveryFieldButItsTriggerAndPlacer) {
                                 "_doorProp 1 1 1", "_interactionRange 1 1 1", "_cursor 1 1 1", "_matrix 1 1 1"}));
 }
 
-}  // namespace
+}  // namespace zoneRegistrationTest

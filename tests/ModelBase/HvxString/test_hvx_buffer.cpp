@@ -8,7 +8,7 @@
 #include "HvxTestSupport.h"
 #include "ModelBase/HvxString/HvxBuffer.h"
 
-namespace {
+namespace hvxBufferTest {
 
 std::string text(const HvxBuffer& b) {
   return b.data() ? std::string(b.data(), static_cast<size_t>(b.length())) : std::string();
@@ -36,8 +36,6 @@ struct CountingHeap : HvxHeap {
     return 0;
   }
 };
-
-}  // namespace
 
 // ---- Growth ---------------------------------------------------------------------------------
 
@@ -704,3 +702,5 @@ TEST(HvxBufferPrint, WritesCapacityAndBytesInRowsOfForty) {
                                  "\n\tHvxBuffer contents:\n\t\tSize\t\t4\n\t\tBuffer:\n\t\t\t\t'ab") +
                          std::string(2, '\0') + "'\n\n");
 }
+
+}  // namespace hvxBufferTest

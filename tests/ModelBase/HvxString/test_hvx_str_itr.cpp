@@ -7,11 +7,9 @@
 #include "ModelBase/HvxString/HvxStrItr.h"
 #include "ModelBase/HvxString/HvxString.h"
 
-namespace {
+namespace hvxStrItrTest {
 
 int32_t offsetOf(HvxStrItr& it) { return static_cast<int32_t>(it.pointer() - it.string()->data()); }
-
-}  // namespace
 
 TEST(HvxStrItrWalk, MovesByCharacters) {
   HvxString s(kANB);
@@ -268,3 +266,5 @@ TEST(HvxStrItrLife, NullStringLeavesTheIteratorDetached) {
   EXPECT_EQ(it.pointer(), nullptr);
   EXPECT_EQ(it.setChar('x'), 0);
 }
+
+}  // namespace hvxStrItrTest

@@ -11,7 +11,7 @@
 #include "ModelBase/HvxString/HvxStrItr.h"
 #include "ModelBase/HvxString/HvxString.h"
 
-namespace {
+namespace hvxStringTest {
 
 struct ConstString : HvxString {
   explicit ConstString(const char* t) : HvxString(t, false) { _sizeFlags |= FLAG_FIXED; }
@@ -59,8 +59,6 @@ struct NoHeapAllowed : HvxHeap {
     return 0;
   }
 };
-
-}  // namespace
 
 // ---- Characters and bytes -------------------------------------------------------------------
 
@@ -358,8 +356,6 @@ TEST(HvxStringEdit, GrowthFailureChangesNothing) {
   EXPECT_EQ(text(s), "abcde");
 }
 
-namespace {
-
 // Every string write that first needs its own copy of the text, named as its refusal line names it.
 struct WriteRow {
   const char* name;
@@ -374,8 +370,6 @@ std::vector<WriteRow> stringWrites(HvxString& s) {
       {"trim", [&] { return s.trim(); }},          {"truncate", [&] { return s.truncate(1); }},
   };
 }
-
-}  // namespace
 
 TEST(HvxStringEdit, ConstStringRefusals) {
   ErrorCapture capture;
@@ -805,3 +799,5 @@ TEST(HvxStringIterators, DisconnectWithoutIteratorsIsRefused) {
   EXPECT_EQ(s.disconnect(&other), -1);
   EXPECT_EQ(capture.take(), "HvxString::disconnect - no connected iterators\n" + codeLine(-1));
 }
+
+}  // namespace hvxStringTest

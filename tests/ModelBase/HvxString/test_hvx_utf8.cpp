@@ -6,14 +6,12 @@
 
 #include "ModelBase/HvxString/HvxUtf8.h"
 
-namespace {
+namespace hvxUtf8Test {
 
 std::string encoded(int32_t cp) {
   char out[4];
   return std::string(out, static_cast<size_t>(hvxEncodeUtf8(cp, out)));
 }
-
-}  // namespace
 
 // ---- Encoding and decoding ------------------------------------------------------------------
 
@@ -406,3 +404,5 @@ TEST(HvxConversions, Utf8ToUtf16MapsAstralCodePointsToFFFFAndStopsAtMalformedTex
   EXPECT_EQ(hvxUtf8ToUtf16(nullptr, 3, "a"), -1);
   EXPECT_EQ(hvxUtf8ToUtf16(out, 0, "a"), -1);
 }
+
+}  // namespace hvxUtf8Test

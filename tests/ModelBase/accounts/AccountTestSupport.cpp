@@ -10,9 +10,11 @@ int64_t& AccountTest::clockNow() {
   return now;
 }
 
-namespace {
+namespace accountTestSupport {
 int64_t accountTestClock() { return AccountTest::clockNow(); }
-}  // namespace
+}  // namespace accountTestSupport
+
+using namespace accountTestSupport;
 
 void AccountTest::SetUp() {
   SharedObjectTest::SetUp();

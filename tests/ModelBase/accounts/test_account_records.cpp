@@ -14,7 +14,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace accountRecordsTest {
 
 // Packs `from` and unpacks the bytes into `to`; true when every byte was read.
 template <class T>
@@ -25,8 +25,6 @@ bool accountRecordRoundTrip(const T& from, T& to) {
   to.unpack(&in);
   return !in.getReadErrorFlag() && in.GetGetIndex() == in.size();
 }
-
-}  // namespace
 
 TEST(LoginState, AllTenFieldsSurvivePacking) {
   igSmartPointer<qenLoginState> state = qenLoginState::_instantiateRef();
@@ -232,3 +230,5 @@ TEST(CharacterNameInfo, EmptyNamesTravelAsTwoEmptyStrings) {
   EXPECT_STREQ(copy->getDbName(), "");
   EXPECT_STREQ(copy->getMarkedUpFullName(), "");
 }
+
+}  // namespace accountRecordsTest

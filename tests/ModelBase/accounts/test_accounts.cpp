@@ -9,7 +9,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace accountsTest {
 
 igSmartPointer<qenAccount> accountTestNewAccount() {
   igSmartPointer<qenAccount> account = qenAccount::_instantiateRef();
@@ -17,8 +17,6 @@ igSmartPointer<qenAccount> accountTestNewAccount() {
   account->addToManager(false);
   return account;
 }
-
-}  // namespace
 
 TEST_F(AccountTest, NationCanBeSwitchedUntilANationIsChosenAndACharacterExists) {
   igSmartPointer<qenAccount> account = accountTestNewAccount();
@@ -148,3 +146,5 @@ TEST_F(AccountTest, CharacterSessionsGoToThatCharactersStatistics) {
   EXPECT_EQ(stats->getTotalTime(), 100);
   EXPECT_EQ(account->getLoginStats()->getSessionCount(), 0);
 }
+
+}  // namespace accountsTest

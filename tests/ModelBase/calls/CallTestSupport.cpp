@@ -4,14 +4,16 @@
 
 namespace calltest {
 
-namespace {
+namespace callTestSupport {
 void callTestCaptureSent(CConnection*, CPackedData& data) {
   HookCapture::sent().emplace_back(data.data(), data.size());
 }
 void callTestCaptureDispatched(int64_t objectId, uint32_t fid, CPackedData* data) {
   HookCapture::dispatched().push_back({objectId, fid, std::string(data->data(), data->size())});
 }
-}  // namespace
+}  // namespace callTestSupport
+
+using namespace callTestSupport;
 
 HookCapture::HookCapture() {
   sent().clear();

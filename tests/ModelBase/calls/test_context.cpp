@@ -21,7 +21,7 @@ using namespace Zez;
 using namespace Zez::Qen;
 using calltest::hexBytes;
 
-namespace {
+namespace contextTest {
 
 // A connection whose state a test sets and whose end is seen.
 class CtxTestConnection : public CConnection {
@@ -36,7 +36,7 @@ class CtxTestConnection : public CConnection {
   bool* _deleted;
 };
 
-}  // namespace
+}  // namespace contextTest
 
 namespace Zez::Qen {
 // Answers a fixed object (or none) in place of every object.
@@ -51,6 +51,8 @@ class qenCtxTestProxy : public qenSOProxyResolver {
 IG_IMPLEMENT_CLASS(qenCtxTestProxy, ModelBaseTests, IG_CONCRETE)
 IG_NO_FIELDS(qenCtxTestProxy)
 }  // namespace Zez::Qen
+
+namespace contextTest {
 
 class ContextTest : public SharedObjectTest {};
 
@@ -247,3 +249,5 @@ TEST_F(ContextTest, StartingATcpConnectionAnswersMinusOneAndLogsOnlyAFailure) {
     return l.text.find("Failure attempting to initiate TCP connection. Error = ") != std::string::npos;
   })) << log.dump();
 }
+
+}  // namespace contextTest

@@ -12,7 +12,7 @@ using namespace Zez::Qen;
 using calltest::hexBytes;
 using calltest::HookCapture;
 
-namespace {
+namespace coreCallsTest {
 
 // What a handler saw, each record as the bytes it packs to.
 std::vector<std::string> g_coreSeen;
@@ -67,8 +67,6 @@ void coreUnbindSlots() {
   g_coreSeen.clear();
   g_coreCaller = nullptr;
 }
-
-}  // namespace
 
 class CoreCallsTest : public SharedObjectTest {
  protected:
@@ -257,3 +255,5 @@ TEST_F(CoreCallsTest, ACallWhoseLastRecordIsCutInsideATextIsDropped) {
   calltest::receive(context.get(), whole);
   EXPECT_EQ(g_coreSeen.size(), 5u);
 }
+
+}  // namespace coreCallsTest

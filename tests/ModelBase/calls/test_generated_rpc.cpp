@@ -13,7 +13,7 @@ using calltest::hexBytes;
 using calltest::HookCapture;
 using calltest::ScopedPrototype;
 
-namespace {
+namespace generatedRpcTest {
 
 struct GenScalarValues {
   int calls = 0;
@@ -93,8 +93,6 @@ void genReceiveBody(const CRpc& rpc, qenContextObj* context, const std::string& 
 
 std::string genInt32(int32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); }
 std::string genInt64(int64_t v) { return std::string(reinterpret_cast<const char*>(&v), 8); }
-
-}  // namespace
 
 class GeneratedRpcTest : public SharedObjectTest {
  protected:
@@ -601,3 +599,5 @@ TEST_F(GeneratedRpcTest, CopiesShareTheAddressing) {
   onContext();
   EXPECT_EQ(recorder->packets.size(), 1u) << "the copy sends to the object, which has no listener";
 }
+
+}  // namespace generatedRpcTest

@@ -7,7 +7,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace objectListsTest {
 
 using Journal = std::vector<std::string>;
 
@@ -260,4 +260,4 @@ TEST_F(ObjectListReplication, ADatabaseRecordEmbedsTheElements) {
   copy->removeAll(false);
 }
 
-}  // namespace
+}  // namespace objectListsTest

@@ -9,7 +9,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace primitiveListsTest {
 
 class PrimitiveList : public CollectionTest {
  protected:
@@ -221,4 +221,4 @@ TEST_F(PrimitiveList, NotPersistableListsReplicateButAreNeverWrittenToTheDatabas
   EXPECT_NE(qenSharedIntListNP::getClassMeta(), qenSharedIntList::getClassMeta());
 }
 
-}  // namespace
+}  // namespace primitiveListsTest

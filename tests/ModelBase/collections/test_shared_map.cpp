@@ -8,7 +8,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace sharedMapTest {
 
 class SharedMapTest : public CollectionTest {};
 
@@ -106,4 +106,4 @@ TEST_F(SharedMapTest, PackAndUnpackCarryTheMapAsOneValue) {
   EXPECT_EQ(c.find(2)->second, 20);
 }
 
-}  // namespace
+}  // namespace sharedMapTest

@@ -16,7 +16,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace sharedConfigsTest {
 
 igSmartPointer<igRegistry> sharedConfigRegistry(const TempDir& dir, const std::string& text) {
   const std::string path = dir.file("server.ini");
@@ -27,8 +27,6 @@ igSmartPointer<igRegistry> sharedConfigRegistry(const TempDir& dir, const std::s
   registry->load(path.c_str(), ".");
   return registry;
 }
-
-}  // namespace
 
 // Each test starts and ends with no configuration installed.
 class SharedConfigTest : public ::testing::Test {
@@ -203,3 +201,5 @@ TEST_F(SharedConfigTest, FactionServerSideKeepsAnInstanceEvenWhenReadingFails) {
   qenNationalFactionSharedConfig::initClientSide(nullptr);
   EXPECT_EQ(qenNationalFactionSharedConfig::getInstance(), received.get());
 }
+
+}  // namespace sharedConfigsTest

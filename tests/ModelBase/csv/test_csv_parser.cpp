@@ -9,7 +9,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace csvParserTest {
 
 using Record = std::vector<std::string>;
 
@@ -67,4 +67,4 @@ TEST(CsvParser, WithoutAFileThereIsNoData) {
   EXPECT_EQ(qenCsvParser::construct(closed)->readLine(), nullptr);
 }
 
-}  // namespace
+}  // namespace csvParserTest

@@ -37,7 +37,7 @@ IG_NO_FIELDS(qenTestEventReceiver)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace serverEventsTest {
 
 TEST(ServerEvent, NamesCarryTheirIdsAndANewEventHasNone) {
   igSmartPointer<qenBaseServerEvent> e = qenBaseServerEvent::_instantiateRef();
@@ -73,4 +73,4 @@ TEST(ServerEvent, ReceiversSubscribeThroughTheManagerInstanceWhenThereIsOne) {
   EXPECT_EQ(manager->calls, (std::vector<std::string>{"+Storm", "-Storm"}));
 }
 
-}  // namespace
+}  // namespace serverEventsTest

@@ -15,7 +15,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace challengerTest {
 
 std::string challengerTextOf(const qenBuffer* buffer) {
   return std::string(reinterpret_cast<const char*>(buffer->getArray()), buffer->getCount());
@@ -26,8 +26,6 @@ igSmartPointer<qenBuffer> challengerBufferOf(const std::string& bytes) {
   buffer->setArray(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
   return buffer;
 }
-
-}  // namespace
 
 // The public OpenBSD vectors (password, complete bcrypt string; the salt is its first 29 characters).
 TEST(Bcrypt, MatchesThePublishedVectors) {
@@ -168,3 +166,5 @@ TEST(Challenger, ChunksHaveTheAskedLengthAndDiffer) {
   EXPECT_NE(a, b);
   EXPECT_NE(a, std::string(32, '\0'));
 }
+
+}  // namespace challengerTest

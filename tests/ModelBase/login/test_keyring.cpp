@@ -9,7 +9,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace keyringTest {
 
 igSmartPointer<qenBuffer> keyringBufferOf(const std::string& bytes) {
   igSmartPointer<qenBuffer> buffer = qenBuffer::_instantiateRef();
@@ -27,8 +27,6 @@ qenKeyring* sharedSigningRing() {
   }();
   return ring;
 }
-
-}  // namespace
 
 TEST(Keyring, PublicTextIsEmptyUntilGeneratedThenCached) {
   igSmartPointer<qenKeyring> fresh = qenKeyring::_instantiateRef();
@@ -123,3 +121,5 @@ TEST(Keyring, TicketsHaveTheAskedLength) {
   qenKeyring::createTicket(ticket, 0);
   EXPECT_EQ(ticket->getCount(), 0);
 }
+
+}  // namespace keyringTest

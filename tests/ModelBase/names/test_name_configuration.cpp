@@ -10,7 +10,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace nameConfigurationTest {
 
 // A word list file (UTF-16 little-endian with its mark) loaded into a new filter.
 template <class Filter>
@@ -192,4 +192,4 @@ TEST_F(NameChecks, ReadingFromTheRegistry) {
   EXPECT_EQ(qenNameConfiguration::getInstance(), nullptr);
 }
 
-}  // namespace
+}  // namespace nameConfigurationTest

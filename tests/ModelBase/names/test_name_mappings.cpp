@@ -7,7 +7,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace nameMappingsTest {
 
 class NameMapping : public SharedObjectTest {
  protected:
@@ -94,4 +94,4 @@ TEST_F(NameMapping, BadConstructionArgumentsGiveNullAndOneLogLine) {
   EXPECT_EQ(logLinesContaining("qenSocietyNameMapping: Got bad construction arguments"), 2);
 }
 
-}  // namespace
+}  // namespace nameMappingsTest

@@ -40,7 +40,7 @@ IG_NO_FIELDS(qenTestPurseFlogOutput)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace purseTest {
 
 class Purse : public SharedObjectTest {
  protected:
@@ -149,10 +149,6 @@ TEST_F(Purse, AReloadReleasesTheReserve) {
   EXPECT_EQ(purse->_balance, 100.0);
 }
 
-}  // namespace
-
-namespace {
-
 // An event logger with two purse event types, one of them with an object id.
 struct PurseFlogScope {
   PurseFlogScope() {
@@ -196,4 +192,4 @@ TEST_F(Purse, SuccessfulChangesAreRecordedUnderTheirTypeOnly) {
   EXPECT_EQ(flog.output->lines.size(), 2u) << "a reload records nothing";
 }
 
-}  // namespace
+}  // namespace purseTest

@@ -65,7 +65,7 @@ IG_NO_FIELDS(qenTestIdMapListener)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace resolversTest {
 
 using Heard = std::vector<std::string>;
 
@@ -228,4 +228,4 @@ TEST_F(IdMaps, TraversalsAndBadRequests) {
   EXPECT_TRUE(LogCapture::contains("qenSharedObjectIdMapLookup given an invalid map ID -1"));
 }
 
-}  // namespace
+}  // namespace resolversTest

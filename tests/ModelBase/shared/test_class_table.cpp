@@ -292,9 +292,8 @@ TEST_F(ClassData, TheClassTableExchangeAcceptsAMatchAndNamesEveryMismatch) {
   EXPECT_TRUE(LogCapture::contains("Class qenTestBattery has 5 fields on the server and 2 on the client"));
 }
 
-namespace {
+namespace classTableTest {
 Zez::igMetaObject* lanternProxyClass() { return qenTestLantern::getClassMeta(); }
-}  // namespace
 
 TEST_F(ClassData, AProxyClassSharesTheClassDataOfItsRegisteredClass) {
   qenTestLantern::getClassTypeSafe();
@@ -311,3 +310,5 @@ TEST_F(ClassData, AProxyClassSharesTheClassDataOfItsRegisteredClass) {
   qenSharedObject::clearClasses();
   EXPECT_EQ(qenTestLantern::getClassMeta()->getIndexSlot(), -1);
 }
+
+}  // namespace classTableTest

@@ -7,7 +7,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace packetsTest {
 
 std::vector<uint8_t> bytesOf(const CPackedData* p) {
   return std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(p->data()),
@@ -20,8 +20,6 @@ void appendRaw(std::vector<uint8_t>& out, T v) {
   std::memcpy(b, &v, sizeof(T));
   out.insert(out.end(), b, b + sizeof(T));
 }
-
-}  // namespace
 
 TEST_F(Replication, CreateMessagesAreByteExactAndUntagged) {
   igSmartPointer<qenTestShip> ship = makeSentShip();
@@ -372,6 +370,8 @@ TEST_F(Replication, AChildThatWouldContainItsHolderIsRefused) {
   ship->setParent(nullptr);
 }
 
+}  // namespace packetsTest
+
 namespace Zez::Qen {
 // Packs a fixed stand-in object in place of any object.
 class qenTestStandInResolver : public qenSOProxyResolver {
@@ -387,6 +387,8 @@ class qenTestStandInResolver : public qenSOProxyResolver {
 IG_IMPLEMENT_CLASS(qenTestStandInResolver, ModelBaseTests, IG_CONCRETE)
 IG_NO_FIELDS(qenTestStandInResolver)
 }  // namespace Zez::Qen
+
+namespace packetsTest {
 
 TEST_F(Replication, AProxiedClassDescribesItsStandInAndRebuildsEveryTime) {
   igSmartPointer<qenTestShip> sent = makeSentShip();
@@ -414,3 +416,5 @@ TEST_F(Replication, AProxiedClassDescribesItsStandInAndRebuildsEveryTime) {
             0u);
   shipMeta->setMetaProxy(nullptr);
 }
+
+}  // namespace packetsTest

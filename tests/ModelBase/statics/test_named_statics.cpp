@@ -25,7 +25,7 @@ void qenTestPersona::arkRegisterInitialize() {
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace namedStaticsTest {
 
 class NamedStatic : public SharedObjectTest {
  protected:
@@ -216,4 +216,4 @@ TEST_F(NamedStatic, NuggetsBuildThenAddAndTheNoSendKindsKeepObjectsFromPeers) {
   }
 }
 
-}  // namespace
+}  // namespace namedStaticsTest

@@ -7,7 +7,7 @@
 #include "NetBase/logger/Errors.h"
 #include "NetBase/logger/LogCategories.h"
 
-namespace {
+namespace logCategoriesTest {
 
 // The first category of every ten, and the last: a shifted or missing name shows up here.
 TEST(LogCategories, NamesSitAtTheirValues) {
@@ -225,4 +225,4 @@ TEST(DBTypes, ColumnTypesAndLookups) {
   EXPECT_EQ(DBType_NameToValue("Int"), -1);
 }
 
-}  // namespace
+}  // namespace logCategoriesTest

@@ -23,7 +23,7 @@
 #include "platform/os/MessageBox.h"
 #include "platform/os/Thread.h"
 
-namespace {
+namespace loggerTest {
 
 using n1test::listFiles;
 using n1test::readFile;
@@ -507,10 +507,6 @@ TEST_F(LoggerTest, PipeOpensOnlyAnExistingPipeWithAReader) {
   ::close(reader);
 }
 
-}  // namespace
-
-namespace {
-
 // Standard error of a forked child that logs into `folder` with files limited to `fileLimit`
 // bytes (a full disk, as the logger meets it), or with a file standing where its folder should
 // be. Read through a pipe, which no file limit touches.
@@ -543,8 +539,6 @@ std::string childLogFailureReport(const std::string& folder, long fileLimit, boo
   return said;
 }
 
-}  // namespace
-
 TEST(LoggerFailures, AFileThatCannotBeCreatedOrWrittenIsReportedOnceWithItsReason) {
   const struct {
     const char* what;
@@ -564,3 +558,5 @@ TEST(LoggerFailures, AFileThatCannotBeCreatedOrWrittenIsReportedOnceWithItsReaso
                         c.line + "\n");
   }
 }
+
+}  // namespace loggerTest

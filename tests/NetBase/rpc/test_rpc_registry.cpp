@@ -13,7 +13,7 @@
 #include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
-namespace {
+namespace rpcRegistryTest {
 
 struct CallRecord {
   uint32_t fid;
@@ -400,4 +400,4 @@ TEST_F(RpcRegistry, AClosedRegistryFindsAndRunsNothing) {
   EXPECT_EQ(mgr->FindRpc(0x10u), &g_alpha.rpc);
 }
 
-}  // namespace
+}  // namespace rpcRegistryTest

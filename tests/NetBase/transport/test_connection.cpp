@@ -11,7 +11,7 @@
 #include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
-namespace {
+namespace connectionTest {
 
 using n2test::frame;
 using n2test::pattern;
@@ -468,4 +468,4 @@ TEST(ConnectionEvents, OpeningAgainOverAnOpenSocketClosesTheOldOne) {
   EXPECT_EQ(::recv(first.fd[1], &c, 1, MSG_DONTWAIT), 0);
 }
 
-}  // namespace
+}  // namespace connectionTest

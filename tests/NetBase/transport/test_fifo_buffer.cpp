@@ -7,7 +7,7 @@
 #include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
-namespace {
+namespace fifoBufferTest {
 
 using n2test::pattern;
 
@@ -153,4 +153,4 @@ TEST(ConnFifoBuffer, WarnsAsTheQueueGrowsAndOnceWhenItEmpties) {
   EXPECT_EQ(log.count("Outbound queue capacity emptied on Unhandled to 127.0.0.1:4000"), 1);
 }
 
-}  // namespace
+}  // namespace fifoBufferTest

@@ -14,7 +14,7 @@
 #include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
-namespace {
+namespace listenerTest {
 
 using n2test::Acceptor;
 int connectTo(uint16_t port) {
@@ -107,4 +107,4 @@ TEST(Listener, InitialisingAgainClosesTheOldListeningSocket) {
   ::close(late);
 }
 
-}  // namespace
+}  // namespace listenerTest

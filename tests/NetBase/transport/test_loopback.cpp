@@ -13,7 +13,7 @@
 #include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
-namespace {
+namespace loopbackTest {
 
 using n2test::Acceptor;
 using n2test::pattern;
@@ -127,4 +127,4 @@ TEST(Loopback, ARefusedConnectIsReportedAsAFailedConnect) {
   EXPECT_TRUE(log.has("received a connect event with error 10061"));
 }
 
-}  // namespace
+}  // namespace loopbackTest

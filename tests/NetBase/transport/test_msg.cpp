@@ -5,7 +5,7 @@
 #include "NetBase/transport/Msg.h"
 #include "NetBase/transport/PackedData.h"
 
-namespace {
+namespace msgTest {
 
 TEST(Msg, NamesAndDescriptionsFollowTheWireNumbering) {
   EXPECT_EQ(kMsgCount, 33);
@@ -42,4 +42,4 @@ TEST(Msg, ARemoteCallBodyStartsWithItsKind) {
   }
 }
 
-}  // namespace
+}  // namespace msgTest

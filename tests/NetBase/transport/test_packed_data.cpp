@@ -9,7 +9,7 @@
 #include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
-namespace {
+namespace packedDataTest {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -481,4 +481,4 @@ TEST(PackedData, PeeksShowTheNextValueWithoutMovingAnything) {
   EXPECT_EQ(in.GetGetIndex(), out.size() + 1);
 }
 
-}  // namespace
+}  // namespace packedDataTest

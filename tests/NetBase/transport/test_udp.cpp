@@ -9,7 +9,7 @@
 #include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
-namespace {
+namespace udpTest {
 
 using n2test::kLoopback;
 using n2test::pattern;
@@ -216,4 +216,4 @@ TEST(Udp, AConnectionWithAPeerTakesDatagramsOnlyFromIt) {
   EXPECT_EQ(open.handler.messages, (std::vector<std::string>{"any"}));
 }
 
-}  // namespace
+}  // namespace udpTest

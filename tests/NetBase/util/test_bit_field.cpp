@@ -4,7 +4,7 @@
 
 #include "NetBase/util/BitField.h"
 
-namespace {
+namespace bitFieldTest {
 
 std::vector<int> setBits(const BitField& bits) {
   std::vector<int> out;
@@ -109,4 +109,4 @@ TEST(BitField, CopiesOwnTheirWords) {
   EXPECT_EQ(empty.GetCountOfBits(false), 0);
 }
 
-}  // namespace
+}  // namespace bitFieldTest

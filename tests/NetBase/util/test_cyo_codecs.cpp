@@ -7,7 +7,7 @@
 #include "NetBase/util/CyoDecode.h"
 #include "NetBase/util/CyoEncode.h"
 
-namespace {
+namespace cyoCodecsTest {
 
 using EncodeFn = uint32_t (*)(void*, const void*, uint32_t);
 using LengthFn = uint32_t (*)(uint32_t);
@@ -136,4 +136,4 @@ TEST(CyoCodecs, InvalidArgumentsThrowWithTheirTexts) {
   EXPECT_EQ(message([&] { CyoEncode::Base64Encode(buffer, "", 0); }), "no exception");
 }
 
-}  // namespace
+}  // namespace cyoCodecsTest

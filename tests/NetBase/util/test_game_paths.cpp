@@ -11,7 +11,7 @@
 #include "logger/LoggerTestSupport.h"
 #include "platform/os/Path.h"
 
-namespace {
+namespace gamePathsTest {
 
 using n1test::TempFolder;
 
@@ -166,4 +166,4 @@ TEST(GamePaths, ForceExePathMovesToTheProgramsFolder) {
   ASSERT_EQ(::chdir(saved.c_str()), 0);
 }
 
-}  // namespace
+}  // namespace gamePathsTest

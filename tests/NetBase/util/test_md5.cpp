@@ -6,7 +6,7 @@
 
 #include "NetBase/util/Md5.h"
 
-namespace {
+namespace md5Test {
 
 std::string hex(const unsigned char digest[16]) {
   char out[33];
@@ -66,4 +66,4 @@ TEST(Md5, LongInputCountsItsLengthAcrossTheLowWord) {
   EXPECT_EQ(md5Chunked(text, 4096), "7707d6ae4e027c70eea2a935c2296f21");
 }
 
-}  // namespace
+}  // namespace md5Test

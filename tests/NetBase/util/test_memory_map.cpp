@@ -8,7 +8,7 @@
 #include "NetBase/util/MemoryMap.h"
 #include "logger/LoggerTestSupport.h"
 
-namespace {
+namespace memoryMapTest {
 
 using n1test::TempFolder;
 using Zez::Qen::MemoryMap;
@@ -64,4 +64,4 @@ TEST_F(MemoryMapTest, FailuresLeaveNoViewAndSayWhy) {
   }
 }
 
-}  // namespace
+}  // namespace memoryMapTest

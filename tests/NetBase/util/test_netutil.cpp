@@ -8,7 +8,7 @@
 #include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
-namespace {
+namespace netutilTest {
 
 TEST(NetUtilNumbers, ParseLikeTheCLibraryAndKeepTheLowBits) {
   EXPECT_EQ(stringToInt64("  -42xyz"), -42);
@@ -180,4 +180,4 @@ TEST(NetUtilProcess, ProcessorMasks) {
   EXPECT_EQ(rectIsOnDesktop(nullptr), 0);
 }
 
-}  // namespace
+}  // namespace netutilTest

@@ -6,7 +6,7 @@
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/PerfCounter.h"
 
-namespace {
+namespace perfCounterTest {
 
 // Time is driven by hand: a nanosecond counter and a millisecond tick count.
 int64_t g_counter = 0;
@@ -165,4 +165,4 @@ TEST_F(PerfCounterTest, FrameEventLoggerRecordsWholeMilliseconds) {
   EXPECT_EQ(gFrameEventLog.m_records, nullptr);
 }
 
-}  // namespace
+}  // namespace perfCounterTest

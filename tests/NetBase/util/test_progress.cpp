@@ -6,7 +6,7 @@
 
 #include "NetBase/util/Progress.h"
 
-namespace {
+namespace progressTest {
 
 class RecordingWindow : public CProgressWindow {
  public:
@@ -91,4 +91,4 @@ TEST(Progress, WithoutAWindowOnlyTheChainIsKept) {
   EXPECT_EQ(late.calls, (std::vector<std::string>{"pos 0.00"}));
 }
 
-}  // namespace
+}  // namespace progressTest

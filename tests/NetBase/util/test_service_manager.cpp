@@ -7,7 +7,7 @@
 #include "NetBase/util/ServiceManager.h"
 #include "platform/os/MessageBox.h"
 
-namespace {
+namespace serviceManagerTest {
 
 using Zez::Qen::ServiceManager;
 
@@ -105,4 +105,4 @@ TEST_F(ServiceManagerTest, AServiceRunsInTheForegroundUntilAStopRequest) {
   EXPECT_FALSE(ServiceManager::isServiceRunning());
 }
 
-}  // namespace
+}  // namespace serviceManagerTest

@@ -15,7 +15,7 @@
 #include "NetBase/util/SharedTools.h"
 #include "logger/LoggerTestSupport.h"
 
-namespace {
+namespace sharedToolsTest {
 
 using n1test::TempFolder;
 
@@ -114,4 +114,4 @@ TEST(SocketBlocking, TogglesNonBlockingMode) {
   EXPECT_FALSE(SetSocketBlockingFlag(static_cast<unsigned>(fds[0]), true));
 }
 
-}  // namespace
+}  // namespace sharedToolsTest

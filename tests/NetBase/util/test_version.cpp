@@ -5,7 +5,7 @@
 #include "tests/support/LogCapture.h"
 #include "transport/NetTestSupport.h"
 
-namespace {
+namespace versionTest {
 
 using Zez::Qen::Version;
 
@@ -62,4 +62,4 @@ TEST(Version, FindOnAFileWithoutVersionResourceLogsAndAnswersZero) {
   EXPECT_TRUE(log.has("/no/such/file: "));
 }
 
-}  // namespace
+}  // namespace versionTest

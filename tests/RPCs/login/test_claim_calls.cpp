@@ -13,7 +13,7 @@ using rpctest::callHeader;
 using rpctest::expectRoundTrip;
 using rpctest::hexBytes;
 
-namespace {
+namespace claimCallsTest {
 
 struct ClaimDispatched {
   int64_t objectId;
@@ -37,8 +37,6 @@ igSmartPointer<qenClaimableItemList> claimListOf(int count) {
   }
   return list;
 }
-
-}  // namespace
 
 class ClaimCallsTest : public rpctest::CallTableTest {
  protected:
@@ -140,3 +138,5 @@ TEST_F(ClaimCallsTest, TheLoginAnswerGoesToItsObjectAndHandsItsIdOn) {
   EXPECT_EQ(claimDispatched().size(), 1u);
   EXPECT_TRUE(log.contains("Called ClaimItemLoginResponse's makeCall but there's no object set.")) << log.dump();
 }
+
+}  // namespace claimCallsTest

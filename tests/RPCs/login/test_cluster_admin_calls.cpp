@@ -10,7 +10,7 @@ using rpctest::callHeader;
 using rpctest::expectRoundTrip;
 using rpctest::hexBytes;
 
-namespace {
+namespace clusterAdminCallsTest {
 
 igSmartPointer<qenValidateConnectionInfoList> connectionsOf(int count) {
   igSmartPointer<qenValidateConnectionInfoList> list = qenValidateConnectionInfoList::_instantiateRef();
@@ -28,8 +28,6 @@ igSmartPointer<qenValidateConnectionInfoList> connectionsOf(int count) {
   }
   return list;
 }
-
-}  // namespace
 
 class ClusterAdminCallsTest : public rpctest::CallTableTest {
  protected:
@@ -127,3 +125,5 @@ TEST_F(ClusterAdminCallsTest, TheSummaryReachesTheClientEvenEmptyAndWithoutAPriv
     EXPECT_EQ(s_count, sent);
   }
 }
+
+}  // namespace clusterAdminCallsTest

@@ -90,9 +90,8 @@ TEST_F(LoginServerCallsTest, TheLargestUnsignedValueTravelsAsFourBytes) {
   EXPECT_EQ(seen->back(), "4294967295");
 }
 
-namespace {
+namespace loginServerCallsTest {
 igSmartPointer<qenLoginState> g_loginServerReceivedState;
-}  // namespace
 
 TEST_F(LoginServerCallsTest, TheReceivedLoginStateHasEveryFieldOfTheSentOne) {
   fptr_SendLoginLogin = [](qenContextObj*, int32_t, igSmartPointer<qenBuffer>, igSmartPointer<qenBuffer>,
@@ -117,3 +116,5 @@ TEST_F(LoginServerCallsTest, TheReceivedLoginStateHasEveryFieldOfTheSentOne) {
   EXPECT_STREQ(got->getMarqueeSessionID(), "S-1");
   EXPECT_STREQ(got->getMarqueePublicKey(), "-----BEGIN PUBLIC KEY-----");
 }
+
+}  // namespace loginServerCallsTest

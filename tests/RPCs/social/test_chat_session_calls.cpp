@@ -12,9 +12,8 @@ using rpctest::callHeader;
 using rpctest::expectRoundTripTagged;
 using rpctest::hexBytes;
 
-namespace {
+namespace chatSessionCallsTest {
 igSmartPointer<qenChatConfig> g_chatSessionReceivedConfig;
-}  // namespace
 
 class ChatSessionCallsTest : public rpctest::CallTableTest {
  protected:
@@ -151,3 +150,5 @@ TEST_F(ChatSessionCallsTest, WithoutAContextTheSessionCallsDoNotLeave) {
   EXPECT_EQ(rpctest::sendCall<UpdateChatPermissions>(nullptr), "");
   EXPECT_TRUE(log.contains("Invalid NULL argument in UpdateChatPermissions")) << log.dump();
 }
+
+}  // namespace chatSessionCallsTest

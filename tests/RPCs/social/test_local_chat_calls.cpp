@@ -16,7 +16,7 @@ using rpctest::callHeader;
 using rpctest::expectRoundTripTagged;
 using rpctest::hexBytes;
 
-namespace {
+namespace localChatCallsTest {
 
 struct LocalChatDispatched {
   int64_t objectId;
@@ -38,8 +38,6 @@ std::string localChatRecordBytes(const T* record) {
   record->pack(&p);
   return hexBytes(p.data() + 1, p.size() - 1);
 }
-
-}  // namespace
 
 class LocalChatCallsTest : public rpctest::CallTableTest {
  protected:
@@ -265,3 +263,5 @@ TEST_F(LocalChatCallsTest, WithoutAContextTheServersNoticesDoNotLeave) {
       << log.dump();
   EXPECT_TRUE(log.contains("CGeneratedRpc: Server-only RPC calls must have a context. RequestChatUpdateZone."));
 }
+
+}  // namespace localChatCallsTest

@@ -11,11 +11,10 @@ using rpctest::callHeader;
 using rpctest::expectRoundTripTagged;
 using rpctest::hexBytes;
 
-namespace {
+namespace whoCallsTest {
 int g_whoReceivedCount = -1;
 int g_whoReceivedLimit = -1;
 bool g_whoReceivedOverLimit = false;
-}  // namespace
 
 class WhoCallsTest : public rpctest::CallTableTest {
  protected:
@@ -129,3 +128,5 @@ TEST_F(WhoCallsTest, EachCallRunsOnlyWhereItsSenderMayCallIt) {
       admission<WhoListReceived>(rpctest::sendCall<WhoListReceived>(who.get()), true, true, true),
   });
 }
+
+}  // namespace whoCallsTest

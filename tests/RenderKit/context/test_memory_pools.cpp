@@ -14,7 +14,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace memoryPoolsTest {
 
 constexpr std::array<int32_t, 8> kPoolIds = {0, 6, 24, 23, 30, 43, 42, 21};
 const char* const kSlots[] = {"Bootstrap", "Default", "Image", "Vertex", "Audio", "Room", "UI", "Anim"};
@@ -86,8 +86,6 @@ class MemoryPoolsTest : public ::testing::Test {
   igTestTempDir _dir;
 };
 
-}  // namespace
-
 TEST_F(MemoryPoolsTest, EverySlotSizesItsEnginePool) {
   igMemoryPool::setPool(30, igMemoryPool::getDefaultPool());  // the audio pool does not exist yet
   initMemoryContext(registry("AssertOnPreSize=true\n").get());
@@ -150,3 +148,5 @@ TEST_F(MemoryPoolsTest, AMissingKeyOrSectionGivesNoConfigurationButTheFailureCal
   EXPECT_EQ(igMemoryPool::getOwnPool(30), nullptr);
   EXPECT_NE(igMemoryPool::getAllocationFailureCallback(), nullptr);
 }
+
+}  // namespace memoryPoolsTest

@@ -10,11 +10,9 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace renderAttrsTest {
 
 uint32_t attrDeviceColor(qenVisualContext* context) { return context->igVisualContext::getColor(); }
-
-}  // namespace
 
 TEST(qenRenderAttrsTest, TheLibraryRegistersTheAttributesInTheEnginesPlace) {
   libRenderKit_arkRegister();
@@ -89,3 +87,5 @@ TEST(qenRenderAttrsTest, AFloatConstantAlreadyInPlaceChangesNothing) {
   EXPECT_TRUE(context->getFloatConstantsChanged());
   EXPECT_FLOAT_EQ(context->getFloatConstant(3).w, 0.75f);
 }
+
+}  // namespace renderAttrsTest

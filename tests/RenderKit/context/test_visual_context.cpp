@@ -16,7 +16,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace visualContextTest {
 
 igSmartPointer<qenVisualContext> newContext(const igDeviceProfile& profile = igDeviceProfile()) {
   igSmartPointer<qenVisualContext> context = qenVisualContext::_instantiateRef();
@@ -26,8 +26,6 @@ igSmartPointer<qenVisualContext> newContext(const igDeviceProfile& profile = igD
 
 // What the device received, not what the context keeps.
 uint32_t deviceColor(qenVisualContext* context) { return context->igVisualContext::getColor(); }
-
-}  // namespace
 
 TEST(qenVisualContextTest, TheEngineCreatesTheGameContextAndTheLastOneIsCurrent) {
   libRenderKit_arkRegister();
@@ -298,3 +296,5 @@ TEST(qenVisualContextTest, DeviceBuffersOfAGeometryAreDroppedAndRebuilt) {
   EXPECT_TRUE(geometry->hasFlags(igNode::kFlagDeviceBuffers));
   EXPECT_TRUE(isVista());
 }
+
+}  // namespace visualContextTest

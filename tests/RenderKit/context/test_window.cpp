@@ -21,7 +21,7 @@ using namespace Zez::Qen;
 // The display library's session-bus client keeps an allocation for the life of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
-namespace {
+namespace windowTest {
 
 using Messages = std::vector<std::string>;
 
@@ -30,8 +30,6 @@ igSmartPointer<qenWindow> openWindow(int32_t width, int32_t height) {
   if (!window->open(10, 20, width, height, false)) return nullptr;
   return window;
 }
-
-}  // namespace
 
 TEST(qenWindowTest, TheEngineCreatesTheGameWindowWithTheGameContext) {
   libRenderKit_arkRegister();  // what puts the game's classes in the engine's place
@@ -119,6 +117,8 @@ TEST(qenWindowTest, ACloseRequestOrACloseSignalClosesTheWindowAtItsNextCheck) {
   }
 }
 
+}  // namespace windowTest
+
 namespace qenWindowTest {
 
 struct ShownScope {
@@ -134,6 +134,8 @@ struct ShownScope {
 };
 
 }  // namespace qenWindowTest
+
+namespace windowTest {
 
 // The program's window on a display: shown there, drawing with the display window's GL context,
 // and gone with its context when it closes.
@@ -180,3 +182,5 @@ TEST(qenWindowTest, AShownWindowDrawsWithItsDisplayWindowsContextUntilItCloses) 
   }
   SDL_Quit();
 }
+
+}  // namespace windowTest

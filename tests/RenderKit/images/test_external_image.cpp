@@ -11,7 +11,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace externalImageTest {
 
 // The engine's search path is process-wide: put back what was there.
 class ExternalImageTest : public ::testing::Test {
@@ -38,8 +38,6 @@ class ExternalImageTest : public ::testing::Test {
   igTestTempDir _dir;
   std::vector<std::string> _previous;
 };
-
-}  // namespace
 
 TEST_F(ExternalImageTest, TheSearchTriesEachFolderItsTexturesFolderAndTheDdsName) {
   igFile::addSearchPath((_dir / "first").c_str());
@@ -84,3 +82,5 @@ TEST_F(ExternalImageTest, TheResourceResolvesNamesThroughTheGameImageInformation
   EXPECT_EQ(info->resolve("deck.tga", nullptr), nullptr);
   EXPECT_EQ(info->resolve("image:missing.tga", nullptr), nullptr);
 }
+
+}  // namespace externalImageTest

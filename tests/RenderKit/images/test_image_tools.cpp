@@ -10,7 +10,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace imageToolsTest {
 
 igSmartPointer<igImage> makeImage(int32_t format, int32_t width, int32_t height) {
   igSmartPointer<igImage> image = igImage::_instantiateRef();
@@ -31,8 +31,6 @@ void fill(igImage* image, const igVec4f& color) {
   for (int32_t y = 0; y < image->getHeight(); ++y)
     for (int32_t x = 0; x < image->getWidth(); ++x) setImagePixelRGBA(image, x, y, color);
 }
-
-}  // namespace
 
 TEST(qenImageToolsTest, PixelsKeepRedInByteTwoAndClampWhatIsWritten) {
   igSmartPointer<igImage> image = makeImage(IG_IMAGE_FORMAT_RGBA_8888, 2, 2);
@@ -220,3 +218,5 @@ TEST(qenCubeMapImageTest, TheSphereViewShowsBothHalvesOnWhite) {
   EXPECT_FLOAT_EQ(getImagePixelRGBA(view.get(), 9 + 4, 4).z, 1.0f);  // the back's at -Z
   EXPECT_FALSE(cube->debugRenderAsSphere(1, "unused.png"));
 }
+
+}  // namespace imageToolsTest

@@ -22,7 +22,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace geometryToolsTest {
 
 igSmartPointer<igAABox> box(igVec3f min, igVec3f max) {
   igSmartPointer<igAABox> b = igAABox::_instantiateRef();
@@ -48,8 +48,6 @@ std::string readAll(const std::string& file) {
   s << in.rdbuf();
   return s.str();
 }
-
-}  // namespace
 
 TEST(GeometryTools, VertexFormatText) {
   struct Case {
@@ -289,3 +287,5 @@ TEST(GeometryTools, BoxMakerBoxes) {
   qenCleanupBoxMaker();
   EXPECT_FALSE(qenBoxMakerExists());
 }
+
+}  // namespace geometryToolsTest

@@ -15,7 +15,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace sceneToolsTest {
 
 template <class T>
 igSmartPointer<T> node(const char* name, igGroup* parent = nullptr) {
@@ -53,8 +53,6 @@ igSmartPointer<igGeometryAttr> geometryAttr(igGeometry* geometry, uint32_t forma
   geometry->attachAttr(attr.get());
   return attr;
 }
-
-}  // namespace
 
 TEST(qenSceneToolsTest, FindByTypeReturnsGroupsAndSearchesActorsAfterTheirChildren) {
   auto root = node<igAttrSet>("root");
@@ -363,3 +361,5 @@ TEST(qenSceneToolsTest, ChainsAreCopiedUpToTheRootWithOnlyThatBranch) {
   EXPECT_NEAR(matrix.getTranslation().z, 5.0f, 1e-5);
   EXPECT_NEAR(matrix.m[0][0], std::cos(1.0f), 1e-5);
 }
+
+}  // namespace sceneToolsTest

@@ -39,7 +39,7 @@ void qenRenderKitTestPrefSet::arkRegisterInitialize() {
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace shadersTest {
 
 // Factories put straight into the resource's shader information; the cached list and the
 // information go again at the end.
@@ -83,8 +83,6 @@ igSmartPointer<qenShaderNode> shaderOf(const char* factory, igGroup* parent) {
   shader->setShaderName(factory);
   return shader;
 }
-
-}  // namespace
 
 TEST_F(ShadersTest, FactoriesAreFoundIgnoringCaseAndSelectedOnEveryHit) {
   LogCapture capture;
@@ -403,3 +401,5 @@ TEST(ShaderPrintersTest, AttributesPrintTheirClassFullAddressAndFieldsNestingDis
   EXPECT_NE(text.find(std::string("\t\tigAlphaFunctionAttr(0x") + address + ")\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("_refCount"), std::string::npos) << text;
 }
+
+}  // namespace shadersTest

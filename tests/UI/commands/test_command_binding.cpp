@@ -77,7 +77,7 @@ using namespace Zez::Qen;
 using Zez::igMetaObject;
 using Zez::igSmartPointer;
 
-namespace {
+namespace commandBindingTest {
 
 igSmartPointer<qenCommandLineBinding> uiTestBinding(const char* word, const char* category) {
   igSmartPointer<qenCommandLineBinding> binding = qenCommandLineBinding::_instantiateRef();
@@ -107,8 +107,6 @@ class CommandBinding : public ::testing::Test {
  private:
   qenUIObjectManager* _previous = nullptr;
 };
-
-}  // namespace
 
 TEST_F(CommandBinding, DebugAndGameMasterCommandsNeedTheSwitch) {
   struct Case {
@@ -255,3 +253,5 @@ TEST_F(CommandBinding, ChecksGiveDefaultTextsAndSignalIcons) {
   EXPECT_STREQ(empty->getIcon(1), "");
   EXPECT_STREQ(uiTestBinding("w", nullptr)->getCategory(), "cmdcat_builtin_generic");
 }
+
+}  // namespace commandBindingTest

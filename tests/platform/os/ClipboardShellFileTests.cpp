@@ -14,7 +14,7 @@
 #include "platform/os/FileTimes.h"
 #include "platform/os/Shell.h"
 
-namespace {
+namespace clipboardShellFileTests {
 
 std::u16string wideOf(const std::vector<uint8_t>& bytes) {
   std::u16string s(bytes.size() / 2, u'\0');
@@ -141,4 +141,4 @@ TEST_F(FileTimesTest, ListingMatchesThePatternIgnoringCase) {
   for (const auto& c : cases) EXPECT_EQ(qplat::matchesFilePattern(c.name, c.pattern), c.match) << c.name;
 }
 
-}  // namespace
+}  // namespace clipboardShellFileTests

@@ -5,7 +5,7 @@
 #include "platform/os/BufferedKeyboard.h"
 #include "platform/os/Keyboard.h"
 
-namespace {
+namespace keyboardInputTests {
 
 struct KeyboardFixture : ::testing::Test {
   void SetUp() override {
@@ -128,4 +128,4 @@ TEST_F(KeyboardFixture, FocusLossAnswersInputLostThenNotAcquiredUntilReacquired)
   EXPECT_FALSE(qplat::BufferedKeyboard::create());
 }
 
-}  // namespace
+}  // namespace keyboardInputTests

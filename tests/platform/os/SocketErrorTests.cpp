@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-namespace {
+namespace socketErrorTests {
 
 TEST(SocketError, ErrnoValuesBecomeTheirWinsockNumbers) {
   const struct {
@@ -48,4 +48,4 @@ TEST(SocketError, LastSocketErrorReadsErrno) {
   EXPECT_EQ(qplat::lastSocketError(), qplat::kWSAECONNREFUSED);
 }
 
-}  // namespace
+}  // namespace socketErrorTests

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace clockThreadTest {
 
 TEST(Clock, MonotonicSourcesAgreeAndNeverGoBack) {
   EXPECT_EQ(qplat::queryPerformanceFrequency(), 1'000'000'000);
@@ -52,4 +52,4 @@ TEST(Thread, IdsAreKernelIdsDistinctPerThread) {
   EXPECT_EQ(unique.size(), ids.size() + 1);
 }
 
-}  // namespace
+}  // namespace clockThreadTest

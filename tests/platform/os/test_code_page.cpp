@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace codePageTest {
 
 using namespace std::string_literals;
 
@@ -99,4 +99,4 @@ TEST(CodePage, EveryByteRoundTripsAndOtherCodePointsAreRefused) {
     EXPECT_EQ(qplat::unicodeToCp1251(cp), -1) << uint32_t(cp);
 }
 
-}  // namespace
+}  // namespace codePageTest

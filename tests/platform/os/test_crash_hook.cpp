@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
+namespace crashHookTest {
 
 int g_markerFd = -1;
 
@@ -114,4 +114,4 @@ TEST(CrashHook, UninstallRestoresThePreviousAction) {
   EXPECT_EQ(WEXITSTATUS(status), 7);
 }
 
-}  // namespace
+}  // namespace crashHookTest

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-namespace {
+namespace crtTest {
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
@@ -122,4 +122,4 @@ TEST(Crt, UpperCaseFollowsCodePage1252) {
   EXPECT_EQ(qplat::_strupr1252(nullptr), "");
 }
 
-}  // namespace
+}  // namespace crtTest

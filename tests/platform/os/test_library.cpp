@@ -5,7 +5,7 @@
 #include <dlfcn.h>
 #include <cstring>
 
-namespace {
+namespace libraryTest {
 
 TEST(Library, NamesMapToSharedObjectFilesAndPlainSymbols) {
   EXPECT_EQ(qplat::libraryFileName("PathEngine"), "libPathEngine.so");
@@ -47,4 +47,4 @@ TEST(Library, FailuresLeaveTheirSystemErrorCodes) {
   EXPECT_FALSE(qplat::freeLibrary(nullptr));
 }
 
-}  // namespace
+}  // namespace libraryTest

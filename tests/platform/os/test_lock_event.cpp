@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace lockEventTest {
 
 bool tryFromOtherThread(qplat::CriticalSection& cs) {
   bool got = false;
@@ -96,4 +96,4 @@ TEST(Event, NamedEventIsOneObjectPerNameAcrossThreads) {
   EXPECT_FALSE(first.wait(0));
 }
 
-}  // namespace
+}  // namespace lockEventTest

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace {
+namespace messageBoxDebuggerTest {
 
 // Captures what is written to stderr while it lives.
 class StderrCapture {
@@ -113,4 +113,4 @@ TEST(Debugger, OutputGoesToStderrOnlyWhenEnabled) {
   qplat::setDebuggerOutputEnabled(false);
 }
 
-}  // namespace
+}  // namespace messageBoxDebuggerTest

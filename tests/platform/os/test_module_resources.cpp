@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace moduleResourcesTest {
 
 const qplat::PixelColour kResourceTestPalette[] = {{'.', 0x00000000}, {'#', 0x102030FF}, {'o', 0xFFFFFFFF}};
 const char* const kResourceTestArrow[] = {"#..", "#o.", "###"};
@@ -29,8 +29,6 @@ class ResourceTableTest : public ::testing::Test {
  private:
   std::vector<std::pair<qplat::ResourceKind, qplat::ResourceName>> _added;
 };
-
-}  // namespace
 
 TEST_F(ResourceTableTest, PicturesDecodeToRgbaWithTheirHotSpot) {
   ASSERT_TRUE(addImage(qplat::ResourceKind::Cursor, "TEST_ARROW", {kResourceTestArrow, kResourceTestPalette, 1, 1}));
@@ -124,3 +122,5 @@ TEST_F(ResourceTableTest, MalformedDrawingsAreRefusedAndAddNothing) {
     EXPECT_FALSE(qplat::loadImageResource(entry.kind, "TEST_BAD").has_value());
   }
 }
+
+}  // namespace moduleResourcesTest

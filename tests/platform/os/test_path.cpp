@@ -15,7 +15,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace pathTest {
 
 std::string readAll(FILE* f) {
   std::string text;
@@ -206,4 +206,4 @@ TEST(Path, ExecutablePathIsThisTestProgram) {
   EXPECT_EQ(fs::path(exe).filename(), "platform_os_tests");
 }
 
-}  // namespace
+}  // namespace pathTest

@@ -11,7 +11,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace processTest {
 
 struct Collected {
   std::string text;
@@ -98,4 +98,4 @@ TEST(Process, ChildExitIsSeenWhileAGrandchildHoldsThePipe) {
   EXPECT_EQ(out.text, "done\n");
 }
 
-}  // namespace
+}  // namespace processTest

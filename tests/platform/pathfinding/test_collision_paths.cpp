@@ -12,7 +12,7 @@
 
 extern "C" iPathEngine* DllExport_GetIPathEngine(iErrorHandler* handler);
 
-namespace {
+namespace collisionPathsTest {
 
 struct Destroy {
   template <class T>
@@ -233,4 +233,4 @@ TEST_F(Collision, FreePlacesAndPathsAwayAreFoundWithinTheirRanges) {
   EXPECT_EQ(curved->position(1).x, 250);
 }
 
-}  // namespace
+}  // namespace collisionPathsTest

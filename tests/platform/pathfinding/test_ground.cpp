@@ -12,7 +12,7 @@
 
 extern "C" iPathEngine* DllExport_GetIPathEngine(iErrorHandler* handler);
 
-namespace {
+namespace groundTest {
 
 struct RecordingHandler : iErrorHandler {
   std::vector<std::string> reports;
@@ -172,4 +172,4 @@ TEST_F(Ground, DamagedInputIsRefusedAndReported) {
   }
 }
 
-}  // namespace
+}  // namespace groundTest

@@ -7,7 +7,7 @@
 #include "platform/phrasekit/Kv7.h"
 #include "platform/phrasekit/Kv7Markup.h"
 
-namespace {
+namespace kv7Test {
 
 using kv7_slot::Kv7;
 
@@ -231,4 +231,4 @@ TEST(Kv7Markup, MarksUpNamesWithTheirDeclinedForms) {
   EXPECT_EQ(Kv7Markup::getMaxNameDeclensions(Kv7Defs::LOCALE_FR_FR), 1);
 }
 
-}  // namespace
+}  // namespace kv7Test

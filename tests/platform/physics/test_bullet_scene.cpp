@@ -8,7 +8,7 @@
 
 #include "platform/physics/NxPhysics.h"
 
-namespace {
+namespace bulletSceneTest {
 
 struct Report : NxUserContactReport {
   struct Event {
@@ -86,8 +86,6 @@ class BulletScene : public ::testing::Test {
   Report report;
   Triggers triggers;
 };
-
-}  // namespace
 
 TEST_F(BulletScene, AShipMeetingTheStaticWorldReportsStartAndEndAsItsGroupPairAsks) {
   scene->setActorGroupPairFlags(1, 0, kNxTouchStarts | kNxTouchEnds | kNxImpact);
@@ -314,3 +312,5 @@ TEST_F(BulletScene, SwitchingGroupsOrCollisionsWhileTouchingEndsTheTouchAtTheNex
     scene->releaseActor(*rock);
   }
 }
+
+}  // namespace bulletSceneTest

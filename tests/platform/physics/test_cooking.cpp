@@ -11,7 +11,7 @@
 #include "platform/physics/NxMeshes.h"
 #include "platform/physics/NxRecords.h"
 
-namespace {
+namespace cookingTest {
 
 struct CookingScope {
   CookingScope() { NxInitCooking(); }
@@ -36,8 +36,6 @@ NxConvexMeshDesc pointCloud(const std::vector<NxVec3>& points) {
   desc.flags = kNxConvexFromPoints;
   return desc;
 }
-
-}  // namespace
 
 TEST(Cooking, AHullFromPointsKeepsTheCornersWithOutwardFaces) {
   CookingScope cooking;
@@ -235,3 +233,5 @@ TEST(UtilLib, RayTriangleCullsBackFacesUnlessTwoSided) {
   EXPECT_FALSE(util.NxTriBoxIntersect(a, b, c, {1.2f, 1.2f, 0}, {0.3f, 0.3f, 0.3f}));
   EXPECT_TRUE(util.NxTriBoxIntersect(a, b, c, {0.6f, 0.6f, 0}, {0.3f, 0.3f, 0.3f}));
 }
+
+}  // namespace cookingTest

@@ -6,7 +6,7 @@
 #include "platform/os/Keyboard.h"
 #include "platform/window/MessageTranslator.h"
 
-namespace {
+namespace messageTranslatorTests {
 
 using namespace Zez::Core;
 using qplat::WindowMessage;
@@ -170,4 +170,4 @@ TEST(MessageTranslator, WheelPositionIsInScreenCoordinates) {
   EXPECT_EQ(out[2], (Msg{WM_MOUSEWHEEL, 120u << 16, (240 << 16) | 130}));
 }
 
-}  // namespace
+}  // namespace messageTranslatorTests

@@ -15,7 +15,7 @@
 #include "platform/window/DisplayWindow.h"
 #include "platform/window/WindowServices.h"
 
-namespace {
+namespace windowServicesTests {
 
 using namespace Zez;
 
@@ -224,4 +224,4 @@ TEST(DisplayWindowDelivery, KeysReachStateBufferAndProcedureAndCloseCanBeVetoed)
   qplat::resetKeyboardState();
 }
 
-}  // namespace
+}  // namespace windowServicesTests

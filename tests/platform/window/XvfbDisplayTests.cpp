@@ -23,7 +23,7 @@
 // The display library's session-bus client keeps an allocation for the life of the process.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
-namespace {
+namespace xvfbDisplayTests {
 
 using namespace Zez;
 using testXvfb::onPath;
@@ -124,4 +124,4 @@ TEST(XvfbDisplay, PushedDisplayEventsArriveAsWindowMessages) {
   SDL_Quit();
 }
 
-}  // namespace
+}  // namespace xvfbDisplayTests

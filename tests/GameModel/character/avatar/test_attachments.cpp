@@ -10,7 +10,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace attachmentsTest {
 
 class Attachments : public GameModelTest {
  protected:
@@ -143,4 +143,4 @@ TEST_F(Attachments, PacketsCarryTheListAheadOfTheFieldsAndAReaderConsumesItAll) 
   EXPECT_EQ(std::string(nothing.data(), nothing.size()), std::string("\0\0\0", 3)) << "count 0, no entries";
 }
 
-}  // namespace
+}  // namespace attachmentsTest

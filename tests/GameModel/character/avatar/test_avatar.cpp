@@ -46,7 +46,7 @@ IG_NO_FIELDS(qenAvatarMessageCounter)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace avatarTest {
 
 int64_t g_epochNow = 0;
 int64_t fixedEpoch() { return g_epochNow; }
@@ -462,10 +462,6 @@ TEST_F(Avatar, MotionTypesFollowTheSpeedRatios) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 igSmartPointer<qenCaptainInfo> captain(qenEnums::Nation nation, int64_t society) {
   igSmartPointer<qenCaptainInfo> info = qenCaptainInfo::_instantiateRef();
   info->setNation(nation);
@@ -565,10 +561,6 @@ TEST_F(Avatar, TheAttackCountForgetsOnlyAttacksOlderThanTheWindow) {
   g_pAvatarCombatConfig = previous;
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(Avatar, SteeringPotentialsForEscortsAndNeutrals) {
   enterAt(0, 0);
   const igVec3f own = avatar->getPosition();
@@ -607,10 +599,6 @@ TEST_F(Avatar, ARespawnDelayHoldsThePermissionUntilTheTimerFires) {
   EXPECT_FALSE(avatar->getRespawnDelayed());
   EXPECT_TRUE(avatar->isDead());
 }
-
-}  // namespace
-
-namespace {
 
 struct Notice {
   qenObjectListener* context;
@@ -684,4 +672,4 @@ TEST_F(Avatar, CombatNoticesPickTheirKeyByResultAndGoOnceToEachContext) {
   qenAvatar::s_combatNotificationSender = previous;
 }
 
-}  // namespace
+}  // namespace avatarTest

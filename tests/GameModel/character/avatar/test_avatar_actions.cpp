@@ -63,7 +63,7 @@ IG_NO_FIELDS(qenRecordingAvatar)
 
 }  // namespace Zez::Qen
 
-namespace {
+namespace avatarActionsTest {
 
 class AvatarActions : public GameModelTest {
  protected:
@@ -273,4 +273,4 @@ TEST_F(AvatarActions, ListsAreChosenByWeight) {
   EXPECT_TRUE(log.contains("0 total weight in qenAvatarActionListList"));
 }
 
-}  // namespace
+}  // namespace avatarActionsTest

@@ -8,9 +8,8 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace avatarConfigTest {
 class AvatarConfig : public NavigationTest {};
-}  // namespace
 
 TEST_F(AvatarConfig, ASectionThatSetsOneKeyKeepsEveryOtherDefault) {
   withDataFile(qenAvatarConfig::kFileName, "[Avatar]\nmotionUpdateTimeSlice = 0.5\n",
@@ -102,3 +101,5 @@ TEST_F(AvatarConfig, ConstantsFindTheirMotionConstantsWhenAdded) {
   EXPECT_TRUE(log.contains("Unable to find avatar motion type Floating for avatar constants Ghost"));
   EXPECT_EQ(qenAvatarConstants::find("Nobody"), nullptr);
 }
+
+}  // namespace avatarConfigTest

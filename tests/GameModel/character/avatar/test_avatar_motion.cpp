@@ -12,7 +12,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace avatarMotionTest {
 
 constexpr float kAvatarMotionPi = 3.1415927f;
 
@@ -458,4 +458,4 @@ TEST_F(AvatarMotionRecord, PacketsCarryTheStampThenTheStateAndStaleUpdatesAreRea
   EXPECT_EQ(argument->getMotionData().getForwardSpeed(), 11.0f);
 }
 
-}  // namespace
+}  // namespace avatarMotionTest

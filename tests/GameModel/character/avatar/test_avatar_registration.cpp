@@ -18,7 +18,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace avatarRegistrationTest {
 
 TEST(AvatarRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
   libGameModel_arkRegister();
@@ -146,4 +146,4 @@ TEST_F(AvatarReplication, MotionAndAttachmentsTravelInTheirOwnBlocks) {
   }
 }
 
-}  // namespace
+}  // namespace avatarRegistrationTest

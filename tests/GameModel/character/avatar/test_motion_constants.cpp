@@ -11,7 +11,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace motionConstantsTest {
 constexpr float kPi = 3.1415927f;
 
 const char* const kSloopSections =
@@ -54,7 +54,6 @@ class SailingValues : public NavigationTest {
   igSmartPointer<igRegistry> registry;
   igSmartPointer<qenDynamicMotionConstants> sloop;
 };
-}  // namespace
 
 TEST_F(SailingValues, ReadingConvertsKnotsDegreesAndMetres) {
   ASSERT_TRUE(sloop->initFromRegistry(registry.get(), "Dynamic"));
@@ -220,3 +219,5 @@ TEST(AvatarCombatConstants, DamageByTypeAndOutOfRangeIndexesAnswerZero) {
   EXPECT_EQ(c->getPoolMaxValue(-1), 0.0f);
   EXPECT_EQ(log.count(LogSevError), before + 4);
 }
+
+}  // namespace motionConstantsTest

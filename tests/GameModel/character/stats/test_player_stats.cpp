@@ -12,7 +12,7 @@ using namespace Zez;
 using namespace Zez::Qen;
 using E = qenStatEnums;
 
-namespace {
+namespace playerStatsTest {
 
 constexpr int64_t kDay = 86400;
 constexpr int64_t kToday = 19'700;  // a day number; the clock is set to its noon
@@ -44,8 +44,6 @@ class StatsTest : public GameModelTest {
 
   int64_t savedOffset = 0;
 };
-
-}  // namespace
 
 TEST_F(StatsTest, FirstAdditionFillsThirtyOneBucketsDatedToday) {
   igSmartPointer<qenStatDayBuckets> b = qenStatDayBuckets::_instantiateRef();
@@ -379,3 +377,5 @@ TEST_F(StatsTest, EnumerationsAreRegisteredUnderTheirNamesWithFirstNamesForAlias
   ASSERT_EQ(igMetaEnum::findMetaEnum("STAT_ECONOMY")->getEnumValue("FIRST_PVP_ECON_STAT", value), 0);
   EXPECT_EQ(value, 4);
 }
+
+}  // namespace playerStatsTest

@@ -18,7 +18,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace combatConfigTest {
 
 std::string aimArrays(const char* skip = nullptr) {
   std::string text = "[CombatConfigArrays]\n";
@@ -63,8 +63,6 @@ const char* kSection =
     "[CombatConfig]\ninCombatSearchRadiusM = 20\nreloadMult = 1.5\nbattleMarkerMaxNations = 7\n"
     "battleStartTimerDuration = 90\nmod_Size_05m = 1\nmod_Size_10m = 2\nmod_Size_60m = 12\nmod_Size_Huge = 13\n"
     "inCombatSearchRadius2 = 5\n";
-
-}  // namespace
 
 TEST_F(CombatConfigTest, ReadsTheSectionTheArraysAndBothTables) {
   igSmartPointer<qenCombatConfig> config;
@@ -230,3 +228,5 @@ TEST_F(CombatConfigTest, SampleTablesAndCooldownCategoriesReadCleanly) {
   qenSoftEnum::setSoftEnumList(previous.get());
   EXPECT_EQ(LogCapture::count(LogSevError) + LogCapture::count(LogSevWarning), 0) << LogCapture::dump();
 }
+
+}  // namespace combatConfigTest

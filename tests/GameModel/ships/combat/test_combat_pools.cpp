@@ -12,7 +12,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace combatPoolsTest {
 
 struct PoolFixture {
   igSmartPointer<qenTestPoolHandler> handler = qenTestPoolHandler::_instantiateRef();
@@ -23,8 +23,6 @@ struct PoolFixture {
     pool->setHandler(0, handler.get(), 0.0);
   }
 };
-
-}  // namespace
 
 TEST_F(CombatTest, PoolReadsFollowTheClockBetweenBeginAndEnd) {
   struct Case {
@@ -247,3 +245,5 @@ TEST_F(CombatTest, PoolForgetsAHandlerThatIsGone) {
   EXPECT_EQ(pool->getHandler(), nullptr);
   EXPECT_EQ(pool->getValue(1.0), 0.0f) << "an unbound pool's maximum is 0";
 }
+
+}  // namespace combatPoolsTest

@@ -18,7 +18,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace combatRecordsTest {
 
 // A crew over a summary whose pool 1 sits at `value` of at most 100, not recovering.
 struct CrewFixture {
@@ -31,8 +31,6 @@ struct CrewFixture {
     crew->setHealthy(value);
   }
 };
-
-}  // namespace
 
 TEST_F(CombatTest, CrewCountsWholeSailorsRoundedUp) {
   CrewFixture f(10.2f);
@@ -130,8 +128,6 @@ TEST_F(CombatTest, MessagesHoldTheirReferencesForTheirLifetime) {
 
 // --- group strength --------------------------------------------------------------------------
 
-namespace {
-
 class GroupStrengthTest : public CombatTest {
  protected:
   void SetUp() override {
@@ -179,8 +175,6 @@ class GroupStrengthTest : public CombatTest {
 
   igSmartPointer<qenCombatConfig> saved;
 };
-
-}  // namespace
 
 TEST_F(GroupStrengthTest, ContributionsOfLevelsShipsPlayersAndSpawns) {
   EXPECT_EQ(qenGroupStrength::groupStrengthContribution(7, 5), 12);
@@ -269,3 +263,5 @@ TEST_F(GroupStrengthTest, AdhocReinforcementBySideStrengthsLimitsAndTimer) {
   EXPECT_TRUE(qenGroupStrength::canAdhocReinforce(stranger.get(), battle(true, 20, 20).get())) << "no side yet";
   EXPECT_FALSE(qenGroupStrength::canAdhocReinforce(nullptr, info.get()));
 }
+
+}  // namespace combatRecordsTest

@@ -20,15 +20,13 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace combatRegistrationTest {
 
 std::vector<std::string> fieldsOfKind(std::initializer_list<const char*> names, const char* kind) {
   std::vector<std::string> out;
   for (const char* name : names) out.push_back(std::string(name) + ":" + kind);
   return out;
 }
-
-}  // namespace
 
 TEST_F(CombatTest, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
   const std::string ref = ":igObjectRefMetaField";
@@ -238,3 +236,5 @@ TEST_F(CombatTest, RecordDefaultsAndTheAvatarCombatConfiguration) {
   igSmartPointer<qenAdHocInfo> battle = qenAdHocInfo::_instantiateRef();
   EXPECT_EQ(battle->getStartTime(), -1);
 }
+
+}  // namespace combatRegistrationTest

@@ -12,7 +12,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace cooldownTrackerTest {
 
 class CooldownTest : public CombatTest {
  protected:
@@ -46,8 +46,6 @@ class CooldownTest : public CombatTest {
   igSmartPointer<qenSoftEnum> previousCategories;
   igSmartPointer<qenCooldownTracker> tracker;
 };
-
-}  // namespace
 
 TEST_F(CooldownTest, StoringMatchesOnePoolToEachCategory) {
   ASSERT_EQ(tracker->getCooldowns()->getPoolCount(), 3);
@@ -176,3 +174,5 @@ TEST_F(CooldownTest, RunningCooldownsSurviveADatabaseRoundTrip) {
   EXPECT_FLOAT_EQ(loaded->getTimeMax(1), 60.0f);
   EXPECT_TRUE(loaded->isAvailable(0));
 }
+
+}  // namespace cooldownTrackerTest

@@ -14,7 +14,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace combatantCargoTest {
 
 class CombatantCargo : public GameModelTest {
  protected:
@@ -129,4 +129,4 @@ TEST_F(CombatantCargo, LivesNeverFallBelowZero) {
   EXPECT_EQ(ship->getLives(), 3);
 }
 
-}  // namespace
+}  // namespace combatantCargoTest

@@ -44,7 +44,7 @@ IG_NO_FIELDS(qenTestDeedUses)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace combatantDeedTest {
 
 class CombatantDeeds : public CharacterTest {
  protected:
@@ -372,10 +372,6 @@ TEST_F(CombatantDeeds, TheEncounterTypeRequirementReadsTheZoneName) {
   qenRoomMgrBase::setInstance(saved.get());
 }
 
-}  // namespace
-
-namespace {
-
 std::vector<std::string>& engineReports() {
   static std::vector<std::string> reports;
   return reports;
@@ -407,4 +403,4 @@ TEST_F(CombatantDeeds, TheShipNuggetNeedsHitLocationsFirstAndPublishesBothLists)
   EXPECT_EQ(qenCombatant::getConstantsCount(), 0);
 }
 
-}  // namespace
+}  // namespace combatantDeedTest

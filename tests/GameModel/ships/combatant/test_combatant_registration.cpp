@@ -16,9 +16,8 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace combatantRegistrationTest {
 class CombatantRegistration : public GameModelTest {};
-}  // namespace
 
 TEST_F(CombatantRegistration, EveryClassHasItsBaseAndFieldsInOrder) {
   const std::vector<ClassShape> shapes = {
@@ -178,3 +177,5 @@ TEST_F(CombatantRegistration, ANewCombatantHasItsDefaultsAndBuiltParts) {
   EXPECT_EQ(ship->getDeed(), nullptr);
   EXPECT_EQ(ship->getStartupAmmoType(), nullptr);
 }
+
+}  // namespace combatantRegistrationTest

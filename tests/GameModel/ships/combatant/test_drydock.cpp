@@ -14,7 +14,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace drydockTest {
 
 class Drydock : public CharacterTest {
  protected:
@@ -142,4 +142,4 @@ TEST_F(Drydock, StoringLocksTheHoldAndEveryMoveIsAnEvent) {
                                }));
 }
 
-}  // namespace
+}  // namespace drydockTest

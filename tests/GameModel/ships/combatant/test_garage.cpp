@@ -16,7 +16,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace garageTest {
 
 class GarageSlots : public CharacterTest {
  protected:
@@ -108,10 +108,6 @@ TEST_F(GarageSlots, ItemsAreFoundOnlyInTheHoldsOfShipsAtThisPort) {
   EXPECT_EQ(garage->findLocalItem(rum.get(), &where), hereRum.get());
   EXPECT_EQ(where, here->getInventory());
 }
-
-}  // namespace
-
-namespace {
 
 // A garage whose character stands in a zone: the encounter (by its name's zone type) and the
 // room manager's port are set per test and restored afterwards.
@@ -281,4 +277,4 @@ TEST_F(GarageRights, ParkingByDeedMakesTheShipWithTheNextContainerNumber) {
   garage->removeAllCombatants();
 }
 
-}  // namespace
+}  // namespace garageTest

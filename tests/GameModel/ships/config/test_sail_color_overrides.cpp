@@ -10,7 +10,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace sailColorOverridesTest {
 
 class SailColorOverrides : public GameModelTest {};
 
@@ -65,4 +65,4 @@ TEST_F(SailColorOverrides, AForgedCountStopsAtTheEndOfTheBody) {
   EXPECT_TRUE(log.contains("Sail colour overrides end after 1 of 1000000 entries"));
 }
 
-}  // namespace
+}  // namespace sailColorOverridesTest

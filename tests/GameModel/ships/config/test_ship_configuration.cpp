@@ -37,7 +37,7 @@ IG_NO_FIELDS(qenShipConfigCounter)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace shipConfigurationTest {
 
 class ShipConfiguration : public ::testing::Test {
  protected:
@@ -61,8 +61,6 @@ class ShipConfiguration : public ::testing::Test {
   igSmartPointer<qenShipConfiguration> savedShip;
   igSmartPointer<qenRepairConfiguration> savedRepair;
 };
-
-}  // namespace
 
 TEST_F(ShipConfiguration, EveryClassHasItsBaseAndFieldsInOrder) {
   const std::string f = ":igFloatMetaField", i = ":igIntMetaField";
@@ -345,3 +343,5 @@ TEST_F(ShipConfiguration, InstallingReceivedRecordsReplacesBothThenTellsSubscrib
   messenger->unregisterReceiver(counter);
   qenRegisterMessenger(previous);
 }
+
+}  // namespace shipConfigurationTest

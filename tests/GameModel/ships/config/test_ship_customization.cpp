@@ -12,7 +12,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace shipCustomizationTest {
 
 class ShipCustomization : public GameModelTest {
  protected:
@@ -127,4 +127,4 @@ TEST_F(ShipCustomization, PlayersPatternsAreNamedByTheirOwnName) {
   EXPECT_STREQ(sail->getHoverTextName(), "playerArt");
 }
 
-}  // namespace
+}  // namespace shipCustomizationTest

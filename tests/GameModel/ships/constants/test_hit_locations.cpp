@@ -19,7 +19,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace hitLocationsTest {
 
 // A game data root of its own holding the files a test writes; the class-wide list, the ship
 // configuration and the data root are put back afterwards.
@@ -81,8 +81,6 @@ const char* const kParts =
     "[ForeSail]\ntype = SAIL\nparentList = ForeYard,Mizzen\n"
     "[Rudder]\ntype = RUDDER\n"
     "[Flag]\ntype = FLAGS\nparentList = foremast\n";
-
-}  // namespace
 
 TEST_F(HitLocations, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
   const std::string e = ":igEnumMetaField", b = ":igBoolMetaField", s = ":igStringMetaField",
@@ -439,3 +437,5 @@ TEST_F(HitLocations, ColourCategoriesAreReadInSectionOrderAndPackTheirDefault) {
   EXPECT_EQ(list->getDefaultColorAsRGB(qenEnums::TRIM), (igVec3f{1, 1, 1}).packColor(4, 0.0f));
   EXPECT_EQ(list->getDefaultColorAsRGB(qenEnums::UNDERHULL), 0u);  // no entry for the slot
 }
+
+}  // namespace hitLocationsTest

@@ -21,7 +21,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace myCombatantConstantsTest {
 
 class CombatantConstants : public GameModelTest {
  protected:
@@ -342,4 +342,4 @@ TEST_F(CombatantConstants, RepairIntegrityByAreaAndInsurance) {
   EXPECT_EQ(bundle->insuranceValue(), 0u);
 }
 
-}  // namespace
+}  // namespace myCombatantConstantsTest

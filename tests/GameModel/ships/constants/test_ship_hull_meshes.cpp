@@ -15,7 +15,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace shipHullMeshesTest {
 
 class ShipHullMeshes : public PhysicsTest {
  protected:
@@ -118,4 +118,4 @@ TEST_F(ShipHullMeshes, TheSampleTypesHullsLoadAndFitTheirTypes) {
   }
 }
 
-}  // namespace
+}  // namespace shipHullMeshesTest

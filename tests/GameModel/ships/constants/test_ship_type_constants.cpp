@@ -23,7 +23,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace shipTypeConstantsTest {
 
 // A data root of its own; the global parts, the catalogue and the data root are put back.
 class ShipTypes : public GameModelTest {
@@ -504,4 +504,4 @@ TEST_F(ShipTypes, CatalogueLookUpsIgnoreCase) {
   EXPECT_STREQ(list->get(2)->getLowResGraphicsFileName(), "ships\\brig\\brig.igb");
 }
 
-}  // namespace
+}  // namespace shipTypeConstantsTest

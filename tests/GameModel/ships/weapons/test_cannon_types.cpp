@@ -45,7 +45,7 @@ IG_NO_FIELDS(qenTestCombatantView)
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace cannonTypesTest {
 
 std::vector<std::string>& cannonSent() {
   static std::vector<std::string> sent;
@@ -155,8 +155,6 @@ class ShotTypeCheck : public CannonTypes {
   igSmartPointer<qenTestCombatantView> view;
   igSmartPointer<qenRuleParameters> parameters;
 };
-
-}  // namespace
 
 TEST(CannonRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
   libGameModel_arkRegister();
@@ -637,3 +635,5 @@ TEST(GameModelCalls, TheAmmunitionCallIsRegisteredAsItsTableSays) {
   EXPECT_STREQ(call->GetPrivilege(), "Normal");
   CRpcMgr::Cleanup();
 }
+
+}  // namespace cannonTypesTest

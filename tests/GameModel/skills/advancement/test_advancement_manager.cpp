@@ -17,7 +17,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace advancementManagerTest {
 
 class AdvancementTest : public CharacterTest {
  protected:
@@ -188,10 +188,6 @@ TEST_F(AdvancementTest, TheSkillNuggetRefusesOneCooldownHashUnderTwoNames) {
                LogSevError));
 }
 
-}  // namespace
-
-namespace {
-
 std::string sampleText(const char* relative) {
   std::ifstream in(std::string(VEXIL_SOURCE_DIR "/data/data/") + relative);
   std::ostringstream text;
@@ -217,4 +213,4 @@ TEST_F(AdvancementTest, TheSampleTablesAndListsRead) {
   EXPECT_TRUE(manager->isValidCombatant("Brig", qenEnums::PIRATE, qenEnums::CAREER_FREETRADER));
 }
 
-}  // namespace
+}  // namespace advancementManagerTest

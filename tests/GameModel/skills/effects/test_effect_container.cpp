@@ -12,7 +12,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace effectContainerTest {
 
 class EffectContainer : public GameModelTest {
  protected:
@@ -63,8 +63,6 @@ class EffectContainer : public GameModelTest {
   igSmartPointer<qenTestEventListener> listener;
   igSmartPointer<qenGameEffectContainer> container;
 };
-
-}  // namespace
 
 TEST_F(EffectContainer, TheCategoryRuleReplacesEqualRefusesStrongerAndKeepsWeakerOnesRemoved) {
   struct Case {
@@ -250,3 +248,5 @@ TEST_F(EffectContainer, ABoardingModEffectTellsTheOwnerItsModificationsChangedAt
   EXPECT_TRUE(container->removeEffectsByName("Boarders"));
   EXPECT_EQ(listener->events, (std::vector<Event>{EventKind::CloseCombatLeft, EventKind::ModificationChange}));
 }
+
+}  // namespace effectContainerTest

@@ -14,7 +14,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace effectKindsTest {
 
 class EffectKinds : public TriggerTest {
  protected:
@@ -35,8 +35,6 @@ class EffectKinds : public TriggerTest {
     return made.get();
   }
 };
-
-}  // namespace
 
 TEST_F(EffectKinds, ABlockingEffectBlocksEachListedTypeAndATargetTypeOnlyThroughTheTargetTests) {
   auto* general = addTemplate<qenBlockingEffectTemplate>("Anchored");
@@ -166,3 +164,5 @@ TEST_F(EffectKinds, AChannelRemovedAtItsExpiryCompletesAndOneRemovedEarlierIsInt
   EXPECT_TRUE(lone->onStart(nullptr));
   EXPECT_TRUE(log.contains("Pray: onStart() called, but trigger was null, returning!"));
 }
+
+}  // namespace effectKindsTest

@@ -23,7 +23,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace gameEffectTest {
 
 class GameEffects : public GameModelTest {
  protected:
@@ -45,8 +45,6 @@ class GameEffects : public GameModelTest {
     return made.get();
   }
 };
-
-}  // namespace
 
 TEST(GameEffectRegistration, EveryClassHasItsBaseFieldsAndReplicationFlags) {
   libGameModel_arkRegister();
@@ -447,3 +445,5 @@ TEST_F(GameEffects, TemplatesLoadTheirNamedResultListsAndTheColourByMemberName) 
   EXPECT_EQ(marked->getIFFColorType(), qenEnums::IFF_COLOR_PC_HATED);
   EXPECT_EQ(marked->createEffect()->getClassMeta(), qenGameEffect::getClassMeta()) << "a plain effect";
 }
+
+}  // namespace gameEffectTest

@@ -15,7 +15,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace attributesTest {
 
 struct StackCase {
   const char* kind;
@@ -40,8 +40,6 @@ igSmartPointer<qenStackingCategory> makeCategory(const std::string& kind) {
   return igSmartPointer<qenStackingCategory>(
       igSmartPointer<qenDiminishingStackingCategory>(qenDiminishingStackingCategory::_instantiateRef()));
 }
-
-}  // namespace
 
 TEST_F(ModifierTest, EachStackingCategoryCombinesItsModifiersByItsRule) {
   const float e1 = std::exp(-1.0f);
@@ -98,8 +96,6 @@ TEST_F(ModifierTest, DiminishingSumsInSinglePrecisionAndTheModifierSetsTheFallof
   EXPECT_NEAR(stack->value(false), 10.0f + 10.0f * std::exp(-0.25f), 1e-4);
 }
 
-namespace {
-
 struct ComputeCase {
   const char* what;
   qenAttributeMapEntry::CONVERT_TYPE convert;
@@ -110,8 +106,6 @@ struct ComputeCase {
   float relative;
   float expected;
 };
-
-}  // namespace
 
 TEST_F(ModifierTest, ComputeMovesTheBaseLinearlyTowardsTheBestOrWorstFactorWithinTheBounds) {
   const std::vector<ComputeCase> cases = {
@@ -209,8 +203,6 @@ TEST_F(ModifierTest, TypedEntriesReadAndWriteTheirFieldKindAndReportOnlyRealChan
   EXPECT_EQ(dest->_maxCrew, 9);
 }
 
-namespace {
-
 struct BindCase {
   const char* kind;
   const char* sourceField;
@@ -233,8 +225,6 @@ igSmartPointer<qenAttributeMapEntry> makeEntry(const std::string& kind) {
   return igSmartPointer<qenAttributeMapEntry>(
       igSmartPointer<qenAttributeMapEntry>(qenAttributeMapEntry::_instantiateRef()));
 }
-
-}  // namespace
 
 TEST_F(ModifierTest, BindingRefusesMissingFieldsWrongKindsAndIndexesOutOfBounds) {
   const std::vector<BindCase> cases = {
@@ -306,8 +296,6 @@ TEST_F(ModifierTest, TheBundledTableLoadsWithIdsInOrderAndNamesFoundWithoutRegar
   EXPECT_EQ(nugget->getManager(), manager);
 }
 
-namespace {
-
 std::string characteristics(const std::string& attributes, const std::string& groups, const char* maxRelative) {
   return "<qenAttributeManager>\n<stackingCategories><qenStackingCategoryList>\n"
          "<qenUnlimitedStackingCategory><categoryName>Deed</categoryName></qenUnlimitedStackingCategory>\n"
@@ -329,8 +317,6 @@ std::string group(const char* name, const std::vector<const char*>& members) {
   for (const char* member : members) text += std::string("<e>") + member + "</e>";
   return text + "</igStringRefList></attributeNames></qenAttributeGroup>\n";
 }
-
-}  // namespace
 
 TEST_F(ModifierTest, ABadAttributeOrGroupMemberFailsTheLoadWhileTheRestIsBound) {
   TempDir dir;
@@ -415,3 +401,5 @@ TEST_F(ModifierTest, AttributesAreWrittenOnlyWithBothObjectsAndMarkTheirDestinat
   EXPECT_TRUE(mine->getFlag(SO_UpdateDirty));
   EXPECT_EQ(base->_cargoCapacity, 100.0f);
 }
+
+}  // namespace attributesTest

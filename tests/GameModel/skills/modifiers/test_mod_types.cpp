@@ -21,7 +21,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace modTypesTest {
 
 class ModTypes : public ModifierTest {
  protected:
@@ -38,8 +38,6 @@ class ModTypes : public ModifierTest {
     return type;
   }
 };
-
-}  // namespace
 
 TEST_F(ModTypes, ProductionCostAndInsuranceFollowLevelPermanenceAndTheMultipliers) {
   igSmartPointer<qenEconomyConfig> economy = qenEconomyConfig::_instantiateRef();
@@ -211,8 +209,6 @@ TEST_F(ModTypes, ShotTypesAreNumberedInCargoOrderAndMarkedNotToBeSent) {
   EXPECT_EQ(qenModManager::getInstance(), nullptr);
 }
 
-namespace {
-
 class ModifierEffects : public ModifierTest {
  protected:
   void SetUp() override {
@@ -246,8 +242,6 @@ class ModifierEffects : public ModifierTest {
   igSmartPointer<qenTestEventListener> listener;
   igSmartPointer<qenGameEffectContainer> container;
 };
-
-}  // namespace
 
 TEST_F(ModifierEffects, EachActiveEffectContributesItsScaledModifiersAndTellsItsOwnerAtStartAndAfterFinish) {
   EXPECT_EQ(addTemplate("Haste", "Unlimited", "CargoCapacity = 10%"), nullptr);
@@ -342,3 +336,5 @@ TEST_F(ModTypes, TheBundledCargoTypesLoadWithShotTypesInListOrderAndEveryModifie
       << LogCapture::dump();
   loader->cleanup();
 }
+
+}  // namespace modTypesTest

@@ -18,7 +18,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace modifiersTest {
 
 struct Parsed {
   const char* attribute;
@@ -32,8 +32,6 @@ struct TextCase {
   std::vector<Parsed> modifiers;
   const char* message;
 };
-
-}  // namespace
 
 TEST_F(ModifierTest, ModifierTextsBecomeModifiersAndBadItemsAreLoggedAndSkipped) {
   const std::vector<TextCase> cases = {
@@ -227,3 +225,5 @@ TEST_F(ModifierTest, ADeedTextChangesTheShipsOwnConstantsAndLeavesTheCatalogueUn
   qenModifierParams::applyModifiersToConstants(bundle.get(), "", "Deed");
   EXPECT_EQ(bundle->getCombatConsts()->_maxCrew, 121);
 }
+
+}  // namespace modifiersTest

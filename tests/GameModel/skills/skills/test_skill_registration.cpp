@@ -15,7 +15,7 @@
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace skillRegistrationTest {
 
 const std::string s = ":igStringMetaField";
 const std::string o = ":igObjectRefMetaField";
@@ -250,4 +250,4 @@ TEST_F(SkillReplication, TheAIListsStayOutAndTheUnitSendsOrStoresItsTimerOnce) {
     EXPECT_EQ(field.find("_finalSourceKey"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace skillRegistrationTest

@@ -69,7 +69,7 @@ void qenTestSkillHandler::arkRegisterInitialize() {
 using namespace Zez;
 using namespace Zez::Qen;
 
-namespace {
+namespace skillTypeTest {
 
 std::vector<std::vector<char>>& sentCalls() {
   static std::vector<std::vector<char>> sent;
@@ -679,10 +679,6 @@ TEST_F(SkillTypeTest, TheContainerResetsPulsesAndTurnsOffThroughTheHandlers) {
   EXPECT_EQ(unit->canDrag(nullptr), ErrorCode::InvalidOperation);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(SkillTypeTest, TheSampleSkillsLoadWithTheirHandlersAndPrepareAsOnAServer) {
   for (int i = 0; i < 3; ++i) addClass(410 + i, qenSkillType::getClassMetaSafe());
   igSmartPointer<qenNamedStaticList> skills =
@@ -716,4 +712,4 @@ TEST_F(SkillTypeTest, TheSampleSkillsLoadWithTheirHandlersAndPrepareAsOnAServer)
   EXPECT_EQ(broadside->getBeginSelfResultList()->getCount(), 0);
 }
 
-}  // namespace
+}  // namespace skillTypeTest

@@ -3,7 +3,7 @@
 
 #include "platform/engine/core/igBitMask.h"
 
-namespace {
+namespace bitMaskTest {
 
 using namespace Zez;
 
@@ -58,4 +58,4 @@ TEST(igBitMaskTest, RawWordsReplaceTheContentAndCountsDifferOnlyPastTheBitCount)
   EXPECT_EQ(mask->getWords(), nullptr);
 }
 
-}  // namespace
+}  // namespace bitMaskTest

@@ -11,7 +11,7 @@
 #include "platform/engine/core/igMemoryPool.h"
 
 namespace coretest {
-namespace {
+namespace classRegistrationTest {
 
 std::vector<std::string> fieldNames(const igMetaObject* meta) {
   std::vector<std::string> names;
@@ -315,5 +315,5 @@ TEST(ClassRegistration, LibraryObjectFromSharedLibraryHoldsItsRegistrationFuncti
   dlclose(handle);
 }
 
-}  // namespace
+}  // namespace classRegistrationTest
 }  // namespace coretest

@@ -37,7 +37,7 @@ IG_NO_FIELDS(DerivedRight)
 IG_IMPLEMENT_CLASS(DerivedLeftLeaf, CoreTestDerived, IG_CONCRETE)
 IG_NO_FIELDS(DerivedLeftLeaf)
 
-namespace {
+namespace derivedTypesTest {
 
 TEST(DerivedTypes, EveryDepthInRegistrationOrderWithoutTheClassItself) {
   // Left, then Right, then Left's subclass: a walk of the tree would put the leaf before Right.
@@ -57,5 +57,5 @@ TEST(DerivedTypes, EveryDepthInRegistrationOrderWithoutTheClassItself) {
   EXPECT_TRUE(getDerivedTypes(nullptr).empty());
 }
 
-}  // namespace
+}  // namespace derivedTypesTest
 }  // namespace coretest

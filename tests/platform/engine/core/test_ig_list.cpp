@@ -10,7 +10,7 @@
 #include "platform/os/Crt.h"
 
 namespace coretest {
-namespace {
+namespace listTest {
 
 int compareNames(const void* a, const void* b, void*) {
   const auto* x = static_cast<const igNamedObject*>(*static_cast<igObject* const*>(a));
@@ -165,5 +165,5 @@ TEST(ObjectList, DeepCopyCopiesElementsOnceEach) {
   EXPECT_EQ(copied->get(0)->getRefCount(), 2);
 }
 
-}  // namespace
+}  // namespace listTest
 }  // namespace coretest

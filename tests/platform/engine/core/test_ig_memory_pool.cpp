@@ -6,7 +6,7 @@
 #include "platform/engine/core/igMemoryPool.h"
 
 namespace coretest {
-namespace {
+namespace memoryPoolTest {
 
 using namespace Zez::Core;
 
@@ -107,11 +107,11 @@ TEST(MemoryPoolContext, NamedPoolsAreCreatedOnceAndContextsStack) {
   EXPECT_EQ(igGetMemoryPool(igMemoryPool::kPoolCount), nullptr);
 }
 
-}  // namespace
+}  // namespace memoryPoolTest
 }  // namespace coretest
 
 namespace coretest {
-namespace {
+namespace memoryPoolTest {
 
 using namespace Zez::Core;
 
@@ -153,5 +153,5 @@ TEST(igArenaMemoryPoolTest, PassingThePreSizeIsReportedOnceWhileFlaggedAndTheGra
   for (void* p : {a, b, c, d}) igMemory::igFree(p);
 }
 
-}  // namespace
+}  // namespace memoryPoolTest
 }  // namespace coretest

@@ -4,7 +4,7 @@
 #include "coreSample.h"
 
 namespace coretest {
-namespace {
+namespace metaEnumTest {
 
 TEST(MetaEnum, AliasesReadAsTheirValueAndValuesAnswerWithTheFirstName) {
   igMetaEnum* e = getSampleColourMetaEnum();
@@ -42,5 +42,5 @@ TEST(MetaEnum, RegistryFindsEnumerationsIgnoringCase) {
   EXPECT_TRUE(listed);
 }
 
-}  // namespace
+}  // namespace metaEnumTest
 }  // namespace coretest

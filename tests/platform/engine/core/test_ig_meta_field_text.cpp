@@ -63,7 +63,7 @@ void AllKinds::arkRegisterInitialize() {
   IG_F(scratch);
 }
 
-namespace {
+namespace metaFieldTextTest {
 
 struct TextCase {
   const char* field;
@@ -208,5 +208,5 @@ TEST(FieldText, TokensSplitOnBlanks) {
   EXPECT_EQ(joined, "a|bc|d|");
 }
 
-}  // namespace
+}  // namespace metaFieldTextTest
 }  // namespace coretest

@@ -32,7 +32,7 @@ igObject* ReleaseProbe::s_resurrectInto = nullptr;
 IG_IMPLEMENT_CLASS(ReleaseProbe, CoreTest, IG_CONCRETE)
 IG_NO_FIELDS(ReleaseProbe)
 
-namespace {
+namespace objectTest {
 
 TEST(ObjectRelease, HookRunsOnceAndNestedReferencesDoNotReenterIt) {
   ReleaseProbe::s_hookRuns = 0;
@@ -109,5 +109,5 @@ TEST(SmartPointer, PoolMarkersCreateInThatPoolAndDeprecatedFormsAreNoted) {
   EXPECT_EQ(igGetDeprecatedInstantiationCount(), deprecated + 2);
 }
 
-}  // namespace
+}  // namespace objectTest
 }  // namespace coretest

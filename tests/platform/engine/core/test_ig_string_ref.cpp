@@ -11,7 +11,7 @@
 #include "platform/engine/core/igStringRefList.h"
 
 namespace coretest {
-namespace {
+namespace stringRefTest {
 
 using namespace Zez::Core;
 
@@ -119,5 +119,5 @@ TEST(StringObj, TokenizeKeepsEmptyPiecesAndBlanks) {
   }
 }
 
-}  // namespace
+}  // namespace stringRefTest
 }  // namespace coretest

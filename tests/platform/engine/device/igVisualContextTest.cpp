@@ -21,13 +21,11 @@ IG_NO_FIELDS(ReplacingContext)
 
 }  // namespace coretest
 
-namespace {
+namespace visualContextTest {
 
 igSmartPointer<igDx9VisualContext> newContext() {
   return igSmartPointer<igDx9VisualContext>::adopt(igDx9VisualContext::_instantiate());
 }
-
-}  // namespace
 
 TEST(igVisualContextTest, ARegisteredReplacementIsWhatTheEngineClassCreates) {
   igMetaObject* engine = igDx9VisualContext::getClassMetaSafe();
@@ -142,3 +140,5 @@ TEST(igVisualContextTest, AttributesSetTheStatesTheyNameAndClearsAreRecorded) {
   EXPECT_TRUE(context->getFloatConstantsChanged());
   EXPECT_EQ(context->getFloatConstant(3), (igVec4f{2, 2, 2, 2}));
 }
+
+}  // namespace visualContextTest

@@ -7,7 +7,7 @@
 
 using namespace Zez;
 
-namespace {
+namespace win32WindowTest {
 
 struct Seen {
   uint32_t message;
@@ -23,8 +23,6 @@ intptr_t recordingProc(HWND, uint32_t message, uintptr_t wParam, intptr_t, bool*
   *keep = false;  // handled here: the window's own handling would answer 0
   return 1;
 }
-
-}  // namespace
 
 TEST(igWin32WindowTest, TheCallbackSeesEachMessageFirstAndItsFlagDecidesTheDefault) {
   auto window = igSmartPointer<igWin32Window>::adopt(igWin32Window::_instantiate());
@@ -76,3 +74,5 @@ TEST(igWin32WindowTest, VideoModesFollowTheDeviceProfile) {
   EXPECT_TRUE(window->setVideoMode(false, 800, 600, 32));
   EXPECT_FALSE(window->setVideoMode(false, 0, 600, 32));
 }
+
+}  // namespace win32WindowTest

@@ -11,7 +11,7 @@
 
 using namespace Zez;
 
-namespace {
+namespace imageTest {
 
 using Bgra = std::array<uint8_t, 4>;
 
@@ -77,8 +77,6 @@ std::string ddsFile(int32_t w, int32_t h, const std::vector<uint16_t>& levelColo
   f.resize(f.size() - cut);
   return std::string(f.begin(), f.end());
 }
-
-}  // namespace
 
 TEST(igImageTest, PixelReadsDecodeEveryFormat) {
   std::vector<uint8_t> dxt3 = {0x8F, 0, 0, 0, 0, 0, 0, 0};
@@ -197,3 +195,5 @@ TEST(igImageTest, PngRoundTripsAndIsFoundAlongTheSearchPath) {
   const std::string junk = "\x89PNG\r\n\x1a\nnot really";
   EXPECT_FALSE(back->loadFromMemory(junk.data(), junk.size()));
 }
+
+}  // namespace imageTest

@@ -8,7 +8,7 @@
 
 using namespace Zez;
 
-namespace {
+namespace fileTest {
 
 igSmartPointer<igFile> newFile() { return igSmartPointer<igFile>::adopt(igFile::_instantiate()); }
 
@@ -21,8 +21,6 @@ std::string readAllWithFgetc(igFile& f) {
 const std::string kWindowsText = std::string(
     "one\r\ntwo\rthree\r\n\r\nlast\x1A"
     "after the end\r\n");
-
-}  // namespace
 
 TEST(igFile, ModeTextsMapToEngineModes) {
   const struct {
@@ -142,3 +140,5 @@ TEST(igFile, OperationsOnAClosedFileFail) {
   EXPECT_EQ(f->open(igFile::kRead), igFile::kFailure);  // no name
   EXPECT_EQ(f->close(), igFile::kFailure);
 }
+
+}  // namespace fileTest

@@ -9,7 +9,7 @@
 
 using namespace Zez;
 
-namespace {
+namespace folderTest {
 
 std::vector<std::string> names(const igStringRefList* list) {
   std::vector<std::string> out;
@@ -23,8 +23,6 @@ igSmartPointer<igFolder> folderAt(const std::string& path) {
   if (f) f->setName(path.c_str());
   return f;
 }
-
-}  // namespace
 
 // Names compare with letters folded to upper case, so '_' sorts after 'Z' as on NTFS.
 TEST(igFolder, ListsLikeWindowsSortedWithoutCaseAndWithDotEntries) {
@@ -56,3 +54,5 @@ TEST(igFolder, MissingOrUnnamedFolderGivesNoList) {
   EXPECT_EQ(names(empty->getFiles()), (std::vector<std::string>{".keep"}));
   EXPECT_EQ(names(empty->getSubFolders()), (std::vector<std::string>{".", ".."}));
 }
+
+}  // namespace folderTest

@@ -16,7 +16,7 @@
 
 using namespace coretest;
 
-namespace {
+namespace igbFileTest {
 
 // Collects engine reports for the test's lifetime, then puts the previous handler back.
 class ArchiveReportCollector {
@@ -78,8 +78,6 @@ struct ArchiveGraph {
     roots->append(strings);
   }
 };
-
-}  // namespace
 
 TEST(igIGBFile, GraphRoundTripsWithSharedReferencesListsAndDefaultsForTransientFields) {
   ArchiveGraph g;
@@ -187,8 +185,6 @@ TEST(igIGBFile, ACycleOfCountedReferencesIsCutOnReading) {
   EXPECT_TRUE(ArchiveReportCollector::has("reference cycle"));
 }
 
-namespace {
-
 std::string le32Bytes(uint32_t v) {
   const char b[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
                      static_cast<char>(v >> 24)};
@@ -217,8 +213,6 @@ size_t referenceAt(const std::string& bytes, const std::string& field) {
   const size_t found = bytes.find(pattern, at);
   return found == std::string::npos ? found : found + pattern.size();
 }
-
-}  // namespace
 
 // Object indexes are the graph's roots first (base 0, part list 1, ints 2, strings 3), then
 // what the bodies name (the shared part 4, the other part 5).
@@ -288,3 +282,5 @@ TEST(igIGBFile, AReferenceToNoObjectOrTheWrongClassMakesTheArchiveDamaged) {
   EXPECT_FALSE(igIGBFile::read(path.c_str()));
   EXPECT_TRUE(ArchiveReportCollector::has("object archive " + path + " is damaged")) << path;
 }
+
+}  // namespace igbFileTest

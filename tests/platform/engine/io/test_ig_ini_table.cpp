@@ -7,7 +7,7 @@
 
 using namespace Zez;
 
-namespace {
+namespace iniTableTest {
 
 // "section: key=value, key=value" per section, in stored order.
 std::vector<std::string> dump(const igIniTable& t) {
@@ -28,8 +28,6 @@ igIniTable parsed(std::string_view text, std::vector<int>* problemLines = nullpt
   });
   return t;
 }
-
-}  // namespace
 
 TEST(igIniTable, ReadsSectionsAndKeysInFileOrder) {
   std::vector<int> problems;
@@ -176,3 +174,5 @@ TEST(igIniTable, TypedConversionsAcceptOnlyWholeValues) {
     }
   }
 }
+
+}  // namespace iniTableTest

@@ -10,7 +10,7 @@
 
 using namespace Zez;
 
-namespace {
+namespace registryTest {
 
 igSmartPointer<igRegistry> newRegistry(bool caseInsensitive) {
   auto r = igSmartPointer<igRegistry>::adopt(igRegistry::_instantiate());
@@ -40,8 +40,6 @@ struct ReportCapture {
     s_lines = nullptr;
   }
 };
-
-}  // namespace
 
 TEST(igRegistry, LoadsAWindowsFileWithBomAndCrlfThroughTheCaseInsensitivePath) {
   igTestTempDir dir;
@@ -170,3 +168,5 @@ TEST(igRegistry, ShallowCopyCarriesTheSections) {
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(value(*c, "s", "K"), "v");
 }
+
+}  // namespace registryTest

@@ -8,7 +8,7 @@
 
 using namespace Zez;
 
-namespace {
+namespace mathTest {
 
 constexpr float kEps = 1e-5f;
 
@@ -30,8 +30,6 @@ igMatrix44f fromRows(std::initializer_list<float> v) {
     for (int j = 0; j < 4; ++j) r.m[i][j] = *it++;
   return r;
 }
-
-}  // namespace
 
 TEST(igMath, VectorsKeepTheirRawLayoutForFilesAndTheWire) {
   // Raw bytes of these types are copied into packed data: components in order, no padding.
@@ -161,3 +159,5 @@ TEST(igMath, ColourPackingIsArgbWithRoundedChannels) {
     EXPECT_EQ(rgb.packColor(4, alpha), packed);
   }
 }
+
+}  // namespace mathTest

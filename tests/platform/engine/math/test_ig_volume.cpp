@@ -8,14 +8,12 @@
 
 using namespace Zez;
 
-namespace {
+namespace volumeTest {
 
 template <class T>
 igSmartPointer<T> make() {
   return igSmartPointer<T>::adopt(T::_instantiate());
 }
-
-}  // namespace
 
 TEST(igVolume, ContainsCountsTheBoundaryAsInside) {
   auto box = make<igAABox>();
@@ -71,3 +69,5 @@ TEST(igVolume, TransformKeepsTheShapeAroundTheMovedVolume) {
   EXPECT_EQ(sphere->getCenter(), (igVec3f{1.0f, 3.0f, 5.0f}));
   EXPECT_FLOAT_EQ(sphere->getRadius(), 3.0f);
 }
+
+}  // namespace volumeTest

@@ -12,7 +12,7 @@
 
 using namespace Zez;
 
-namespace {
+namespace meshToolsTest {
 
 // A grid of n x n quads, two triangles each, counter-clockwise seen from +z, vertices shared.
 igTriangleMesh grid(int32_t n) {
@@ -50,8 +50,6 @@ std::multiset<std::array<float, 9>> faceSet(const igTriangleMesh& mesh) {
   }
   return faces;
 }
-
-}  // namespace
 
 TEST(igMeshToolsTest, WeldMergesVerticesWithinEveryEpsilonOnly) {
   igTriangleMesh mesh;
@@ -202,3 +200,5 @@ TEST(igSplitGeometriesTest, EveryPieceStaysWithinSixteenBitIndices) {
   EXPECT_EQ(geometry->getGeometryAttr(0)->getVertexArray()->getPosition(1), (igVec3f{1, 1, 0}));
   EXPECT_EQ(geometry->getGeometryAttr(2), small.get());
 }
+
+}  // namespace meshToolsTest

@@ -109,7 +109,7 @@ IG_NO_FIELDS(optTestTraverse)
 
 }  // namespace coretest
 
-namespace {
+namespace optFrameworkTest {
 
 struct Manager {
   igSmartPointer<igDefaultManager> manager = igSmartPointer<igDefaultManager>::adopt(igDefaultManager::_instantiate());
@@ -133,8 +133,6 @@ igSmartPointer<igGroup> named(const char* name) {
   g->setName(name);
   return g;
 }
-
-}  // namespace
 
 TEST(igOptManagerTest, TheRegistryFindsClassesRegisteredAfterTheManagerWasMade) {
   Manager m;
@@ -292,3 +290,5 @@ TEST(igOptTraverseGraphTest, ASharedNodeIsDispatchedOnceWhenAsked) {
   pass->apply(node);
   EXPECT_EQ(pass->names, (std::vector<std::string>{"root", "p", "shared", "q"}));
 }
+
+}  // namespace optFrameworkTest

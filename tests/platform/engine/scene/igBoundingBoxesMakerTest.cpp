@@ -5,7 +5,7 @@
 
 using namespace Zez;
 
-namespace {
+namespace boundingBoxesMakerTest {
 
 igSmartPointer<igGeometry> pointsAt(std::initializer_list<igVec3f> points) {
   auto va = igSmartPointer<igVertexArray>::adopt(igVertexArray::_instantiate());
@@ -19,8 +19,6 @@ igSmartPointer<igGeometry> pointsAt(std::initializer_list<igVec3f> points) {
   g->attachAttr(ga.get());
   return g;
 }
-
-}  // namespace
 
 TEST(igAABoxTest, CornersAreNumberedByAxisBits) {
   auto box = igSmartPointer<igAABox>::adopt(igAABox::_instantiate());
@@ -62,3 +60,5 @@ TEST(igBoundingBoxesMakerTest, BoxesFollowTransformsAreCachedAndRemovedBySubtree
   maker->removeAll();
   EXPECT_EQ(maker->getCachedCount(), 0);
 }
+
+}  // namespace boundingBoxesMakerTest

@@ -12,7 +12,7 @@
 
 using namespace Zez;
 
-namespace {
+namespace sceneFileTest {
 
 igSmartPointer<igGeometry> geometryOver(igVertexArray* va, int32_t triangles) {
   auto g = igSmartPointer<igGeometry>::adopt(igGeometry::_instantiate());
@@ -29,8 +29,6 @@ igSmartPointer<igObjectList> roundTrip(igObject* root) {
   const std::string bytes = igIGBFile::writeToMemory(roots.get());
   return igIGBFile::readFromMemory(bytes.data(), bytes.size());
 }
-
-}  // namespace
 
 TEST(igSceneFileTest, ASceneWithASharedArrayALodAndAShaderRoundTripsWithSharingIntact) {
   auto shared = igSmartPointer<igVertexArray>::adopt(igVertexArray::_instantiate());
@@ -172,6 +170,8 @@ TEST(igSceneFileTest, ExternalImagesResolveThroughTheImageInformationBesideTheFi
   resource->getImageInfo()->getImages()->removeAll();
 }
 
+}  // namespace sceneFileTest
+
 namespace coretest {
 
 // A renderer base and a renderer that both keep a display list under one field name.
@@ -207,6 +207,8 @@ void OutputDerived::arkRegisterInitialize() {
 
 }  // namespace coretest
 
+namespace sceneFileTest {
+
 TEST(igMetaFieldLookupTest, AFieldNameReusedByASubclassFindsTheSubclassField) {
   igMetaObject* derived = coretest::OutputDerived::getClassMetaSafe();
   ASSERT_EQ(derived->getMetaFieldCount(), coretest::OutputBase::getClassMetaSafe()->getMetaFieldCount() + 2);
@@ -222,3 +224,5 @@ TEST(igMetaFieldLookupTest, AFieldNameReusedByASubclassFindsTheSubclassField) {
   EXPECT_EQ(object->coretest::OutputDerived::_sceneOutput.get(), list.get());
   EXPECT_EQ(object->coretest::OutputBase::_sceneOutput.get(), nullptr);
 }
+
+}  // namespace sceneFileTest

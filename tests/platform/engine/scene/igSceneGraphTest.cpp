@@ -12,7 +12,7 @@
 
 using namespace Zez;
 
-namespace {
+namespace sceneGraphTest {
 
 igSmartPointer<igGeometry> makeTriangles(int32_t attrs, int32_t trianglesEach) {
   auto g = igSmartPointer<igGeometry>::adopt(igGeometry::_instantiate());
@@ -32,8 +32,6 @@ std::vector<std::string> classNames(igDisplayListAttr* list) {
   for (int32_t i = 0; i < list->getCount(); ++i) names.emplace_back(list->getAttrList()->get(i)->getMeta()->getName());
   return names;
 }
-
-}  // namespace
 
 TEST(igSceneClassesTest, GraphicsClassesAreRegisteredAndCreatableByName) {
   // Touching one class of each file registers the engine's classes.
@@ -243,14 +241,12 @@ TEST_F(igTraversalGraphTest, TwoLevelGraphDrawsEachGeometryAttrOnceWithMatchingS
   EXPECT_EQ(classNames(traversal->getOutput()).back(), "igColorAttr");
 }
 
-namespace {
 int32_t g_groupCalls = 0;
 int32_t countAndSkip(igTraversal*, igNode*) {
   ++g_groupCalls;
   return IG_TRAVERSAL_PRUNE;
 }
 int32_t stopHere(igTraversal*, igNode*) { return IG_TRAVERSAL_ABORT; }
-}  // namespace
 
 TEST_F(igTraversalGraphTest, AClassFunctionServesItsSubclassesAndItsSkipCodePrunes) {
   auto root = igSmartPointer<igGroup>::adopt(igGroup::_instantiate());
@@ -350,3 +346,5 @@ TEST(igAttrPoolTest, EqualAttributesShareOneObject) {
   EXPECT_EQ(pool->getCount(), 2);
   pool->removeAll();
 }
+
+}  // namespace sceneGraphTest

@@ -8,7 +8,7 @@
 
 using namespace Zez;
 
-namespace {
+namespace shaderManagerTest {
 
 const char* const kTableNames[] = {"oneTextureFF",
                                    "oneTextureFFDepthFog",
@@ -67,8 +67,6 @@ struct FactoryFileScope {
     if (igObjectList* list = qenShaderManager::getShaderInfo()->getFactoryList()) list->setCount(0);
   }
 };
-
-}  // namespace
 
 TEST(qenShaderManagerTest, TheShippedListHoldsEveryFactoryTheShaderChoiceNames) {
   FactoryFileScope scope(VEXIL_SOURCE_DIR "/data/data/shaders/factories.xml");
@@ -164,3 +162,5 @@ TEST(qenShaderFactoryTest, DefinesTakeEffectAtTheNextConfigureAndOperationsAreRe
             (std::vector<std::string>{"define FOG 1", "define SHOW_SHADOWS ", "select 2", "undefine FOG", "reset"}));
   EXPECT_EQ(factory->getProgramSource(5, QEN_SHADER_VERTEX), "");
 }
+
+}  // namespace shaderManagerTest

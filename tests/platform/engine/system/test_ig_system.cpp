@@ -18,7 +18,7 @@
 
 using namespace Zez;
 
-namespace {
+namespace systemTest {
 
 // A long timer over a hand-driven time source.
 class ManualTimer : public igLongTimer {
@@ -95,8 +95,6 @@ class StderrCapture {
   int _pipe[2] = {-1, -1};
   int _saved = -1;
 };
-
-}  // namespace
 
 TEST(igLongTimer, CountsFromItsResetTimeWhileRunning) {
   ManualTimer t;  // the meta object is not needed to drive the clock by hand
@@ -237,3 +235,5 @@ TEST(igArkCore, LastReleaseRunsEachClassDestructorOnce) {
   EXPECT_EQ(igReleaseAlchemy(), 0);
   EXPECT_EQ(SampleTornDown::s_destructed, 1);
 }
+
+}  // namespace systemTest

@@ -11,7 +11,7 @@
 
 using namespace Zez;
 
-namespace {
+namespace xmlDocumentTest {
 
 // "type:name" for each child of a node, in order.
 std::vector<std::string> childList(const igXmlNode* first) {
@@ -19,8 +19,6 @@ std::vector<std::string> childList(const igXmlNode* first) {
   for (const igXmlNode* n = first; n; n = n->nextSibling()) out.push_back(std::to_string(n->type()) + ":" + n->name());
   return out;
 }
-
-}  // namespace
 
 TEST(igXmlDocument, ReportsElementTextAndCommentNodesInDocumentOrder) {
   igXmlDocument doc;
@@ -261,3 +259,5 @@ TEST(igXmlDocument, TooDeepNestingNamesTheLineOfTheFirstElementPastTheLimit) {
   EXPECT_STREQ(doc.errorSource(), "<n>");
   EXPECT_EQ(doc.firstChild(), nullptr);
 }
+
+}  // namespace xmlDocumentTest
