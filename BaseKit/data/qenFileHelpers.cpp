@@ -111,6 +111,11 @@ igSmartPointer<igStringRefList> getFileList(const char* folder, const char* pref
   return result->getCount() > 0 ? result : nullptr;
 }
 
+igSmartPointer<igStringRefList> getFolderFiles(const char* folder) {
+  igSmartPointer<igFolder> f = qenFileHelpers::makeFolder(folder);
+  return f ? f->getFiles() : nullptr;
+}
+
 igSmartPointer<igStringRefList> getFolderList(const char* folder) {
   igSmartPointer<igFolder> f = qenFileHelpers::makeFolder(folder);
   return f ? f->getSubFolders() : nullptr;

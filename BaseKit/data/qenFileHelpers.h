@@ -35,6 +35,9 @@ igSmartPointer<igStringRefList> readFileOfStrings(const char* path);
 // matches or the folder cannot be listed.
 igSmartPointer<igStringRefList> getFileList(const char* folder, const char* prefix);
 igSmartPointer<igStringRefList> getFolderList(const char* folder);
+// The folder's file names in listing order (empty for an empty folder); null when the folder
+// cannot be listed.
+igSmartPointer<igStringRefList> getFolderFiles(const char* folder);
 // The folder's file names, then those of each sub-folder in listing order, recursively.
 igSmartPointer<igStringRefList> getDirectoryTreeFiles(const char* folder);
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "BaseKit/config/qenXMLObjectFile.h"
+#include "BaseKit/data/qenFileHelpers.h"
 #include "BaseKit/text/qenString.h"
 #include "GameModel/encounters/qenEncounter.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/GamePaths.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaObject.h"
-#include "platform/engine/io/igFolder.h"
 
 namespace Zez::Qen {
 
@@ -70,12 +70,7 @@ igSmartPointer<qenEncounterRoomEntryCache> cacheOf(const qenEncounter& encounter
 bool qenEncounterRoomCacheManager::buildNuggetFromXML(igRegistry*) {
   _roomEntryCache = qenEncounterRoomEntryCacheList::_instantiateRef();
   const std::string folder = GetFullPath(encounterRoomCacheManager::kFolder);
-  auto lister = igSmartPointer<igFolder>::adopt(static_cast<igFolder*>(igFolder::getClassMetaSafe()->createInstance()));
-  igSmartPointer<igStringRefList> files;
-  if (lister) {
-    lister->setName(folder.c_str());
-    files = lister->getFiles();
-  }
+  igSmartPointer<igStringRefList> files = getFolderFiles(folder.c_str());
   if (!files) {
     NETBASE_LOG(LogSevError, Log::SharedObject, "Unable to load any XML files from from %s", folder.c_str());
     return false;

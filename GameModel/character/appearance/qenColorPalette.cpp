@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
+#include "BaseKit/data/qenFileHelpers.h"
 #include "BaseKit/data/qenTimeAndMath.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/GamePaths.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/io/igFile.h"
-#include "platform/engine/io/igFolder.h"
 #include "platform/os/Crt.h"
 
 namespace Zez::Qen {
@@ -132,12 +132,7 @@ bool qenColorPaletteManager::init() {
   igSmartPointer<qenColorPaletteManager> manager = qenColorPaletteManager::_instantiateRef();
   setInstance(manager.get());
   const std::string folder = GetFullPath(colorPalette::kFolder);
-  auto lister = igSmartPointer<igFolder>::adopt(static_cast<igFolder*>(igFolder::getClassMetaSafe()->createInstance()));
-  igSmartPointer<igStringRefList> files;
-  if (lister) {
-    lister->setName(folder.c_str());
-    files = lister->getFiles();
-  }
+  igSmartPointer<igStringRefList> files = getFolderFiles(folder.c_str());
   if (!files) {
     NETBASE_LOG(LogSevError, Log::Avatar, "Unable to load any palette image files from from %s", folder.c_str());
     return false;

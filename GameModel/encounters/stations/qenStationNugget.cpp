@@ -8,7 +8,6 @@
 #include "NetBase/util/GamePaths.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaObject.h"
-#include "platform/engine/io/igFolder.h"
 
 namespace Zez::Qen {
 
@@ -26,12 +25,7 @@ constexpr const char* kFolder = "data\\avatar\\Stationtypes";
 
 bool qenStationNugget::buildNuggetFromXML(igRegistry*) {
   const std::string folder = GetFullPath(stationNugget::kFolder);
-  auto lister = igSmartPointer<igFolder>::adopt(static_cast<igFolder*>(igFolder::getClassMetaSafe()->createInstance()));
-  igSmartPointer<igStringRefList> files;
-  if (lister) {
-    lister->setName(folder.c_str());
-    files = lister->getFiles();
-  }
+  igSmartPointer<igStringRefList> files = getFolderFiles(folder.c_str());
   if (!files) {
     NETBASE_LOG(LogSevError, Log::Animatronics, "Unable to load any sta files from from %s", folder.c_str());
     return false;
