@@ -266,7 +266,11 @@ bool qenUITextureManager::registerImageEntryHelper(qenUIImageEntry* entry, const
   }
   const int32_t left = entry->getLeft(), right = entry->getRight();
   const int32_t top = entry->getTop(), bottom = entry->getBottom();
-  info->setStoredSize(right - left, bottom - top);
+  // Corners come from text and may lie anywhere in the 32-bit range: the span saturates.
+  const auto span = [](int32_t from, int32_t to) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{to} - from, INT32_MIN, INT32_MAX));
+  };
+  info->setStoredSize(span(left, right), span(top, bottom));
   float u = width > 0 ? static_cast<float>(left) / static_cast<float>(width) : 0.0f;
   float u2 = width > 0 ? static_cast<float>(right) / static_cast<float>(width) : 0.0f;
   float v = height > 0 ? 1.0f - static_cast<float>(top) / static_cast<float>(height) : 1.0f;
