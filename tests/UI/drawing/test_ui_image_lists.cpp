@@ -107,6 +107,17 @@ TEST_F(ImageListTest, RowsGiveRectanglesFlipsAndTiling) {
       {"Capped,,,,0,0,64,128,0,0,0", {16, 8, 3}, 5, "CAPPED", 0.0f, 1.0f, 1.0f, 0.0f, 128, 64},
       // Without levels the stored size is the full size.
       {"Flat,,,,0,0,16,32,0,0,0", {64, 32, 1}, 2, "FLAT", 0.0f, 1.0f, 0.5f, 0.5f, 32, 16},
+      // Corners at the ends of the 32-bit range: the size saturates.
+      {"Far,,,,0,-2147483647,0,2147483647,0,0,0",
+       {128, 64, 1},
+       0,
+       "FAR",
+       -16777216.0f,
+       1.0f,
+       16777216.0f,
+       1.0f,
+       INT32_MAX,
+       0},
   };
   std::set<std::string> loaded;
   for (const Case& c : cases) {
