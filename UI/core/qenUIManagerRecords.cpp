@@ -1,7 +1,9 @@
 #include "UI/core/qenUIManagerRecords.h"
 
+#include "NetBase/logger/Logger.h"
 #include "UI/core/qenUIObjectManager.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "platform/os/Crt.h"
 
 namespace Zez::Qen {
 
@@ -56,6 +58,43 @@ void qenUIObjectCache::arkRegisterInitialize() {
   IG_F(descriptor);
 }
 
+qenUIObjectCache* qenUIObjectCache::createCache(const char* fileName) {
+  return qenUIObjectCacheManager::getCache(fileName);
+}
+
+igSmartPointer<qenUIObjectCache> qenUIObjectCache::createCache(qenUIDescriptor* descriptor) {
+  igSmartPointer<qenUIObjectCache> cache = _instantiateRef();
+  cache->setDescriptor(descriptor);
+  return cache;
+}
+
+igSmartPointer<qenUIObject> qenUIObjectCache::getObjectForFile(const char* fileName) {
+  qenUIObjectCache* cache = qenUIObjectCacheManager::getCache(fileName);
+  return cache ? cache->getObject() : nullptr;
+}
+
+void qenUIObjectCache::returnObjectToCache(qenUIObject* object, const char* fileName) {
+  if (qenUIObjectCache* cache = qenUIObjectCacheManager::getCache(fileName)) cache->addObject(object);
+}
+
+igSmartPointer<qenUIObject> qenUIObjectCache::getObject() {
+  if (getCount() > 0) {
+    igSmartPointer<qenUIObject> object(get(getCount() - 1));
+    remove(getCount() - 1);
+    return object;
+  }
+  return _descriptor ? _descriptor->instantiateUI(true, false) : nullptr;
+}
+
+void qenUIObjectCache::addObject(qenUIObject* object) {
+  if (!object) return;
+  if (find(object) >= 0) {
+    NETBASE_LOG(LogSevAssert, Log::UI, "returnObjectToCache: Object already in cache");
+    return;
+  }
+  append(object);
+}
+
 IG_IMPLEMENT_CLASS(qenUIObjectCacheList, UI, IG_CONCRETE | IG_ELEMENT(qenUIObjectCache))
 IG_NO_FIELDS(qenUIObjectCacheList)
 
@@ -64,6 +103,40 @@ void qenUIObjectCacheManager::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(cacheList).construct();
 }
+
+igSmartPointer<qenUIObjectCacheManager> qenUIObjectCacheManager::s_pInstance;
+
+namespace uiObjectCacheManager {
+// The root descriptor of a layout the UI manager has read, found ignoring case.
+qenUIDescriptor* findLayout(const char* fileName) {
+  qenUIObjectManager* manager = qenUIObjectManager::s_pInstance;
+  qenUIDescriptorFileList* files = manager ? manager->_descriptorFiles.get() : nullptr;
+  qenUIDescriptorFile* file = files && fileName ? files->findByName(fileName) : nullptr;
+  return file ? file->getDescriptor() : nullptr;
+}
+}  // namespace uiObjectCacheManager
+
+qenUIObjectCache* qenUIObjectCacheManager::getCache(const char* fileName) {
+  if (!s_pInstance) s_pInstance = _instantiateRef();
+  const char* name = fileName ? fileName : "";
+  qenUIObjectCacheList* caches = s_pInstance->_cacheList;
+  for (int32_t i = 0; i < caches->getCount(); ++i) {
+    qenUIObjectCache* cache = caches->get(i);
+    const char* own = cache ? cache->getXmlFileName() : nullptr;
+    if (own && qplat::_stricmp(own, name) == 0) return cache;
+  }
+  qenUIDescriptor* descriptor = uiObjectCacheManager::findLayout(name);
+  if (!descriptor) {
+    NETBASE_LOG(LogSevAssert, Log::UI, "qenUIObjectCacheManager::getCache: Could not find UI file: %s", name);
+    return nullptr;
+  }
+  igSmartPointer<qenUIObjectCache> cache = qenUIObjectCache::createCache(descriptor);
+  cache->setXmlFileName(name);
+  caches->append(cache);
+  return cache;
+}
+
+void qenUIObjectCacheManager::cleanup() { s_pInstance = nullptr; }
 
 IG_IMPLEMENT_CLASS(qenWindowPrefSet, UI, IG_CONCRETE)
 void qenWindowPrefSet::arkRegisterInitialize() {

@@ -63,7 +63,8 @@ class qenUIManagerPulseObject : public qenPulseObject {
   void pulse(float elapsedSeconds, unsigned char intervalId) override;
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// Idle object trees of one layout, kept to be reused instead of rebuilt. The last one returned
+// is the first one reused; nothing is evicted before the cache manager's clean-up.
 class qenUIObjectCache : public qenUIObjectList {
   IG_DECLARE_CLASS(qenUIObjectCache, qenUIObjectList)
 
@@ -71,7 +72,21 @@ class qenUIObjectCache : public qenUIObjectList {
   IG_FIELD(igStringRef, xmlFileName);
   IG_FIELD(igSmartPointer<qenUIDescriptor>, descriptor);  // the layout read from _xmlFileName
   IG_GETSET(xmlFileName, XmlFileName)
-  IG_GETSET(descriptor, Descriptor)
+  IG_GET(descriptor, Descriptor)
+  void setDescriptor(qenUIDescriptor* descriptor) { _descriptor = descriptor; }
+
+  // The registered cache of a layout (qenUIObjectCacheManager::getCache).
+  static qenUIObjectCache* createCache(const char* fileName);
+  // A new cache of its own, not registered.
+  static igSmartPointer<qenUIObjectCache> createCache(qenUIDescriptor* descriptor);
+  // An idle tree of the layout, or a new one; null when the layout is not known.
+  static igSmartPointer<qenUIObject> getObjectForFile(const char* fileName);
+  // The caller has taken the object out of the tree; the next user sets it up again.
+  static void returnObjectToCache(qenUIObject* object, const char* fileName);
+
+  // The last idle object returned, or a new tree of the layout with its handler.
+  igSmartPointer<qenUIObject> getObject();
+  void addObject(qenUIObject* object);
 };
 
 class qenUIObjectCacheList : public igTObjectList<qenUIObjectCache> {
@@ -84,6 +99,14 @@ class qenUIObjectCacheManager : public qenUIObjectList {
  public:
   IG_FIELD(igSmartPointer<qenUIObjectCacheList>, cacheList);
   IG_GET(cacheList, CacheList)
+
+  // The one manager; made by the first getCache.
+  static igSmartPointer<qenUIObjectCacheManager> s_pInstance;
+  // The cache of a layout file (names compare ignoring case), made on first use; null when the
+  // layout is not known.
+  static qenUIObjectCache* getCache(const char* fileName);
+  // Lets go of the manager with all caches and their idle objects.
+  static void cleanup();
 };
 
 // Saved geometry of one window; the largest int32 position and -1 sizes mean "never saved".

@@ -145,6 +145,7 @@ void qenUIObjectManager::startup(igRegistry* registry, qenClientCommandLine* /*c
 void qenUIObjectManager::cleanup() {
   qenPulseManager::unregisterObjectSafe(_pulser);
   _featuredRmtItemConnection->cleanup();
+  qenUIObjectCacheManager::cleanup();
   qenUIAppearance::cleanup();
   qenUITextureManager::cleanup();
 }

@@ -1,10 +1,13 @@
 #include "UI/drawing/qenUIAppearance.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "NetBase/logger/Logger.h"
 #include "RenderKit/context/qenRenderAttrs.h"
+#include "UI/core/qenUIObjectManager.h"
 #include "UI/drawing/qenUITextureInfo.h"
+#include "UI/tree/qenUIObject.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/image/igImage.h"
 #include "platform/engine/render/igNode.h"
@@ -491,10 +494,118 @@ void qenUIClipAppearance::arkRegisterInitialize() {
   IG_F(projection).construct();
 }
 
+void qenUIClipAppearance::setPos(float x, float y) {
+  qenUIAppearance::setPos(x, y);
+  if (!_viewport) return;
+  _viewport->_x = static_cast<int32_t>(x);
+  _viewport->_y = static_cast<int32_t>(y);
+}
+
+void qenUIClipAppearance::setSize(int32_t width, int32_t height) {
+  // A negative size clips everything away.
+  _width = std::max(width, 0);
+  _height = std::max(height, 0);
+  if (!_viewport) return;
+  _viewport->_width = _width;
+  _viewport->_height = _height;
+}
+
 IG_IMPLEMENT_CLASS(qenUICompoundAppearance, UI, IG_CONCRETE)
 void qenUICompoundAppearance::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   f.redeclare("_canBeShared", k_canBeShared).def(false);
+}
+
+namespace uiAppearance {
+// Over 65,536 vertices a 16-bit index would wrap onto the wrong quads.
+constexpr int32_t kMax16BitVertices = 65536;
+}  // namespace uiAppearance
+
+void qenUICompoundAppearance::initializeGeometry(bool /*rotated*/) {
+  if (_geometry || !_parent) return;
+  qenUIObjectManager* manager = qenUIObjectManager::s_pInstance;
+  qenUIObject* root = manager ? manager->getRoot() : nullptr;
+  if (root && root->getAppearance() == _parent) return;
+
+  auto* parentGeometry = igGeometryAttr::dynamicCast(_parent->getGeometry());
+  igVertexArray* old = parentGeometry ? parentGeometry->getVertexArray() : nullptr;
+  const int32_t n = old ? old->getVertexCount() : 0;
+  igSmartPointer<igVertexArray> vertices = igVertexArray::_instantiateRef();
+  vertices->configure(getQuadVertexFormat(), n + 4);
+  const bool oldHasUVs = old && igVertexArray::getTextureCoordCount(old->getVertexFormat()) > 0;
+  for (int32_t i = 0; i < n; ++i) {
+    vertices->setPosition(i, old->getPosition(i));
+    vertices->setTextureCoord(0, i, oldHasUVs ? old->getTextureCoord(0, i) : igVec2f{0.0f, 0.0f});
+  }
+  for (int32_t i = n; i < n + 4; ++i) {
+    vertices->setPosition(i, {0.0f, 0.0f, 0.0f});
+    vertices->setTextureCoord(0, i, {0.0f, 0.0f});
+  }
+
+  igSmartPointer<igGeometryAttr> attr(parentGeometry);
+  if (!attr || attr->getPrimitiveType() != IG_PRIMITIVE_TRIANGLES) attr = igGeometryAttr::_instantiateRef();
+  const int32_t quads = n / 4;
+  attr->setPrimitives(IG_PRIMITIVE_TRIANGLES, 2 * quads + 2, 0);
+  attr->setVertexRange(0, n + 4);
+  attr->setVertexArray(vertices);
+
+  igSmartPointer<igIndexArray> indices = igIndexArray::_instantiateRef();
+  indices->configure(6 * (quads + 1), n + 4 > uiAppearance::kMax16BitVertices);
+  const uint32_t pattern[6] = {0, 2, 1, 1, 2, 3};
+  for (int32_t k = 0; k <= quads; ++k)
+    for (int32_t j = 0; j < 6; ++j) indices->setIndex(6 * k + j, 4u * static_cast<uint32_t>(k) + pattern[j]);
+  attr->setIndexArray(indices);
+
+  _parent->setGeometryAttrs(attr, _parent->getWidth(), _parent->getHeight());
+  _geometry = attr;
+  _indexOffset = n;
+}
+
+void qenUICompoundAppearance::growParent(int32_t x, int32_t y, int32_t width, int32_t height) {
+  if (!_parent) return;
+  _parent->_width = std::max(_parent->_width, x + width);
+  _parent->_height = std::max(_parent->_height, y + height);
+}
+
+void qenUICompoundAppearance::setPos(float x, float y) {
+  qenUIAppearance::setPos(x, y);
+  if (!_geometry) initializeGeometry(false);
+  growParent(static_cast<int32_t>(x), static_cast<int32_t>(y), _width, _height);
+  if (auto* geometry = igGeometryAttr::dynamicCast(_geometry.get()))
+    writeQuadPositions(geometry, x, y, x + static_cast<float>(_width), y + static_cast<float>(_height), _indexOffset);
+}
+
+void qenUICompoundAppearance::setSize(int32_t width, int32_t height) {
+  growParent(getX(), getY(), width, height);
+  qenUIAppearance::setSize(width, height, getX(), getY());
+}
+
+void qenUICompoundAppearance::setUVs(float u, float v, float u2, float v2, bool rotated) {
+  // Merged quads carry their coordinates directly; a texture matrix would move every quad.
+  _textureTransformState->setEnabled(false);
+  auto* geometry = igGeometryAttr::dynamicCast(_geometry.get());
+  if (!geometry) return;
+  if (!geometry->getVertexArray() || geometry->getVertexArray()->getVertexCount() < 4) {
+    igSmartPointer<igVertexArray> vertices = igVertexArray::_instantiateRef();
+    vertices->configure(getQuadVertexFormat(), 4);
+    geometry->setVertexArray(vertices);
+  }
+  writeQuadTexCoords(geometry, u, v2, u2, v, _indexOffset, rotated);
+}
+
+void qenUICompoundAppearance::setTextureInfo(qenUITextureInfo* info, bool sizeFromTexture) {
+  if (!_parent) return;
+  igSmartPointer<qenUITextureInfo> hold(info);
+  _parent->setColor(0xFFFFFFFFu);
+  if (qenUITextureInfo* parentInfo = _parent->getTextureInfo()) {
+    parentInfo->getTexture();
+    if (info) info->getTexture();
+  }
+  // Every quad merged into one parent shows the texture bound last.
+  _parent->setTextureAttrs(info);
+  if (sizeFromTexture) setSizeFromTextureInfo(info);
+  setTextureUVs(info);
+  _textureInfo = info;
 }
 
 IG_IMPLEMENT_CLASS(qenUIOutlineAppearance, UI, IG_CONCRETE)
@@ -550,6 +661,79 @@ void qenUIOutlineAppearance::setOutlineColor(uint32_t colour) {
 }
 
 IG_IMPLEMENT_CLASS(qenUIStencilAppearance, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIStencilAppearance)
+void qenUIStencilAppearance::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(childAttrSet).construct();
+}
+
+void qenUIStencilAppearance::userInstantiate(bool reset) {
+  qenUIAppearance::userInstantiate(reset);
+  if (!_childAttrSet) _childAttrSet = igAttrSet::_instantiateRef();
+  if (indexOfChild(_childAttrSet) < 0) appendChild(_childAttrSet);
+  if (_childAttrSet->getAttrCount() > 0) return;  // made once
+
+  igSmartPointer<igStencilStateAttr> stencilOn = igStencilStateAttr::_instantiateRef();
+  stencilOn->setEnabled(true);
+  _childAttrSet->attachAttr(stencilOn);
+  _attributes->attachAttr(stencilOn);
+
+  // Children pass only where the mask wrote 1 and leave the stencil as it is.
+  igSmartPointer<igStencilFunctionAttr> test = igStencilFunctionAttr::_instantiateRef();
+  test->setReference(1);
+  test->setMask(0xFFFFFFFFu);
+  test->setWriteMask(0xFFFFFFFFu);
+  test->setFunction(kCompareEqual);
+  test->setFailOperation(kStencilKeep);
+  test->setDepthFailOperation(kStencilKeep);
+  test->setPassOperation(kStencilKeep);
+  _childAttrSet->attachAttr(test);
+
+  // The own quad writes 1 wherever it draws, and the alpha test lets it draw only where the
+  // texture is fully opaque.
+  igSmartPointer<igStencilFunctionAttr> write = igStencilFunctionAttr::_instantiateRef();
+  write->setReference(1);
+  write->setMask(0xFFFFFFFFu);
+  write->setWriteMask(0xFFFFFFFFu);
+  write->setFunction(kCompareAlways);
+  write->setFailOperation(kStencilReplace);
+  write->setDepthFailOperation(kStencilReplace);
+  write->setPassOperation(kStencilReplace);
+  _attributes->attachAttr(write);
+  igSmartPointer<igAlphaFunctionAttr> alphaTest = igAlphaFunctionAttr::_instantiateRef();
+  alphaTest->setFunction(kCompareEqual);
+  alphaTest->setReference(1.0f);
+  _attributes->attachAttr(alphaTest);
+  igSmartPointer<igAlphaStateAttr> alphaOn = igAlphaStateAttr::_instantiateRef();
+  alphaOn->setEnabled(true);
+  _attributes->attachAttr(alphaOn);
+}
+
+void qenUIStencilAppearance::userRelease() {
+  qenUIAppearance::userRelease();
+  if (_childAttrSet) {
+    // The children hang under the set, not under us: they must not point back either.
+    for (int32_t i = 0; i < _childAttrSet->getChildCount(); ++i)
+      if (auto* child = qenUIAppearance::dynamicCast(_childAttrSet->getChild(i)); child && child->getParent() == this)
+        child->setParent(nullptr);
+    removeChild(_childAttrSet);
+  }
+  _childAttrSet = nullptr;
+}
+
+int32_t qenUIStencilAppearance::addChild(qenUIAppearance* child, int32_t index) {
+  if (!child || !_childAttrSet) return -1;
+  igSmartPointer<qenUIAppearance> hold(child);
+  if (qenUIAppearance* parent = child->getParent()) parent->deleteChild(child);
+  child->setParent(this);
+  if (index == -1) return _childAttrSet->appendChild(child);
+  _childAttrSet->insertChild(index, child);
+  return index;
+}
+
+void qenUIStencilAppearance::deleteChild(qenUIAppearance* child) {
+  if (!child) return;
+  child->setParent(nullptr);
+  if (_childAttrSet) _childAttrSet->removeChild(child);
+}
 
 }  // namespace Zez::Qen

@@ -162,14 +162,32 @@ class qenUIClipAppearance : public qenUIAppearance {
   IG_FIELD(igSmartPointer<qenViewport>, viewport);
   IG_FIELD(igSmartPointer<igProjectionMatrixAttr>, projection);
   IG_GET(viewport, Viewport)
+  IG_GET(projection, Projection)
+
+  // Only the rectangle changes: a clip draws no quad of its own.
+  using qenUIAppearance::setSize;
+  void setSize(int32_t width, int32_t height) override;
+  void setPos(float x, float y) override;
 };
 
-// Groups several appearances; it holds per-object parts, so it is never shared.
+// Draws no quad of its own: its quad joins its parent's vertex array, so that the parent draws
+// all such quads in one call with its own texture, colour and blending.
 class qenUICompoundAppearance : public qenUIAppearance {
   IG_DECLARE_CLASS(qenUICompoundAppearance, qenUIAppearance)
 
  public:
   IG_FIELD_REDECLARE(bool, canBeShared);
+
+  using qenUIAppearance::setSize;
+  void initializeGeometry(bool rotated) override;
+  void setSize(int32_t width, int32_t height) override;
+  void setPos(float x, float y) override;
+  void setTextureInfo(qenUITextureInfo* info, bool sizeFromTexture) override;
+  void setUVs(float u, float v, float u2, float v2, bool rotated) override;
+
+ private:
+  // The parent grows to cover this quad at (x, y).
+  void growParent(int32_t x, int32_t y, int32_t width, int32_t height);
 };
 
 // Draws an outline of lines.
@@ -195,10 +213,25 @@ class qenUIOutlineAppearance : public qenUIAppearance {
   void userRelease() override;
 };
 
-// Masks its children with a stencil.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// Writes its quad into the stencil where its texture is fully opaque and draws its children
+// only there: the texture is a mask of any shape.
 class qenUIStencilAppearance : public qenUIAppearance {
   IG_DECLARE_CLASS(qenUIStencilAppearance, qenUIAppearance)
+
+ public:
+  IG_FIELD(igSmartPointer<igAttrSet>, childAttrSet);  // the children hang here, under the stencil test
+  IG_GET(childAttrSet, ChildAttrSet)
+
+  // Engine values of the stencil and alpha tests.
+  static constexpr int32_t kCompareEqual = 2;
+  static constexpr int32_t kCompareAlways = 7;
+  static constexpr int32_t kStencilKeep = 0;
+  static constexpr int32_t kStencilReplace = 2;
+
+  int32_t addChild(qenUIAppearance* child, int32_t index) override;
+  void deleteChild(qenUIAppearance* child) override;
+  void userInstantiate(bool reset) override;
+  void userRelease() override;
 };
 
 }  // namespace Qen

@@ -54,12 +54,30 @@ class qenUIDragItem : public qenUIHandler {
   IG_DECLARE_CLASS(qenUIDragItem, qenUIHandler)
 
  public:
-  IG_FIELD(qenUIObject*, uiObject);
   // The grip point: while dragging, the node sits at the pointer minus (hotX, hotY).
   IG_FIELD(int32_t, hotX);
   IG_FIELD(int32_t, hotY);
   IG_FIELD(int8_t, itemZ);  // the z-order the node gets back when dropped
   IG_FIELD(igSmartPointer<qenUIObject>, swapDragObject);
+  IG_FIELD(qenUIObject*, uiObject);  // the dragged node
+  IG_GETSET(hotX, HotX)
+  IG_GETSET(hotY, HotY)
+  IG_GETSET(itemZ, ItemZ)
+  IG_GET(uiObject, UiObject)
+  IG_GET(swapDragObject, SwapDragObject)
+  void setSwapDragObject(qenUIObject* object) { _swapDragObject = object; }
+
+  // The dragged node is the drag item's own node.
+  igObjectRefMetaField* getSelfField() const override;
+  virtual const char* getDragType() const { return ""; }
+  // True when the game world took the drop.
+  virtual bool dropOnScene(int32_t /*x*/, int32_t /*y*/) { return false; }
+  virtual void setGlobalDragItem() {}
+  // Keeps the grip point under the pointer.
+  virtual void updatePosition(int32_t x, int32_t y);
+  virtual void onDragBegin() {}
+  // Takes the dragged node out of the tree and lets go of it.
+  virtual void onDragEnd();
 };
 
 }  // namespace Zez::Qen

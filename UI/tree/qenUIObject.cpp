@@ -688,6 +688,21 @@ void qenUIClipRegion::arkRegisterInitialize() {
   f.redeclare("_appearance", k_appearance).refersTo<qenUIClipAppearance>();
 }
 
+void qenUIClipRegion::userInstantiate(bool reset) {
+  qenUIObject::userInstantiate(reset);
+  if (!_scrollTransform) _scrollTransform = qenUIObject::_instantiateRef();
+  addChild(_scrollTransform, -1);
+  // The scroll transform only carries the contents; its own quad stays undrawn.
+  _scrollTransform->setColor(0);
+  _scrollTransform->setChildNotificationPassthrough(true);
+  _scrollTransform->setName("scrollTransform");
+}
+
+void qenUIClipRegion::setSortChildren(bool on) {
+  _sortChildren = on;
+  if (_scrollTransform) _scrollTransform->setSortChildren(on);
+}
+
 IG_IMPLEMENT_CLASS(qenUIAction, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIAction)
 

@@ -325,6 +325,10 @@ class qenUIClipRegion : public qenUIObject {
   IG_FIELD_REDECLARE(igSmartPointer<qenUIAppearance>, appearance);
   IG_FIELD(igSmartPointer<qenUIObject>, scrollTransform);
   IG_GET(scrollTransform, ScrollTransform)
+
+  // Also sorts what hangs under the scroll transform.
+  void setSortChildren(bool on) override;
+  void userInstantiate(bool reset) override;
 };
 
 // The base of the small actions a control runs when it fires.

@@ -1,5 +1,6 @@
 #include "UI/widgets/qenUIDialog.h"
 
+#include "UI/drawing/qenUIAppearance.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
@@ -19,7 +20,10 @@ IG_NO_FIELDS(qenUIStyle)
 IG_IMPLEMENT_CLASS(qenUIStyleElement, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIStyleElement)
 
-IG_IMPLEMENT_CLASS(qenUIStencilRegion, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIStencilRegion)
+IG_IMPLEMENT_CLASS(qenUIStencilRegion, UI, IG_CONCRETE, IG_DEPENDS(qenUIStencilAppearance))
+void qenUIStencilRegion::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  f.redeclare("_appearance", k_appearance).refersTo<qenUIStencilAppearance>();
+}
 
 }  // namespace Zez::Qen

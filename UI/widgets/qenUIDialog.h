@@ -31,9 +31,12 @@ class qenUIStyleElement : public qenUIObject {
   IG_DECLARE_CLASS(qenUIStyleElement, qenUIObject)
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// A node whose appearance masks its children with the shape of its image.
 class qenUIStencilRegion : public qenUIObject {
   IG_DECLARE_CLASS(qenUIStencilRegion, qenUIObject)
+
+ public:
+  IG_FIELD_REDECLARE(igSmartPointer<qenUIAppearance>, appearance);
 };
 
 }  // namespace Zez::Qen

@@ -39,9 +39,33 @@ class qenUIItemList : public igTObjectList<qenUIListItem> {
   IG_DECLARE_CLASS(qenUIItemList, igTObjectList<qenUIListItem>)
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// Stacks its visible children in one column, or flows them into columns of equal cells.
 class qenUILayoutGroup : public qenUIObject {
   IG_DECLARE_CLASS(qenUILayoutGroup, qenUIObject)
+
+ public:
+  IG_FIELD(bool, multicolumn);
+  IG_FIELD(int32_t, columnSpace);  // pixels between columns
+  IG_GETSET(multicolumn, Multicolumn)
+  IG_GETSET(columnSpace, ColumnSpace)
+
+  // Answers < 0, 0 or > 0 as a comes before, with or after b.
+  using Compare = int (*)(qenUIObject* a, qenUIObject* b);
+  using ContextCompare = int (*)(qenUIObject* a, qenUIObject* b, void* context);
+
+  void recalcLayout();
+  // The base resize to the children's extent, without laying them out again.
+  void resizeToChildrenNoLayout();
+  // Both reorder the child list only (the drawing order stays), then lay out again.
+  void quickSortChildren(Compare compare);
+  void sortChildren(ContextCompare compare, void* context);  // stable
+
+  using qenUIObject::resize;
+  void resize(int32_t width, int32_t height) override;
+
+ private:
+  void layoutVertically();
+  void layoutInColumns();
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).

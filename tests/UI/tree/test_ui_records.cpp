@@ -17,6 +17,7 @@
 #include "UI/widgets/qenSpinner.h"
 #include "UI/widgets/qenUIButton.h"
 #include "UI/widgets/qenUIDialog.h"
+#include "UI/widgets/qenUIFrame.h"
 #include "platform/engine/core/igMetaEnum.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/io/igIGBFile.h"
@@ -175,8 +176,9 @@ TEST(UIRecords, ClassShapes) {
        "qenUIDragItem",
        "qenUIHandler",
        true,
-       {refField("_uiObject", "qenUIObject", "transient"), "_hotX:igIntMetaField =0", "_hotY:igIntMetaField =0",
-        "_itemZ:igCharMetaField =0", refField("_swapDragObject", "qenUIObject", "counted transient")},
+       {"_hotX:igIntMetaField =0", "_hotY:igIntMetaField =0", "_itemZ:igCharMetaField =0",
+        refField("_swapDragObject", "qenUIObject", "counted transient"),
+        refField("_uiObject", "qenUIObject", "transient")},
        {}},
       {&qenUIImageProgressBar::getClassMetaSafe,
        "qenUIImageProgressBar",
@@ -221,7 +223,24 @@ TEST(UIRecords, ClassShapes) {
         refField("_action", "qenUIAction", "counted"), "_minVal:igIntMetaField =-2147483647",
         "_maxVal:igIntMetaField =2147483647", "_incrementVal:igIntMetaField =1", "_wrap:igBoolMetaField =false"},
        {}},
-      {&qenUIStencilAppearance::getClassMetaSafe, "qenUIStencilAppearance", "qenUIAppearance", false, {}, {}},
+      {&qenUIStencilAppearance::getClassMetaSafe,
+       "qenUIStencilAppearance",
+       "qenUIAppearance",
+       false,
+       {refField("_childAttrSet", "igAttrSet", "construct counted")},
+       {}},
+      {&qenUIStencilRegion::getClassMetaSafe,
+       "qenUIStencilRegion",
+       "qenUIObject",
+       false,
+       {},
+       {refField("_appearance", "qenUIStencilAppearance", "construct counted copy3")}},
+      {&qenUILayoutGroup::getClassMetaSafe,
+       "qenUILayoutGroup",
+       "qenUIObject",
+       false,
+       {"_multicolumn:igBoolMetaField =false", "_columnSpace:igIntMetaField =10"},
+       {}},
       {&qenUITextureInfo::getClassMetaSafe,
        "qenUITextureInfo",
        "igObject",
