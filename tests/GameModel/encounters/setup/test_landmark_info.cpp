@@ -84,11 +84,19 @@ TEST_F(LandmarkInfoTest, RatesFollowThePlainFieldsAsCountAndFloats) {
     CPackedData packet;
     packet.setDebug(tagged);
     info->pack(&packet);
-    // The same packet with the rates left out and written by hand: count tagged 'e', rates 'g'.
-    igSmartPointer<qenLandmarkInfo> bare = frenchPort();
+    // The plain fields in order (other than strings, each in its binary form as a data block),
+    // then the count (tagged 'e') and the rates (tagged 'g').
     CPackedData expected;
     expected.setDebug(tagged);
-    bare->qenCustomPackObject::pack(&expected);
+    const auto block = [&expected](auto value) { expected.PutData(&value, sizeof value); };
+    expected.PutString("Tortue");
+    block(int32_t{qenEnums::FRANCE});
+    block(int32_t{qenEnums::UNKNOWN_NATION});
+    block(int32_t{LM_UNKNOWN});
+    block(uint8_t{0});
+    block(int32_t{-1});
+    block(1.0f);
+    block(1.0f);
     expected.PutInt32(4);
     for (float rate : {0.1f, 0.2f, 0.3f, 0.75f}) expected.PutFloat(rate);
     EXPECT_EQ(bytesOf(packet), bytesOf(expected));
