@@ -21,7 +21,10 @@
 #include "GameModel/encounters/qenEncounterEffect.h"
 #include "GameModel/encounters/qenEncounterInfo.h"
 #include "GameModel/encounters/qenEncounterStage.h"
+#include "GameModel/encounters/qenBattleParticipants.h"
 #include "GameModel/encounters/qenRoleMapping.h"
+#include "GameModel/encounters/setup/qenAdHocSpawn.h"
+#include "GameModel/encounters/setup/qenLandmarkInfo.h"
 #include "GameModel/encounters/qenSpawnMapping.h"
 #include "GameModel/frame/qenPendingCharRename.h"
 #include "GameModel/frame/qenSharedContainer.h"
@@ -378,6 +381,11 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenCoupPacketList>,
     &readRecord<qenEncounterPlayerList>,
     &readRecord<qenMissionSeedInfo>,
+    &readRecord<qenAdHocRespawnDesc>,  // the respawn call
+    &readRecord<qenLandmarkInfo>,
+    &readRecord<qenAdHocSpawnList>,
+    &readRecord<qenAISpawnList>,
+    &readRecord<qenSideMappingList>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

@@ -17,7 +17,25 @@ IG_NO_FIELDS(qenPlayerLocationMappingList)
 IG_IMPLEMENT_CLASS(qenAISpawn, GameModel, IG_CONCRETE)
 void qenAISpawn::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
+  IG_F(side).def(nullptr);
+  IG_F(deedType).def(nullptr);
+  IG_F(persona).def(nullptr);
+  IG_F(firstName).def(nullptr);
+  IG_F(lastName).def(nullptr);
   IG_F(shipLevel).def(1);
+  IG_F(avatarLevel).def(1);
+  IG_F(personaAdjectives).construct();
+  IG_F(defaultStationType).def("");
+  IG_F(avatarType).def(nullptr);
+  IG_F(room).def(nullptr);
+  IG_F(position).def(igVec3f{0.0f, 0.0f, 0.0f});
+  IG_F(heading).def(-1.0f);
+  IG_F(placerName).def("");
+  IG_F(allowCollisions).def(false);
+  IG_F(aiPersonalityShip).def("");
+  IG_F(aiPersonalityFort).def("");
+  IG_F(aiPersonalityAvatar).def("");
+  IG_F(aiPersonalitySailingMap).def("");
 }
 
 IG_IMPLEMENT_CLASS(qenAISpawnList, GameModel, IG_CONCRETE, IG_DEPENDS(qenAISpawn))

@@ -1,11 +1,20 @@
 #pragma once
-// Who fights an ad hoc battle: a player's place in it and an AI ship to spawn. Here only the
-// levels that group strength reads; their other fields come with the battle code.
+// Who fights an ad hoc battle: a player's place in it (here only the levels that group strength
+// reads; its other fields come with the battle code) and an AI ship to spawn.
 #include <cstdint>
 
 #include "BaseKit/data/qenPackedContainers.h"
+#include "platform/engine/core/igStringRefList.h"
+#include "platform/engine/math/igMath.h"
 
 namespace Zez::Qen {
+
+class qenEncounterSide;
+class qenPersona;
+class qenRoomPlacer;
+class qenServerRoom;
+class qenSpawnTrigger;
+struct NavPosition;
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenPlayerLocationMapping : public igObject {
@@ -22,17 +31,67 @@ class qenPlayerLocationMappingList : public qenTPacketObjectList<qenPlayerLocati
   IG_DECLARE_CLASS(qenPlayerLocationMappingList, qenTPacketObjectList<qenPlayerLocationMapping>)
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// One AI ship with its captain to put into an encounter. The zone server resolves the names to
+// its objects; here they resolve to nothing.
 class qenAISpawn : public igObject {
   IG_DECLARE_CLASS(qenAISpawn, igObject)
 
  public:
-  IG_FIELD(int32_t, shipLevel);
+  IG_FIELD(igStringRef, side);
+  IG_FIELD(igStringRef, deedType);
+  IG_FIELD(igStringRef, persona);
+  IG_FIELD(igStringRef, firstName);
+  IG_FIELD(igStringRef, lastName);
+  IG_FIELD(int32_t, shipLevel);  // also the ship's group-strength basis
+  IG_FIELD(int32_t, avatarLevel);
+  IG_FIELD(igSmartPointer<igStringRefList>, personaAdjectives);
+  IG_FIELD(igStringRef, defaultStationType);
+  IG_FIELD(igStringRef, avatarType);
+  IG_FIELD(igStringRef, room);
+  IG_FIELD(igVec3f, position);
+  IG_FIELD(float, heading);
+  IG_FIELD(igStringRef, placerName);
+  IG_FIELD(bool, allowCollisions);
+  IG_FIELD(igStringRef, aiPersonalityShip);
+  IG_FIELD(igStringRef, aiPersonalityFort);
+  IG_FIELD(igStringRef, aiPersonalityAvatar);
+  IG_FIELD(igStringRef, aiPersonalitySailingMap);
+
+  IG_GETSET(side, Side)
+  IG_GETSET(deedType, DeedType)
+  IG_GETSET(persona, Persona)
+  IG_GETSET(firstName, FirstName)
+  IG_GETSET(lastName, LastName)
   IG_GETSET(shipLevel, ShipLevel)
+  IG_GETSET(avatarLevel, AvatarLevel)
+  IG_GETSET(personaAdjectives, PersonaAdjectives)
+  IG_GETSET(defaultStationType, DefaultStationType)
+  IG_GETSET(avatarType, AvatarType)
+  IG_GETSET(room, Room)
+  IG_SET(position, Position)
+  IG_GETSET(heading, Heading)
+  IG_GETSET(placerName, PlacerName)
+  IG_GETSET(allowCollisions, AllowCollisions)
+  IG_GETSET(aiPersonalityShip, AiPersonalityShip)
+  IG_GETSET(aiPersonalityFort, AiPersonalityFort)
+  IG_GETSET(aiPersonalityAvatar, AiPersonalityAvatar)
+  IG_GETSET(aiPersonalitySailingMap, AiPersonalitySailingMap)
+
+  virtual qenEncounterSide* getSideObject() const { return nullptr; }
+  virtual qenPersona* getPersonaObject() const { return nullptr; }
+  virtual qenRoomPlacer* getPlacer() const { return nullptr; }
+  virtual qenServerRoom* getServerRoom() const { return nullptr; }
+  virtual qenSpawnTrigger* getSource() const { return nullptr; }
+  virtual igVec3f getPosition() const { return _position; }
+  virtual void fillNavPosition(NavPosition&) const {}
 };
 
 class qenAISpawnList : public qenTPacketObjectList<qenAISpawn> {
   IG_DECLARE_CLASS(qenAISpawnList, qenTPacketObjectList<qenAISpawn>)
+
+ public:
+  // Zone servers hold their own kinds of spawn here.
+  bool requiresExactType() const override { return false; }
 };
 
 }  // namespace Zez::Qen

@@ -10,7 +10,6 @@ namespace Zez::Qen {
 class qenRuleParameters;
 class qenZoneAgent;
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenFollowerAISpawnConfig : public igObject {
   IG_DECLARE_CLASS(qenFollowerAISpawnConfig, igObject)
 
@@ -19,6 +18,10 @@ class qenFollowerAISpawnConfig : public igObject {
   IG_FIELD(qenEnums::CONTEXT_REFERENCE, escortTarget);
   IG_FIELD(qenEnums::CONTEXT_REFERENCE, attackTarget);
   IG_FIELD(qenEnums::CONTEXT_REFERENCE, spawnTarget);
+  IG_SET(owner, Owner)
+  IG_SET(escortTarget, EscortTarget)
+  IG_SET(attackTarget, AttackTarget)
+  IG_SET(spawnTarget, SpawnTarget)
 
   // Each answers what getAgent answers for its own field.
   Error getOwner(qenRuleParameters* parameters, igSmartPointer<qenZoneAgent>& agent);

@@ -28,7 +28,11 @@ void qenPersonaToRoleMapping::arkRegisterInitialize() {
 }
 
 IG_IMPLEMENT_CLASS(qenSideMapping, GameModel, IG_CONCRETE)
-IG_NO_FIELDS(qenSideMapping)
+void qenSideMapping::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(characterID).def(-1);
+  IG_F(sideID).def(0u);
+}
 
 IG_IMPLEMENT_CLASS(qenSideMappingList, GameModel, IG_CONCRETE, IG_DEPENDS(qenSideMapping))
 IG_NO_FIELDS(qenSideMappingList)
@@ -155,6 +159,14 @@ void qenPersonaToRoleMappingList::addPersonaToRoleMappingList(const qenSharedStr
 
 igSmartPointer<qenSharedStringList> qenPersonaToRoleMappingList::toSharedStringList() const {
   return roleMapping::toStrings<qenPersonaToRoleMappingList, roleMapping::PersonaToRoleFields>(this);
+}
+
+qenSideMapping* qenSideMappingList::findMapping(int64_t characterId) const {
+  for (int i = 0; i < getCount(); ++i) {
+    qenSideMapping* mapping = get(i);
+    if (mapping != nullptr && mapping->getCharacterID() == characterId) return mapping;
+  }
+  return nullptr;
 }
 
 }  // namespace Zez::Qen

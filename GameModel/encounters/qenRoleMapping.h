@@ -1,14 +1,16 @@
 #pragma once
 // The mapping records an encounter instance re-casts its characters with: which persona plays a
-// role, which persona stands in for another, which role a persona takes. A list keeps the first
+// role, which persona stands in for another, which role a persona takes, and on which side a
+// character fights. A string-keyed list keeps the first
 // record of each key (letter case aside) and converts to and from a replicated list of strings
 // holding key and value pairs.
+#include <cstdint>
+
 #include "BaseKit/data/qenPackedContainers.h"
 #include "ModelBase/collections/qenSharedPrimitiveList.h"
 
 namespace Zez::Qen {
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenRoleMapping : public igObject {
   IG_DECLARE_CLASS(qenRoleMapping, igObject)
 
@@ -19,7 +21,6 @@ class qenRoleMapping : public igObject {
   IG_GETSET(persona, Persona)
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenPersonaMapping : public igObject {
   IG_DECLARE_CLASS(qenPersonaMapping, igObject)
 
@@ -30,7 +31,6 @@ class qenPersonaMapping : public igObject {
   IG_GETSET(persona, Persona)
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenPersonaToRoleMapping : public igObject {
   IG_DECLARE_CLASS(qenPersonaToRoleMapping, igObject)
 
@@ -41,9 +41,15 @@ class qenPersonaToRoleMapping : public igObject {
   IG_GETSET(role, Role)
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// On which encounter side a character fights.
 class qenSideMapping : public igObject {
   IG_DECLARE_CLASS(qenSideMapping, igObject)
+
+ public:
+  IG_FIELD(int64_t, characterID);  // the key
+  IG_FIELD(uint32_t, sideID);
+  IG_GETSET(characterID, CharacterID)
+  IG_GETSET(sideID, SideID)
 };
 
 class qenRoleMappingList : public qenTPacketObjectList<qenRoleMapping> {
@@ -78,9 +84,12 @@ class qenPersonaToRoleMappingList : public qenTPacketObjectList<qenPersonaToRole
   igSmartPointer<qenSharedStringList> toSharedStringList() const;
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenSideMappingList : public qenTPacketObjectList<qenSideMapping> {
   IG_DECLARE_CLASS(qenSideMappingList, qenTPacketObjectList<qenSideMapping>)
+
+ public:
+  // The first record of that character, or null.
+  qenSideMapping* findMapping(int64_t characterId) const;
 };
 
 }  // namespace Zez::Qen

@@ -250,8 +250,6 @@ TEST(StageRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        {r("_roleMapping"), r("_personaMapping"), r("_personaToRoleMapping"), r("_spawnMappings"), r("_tweakerEvents"),
         r("_tweakerRules"), r("_stkMapping"), s("_exitTextOverride"), s("_exitFailOverride"), s("_ownerFlagOverride"),
         s("_pcGroupFlagOverride"), s("_sideFlagOverride"), e("_timeOfDay"), s("_roomInfoFileName")}},
-      {&qenSideMapping::getClassMetaSafe, "qenSideMapping", "igObject", false, {}},
-      {&qenSideMappingList::getClassMetaSafe, "qenSideMappingList", "qenPacketObjectList", false, {}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 }

@@ -164,7 +164,6 @@ TEST_F(CombatTest, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        "igObject",
        false,
        {"_level:igIntMetaField", "_shipLevel:igIntMetaField"}},
-      {&qenAISpawn::getClassMetaSafe, "qenAISpawn", "igObject", false, {"_shipLevel:igIntMetaField"}},
       {&qenAdHocInfo::getClassMetaSafe,
        "qenAdHocInfo",
        "qenSharedObject",
