@@ -9,6 +9,7 @@
 #include "GameModel/triggers/qenSpawnTrigger.h"
 #include "tests/BaseKit/data/PackedBytes.h"
 #include "tests/GameModel/GameModelTestSupport.h"
+#include "tests/GameModel/encounters/EncounterTestSupport.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -69,6 +70,17 @@ igSmartPointer<qenSpawnTrigger> trigger(const char* tag, const char* role, const
   t->setDefaultRole(role);
   t->setDefaultPersona(persona);
   return t;
+}
+
+// The bytes after the header byte.
+std::string fieldsOnly(const WireBytes& wire) { return wire.str().substr(1); }
+
+// An element's class id as the list writes it: 32 bits, tagged 'e' without a length.
+std::string classId(const char* className, bool tagged) {
+  const uint32_t id = makeStringID(className);
+  std::string out = tagged ? "e" : "";
+  for (int b = 0; b < 4; ++b) out += static_cast<char>(id >> (8 * b));
+  return out;
 }
 
 // Every entry's description, in order.
@@ -317,34 +329,27 @@ TEST_F(SpawnMappings, FactionRemapsNeedAManagerAndPassOverLookUpsThatFail) {
 TEST_F(SpawnMappings, AListPacksClassIdsAndFieldsAndReadsBackEveryKind) {
   igSmartPointer<qenSpawnMappingList> list =
       listOf({roleMap("T", "R", nullptr), factionRoleMap("", "C", qenEnums::ENGLAND)});
-  CPackedData out;
-  list->pack(&out);
-  PackedBytes expected = {0x00, 0x02, 0x00};
-  auto put32 = [&](uint32_t v) {
-    for (int b = 0; b < 4; ++b) expected.push_back(static_cast<uint8_t>(v >> (8 * b)));
-  };
-  auto putText = [&](const std::string& s) {
-    expected.push_back(static_cast<uint8_t>(s.size()));
-    expected.push_back(0);
-    expected.insert(expected.end(), s.begin(), s.end());
-  };
-  put32(makeStringID("qenSpawnRoleMapping"));
-  putText("T");
-  putText("R");
-  putText("");  // an unset persona
-  put32(makeStringID("qenSpawnFactionRoleMapping"));
-  putText("");
-  putText("C");
-  put32(static_cast<uint32_t>(qenEnums::ENGLAND));
-  EXPECT_EQ(hexOf(::bytesOf(out)), hexOf(expected));
+  for (bool tagged : {false, true}) {
+    SCOPED_TRACE(tagged ? "tagged" : "untagged");
+    const std::string expected =
+        WireBytes(tagged).count(2).str() + classId("qenSpawnRoleMapping", tagged) +
+        fieldsOnly(WireBytes(tagged).text("T").text("R").text("")) +  // an unset persona: length 0
+        classId("qenSpawnFactionRoleMapping", tagged) +
+        fieldsOnly(WireBytes(tagged).text("").text("C").field(int32_t{qenEnums::ENGLAND}));
+    CPackedData out;
+    out.setDebug(tagged);
+    list->pack(&out);
+    ASSERT_EQ(bytesOf(out), expected);
 
-  igSmartPointer<qenSpawnMappingList> back = fresh<qenSpawnMappingList>();
-  CPackedData in = readerOf(::bytesOf(out));
-  back->unpack(&in);
-  ASSERT_EQ(back->getCount(), 2);
-  EXPECT_TRUE(back->get(0)->matches(list->get(0)));
-  EXPECT_TRUE(back->get(1)->isExactly(qenSpawnFactionRoleMapping::getClassTypeSafe()));
-  EXPECT_EQ(static_cast<qenSpawnFactionRoleMapping*>(back->get(1))->getNation(), qenEnums::ENGLAND);
+    igSmartPointer<qenSpawnMappingList> back = fresh<qenSpawnMappingList>();
+    CPackedData in(expected.data(), static_cast<int>(expected.size()));
+    back->unpack(&in);
+    EXPECT_FALSE(in.getReadErrorFlag());
+    ASSERT_EQ(back->getCount(), 2);
+    EXPECT_TRUE(back->get(0)->matches(list->get(0)));
+    EXPECT_TRUE(back->get(1)->isExactly(qenSpawnFactionRoleMapping::getClassTypeSafe()));
+    EXPECT_EQ(static_cast<qenSpawnFactionRoleMapping*>(back->get(1))->getNation(), qenEnums::ENGLAND);
+  }
 }
 
 TEST_F(SpawnMappings, APeersListNamingAClassThatIsNoMappingStopsReading) {
