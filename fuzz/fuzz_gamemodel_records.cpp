@@ -239,6 +239,10 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {280, &qenEncounterStageTemplate::getClassMetaSafe},
     {281, &qenEncounterStage::getClassMetaSafe},
     {282, &qenEncounterEffect::getClassMetaSafe},
+    {310, &qenSharedSpawnPersonaMapping::getClassMetaSafe},
+    {311, &qenSharedSpawnRoleMapping::getClassMetaSafe},
+    {312, &qenSharedSpawnFactionMapping::getClassMetaSafe},
+    {313, &qenSharedSpawnFactionRoleMapping::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

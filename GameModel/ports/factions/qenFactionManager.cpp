@@ -1,6 +1,7 @@
 #include "GameModel/ports/factions/qenFactionManager.h"
 
 #include "ModelBase/shared/SharedObjectManager.h"
+#include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/os/Crt.h"
 
@@ -88,6 +89,22 @@ qenFaction* qenFactionManager::findFaction(const char* name) const {
     const char* factionName = faction != nullptr ? faction->getName() : nullptr;
     if (factionName != nullptr && qplat::_stricmp(factionName, name) == 0) return faction;
   }
+  return nullptr;
+}
+
+igStringRef qenFactionManager::remapFactionPersona(const char* faction, const char* persona) const {
+  if (findFaction(faction) == nullptr) {
+    NETBASE_LOG(LogSevInfo, Log::Faction, "Can't remap persona %s, unknown factions %s given", persona ? persona : "",
+                faction ? faction : "");
+    return nullptr;
+  }
+  NETBASE_LOG(LogSevInfo, Log::Faction, "Unable to find faction persona mapping for persona %s in faction %s",
+              persona ? persona : "", faction ? faction : "");
+  return nullptr;
+}
+
+igStringRef qenFactionManager::remapFactionRole(const char* role, qenEnums::Nation, const char*) const {
+  NETBASE_LOG(LogSevInfo, Log::Faction, "Unable to find faction role mapping for role %s", role ? role : "");
   return nullptr;
 }
 

@@ -77,6 +77,12 @@ class qenFactionManager : public igObject {
   // The faction of that name: by its named-static id while an object manager exists, else by
   // a search over the names ignoring case; null for none.
   qenFaction* findFaction(const char* name) const;
+  // The persona a faction puts in place of `persona`, or null (logged). Factions hold no persona
+  // mappings yet, so a known faction answers null too.
+  igStringRef remapFactionPersona(const char* faction, const char* persona) const;
+  // The persona of the faction a nation's role table names for `role`, or null (logged). No role
+  // tables exist yet, so every role is unmapped.
+  igStringRef remapFactionRole(const char* role, qenEnums::Nation nation, const char* persona) const;
 
   // The process's manager, or null.
   static igSmartPointer<qenFactionManager> sm_manager;

@@ -191,7 +191,7 @@ TEST_F(StageTemplateTest, EachOverrideBitReplacesExactlyItsField) {
     o->getRoleMapping()->append("role");
     o->getPersonaMapping()->append(fresh<qenPersonaMapping>().get());
     o->getPersonaToRoleMapping()->append(fresh<qenPersonaToRoleMapping>().get());
-    o->getSpawnMappings()->append(fresh<qenSpawnMappingBase>().get());
+    o->getSpawnMappings()->append(fresh<qenSpawnPersonaMapping>().get());
     o->getTweakerEvents()->append("new");
     o->getTweakerRules()->append("rule");
     o->getStkMapping()->append(fresh<qenSTKMapping>().get());
@@ -230,7 +230,7 @@ TEST_F(StageTemplateTest, AnOverrideOfNoRequirementsLeavesNone) {
 
 TEST_F(StageTemplateTest, SpawnMappingsAreCopiedNotShared) {
   igSmartPointer<qenMissionStageTemplate> t = makeTemplate("Foo");
-  igSmartPointer<qenSpawnMappingBase> mapping = qenSpawnMappingBase::_instantiateRef();
+  igSmartPointer<qenSpawnPersonaMapping> mapping = qenSpawnPersonaMapping::_instantiateRef();
   mapping->setTag("Harbour");
   t->getTweakerInfo()->getSpawnMappings()->append(fresh<qenSpawnMappingBase>().get());
   t->getPirateOverride()->setFlags(0x200000);
