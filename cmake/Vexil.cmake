@@ -36,6 +36,11 @@ set(VEXIL_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
 # identical (no per-target definitions; OWN_PCH for a target that adds its own).
 function(vexil_compile_settings target role)
   cmake_parse_arguments(A "OWN_PCH" "ENGINE" "" ${ARGN})
+  # The fuzzers' coverage feedback needs only the code they link: the libraries and the targets
+  # themselves. Instrumenting the test programs as well cost a quarter of their compile time.
+  if(VEXIL_FUZZ AND role MATCHES "^(product|fuzz)$")
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
   if(VEXIL_UNITY)
     set_target_properties(${target} PROPERTIES
       UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${VEXIL_UNITY_BATCH})
