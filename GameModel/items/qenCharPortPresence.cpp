@@ -19,7 +19,8 @@ void qenEconStructure::arkRegisterInitialize() {
   IG_F(constructionDeadline).def(int64_t{0});
 }
 
-IG_IMPLEMENT_CLASS(qenEconStructureList, GameModel, IG_CONCRETE, IG_DEPENDS(qenEconStructure))
+IG_IMPLEMENT_CLASS(qenEconStructureList, GameModel, IG_CONCRETE | IG_ELEMENT(qenEconStructure),
+                   IG_DEPENDS(qenEconStructure))
 IG_NO_FIELDS(qenEconStructureList)
 
 IG_IMPLEMENT_CLASS(qenCharPortPresence, GameModel, IG_CONCRETE, IG_DEPENDS(qenContainer, qenEconStructureList))
@@ -74,7 +75,8 @@ int32_t qenCharPortPresence::postIncrementNextEconStructureID() {
   return _nextEconStructureID++;
 }
 
-IG_IMPLEMENT_CLASS(qenCharPortPresenceList, GameModel, IG_CONCRETE, IG_DEPENDS(qenCharPortPresence))
+IG_IMPLEMENT_CLASS(qenCharPortPresenceList, GameModel, IG_CONCRETE | IG_ELEMENT(qenCharPortPresence),
+                   IG_DEPENDS(qenCharPortPresence))
 IG_NO_FIELDS(qenCharPortPresenceList)
 
 void qenCharPortPresenceList::initPermissions(int32_t characterLocalId) {
@@ -110,7 +112,7 @@ void qenRewardPackage::arkRegisterInitialize() {
   IG_F(allRewards).construct();
 }
 
-IG_IMPLEMENT_CLASS(qenRewardBox, GameModel, IG_CONCRETE, IG_DEPENDS(qenRewardPackage))
+IG_IMPLEMENT_CLASS(qenRewardBox, GameModel, IG_CONCRETE | IG_ELEMENT(qenRewardPackage), IG_DEPENDS(qenRewardPackage))
 IG_NO_FIELDS(qenRewardBox)
 
 IG_IMPLEMENT_CLASS(qenRewardPackageList, GameModel, IG_CONCRETE | IG_ELEMENT(qenRewardPackage))
@@ -125,7 +127,8 @@ void qenAuctionPickup::arkRegisterInitialize() {
   IG_F(location).def("");
 }
 
-IG_IMPLEMENT_CLASS(qenAuctionPickupList, GameModel, IG_CONCRETE, IG_DEPENDS(qenAuctionPickup))
+IG_IMPLEMENT_CLASS(qenAuctionPickupList, GameModel, IG_CONCRETE | IG_ELEMENT(qenAuctionPickup),
+                   IG_DEPENDS(qenAuctionPickup))
 IG_NO_FIELDS(qenAuctionPickupList)
 
 }  // namespace Zez::Qen

@@ -8,7 +8,7 @@ namespace Zez::Qen {
 IG_IMPLEMENT_CLASS(qenShop, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenShop)
 
-IG_IMPLEMENT_CLASS(qenDiscountList, GameModel, IG_CONCRETE)
+IG_IMPLEMENT_CLASS(qenDiscountList, GameModel, IG_CONCRETE | IG_ELEMENT(qenDiscount), IG_DEPENDS(qenDiscount))
 IG_NO_FIELDS(qenDiscountList)
 
 IG_IMPLEMENT_CLASS(qenRmtStore, GameModel, IG_CONCRETE)

@@ -1,6 +1,7 @@
 #pragma once
 // Shops as interaction services: the shop base that the service list validates, the real-money
 // store built from its item descriptions and discounts, and the discount data.
+#include "GameModel/items/shops/qenExchangeItem.h"
 #include "GameModel/missions/qenInteractService.h"
 #include "platform/engine/core/igObjectList.h"
 
@@ -21,8 +22,8 @@ class qenShop : public qenInteractService {
 
 // The discount data of the real-money store.
 // Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenDiscountList : public igObjectList {
-  IG_DECLARE_CLASS(qenDiscountList, igObjectList)
+class qenDiscountList : public igTObjectList<qenDiscount> {
+  IG_DECLARE_CLASS(qenDiscountList, igTObjectList<qenDiscount>)
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).

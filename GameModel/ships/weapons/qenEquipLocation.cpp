@@ -11,7 +11,8 @@ void qenEquipLocation::arkRegisterInitialize() {
   IG_F(count).def(int8_t{1});
 }
 
-IG_IMPLEMENT_CLASS(qenEquipLocationList, GameModel, IG_CONCRETE, IG_DEPENDS(qenEquipLocation))
+IG_IMPLEMENT_CLASS(qenEquipLocationList, GameModel, IG_CONCRETE | IG_ELEMENT(qenEquipLocation),
+                   IG_DEPENDS(qenEquipLocation))
 IG_NO_FIELDS(qenEquipLocationList)
 
 }  // namespace Zez::Qen

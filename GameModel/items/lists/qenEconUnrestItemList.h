@@ -1,0 +1,19 @@
+#pragma once
+// The replicated lists of economic unrest goods: what a turn-in list accepts and what a nation's
+// stockpile at a port holds.
+#include "GameModel/items/economy/qenEconUnrestLandmarkItem.h"
+#include "GameModel/items/economy/qenEconUnrestTurnInItem.h"
+#include "ModelBase/collections/qenSharedObjectList.h"
+
+namespace Zez::Qen {
+
+class qenEconUnrestTurnInItemList : public qenSharedObjectList<qenEconUnrestTurnInItem> {
+  IG_DECLARE_CLASS(qenEconUnrestTurnInItemList, qenSharedObjectList<qenEconUnrestTurnInItem>)
+};
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenEconUnrestLandmarkItemList : public qenSharedObjectList<qenEconUnrestLandmarkItem> {
+  IG_DECLARE_CLASS(qenEconUnrestLandmarkItemList, qenSharedObjectList<qenEconUnrestLandmarkItem>)
+};
+
+}  // namespace Zez::Qen

@@ -1,0 +1,19 @@
+#pragma once
+// Engine lists of benefit descriptions: the benefit catalogue and claimable item descriptions.
+#include "GameModel/items/loot/qenClaimableItemDesc.h"
+#include "GameModel/items/qenGameFeatureDesc.h"
+#include "platform/engine/core/igObjectList.h"
+
+namespace Zez::Qen {
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUserBenefitDescList : public igTObjectList<qenUserBenefitDesc> {
+  IG_DECLARE_CLASS(qenUserBenefitDescList, igTObjectList<qenUserBenefitDesc>)
+};
+
+// Registered for its class identity; nothing holds one.
+class qenClaimableItemDescList : public igTObjectList<qenClaimableItemDesc> {
+  IG_DECLARE_CLASS(qenClaimableItemDescList, igTObjectList<qenClaimableItemDesc>)
+};
+
+}  // namespace Zez::Qen
