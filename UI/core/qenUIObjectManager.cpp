@@ -92,9 +92,7 @@ void qenUIObjectManager::arkRegisterInitialize() {
 
 qenUIObjectManager* qenUIObjectManager::s_pInstance = nullptr;
 
-void qenUIObjectManager::loadAllFromDirectory(const char* folder, igObject* /*root*/) {
-  _loadedFolders.emplace_back(folder ? folder : "");
-}
+void qenUIObjectManager::loadAllFromDirectory(const char* /*folder*/, qenUIObject* /*parent*/) {}
 
 bool qenUIObjectManager::createCommandBinding(igMetaObject* meta) {
   if (!meta) return false;
@@ -158,6 +156,9 @@ void qenUIObjectManager::createDragInfos() {
     _dragInfoList->append(info.get());
   }
 }
+
+qenUIObject* qenUIObjectManager::getGameRoot() const { return findRootChild("GameUI"); }
+qenUIObject* qenUIObjectManager::getPregameRoot() const { return findRootChild("PreGameUI"); }
 
 qenUIObject* qenUIObjectManager::findRootChild(const char* name) const {
   qenUIObjectList* children = _root ? _root->getChildren() : nullptr;
@@ -253,6 +254,63 @@ void qenUIObjectManager::registerToInsight() {
   s_pInstance = this;
   qenUITextureManager::init();
 }
+
+void qenUIObjectManager::userInstantiate(bool fromFile) { Base::userInstantiate(fromFile); }
+void qenUIObjectManager::userRelease() { Base::userRelease(); }
+void qenUIObjectManager::messageHandler(qenMessage* /*message*/) {}
+void qenUIObjectManager::initGame(igRegistry* /*registry*/, qenClientCommandLine* /*commandLine*/, bool /*gameMode*/) {}
+void qenUIObjectManager::userUpdate() {}
+void qenUIObjectManager::handleResize(int32_t /*width*/, int32_t /*height*/) {}
+void qenUIObjectManager::addWindow(qenUIObject* /*window*/) {}
+qenUIObject* qenUIObjectManager::findWindow(const char* /*name*/) const { return nullptr; }
+igSmartPointer<qenUIObjectList> qenUIObjectManager::findAllWindows(const char*, const char*) const { return nullptr; }
+bool qenUIObjectManager::showWindow(const char* /*name*/) { return false; }
+bool qenUIObjectManager::hideWindow(const char* /*name*/) { return false; }
+bool qenUIObjectManager::toggleWindow(const char* /*name*/) { return false; }
+qenUIObject* qenUIObjectManager::findObjectByHelpName(const char* /*helpName*/) const { return nullptr; }
+void qenUIObjectManager::setUpdateRoot(qenUIObject* root) { _updateRoot = root; }
+igSmartPointer<qenUIDescriptor> qenUIObjectManager::getUIDescFromXML(const char* /*fileName*/) { return nullptr; }
+igSmartPointer<qenUIObject> qenUIObjectManager::instantiateUIFromXML(const char* /*fileName*/) { return nullptr; }
+void qenUIObjectManager::loadAllUIImages() {}
+void qenUIObjectManager::loadUIImagesFromSubdir(const char* /*subdir*/) {}
+void qenUIObjectManager::loadImagesFromCSV(const char* /*path*/) {}
+int32_t qenUIObjectManager::getImageWidth(const char* /*name*/) const { return 0; }
+int32_t qenUIObjectManager::getImageHeight(const char* /*name*/) const { return 0; }
+void qenUIObjectManager::resetTexture(const char* /*name*/) {}
+int32_t qenUIObjectManager::getScreenWidth() const { return static_cast<int32_t>(_renderer->getWidth()); }
+int32_t qenUIObjectManager::getScreenHeight() const { return static_cast<int32_t>(_renderer->getHeight()); }
+void qenUIObjectManager::getScreenArea(int32_t& width, int32_t& height) const {
+  width = getScreenWidth();
+  height = getScreenHeight();
+}
+bool qenUIObjectManager::getVisible() const { return _renderer->getVisible(); }
+void qenUIObjectManager::setVisible(bool visible) { _renderer->setVisible(visible); }
+void qenUIObjectManager::drawNow() {}
+void qenUIObjectManager::setAFKChecking(bool on) { _afkChecking = on; }
+void qenUIObjectManager::setAFK() {}
+void qenUIObjectManager::checkAFK() {}
+void qenUIObjectManager::sendAFKMessage(bool afk) { _afk = afk; }
+void qenUIObjectManager::sendPlayerIdleMessage(bool idle) { _playerIdle = idle; }
+void qenUIObjectManager::setRecentEvent() {}
+void qenUIObjectManager::serverUIEvent(const char* /*event*/, qenUIObject* /*source*/) {}
+void qenUIObjectManager::beginWaitCursor() {}
+void qenUIObjectManager::endWaitCursor() {}
+qenUIStyle* qenUIObjectManager::getGlowBox() { return nullptr; }
+qenUIObject* qenUIObjectManager::getGlowArrow() { return nullptr; }
+void qenUIObjectManager::setGlowObject(qenUIObject* /*object*/) {}
+void qenUIObjectManager::setGlowObjectByHelpName(const char* /*helpName*/) {}
+void qenUIObjectManager::setArrowObject(qenUIObject* /*object*/) {}
+void qenUIObjectManager::setArrowObjectByHelpName(const char* /*helpName*/) {}
+void qenUIObjectManager::updateArrowObject() {}
+void qenUIObjectManager::exitRoomCleanup() {}
+bool qenUIObjectManager::setLogLevel(const char* /*channel*/, const char* /*severity*/) { return false; }
+int32_t qenUIObjectManager::getLogLevel(const char* /*channel*/) { return -1; }
+float qenUIObjectManager::degreesToRadians(float degrees) { return degrees; }
+float qenUIObjectManager::radiansToDegrees(float radians) { return radians; }
+void qenUIObjectManager::initialize(igWin32Window*, qenClientCommandLine*, igRegistry*, bool) {}
+void qenUIObjectManager::initialResize() {}
+igSmartPointer<qenUIDescriptor> qenUIObjectManager::getUIDescFromXMLHelper(const char*) { return nullptr; }
+bool qenUIObjectManager::setWindowVisibility(const char*, int32_t) { return false; }
 
 void qenUIObjectManager::unRegisterFromInsight() {
   if (s_pInstance == this) s_pInstance = nullptr;
