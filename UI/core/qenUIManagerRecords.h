@@ -153,6 +153,9 @@ class qenUIPlacementPrefs : public qenClientPreferenceSet {
   IG_GETSET(rightBuffer, RightBuffer)
   bool getManualMode() const { return _manualUIPlacement; }
   void setManualMode(bool value) { _manualUIPlacement = value; }
+
+  // The user's placement rules; none are loaded yet.
+  static qenUIPlacementPrefs* getPrefs() { return nullptr; }
 };
 
 // The clipboard's operations are static; the class carries no data.

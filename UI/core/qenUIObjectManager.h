@@ -177,6 +177,10 @@ class qenUIObjectManager : public qenMsgInfoManager {
   // The one manager: set when the engine makes it, cleared by its clean-up.
   static qenUIObjectManager* s_pInstance;
   static qenUIObjectManager* getInstance() { return s_pInstance; }
+  // Records in the list each step of the life-cycle operations (tests); null stops.
+  static void setLifeCycleTrace(std::vector<std::string>* trace);
+  // Records in the key-state table, one per virtual-key code.
+  static constexpr int32_t kKeyStateCount = 256;
 
   void userInstantiate(bool fromFile) override;
   void userRelease() override;

@@ -129,6 +129,10 @@ class qenFontManager : public igObject {
   IG_GET(children, Children)
   IG_GET(childrenDX, ChildrenDX)
   IG_GETSET(fontAliases, FontAliases)
+
+  // Start and end of the font manager with the UI; they load and drop nothing yet.
+  static void init() {}
+  static void cleanup() {}
 };
 
 }  // namespace Qen
