@@ -1,5 +1,7 @@
 #include "NetBase/util/SharedTools.h"
 
+#include "NetBase/util/EpochSource.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 

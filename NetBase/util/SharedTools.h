@@ -7,9 +7,6 @@
 int64_t GetSecondsSinceEpoch();
 // Follow the server: the offset becomes serverNow minus the current system time.
 void SetSecondsSinceEpoch(int64_t serverNow);
-// Tests: a source of the system seconds in place of the system clock (the server offset still
-// applies); null restores the system clock.
-void setSecondsSinceEpochSource(int64_t (*source)());
 // Releases the clock's lock at shutdown.
 void cleanupSharedTools();
 // (GetSecondsSinceEpoch() mod three 365-day years) * 30.

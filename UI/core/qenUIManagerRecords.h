@@ -138,6 +138,7 @@ class qenWindowPrefSet : public qenClientPreferenceSet {
 };
 
 // The placement rules of windows, kept as "PrefUIPlacement".
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIPlacementPrefs : public qenClientPreferenceSet {
   IG_DECLARE_CLASS(qenUIPlacementPrefs, qenClientPreferenceSet)
 

@@ -118,6 +118,7 @@ class qenFontAliasList : public igTObjectList<qenFontAlias> {
 
 // The font manager's record: the loaded bitmap fonts, the TrueType fonts made so far and the
 // aliases.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenFontManager : public igObject {
   IG_DECLARE_CLASS(qenFontManager, igObject)
 

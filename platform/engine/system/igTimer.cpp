@@ -1,5 +1,7 @@
 #include "platform/engine/system/igTimer.h"
 
+#include "platform/engine/system/igTimerSource.h"
+
 #include <atomic>
 
 #include "platform/engine/core/igClassBuilder.h"
@@ -25,7 +27,7 @@ int64_t globalStart() {
 
 void igTimer::startGlobalTimer() { timer::globalStart(); }
 
-void igTimer::setGlobalTimeSource(int64_t (*source)()) {
+void igSetGlobalTimeSource(int64_t (*source)()) {
   timer::g_globalSource.store(source, std::memory_order_release);
 }
 

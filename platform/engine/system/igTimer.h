@@ -16,8 +16,6 @@ class igTimer {
   static double getGlobalTime();         // seconds
   // Fixes the start of the global timer now, unless it has already started.
   static void startGlobalTimer();
-  // Tests: the global time in nanoseconds comes from `source` instead; null restores the clock.
-  static void setGlobalTimeSource(int64_t (*source)());
 };
 
 class igLongTimer : public igObject {

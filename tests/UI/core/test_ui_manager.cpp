@@ -8,11 +8,12 @@
 
 #include "BaseKit/frame/qenMessages.h"
 #include "BaseKit/frame/qenMessenger.h"
-#include "NetBase/util/SharedTools.h"
+#include "NetBase/util/EpochSource.h"
 #include "UI/UILibrary.h"
 #include "UI/core/qenUIMessages.h"
 #include "UI/core/qenUIObjectManager.h"
-#include "platform/engine/system/igTimer.h"
+#include "UI/drawing/qenUITextureManager.h"
+#include "platform/engine/system/igTimerSource.h"
 #include "tests/BaseKit/GamePathScope.h"
 #include "tests/BaseKit/MetaMapScope.h"
 #include "tests/BaseKit/TempDir.h"
@@ -70,7 +71,7 @@ class UIManager : public ::testing::Test {
     g_seconds = 1000000;
     g_nanoseconds = 0;
     setSecondsSinceEpochSource(&testSeconds);
-    igTimer::setGlobalTimeSource(&testNanoseconds);
+    igSetGlobalTimeSource(&testNanoseconds);
     _previousMessenger = qenGetMessenger();
     _messenger = qenMessenger::_instantiateRef();
     qenRegisterMessenger(_messenger.get());
@@ -78,12 +79,15 @@ class UIManager : public ::testing::Test {
     for (igMetaObject* meta : {qenMsgAFKChanged::getClassMetaSafe(), qenMsgPlayerIdleChanged::getClassMetaSafe(),
                                qenMsgServerUIEvent::getClassMetaSafe()})
       _messenger->registerReceiver(_receiver.get(), meta);
+    _hadTextures = qenUITextureManager::getInstance() != nullptr;
     LogCapture::clear();
   }
   void TearDown() override {
+    // registerToInsight starts the process's texture manager; a later test starts its own.
+    if (!_hadTextures) qenUITextureManager::cleanup();
     _messenger->unregisterReceiver(_receiver.get());
     qenRegisterMessenger(_previousMessenger.get());
-    igTimer::setGlobalTimeSource(nullptr);
+    igSetGlobalTimeSource(nullptr);
     setSecondsSinceEpochSource(nullptr);
   }
 
@@ -98,6 +102,7 @@ class UIManager : public ::testing::Test {
   igSmartPointer<qenMessenger> _previousMessenger;
   igSmartPointer<qenMessenger> _messenger;
   igSmartPointer<qenUITestManagerReceiver> _receiver;
+  bool _hadTextures = false;
 };
 
 // --- life cycle ---------------------------------------------------------------------------------
@@ -231,13 +236,19 @@ TEST_F(UIManager, WindowsAreFoundUnderTheGameRootAndShownHiddenOrToggled) {
 const char* const kWindowLayout =
     "<qenUIDescriptor><name>Window</name><width>200</width><height>100</height></qenUIDescriptor>\n";
 
+// The library registered before the meta map is built, so the reader finds the UI classes.
+bool registerUILibrary() {
+  uilib_arkRegister();
+  return true;
+}
+
 class UIManagerLayouts : public UIManager {
  protected:
   void SetUp() override {
     UIManager::SetUp();
-    uilib_arkRegister();
     std::filesystem::create_directories(dir.file("data/UI/XML/auto"));
   }
+  bool registered = registerUILibrary();
   MetaMapScope metaMap;
 };
 
