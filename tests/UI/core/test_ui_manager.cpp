@@ -8,6 +8,7 @@
 
 #include "BaseKit/frame/qenMessages.h"
 #include "BaseKit/frame/qenMessenger.h"
+#include "NetBase/logger/Logger.h"
 #include "NetBase/util/EpochSource.h"
 #include "UI/UILibrary.h"
 #include "UI/core/qenUIMessages.h"
@@ -35,6 +36,8 @@ class qenUITestManagerReceiver : public qenMessageReceiver {
       seen.push_back(idle->getStatus() ? "idle on" : "idle off");
     else if (auto* event = qenMsgServerUIEvent::dynamicCast(message))
       seen.push_back(std::string("event ") + event->getEvent());
+    else if (auto* line = qenMsgLogToConsole::dynamicCast(message))
+      seen.push_back(std::string("console ") + line->getMessage());
   }
 };
 IG_IMPLEMENT_CLASS(qenUITestManagerReceiver, UITests, IG_CONCRETE | IG_NOT_PERSISTABLE)
@@ -77,7 +80,7 @@ class UIManager : public ::testing::Test {
     qenRegisterMessenger(_messenger.get());
     _receiver = qenUITestManagerReceiver::_instantiateRef();
     for (igMetaObject* meta : {qenMsgAFKChanged::getClassMetaSafe(), qenMsgPlayerIdleChanged::getClassMetaSafe(),
-                               qenMsgServerUIEvent::getClassMetaSafe()})
+                               qenMsgServerUIEvent::getClassMetaSafe(), qenMsgLogToConsole::getClassMetaSafe()})
       _messenger->registerReceiver(_receiver.get(), meta);
     _hadTextures = qenUITextureManager::getInstance() != nullptr;
     LogCapture::clear();
@@ -175,6 +178,19 @@ TEST_F(UIManager, InitGameHangsTheTwoHiddenScenesUnderTheRootAndSizesTheRoot) {
   // Editor mode binds no commands and leaves the game flag alone.
   EXPECT_FALSE(manager->getGameInitted());
   manager->unRegisterFromInsight();
+}
+
+TEST_F(UIManager, InGameModeConsoleLinesBecomeMessagesUntilCleanup) {
+  manager->initGame(nullptr, nullptr, true);
+  EXPECT_TRUE(manager->getGameInitted());
+  NETBASE_LOG(LogSevWarning, Log::UI, "sails torn");
+  ASSERT_EQ(seen().size(), 1u);
+  EXPECT_NE(seen()[0].find("sails torn"), std::string::npos);
+  EXPECT_EQ(seen()[0].rfind("console ", 0), 0u);
+  manager->cleanup();
+  seen().clear();
+  NETBASE_LOG(LogSevWarning, Log::UI, "sails mended");
+  EXPECT_TRUE(seen().empty());
 }
 
 // --- resizing -----------------------------------------------------------------------------------
