@@ -1,5 +1,7 @@
 #include "NetBase/util/SharedTools.h"
 
+#include "NetBase/util/EpochSource.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 namespace sharedTools {
 
 int64_t s_epochOffset = 0;
+std::atomic<int64_t (*)()> s_secondsSource{nullptr};
 std::atomic<qplat::CriticalSection*> s_clockLock{nullptr};
 
 // Created on first use; a compare-exchange makes a first use from two threads at once safe.
@@ -29,14 +32,25 @@ qplat::CriticalSection& clockLock() {
 
 }  // namespace sharedTools
 
+namespace sharedTools {
+int64_t systemSeconds() {
+  int64_t (*source)() = s_secondsSource.load(std::memory_order_acquire);
+  return source ? source() : static_cast<int64_t>(std::time(nullptr));
+}
+}  // namespace sharedTools
+
 int64_t GetSecondsSinceEpoch() {
   qplat::ScopedLock guard(sharedTools::clockLock());
-  return static_cast<int64_t>(std::time(nullptr)) + sharedTools::s_epochOffset;
+  return sharedTools::systemSeconds() + sharedTools::s_epochOffset;
 }
 
 void SetSecondsSinceEpoch(int64_t serverNow) {
   qplat::ScopedLock guard(sharedTools::clockLock());
-  sharedTools::s_epochOffset = serverNow - static_cast<int64_t>(std::time(nullptr));
+  sharedTools::s_epochOffset = serverNow - sharedTools::systemSeconds();
+}
+
+void setSecondsSinceEpochSource(int64_t (*source)()) {
+  sharedTools::s_secondsSource.store(source, std::memory_order_release);
 }
 
 void cleanupSharedTools() { delete sharedTools::s_clockLock.exchange(nullptr); }

@@ -107,13 +107,8 @@ void qenUIObjectCacheManager::arkRegisterInitialize() {
 igSmartPointer<qenUIObjectCacheManager> qenUIObjectCacheManager::s_pInstance;
 
 namespace uiObjectCacheManager {
-// The root descriptor of a layout the UI manager has read, found ignoring case.
-qenUIDescriptor* findLayout(const char* fileName) {
-  qenUIObjectManager* manager = qenUIObjectManager::s_pInstance;
-  qenUIDescriptorFileList* files = manager ? manager->_descriptorFiles.get() : nullptr;
-  qenUIDescriptorFile* file = files && fileName ? files->findByName(fileName) : nullptr;
-  return file ? file->getDescriptor() : nullptr;
-}
+// The root descriptor of a layout through the UI manager's layout cache, which keeps it.
+qenUIDescriptor* findLayout(const char* fileName) { return qenUIObjectManager::getUIDescFromXML(fileName).get(); }
 }  // namespace uiObjectCacheManager
 
 qenUIObjectCache* qenUIObjectCacheManager::getCache(const char* fileName) {

@@ -138,6 +138,7 @@ class qenWindowPrefSet : public qenClientPreferenceSet {
 };
 
 // The placement rules of windows, kept as "PrefUIPlacement".
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIPlacementPrefs : public qenClientPreferenceSet {
   IG_DECLARE_CLASS(qenUIPlacementPrefs, qenClientPreferenceSet)
 
@@ -153,6 +154,9 @@ class qenUIPlacementPrefs : public qenClientPreferenceSet {
   IG_GETSET(rightBuffer, RightBuffer)
   bool getManualMode() const { return _manualUIPlacement; }
   void setManualMode(bool value) { _manualUIPlacement = value; }
+
+  // The user's placement rules; none are loaded yet.
+  static qenUIPlacementPrefs* getPrefs() { return nullptr; }
 };
 
 // The clipboard's operations are static; the class carries no data.

@@ -22,6 +22,18 @@
 #include "UI/widgets/qenUIDialog.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/core/igStringRefList.h"
+#include "platform/engine/device/igWindowMessages.h"
+#include "platform/engine/render/igNode.h"
+
+namespace qplat {
+struct DIDEVICEOBJECTDATA;
+}  // namespace qplat
+
+namespace Zez {
+inline namespace Core {
+class igWin32Window;
+}  // namespace Core
+}  // namespace Zez
 
 namespace Zez::Qen {
 
@@ -35,6 +47,26 @@ class qenUIRenderer : public qenRenderer {
   void terminateDrawing() override {}
   void traverse() override {}
   void draw() override {}
+  virtual void drawNow() {}
+  // The layer's size in pixels; the manager hands it the window's client size.
+  virtual void resize(int32_t width, int32_t height) {
+    _width = static_cast<float>(width);
+    _height = static_cast<float>(height);
+  }
+  float getWidth() const { return _width; }
+  void setWidth(float width) { _width = width; }
+  float getHeight() const { return _height; }
+  void setHeight(float height) { _height = height; }
+  bool getVisible() const { return _visible; }
+  void setVisible(bool visible) { _visible = visible; }
+  // The group the manager hangs the cursor's and the root's nodes under.
+  igGroup* getSceneGraph() const { return _sceneGraphStandIn.get(); }
+
+ private:
+  float _width = 640.0f;
+  float _height = 448.0f;
+  bool _visible = true;
+  igSmartPointer<igGroup> _sceneGraphStandIn = igGroup::_instantiateRef();
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
@@ -66,9 +98,9 @@ class qenUIObjectManager : public qenMsgInfoManager {
   IG_FIELD(bool, cursorIsShowing);
   IG_FIELD(int32_t, hwCursorVisibilityCounter);
   IG_FIELD(igStringRef, normalCursorName);
-  // The keyboard state as last read from the device; a memory block, never stored.
+  // The key-state table: 256 buffered-event records indexed by virtual-key code; never stored.
   IG_FIELD_DECLARED_(keyboardState)
-  uint8_t* _keyboardState{};
+  qplat::DIDEVICEOBJECTDATA* _keyboardState{};
   static inline igMemoryRefMetaField* k_keyboardState = nullptr;
   IG_FIELD(double, lastUpdateTime);
   IG_FIELD(double, lastButtonUpdateTime);
@@ -113,36 +145,142 @@ class qenUIObjectManager : public qenMsgInfoManager {
   IG_FIELD(int32_t, checkUIDragMouseY);
   IG_FIELD(igSmartPointer<qenUCCacheManager>, featuredRmtItemCache);
   IG_FIELD(igSmartPointer<qenSimpleHttpConnection>, featuredRmtItemConnection);
+  // --- life cycle, roots and windows, layouts, images, screen, away check, tutorial highlight --------
   IG_GETSET(sdg, Sdg)
   IG_GETSET(trackServerUIEvents, TrackServerUIEvents)
   IG_GETSET(afkCheckInterval, AfkCheckInterval)
   IG_GET(afk, Afk)
   IG_GET(playerIdle, PlayerIdle)
+  IG_GET(afkChecking, AfkChecking)
+  IG_GET(recentEvent, RecentEvent)
+  IG_GET(recentEventTime, RecentEventTime)
+  IG_GET(recentEventIgnoreStartTime, RecentEventIgnoreStartTime)
+  IG_GET(waitCount, WaitCount)
+  IG_GETSET(gameInitted, GameInitted)
+  IG_GET(initialResizeComplete, InitialResizeComplete)
+  IG_GET(multipleHKL, MultipleHKL)
+  IG_GET(updateRoot, UpdateRoot)
+  IG_GET(lastUpdateTime, LastUpdateTime)
+  IG_GET(lastButtonUpdateTime, LastButtonUpdateTime)
+  IG_GET(glowTarget, GlowTarget)
+  IG_GET(descriptorFiles, DescriptorFiles)
   IG_GET(hotKeyList, HotKeyList)
   IG_GET(defaultHotKeyList, DefaultHotKeyList)
   IG_GET(systemAliasList, SystemAliasList)
   IG_GET(cursor, Cursor)
-  IG_GET(animationMgr, AnimationMgr)
   IG_GET(clientMouseEventHandler, ClientMouseEventHandler)
   IG_GET(pulser, Pulser)
   IG_GET(dragInfoList, DragInfoList)
   IG_GET(featuredRmtItemCache, FeaturedRmtItemCache)
   IG_GET(featuredRmtItemConnection, FeaturedRmtItemConnection)
 
-  // The registered instance, or null: set while the manager is subscribed.
+  // The one manager: set when the engine makes it, cleared by its clean-up.
   static qenUIObjectManager* s_pInstance;
+  static qenUIObjectManager* getInstance() { return s_pInstance; }
+  // Records in the list each step of the life-cycle operations (tests); null stops.
+  static void setLifeCycleTrace(std::vector<std::string>* trace);
+  // Records in the key-state table, one per virtual-key code.
+  static constexpr int32_t kKeyStateCount = 256;
 
-  qenUIRenderer* getRenderer() const { return _renderer.get(); }
-  qenUIConfig* getConfig() const { return _config.get(); }
+  void userInstantiate(bool fromFile) override;
+  void userRelease() override;
+
+  // Manager framework steps, in the order the main program runs them.
+  void registerToInsight() override;
+  void unRegisterFromInsight() override;
+  void messageHandler(qenMessage* message) override;
+  void startup(igRegistry* registry, qenClientCommandLine* commandLine, bool gameMode) override;
+  void initGame(igRegistry* registry, qenClientCommandLine* commandLine, bool gameMode) override;
+  void userUpdate() override;
+  void cleanup() override;
+  // The window's client area changed: the renderer follows at once, the layout only after the
+  // first layout pass and never below 640 x 480.
+  virtual void handleResize(int32_t width, int32_t height);
+  // One drag record per button, each with the configuration's mouse threshold.
+  void createDragInfos();
+
+  // Roots and windows. The game and pre-game roots are the root's children "GameUI" and
+  // "PreGameUI", made by initGame.
   qenUIScene* getRoot() const { return _root.get(); }
-  // The children of the root named "GameUI" and "PreGameUI", or null.
-  qenUIObject* getGameRoot() const { return findRootChild("GameUI"); }
-  qenUIObject* getPregameRoot() const { return findRootChild("PreGameUI"); }
-  // Loads every layout file of the folder under the root. Layouts are not read yet: the
-  // folder is only recorded.
-  void loadAllFromDirectory(const char* folder, igObject* root);
-  const std::vector<std::string>& getLoadedFolders() const { return _loadedFolders; }
+  qenUIObject* getGameRoot() const;
+  qenUIObject* getPregameRoot() const;
+  void addUIObject(qenUIObject* object);
+  void addWindow(qenUIObject* window);
+  qenUIObject* findWindow(const char* name) const;
+  igSmartPointer<qenUIObjectList> findAllWindows(const char* include, const char* exclude) const;
+  bool showWindow(const char* name);
+  bool hideWindow(const char* name);
+  bool toggleWindow(const char* name);
+  qenUIObject* findObjectByHelpName(const char* helpName) const;
+  void setHandler(qenUIHandler* handler) { _handler = handler; }
+  qenUIHandler* getHandler() const { return _handler.get(); }
+  void setClientMouseEventHandler(qenClientMouseEventHandler* handler) { _clientMouseEventHandler = handler; }
+  qenUIConfig* getConfig() const { return _config.get(); }
+  qenUIRenderer* getRenderer() const { return _renderer.get(); }
+  qenUIAnimationManager* getAnimationMgr() const { return _animationMgr.get(); }
+  HWND getMainWindowHwnd() const { return _mainWindow; }
+  // A null root is logged and replaced by the root; the next frame runs the update walk.
+  void setUpdateRoot(qenUIObject* root);
+  void setDefaultUpdateRoot() { setUpdateRoot(_root.get()); }
 
+  // Layouts. A layout read once stays cached (names compare ignoring case); a failed read is
+  // logged and tried again on the next request.
+  static igSmartPointer<qenUIDescriptor> getUIDescFromXML(const char* fileName);
+  static igSmartPointer<qenUIObject> instantiateUIFromXML(const char* fileName);
+  // Every ".xml" layout of the folder, in listing order, made and hung under the parent; these
+  // are not cached.
+  void loadAllFromDirectory(const char* folder, qenUIObject* parent);
+
+  // Images, through the texture manager.
+  void loadAllUIImages();
+  void loadUIImagesFromSubdir(const char* subdir);
+  void loadImagesFromCSV(const char* path);
+  int32_t getImageWidth(const char* name) const;
+  int32_t getImageHeight(const char* name) const;
+  void resetTexture(const char* name);
+
+  // Screen: the renderer's size and visibility.
+  int32_t getScreenWidth() const;
+  int32_t getScreenHeight() const;
+  void getScreenArea(int32_t& width, int32_t& height) const;
+  static int32_t getDefaultScreenWidth() { return 1024; }
+  static int32_t getDefaultScreenHeight() { return 768; }
+  bool getVisible() const;
+  void setVisible(bool visible);
+  static void drawNow();
+
+  // Away-from-keyboard and idle detection, in whole seconds since the epoch.
+  void setAFKChecking(bool on);
+  void setAFK();
+  void checkAFK();
+  void sendAFKMessage(bool afk);
+  void sendPlayerIdleMessage(bool idle);
+
+  // Tracked UI events: "<event>_<help name>" to the server's listeners.
+  void serverUIEvent(const char* event, qenUIObject* source);
+
+  // While the count is above 0 no mouse or key event reaches a UI object.
+  static void beginWaitCursor();
+  static void endWaitCursor();
+
+  // Tutorial highlight box and arrow.
+  qenUIStyle* getGlowBox();
+  qenUIObject* getGlowArrow();
+  void setGlowObject(qenUIObject* object);
+  void setGlowObjectByHelpName(const char* helpName);
+  void setArrowObject(qenUIObject* object);
+  void setArrowObjectByHelpName(const char* helpName);
+  void updateArrowObject();
+  void exitRoomCleanup();
+
+  // Log levels by channel and severity name; false (or -1) for an unknown name.
+  static bool setLogLevel(const char* channel, const char* severity);
+  static int32_t getLogLevel(const char* channel);
+
+  static float degreesToRadians(float degrees);
+  static float radiansToDegrees(float radians);
+
+  // --- commands and key bindings ----------------------------------------------------------------
   // Console commands, bound on the registered manager. createCommandBinding makes one
   // instance of the class and binds it; a class that is no command, or a command without a
   // word, is not bound. appendCommandBinding refuses debug and game-master commands while the
@@ -154,10 +292,26 @@ class qenUIObjectManager : public qenMsgInfoManager {
   int32_t getCommandBindingCount() const { return _commandList->getCount(); }
   qenCommandLineBinding* getCommandBinding(int32_t index) const { return _commandList->get(index); }
   igStringRefList* getCommandCategoryList() const { return _commandCategoryList.get(); }
+  // Alias files and key-binding files and passes come with the command and key-binding work;
+  // until then these do nothing.
+  void readCommandAliases(const char* /*path*/) {}
+  void initHotKeys(const char* /*defaultBase*/, const char* /*userBase*/) {}
+  void processHotKeys(double /*elapsed*/) {}
 
-  // --- what the UI tree asks of the manager ------------------------------------------------------
-  // Appends the object as the last child of the root.
-  void addUIObject(qenUIObject* object);
+  // --- window procedure and input routing --------------------------------------------------------
+  // Stand-ins until the input routing's own file defines them.
+  static intptr_t WindowProc(HWND /*window*/, uint32_t /*message*/, uintptr_t /*wParam*/, intptr_t /*lParam*/,
+                             bool* /*keepProcessing*/) {
+    return 0;
+  }
+  static intptr_t ORVEditWindowProc(HWND /*window*/, uint32_t /*message*/, uintptr_t /*wParam*/, intptr_t /*lParam*/,
+                                    bool* /*keepProcessing*/) {
+    return 0;
+  }
+  bool initializeDirectInput(void* /*instance*/) { return false; }
+  // The keyboard device, then its interface, let go (clean-up).
+  void releaseDirectInput() {}
+  void updateMouse(double /*elapsed*/) {}
   // Moves the keyboard focus; false when nothing changed (no manager, input stolen, the same
   // object, or neither the new one can take it nor the old one goes). clearIfCannot drops the
   // old focus even when the new object cannot take it.
@@ -171,28 +325,21 @@ class qenUIObjectManager : public qenMsgInfoManager {
   // Hover state follows shown and hidden objects once mouse input is handled here.
   void objectVisibilityChange(qenUIObject* /*object*/) {}
 
-  // The away and idle check the pulse object runs; it waits for the manager's input handling.
-  void checkAFK() {}
-
-  // Makes the shared unit quads, reads the configuration from "Ui", makes the drag records of
-  // buttons 1, 2 and 4, the away check's pulse interval "AFKCheck" and starts the featured-item
-  // connection. The rest of the start-up (window, renderer, images, aliases, input) comes with
-  // the manager's behaviour.
-  void startup(igRegistry* registry, qenClientCommandLine* commandLine, bool gameMode) override;
-  // Takes the pulse object and the connection off the pulse manager; drops the shared unit quads
-  // and the texture manager.
-  void cleanup() override;
-  // One drag record per button, each with the configuration's mouse threshold.
-  void createDragInfos();
-
-  // Also starts the texture manager, which reads the cursor list.
-  void registerToInsight() override;
-  void unRegisterFromInsight() override;
+  // --- cursors and drag and drop -----------------------------------------------------------------
+  // Stand-ins until the cursor's own file defines them.
+  static void setCursor(const char* /*name*/) {}
+  static void showCursor(bool /*show*/, bool /*force*/) {}
 
  private:
+  // Any input event: ends away and idle at the next check (away at once).
+  void setRecentEvent();
+  void initialize(igWin32Window* window, qenClientCommandLine* commandLine, igRegistry* registry, bool gameMode);
+  void initialResize();
+  igSmartPointer<qenUIDescriptor> getUIDescFromXMLHelper(const char* fileName);
   qenUIObject* findRootChild(const char* name) const;
+  bool setWindowVisibility(const char* name, int32_t mode);
 
-  std::vector<std::string> _loadedFolders;
+  HWND _mainWindow = nullptr;
 };
 
 }  // namespace Zez::Qen

@@ -118,6 +118,7 @@ class qenFontAliasList : public igTObjectList<qenFontAlias> {
 
 // The font manager's record: the loaded bitmap fonts, the TrueType fonts made so far and the
 // aliases.
+// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenFontManager : public igObject {
   IG_DECLARE_CLASS(qenFontManager, igObject)
 
@@ -129,6 +130,10 @@ class qenFontManager : public igObject {
   IG_GET(children, Children)
   IG_GET(childrenDX, ChildrenDX)
   IG_GETSET(fontAliases, FontAliases)
+
+  // Start and end of the font manager with the UI; they load and drop nothing yet.
+  static void init() {}
+  static void cleanup() {}
 };
 
 }  // namespace Qen

@@ -28,6 +28,9 @@ class qenUIHoverText : public qenUIHandler {
   // out, so there is none yet and objects' hover texts show nothing.
   static qenUIDefaultHoverText* getDefault() { return nullptr; }
   static void hideAll() {}
+  // Start and end of the tooltips with the UI; nothing to make or drop yet.
+  static void startup() {}
+  static void cleanup() {}
   virtual void show(qenUIObject* /*object*/) {}
 };
 

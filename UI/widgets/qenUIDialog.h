@@ -24,6 +24,10 @@ class qenUICornerPiece : public qenUIObject {
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIStyle : public qenUIObject {
   IG_DECLARE_CLASS(qenUIStyle, qenUIObject)
+
+ public:
+  // Builds the nine pieces of a box style; no pieces are made yet.
+  void populateBoxStyle(const char* /*name*/) {}
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).

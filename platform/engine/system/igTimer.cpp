@@ -1,5 +1,7 @@
 #include "platform/engine/system/igTimer.h"
 
+#include "platform/engine/system/igTimerSource.h"
+
 #include <atomic>
 
 #include "platform/engine/core/igClassBuilder.h"
@@ -12,6 +14,7 @@ namespace timer {
 
 // 0 means "not started"; a real start reading of 0 is impossible on a running system.
 std::atomic<int64_t> g_globalStart{0};
+std::atomic<int64_t (*)()> g_globalSource{nullptr};
 
 int64_t globalStart() {
   int64_t start = g_globalStart.load(std::memory_order_acquire);
@@ -24,7 +27,12 @@ int64_t globalStart() {
 
 void igTimer::startGlobalTimer() { timer::globalStart(); }
 
+void igSetGlobalTimeSource(int64_t (*source)()) {
+  timer::g_globalSource.store(source, std::memory_order_release);
+}
+
 int64_t igTimer::getGlobalTimeAsLong() {
+  if (int64_t(*source)() = timer::g_globalSource.load(std::memory_order_acquire)) return source();
   const int64_t start = timer::globalStart();
   return qplat::monotonicNanoseconds() - start;
 }
