@@ -33,9 +33,6 @@
 
 namespace Zez::Qen {
 
-IG_IMPLEMENT_CLASS(qenUIRenderer, UI, IG_CONCRETE | IG_NOT_PERSISTABLE)
-IG_NO_FIELDS(qenUIRenderer)
-
 IG_IMPLEMENT_CLASS(qenUIObjectManager, UI, IG_CONCRETE | IG_NOT_PERSISTABLE,
                    IG_DEPENDS(qenUIRenderer, qenUIScene, qenKeyBindList, qenCommandLineBindingList, qenCommandAliasList,
                               qenCursor, qenUIConfig, qenUIAnimationManager, qenClientMouseEventHandler,

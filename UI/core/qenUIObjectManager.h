@@ -6,7 +6,6 @@
 
 #include "BaseKit/frame/qenMsgInfoManager.h"
 #include "BaseKit/logging/qenHttpConnection.h"
-#include "RenderKit/render/qenRenderer.h"
 #include "UI/commands/qenCommandLineBinding.h"
 #include "UI/commands/qenCommandReference.h"
 #include "UI/core/qenKeyBinding.h"
@@ -14,6 +13,7 @@
 #include "UI/core/qenUIConfig.h"
 #include "UI/core/qenUIManagerRecords.h"
 #include "UI/drawing/qenUIAnimation.h"
+#include "UI/drawing/qenUIRenderer.h"
 #include "UI/tree/qenUIDescriptor.h"
 #include "UI/tree/qenUIHandler.h"
 #include "UI/tree/qenUIHoverText.h"
@@ -24,6 +24,7 @@
 #include "platform/engine/core/igStringRefList.h"
 #include "platform/engine/device/igWindowMessages.h"
 #include "platform/engine/render/igNode.h"
+#include "platform/os/Win32Types.h"
 
 namespace qplat {
 struct DIDEVICEOBJECTDATA;
@@ -36,38 +37,6 @@ class igWin32Window;
 }  // namespace Zez
 
 namespace Zez::Qen {
-
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenUIRenderer : public qenRenderer {
-  IG_DECLARE_CLASS(qenUIRenderer, qenRenderer)
-
- public:
-  // Nothing is drawn by this renderer yet.
-  void initializeDrawing() override {}
-  void terminateDrawing() override {}
-  void traverse() override {}
-  void draw() override {}
-  virtual void drawNow() {}
-  // The layer's size in pixels; the manager hands it the window's client size.
-  virtual void resize(int32_t width, int32_t height) {
-    _width = static_cast<float>(width);
-    _height = static_cast<float>(height);
-  }
-  float getWidth() const { return _width; }
-  void setWidth(float width) { _width = width; }
-  float getHeight() const { return _height; }
-  void setHeight(float height) { _height = height; }
-  bool getVisible() const { return _visible; }
-  void setVisible(bool visible) { _visible = visible; }
-  // The group the manager hangs the cursor's and the root's nodes under.
-  igGroup* getSceneGraph() const { return _sceneGraphStandIn.get(); }
-
- private:
-  float _width = 640.0f;
-  float _height = 448.0f;
-  bool _visible = true;
-  igSmartPointer<igGroup> _sceneGraphStandIn = igGroup::_instantiateRef();
-};
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIObjectManager : public qenMsgInfoManager {
@@ -325,10 +294,90 @@ class qenUIObjectManager : public qenMsgInfoManager {
   // Hover state follows shown and hidden objects once mouse input is handled here.
   void objectVisibilityChange(qenUIObject* /*object*/) {}
 
-  // --- cursors and drag and drop -----------------------------------------------------------------
-  // Stand-ins until the cursor's own file defines them.
-  static void setCursor(const char* /*name*/) {}
-  static void showCursor(bool /*show*/, bool /*force*/) {}
+  // --- cursors and drag and drop ----------------------------------------------------------------
+  // Applies the named cursor from the texture manager; null or "NORMAL" (any case) means the
+  // normal cursor. Nothing when it is the cursor last applied (any case).
+  static void setCursor(const char* name);
+  // Shows or hides the soft or the hardware cursor (and a carried item); nothing when it is so
+  // already, unless forced.
+  static void showCursor(bool show, bool force);
+  static void getCursorSize(qplat::SIZE& size);
+  void forceSoftCursor(bool soft);
+  // _normalCursorName, or "NORMAL" when none is set.
+  const char* getNormalCursorName() const;
+  const char* getLastCursor() const { return _lastCursor; }
+  void setLastCursor(const char* name) { _lastCursor = name; }
+  bool getCursorIsShowing() const { return _cursorIsShowing; }
+  bool getUsingSoftCursor() const { return _usingSoftCursor; }
+  int32_t getHwCursorVisibilityCounter() const { return _hwCursorVisibilityCounter; }
+  // A mouse mode: its normal cursor, applied now, and a confinement rectangle (null: none).
+  void setMouseModeValues(const char* cursorName, const qplat::RECT* rect);
+
+  // The carried item: a new one is raised and focused, the old one finished first; null only
+  // finishes the current one. An item without an object is refused.
+  static void setDragItem(qenUIDragItem* item);
+  static qenUIDragItem* getDragItem();
+  // Captures the mouse while any button or the client's mouse handler drags, else releases it.
+  void setMouseCapture();
+  // Whether the mouse, at the point stored when the check began, is the threshold (negative:
+  // the configuration's) away from the left press; false while a UI drag runs.
+  bool checkUIDrag(int32_t threshold);
+  bool checkAndStartUIDrag(qenUIObject* object, int32_t threshold);
+  // A UI drag steals the input for the object until it ends.
+  void startUIDrag(qenUIObject* object);
+  void endUIDrag();
+  bool getUIDragging() const { return _uiDragging; }
+
+  // Press and drag records, for the window procedure and the mouse update.
+  void addDragInfo(int32_t button, int32_t threshold);
+  void startMouseDrag(int32_t button, int32_t x, int32_t y);
+  void endMouseDrag(int32_t button);
+  bool getMouseDragging(int32_t button) const;
+  void setLastClick(int32_t button, int32_t x, int32_t y);
+  void clearLastClick(int32_t button);
+  // The left release of a UI drag: the drop, the end-drag event, the end of the drag.
+  void finishUIDrag(int32_t x, int32_t y);
+  // Drops the carried item at the point; true when the drop took (a swap keeps dragging).
+  bool handleDrop(int32_t x, int32_t y);
+
+  // Stand-ins until the input-routing file defines them.
+  static void stealInput(qenUIObject* object) {
+    if (s_pInstance) s_pInstance->_inputThief = object;
+  }
+  qenUIObject* getObjectUnderMouse(int32_t x, int32_t y) {
+    qenUIObjectList* children = _root ? _root->getChildren() : nullptr;
+    qenUIObject* carried = _dragItem ? _dragItem->getUiObject() : nullptr;
+    for (int32_t i = children ? children->getCount() - 1 : -1; i >= 0; --i) {
+      qenUIObject* child = children->get(i);
+      if (!child || child == _cursor.get() || child == carried) continue;
+      if (qenUIObject* found = child->findObject(x, y)) return found;
+    }
+    return nullptr;
+  }
+  bool handleButton(int32_t x, int32_t y, qenUIObject::PointOp method, bool& consumed) {
+    consumed = false;
+    qenUIObject* object = getObjectUnderMouse(x, y);
+    if (!object) return true;
+    for (qenUIObject* at = object; at && !consumed; at = at->getParent()) {
+      int32_t rx = x, ry = y;
+      at->toRelative(rx, ry);
+      consumed = !(at->*method)(rx, ry);
+    }
+    return false;
+  }
+  void setMouseRect(const qplat::RECT* rect) {
+    _mouseRectActive = rect != nullptr;
+    _mouseRect = rect ? igVec4f{float(rect->left), float(rect->right), float(rect->top), float(rect->bottom)}
+                      : igVec4f{0.0f, 0.0f, 0.0f, 0.0f};
+  }
+
+ private:
+  // Never stacks the system's show count: one hide after any number of shows hides it.
+  void showHardwareCursor(const char* reason);
+  void hideHardwareCursor(const char* reason);
+
+ public:
+  // --- end of cursors and drag and drop
 
  private:
   // Any input event: ends away and idle at the next check (away at once).

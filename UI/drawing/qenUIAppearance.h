@@ -14,6 +14,8 @@ class igAttrList;
 class igAttrSet;
 class igDrawableAttr;
 class igGeometryAttr;
+class igTraversal;
+class igVisualContext;
 }  // namespace Core
 
 namespace Qen {
@@ -34,6 +36,13 @@ class qenViewport : public igViewportAttr {
   IG_FIELD(int32_t, screenY);
   IG_FIELD(int32_t, screenWidth);
   IG_FIELD(int32_t, screenHeight);
+
+  // The screen rectangle (_screenY from the bottom of the window) becomes the device viewport.
+  void apply(igVisualContext* context) override;
+  void synchronizeDefault(igVisualContext* context) override;
+  // The screen rectangle of _x.._height under the traversal's current transform, kept inside
+  // the window and inside the enclosing clip's rectangle.
+  void traverse(igTraversal* traversal);
 };
 
 class qenUIAppearance : public igTransform {

@@ -17,6 +17,12 @@ class qenCursor : public qenUIObject {
   IG_FIELD(int8_t, hotY);
   IG_GETSET(hotX, HotX)
   IG_GETSET(hotY, HotY)
+
+  // Both offsets, kept as 8-bit values.
+  virtual void setHotspot(int32_t x, int32_t y) {
+    _hotX = static_cast<int8_t>(x);
+    _hotY = static_cast<int8_t>(y);
+  }
 };
 
 // One cursor of the cursor file, named ("NORMAL" and so on) by its _name.

@@ -16,6 +16,11 @@ struct RECT {
   int32_t bottom;
 };
 
+struct SIZE {
+  int32_t cx;
+  int32_t cy;
+};
+
 // Only so that signatures taking a critical section compile; code locks `m` directly.
 struct CRITICAL_SECTION {
   std::recursive_mutex m;

@@ -207,5 +207,16 @@ void igMatrix44f::makeScale(const igVec3f& sc) {
   m[2][2] = sc.z;
 }
 
+void igMatrix44f::makeOrthographicProjection(float left, float right, float bottom, float top, float nearZ,
+                                             float farZ) {
+  makeIdentity();
+  m[0][0] = 2.0f / (right - left);
+  m[1][1] = 2.0f / (top - bottom);
+  m[2][2] = 1.0f / (farZ - nearZ);
+  m[3][0] = (left + right) / (left - right);
+  m[3][1] = (top + bottom) / (bottom - top);
+  m[3][2] = nearZ / (nearZ - farZ);
+}
+
 }  // namespace Math
 }  // namespace Zez

@@ -206,6 +206,9 @@ struct igMatrix44f {
     setTranslation(t);
   }
   void makeScale(const igVec3f& s);
+  // An off-centre orthographic projection: x from left to right and y from bottom to top fill the
+  // viewport (-1..1), z from nearZ to farZ the depth range 0..1.
+  void makeOrthographicProjection(float left, float right, float bottom, float top, float nearZ, float farZ);
 };
 
 static_assert(sizeof(igVec2f) == 8 && alignof(igVec2f) == 4);

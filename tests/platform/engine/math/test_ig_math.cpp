@@ -160,4 +160,23 @@ TEST(igMath, ColourPackingIsArgbWithRoundedChannels) {
   }
 }
 
+TEST(igMath, OrthographicProjectionMapsItsBoxOntoTheViewportAndDepthRange) {
+  igMatrix44f p;
+  // A window of 800 x 600 with y downward, as the UI layer sets it.
+  p.makeOrthographicProjection(0.0f, 800.0f, 600.0f, 0.0f, -10.0f, 10.0f);
+  const igVec4f topLeft = p.transform({0.0f, 0.0f, -10.0f, 1.0f});
+  const igVec4f bottomRight = p.transform({800.0f, 600.0f, 10.0f, 1.0f});
+  const igVec4f centre = p.transform({400.0f, 300.0f, 0.0f, 1.0f});
+  EXPECT_NEAR(topLeft.x, -1.0f, kEps);
+  EXPECT_NEAR(topLeft.y, 1.0f, kEps);
+  EXPECT_NEAR(topLeft.z, 0.0f, kEps);
+  EXPECT_NEAR(bottomRight.x, 1.0f, kEps);
+  EXPECT_NEAR(bottomRight.y, -1.0f, kEps);
+  EXPECT_NEAR(bottomRight.z, 1.0f, kEps);
+  EXPECT_NEAR(centre.x, 0.0f, kEps);
+  EXPECT_NEAR(centre.y, 0.0f, kEps);
+  EXPECT_NEAR(centre.z, 0.5f, kEps);
+  EXPECT_NEAR(centre.w, 1.0f, kEps);
+}
+
 }  // namespace mathTest
