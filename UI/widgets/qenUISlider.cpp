@@ -1,5 +1,6 @@
 #include "UI/widgets/qenUISlider.h"
 
+#include "UI/drawing/qenUIAppearance.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
