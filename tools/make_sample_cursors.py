@@ -44,6 +44,7 @@ def hourglass():
     return pixels
 
 
-for name, pixels, hot in (("cursor_normal.png", arrow(), (0, 0)), ("cursor_wait.png", hourglass(), (16, 16))):
-    with open("data/data/ui/" + name, "wb") as out:
-        out.write(png(pixels, hot))
+if __name__ == "__main__":
+    for name, pixels, hot in (("cursor_normal.png", arrow(), (0, 0)), ("cursor_wait.png", hourglass(), (16, 16))):
+        with open("data/data/ui/" + name, "wb") as out:
+            out.write(png(pixels, hot))

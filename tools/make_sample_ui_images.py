@@ -5,8 +5,13 @@ tiling). The lists of the "vexil" subfolder are read after the main folder's. Ru
 folder:
     python3 tools/make_sample_ui_images.py
 """
+import os
 import struct
+import sys
 import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_sample_cursors  # noqa: E402  (the cursor shapes, drawn once for both forms)
 
 
 def chunk(kind, body):
@@ -48,6 +53,13 @@ def badge():
     return pixels
 
 
+def cursors():
+    # 64 x 32: the normal and the wait cursor side by side, for the soft cursor, which names its
+    # image by the cursor file's name.
+    arrow, hourglass = make_sample_cursors.arrow(), make_sample_cursors.hourglass()
+    return [arrow[y] + hourglass[y] for y in range(32)]
+
+
 def write(path, data):
     with open(path, "wb") as out:
         out.write(data)
@@ -57,5 +69,9 @@ HEADER = ";Name, NameFH, NameFV, NameFB, Top, Left, Bottom, Right, bRotated, bUT
 write("data/data/ui/images/ui_common.png", png(common()))
 write("data/data/ui/images/ui_common.csv",
       (HEADER + "tutorialArrow,,tutorialArrowDown,,0,0,32,32,0,0,0\nwhite,,,,0,32,32,64,0,1,1\n").encode())
+write("data/data/ui/images/ui_cursors.png", png(cursors()))
+write("data/data/ui/images/ui_cursors.csv",
+      (HEADER + "data\\ui\\cursor_normal.png,,,,0,0,32,32,0,0,0\n"
+       "data\\ui\\cursor_wait.png,,,,0,32,32,64,0,0,0\n").encode())
 write("data/data/ui/images/vexil/ui_vexil.png", png(badge()))
 write("data/data/ui/images/vexil/ui_vexil.csv", (HEADER + "vexilBadge,,,,0,0,16,16,0,0,0\n").encode())

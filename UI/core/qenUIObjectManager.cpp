@@ -731,82 +731,8 @@ qenUIObject* qenUIObjectManager::findRootChild(const char* name) const {
   return _root ? _root->findChild(name) : nullptr;
 }
 
-namespace uiObjectManager {
-// Alive and not inside its release.
-bool lives(const qenUIObject* object) {
-  return object && object->getRefCount() > 0 && object->getRefCount() < igObject::kReleaseGuard;
-}
-}  // namespace uiObjectManager
-
 void qenUIObjectManager::addUIObject(qenUIObject* object) {
   if (object && _root) _root->addChild(object, -1);
-}
-
-qenUIObject* qenUIObjectManager::getFocus() { return s_pInstance ? s_pInstance->_pCurFocus : nullptr; }
-
-bool qenUIObjectManager::setFocus(qenUIObject* object, bool force, bool clearIfCannot) {
-  qenUIObjectManager* manager = s_pInstance;
-  if (!manager || manager->_inputThief) return false;
-  qenUIObject* current = manager->_pCurFocus;
-  if (current && !uiObjectManager::lives(current)) {
-    NETBASE_LOG(LogSevAssert, Log::UI, "qenUIObjectMgr::setFocus, deleting an object that has focus");
-    manager->_pCurFocus = nullptr;
-    return true;
-  }
-  if (object == current) return false;
-  const bool canTake = object && (object->getCanGetFocus() || force);
-  const bool dropOld = current && (!object || canTake || clearIfCannot);
-  if (!canTake && !dropOld) return false;
-  igSmartPointer<qenUIObject> old(dropOld ? current : nullptr);
-  igSmartPointer<qenUIObject> next(canTake ? object : nullptr);
-  if (old) {
-    old->onLoseFocus();
-    old->setState(FOCUSED, false);
-    manager->_pCurFocus = nullptr;
-  }
-  if (next) {
-    next->onSetFocus();
-    next->setState(FOCUSED, true);
-    if (qenUIObject* dialog = next->getParentDialog()) dialog->placeOnTop();
-    manager->_pCurFocus = next.get();
-  }
-  if (old) old->onLostFocus();
-  return true;
-}
-
-void qenUIObjectManager::findAnotherFocus() {
-  qenUIObjectManager* manager = s_pInstance;
-  qenUIObject* focus = manager ? manager->_pCurFocus : nullptr;
-  if (!focus) return;
-  qenUIObject* parent = focus->getParent();
-  if (!parent || !uiObjectManager::lives(parent)) {
-    setFocus(nullptr, false, true);
-    return;
-  }
-  bool shown = true;
-  for (const qenUIObject* up = parent; up && shown; up = up->getParent()) shown = up->getState(VISIBLE);
-  if (shown) {
-    for (int32_t i = parent->getChildCount() - 1; i >= 0; --i) {
-      qenUIObject* child = parent->getChild(i);
-      if (child && child != focus && uiObjectManager::lives(child) && child->getCanGetFocus() &&
-          child->getState(VISIBLE)) {
-        setFocus(child, false, false);
-        return;
-      }
-    }
-  }
-  if (parent->getCanGetFocus())
-    setFocus(parent, false, false);
-  else
-    setFocus(nullptr, false, true);
-}
-
-void qenUIObjectManager::cleanupDeadObject(qenUIObject* object) {
-  qenUIObjectManager* manager = s_pInstance;
-  if (!manager || !object) return;
-  if (manager->_inputThief == object) manager->_inputThief = nullptr;
-  if (manager->_pCurFocus == object) findAnotherFocus();
-  if (manager->_lastObjectUnderMouse == object) manager->_lastObjectUnderMouse = nullptr;
 }
 
 void qenUIObjectManager::registerToInsight() {

@@ -25,6 +25,7 @@
 #include "platform/engine/device/igWindowMessages.h"
 #include "platform/engine/render/igNode.h"
 #include "platform/os/Win32Types.h"
+#include "platform/window/WindowServices.h"
 
 namespace qplat {
 struct DIDEVICEOBJECTDATA;
@@ -268,19 +269,49 @@ class qenUIObjectManager : public qenMsgInfoManager {
   void processHotKeys(double /*elapsed*/) {}
 
   // --- window procedure and input routing --------------------------------------------------------
-  // Stand-ins until the input routing's own file defines them.
-  static intptr_t WindowProc(HWND /*window*/, uint32_t /*message*/, uintptr_t /*wParam*/, intptr_t /*lParam*/,
-                             bool* /*keepProcessing*/) {
-    return 0;
-  }
-  static intptr_t ORVEditWindowProc(HWND /*window*/, uint32_t /*message*/, uintptr_t /*wParam*/, intptr_t /*lParam*/,
-                                    bool* /*keepProcessing*/) {
-    return 0;
-  }
-  bool initializeDirectInput(void* /*instance*/) { return false; }
-  // The keyboard device, then its interface, let go (clean-up).
-  void releaseDirectInput() {}
-  void updateMouse(double /*elapsed*/) {}
+  // The window procedures installed into the engine window (game and editor mode). The flag
+  // starts true; false tells the window the message was dealt with and its own handling must
+  // not run. The answer is the message's result.
+  static intptr_t WindowProc(HWND window, uint32_t message, uintptr_t wParam, intptr_t lParam, bool* keepProcessing);
+  static intptr_t ORVEditWindowProc(HWND window, uint32_t message, uintptr_t wParam, intptr_t lParam,
+                                    bool* keepProcessing);
+
+  // Key flag word of onKey: bit 31 virtual key (else a UTF-16 character), 30 Shift, 29 Control,
+  // 28 Alt, 0-7 the repeat count. The forms without an argument ask the keyboard now.
+  static bool isVKey(int32_t flags) { return flags < 0; }
+  static bool isShiftDown(int32_t flags);
+  static bool isControlDown(int32_t flags);
+  static bool isAltDown(int32_t flags);
+  static int32_t getRepeat(int32_t flags) { return flags & 0xFF; }
+  static bool isShiftDown();
+  static bool isControlDown();
+  static bool isAltDown();
+  // 4 Shift, 1 Control, 2 Alt, as the keyboard answers now.
+  static int16_t gatherMetaKeysPressed();
+
+  // Mouse. Input operations of objects answer true when they leave the event to the next one.
+  void updateMouse(double elapsed);
+  void handleMouseMove(int32_t x, int32_t y);
+  // True when the event is left to the game; consumed tells whether an object took it.
+  bool handleButton(int32_t x, int32_t y, qenUIObject::PointOp method, bool& consumed);
+  bool handleButton(int32_t x, int32_t y, qenUIObject::PointOp method);
+  // From the object up through its parents until one takes the event; the object that took it,
+  // or null. Nothing is called while the wait cursor is up (the object itself is answered).
+  qenUIObject* handleRecurseCall(qenUIObject* object, int32_t a, int32_t b, qenUIObject::PointOp method, bool relative);
+  void processMouseButtonDown(int32_t button, intptr_t lParam, int16_t mods, qenUIObject::PointOp method, bool* keep);
+  void processMouseButtonUp(int32_t button, intptr_t lParam, int16_t mods, qenUIObject::PointOp method, bool* keep);
+  // The front-most object under the point among the root's children (neither the soft cursor
+  // nor the dragged item's object), or null; the index of the root's child that holds it.
+  qenUIObject* getObjectUnderMouse(int32_t x, int32_t y, int32_t& rootChildIndex);
+  qenUIObject* getObjectUnderMouse(int32_t x, int32_t y);
+  void objectUnderMouseChanged(qenUIObject* oldObject, qenUIObject* newObject, int32_t x, int32_t y);
+  // An object was shown or hidden: the object under the mouse may have changed.
+  void objectVisibilityChange(qenUIObject* object);
+  qenUIObject* getLastObjectUnderMouse() const { return _lastObjectUnderMouse; }
+  // While set, every button, move and wheel event goes to this object alone and the focus stays.
+  static void stealInput(qenUIObject* object);
+  qenUIObject* getInputThief() const { return _inputThief; }
+
   // Moves the keyboard focus; false when nothing changed (no manager, input stolen, the same
   // object, or neither the new one can take it nor the old one goes). clearIfCannot drops the
   // old focus even when the new object cannot take it.
@@ -291,8 +322,52 @@ class qenUIObjectManager : public qenMsgInfoManager {
   static void findAnotherFocus();
   // A UI object is being destroyed: nothing may keep pointing at it.
   static void cleanupDeadObject(qenUIObject* object);
-  // Hover state follows shown and hidden objects once mouse input is handled here.
-  void objectVisibilityChange(qenUIObject* /*object*/) {}
+
+  // Position in client coordinates and confinement.
+  igVec2f getCursorPos() const;
+  void setCursorPos(float x, float y);
+  void setCursorPos(int32_t x, int32_t y);
+  static void centerMouse();
+  qplat::RECT getMouseRect() const;
+  void setMouseRectActive(bool on) { _mouseRectActive = on; }
+  bool getMouseRectActive() const { return _mouseRectActive; }
+  // Clamps the point into the mouse rectangle while it is active; true when it had to.
+  bool handleMouseMargins(int32_t& x, int32_t& y);
+
+  int32_t getMouseX() const { return _mouseX; }
+  int32_t getMouseY() const { return _mouseY; }
+  float getMouseHoverClock() const { return _mouseHoverClock; }
+  void setMouseHoverClock(float seconds) { _mouseHoverClock = seconds; }
+  uint32_t getLastKeyPressed() const { return _lastKeyPressed; }
+  void setLastKeyPressed(uint32_t key) { _lastKeyPressed = key; }
+  uint32_t getLastScanCodePressed() const { return _lastScanCodePressed; }
+  void setLastScanCodePressed(uint32_t scan) { _lastScanCodePressed = scan; }
+  uint32_t getWindowsMsgTime() const { return _windowsMsgTime; }
+
+  // The keyboard device and the key-state table (256 records by virtual-key code).
+  bool initializeDirectInput(void* instance);
+  // The keyboard device, then its interface, let go (clean-up).
+  void releaseDirectInput();
+  // Reads and discards every buffered event, acquiring the device again when it lost it.
+  void flushDIBuffer();
+  // Keys 5 to 250 count as up from now; the buffer is emptied.
+  void processKeysOnGainFocus();
+  // Scan code to virtual key; the keypad follows NumLock as it is at the call.
+  static int16_t mapVirtKey(uint32_t scanCode);
+  bool isKeyDown(int32_t vk) const;
+  // 0x4000 Shift, 0x2000 Control, 0x1000 Alt, from the key-state table.
+  int16_t getModifierKeys() const;
+  // May the key reach the key bindings (the focus object does not want it)?
+  bool processKey(int32_t vk, int32_t modifiers);
+  qplat::DIDEVICEOBJECTDATA* getKeyRecord(int32_t vk) const;
+
+  // Tests stand in for the window's own cursor test (null: the window's).
+  static bool (*s_cursorInWindowTest)();
+
+  // Key-binding passes come with the key-binding work; until then they do nothing.
+  void processMouseKeyBinding(int32_t /*code*/, bool /*down*/, int16_t /*mods*/, int32_t /*flags*/, uint32_t /*tick*/) {
+  }
+  void processKeysOnLoseFocus() {}
 
   // --- cursors and drag and drop ----------------------------------------------------------------
   // Applies the named cursor from the texture manager; null or "NORMAL" (any case) means the
@@ -340,37 +415,6 @@ class qenUIObjectManager : public qenMsgInfoManager {
   // Drops the carried item at the point; true when the drop took (a swap keeps dragging).
   bool handleDrop(int32_t x, int32_t y);
 
-  // Stand-ins until the input-routing file defines them.
-  static void stealInput(qenUIObject* object) {
-    if (s_pInstance) s_pInstance->_inputThief = object;
-  }
-  qenUIObject* getObjectUnderMouse(int32_t x, int32_t y) {
-    qenUIObjectList* children = _root ? _root->getChildren() : nullptr;
-    qenUIObject* carried = _dragItem ? _dragItem->getUiObject() : nullptr;
-    for (int32_t i = children ? children->getCount() - 1 : -1; i >= 0; --i) {
-      qenUIObject* child = children->get(i);
-      if (!child || child == _cursor.get() || child == carried) continue;
-      if (qenUIObject* found = child->findObject(x, y)) return found;
-    }
-    return nullptr;
-  }
-  bool handleButton(int32_t x, int32_t y, qenUIObject::PointOp method, bool& consumed) {
-    consumed = false;
-    qenUIObject* object = getObjectUnderMouse(x, y);
-    if (!object) return true;
-    for (qenUIObject* at = object; at && !consumed; at = at->getParent()) {
-      int32_t rx = x, ry = y;
-      at->toRelative(rx, ry);
-      consumed = !(at->*method)(rx, ry);
-    }
-    return false;
-  }
-  void setMouseRect(const qplat::RECT* rect) {
-    _mouseRectActive = rect != nullptr;
-    _mouseRect = rect ? igVec4f{float(rect->left), float(rect->right), float(rect->top), float(rect->bottom)}
-                      : igVec4f{0.0f, 0.0f, 0.0f, 0.0f};
-  }
-
  private:
   // Never stacks the system's show count: one hide after any number of shows hides it.
   void showHardwareCursor(const char* reason);
@@ -380,6 +424,15 @@ class qenUIObjectManager : public qenMsgInfoManager {
   // --- end of cursors and drag and drop
 
  private:
+  // Mouse confinement to a client rectangle; null ends it.
+  void setMouseRect(const qplat::RECT* rect);
+  static bool cursorInWindow();
+  void processKeyDown(uintptr_t wParam, intptr_t lParam, bool* keep);
+  void processSysKeyDown(uintptr_t wParam, intptr_t lParam, bool* keep);
+  void processMouseWheel(HWND window, uintptr_t wParam, intptr_t lParam, bool* keep);
+  void processXButton(bool down, uintptr_t wParam, intptr_t lParam, int16_t mods, bool* keep);
+  // --- end of window procedure and input routing
+
   // Any input event: ends away and idle at the next check (away at once).
   void setRecentEvent();
   void initialize(igWin32Window* window, qenClientCommandLine* commandLine, igRegistry* registry, bool gameMode);

@@ -183,6 +183,8 @@ TEST_F(UIManager, InitGameHangsTheTwoHiddenScenesUnderTheRootAndSizesTheRoot) {
 TEST_F(UIManager, InGameModeConsoleLinesBecomeMessagesUntilCleanup) {
   manager->initGame(nullptr, nullptr, true);
   EXPECT_TRUE(manager->getGameInitted());
+  // Start-up's own cursor lines come first; the warning is the last line seen.
+  seen().clear();
   NETBASE_LOG(LogSevWarning, Log::UI, "sails torn");
   ASSERT_EQ(seen().size(), 1u);
   EXPECT_NE(seen()[0].find("sails torn"), std::string::npos);
