@@ -50,7 +50,7 @@ void forEachPackedField(const igObject* side, Visit visit) {
   }
 }
 
-// Each entry's captain level (or, for an AI ship, its ship level) counts once.
+// Adds the level of every entry that `counts` admits, and counts it.
 template <class List, class Level, class Counts>
 void addLevels(const List* list, Level level, Counts counts, int64_t& sum, int& count) {
   for (int i = 0; list != nullptr && i < list->getCount(); ++i) {
