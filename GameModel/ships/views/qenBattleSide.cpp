@@ -5,6 +5,7 @@
 #include "GameModel/ships/combat/qenGroupStrength.h"
 #include "NetBase/util/NetUtil.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "platform/engine/core/igFieldText.h"
 #include "platform/engine/core/igMetaField.h"
 #include "platform/engine/core/igMetaObject.h"
 
@@ -75,7 +76,7 @@ int qenBattleSide::getAverageLevel() const {
       _reinforcements.get(), [](const qenPlayerLocationMapping* p) { return p->getLevel(); },
       [](const qenPlayerLocationMapping* p) { return p->getAutoJoinPromptActive(); }, sum, count);
   if (count == 0) return 0;
-  return static_cast<int>(roundf(static_cast<float>(sum) / static_cast<float>(count)));
+  return igFieldText::fromDouble<int32_t>(roundf(static_cast<float>(sum) / static_cast<float>(count)));
 }
 
 int qenBattleSide::getNumActiveAutoJoinPrompts() const {
@@ -91,14 +92,15 @@ qenPlayerLocationMapping* qenBattleSide::findPlayer(int64_t characterId) const {
   return _players ? _players->findMapping(characterId) : nullptr;
 }
 
+// Levels come from the battle's peers: sums saturate at the range of the strength.
 int qenBattleSide::calculateGroupStrength() const {
-  int sum = 0;
+  int64_t sum = 0;
   for (int i = 0; _players && i < _players->getCount(); ++i)
     if (const qenPlayerLocationMapping* player = _players->get(i))
       sum += qenGroupStrength::groupStrengthContribution(player);
   for (int i = 0; _AIs && i < _AIs->getCount(); ++i)
     if (const qenAISpawn* spawn = _AIs->get(i)) sum += qenGroupStrength::groupStrengthContribution(spawn);
-  return sum;
+  return igFieldText::fromDouble<int32_t>(static_cast<double>(sum));
 }
 
 void qenBattleSide::updateGroupStrength() {
@@ -110,7 +112,8 @@ void qenBattleSide::updateGroupStrength() {
 
 void qenBattleSide::removePlayerGSC(const qenPlayerLocationMapping* mapping) {
   if (mapping == nullptr) return;
-  _groupStrength -= qenGroupStrength::groupStrengthContribution(mapping);
+  _groupStrength = igFieldText::fromDouble<int32_t>(static_cast<double>(_groupStrength) -
+                                                    qenGroupStrength::groupStrengthContribution(mapping));
   markDirty();
 }
 

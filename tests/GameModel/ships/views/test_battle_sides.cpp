@@ -2,6 +2,7 @@
 // only rises, the packed form of a side (its fields, then its three lists) and of the player
 // list the reinforcements call carries, and the lists travelling whole in create and update
 // messages. Skirmish teams name themselves by their enumerator.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,22 @@ TEST_F(BattleSidesTest, GroupStrengthOnlyRisesUntilAPlayersContributionIsRemoved
   EXPECT_EQ(side->getGroupStrength(), 10);
   side->updateGroupStrength();
   EXPECT_EQ(side->getGroupStrength(), 10) << "the recomputed sum is not greater";
+}
+
+TEST_F(BattleSidesTest, LevelsFromAPeerSaturateInsteadOfOverflowing) {
+  constexpr int kMax = std::numeric_limits<int32_t>::max();
+  constexpr int kMin = std::numeric_limits<int32_t>::min();
+  igSmartPointer<qenBattleSide> side = qenBattleSide::_instantiateRef();
+  igSmartPointer<qenPlayerLocationMapping> strong = player(1, kMax, kMax);
+  side->getPlayers()->append(strong.get());
+  side->getPlayers()->append(player(2, kMax, kMax).get());
+  side->getAIs()->append(aiShip(kMax).get());
+  side->updateGroupStrength();
+  EXPECT_EQ(side->getGroupStrength(), kMax);
+  EXPECT_EQ(side->getAverageLevel(), kMax);
+  side->setGroupStrength(-2000000000);
+  side->removePlayerGSC(strong.get());
+  EXPECT_EQ(side->getGroupStrength(), kMin);
 }
 
 TEST_F(BattleSidesTest, PlayersAreFoundByCharacterFirstEntryFirst) {
