@@ -243,6 +243,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {311, &qenSharedSpawnRoleMapping::getClassMetaSafe},
     {312, &qenSharedSpawnFactionMapping::getClassMetaSafe},
     {313, &qenSharedSpawnFactionRoleMapping::getClassMetaSafe},
+    {340, &qenSkirmishBattleSide::getClassMetaSafe},
+    {341, &qenSkirmishBattleSideList::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -339,6 +341,20 @@ void readEncounterInfoCall(CPackedData* packet) {
   info->pack(&out);
 }
 
+// A side read from its packed form, then asked what the battle-marker windows and reinforcement
+// ask of it.
+template <class T>
+void readBattleSide(CPackedData* packet) {
+  igSmartPointer<T> side = T::_instantiateRef();
+  side->unpack(packet);
+  (void)side->getAverageLevel();
+  (void)side->getNumActiveAutoJoinPrompts();
+  (void)side->findPlayer(side->getPlayers()->getCount() > 0 ? side->getPlayers()->get(0)->getCharacterID() : -1);
+  side->updateGroupStrength();
+  CPackedData out;
+  side->pack(&out);
+}
+
 // The packed records a peer can send, one reader each; new records go at the end so that the
 // seeds keep reaching the readers they were made for.
 constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
@@ -390,6 +406,9 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenAdHocSpawnList>,
     &readRecord<qenAISpawnList>,
     &readRecord<qenSideMappingList>,
+    &readRecord<qenPlayerLocationMappingList>,  // the reinforcements call
+    &readBattleSide<qenBattleSide>,
+    &readBattleSide<qenSkirmishBattleSide>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

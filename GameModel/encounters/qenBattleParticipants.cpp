@@ -7,12 +7,28 @@ namespace Zez::Qen {
 IG_IMPLEMENT_CLASS(qenPlayerLocationMapping, GameModel, IG_CONCRETE)
 void qenPlayerLocationMapping::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
+  IG_F(characterID).def(int64_t{-1});
+  IG_F(placerName).def("");
+  IG_F(position).def(igVec3f{0.0f, 0.0f, 0.0f});
+  IG_F(heading).def(0.0f);
   IG_F(level).def(0);
   IG_F(shipLevel).def(0);
+  IG_F(groupID).def(int64_t{-1});
+  IG_F(postAdHocPvPFlag).def(false);
+  IG_F(autoJoin).def(false);
+  IG_F(autoJoinPromptActive).def(false);
 }
 
 IG_IMPLEMENT_CLASS(qenPlayerLocationMappingList, GameModel, IG_CONCRETE, IG_DEPENDS(qenPlayerLocationMapping))
 IG_NO_FIELDS(qenPlayerLocationMappingList)
+
+qenPlayerLocationMapping* qenPlayerLocationMappingList::findMapping(int64_t characterId) const {
+  for (int i = 0; i < getCount(); ++i) {
+    qenPlayerLocationMapping* mapping = qenPlayerLocationMapping::dynamicCast(getUntyped(i));
+    if (mapping != nullptr && mapping->getCharacterID() == characterId) return mapping;
+  }
+  return nullptr;
+}
 
 IG_IMPLEMENT_CLASS(qenAISpawn, GameModel, IG_CONCRETE)
 void qenAISpawn::arkRegisterInitialize() {

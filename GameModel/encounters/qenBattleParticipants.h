@@ -1,9 +1,10 @@
 #pragma once
-// Who fights an ad hoc battle: a player's place in it (here only the levels that group strength
-// reads; its other fields come with the battle code) and an AI ship to spawn.
+// Who fights an ad hoc battle: a player's place in it (where and with which heading he enters,
+// his levels, his group and his join prompt) and an AI ship to spawn.
 #include <cstdint>
 
 #include "BaseKit/data/qenPackedContainers.h"
+#include "ModelBase/calls/RpcWords.h"
 #include "platform/engine/core/igStringRefList.h"
 #include "platform/engine/math/igMath.h"
 
@@ -16,20 +17,43 @@ class qenServerRoom;
 class qenSpawnTrigger;
 struct NavPosition;
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenPlayerLocationMapping : public igObject {
   IG_DECLARE_CLASS(qenPlayerLocationMapping, igObject)
 
  public:
+  IG_FIELD(int64_t, characterID);  // -1: none
+  IG_FIELD(igStringRef, placerName);
+  IG_FIELD(igVec3f, position);
+  IG_FIELD(float, heading);
   IG_FIELD(int32_t, level);      // the captain's level
   IG_FIELD(int32_t, shipLevel);  // the ship's level
+  IG_FIELD(int64_t, groupID);    // -1: none
+  IG_FIELD(bool, postAdHocPvPFlag);
+  IG_FIELD(bool, autoJoin);
+  IG_FIELD(bool, autoJoinPromptActive);  // a join prompt is open for this reinforcement
+
+  IG_GETSET(characterID, CharacterID)
+  IG_GETSET(placerName, PlacerName)
+  IG_GETSET(position, Position)
+  IG_GETSET(heading, Heading)
   IG_GETSET(level, Level)
   IG_GETSET(shipLevel, ShipLevel)
+  IG_GETSET(groupID, GroupID)
+  IG_GETSET(postAdHocPvPFlag, PostAdHocPvPFlag)
+  IG_GETSET(autoJoin, AutoJoin)
+  IG_GETSET(autoJoinPromptActive, AutoJoinPromptActive)
 };
 
 class qenPlayerLocationMappingList : public qenTPacketObjectList<qenPlayerLocationMapping> {
   IG_DECLARE_CLASS(qenPlayerLocationMappingList, qenTPacketObjectList<qenPlayerLocationMapping>)
+
+ public:
+  // The first mapping of that character, or null.
+  qenPlayerLocationMapping* findMapping(int64_t characterId) const;
 };
+// The reinforcements call carries the list by contents.
+using w_qenPlayerLocationMappingListRef =
+    qenRpcByContents<qenPlayerLocationMappingList, "qenPlayerLocationMappingListRef">;
 
 // One AI ship with its captain to put into an encounter. The zone server resolves the names to
 // its objects; here they resolve to nothing.

@@ -9,6 +9,7 @@
 #include "GameModel/ships/views/qenCombatantView.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "platform/engine/core/igFieldText.h"
 
 namespace Zez::Qen {
 
@@ -26,7 +27,10 @@ igSmartPointer<qenCombatConfig> configOrDefault(const char* missing) {
 
 }  // namespace groupStrength
 
-int qenGroupStrength::groupStrengthContribution(int level, int captainLevel) { return level + captainLevel; }
+// Levels can come from a peer's record: the sum saturates instead of overflowing.
+int qenGroupStrength::groupStrengthContribution(int level, int captainLevel) {
+  return igFieldText::fromDouble<int32_t>(static_cast<double>(level) + captainLevel);
+}
 
 int qenGroupStrength::groupStrengthContribution(const qenZoneObject* ship) {
   const auto* view = ship ? qenCombatantView::dynamicCast(const_cast<qenZoneObject*>(ship)) : nullptr;
@@ -69,8 +73,8 @@ int qenGroupStrength::groupStrengthContribution(const qenAISpawn* spawn) {
   const igSmartPointer<qenCombatConfig> config = groupStrength::configOrDefault(
       "qenGroupStrength::groupStrengthContribution: Could not find combat config, using default value.");
   // The spawn's captain level does not count.
-  return static_cast<int>(static_cast<float>(groupStrengthContribution(spawn->getShipLevel(), 0)) *
-                          config->getAiGroupStrengthMult());
+  return igFieldText::fromDouble<int32_t>(static_cast<float>(groupStrengthContribution(spawn->getShipLevel(), 0)) *
+                                          config->getAiGroupStrengthMult());
 }
 
 float qenGroupStrength::openSeaEngageMaxGSR(const qenCombatantView* a, const qenCombatantView* b) {
