@@ -26,6 +26,9 @@
 #include "GameModel/encounters/setup/qenAdHocSpawn.h"
 #include "GameModel/encounters/setup/qenLandmarkInfo.h"
 #include "GameModel/encounters/qenSpawnMapping.h"
+#include "GameModel/encounters/qenTweaker.h"
+#include "GameModel/ports/skirmish/qenSkirmishEntryRestrictions.h"
+#include "GameModel/ports/skirmish/qenSkirmishParameters.h"
 #include "GameModel/frame/qenPendingCharRename.h"
 #include "GameModel/frame/qenSharedContainer.h"
 #include "GameModel/frame/qenSurvey.h"
@@ -243,6 +246,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {311, &qenSharedSpawnRoleMapping::getClassMetaSafe},
     {312, &qenSharedSpawnFactionMapping::getClassMetaSafe},
     {313, &qenSharedSpawnFactionRoleMapping::getClassMetaSafe},
+    {330, &qenSkirmishParameters::getClassMetaSafe},
+    {331, &qenSkirmishEntryRestrictions::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -339,6 +344,19 @@ void readEncounterInfoCall(CPackedData* packet) {
   info->pack(&out);
 }
 
+// The arguments of the encounter-load call as its receiver reads them: the encounter name, a
+// number, then a new tweaker filled from the rest.
+void readEncounterLoadCall(CPackedData* packet) {
+  (void)packet->GetString();
+  (void)packet->GetInt32();
+  igSmartPointer<qenTweaker> tweaker = qenTweaker::_instantiateRef();
+  tweaker->unpack(packet);
+  (void)tweaker->getNearestFriendlyPort(tweaker->getNation());
+  (void)tweaker->getRvRRank(tweaker->getNation());
+  CPackedData out;
+  tweaker->pack(&out);
+}
+
 // The packed records a peer can send, one reader each; new records go at the end so that the
 // seeds keep reaching the readers they were made for.
 constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
@@ -390,6 +408,9 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenAdHocSpawnList>,
     &readRecord<qenAISpawnList>,
     &readRecord<qenSideMappingList>,
+    &readEncounterLoadCall,
+    &readRecord<qenSkirmishParameters>,
+    &readRecord<qenSkirmishEntryRestrictions>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {
