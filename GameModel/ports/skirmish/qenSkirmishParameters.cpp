@@ -9,7 +9,7 @@ namespace Zez::Qen {
 IG_IMPLEMENT_CLASS(qenSkirmishParameters, GameModel, IG_CONCRETE)
 void qenSkirmishParameters::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
-  IG_F(battleType).def(qenSkirmishEnums::SHIP_DEATHMATCH);
+  IG_F(battleType).def(SHIP_DEATHMATCH);
   IG_F(encounter).def("");
   IG_F(mapThumbnail).def("");
   IG_F(lobbyName).def("");

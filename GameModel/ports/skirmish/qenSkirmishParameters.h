@@ -3,7 +3,7 @@
 // time limit and respawns. It travels packed inside other records and calls.
 #include <cstdint>
 
-#include "GameModel/ports/skirmish/qenSkirmishEnums.h"
+#include "GameModel/ports/skirmish/qenSkirmishRules.h"
 #include "ModelBase/shared/qenSharedObject.h"
 
 class CPackedData;
@@ -15,7 +15,7 @@ class qenSkirmishParameters : public qenSharedObject {
   IG_DECLARE_CLASS(qenSkirmishParameters, qenSharedObject)
 
  public:
-  IG_FIELD(qenSkirmishEnums::qenSkirmishRules, battleType);
+  IG_FIELD(qenSkirmishRules, battleType);
   IG_FIELD(igStringRef, encounter);
   IG_FIELD(igStringRef, mapThumbnail);
   IG_FIELD(igStringRef, lobbyName);

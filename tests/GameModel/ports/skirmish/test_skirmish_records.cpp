@@ -18,7 +18,7 @@ using SkirmishRecords = GameModelTest;
 TEST_F(SkirmishRecords, ParametersReserveACloneIdOnTheirFirstPackAndReadBackEveryField) {
   addClass(330, qenSkirmishParameters::getClassTypeSafe());
   igSmartPointer<qenSkirmishParameters> params = qenSkirmishParameters::_instantiateRef();
-  params->setBattleType(qenSkirmishEnums::AVATAR_DUEL);
+  params->setBattleType(AVATAR_DUEL);
   params->setEncounter("Arena");
   params->setLobbyName("Friday");
   params->setEnableRespawn(true);
@@ -38,7 +38,7 @@ TEST_F(SkirmishRecords, ParametersReserveACloneIdOnTheirFirstPackAndReadBackEver
   CPackedData in(first.data(), static_cast<int>(first.size()));
   back->unpack(&in);
   EXPECT_FALSE(in.getReadErrorFlag());
-  EXPECT_EQ(back->getBattleType(), qenSkirmishEnums::AVATAR_DUEL);
+  EXPECT_EQ(back->getBattleType(), AVATAR_DUEL);
   EXPECT_STREQ(back->getEncounter(), "Arena");
   EXPECT_STREQ(back->getLobbyName(), "Friday");
   EXPECT_TRUE(back->getEnableRespawn());
