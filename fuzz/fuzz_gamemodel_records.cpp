@@ -26,6 +26,9 @@
 #include "GameModel/encounters/setup/qenAdHocSpawn.h"
 #include "GameModel/encounters/setup/qenLandmarkInfo.h"
 #include "GameModel/encounters/qenSpawnMapping.h"
+#include "GameModel/encounters/qenTweaker.h"
+#include "GameModel/ports/skirmish/qenSkirmishEntryRestrictions.h"
+#include "GameModel/ports/skirmish/qenSkirmishParameters.h"
 #include "GameModel/frame/qenPendingCharRename.h"
 #include "GameModel/frame/qenSharedContainer.h"
 #include "GameModel/frame/qenSurvey.h"
@@ -245,6 +248,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {313, &qenSharedSpawnFactionRoleMapping::getClassMetaSafe},
     {340, &qenSkirmishBattleSide::getClassMetaSafe},
     {341, &qenSkirmishBattleSideList::getClassMetaSafe},
+    {330, &qenSkirmishParameters::getClassMetaSafe},
+    {331, &qenSkirmishEntryRestrictions::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -355,6 +360,19 @@ void readBattleSide(CPackedData* packet) {
   side->pack(&out);
 }
 
+// The arguments of the encounter-load call as its receiver reads them: the encounter name, a
+// number, then a new tweaker filled from the rest.
+void readEncounterLoadCall(CPackedData* packet) {
+  (void)packet->GetString();
+  (void)packet->GetInt32();
+  igSmartPointer<qenTweaker> tweaker = qenTweaker::_instantiateRef();
+  tweaker->unpack(packet);
+  (void)tweaker->getNearestFriendlyPort(tweaker->getNation());
+  (void)tweaker->getRvRRank(tweaker->getNation());
+  CPackedData out;
+  tweaker->pack(&out);
+}
+
 // The packed records a peer can send, one reader each; new records go at the end so that the
 // seeds keep reaching the readers they were made for.
 constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
@@ -409,6 +427,9 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenPlayerLocationMappingList>,  // the reinforcements call
     &readBattleSide<qenBattleSide>,
     &readBattleSide<qenSkirmishBattleSide>,
+    &readEncounterLoadCall,
+    &readRecord<qenSkirmishParameters>,
+    &readRecord<qenSkirmishEntryRestrictions>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

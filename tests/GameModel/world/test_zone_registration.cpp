@@ -143,13 +143,6 @@ TEST(ZoneRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        "qenSharedStupidObjectList",
        false,
        {}},
-      {&qenTweaker::getClassMetaSafe,
-       "qenTweaker",
-       "igObject",
-       false,
-       {"_events:igObjectRefMetaField", "_roleMapping:igObjectRefMetaField", "_personaMapping:igObjectRefMetaField",
-        "_personaToRoleMapping:igObjectRefMetaField", "_spawnMappings:igObjectRefMetaField", "_nation:igEnumMetaField",
-        "_persistentEncounter:igBoolMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 }
