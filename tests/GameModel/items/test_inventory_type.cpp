@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "BaseKit/text/qenStringKeyDesc.h"
+#include "BaseKit/config/qenStringID.h"
+#include "BaseKit/text/qenSoftEnum.h"
 #include "GameModel/GameModelLibrary.h"
+#include "GameModel/character/qenAdvancement.h"
 #include "GameModel/items/items/qenInventoryType.h"
 #include "GameModel/items/items/qenInventoryUnit.h"
 #include "GameModel/items/qenContainer.h"
@@ -365,6 +368,27 @@ TEST_F(InventoryType, SynthesisedRequirementsComeInTheirOrder) {
             qenEnums::ACTOR_NONE);
   EXPECT_EQ(avatarItem->getCooldownTimeSec(), 0.0f);
   EXPECT_TRUE(LogCapture::contains("Skill Cutlass has an invalid cooldown category unknown"));
+}
+
+TEST_F(InventoryType, LoadingResolvesTheCooldownCategoryAndLogsAnUnknownTime) {
+  igSmartPointer<qenSoftEnum> categories = qenSoftEnum::_instantiateRef();
+  categories->append("pistols");
+  categories->append("cannons");
+  igSmartPointer<qenSoftEnum> saved = qenAdvancementManager::s_cooldownCategories;
+  qenAdvancementManager::s_cooldownCategories = categories;
+  igSmartPointer<qenInventoryType> type = qenInventoryType::_instantiateRef();
+  type->setName("Grapeshot");
+  type->_cooldownCategory = "cannons";
+  type->_cooldownTime = "never_heard_of";
+  type->preAddToDatabase();
+  EXPECT_EQ(type->getCooldownCategoryIndex(), 1);
+  EXPECT_EQ(type->getCooldownCategoryHash(), makeStringID("cannons"));
+  EXPECT_EQ(type->getCooldownTimeSec(), 0.0f);
+  EXPECT_TRUE(LogCapture::contains("Skill Grapeshot appears to have invalid cooldown time, never_heard_of"));
+  type->_cooldownCategory = "muskets";
+  type->preAddToDatabase();
+  EXPECT_EQ(type->getCooldownCategoryIndex(), -1) << "an unknown category";
+  qenAdvancementManager::s_cooldownCategories = saved;
 }
 
 TEST_F(InventoryType, TheUseCheckStopsAtRequirementsThenAsksForAContainer) {
