@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "BaseKit/frame/qenMetaMap.h"
 #include "GameModel/GameModelLibrary.h"
@@ -30,6 +32,8 @@
 #include "GameModel/ports/skirmish/qenSkirmishEntryRestrictions.h"
 #include "GameModel/ports/skirmish/qenSkirmishParameters.h"
 #include "GameModel/frame/qenPendingCharRename.h"
+#include "GameModel/items/items/qenInventoryType.h"
+#include "GameModel/items/items/qenInventoryUnit.h"
 #include "GameModel/frame/qenSharedContainer.h"
 #include "GameModel/frame/qenSurvey.h"
 #include "GameModel/frame/qenTimestampedSharedObject.h"
@@ -250,6 +254,7 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {341, &qenSkirmishBattleSideList::getClassMetaSafe},
     {330, &qenSkirmishParameters::getClassMetaSafe},
     {331, &qenSkirmishEntryRestrictions::getClassMetaSafe},
+    {350, &qenInventoryType::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -373,6 +378,25 @@ void readEncounterLoadCall(CPackedData* packet) {
   tweaker->pack(&out);
 }
 
+// An outfitting text as a server reads it (a server makes the units), against two known types.
+void readOutfittingText(CPackedData* packet) {
+  FuzzReceiver::ManagerScope scope;
+  scope.manager().setServer(true);
+  std::vector<igSmartPointer<qenInventoryType>> types;
+  for (const char* name : {"Rope", "Tar"}) {
+    igSmartPointer<qenInventoryType> type = qenInventoryType::_instantiateRef();
+    type->setName(name);
+    type->setLocalId(qenNamedStatic::getLocalIdFromName(name));
+    type->addToManager(false);
+    types.push_back(type);
+  }
+  const std::string text = packet->GetString();
+  igSmartPointer<qenInventoryUnitList> units = qenInventoryUnitList::_instantiateRef();
+  qenInventoryType::parseInventory(text.c_str(), units.get(), "fuzz");
+  units = nullptr;
+  types.clear();
+}
+
 // The packed records a peer can send, one reader each; new records go at the end so that the
 // seeds keep reaching the readers they were made for.
 constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
@@ -430,6 +454,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readEncounterLoadCall,
     &readRecord<qenSkirmishParameters>,
     &readRecord<qenSkirmishEntryRestrictions>,
+    &readOutfittingText,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

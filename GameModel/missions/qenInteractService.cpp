@@ -10,6 +10,7 @@
 #include "GameModel/missions/qenMissionPOI.h"
 #include "GameModel/rules/qenReqCompound.h"
 #include "GameModel/rules/qenRuleParameters.h"
+#include "GameModel/world/qenControlledZoneObject.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/util/GamePaths.h"

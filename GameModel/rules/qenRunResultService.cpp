@@ -1,6 +1,7 @@
 #include "GameModel/rules/qenRunResultService.h"
 
 #include "GameModel/rules/qenRuleParameters.h"
+#include "GameModel/world/qenControlledZoneObject.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
