@@ -27,9 +27,7 @@ int64_t globalStart() {
 
 void igTimer::startGlobalTimer() { timer::globalStart(); }
 
-void igSetGlobalTimeSource(int64_t (*source)()) {
-  timer::g_globalSource.store(source, std::memory_order_release);
-}
+void igSetGlobalTimeSource(int64_t (*source)()) { timer::g_globalSource.store(source, std::memory_order_release); }
 
 int64_t igTimer::getGlobalTimeAsLong() {
   if (int64_t(*source)() = timer::g_globalSource.load(std::memory_order_acquire)) return source();
