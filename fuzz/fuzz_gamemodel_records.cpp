@@ -32,6 +32,8 @@
 #include "GameModel/frame/qenTimestampedSharedObject.h"
 #include "GameModel/frame/qenValidateConnectionInfo.h"
 #include "GameModel/frame/qenWhoInfo.h"
+#include "GameModel/items/items/qenCargoTypes.h"
+#include "GameModel/items/items/qenInventoryUnit.h"
 #include "GameModel/missions/qenEndlessQuest.h"
 #include "GameModel/missions/qenEOEvent.h"
 #include "GameModel/missions/qenEOWaypoint.h"
@@ -243,6 +245,13 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {311, &qenSharedSpawnRoleMapping::getClassMetaSafe},
     {312, &qenSharedSpawnFactionMapping::getClassMetaSafe},
     {313, &qenSharedSpawnFactionRoleMapping::getClassMetaSafe},
+    {360, &qenInventoryUnit::getClassMetaSafe},
+    {361, &qenInventoryUnitList::getClassMetaSafe},
+    {362, &qenInstaUseCargoType::getClassMetaSafe},
+    {363, &qenActivatableCargoType::getClassMetaSafe},
+    {364, &qenResultsCargoType::getClassMetaSafe},
+    {365, &qenMissionCargoType::getClassMetaSafe},
+    {366, &qenDialogCargoType::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BaseKit/config/qenXMLObjectFile.h"
+#include "GameModel/GameModelLibrary.h"
 #include "GameModel/rules/qenRule.h"
 #include "ResultFamilyTestSupport.h"
 #include "tests/BaseKit/TempDir.h"
