@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "BaseKit/frame/qenMetaMap.h"
 #include "GameModel/GameModelLibrary.h"
@@ -27,6 +29,8 @@
 #include "GameModel/encounters/setup/qenLandmarkInfo.h"
 #include "GameModel/encounters/qenSpawnMapping.h"
 #include "GameModel/frame/qenPendingCharRename.h"
+#include "GameModel/items/items/qenInventoryType.h"
+#include "GameModel/items/items/qenInventoryUnit.h"
 #include "GameModel/frame/qenSharedContainer.h"
 #include "GameModel/frame/qenSurvey.h"
 #include "GameModel/frame/qenTimestampedSharedObject.h"
@@ -245,6 +249,7 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {311, &qenSharedSpawnRoleMapping::getClassMetaSafe},
     {312, &qenSharedSpawnFactionMapping::getClassMetaSafe},
     {313, &qenSharedSpawnFactionRoleMapping::getClassMetaSafe},
+    {350, &qenInventoryType::getClassMetaSafe},
     {360, &qenInventoryUnit::getClassMetaSafe},
     {361, &qenInventoryUnitList::getClassMetaSafe},
     {362, &qenInstaUseCargoType::getClassMetaSafe},
@@ -348,6 +353,25 @@ void readEncounterInfoCall(CPackedData* packet) {
   info->pack(&out);
 }
 
+// An outfitting text as a server reads it (a server makes the units), against two known types.
+void readOutfittingText(CPackedData* packet) {
+  FuzzReceiver::ManagerScope scope;
+  scope.manager().setServer(true);
+  std::vector<igSmartPointer<qenInventoryType>> types;
+  for (const char* name : {"Rope", "Tar"}) {
+    igSmartPointer<qenInventoryType> type = qenInventoryType::_instantiateRef();
+    type->setName(name);
+    type->setLocalId(qenNamedStatic::getLocalIdFromName(name));
+    type->addToManager(false);
+    types.push_back(type);
+  }
+  const std::string text = packet->GetString();
+  igSmartPointer<qenInventoryUnitList> units = qenInventoryUnitList::_instantiateRef();
+  qenInventoryType::parseInventory(text.c_str(), units.get(), "fuzz");
+  units = nullptr;
+  types.clear();
+}
+
 // The packed records a peer can send, one reader each; new records go at the end so that the
 // seeds keep reaching the readers they were made for.
 constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
@@ -399,6 +423,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenAdHocSpawnList>,
     &readRecord<qenAISpawnList>,
     &readRecord<qenSideMappingList>,
+    &readOutfittingText,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

@@ -30,7 +30,7 @@ class qenAccoladeType : public qenInventoryType {
   IG_FIELD(igStringRef, finalSourceKey);
 
   qenEnums::EQUIP_LOCATION getEquipLocation() const override { return qenEnums::LOC_ACCOLADE; }
-  const char* getHoverTextName() const { return "accolade"; }
+  const char* getHoverTextName() const override { return "accolade"; }
   IG_GET(sourceKey, SourceKey)
   void setSourceKey(const char* key) { _sourceKey = key; }
   IG_GETSET(sortOrder, SortOrder)

@@ -170,14 +170,14 @@ class qenSkillType : public qenInventoryType {
   void removeResults();
 
   // Whether the character of the parameters may buy the skill: its purchase requirements.
-  virtual Error canPurchase(qenRuleParameters* parameters) const;
-  Error checkValidInShop(qenRuleParameters* parameters) const;
+  Error canPurchase(qenRuleParameters* parameters) const override;
+  Error checkValidInShop(qenRuleParameters* parameters) const override;
 
   InventoryUseType getUseType() const override { return isPassive() ? InventoryEquip : InventoryUse; }
   // The toolbar slot the skill asks for when learnt; -1 for none (always for a passive skill).
-  int getAddToToolbar() const { return isPassive() ? -1 : static_cast<int>(_addToToolbar); }
-  const char* getUseName() const;
-  igSmartPointer<qenStringKeyDesc> getUseDescriptionDesc();
+  int getAddToToolbar() const override { return isPassive() ? -1 : static_cast<int>(_addToToolbar); }
+  const char* getUseName() const override;
+  igSmartPointer<qenStringKeyDesc> getUseDescriptionDesc() override;
 
   Error checkUse(qenRuleParameters* parameters, const qenInventoryUnit* unit, qenStringKeyDescList* descriptions,
                  igBoolList* met) override;
@@ -185,8 +185,8 @@ class qenSkillType : public qenInventoryType {
   int use(const qenInventoryUnit* unit, qenRuleParameters* parameters) override;
   void handleUseFailure(qenInventoryUnit* unit, Error error, qenRuleParameters* parameters) override;
   // 0 just used .. 1 ready: the reset timer or the category cooldown, whichever has more left.
-  float getUseProgress(const qenInventoryUnit* unit, const qenRuleParameters* parameters) const;
-  bool canUseFromContextMenu(const qenRuleParameters* parameters) const;
+  float getUseProgress(const qenInventoryUnit* unit, const qenRuleParameters* parameters) const override;
+  bool canUseFromContextMenu(const qenRuleParameters* parameters) const override;
 
   // The server's steps of a use.
   void initiateSkill(qenSkillUnit* unit, qenRuleParameters* parameters);
@@ -200,12 +200,12 @@ class qenSkillType : public qenInventoryType {
 
   igSmartPointer<qenInventoryUnit> createUnit(int32_t count, int32_t depth) override;
   // A requirement kind the rule engine does not offer comes as null and is skipped.
-  void appendActivationRequirement(qenRequirement* requirement) {
+  void appendActivationRequirement(qenRequirement* requirement) override {
     if (requirement != nullptr) qenInventoryType::appendActivationRequirement(requirement);
   }
-  void appendCareerRequirement(qenRequirement* requirement);
-  void appendPrerequisite(qenRequirement* requirement);
-  void appendPurchaseRequirement(qenRequirement* requirement);
+  void appendCareerRequirement(qenRequirement* requirement) override;
+  void appendPrerequisite(qenRequirement* requirement) override;
+  void appendPurchaseRequirement(qenRequirement* requirement) override;
   void appendMaintenanceRequirement(qenRequirement* requirement);
   void appendTargetRequirement(qenRequirement* requirement);
   void appendAIUseRequirement(qenRequirement* requirement);

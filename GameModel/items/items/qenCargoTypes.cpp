@@ -12,16 +12,19 @@ namespace Zez::Qen {
 
 namespace cargoTypes {
 
-// Sends the zone-server call that asks for the unit's use; the call's shared-object sender once
-// the call registry is built, the plain message before.
+// The item type's use check, then after a pass the one zone-server request for the unit: through
+// the call's shared-object sender once the call registry is built, the plain message before.
 template <class Call, class Sender>
-void sendUseRequest(Sender sender, const qenInventoryUnit* unit) {
+int useThenRequest(qenInventoryType* type, const qenInventoryUnit* unit, qenRuleParameters* parameters, Sender sender) {
+  const int result = type->qenInventoryType::use(unit, parameters);
+  if (result != static_cast<int>(ErrorCode::None)) return result;
   auto* sent = const_cast<qenInventoryUnit*>(unit);
   if (sender != nullptr) {
     sender(nullptr, sent);
   } else {
     Call{}(sent);
   }
+  return static_cast<int>(ErrorCode::None);
 }
 
 // The type's post-initialisation shared by the kinds that apply results: the results' own
@@ -80,10 +83,7 @@ void qenActivatableCargoType::preAddToDatabase() {
 }
 
 int qenActivatableCargoType::use(const qenInventoryUnit* unit, qenRuleParameters* parameters) {
-  const int result = qenInventoryType::use(unit, parameters);
-  if (result != static_cast<int>(ErrorCode::None)) return result;
-  cargoTypes::sendUseRequest<ActivateInventoryUnit>(ActivateInventoryUnitSO, unit);
-  return static_cast<int>(ErrorCode::None);
+  return cargoTypes::useThenRequest<ActivateInventoryUnit>(this, unit, parameters, ActivateInventoryUnitSO);
 }
 
 IG_IMPLEMENT_CLASS(qenResultsCargoType, GameModel, IG_CONCRETE, IG_DEPENDS(qenResultList))
@@ -101,10 +101,7 @@ bool qenResultsCargoType::postObjectsInit() {
 }
 
 int qenResultsCargoType::use(const qenInventoryUnit* unit, qenRuleParameters* parameters) {
-  const int result = qenInventoryType::use(unit, parameters);
-  if (result != static_cast<int>(ErrorCode::None)) return result;
-  cargoTypes::sendUseRequest<UseResultsInventory>(UseResultsInventorySO, unit);
-  return static_cast<int>(ErrorCode::None);
+  return cargoTypes::useThenRequest<UseResultsInventory>(this, unit, parameters, UseResultsInventorySO);
 }
 
 IG_IMPLEMENT_CLASS(qenMissionCargoType, GameModel, IG_CONCRETE, IG_DEPENDS(igStringRefList))
@@ -124,10 +121,7 @@ void qenMissionCargoType::preAddToDatabase() {
 }
 
 int qenMissionCargoType::use(const qenInventoryUnit* unit, qenRuleParameters* parameters) {
-  const int result = qenInventoryType::use(unit, parameters);
-  if (result != static_cast<int>(ErrorCode::None)) return result;
-  cargoTypes::sendUseRequest<UseMissionInventory>(UseMissionInventorySO, unit);
-  return static_cast<int>(ErrorCode::None);
+  return cargoTypes::useThenRequest<UseMissionInventory>(this, unit, parameters, UseMissionInventorySO);
 }
 
 IG_IMPLEMENT_CLASS(qenDialogCargoType, GameModel, IG_CONCRETE)

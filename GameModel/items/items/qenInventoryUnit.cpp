@@ -41,31 +41,6 @@ bool isBlocked(const qenRuleParameters* parameters, const char* blockType) {
   return controlled != nullptr && qenBlockingEffect::isBlockingEffect(*controlled, blockType);
 }
 
-// What the unit asks of its type. (The type's own operations take these over.)
-const char* typeUseAllName(const qenInventoryType* type) { return type->getUseNameKey(); }
-igSmartPointer<qenStringKeyDesc> typeNameDesc(const qenInventoryType* type) {
-  return qenStringKeyDesc::create(type->getNameKey(), true, false);
-}
-const char* typeDescriptionKey(const qenInventoryType*) { return nullptr; }
-float typeUseProgress(const qenInventoryType*, const qenInventoryUnit*, const qenRuleParameters*) { return 1.0f; }
-igSmartPointer<qenStringKeyDesc> typeDisplayStatus(const qenInventoryType*, const qenInventoryUnit*) { return nullptr; }
-bool typeCanUseFromContextMenu(const qenInventoryType*, const qenRuleParameters*) { return true; }
-int32_t typeStackWeight(const qenInventoryType* type, int32_t amount) {
-  if (type->_weightPerUnit == 0.0f || amount == 0) return 0;
-  const auto weight = static_cast<int32_t>(static_cast<double>(type->_weightPerUnit) * amount + 5e-7);
-  return weight == 0 ? 1 : weight;
-}
-bool typeCanTrade(const qenInventoryType*, const qenInventoryUnit* unit, const qenRuleParameters* parameters) {
-  const qenContainer* container = unit->findContainer();
-  return unit->getTradable() && container != nullptr &&
-         container->checkOperation(parameters, qenEnums::CONTOP_REMOVEITEM) == ErrorCode::None;
-}
-Error typeCanAuction(const qenInventoryType* type) {
-  if (!type->_tradable || type->getCategory() == qenEnums::INSTAUSE) return ErrorCode::NotTradable;
-  return type->_canAuction ? ErrorCode::None : ErrorCode::CannotAuction;
-}
-igSmartPointer<qenStringKeyDesc> typeDescriptionDesc(const qenInventoryType*, double, bool) { return nullptr; }
-
 }  // namespace inventoryUnit
 
 IG_IMPLEMENT_CLASS(qenInventoryUnit, GameModel, IG_CONCRETE, IG_DEPENDS(qenInventoryType))
@@ -132,11 +107,11 @@ const char* qenInventoryUnit::getNameKey() const { return _cargoType ? _cargoTyp
 
 igSmartPointer<qenStringKeyDesc> qenInventoryUnit::getNameDesc() const {
   if (!_cargoType) return qenStringKeyDesc::_instantiateRef();
-  return inventoryUnit::typeNameDesc(_cargoType.get());
+  return _cargoType->getNameDesc();
 }
 
 const char* qenInventoryUnit::getDescriptionKey() const {
-  return _cargoType ? inventoryUnit::typeDescriptionKey(_cargoType.get()) : nullptr;
+  return _cargoType ? _cargoType->getDescriptionKey() : nullptr;
 }
 
 qenInventoryType::InventoryUseType qenInventoryUnit::getUseType() const {
@@ -144,16 +119,16 @@ qenInventoryType::InventoryUseType qenInventoryUnit::getUseType() const {
 }
 
 float qenInventoryUnit::getUseProgress(const qenRuleParameters* parameters) const {
-  return _cargoType ? inventoryUnit::typeUseProgress(_cargoType.get(), this, parameters) : 1.0f;
+  return _cargoType ? _cargoType->getUseProgress(this, parameters) : 1.0f;
 }
 
 igSmartPointer<qenStringKeyDesc> qenInventoryUnit::getDisplayStatus() const {
-  return _cargoType ? inventoryUnit::typeDisplayStatus(_cargoType.get(), this) : nullptr;
+  return _cargoType ? _cargoType->getDisplayStatus(this) : nullptr;
 }
 
 const char* qenInventoryUnit::getUseName() const {
   if (!_cargoType) return nullptr;
-  return _amount <= 1 ? _cargoType->getUseNameKey() : inventoryUnit::typeUseAllName(_cargoType.get());
+  return _amount <= 1 ? _cargoType->getUseName() : _cargoType->getUseAllName();
 }
 
 int qenInventoryUnit::use(qenRuleParameters* parameters) {
@@ -174,18 +149,18 @@ bool qenInventoryUnit::canUseFromContextMenu(const qenRuleParameters* parameters
                 "qenInventoryUnit::canUseFromContextMenu was sent an item that had no type");
     return false;
   }
-  return inventoryUnit::typeCanUseFromContextMenu(_cargoType.get(), parameters);
+  return _cargoType->canUseFromContextMenu(parameters);
 }
 
 int32_t qenInventoryUnit::getWeight(int32_t amount) const {
-  return _cargoType ? inventoryUnit::typeStackWeight(_cargoType.get(), amount) : 0;
+  return _cargoType ? _cargoType->getStackWeight(amount) : 0;
 }
 
-bool qenInventoryUnit::getSecured() const { return !_cargoType || _cargoType->_secured; }
+bool qenInventoryUnit::getSecured() const { return !_cargoType || _cargoType->getSecured(); }
 
 igSmartPointer<qenStringKeyDesc> qenInventoryUnit::getDescriptionDesc() const {
   if (!_cargoType) return nullptr;
-  return inventoryUnit::typeDescriptionDesc(_cargoType.get(), static_cast<double>(getTotalWeight()), true);
+  return _cargoType->getDescriptionDesc(static_cast<double>(getTotalWeight()), true);
 }
 
 // --- checks -----------------------------------------------------------------------------------
@@ -200,7 +175,7 @@ bool qenInventoryUnit::canTrade(const qenRuleParameters* parameters) const {
     NETBASE_LOG(LogSevError, Log::Inventory, "qenInventoryUnit::canTrade was sent an item that had no type");
     return false;
   }
-  return inventoryUnit::typeCanTrade(_cargoType.get(), this, parameters);
+  return _cargoType->canTrade(this, const_cast<qenRuleParameters*>(parameters));
 }
 
 Error qenInventoryUnit::canAuction() const {
@@ -209,7 +184,7 @@ Error qenInventoryUnit::canAuction() const {
     return ErrorCode::NotTradable;
   }
   if (!getTradable()) return ErrorCode::NotTradable;
-  return inventoryUnit::typeCanAuction(_cargoType.get());
+  return _cargoType->canAuction();
 }
 
 Error qenInventoryUnit::canDestroy(const qenRuleParameters* parameters, bool ignorePvP) const {

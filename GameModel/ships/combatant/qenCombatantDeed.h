@@ -41,9 +41,9 @@ class qenCombatantDeed : public qenInventoryType {
   InventoryUseType getUseType() const override { return InventoryUse; }
   // The inventory type's use; on success posts `qenMsgUseDeed` for the unit. Errors come back as they are.
   int use(const qenInventoryUnit* unit, qenRuleParameters* parameters) override;
-  const char* getHoverTextName() const { return "shipDeed"; }
+  const char* getHoverTextName() const override { return "shipDeed"; }
   // The ship type's outfit size; MAX_OUTFIT (no size) for a type the catalogue does not hold.
-  qenEnums::OutfitSize getOutfitSize() const;
+  qenEnums::OutfitSize getOutfitSize() const override;
   void collectModifiers(qenModifierList* list) const;
   // The ship type's; 0 for a type the catalogue does not hold.
   uint32_t getSkirmishPointValue() const;

@@ -24,7 +24,7 @@ class qenShipCustomizationType : public qenInventoryType {
   IG_GETSET(priceRmtPoints, PriceRmtPoints)
 
   // The points price for RMT_POINTS, the item's own price in any other currency (0 where it has none).
-  virtual int getBasePrice(qenEnums::CURRENCY_TYPE currency) const;
+  int getBasePrice(qenEnums::CURRENCY_TYPE currency) const override;
 };
 
 class qenShipPattern : public qenShipCustomizationType {
@@ -68,8 +68,8 @@ class qenUCSailPattern : public qenSailPattern {
 
  public:
   // The item's own name as final text.
-  igSmartPointer<qenStringKeyDesc> getNameDesc() const;
-  const char* getHoverTextName() const { return "playerArt"; }
+  igSmartPointer<qenStringKeyDesc> getNameDesc() const override;
+  const char* getHoverTextName() const override { return "playerArt"; }
 };
 
 // A flag a player made; its image comes from the user-content service.
@@ -78,8 +78,8 @@ class qenUCFlagPattern : public qenFlagPattern {
 
  public:
   // "playerArt_flag" with the item's name as NAME.
-  igSmartPointer<qenStringKeyDesc> getNameDesc() const;
-  const char* getHoverTextName() const { return "playerArt"; }
+  igSmartPointer<qenStringKeyDesc> getNameDesc() const override;
+  const char* getHoverTextName() const override { return "playerArt"; }
 };
 
 }  // namespace Zez::Qen

@@ -58,8 +58,8 @@ class qenModType : public qenInventoryType {
                  igBoolList* flags) override;
   qenEnums::EQUIP_LOCATION getEquipLocation() const override { return _equipLocation; }
   const char* getEquipCategory() const override { return _equipCategory.c_str() ? _equipCategory.c_str() : ""; }
-  virtual qenEnums::OutfitSize getOutfitSize() const;
-  virtual qenEnums::OutfitType getOutfitType() const;
+  qenEnums::OutfitSize getOutfitSize() const override;
+  qenEnums::OutfitType getOutfitType() const override;
   bool getPermanent() const override { return _permanent; }
   // Parses the text first when that was not done yet; shares its modifiers at scale 1.
   virtual void collectModifiers(qenModifierList* list);

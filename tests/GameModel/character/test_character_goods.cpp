@@ -116,9 +116,9 @@ TEST_F(CharacterGoods, ANewPlayerTakesItsCareersGoodsAndWieldsASingleItem) {
 
   character->takeStartingInventory();
   EXPECT_EQ(contentsOf(personal.get()), (std::vector<std::string>{"pistols x20", "cutlass x1 @0", "rum x3"}));
-  EXPECT_TRUE(loggedAt("Cannot equip a stack of pistols.  Char=Mary Read", LogSevAssert));
+  EXPECT_TRUE(loggedAt("Cannot equip a stack of inventory^pistols.  Char=Mary Read", LogSevAssert));
   EXPECT_TRUE(
-      loggedAt("Unable to add default inventory item contraband to Mary Read's personal container.  "
+      loggedAt("Unable to add default inventory item inventory^contraband to Mary Read's personal container.  "
                "Error = LocationFull",
                LogSevError));
   EXPECT_EQ(goods->getCount(), 4) << "the career's list is only read";
@@ -154,7 +154,7 @@ TEST_F(CharacterGoods, AComputerCharacterIsFilledFromItsAvatarConstants) {
   EXPECT_EQ(contentsOf(character->getTempSlotContainer()), std::vector<std::string>{"chest x1"});
   EXPECT_EQ(contentsOf(character->getAccolades()), std::vector<std::string>{"medal x1 @0"}) << "accolades equip";
   EXPECT_TRUE(loggedAt("loadAIInventory: Only one burden allowed for char=Mary Read", LogSevWarning));
-  EXPECT_TRUE(loggedAt("loadAIInventory: No container for powder char=Mary Read", LogSevWarning));
+  EXPECT_TRUE(loggedAt("loadAIInventory: No container for inventory^powder char=Mary Read", LogSevWarning));
   EXPECT_EQ(character->findCurrentAccolade(),
             qenAccoladeType::dynamicCast(character->getAccolades()->getItem(0)->getCargoType()));
 

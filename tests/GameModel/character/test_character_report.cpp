@@ -334,7 +334,7 @@ TEST_F(CharacterReportTest, TheReportDescribesTheCurrentShipAndTheDockyardExactl
       "\t\tFlag Pattern: skull\n"
       "\t\tSail Pattern: red\n"
       "\t\tCargo on Ship:\n"
-      "\t\t\tName: rum, Count: 5\n"
+      "\t\t\tName: inventory^rum, Count: 5\n"
       "\t\t-- Dockyard Info --\n"
       "\t\tCurrent Dockyard Location: Tortuga\n"
       "\t\tNum Dockyard Slots: 3\n"

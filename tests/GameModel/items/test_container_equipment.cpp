@@ -120,7 +120,7 @@ TEST_F(ContainerEquipment, EquipChecksAnswerTheFirstFailure) {
     EXPECT_EQ(container->canEquip(c.unit, c.slot), c.expected);
   }
   EXPECT_EQ(container->equip(cases[7].unit, 2), ErrorCode::InvalidLocation);
-  EXPECT_TRUE(LogCapture::contains("trying to equip invalid unit gear in container " +
+  EXPECT_TRUE(LogCapture::contains("trying to equip invalid unit inventory^gear in container " +
                                    std::to_string(container->getLocalId())));
   EXPECT_EQ(container->equip(nullptr, 0), ErrorCode::InvalidItem);
   EXPECT_TRUE(LogCapture::contains("trying to equip invalid unit NULL in container " +

@@ -222,8 +222,8 @@ TEST_F(CharacterRequirementsTest, SkillsOwnedAndThePointsSpentOnThem) {
   ASSERT_NE(list, nullptr);
   EXPECT_STREQ(list->getFormat(), "commaList2") << "the found skills only";
   ASSERT_NE(list->findByName("_E2"), nullptr);
-  EXPECT_STREQ(list->findByName("_E1")->getFormat(), "Broadside");
-  EXPECT_STREQ(list->findByName("_E2")->getFormat(), "Repair");
+  EXPECT_STREQ(list->findByName("_E1")->getFormat(), "skills^Broadside");
+  EXPECT_STREQ(list->findByName("_E2")->getFormat(), "skills^Repair");
   EXPECT_TRUE(log.contains("qenReqHasSkills: cannot find skill type Ghost")) << log.dump();
   EXPECT_STREQ(has->getDescription().c_str(), "Has the following skills: Broadside, Ghost, Repair");
 

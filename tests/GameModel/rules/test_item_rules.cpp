@@ -136,7 +136,7 @@ TEST_F(ItemRulesTest, OwnershipCountsTheGatheredContainers) {
 
   EXPECT_STREQ(owns->getItemNameKey(), "NONE");
   EXPECT_TRUE(owns->postObjectsInit());
-  EXPECT_STREQ(owns->getItemNameKey(), "Pearl");
+  EXPECT_STREQ(owns->getItemNameKey(), "inventory^Pearl");
   igSmartPointer<qenReqOwnsItem> unknown = qenReqOwnsItem::_instantiateRef();
   unknown->setItemKey("@qenInventoryType:Nothing");
   EXPECT_EQ(unknown->validateAndTest(context.get()), ErrorCode::ItemNotOwned);

@@ -16,6 +16,7 @@
 #include "NetBase/rpc/Rpc.h"
 #include "RpcCallTestSupport.h"
 #include "tests/GameModel/rules/RuleTestSupport.h"
+#include "tests/GameModel/ships/combat/DamageTestSupport.h"
 
 namespace Zez::Qen {
 
@@ -227,6 +228,9 @@ TEST_F(CargoTypes, ADialogItemRaisesOneMessagePerUseAndWithoutDialogAnswersInval
 TEST_F(CargoTypes, AResultsItemNeedsItsResultsConditionsToBeUsedAndAnInstaUseItemToBeBought) {
   igSmartPointer<qenTestRuleRequirement> condition = gate(ErrorCode::InsufficientGoods);
 
+  // Every item wants a living user once it is set up.
+  igSmartPointer<qenDamageTestView> user = makeDamageTestView({1}, {10, 10, 10, 10, 10, 10, 10, 10, 10});
+  parameters->setControlledObj(user.get());
   igSmartPointer<qenResultsCargoType> results = qenResultsCargoType::_instantiateRef();
   results->setName("Tonic");
   results->getResults()->append(resultNeeding(condition.get()).get());
@@ -251,6 +255,7 @@ TEST_F(CargoTypes, AResultsItemNeedsItsResultsConditionsToBeUsedAndAnInstaUseIte
   EXPECT_EQ(insta->_purchaseRequirements->test(parameters.get(), REQ_UNKNOWN), ErrorCode::None);
   EXPECT_EQ(results->use(unit, parameters.get()), static_cast<int>(ErrorCode::None));
   EXPECT_EQ(rpctest::sentCount(), 1u);
+  parameters->setControlledObj(nullptr);
 }
 
 TEST_F(CargoTypes, DataFaultsAreLoggedAtLoadAndTheItemsStayUsable) {

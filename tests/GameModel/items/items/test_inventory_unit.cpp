@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/encounters/qenEncounterInfo.h"
 #include "GameModel/items/items/qenInventoryUnit.h"
@@ -166,8 +167,9 @@ TEST_F(InventoryUnit, TakingOutAndPuttingBackASavedItemKeepsItEquippedAndALooseU
   loose->commit();
   EXPECT_EQ(loose->getEquipState(), qenInventoryUnit::EQUIPPED);
   EXPECT_TRUE(events.output->lines.empty());
-  EXPECT_TRUE(log.has("Attempting to change equipment state for inventory unit")) << log.dump();
-  EXPECT_TRUE(log.has("Cutlass with no container!")) << log.dump();
+  EXPECT_TRUE(
+      log.contains("Attempting to change equipment state for inventory unit inventory^Cutlass with no container!"))
+      << log.dump();
 }
 
 // One check of a unit in the character's bag, after the row's set-up.
@@ -300,6 +302,17 @@ TEST_F(InventoryUnit, AStackShowsTheUseAllLabelAndASingleItemTheUseLabel) {
   qenInventoryUnit* many = unit(2);
   EXPECT_STREQ(one->getUseName(), "use_one");
   EXPECT_STREQ(many->getUseName(), "use_one") << "without a use-all label the use label stands";
+  gear->_useAllNameKey = "use_all";
+  EXPECT_STREQ(one->getUseName(), "use_one");
+  EXPECT_STREQ(many->getUseName(), "use_all");
+  EXPECT_STREQ(one->getNameKey(), "inventory^Cutlass");
+  // A stack of 12 of weight 2.5 is described with its weight and the weight of one.
+  gear->setWeightPerUnit(2.5f);
+  gear->_description = "CutlassDesc";
+  igSmartPointer<qenInventoryUnit> dozen = gear->createUnit(12, -1);
+  igSmartPointer<qenStringKeyDesc> text = dozen->getDescriptionDesc();
+  ASSERT_TRUE(text);
+  EXPECT_STREQ(text->getFormat(), "stack_desc");
   EXPECT_STREQ(one->getName(), "Cutlass");
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BaseKit/frame/qenMessenger.h"
+#include "GameModel/rules/qenActorRequirements.h"
 #include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/encounters/qenEncounterInfo.h"
 #include "GameModel/rules/qenReqShipUse.h"
@@ -187,7 +188,8 @@ TEST_F(CombatantDeeds, StartUpAddsTheUseRequirementsAndFindsTheCaptureDeed) {
   EXPECT_TRUE(log.contains("Unable to find stacking category \"deeds\" for deed Brig_deed")) << log.dump();
 
   const qenRequirementList* requirements = brig->getActivationRequirements();
-  ASSERT_EQ(requirements->getCount(), 3);
+  ASSERT_EQ(requirements->getCount(), 4);
+  EXPECT_NE(qenReqAlive::dynamicCast(requirements->get(3)), nullptr) << "every item type's last requirement";
   EXPECT_NE(qenReqOpenGarageSlot::dynamicCast(requirements->get(0)), nullptr);
   const auto* onFoot = qenReqControlType::dynamicCast(requirements->get(1));
   ASSERT_NE(onFoot, nullptr);

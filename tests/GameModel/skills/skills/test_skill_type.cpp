@@ -219,8 +219,9 @@ TEST_F(SkillTypeTest, PostLoadAppendsTheHandlersAndTheGeneratedRequirementsInOrd
   ASSERT_TRUE(type->postObjectsInit());
 
   using Names = std::vector<std::string>;
-  EXPECT_EQ(names(type->getActivationRequirements()),
-            (Names{"qenReqAlive", "qenReqBlockType!", "qenReqLineOfSight", "qenReqEnergy", "qenReqTargetType"}));
+  EXPECT_EQ(names(type->getActivationRequirements()), (Names{"qenReqAlive", "qenReqBlockType!", "qenReqLineOfSight",
+                                                             "qenReqEnergy", "qenReqTargetType", "qenReqAlive"}))
+      << "every item type ends its activation list with an alive requirement";
   EXPECT_EQ(names(type->getTargetRequirements()), (Names{"qenReqAlive", "qenReqBlockType!"}));
   EXPECT_EQ(names(type->getMaintenanceRequirements()), (Names{"qenReqTargetRange"}));
   EXPECT_EQ(names(type->_purchaseRequirements.get()), (Names{"qenReqSkillPointsSpent"}));
@@ -274,7 +275,7 @@ TEST_F(SkillTypeTest, CheckUseOverTogglesPassivesTimersContextsAndMetLists) {
        true,
        true,
        ErrorCode::NotEnoughEnergy,
-       {"requirements^reset_timer"}},
+       {"requirements^qenTestSkillRequirement", "requirements^reset_timer"}},
       {"toggle on with a met list, all met: Active at the end",
        qenEnums::DURATION_TOGGLE,
        true,
@@ -285,7 +286,7 @@ TEST_F(SkillTypeTest, CheckUseOverTogglesPassivesTimersContextsAndMetLists) {
        true,
        true,
        ErrorCode::Active,
-       {"requirements^reset_timer"}},
+       {"requirements^qenTestSkillRequirement", "requirements^reset_timer"}},
       {"timed skill on: Active when nothing else fails",
        qenEnums::DURATION_TIMED,
        true,
@@ -318,7 +319,7 @@ TEST_F(SkillTypeTest, CheckUseOverTogglesPassivesTimersContextsAndMetLists) {
        true,
        true,
        ErrorCode::PassiveCantBeUsed,
-       {"requirements^reset_timer", "requirements^passive_skill"}},
+       {"requirements^qenTestSkillRequirement", "requirements^reset_timer", "requirements^passive_skill"}},
       {"reset timer running",
        qenEnums::DURATION_TIMED,
        false,
@@ -340,7 +341,7 @@ TEST_F(SkillTypeTest, CheckUseOverTogglesPassivesTimersContextsAndMetLists) {
        true,
        true,
        ok,
-       {"requirements^reset_timer"}},
+       {"requirements^qenTestSkillRequirement", "requirements^reset_timer"}},
       {"activation fails",
        qenEnums::DURATION_TIMED,
        false,
@@ -351,7 +352,7 @@ TEST_F(SkillTypeTest, CheckUseOverTogglesPassivesTimersContextsAndMetLists) {
        false,
        true,
        ErrorCode::NotEnoughEnergy,
-       {}},
+       {"requirements^qenTestSkillRequirement"}},
       {"shop: only the purchase rules",
        qenEnums::DURATION_TIMED,
        false,
