@@ -39,6 +39,8 @@
 #include "GameModel/frame/qenTimestampedSharedObject.h"
 #include "GameModel/frame/qenValidateConnectionInfo.h"
 #include "GameModel/frame/qenWhoInfo.h"
+#include "GameModel/items/items/qenCargoTypes.h"
+#include "GameModel/items/items/qenInventoryUnit.h"
 #include "GameModel/missions/qenEndlessQuest.h"
 #include "GameModel/missions/qenEOEvent.h"
 #include "GameModel/missions/qenEOWaypoint.h"
@@ -255,6 +257,13 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {330, &qenSkirmishParameters::getClassMetaSafe},
     {331, &qenSkirmishEntryRestrictions::getClassMetaSafe},
     {350, &qenInventoryType::getClassMetaSafe},
+    {360, &qenInventoryUnit::getClassMetaSafe},
+    {361, &qenInventoryUnitList::getClassMetaSafe},
+    {362, &qenInstaUseCargoType::getClassMetaSafe},
+    {363, &qenActivatableCargoType::getClassMetaSafe},
+    {364, &qenResultsCargoType::getClassMetaSafe},
+    {365, &qenMissionCargoType::getClassMetaSafe},
+    {366, &qenDialogCargoType::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

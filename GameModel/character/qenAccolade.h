@@ -50,7 +50,7 @@ class qenAccoladeUnit : public qenInventoryUnit {
   uint64_t getEarnDate() const { return _earnDate; }
   // Keeps the low 32 bits and marks the unit dirty.
   void setEarnDate(uint64_t seconds);
-  void copyFrom(const qenInventoryUnit* other);
+  void copyFrom(const qenInventoryUnit* other) override;
 };
 
 using w_qenAccoladeTypeRef = qenRpcById<qenAccoladeType, "qenAccoladeTypeRef">;

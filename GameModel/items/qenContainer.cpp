@@ -6,9 +6,11 @@
 #include <climits>
 #include <string>
 
+#include "GameModel/character/qenCharacter.h"
 #include "GameModel/frame/qenSharedContainer.h"
 #include "GameModel/rules/qenRequirement.h"
 #include "GameModel/rules/qenResult.h"
+#include "GameModel/rules/qenRuleParameters.h"
 #include "ModelBase/shared/SharedObjectManager.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -33,6 +35,26 @@ igSmartPointer<qenContainerPermissions> qenContainerPermissions::create(int32_t 
   return permissions;
 }
 
+Error qenContainerPermissions::checkOperation(qenEnums::CONTAINER_OP operation) const {
+  switch (operation) {
+    case qenEnums::CONTOP_ADDITEM:
+      return _add ? ErrorCode::None : ErrorCode::InvalidOperation;
+    case qenEnums::CONTOP_REMOVEITEM:
+      return _remove ? ErrorCode::None : ErrorCode::InvalidOperation;
+    case qenEnums::CONTOP_USEITEM:
+      return _use ? ErrorCode::None : ErrorCode::InvalidOperation;
+    default:
+      return ErrorCode::None;
+  }
+}
+
+Error qenContainerPermissions::checkOperation(const qenRuleParameters* parameters,
+                                              qenEnums::CONTAINER_OP operation) const {
+  const qenCharacter* character = parameters != nullptr ? parameters->getCharacter() : nullptr;
+  if (character == nullptr || character->getLocalId() != _characterLocalID) return ErrorCode::ContainerNotOwned;
+  return checkOperation(operation);
+}
+
 IG_IMPLEMENT_CLASS(qenContainer, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenContainer)
 
@@ -41,6 +63,33 @@ Error qenContainer::canMove(const qenRuleParameters*, const qenContainer*) { ret
 int qenContainer::canAddHowMany(const qenInventoryType*) const { return INT_MAX; }
 Error qenContainer::canAddAllItems(const qenContainer*, bool) const { return ErrorCode::None; }
 qenSharedObject* qenContainer::findOwner() const { return findTopLevelDatabaseObject(this); }
+
+int32_t qenContainer::getOwnerID() const { return _permissions ? _permissions->getCharacterLocalID() : -1; }
+
+Error qenContainer::checkOperation(const qenRuleParameters* parameters, qenEnums::CONTAINER_OP operation) const {
+  if (!_permissions) return ErrorCode::ContainerNotOwned;
+  return _permissions->checkOperation(parameters, operation);
+}
+
+Error qenContainer::canDestroy(const qenRuleParameters* parameters, bool) const {
+  return checkOperation(parameters, qenEnums::CONTOP_REMOVEITEM);
+}
+
+bool qenContainer::isTypeAllowed(const qenInventoryType* type) const {
+  return _containerDescription && _containerDescription->typeIsAllowed(type);
+}
+
+bool qenContainer::canCombineAllStacks(const qenInventoryType* type) const {
+  if (type == nullptr || type->_maxPerStack <= 1) return false;
+  int stackable = 0;
+  for (const auto& unit : _items) {
+    if (unit && unit->getCargoType() == type && !unit->isEquipped() && !unit->isEquippedOrTemporary() &&
+        !unit->getTrading() && unit->getAmount() < type->_maxPerStack && !unit->getLocked() && !unit->getBound()) {
+      ++stackable;
+    }
+  }
+  return stackable >= 2;
+}
 
 qenInventoryUnit* qenContainer::getItem(int index) const {
   if (index < 0 || index >= getItemCount()) return nullptr;
@@ -115,7 +164,7 @@ qenInventoryUnit* qenContainer::getEquippedByCategory(const char* category) cons
 igSmartPointer<qenInventoryUnitList> qenContainer::getItems(const qenInventoryType* type) const {
   igSmartPointer<qenInventoryUnitList> units = qenInventoryUnitList::_instantiateRef();
   for (const auto& unit : _items)
-    if (unit && type && unit->getCargoType() == type) units->append(unit.get());
+    if (unit && type && unit->getCargoType() == type) units->appendInternal(unit.get());  // the units stay here
   return units;
 }
 

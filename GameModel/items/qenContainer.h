@@ -38,6 +38,12 @@ class qenContainerPermissions : public qenSharedObject {
   IG_GETSET(onPlayer, OnPlayer)
 
   static igSmartPointer<qenContainerPermissions> create(int32_t characterLocalId, bool onPlayer);
+
+  // The right the operation needs: add, remove or use; InvalidOperation without it, None for any
+  // other operation.
+  Error checkOperation(qenEnums::CONTAINER_OP operation) const;
+  // ContainerNotOwned unless the context's character is the owner; then the right it needs.
+  virtual Error checkOperation(const qenRuleParameters* parameters, qenEnums::CONTAINER_OP operation) const;
 };
 
 class qenContainerDescription;
@@ -83,6 +89,19 @@ class qenContainer : public qenSharedObject {
   virtual Error canAddAllItems(const qenContainer* destination, bool flag) const;
   // The top-level database object this container belongs to, or null.
   qenSharedObject* findOwner() const;
+  // The owning character's local id: the permissions' owner, -1 without permissions.
+  int32_t getOwnerID() const;
+  // Whether the context may do the operation here; ContainerNotOwned without permissions.
+  virtual Error checkOperation(const qenRuleParameters* parameters, qenEnums::CONTAINER_OP operation) const;
+  // Whether a unit held here may be destroyed as far as the container goes: its take-out right.
+  virtual Error canDestroy(const qenRuleParameters* parameters, bool ignorePvP) const;
+  // Whether the description lets the type in; false without description.
+  bool isTypeAllowed(const qenInventoryType* type) const;
+  // Whether two or more stacks of the type could be merged into fewer.
+  bool canCombineAllStacks(const qenInventoryType* type) const;
+  // Hooks of a saved outfitting change, for the servers; empty here.
+  virtual void onEquip(Error) {}
+  virtual void onUnequip(Error) {}
 
   // The items, in the order they were added; the container is their parent.
   int getItemCount() const { return static_cast<int>(_items.size()); }

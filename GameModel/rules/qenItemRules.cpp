@@ -7,7 +7,7 @@
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/items/qenCharPortPresence.h"
 #include "GameModel/items/qenContainer.h"
-#include "GameModel/items/qenMsgCargoClientEvent.h"
+#include "GameModel/items/items/qenCargoMessages.h"
 #include "GameModel/rules/qenRuleParameters.h"
 #include "GameModel/ships/combatant/qenCombatant.h"
 #include "GameModel/ships/combatant/qenGarage.h"
@@ -269,7 +269,7 @@ Error qenResItem::apply(qenRuleParameters* parameters) {
   igObject* player = parameters->getZonePlayer();
   if (_notifyClient && player != nullptr) {
     igSmartPointer<qenMsgCargoClientEvent> message = qenMsgCargoClientEvent::_instantiateRef();
-    message->setPlayer(player);
+    message->setPlayer(qenContextObj::dynamicCast(player));  // the zone player is its connection
     message->setCount(_count);
     message->setCargoType(type);
     message->setContainerKey(container->getDisplayNameKey());

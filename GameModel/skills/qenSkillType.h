@@ -290,8 +290,8 @@ class qenSkillUnit : public qenInventoryUnit {
 
   // Gathers the targets of a use by the skill's target kind.
   void updateTargets(qenRuleParameters* parameters, bool checkLineOfSight);
-  Error canDrag(const qenRuleParameters* parameters) const;
-  void copyFrom(const qenInventoryUnit* other);
+  Error canDrag(const qenRuleParameters* parameters) const override;
+  void copyFrom(const qenInventoryUnit* other) override;
 
   void preBuildPacket(CPackedData* data, qenEnums::PacketType type, qenObjectListener* listener) override;
   void fillFieldList(qenSharedMeta* classData) override;

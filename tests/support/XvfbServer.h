@@ -2,6 +2,7 @@
 // A private X server for a test (Xvfb), stopped by its own process id at the end, and a scope
 // that points DISPLAY and SDL at it and puts both back afterwards.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,7 +12,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -34,31 +34,46 @@ inline bool onPath(const char* program) {
 
 class XvfbServer {
  public:
+  // Xvfb picks a free display itself and writes its number once it accepts connections, so test
+  // programs running side by side never race for one number or talk to each other's server.
   bool start() {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      const int number = 90 + static_cast<int>((getpid() + attempt * 7) % 400);
-      const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-      if (access(socket.c_str(), F_OK) == 0) continue;
-      display_ = ":" + std::to_string(number);
-      std::vector<std::string> args = {"Xvfb", display_, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"};
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      posix_spawn_file_actions_t actions;
-      posix_spawn_file_actions_init(&actions);
-      posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-      const int rc = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
-      posix_spawn_file_actions_destroy(&actions);
-      if (rc != 0) return false;
-      for (int i = 0; i < 100; ++i) {
-        if (access(socket.c_str(), F_OK) == 0) return true;
-        int status = 0;
-        if (waitpid(pid_, &status, WNOHANG) == pid_) break;  // could not take that display
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      }
-      stop();
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    const std::string writeEnd = std::to_string(fds[1]);
+    std::vector<std::string> args = {"Xvfb", "-displayfd",   writeEnd,    "-screen",
+                                     "0",    "1280x1024x24", "-nolisten", "tcp"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const int rc = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc != 0) {
+      pid_ = 0;
+      close(fds[0]);
+      return false;
     }
-    return false;
+    std::string number;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < deadline) {
+      pollfd ready{fds[0], POLLIN, 0};
+      if (poll(&ready, 1, 100) <= 0) continue;
+      char c = 0;
+      if (read(fds[0], &c, 1) != 1) break;  // the server ended without a display
+      if (c == '\n') break;
+      number += c;
+    }
+    close(fds[0]);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) {
+      stop();
+      return false;
+    }
+    display_ = ":" + number;
+    return true;
   }
   void stop() {
     if (pid_ > 0) {

@@ -234,8 +234,10 @@ Error qenInventoryType::canAddStack(qenRuleParameters* parameters, int amount) c
   return ErrorCode::None;
 }
 
-bool qenInventoryType::canTrade(const qenInventoryUnit* unit, qenRuleParameters*) const {
-  return unit != nullptr && unit->getTradable() && unit->findContainer() != nullptr;
+bool qenInventoryType::canTrade(const qenInventoryUnit* unit, qenRuleParameters* parameters) const {
+  const qenContainer* container = unit != nullptr ? unit->findContainer() : nullptr;
+  return container != nullptr && unit->getTradable() &&
+         container->checkOperation(parameters, qenEnums::CONTOP_REMOVEITEM) == ErrorCode::None;
 }
 
 Error qenInventoryType::canAuction() const {

@@ -60,7 +60,7 @@ TEST(CharacterRecordsRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOr
       {&qenMissionStats::getClassMetaSafe, "qenMissionStats", "qenSharedObject", false,
        refs({"_missionsCompleted", "_portVictories", "_portDefeats", "_serverVictories", "_unrestGenerated"})},
       {&qenInventoryTypeList::getClassMetaSafe, "qenInventoryTypeList", "igObjectList", false, {}},
-      {&qenInventoryUnitList::getClassMetaSafe, "qenInventoryUnitList", "igObjectList", false, {}},
+      {&qenInventoryUnitList::getClassMetaSafe, "qenInventoryUnitList", "qenSharedStupidObjectList", false, {}},
       {&qenAccoladeType::getClassMetaSafe,
        "qenAccoladeType",
        "qenInventoryType",

@@ -7,7 +7,7 @@
 #include "BaseKit/frame/qenMessenger.h"
 #include "CharacterRuleTestSupport.h"
 #include "GameModel/items/qenCharPortPresence.h"
-#include "GameModel/items/qenMsgCargoClientEvent.h"
+#include "GameModel/items/items/qenCargoMessages.h"
 #include "GameModel/rules/qenItemRules.h"
 #include "GameModel/ships/combatant/qenCombatant.h"
 #include "GameModel/ships/combatant/qenGarage.h"
@@ -65,6 +65,8 @@ class ItemRulesTest : public CharacterRuleTest {
     rum = known<qenInventoryType>("Rum");
     rum->setCategory(qenEnums::CARGO);
     hold = qenTestRuleHold::_instantiateRef();
+    // The character's own hold: its items may be taken out.
+    hold->setContainerPermissions(qenContainerPermissions::create(character->getLocalId(), true).get());
     ship = qenCombatant::_instantiateRef();
     ship->setInventory(hold.get());
     character->setCombatant(ship.get());
@@ -206,7 +208,7 @@ TEST_F(ItemRulesTest, ASkillIsGivenAsASkillAndAZonePlayerHearsOfTheAward) {
 
   igSmartPointer<qenTestZonePlayerContext> zone = qenTestZonePlayerContext::_instantiateRef();
   zone->setCharacter(character.get());
-  zone->player = fresh<qenTestRuleHold>().get();  // any object stands for the player
+  zone->player = fresh<qenContextObj>().get();  // the player's connection
   igSmartPointer<qenSkillType> gunnery = skill("Gunnery");
   igSmartPointer<qenResItem> teach = qenResItem::_instantiateRef();
   teach->setObjectKey("@qenSkillType:Gunnery");
