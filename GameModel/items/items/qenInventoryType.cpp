@@ -193,8 +193,22 @@ Error qenInventoryType::checkUse(qenRuleParameters* parameters, const qenInvento
     if (result != ErrorCode::None) return result;
   }
   if (unit == nullptr) return ErrorCode::None;
-  if (unit->findContainer() == nullptr) return ErrorCode::ContainerNotOwned;
-  return ErrorCode::None;
+  const qenContainer* container = unit->findContainer();
+  if (container == nullptr) return ErrorCode::ContainerNotOwned;
+  Error result = container->checkOperation(parameters, qenEnums::CONTOP_USEITEM);
+  if (result != ErrorCode::None && descriptions != nullptr) {
+    descriptions->append(qenStringKeyDesc::create("requirements^use_container_invalid", true, false).get());
+    if (met != nullptr) met->append(false);
+  }
+  if (unit->getTrading()) {
+    result = ErrorCode::TradingItem;
+    const char* useName = unit->getUseName();
+    if (descriptions != nullptr && useName != nullptr && *useName != '\0') {
+      descriptions->append(qenStringKeyDesc::create("Error_TradingItem", true, false).get());
+      if (met != nullptr) met->append(false);
+    }
+  }
+  return result;
 }
 
 void qenInventoryType::useFailure(const qenInventoryUnit* unit, qenRuleParameters* parameters) {
@@ -311,7 +325,7 @@ igSmartPointer<qenStringKeyDesc> qenInventoryType::getDisplayStatus(const qenInv
   if (!_tradable) {
     key = "unit_notTradable";
   } else if (_bindOnUse) {
-    key = unit != nullptr && !unit->getTradable() ? "unit_bound" : "unit_notBound";
+    key = unit != nullptr && unit->getBound() ? "unit_bound" : "unit_notBound";
   } else if (!_canAuction) {
     key = "unit_cannotAuction";
   }

@@ -6,6 +6,7 @@
 #include "GameModel/rules/qenResult.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "tests/GameModel/items/ItemTestSupport.h"
 
 namespace Zez::Qen {
 
@@ -154,6 +155,7 @@ TEST_F(ContainerEquipment, AutoEquipFillsFreeSlotsOnlyWithWhatMayBeUsed) {
   // is put back afterwards.
   qenInventoryUnit* sail = item(qenEnums::LOC_SAILS);
   igSmartPointer<qenRuleParameters> parameters = qenRuleParameters::_instantiateRef();
+  container->setContainerPermissions(itemTest::usableContainer(parameters.get())->getContainerPermissions());
   EXPECT_TRUE(container->autoEquip(parameters.get()));
   EXPECT_EQ(sail->getEquipSlot(), 1);
   EXPECT_EQ(parameters->getReqContext(), NORMAL_CONTEXT);

@@ -22,6 +22,7 @@
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/transport/PackedData.h"
 #include "tests/GameModel/GameModelTestSupport.h"
+#include "tests/GameModel/items/ItemTestSupport.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -193,6 +194,10 @@ TEST_F(InventoryType, StatusFrequencyPriceAndAuctionAnswers) {
   EXPECT_EQ(type->canAuction(), ErrorCode::CannotAuction);
   type->_bindOnUse = true;
   EXPECT_EQ(statusOf(nullptr), "unit_notBound");
+  igSmartPointer<qenInventoryUnit> unit = type->createUnit(1, 1);
+  EXPECT_EQ(statusOf(unit.get()), "unit_notBound");
+  unit->setBound(true);
+  EXPECT_EQ(statusOf(unit.get()), "unit_bound");
   type->setTradable(false);
   EXPECT_EQ(statusOf(nullptr), "unit_notTradable");
   EXPECT_EQ(type->canAuction(), ErrorCode::NotTradable);
@@ -397,11 +402,62 @@ TEST_F(InventoryType, TheUseCheckStopsAtRequirementsThenAsksForAContainer) {
   igSmartPointer<qenInventoryUnit> unit = type->createUnit(1, 1);
   EXPECT_EQ(type->canUse(nullptr, nullptr), ErrorCode::None);
   EXPECT_EQ(type->canUse(unit.get(), nullptr), ErrorCode::ContainerNotOwned);
-  igSmartPointer<qenContainer> container = qenContainer::_instantiateRef();
+  igSmartPointer<qenRuleParameters> parameters = qenRuleParameters::_instantiateRef();
+  igSmartPointer<qenContainer> container = itemTest::usableContainer(parameters.get());
   container->addItem(CContainerFlogHelper("test"), unit.get(), 1);
-  EXPECT_EQ(type->canUse(unit.get(), nullptr), ErrorCode::None);
-  EXPECT_EQ(type->use(unit.get(), nullptr), 0);
+  EXPECT_EQ(type->canUse(unit.get(), nullptr), ErrorCode::ContainerNotOwned) << "nobody to own it";
+  EXPECT_EQ(type->canUse(unit.get(), parameters.get()), ErrorCode::None);
+  EXPECT_EQ(type->use(unit.get(), parameters.get()), 0);
   container->removeItem(CContainerFlogHelper("test"), unit.get());
+}
+
+// The container's refusal and a trade each add their line; a trade is the answer either way, and
+// its line needs a use name.
+TEST_F(InventoryType, AUnitInATradeOrARefusingContainerIsNotUsed) {
+  struct Case {
+    const char* name;
+    bool mayUse;
+    bool trading;
+    const char* useName;
+    Error expected;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"usable", true, false, "use_flask", ErrorCode::None, {}},
+      {"use refused", false, false, "use_flask", ErrorCode::InvalidOperation, {"requirements^use_container_invalid"}},
+      {"trading", true, true, "use_flask", ErrorCode::TradingItem, {"Error_TradingItem"}},
+      {"trading, use refused",
+       false,
+       true,
+       "use_flask",
+       ErrorCode::TradingItem,
+       {"requirements^use_container_invalid", "Error_TradingItem"}},
+      {"trading without a use name", true, true, "", ErrorCode::TradingItem, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    igSmartPointer<qenInventoryType> type = qenInventoryType::_instantiateRef();
+    type->setName("Flask");
+    type->_useNameKey = c.useName;
+    igSmartPointer<qenInventoryUnit> unit = type->createUnit(1, 1);
+    igSmartPointer<qenRuleParameters> parameters = qenRuleParameters::_instantiateRef();
+    igSmartPointer<qenContainer> container = itemTest::usableContainer(parameters.get());
+    container->getContainerPermissions()->setUse(c.mayUse);
+    container->addItem(CContainerFlogHelper("test"), unit.get(), 1);
+    unit->setTrading(c.trading);
+    igSmartPointer<qenStringKeyDescList> lines = qenStringKeyDescList::_instantiateRef();
+    igSmartPointer<igBoolList> met = igBoolList::_instantiateRef();
+    EXPECT_EQ(type->checkUse(parameters.get(), unit.get(), lines.get(), met.get()), c.expected);
+    ASSERT_EQ(lines->getCount(), static_cast<int>(c.lines.size()));
+    ASSERT_EQ(met->getCount(), static_cast<int>(c.lines.size()));
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+      EXPECT_STREQ(lines->get(static_cast<int>(i))->getFormat(), c.lines[i].c_str());
+      EXPECT_FALSE(met->get(static_cast<int>(i)));
+    }
+    EXPECT_EQ(type->checkUse(parameters.get(), unit.get(), nullptr, nullptr), c.expected) << "no lists";
+    unit->setTrading(false);
+    container->removeItem(CContainerFlogHelper("test"), unit.get());
+  }
 }
 
 TEST_F(InventoryType, OutfittingTextsMakeUnitsOnlyOnAServer) {

@@ -20,6 +20,7 @@
 #include "tests/GameModel/character/CharacterTestSupport.h"
 #include "platform/engine/system/igReport.h"
 #include "tests/GameModel/rules/RuleTestSupport.h"
+#include "tests/GameModel/items/ItemTestSupport.h"
 
 namespace Zez::Qen {
 
@@ -216,7 +217,7 @@ TEST_F(CombatantDeeds, UsingADeedPostsItsUnitOnlyWhenTheUseIsAllowed) {
   // Not in any container: not the user's.
   EXPECT_EQ(deed->use(unit.get(), parameters.get()), static_cast<int>(ErrorCode::ContainerNotOwned));
   EXPECT_EQ(uses->uses, 0);
-  igSmartPointer<qenContainer> pack = qenContainer::_instantiateRef();
+  igSmartPointer<qenContainer> pack = itemTest::usableContainer(parameters.get());
   pack->addItem(CContainerFlogHelper("test"), unit.get(), 1);
   EXPECT_EQ(deed->use(unit.get(), parameters.get()), 0);
   EXPECT_EQ(uses->uses, 1);

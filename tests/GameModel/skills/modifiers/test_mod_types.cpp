@@ -17,6 +17,7 @@
 #include "ModelBase/shared/qenObjectListener.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "tests/GameModel/skills/modifiers/ModifierTestSupport.h"
+#include "tests/GameModel/items/ItemTestSupport.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -68,7 +69,8 @@ TEST_F(ModTypes, ASecondItemOfAFilledEquipCategoryIsRefusedButTheEquippedOneIsNo
   first->_equipCategory = "Ram";
   igSmartPointer<qenModType> second = modType("IronRam", "Outfitting", "");
   second->_equipCategory = "Ram";
-  igSmartPointer<qenContainer> hold = qenContainer::_instantiateRef();
+  igSmartPointer<qenRuleParameters> params = qenRuleParameters::_instantiateRef();
+  igSmartPointer<qenContainer> hold = itemTest::usableContainer(params.get());
   igSmartPointer<qenInventoryUnit> equipped = first->createUnit(1, 0);
   igSmartPointer<qenInventoryUnit> spare = second->createUnit(1, 0);
   CContainerFlogHelper reason("test");
@@ -76,7 +78,6 @@ TEST_F(ModTypes, ASecondItemOfAFilledEquipCategoryIsRefusedButTheEquippedOneIsNo
   ASSERT_TRUE(hold->addItem(reason, spare.get(), 1));
   equipped->setEquipSlot(0);
 
-  igSmartPointer<qenRuleParameters> params = qenRuleParameters::_instantiateRef();
   igSmartPointer<qenStringKeyDescList> messages = qenStringKeyDescList::_instantiateRef();
   igSmartPointer<igBoolList> flags = igBoolList::_instantiateRef();
   EXPECT_EQ(second->checkUse(params.get(), spare.get(), messages.get(), flags.get()), ErrorCode::EquipCategory);

@@ -25,6 +25,7 @@
 #include "tests/GameModel/character/CharacterTestSupport.h"
 #include "tests/GameModel/rules/RuleTestSupport.h"
 #include "tests/GameModel/world/WorldTestSupport.h"
+#include "tests/GameModel/items/ItemTestSupport.h"
 
 namespace Zez::Qen {
 
@@ -89,6 +90,7 @@ class SkillTypeTest : public CharacterTest {
     CharacterTest::SetUp();
     addClass(400, qenSkillUnit::getClassMetaSafe());
     character = makeCharacter();
+    character->createContainerPermissions();  // the skills are the character's to use
     parameters = character->buildRuleParam();
   }
   void TearDown() override {
@@ -462,7 +464,7 @@ TEST_F(SkillTypeTest, AGeneratorIsRefusedOnceEveryStackIsOwnedAndOtherwiseSendsI
   CRpcMgr::Cleanup();
   CRpcMgr::GetInstance();
   CRpcMgr::RegisterSendMessage(&captureSent);
-  igSmartPointer<qenContainer> bag = qenContainer::_instantiateRef();
+  igSmartPointer<qenContainer> bag = itemTest::usableContainer(parameters.get());
   igSmartPointer<qenInventoryUnit> unit = generator->createUnit(1, 0);
   unit->setLocalId(9);
   bag->addItem(CContainerFlogHelper("test"), unit.get(), 1);

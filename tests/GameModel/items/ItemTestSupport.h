@@ -1,0 +1,28 @@
+#pragma once
+// Containers whose user may use, add and take out what they hold: a unit's use check asks its
+// container before anything else it holds is used.
+#include "GameModel/character/qenCharacter.h"
+#include "GameModel/items/qenContainer.h"
+#include "GameModel/rules/qenRuleParameters.h"
+
+namespace itemTest {
+
+// The local id of the character usableContainer gives parameters that have none.
+constexpr int32_t kUserLocalId = 7;
+
+// A new container the parameters' character owns with every right; parameters without a
+// character get one (local id kUserLocalId), which they keep.
+inline Zez::igSmartPointer<Zez::Qen::qenContainer> usableContainer(Zez::Qen::qenRuleParameters* parameters) {
+  using namespace Zez::Qen;
+  if (parameters->getCharacter() == nullptr) {
+    igSmartPointer<qenCharacter> user = qenCharacter::_instantiateRef();
+    user->setLocalId(kUserLocalId);
+    parameters->setCharacter(user.get());
+  }
+  igSmartPointer<qenContainer> container = qenContainer::_instantiateRef();
+  container->setContainerPermissions(
+      qenContainerPermissions::create(parameters->getCharacter()->getLocalId(), true).get());
+  return container;
+}
+
+}  // namespace itemTest
