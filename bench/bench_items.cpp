@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "GameModel/GameModelLibrary.h"
+#include "GameModel/character/qenCharacter.h"
 #include "GameModel/items/items/qenInventoryType.h"
 #include "GameModel/items/items/qenInventoryUnit.h"
 #include "GameModel/items/qenContainer.h"
@@ -51,14 +52,22 @@ void BM_CheckUseWith8Requirements(benchmark::State& state) {
     member->_least = i % 2;
     type->appendActivationRequirement(member.get());
   }
+  // The user's own container, so that the check runs to its end.
+  igSmartPointer<qenCharacter> user = qenCharacter::_instantiateRef();
+  user->setLocalId(7);
   igSmartPointer<qenContainer> hold = qenContainer::_instantiateRef();
+  hold->setContainerPermissions(qenContainerPermissions::create(7, true).get());
   igSmartPointer<qenInventoryUnit> unit = type->createUnit(3, 1);
   hold->addItem(CContainerFlogHelper("bench"), unit.get(), 3);
+  Error answer = ErrorCode::None;
   for (auto _ : state) {
     igSmartPointer<qenRuleParameters> context = pool->createObject();
     context->setCount(1);
-    benchmark::DoNotOptimize(type->checkUse(context.get(), unit.get(), nullptr, nullptr));
+    context->setCharacter(user.get());
+    answer = type->checkUse(context.get(), unit.get(), nullptr, nullptr);
+    benchmark::DoNotOptimize(answer);
   }
+  if (answer != ErrorCode::None) state.SkipWithError("the use check did not pass");
   hold->removeItem(CContainerFlogHelper("bench"), unit.get());
 }
 

@@ -320,6 +320,8 @@ igSmartPointer<qenStringKeyDesc> qenInventoryType::getDescriptionDesc(double wei
   return desc;
 }
 
+igSmartPointer<qenStringKeyDesc> qenInventoryType::getUseDescriptionDesc() { return nullptr; }
+
 igSmartPointer<qenStringKeyDesc> qenInventoryType::getDisplayStatus(const qenInventoryUnit* unit) const {
   const char* key = nullptr;
   if (!_tradable) {

@@ -183,7 +183,7 @@ class qenInventoryType : public qenNamedStatic {
   virtual const char* getHoverTextName() const { return "default"; }
   virtual const char* getDisplayCategoryKey() const;
   virtual igSmartPointer<qenStringKeyDesc> getDescriptionDesc();
-  virtual igSmartPointer<qenStringKeyDesc> getUseDescriptionDesc() { return nullptr; }
+  virtual igSmartPointer<qenStringKeyDesc> getUseDescriptionDesc();  // none
   virtual igSmartPointer<qenStringKeyDesc> getDisplayStatus(const qenInventoryUnit* unit) const;
   virtual igSmartPointer<qenStringKeyDesc> getFrequencyDesc() const;
   igSmartPointer<qenStringKeyDesc> getDescriptionDesc(double weight, bool stack);
