@@ -19,6 +19,7 @@
 #include "GameModel/character/avatar/qenSharedAttachments.h"
 #include "GameModel/character/qenSharedPref.h"
 #include "GameModel/encounters/ai/qenAIDebugObject.h"
+#include "GameModel/encounters/battles/qenOpenSeaSpawnType.h"
 #include "GameModel/encounters/qenEncounter.h"
 #include "GameModel/encounters/qenEncounterEffect.h"
 #include "GameModel/encounters/qenEncounterInfo.h"
@@ -264,6 +265,7 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {364, &qenResultsCargoType::getClassMetaSafe},
     {365, &qenMissionCargoType::getClassMetaSafe},
     {366, &qenDialogCargoType::getClassMetaSafe},
+    {380, &qenOpenSeaSpawnType::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -406,6 +408,22 @@ void readOutfittingText(CPackedData* packet) {
   types.clear();
 }
 
+// Ratio-table lines as the combat configuration reads them, then built into a table.
+void readRatioTableLines(CPackedData* packet) {
+  igSmartPointer<igStringRefList> lines = igStringRefList::_instantiateRef();
+  const int count = packet->GetUint8();
+  for (int i = 0; i < count && !packet->getReadErrorFlag(); ++i) lines->append(packet->GetString().c_str());
+  igSmartPointer<igIntList> keys = igIntList::_instantiateRef();
+  igSmartPointer<igFloatList> values = igFloatList::_instantiateRef();
+  (void)parseGroupStrengthRatioLines(lines.get(), keys.get(), nullptr);
+  (void)parseGroupStrengthRatioLines(lines.get(), nullptr, values.get());
+  if (keys->getCount() != values->getCount()) __builtin_trap();
+  if (igSmartPointer<qenGroupStrengthRatioBucketList> table =
+          qenGroupStrengthRatioBucketList::create(keys.get(), values.get())) {
+    for (int strength : {INT32_MIN, -1, 0, 40, INT32_MAX}) (void)table->getGroupStrengthRatio(strength);
+  }
+}
+
 // The packed records a peer can send, one reader each; new records go at the end so that the
 // seeds keep reaching the readers they were made for.
 constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
@@ -464,6 +482,8 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenSkirmishParameters>,
     &readRecord<qenSkirmishEntryRestrictions>,
     &readOutfittingText,
+    &readRecord<qenGroupStrengthRatioBucketList>,
+    &readRatioTableLines,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

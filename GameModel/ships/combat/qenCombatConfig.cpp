@@ -8,6 +8,7 @@
 
 #include "BaseKit/config/qenIniRegistry.h"
 #include "BaseKit/data/qenFileHelpers.h"
+#include "BaseKit/data/qenPackedObject.h"
 #include "NetBase/logger/Logger.h"
 #include "NetBase/transport/PackedData.h"
 #include "NetBase/util/GamePaths.h"
@@ -161,24 +162,6 @@ bool toFloat(const std::string& token, float& out) {
   return true;
 }
 
-// One table: count and keys, then count and values, each element its own block.
-template <class T>
-void packElements(const T* elements, int count, CPackedData* data) {
-  data->PutUint16(static_cast<uint16_t>(count));
-  for (int i = 0; i < count; ++i) data->PutData(&elements[i], static_cast<int>(sizeof(T)));
-}
-
-template <class List, class T>
-void unpackElements(List* list, CPackedData* data) {
-  const int count = data->GetUint16();
-  list->setCount(0);
-  for (int i = 0; i < count; ++i) {
-    T value{};
-    data->GetData(&value, static_cast<int>(sizeof(T)));
-    list->append(value);
-  }
-}
-
 }  // namespace combatConfig
 
 // --- ratio table ---------------------------------------------------------------------------------
@@ -230,21 +213,18 @@ float qenGroupStrengthRatioBucketList::getGroupStrengthRatio(int groupStrength) 
 
 void qenGroupStrengthRatioBucketList::pack(CPackedData* data) const {
   if (data == nullptr) return;
-  const int keys = std::min(_bucketKeys->getCount(), 0xFFFF);
-  const int values = std::min(_bucketValues->getCount(), 0xFFFF);
-  combatConfig::packElements(_bucketKeys->getData(), keys, data);
-  combatConfig::packElements(_bucketValues->getData(), values, data);
+  packDataList(_bucketKeys.get(), data);
+  packDataList(_bucketValues.get(), data);
 }
 
 void qenGroupStrengthRatioBucketList::unpack(CPackedData* data) {
   if (data == nullptr) return;
-  combatConfig::unpackElements<igIntList, int32_t>(_bucketKeys.get(), data);
-  combatConfig::unpackElements<igFloatList, float>(_bucketValues.get(), data);
+  parseDataList(_bucketKeys.get(), data);
+  parseDataList(_bucketValues.get(), data);
 }
 
-bool qenGroupStrengthRatioBucketList::parseTableLines(const igStringRefList* lines, igIntList* keys,
-                                                      igFloatList* values) {
-  if (lines == nullptr || keys == nullptr || values == nullptr) return false;
+bool parseGroupStrengthRatioLines(const igStringRefList* lines, igIntList* keys, igFloatList* values) {
+  if (lines == nullptr) return false;
   for (int i = 0; i < lines->getCount(); ++i) {
     const std::string line = lines->get(i) ? lines->get(i) : "";
     const size_t comma = line.find(',');
@@ -253,10 +233,16 @@ bool qenGroupStrengthRatioBucketList::parseTableLines(const igStringRefList* lin
     float value = 0.0f;
     if (!combatConfig::toInt(line.substr(0, comma), key) || !combatConfig::toFloat(line.substr(comma + 1), value))
       return false;
-    keys->append(key);
-    values->append(value);
+    if (keys != nullptr) keys->append(key);
+    if (values != nullptr) values->append(value);
   }
   return true;
+}
+
+bool qenGroupStrengthRatioBucketList::parseTableLines(const igStringRefList* lines, igIntList* keys,
+                                                      igFloatList* values) {
+  if (keys == nullptr || values == nullptr) return false;
+  return parseGroupStrengthRatioLines(lines, keys, values);
 }
 
 bool qenGroupStrengthRatioBucketList::readTableFile(const char* path, igIntList* keys, igFloatList* values) {

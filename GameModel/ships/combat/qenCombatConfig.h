@@ -40,9 +40,13 @@ class qenGroupStrengthRatioBucketList : public igObject {
   // Reads "int,float" lines into the two lists (appended in file order); false when the file
   // cannot be opened or a line is not exactly such a pair.
   static bool readTableFile(const char* path, igIntList* keys, igFloatList* values);
-  // The same over lines already read (blank and comment lines removed).
+  // The same over lines already read (blank and comment lines removed); false for a missing list.
   static bool parseTableLines(const igStringRefList* lines, igIntList* keys, igFloatList* values);
 };
+
+// Appends the "int,float" pair of each line to the lists that are given (either may be null);
+// false at the first line that is not exactly such a pair, with the lines before it kept.
+bool parseGroupStrengthRatioLines(const igStringRefList* lines, igIntList* keys, igFloatList* values);
 
 class qenCombatConfig : public qenConfiguration {
   IG_DECLARE_CLASS(qenCombatConfig, qenConfiguration)

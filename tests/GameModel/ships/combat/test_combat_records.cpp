@@ -218,6 +218,8 @@ TEST_F(GroupStrengthTest, OpenSeaEngagementByTheRatioOfTheWeakerShip) {
   auto weak = ship(0, true, 1, 1, qenEnums::ENGLAND);
   auto strong = ship(30, true, 1, 1, qenEnums::SPAIN);
   EXPECT_FALSE(qenGroupStrength::canOpenSeaEngage(weak.get(), strong.get())) << "a strength of 0 never engages";
+  auto alsoWeak = ship(0, true, 1, 1, qenEnums::SPAIN);
+  EXPECT_FALSE(qenGroupStrength::canOpenSeaEngage(weak.get(), alsoWeak.get())) << "nor do two strengths of 0";
 
   g_pCombatConfig = nullptr;
   EXPECT_FLOAT_EQ(qenGroupStrength::openSeaEngageMaxGSR(weak.get(), strong.get()), 1.0f);
