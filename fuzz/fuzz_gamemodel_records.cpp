@@ -26,6 +26,7 @@
 #include "GameModel/encounters/qenBattleParticipants.h"
 #include "GameModel/encounters/qenRoleMapping.h"
 #include "GameModel/encounters/setup/qenAdHocSpawn.h"
+#include "GameModel/encounters/qenAdHocInfo.h"
 #include "GameModel/encounters/setup/qenLandmarkInfo.h"
 #include "GameModel/encounters/qenSpawnMapping.h"
 #include "GameModel/encounters/qenTweaker.h"
@@ -255,6 +256,7 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {330, &qenSkirmishParameters::getClassMetaSafe},
     {331, &qenSkirmishEntryRestrictions::getClassMetaSafe},
     {350, &qenInventoryType::getClassMetaSafe},
+    {390, &qenAdHocInfo::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -397,6 +399,23 @@ void readOutfittingText(CPackedData* packet) {
   types.clear();
 }
 
+// A battle as its calls carry it (the hand-over between servers and the timer announcements),
+// then asked what the battle-marker windows and the join prompt ask of it.
+void readBattle(CPackedData* packet) {
+  igSmartPointer<qenAdHocInfo> battle = qenAdHocInfo::_instantiateRef();
+  battle->unpack(packet);
+  for (qenEnums::Nation nation : {battle->getAttacker(), battle->getDefender(), qenEnums::ENGLAND}) {
+    (void)battle->getCanJoinCount(nation);
+    (void)battle->getDistressed(nation);
+    (void)battle->sideCanJoin(nation, -1);
+  }
+  (void)battle->getLowestGroupStrength();
+  (void)battle->getPlayerCount();
+  (void)battle->hasGroup(1);
+  CPackedData out;
+  battle->pack(&out);
+}
+
 // The packed records a peer can send, one reader each; new records go at the end so that the
 // seeds keep reaching the readers they were made for.
 constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
@@ -455,6 +474,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenSkirmishParameters>,
     &readRecord<qenSkirmishEntryRestrictions>,
     &readOutfittingText,
+    &readBattle,  // the battle hand-over and timer calls
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {
