@@ -451,4 +451,33 @@ TEST_F(AdHocInfoTest, TheListKeepsOneBattlePerEncounterInstance) {
   EXPECT_EQ(list->getCount(), 3);
 }
 
+// Every field replicates but the references to objects that are not shared (tweaker, respawn
+// description, placer-name lists), which have no replicated form.
+TEST_F(AdHocInfoTest, ReplicatedFieldsAreTheValuesAndSharedLists) {
+  qenSharedMeta* classData = addClass(390, qenAdHocInfo::getClassMetaSafe());
+  std::vector<std::string> expected;
+  for (const char* name : {"_encounter",
+                           "_room",
+                           "_flashPoint",
+                           "_windRadians",
+                           "_windSpeed",
+                           "_originRoomID",
+                           "_sides",
+                           "_encounterInst",
+                           "_underwayID",
+                           "_startTime",
+                           "_lockTime",
+                           "_removedList",
+                           "_pvp",
+                           "_1v1",
+                           "_attacker",
+                           "_defender",
+                           "_defenderOutnumbered",
+                           "_autoJoinUniqueID",
+                           "_initialGSLimit",
+                           "_finalGSLimit"})
+    expected.push_back(std::string(name) + " 1 1 1");
+  EXPECT_EQ(replicatedFieldsOf(classData), expected);
+}
+
 }  // namespace adHocInfoTest
