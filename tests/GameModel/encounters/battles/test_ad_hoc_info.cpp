@@ -190,7 +190,7 @@ TEST_F(AdHocInfoTest, AFilledBattleTravelsWholeAndUnpackAppends) {
   EXPECT_EQ(copy->getRemovedList()->getCount(), 2);
 }
 
-TEST_F(AdHocInfoTest, MoreSidesThanAByteHoldsAreCutWithAnAssert) {
+TEST_F(AdHocInfoTest, MoreSidesOrRemovedIdsThanTheCountsHoldAreCutWithAnAssert) {
   igSmartPointer<qenAdHocInfo> b = qenAdHocInfo::_instantiateRef();
   for (int i = 0; i < 256; ++i) {
     igSmartPointer<qenBattleSide> side = qenBattleSide::_instantiateRef();
@@ -204,6 +204,18 @@ TEST_F(AdHocInfoTest, MoreSidesThanAByteHoldsAreCutWithAnAssert) {
   copy->unpack(&received);
   EXPECT_FALSE(received.getReadErrorFlag());
   EXPECT_EQ(copy->getSides()->getCount(), 255);
+
+  igSmartPointer<qenAdHocInfo> crowded = qenAdHocInfo::_instantiateRef();
+  for (int64_t id = 0; id <= 65535; ++id) crowded->getRemovedList()->append(id);
+  CPackedData ids;
+  crowded->pack(&ids);
+  EXPECT_TRUE(LogCapture::contains("Too many removed players in qenAdHocInfo; will be truncated"));
+  CPackedData idsReceived(ids.data(), static_cast<int>(ids.size()));
+  igSmartPointer<qenAdHocInfo> idsCopy = qenAdHocInfo::_instantiateRef();
+  idsCopy->unpack(&idsReceived);
+  EXPECT_FALSE(idsReceived.getReadErrorFlag());
+  ASSERT_EQ(idsCopy->getRemovedList()->getCount(), 65535);
+  EXPECT_EQ(idsCopy->getRemovedList()->get(65534), 65534);
 }
 
 TEST_F(AdHocInfoTest, TimersLockAndDistress) {
