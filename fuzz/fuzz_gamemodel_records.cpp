@@ -27,6 +27,7 @@
 #include "GameModel/encounters/qenBattleParticipants.h"
 #include "GameModel/encounters/qenRoleMapping.h"
 #include "GameModel/encounters/setup/qenAdHocSpawn.h"
+#include "GameModel/encounters/qenAdHocInfo.h"
 #include "GameModel/encounters/setup/qenLandmarkInfo.h"
 #include "GameModel/encounters/qenSpawnMapping.h"
 #include "GameModel/encounters/qenTweaker.h"
@@ -266,6 +267,7 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {365, &qenMissionCargoType::getClassMetaSafe},
     {366, &qenDialogCargoType::getClassMetaSafe},
     {380, &qenOpenSeaSpawnType::getClassMetaSafe},
+    {390, &qenAdHocInfo::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -424,6 +426,23 @@ void readRatioTableLines(CPackedData* packet) {
   }
 }
 
+// A battle as its calls carry it (the hand-over between servers and the timer announcements),
+// then asked what the battle-marker windows and the join prompt ask of it.
+void readBattle(CPackedData* packet) {
+  igSmartPointer<qenAdHocInfo> battle = qenAdHocInfo::_instantiateRef();
+  battle->unpack(packet);
+  for (qenEnums::Nation nation : {battle->getAttacker(), battle->getDefender(), qenEnums::ENGLAND}) {
+    (void)battle->getCanJoinCount(nation);
+    (void)battle->getDistressed(nation);
+    (void)battle->sideCanJoin(nation, -1);
+  }
+  (void)battle->getLowestGroupStrength();
+  (void)battle->getPlayerCount();
+  (void)battle->hasGroup(1);
+  CPackedData out;
+  battle->pack(&out);
+}
+
 // The packed records a peer can send, one reader each; new records go at the end so that the
 // seeds keep reaching the readers they were made for.
 constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
@@ -484,6 +503,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readOutfittingText,
     &readRecord<qenGroupStrengthRatioBucketList>,
     &readRatioTableLines,
+    &readBattle,  // the battle hand-over and timer calls
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

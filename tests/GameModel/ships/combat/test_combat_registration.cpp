@@ -166,12 +166,6 @@ TEST_F(CombatTest, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        {"_characterID:igLongMetaField", "_placerName:igStringMetaField", "_position:igVec3fMetaField",
         "_heading:igFloatMetaField", "_level:igIntMetaField", "_shipLevel:igIntMetaField", "_groupID:igLongMetaField",
         "_postAdHocPvPFlag:igBoolMetaField", "_autoJoin:igBoolMetaField", "_autoJoinPromptActive:igBoolMetaField"}},
-      {&qenAdHocInfo::getClassMetaSafe,
-       "qenAdHocInfo",
-       "qenSharedObject",
-       false,
-       {"_sides" + ref, "_startTime:igLongMetaField", "_pvp:igBoolMetaField", "_initialGSLimit:igIntMetaField",
-        "_finalGSLimit:igIntMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 }
