@@ -19,6 +19,7 @@
 #include "GameModel/character/avatar/qenSharedAttachments.h"
 #include "GameModel/character/qenSharedPref.h"
 #include "GameModel/encounters/ai/qenAIDebugObject.h"
+#include "GameModel/encounters/battles/qenEncounterUnderway.h"
 #include "GameModel/encounters/qenEncounter.h"
 #include "GameModel/encounters/qenEncounterEffect.h"
 #include "GameModel/encounters/qenEncounterInfo.h"
@@ -255,6 +256,11 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {330, &qenSkirmishParameters::getClassMetaSafe},
     {331, &qenSkirmishEntryRestrictions::getClassMetaSafe},
     {350, &qenInventoryType::getClassMetaSafe},
+    {385, &qenEncounterUnderway::getClassMetaSafe},
+    {386, &qenAdHocEncUnderway::getClassMetaSafe},
+    {387, &qenSkirmishEncUnderway::getClassMetaSafe},
+    {388, &qenEncounterTracking::getClassMetaSafe},
+    {389, &qenEncounterTrackingList::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

@@ -16,6 +16,7 @@ void qenAdHocInfo::arkRegisterInitialize() {
   IG_F(sides).construct();
   IG_F(startTime).def(int64_t{-1});
   IG_F(pvp).def(false);
+  IG_F(1v1).def(false);
   IG_F(initialGSLimit).def(0);
   IG_F(finalGSLimit).def(0);
 }
@@ -46,6 +47,20 @@ int qenAdHocInfo::getLowestGroupStrength() const {
     lowest = lowest == 0 ? side->getGroupStrength() : std::min(lowest, side->getGroupStrength());
   }
   return lowest;
+}
+
+void qenAdHocInfo::setFinalGSLimit() {
+  if (!battleStartTimerExpired()) return;
+  int strongest = 0;
+  bool found = false;
+  for (int i = 0; _sides && i < _sides->getCount(); ++i) {
+    const qenBattleSide* side = _sides->get(i);
+    if (side == nullptr) continue;
+    strongest = found ? std::max(strongest, side->getGroupStrength()) : side->getGroupStrength();
+    found = true;
+  }
+  _finalGSLimit = strongest;
+  markDirty();
 }
 
 bool qenAdHocInfo::playerCanJoin(const qenZoneObject* object, int) const {

@@ -23,6 +23,7 @@ class qenAdHocInfo : public qenSharedObject {
   IG_FIELD(igSmartPointer<qenBattleSideList>, sides);  // travels after the fields, not among them
   IG_FIELD(int64_t, startTime);                        // seconds since 1970; -1 none
   IG_FIELD(bool, pvp);
+  IG_FIELD(bool, 1v1);  // one player on each of exactly two sides
   IG_FIELD(int32_t, initialGSLimit);
   IG_FIELD(int32_t, finalGSLimit);
 
@@ -30,6 +31,7 @@ class qenAdHocInfo : public qenSharedObject {
   void setSides(qenBattleSideList* sides) { _sides = sides; }
   IG_GETSET(startTime, StartTime)
   IG_GETSET(pvp, Pvp)
+  IG_GET(1v1, 1v1)
   IG_GETSET(initialGSLimit, InitialGSLimit)
   IG_GETSET(finalGSLimit, FinalGSLimit)
 
@@ -42,6 +44,8 @@ class qenAdHocInfo : public qenSharedObject {
   bool battleStartTimerExpired(int64_t duration) const;
   // Starting from 0: each side's strength replaces a running 0, else the smaller one stays.
   int getLowestGroupStrength() const;
+  // Once the start timer ran out: the limit becomes the strongest side's group strength.
+  void setFinalGSLimit();
   // Whether the captain of `object` may join the battle now, on `side` (-1: any). Here only the
   // "AdHoc" block refuses; the battle code adds its own checks.
   virtual bool playerCanJoin(const qenZoneObject* object, int side) const;

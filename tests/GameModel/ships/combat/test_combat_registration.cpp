@@ -170,8 +170,8 @@ TEST_F(CombatTest, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        "qenAdHocInfo",
        "qenSharedObject",
        false,
-       {"_sides" + ref, "_startTime:igLongMetaField", "_pvp:igBoolMetaField", "_initialGSLimit:igIntMetaField",
-        "_finalGSLimit:igIntMetaField"}},
+       {"_sides" + ref, "_startTime:igLongMetaField", "_pvp:igBoolMetaField", "_1v1:igBoolMetaField",
+        "_initialGSLimit:igIntMetaField", "_finalGSLimit:igIntMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 }
