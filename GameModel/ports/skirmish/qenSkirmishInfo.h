@@ -7,6 +7,8 @@
 #include "GameModel/ships/views/qenBattleSide.h"
 #include "ModelBase/shared/qenSharedObject.h"
 
+class CPackedData;
+
 namespace Zez::Qen {
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
@@ -31,6 +33,11 @@ class qenSkirmishInfo : public qenSharedObject {
 
   // Whether one of the teams holds the character.
   bool findPlayer(int64_t characterId) const;
+
+  // The stored fields, then a 16-bit count of teams and each team's own packing; unpacking
+  // appends the teams it reads.
+  virtual void pack(CPackedData* data) const;
+  virtual void unpack(CPackedData* data);
 };
 
 }  // namespace Zez::Qen

@@ -8,7 +8,9 @@
 
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/encounters/battles/qenEncounterUnderway.h"
+#include "BaseKit/data/qenPackedObject.h"
 #include "ModelBase/shared/qenSharedMeta.h"
+#include "NetBase/transport/PackedData.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 
 using namespace Zez;
@@ -203,6 +205,58 @@ TEST_F(EncountersUnderway, SkirmishUnderwayIsFoundByItsPlayers) {
   EXPECT_EQ(list->findUnderwayFromCharId(77), made[1].get());
   EXPECT_EQ(list->findUnderwayFromCharId(11), made[0].get());
   EXPECT_EQ(list->findUnderwayFromCharId(12), nullptr);
+}
+
+// The stored fields, a 16-bit team count (tagged 'd' in a typed packet) and each team's own
+// packing; reading appends to the teams already held and leaves the unstored fields alone.
+TEST_F(EncountersUnderway, SkirmishRecordPacksItsFieldsThenItsTeams) {
+  for (bool typed : {false, true}) {
+    SCOPED_TRACE(typed ? "typed" : "untyped");
+    igSmartPointer<qenSkirmishInfo> info = qenSkirmishInfo::_instantiateRef();
+    info->setEncounter("Reef");
+    info->setUnderwayID(int64_t{9} << 33);
+    info->setActive(true);
+    info->setEncounterInst(12);
+    for (qenSkirmishSide team : {SKIRMISH_SIDE_RED, SKIRMISH_SIDE_BLUE}) {
+      igSmartPointer<qenSkirmishBattleSide> side = qenSkirmishBattleSide::_instantiateRef();
+      side->setSkirmishSide(team);
+      info->getSkirmishSides()->append(side.get(), true);
+    }
+    CPackedData packet;
+    packet.setDebug(typed);
+    info->pack(&packet);
+
+    CPackedData expected;
+    expected.setDebug(typed);
+    packOdlObject(info.get(), &expected, nullptr);
+    const uint32_t fieldsEnd = expected.size();
+    expected.PutInt16(2);
+    for (int n = 0; n < 2; ++n) info->getSkirmishSides()->get(n)->pack(&expected);
+    EXPECT_EQ(bytesOf(packet), bytesOf(expected));
+    if (typed) EXPECT_EQ(packet.data()[fieldsEnd], 'd');
+    EXPECT_EQ(std::string(packet.data() + fieldsEnd + (typed ? 1 : 0), 2), std::string("\x02\x00", 2));
+
+    CPackedData received(packet.data(), static_cast<int>(packet.size()));
+    received.setDebug(typed);
+    igSmartPointer<qenSkirmishInfo> copy = qenSkirmishInfo::_instantiateRef();
+    igSmartPointer<qenSkirmishBattleSide> held = qenSkirmishBattleSide::_instantiateRef();
+    copy->getSkirmishSides()->append(held.get(), true);
+    copy->unpack(&received);
+    EXPECT_FALSE(received.getReadErrorFlag());
+    EXPECT_STREQ(copy->getEncounter(), "Reef");
+    EXPECT_EQ(copy->getUnderwayID(), int64_t{9} << 33);
+    EXPECT_TRUE(copy->getActive());
+    EXPECT_EQ(copy->getEncounterInst(), -1);
+    ASSERT_EQ(copy->getSkirmishSides()->getCount(), 3);
+    EXPECT_EQ(copy->getSkirmishSides()->get(2)->getSkirmishSide(), SKIRMISH_SIDE_BLUE);
+
+    // Cut inside the second team: the first is kept, nothing more is read.
+    CPackedData cut(packet.data(), static_cast<int>(packet.size()) - 3);
+    cut.setDebug(typed);
+    igSmartPointer<qenSkirmishInfo> partial = qenSkirmishInfo::_instantiateRef();
+    partial->unpack(&cut);
+    EXPECT_EQ(partial->getSkirmishSides()->getCount(), 1);
+  }
 }
 
 }  // namespace encountersUnderwayTest
