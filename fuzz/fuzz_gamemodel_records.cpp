@@ -20,6 +20,7 @@
 #include "GameModel/character/qenSharedPref.h"
 #include "GameModel/encounters/ai/qenAIDebugObject.h"
 #include "GameModel/encounters/battles/qenOpenSeaSpawnType.h"
+#include "GameModel/encounters/battles/qenEncounterUnderway.h"
 #include "GameModel/encounters/qenEncounter.h"
 #include "GameModel/encounters/qenEncounterEffect.h"
 #include "GameModel/encounters/qenEncounterInfo.h"
@@ -268,6 +269,11 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {366, &qenDialogCargoType::getClassMetaSafe},
     {380, &qenOpenSeaSpawnType::getClassMetaSafe},
     {390, &qenAdHocInfo::getClassMetaSafe},
+    {385, &qenEncounterUnderway::getClassMetaSafe},
+    {386, &qenAdHocEncUnderway::getClassMetaSafe},
+    {387, &qenSkirmishEncUnderway::getClassMetaSafe},
+    {388, &qenEncounterTracking::getClassMetaSafe},
+    {389, &qenEncounterTrackingList::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

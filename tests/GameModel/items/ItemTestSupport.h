@@ -13,6 +13,7 @@ constexpr int32_t kUserLocalId = 7;
 // A new container the parameters' character owns with every right; parameters without a
 // character get one (local id kUserLocalId), which they keep.
 inline Zez::igSmartPointer<Zez::Qen::qenContainer> usableContainer(Zez::Qen::qenRuleParameters* parameters) {
+  using Zez::igSmartPointer;
   using namespace Zez::Qen;
   if (parameters->getCharacter() == nullptr) {
     igSmartPointer<qenCharacter> user = qenCharacter::_instantiateRef();
