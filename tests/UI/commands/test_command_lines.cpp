@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "UI/UILibrary.h"
 #include "UI/commands/qenCommandReference.h"
 #include "UI/core/qenUIObjectManager.h"
+#include "UI/drawing/qenUITextureManager.h"
+#include "tests/BaseKit/GamePathScope.h"
 #include "tests/BaseKit/MetaMapScope.h"
 #include "tests/BaseKit/TempDir.h"
 #include "tests/support/LogCapture.h"
@@ -318,6 +321,45 @@ TEST_F(CommandLines, HelpListsByWordAndByCategory) {
     qenUIObjectManager::handleCommandMB(c.line, CmdFromUserConsole, context.get());
     EXPECT_EQ(receiver->events, c.lines) << c.line;
   }
+}
+
+// Start-up reads the system aliases, and the game-master ones only with _sdc; the game's
+// start binds help; both are gone with the manager's clean-up.
+TEST(CommandLinesLifeCycle, StartUpReadsTheAliasFilesAndTheGameBindsHelp) {
+  uilib_arkRegister();
+  MetaMapScope metaMap;
+  LogCapture capture;
+  const bool hadTextures = qenUITextureManager::getInstance() != nullptr;
+  for (bool sdc : {false, true}) {
+    TempDir folder;
+    std::filesystem::create_directories(folder.file("data/client"));
+    std::filesystem::create_directories(folder.file("data/gmclient"));
+    folder.write("data/client/system_command_alias.xml",
+                 "<qenCommandAliasList><qenCommandAlias><name>?</name><substitute>help</substitute>"
+                 "</qenCommandAlias></qenCommandAliasList>");
+    folder.write("data/gmclient/gm_command_alias.xml",
+                 "<qenCommandAliasList><qenCommandAlias><name>gm</name><substitute>help</substitute>"
+                 "</qenCommandAlias></qenCommandAliasList>");
+    GamePathScope game{folder.path()};
+    igSmartPointer<qenUIObjectManager> manager = qenUIObjectManager::_instantiateRef();
+    qenUIObjectManager* previous = qenUIObjectManager::s_pInstance;
+    qenUIObjectManager::s_pInstance = manager.get();
+    manager->registerToInsight();
+    manager->getConfig()->setSdc(sdc);
+    manager->startup(nullptr, nullptr, true);
+    manager->initGame(nullptr, nullptr, true);
+    EXPECT_EQ(manager->getSystemAliasList()->getCount(), sdc ? 2 : 1);
+    EXPECT_NE(manager->getSystemAliasList()->findByName("?"), nullptr);
+    igSmartPointer<qenCommandReference> reference = manager->makeCommandReference("/? who", nullptr);
+    ASSERT_NE(reference, nullptr);
+    EXPECT_STREQ(reference->getCommand()->getName(), "help");
+    EXPECT_STREQ(reference->getParam(), "who");
+    manager->cleanup();
+    manager->unRegisterFromInsight();
+    if (!hadTextures) qenUITextureManager::cleanup();
+    qenUIObjectManager::s_pInstance = previous;
+  }
+  EXPECT_FALSE(LogCapture::has("alias.xml")) << LogCapture::dump();
 }
 
 }  // namespace commandLinesTest
