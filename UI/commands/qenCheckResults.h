@@ -12,7 +12,6 @@ enum class CommandStatus : int32_t { Ready = 0, Disabled = 1, Attract = 2, Recha
 igMetaEnum* getCommandStatusMetaEnum();
 IG_META_ENUM_OF(CommandStatus, getCommandStatusMetaEnum)
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCheckResults : public qenUIHoverTextInfo {
   IG_DECLARE_CLASS(qenCheckResults, qenUIHoverTextInfo)
 

@@ -53,4 +53,15 @@ void qenCommandContext::setError(qenStringKeyDesc* error) {
   setResult(COMMAND_ERROR);
 }
 
+const uint16_t* qenCommandContext::getErrorW() const {
+  static const uint16_t none[1] = {0};
+  const uint16_t* text = _error ? _error->evalW() : nullptr;
+  return text ? text : none;
+}
+
+const char* qenCommandContext::getErrorMB() const {
+  const char* text = _error ? _error->eval() : nullptr;
+  return text ? text : "";
+}
+
 }  // namespace Zez::Qen

@@ -28,7 +28,6 @@ enum CommandResult : int32_t { COMMAND_SUCCESS = 0, COMMAND_NOTFOUND = 1, COMMAN
 igMetaEnum* getCommandResultMetaEnum();
 IG_META_ENUM_OF(CommandResult, getCommandResultMetaEnum)
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCommandContext : public igObject {
   IG_DECLARE_CLASS(qenCommandContext, igObject)
 
@@ -55,6 +54,9 @@ class qenCommandContext : public igObject {
   void setResult(CommandResult result);
   // Stores the error text and sets COMMAND_ERROR.
   void setError(qenStringKeyDesc* error);
+  // The error text evaluated, or an empty text without an error.
+  const uint16_t* getErrorW() const;
+  const char* getErrorMB() const;
 };
 
 }  // namespace Zez::Qen

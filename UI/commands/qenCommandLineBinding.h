@@ -66,7 +66,6 @@ class qenCommandLineBinding : public igNamedObject {
   void setUsage(qenCheckResults* results) const;
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenAutomaticCommandBinding : public qenCommandLineBinding {
   IG_DECLARE_CLASS(qenAutomaticCommandBinding, qenCommandLineBinding)
 
@@ -76,7 +75,6 @@ class qenAutomaticCommandBinding : public qenCommandLineBinding {
   static void bindAll(igMetaObject* meta);
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCommandLineBindingList : public qenTNamedObjectList<qenCommandLineBinding> {
   IG_DECLARE_CLASS(qenCommandLineBindingList, qenTNamedObjectList<qenCommandLineBinding>)
 };

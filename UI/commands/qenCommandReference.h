@@ -33,6 +33,13 @@ class qenCommandReference : public igObject {
   const char* getCommandWithParam();
   // Hands the parameter to the command's failure operation; nothing without a command.
   void failCommand();
+  // Runs the command with the parameter; nothing without both.
+  void doCommand(qenCommandContext* context);
+  // The command's check of the parameter; status Invalid without a command or a parameter.
+  void doCheck(qenCheckResults* results, qenCommandContext* context);
+  void doHoverText(qenUIObject* object, bool defaultText);
+  void logTestInfo();
+  igSmartPointer<qenStringKeyDesc> getDefaultDescriptionDesc();
 };
 
 class qenCommandReferenceList : public igTObjectList<qenCommandReference> {
@@ -53,7 +60,9 @@ class qenCommandAliasList : public qenTNamedObjectList<qenCommandAlias> {
   IG_DECLARE_CLASS(qenCommandAliasList, qenTNamedObjectList<qenCommandAlias>)
 };
 
-// The built-in commands; what they print is the UI manager's.
+// The built-in commands. help lists the commands whose word contains its argument, or with
+// "-c" those of one category (by its localised name), or the categories; every line goes to
+// the console as a "ConsoleOutput" client event.
 class qenCmdHelp : public qenAutomaticCommandBinding {
   IG_DECLARE_CLASS(qenCmdHelp, qenAutomaticCommandBinding)
 
@@ -62,6 +71,20 @@ class qenCmdHelp : public qenAutomaticCommandBinding {
   IG_FIELD_REDECLARE(igStringRef, usageKey);
   IG_FIELD_REDECLARE(igStringRef, tooltipKey);
   IG_FIELD_REDECLARE(uint32_t, minArgs);
+
+  void runCommand(const char* args) override;
+  using qenAutomaticCommandBinding::runCommand;
+
+  // One console line: composed text, or a string key looked up where it is shown.
+  static void dumpString(const char* text);
+  static void dumpStringKey(const char* key);
+
+ private:
+  static void dumpCategoryList();
+  static void dumpByCategory(const char* category);
+  static void dumpByMatch(const char* word);
+  // False when the command is not listed (a game-master command without the switch).
+  static bool dumpCommand(qenCommandLineBinding* command);
 };
 
 class qenCmdDismiss : public qenAutomaticCommandBinding {

@@ -6,6 +6,7 @@
 
 #include "BaseKit/frame/qenMsgInfoManager.h"
 #include "BaseKit/logging/qenHttpConnection.h"
+#include "BaseKit/text/qenString.h"
 #include "UI/commands/qenCommandLineBinding.h"
 #include "UI/commands/qenCommandReference.h"
 #include "UI/core/qenKeyBinding.h"
@@ -262,9 +263,34 @@ class qenUIObjectManager : public qenMsgInfoManager {
   int32_t getCommandBindingCount() const { return _commandList->getCount(); }
   qenCommandLineBinding* getCommandBinding(int32_t index) const { return _commandList->get(index); }
   igStringRefList* getCommandCategoryList() const { return _commandCategoryList.get(); }
-  // Alias files and key-binding files and passes come with the command and key-binding work;
-  // until then these do nothing.
-  void readCommandAliases(const char* /*path*/) {}
+  // --- command lines and aliases (UI/core/qenUIObjectManagerCommands.cpp) ---------------------
+  // Runs a typed or issued line: aliases expanded, the command found, checked and run. Only a
+  // context made here is reported (log lines, or a "CommandError" client event); a caller that
+  // passes one reads its result.
+  static void handleCommandMB(const char* text, CommandSource source, qenCommandContext* context);
+  static void handleCommand(const uint16_t* text, CommandSource source, qenCommandContext* context);
+  // The command of the line with its arguments, or null (unknown, game-master without _sdg,
+  // an alias loop, an empty line).
+  igSmartPointer<qenCommandReference> makeCommandReference(const char* text, qenCommandContext* context) const;
+  // Checks "command args" without running it; results stay untouched when there is no such command.
+  void checkMBCommand(const char* command, const char* args, qenCheckResults* results,
+                      qenCommandContext* context) const;
+  // False when an alias of that word exists already.
+  bool addCommandAlias(const char* name, const char* substitute);
+  // Adds the aliases of an alias file (a qenCommandAliasList in the object XML form).
+  void readCommandAliases(const char* path);
+  static void mergeAliasList(qenCommandAliasList* into, qenCommandAliasList* from);
+  // Substitutions one line may go through before it counts as a loop.
+  static constexpr int32_t kMaxAliasSubstitutions = 10;
+
+ private:
+  // The command word and its arguments after alias substitution; false for an empty line or a loop.
+  bool substituteAliases(const char* text, qenString& command, qenString& args) const;
+
+ public:
+  // --- end of command lines and aliases
+
+  // Key-binding files and passes come with the key-binding work; until then these do nothing.
   void initHotKeys(const char* /*defaultBase*/, const char* /*userBase*/) {}
   void processHotKeys(double /*elapsed*/) {}
 
