@@ -17,6 +17,22 @@ void qenKeyBinding::arkRegisterInitialize() {
   IG_F(description);
 }
 
+bool qenKeyBinding::process(bool isDown, bool wasDown, int16_t modifiers, double heldSeconds) {
+  if (!isDown && !wasDown) return false;
+  if (!_ignoreModifiers && !modifiersMatch(modifiers)) return false;
+  // The binding may run a command that drops it from the list.
+  igSmartPointer<qenKeyBinding> keep(this);
+  if (isDown && wasDown) {
+    processHold(static_cast<float>(heldSeconds));
+  } else if (isDown) {
+    processPress(modifiers);
+  } else {
+    processHold(0.0f);
+    processUnpress(modifiers);
+  }
+  return true;
+}
+
 IG_IMPLEMENT_CLASS(qenCommandKeyBinding, UI, IG_CONCRETE)
 void qenCommandKeyBinding::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
@@ -56,12 +72,11 @@ int32_t qenKeyBindList::findByName(const char* name) const {
 
 void qenKeyBindList::replaceOrAppend(qenKeyBinding* binding) {
   if (!binding) return;
-  const int32_t at = findByName(binding->getName());
-  if (at >= 0) {
-    set(at, binding);
-  } else {
-    append(binding);
-  }
+  // Held while the replaced binding may be the last reference to the same object.
+  igSmartPointer<qenKeyBinding> keep(binding);
+  const int32_t at = findKeyBinding(binding->getKey(), binding->getModifiers());
+  if (at >= 0) remove(at);
+  append(binding);
 }
 
 IG_IMPLEMENT_CLASS(qenSavedKeyBinding, UI, IG_CONCRETE)

@@ -50,6 +50,10 @@ class qenKeyBinding : public igObject {
   bool modifiersMatch(int16_t modifiers) const {
     return _ignoreModifiers || _modifiers == kAnyModifiers || _modifiers == modifiers;
   }
+
+  // One change of the key's state: a press, a hold (with the seconds held) or a release, which
+  // ends the hold with 0 first. False when the key was and is up or the modifiers do not match.
+  bool process(bool isDown, bool wasDown, int16_t modifiers, double heldSeconds);
 };
 
 // Runs a command line on press and another on release.
@@ -61,6 +65,10 @@ class qenCommandKeyBinding : public qenKeyBinding {
   IG_FIELD(igStringRef, unpressCommand);
   IG_GETSET(pressCommand, PressCommand)
   IG_GETSET(unpressCommand, UnpressCommand)
+
+  // Each runs its command line as a hot key would; an unset or empty line does nothing.
+  void processPress(int16_t modifiers) override;
+  void processUnpress(int16_t modifiers) override;
 };
 
 // Runs an action on every hold event with the held time.
@@ -87,8 +95,8 @@ class qenKeyBindList : public igTObjectList<qenKeyBinding> {
   int32_t findKeyBinding(int16_t key, int16_t modifiers) const;
   // Index of the first binding of that name, ignoring case; -1 for none or an unset name.
   int32_t findByName(const char* name) const;
-  // Puts the binding in the place of the one of the same name, so positions stay those of the
-  // defaults; appends it when there is none.
+  // Removes the binding that findKeyBinding gives for the new one's key and modifiers, if any,
+  // and appends the new one at the end.
   void replaceOrAppend(qenKeyBinding* binding);
 };
 

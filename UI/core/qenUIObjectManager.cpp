@@ -219,7 +219,8 @@ void qenUIObjectManager::startup(igRegistry* registry, qenClientCommandLine* com
   createDragInfos();
   uiObjectManagerLife::trace("initialize");
   initialize(qenWindow::getInstance(), commandLine, registry, gameMode);
-  // The featured-item cache starts with the file cache's own work; its connection starts here.
+  uiObjectManagerLife::trace("featuredRmtItemCache");
+  _featuredRmtItemCache->init(registry, "FeaturedItemCache", "featuredCache\\", ".dds");
   uiObjectManagerLife::trace("featuredRmtItemConnection");
   if (registry) _featuredRmtItemConnection->startup(registry, "FeaturedItemConnection");
 }

@@ -40,7 +40,6 @@ class igWin32Window;
 
 namespace Zez::Qen {
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIObjectManager : public qenMsgInfoManager {
   IG_DECLARE_CLASS(qenUIObjectManager, qenMsgInfoManager)
 
@@ -290,9 +289,35 @@ class qenUIObjectManager : public qenMsgInfoManager {
  public:
   // --- end of command lines and aliases
 
-  // Key-binding files and passes come with the key-binding work; until then these do nothing.
-  void initHotKeys(const char* /*defaultBase*/, const char* /*userBase*/) {}
-  void processHotKeys(double /*elapsed*/) {}
+  // --- key bindings (qenUIObjectManagerKeys.cpp) ---------------------------------------------------
+  // File names from the bases and the current language (the default falls back to US English),
+  // then the load.
+  void initHotKeys(const char* defaultBase, const char* userBase);
+  // The defaults, copied into the live list, then (unless defaultsOnly) the player's keys by name
+  // from a user file of the same version.
+  void loadHotKeys(bool defaultsOnly);
+  // Writes every live binding whose key or modifiers differ from the default of its name, and
+  // every binding without a default, with the default file's version.
+  void storeHotKeys();
+  // One frame of buffered keyboard events and held keys; false when nothing was read.
+  bool processHotKeys(double elapsed);
+  // A mouse button from the window procedure: a press or a release of its bindings.
+  void processMouseKeyBinding(int32_t code, bool down, int16_t mods, int32_t flags, uint32_t tick);
+  // The window lost the keyboard: every held binding is released at once.
+  void processKeysOnLoseFocus();
+  // Whether a command binding of that press command (any case) is down with its modifiers.
+  bool isCommandKeyPressed(const char* command) const;
+  static void appendKeyBinding(qenKeyBinding* binding);
+  static void removeKeyBinding(qenKeyBinding* binding);
+  bool getHotKeysEnabled() const { return _hotKeysEnabled; }
+  void setHotKeysEnabled(bool enabled) { _hotKeysEnabled = enabled; }
+  // Command bindings run their lines as typed commands (handleCommandMB); a runner set here
+  // takes them instead (tests record them).
+  using KeyCommandRunner = void (*)(const char* line, CommandSource source);
+  static void setKeyCommandRunner(KeyCommandRunner runner);
+  static KeyCommandRunner getKeyCommandRunner();
+  static void runKeyCommand(const char* line, CommandSource source);
+  // --- end of key bindings
 
   // --- window procedure and input routing --------------------------------------------------------
   // The window procedures installed into the engine window (game and editor mode). The flag
@@ -389,11 +414,6 @@ class qenUIObjectManager : public qenMsgInfoManager {
 
   // Tests stand in for the window's own cursor test (null: the window's).
   static bool (*s_cursorInWindowTest)();
-
-  // Key-binding passes come with the key-binding work; until then they do nothing.
-  void processMouseKeyBinding(int32_t /*code*/, bool /*down*/, int16_t /*mods*/, int32_t /*flags*/, uint32_t /*tick*/) {
-  }
-  void processKeysOnLoseFocus() {}
 
   // --- cursors and drag and drop ----------------------------------------------------------------
   // Applies the named cursor from the texture manager; null or "NORMAL" (any case) means the

@@ -148,6 +148,18 @@ TEST_F(CommandLines, AliasesAreExpandedOneSlashAndOneWordAtATime) {
   EXPECT_EQ(manager->makeCommandReference(nullptr, nullptr), nullptr);
 }
 
+// A command key binding's line runs as a typed line does: aliases expanded, the command run.
+TEST_F(CommandLines, KeyBindingLinesRunAsCommandsWhenNoRunnerTakesThem) {
+  bind("fire");
+  ASSERT_TRUE(manager->addCommandAlias("broadside", "fire port"));
+  qenUIObjectManager::KeyCommandRunner previous = qenUIObjectManager::getKeyCommandRunner();
+  qenUIObjectManager::setKeyCommandRunner(nullptr);
+  qenUIObjectManager::runKeyCommand("broadside", CmdFromHotkey);
+  qenUIObjectManager::runKeyCommand("", CmdFromHotkey);
+  qenUIObjectManager::setKeyCommandRunner(previous);
+  EXPECT_EQ(g_uiTestLineCalls, std::vector<std::string>{"fire port"});
+}
+
 TEST_F(CommandLines, WordsSortAsTheyCompareIgnoringCase) {
   // Compared lower-cased, '[' and '_' come before letters, even capital ones.
   for (const char* word : {"Zed", "_under", "abc", "[br"}) {

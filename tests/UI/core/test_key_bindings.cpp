@@ -143,7 +143,7 @@ TEST(UIKeyBindings, ModifierMatching) {
   }
 }
 
-TEST(UIKeyBindings, ListFindsByKeyAndByNameAndReplacesInPlace) {
+TEST(UIKeyBindings, ListFindsByKeyAndByNameAndReplacesByKey) {
   igSmartPointer<qenKeyBindList> list = qenKeyBindList::_instantiateRef();
   EXPECT_EQ(list->findKeyBinding(65, 0), -1);
   EXPECT_EQ(list->findByName("Jump"), -1);
@@ -173,16 +173,22 @@ TEST(UIKeyBindings, ListFindsByKeyAndByNameAndReplacesInPlace) {
   EXPECT_EQ(list->findByName(nullptr), -1);
   EXPECT_EQ(list->findByName("Crouch"), -1);
 
-  // A binding of a known name takes that binding's place; a new name goes to the end.
-  auto moved = makeBinding("JUMP", 74, 0);
+  // A binding replaces the one its key and modifiers find and goes to the end; a binding of a
+  // free key is appended.
+  auto moved = makeBinding("Leap", 32, qenKeyBinding::kShift);
   list->replaceOrAppend(moved.get());
   ASSERT_EQ(list->getCount(), 4);
-  EXPECT_EQ(list->get(2), moved.get());
-  EXPECT_EQ(list->findKeyBinding(32, qenKeyBinding::kShift), -1);
+  EXPECT_EQ(list->get(3), moved.get());
+  EXPECT_EQ(list->findByName("Jump"), -1);
+  EXPECT_EQ(list->findByName("Chat"), 2);
   auto crouch = makeBinding("Crouch", 67, 0);
   list->replaceOrAppend(crouch.get());
   ASSERT_EQ(list->getCount(), 5);
   EXPECT_EQ(list->get(4), crouch.get());
+  // Appending the same binding again keeps one copy of it, at the end.
+  list->replaceOrAppend(moved.get());
+  ASSERT_EQ(list->getCount(), 5);
+  EXPECT_EQ(list->get(4), moved.get());
 }
 
 // Hold events run the hold binding's action with the held time; the base and command bindings

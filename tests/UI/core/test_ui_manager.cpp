@@ -126,7 +126,7 @@ TEST_F(UIManager, LifeCycleStepsRunInTheirFixedOrder) {
       // startup, with initialize's steps
       "qenUIAppearance::init", "schedule", "readFromRegistry", "createDragInfos", "initialize", "memoryPool",
       "appendCursor", "rendererSize", "windowProc", "appendRoot", "loadAllUIImages", "readCommandAliases", "setCursor",
-      "initializeDirectInput", "AFKCheck", "multipleHKL", "featuredRmtItemConnection",
+      "initializeDirectInput", "AFKCheck", "multipleHKL", "featuredRmtItemCache", "featuredRmtItemConnection",
       // initGame in game mode (the configuration asks for the console hook by default)
       "bindAll", "consoleHook", "initHotKeys", "scenes", "initialResize", "qenUIHoverText::startup",
       "qenUIPlacementPrefs::getPrefs", "showCursor",
