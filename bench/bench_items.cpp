@@ -7,34 +7,8 @@
 #include "GameModel/items/items/qenInventoryType.h"
 #include "GameModel/items/items/qenInventoryUnit.h"
 #include "GameModel/items/qenContainer.h"
-#include "GameModel/rules/qenRequirement.h"
 #include "GameModel/rules/qenRuleParametersCache.h"
-#include "platform/engine/core/igClassBuilder.h"
-
-namespace Zez::Qen {
-
-// Holds when the context's count is at least its own.
-class qenBenchItemRequirement : public qenRequirement {
-  IG_DECLARE_CLASS(qenBenchItemRequirement, qenRequirement)
- public:
-  IG_FIELD(int32_t, least);
-  REQUIREMENT_TYPE getRequirementType() const override { return REQ_ZONE; }
-  Error validate(const qenRuleParameters* parameters) override {
-    return parameters != nullptr ? Error(ErrorCode::None) : Error(ErrorCode::RequirementInvalid);
-  }
-  Error testInternal(const qenRuleParameters* parameters) override {
-    return parameters->getCount() >= _least ? Error(ErrorCode::None) : Error(ErrorCode::Generic);
-  }
-  igStringRef getDescriptionInternal() override { return igStringRef("Bench"); }
-};
-IG_LIBRARY(BenchItems)
-IG_IMPLEMENT_CLASS(qenBenchItemRequirement, BenchItems, IG_CONCRETE)
-void qenBenchItemRequirement::arkRegisterInitialize() {
-  igFieldBuilder<Self> f;
-  IG_F(least).def(0);
-}
-
-}  // namespace Zez::Qen
+#include "bench/BenchRequirement.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -43,12 +17,12 @@ namespace benchItems {
 
 void BM_CheckUseWith8Requirements(benchmark::State& state) {
   libGameModel_arkRegister();
-  libBenchItems_arkRegister();
+  libBenchRequirements_arkRegister();
   igSmartPointer<qenRuleParametersCache> pool = qenRuleParametersCache::_instantiateRef();
   igSmartPointer<qenInventoryType> type = qenInventoryType::_instantiateRef();
   type->setName("Grog");
   for (int i = 0; i < 8; ++i) {
-    igSmartPointer<qenBenchItemRequirement> member = qenBenchItemRequirement::_instantiateRef();
+    igSmartPointer<qenBenchRequirement> member = qenBenchRequirement::_instantiateRef();
     member->_least = i % 2;
     type->appendActivationRequirement(member.get());
   }

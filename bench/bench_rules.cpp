@@ -4,35 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "GameModel/GameModelLibrary.h"
-#include "GameModel/rules/qenRequirement.h"
 #include "GameModel/rules/qenRuleParametersCache.h"
-#include "platform/engine/core/igClassBuilder.h"
-#include "platform/engine/core/igMetaObject.h"
-
-namespace Zez::Qen {
-
-// Holds when the context's count is at least its own.
-class qenBenchRequirement : public qenRequirement {
-  IG_DECLARE_CLASS(qenBenchRequirement, qenRequirement)
- public:
-  IG_FIELD(int32_t, least);
-  REQUIREMENT_TYPE getRequirementType() const override { return REQ_ZONE; }
-  Error validate(const qenRuleParameters* parameters) override {
-    return parameters != nullptr ? Error(ErrorCode::None) : Error(ErrorCode::RequirementInvalid);
-  }
-  Error testInternal(const qenRuleParameters* parameters) override {
-    return parameters->getCount() >= _least ? Error(ErrorCode::None) : Error(ErrorCode::Generic);
-  }
-  igStringRef getDescriptionInternal() override { return igStringRef("Bench"); }
-};
-IG_LIBRARY(BenchRules)
-IG_IMPLEMENT_CLASS(qenBenchRequirement, BenchRules, IG_CONCRETE)
-void qenBenchRequirement::arkRegisterInitialize() {
-  igFieldBuilder<Self> f;
-  IG_F(least).def(0);
-}
-
-}  // namespace Zez::Qen
+#include "bench/BenchRequirement.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -41,7 +14,7 @@ namespace benchRules {
 
 void BM_TestListOf32(benchmark::State& state) {
   libGameModel_arkRegister();
-  libBenchRules_arkRegister();
+  libBenchRequirements_arkRegister();
   igSmartPointer<qenRuleParametersCache> pool = qenRuleParametersCache::_instantiateRef();
   igSmartPointer<qenRequirementList> list = qenRequirementList::_instantiateRef();
   for (int i = 0; i < 32; ++i) {
@@ -58,7 +31,7 @@ void BM_TestListOf32(benchmark::State& state) {
 
 void BM_PoolCreateDropRecycle(benchmark::State& state) {
   libGameModel_arkRegister();
-  libBenchRules_arkRegister();
+  libBenchRequirements_arkRegister();
   igSmartPointer<qenRuleParametersCache> pool = qenRuleParametersCache::_instantiateRef();
   igMetaObject* meta = qenRuleParameters::getClassMetaSafe();
   {
