@@ -40,11 +40,6 @@ void BM_MouseMoveRouting(benchmark::State& state) {
   uilib_arkRegister();
   igSmartPointer<qenUIObjectManager> manager = qenUIObjectManager::_instantiateRef();
   qenUIObjectManager::s_pInstance = manager.get();
-  std::vector<qplat::DIDEVICEOBJECTDATA> keyTable;
-  if (!manager->_keyboardState) {
-    keyTable.assign(qenUIObjectManager::kKeyStateCount, qplat::DIDEVICEOBJECTDATA{});
-    manager->_keyboardState = keyTable.data();
-  }
   int32_t count = 0;
   igSmartPointer<qenUIScene> scene = buildTree(manager.get(), count);
   // Between two controls of the first window, whose hit test visits every later window first;
@@ -57,7 +52,6 @@ void BM_MouseMoveRouting(benchmark::State& state) {
   }
   state.counters["objects"] = count;
   scene = nullptr;
-  if (!keyTable.empty()) manager->_keyboardState = nullptr;
   qenUIObjectManager::s_pInstance = nullptr;
 }
 BENCHMARK(BM_MouseMoveRouting)->Unit(benchmark::kMicrosecond);

@@ -97,11 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   igSmartPointer<qenUIObjectManager> manager = qenUIObjectManager::_instantiateRef();
   qenUIObjectManager::s_pInstance = manager.get();
-  std::vector<qplat::DIDEVICEOBJECTDATA> keyTable;
-  if (!manager->_keyboardState) {
-    keyTable.assign(qenUIObjectManager::kKeyStateCount, qplat::DIDEVICEOBJECTDATA{});
-    manager->_keyboardState = keyTable.data();
-  }
   if (manager->getDragInfoList()->getCount() == 0) manager->createDragInfos();
   manager->initializeDirectInput(nullptr);
 
@@ -196,7 +191,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   qenUIObjectManager::setFocus(nullptr, false, true);
   nodes.clear();
   manager->releaseDirectInput();
-  if (!keyTable.empty()) manager->_keyboardState = nullptr;
   qenUIObjectManager::s_pInstance = nullptr;
   qplat::clearPendingKeyText();
   return 0;

@@ -153,10 +153,6 @@ class UIInput : public ::testing::Test {
     qenUIObjectManager::s_cursorInWindowTest = [] { return true; };
     manager = qenUIObjectManager::_instantiateRef();
     qenUIObjectManager::s_pInstance = manager.get();
-    if (!manager->_keyboardState) {
-      _ownKeyTable.assign(qenUIObjectManager::kKeyStateCount, qplat::DIDEVICEOBJECTDATA{});
-      manager->_keyboardState = _ownKeyTable.data();
-    }
     if (manager->getDragInfoList()->getCount() == 0) manager->createDragInfos();
     client = qenUITestMouseHandler::_instantiateRef();
     manager->setClientMouseEventHandler(client.get());
@@ -180,7 +176,6 @@ class UIInput : public ::testing::Test {
   void TearDown() override {
     _messenger->unregisterReceiver(receiver.get());
     qenRegisterMessenger(_previousMessenger.get());
-    if (!_ownKeyTable.empty()) manager->_keyboardState = nullptr;
     qenUIObjectManager::s_pInstance = _previousManager;
     qenUIObjectManager::s_cursorInWindowTest = _previousCursorTest;
     qplat::setTickSource({});
@@ -228,7 +223,6 @@ class UIInput : public ::testing::Test {
  private:
   qenUIObjectManager* _previousManager = nullptr;
   bool (*_previousCursorTest)() = nullptr;
-  std::vector<qplat::DIDEVICEOBJECTDATA> _ownKeyTable;
   igSmartPointer<qenMessenger> _previousMessenger;
   igSmartPointer<qenMessenger> _messenger;
 };
