@@ -25,7 +25,4 @@ IG_NO_FIELDS(qenUIEditInputHandlerCyrillic)
 IG_IMPLEMENT_CLASS(qenUIEditInputHandlerNumeric, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIEditInputHandlerNumeric)
 
-IG_IMPLEMENT_CLASS(qenDXTextAttr, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenDXTextAttr)
-
 }  // namespace Zez::Qen
