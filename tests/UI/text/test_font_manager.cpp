@@ -146,8 +146,17 @@ TEST_F(FontManagerTest, TheSampleFontsAndAliasesLoad) {
   initOver(kSampleFonts);
   EXPECT_EQ(log.lines().size(), 0u) << log.dump();
   qenFontManager* manager = qenFontManager::getManager();
-  for (const char* name : {"arial10", "arial12", "garamond12", "garamond15", "garamond17"})
-    EXPECT_NE(manager->findFont(name), nullptr) << name;
+  for (const char* name : {"arial10", "arial12", "garamond12", "garamond15", "garamond17"}) {
+    SCOPED_TRACE(name);
+    qenFont* font = manager->findFont(name);
+    ASSERT_NE(font, nullptr);
+    // Text drawn with the font binds its atlas: the bind is the first of its draw attributes.
+    ASSERT_EQ(font->getAttrList()->getCount(), 3);
+    EXPECT_EQ(font->getAttrList()->get(0), font->getTextureBind());
+    ASSERT_NE(font->getTexture(), nullptr);
+    EXPECT_NE(font->getTexture()->getImage(), nullptr);
+    EXPECT_EQ(font->getVertexFormat(), qenFont::kTextVertexFormat);
+  }
   ASSERT_NE(manager->getFontAliases(), nullptr);
   EXPECT_GT(manager->getFontAliases()->getCount(), 0);
   EXPECT_NE(manager->findFontAliasFromKeyName("default"), nullptr);
