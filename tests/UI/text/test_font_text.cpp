@@ -9,39 +9,13 @@
 #include "platform/engine/render/igAttr.h"
 #include "platform/engine/scene/igVertexArray.h"
 #include "platform/engine/scene/igVisualAttrs.h"
+#include "tests/UI/text/FontTestSupport.h"
 #include "tests/support/LogCapture.h"
 
 namespace Zez::Qen {
 namespace fontTextTest {
 
-constexpr float kHeight = 16.5f;  // the line height; truncated where lines are counted in pixels
-constexpr float kBaseLine = 12.0f;
-
-const uint16_t* w(const char16_t* text) { return reinterpret_cast<const uint16_t*>(text); }
-
-qenGlyph glyphOf(uint16_t code, float step) {
-  qenGlyph g;
-  g.charNumber = code;
-  g.step = step;
-  g.offset = {1.0f, -9.0f};
-  g.size = {8.0f, 11.0f};
-  g.texCoordMin = {float(code) / 256.0f, 1.0f};
-  g.texCoordMax = {float(code) / 256.0f + 0.01f, 0.9f};
-  return g;
-}
-
-// Every printable ASCII character advances 10 pixels, 'W' 12.5; the fallback character 7. No
-// tab glyph. Appended out of order, so the font must sort them.
-igSmartPointer<qenFont> fixedStepFont(bool withFallback = true) {
-  uilib_arkRegister();
-  auto font = igSmartPointer<qenFont>::adopt(qenFont::_instantiate());
-  font->setName("fixed10");
-  font->setHeight(kHeight);
-  font->setBaseLine(kBaseLine);
-  for (uint16_t c = 126; c >= 32; --c) font->appendGlyph(glyphOf(c, c == 'W' ? 12.5f : 10.0f));
-  if (withFallback) font->appendGlyph(glyphOf(qenFont::kFallbackChar, 7.0f));
-  return font;
-}
+using namespace fontTestSupport;
 
 struct Line {
   std::string text;
@@ -86,7 +60,7 @@ TEST(FontText, TriangleCountsLeaveOutTabsAndLineBreaks) {
   for (uint16_t c : {uint16_t(9), uint16_t(10), uint16_t(13)}) EXPECT_EQ(font->getCharTriangleCount(c), 0) << c;
   EXPECT_EQ(font->getTriangleCount(w(u"ab\tc\r\n")), 6);
   EXPECT_EQ(font->getTriangleCount(nullptr), 0);
-  auto bare = fixedStepFont(false);
+  auto bare = fixedStepFont("fixed10", false);
   LogCapture log;
   EXPECT_EQ(bare->getCharTriangleCount(0x416), 0);  // no glyph and no fallback
   EXPECT_EQ(bare->getCharWidth(0x416), 0.0f);
@@ -108,7 +82,7 @@ TEST(FontText, MissingCharacterUsesTheFallbackWithALimitedWarning) {
 
   qenFont::missingGlyphLog().resetForTest();
   log.clear();
-  auto unnamed = fixedStepFont(false);
+  auto unnamed = fixedStepFont("fixed10", false);
   unnamed->setName(nullptr);
   EXPECT_EQ(unnamed->getGlyphIndex(0x416), -1);
   EXPECT_TRUE(log.contains("Unable to find unicode character 1046 in font "));
