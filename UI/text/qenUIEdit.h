@@ -1,5 +1,5 @@
 #pragma once
-// Edit fields with their input filters, and TrueType text.
+// Edit fields with their input filters.
 #include "UI/text/qenUIText.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igObject.h"
@@ -9,11 +9,6 @@ namespace Zez::Qen {
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIEdit : public qenUIText {
   IG_DECLARE_CLASS(qenUIEdit, qenUIText)
-};
-
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenUITrueTypeText : public qenUIText {
-  IG_DECLARE_CLASS(qenUITrueTypeText, qenUIText)
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).

@@ -17,6 +17,7 @@
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/scene/igGeometryAttr.h"
 #include "platform/engine/scene/igVertexArray.h"
+#include "platform/fonts/ID3DXFont.h"
 
 namespace Zez::Qen {
 
@@ -322,6 +323,126 @@ void qenUIText::updateAppearance(int32_t start) {
   if (parent) parent->addChild(appearance, index);
   if (getWidth() != oldWidth || getHeight() != oldHeight) recalcFrameScrollAreas();
   setPosition(getX(), getY(), int32_t(dims.x), int32_t(dims.y));
+}
+
+uint32_t qenSwapRedBlue(uint32_t colour) {
+  return (colour & 0xFF00FF00u) | ((colour & 0xFFu) << 16) | ((colour >> 16) & 0xFFu);
+}
+
+IG_IMPLEMENT_CLASS(qenUITrueTypeText, UI, IG_CONCRETE, IG_DEPENDS(qenDXTextAttr))
+void qenUITrueTypeText::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(fontFace).def("Arial");
+  IG_F(fontSize).def(12);
+  IG_F(bold).def(false);
+  IG_F(italic).def(false);
+  IG_F(underline).def(false);
+  IG_F(sizeTextToFit).def(false);
+}
+
+namespace uiTrueTypeText {
+
+// Measuring flags: calculate the rectangle, breaking words.
+constexpr uint32_t kMeasure = DT_CALCRECT | DT_WORDBREAK;
+
+// The text's rectangle measured from (0, 0, width, 0).
+RECT measure(qenDXFont* font, const uint16_t* text, int32_t width) {
+  RECT r{0, 0, width, 0};
+  if (font && font->getTTFont() && text) font->getTTFont()->DrawTextW(nullptr, text, -1, &r, kMeasure, 0);
+  return r;
+}
+
+}  // namespace uiTrueTypeText
+
+qenDXTextAttr* qenUITrueTypeText::getTextAttr() const {
+  return _appearance ? qenDXTextAttr::dynamicCast(_appearance->getGeometry()) : nullptr;
+}
+
+void qenUITrueTypeText::setPosition(int32_t x, int32_t y) {
+  setPosition(x, y, std::max(getWidth() - 2 * _marginHoriz, 0), std::max(getHeight() - 2 * _marginVert, 0));
+}
+
+void qenUITrueTypeText::setColor(uint32_t colour) {
+  qenUIText::setColor(colour);
+  if (qenDXTextAttr* attr = getTextAttr()) attr->setTextColor(int32_t(qenSwapRedBlue(colour)));
+}
+
+void qenUITrueTypeText::setFont(const char* aliasKey) {
+  qenFontManager* fonts = qenFontManager::getManager();
+  if (const qenFontAlias* alias = fonts ? fonts->findFontAliasFromKeyName(aliasKey) : nullptr) {
+    _fontFace = alias->getFontFace();
+    _fontSize = alias->getFontSize();
+    _bold = alias->getBold();
+    _italic = alias->getItalic();
+  }
+  updateAppearance(0);
+}
+
+void qenUITrueTypeText::updateAppearance(int32_t) {
+  using uiTrueTypeText::measure;
+  qenUIAppearance* appearance = _appearance.get();
+  if (!appearance) return;
+  igSmartPointer<qenUIAppearance> hold(appearance);
+  const int32_t aw = std::max(getWidth() - 2 * _marginHoriz, 0), ah = std::max(getHeight() - 2 * _marginVert, 0);
+  const uint32_t colour = appearance->getColor();
+  const int32_t oldWidth = getWidth(), oldHeight = getHeight();
+  qenUIAppearance* parent = appearance->getParent();
+  const int32_t index = parent ? parent->indexOfChild(appearance) : -1;
+  if (parent) parent->deleteChild(appearance);
+
+  igSmartPointer<qenDXTextAttr> attr(qenDXTextAttr::dynamicCast(appearance->getGeometry()));
+  if (!attr) attr = qenDXTextAttr::_instantiateRef();
+  const uint16_t* text = getAppearanceStr();
+  attr->setText(text);
+  attr->setCount(qenWideLength(text));
+
+  qenFontManager* fonts = qenFontManager::getManager();
+  qenDXFont* font = fonts ? fonts->findDXFont(_fontFace, _fontSize, _bold, _italic) : nullptr;
+  RECT r{0, 0, 0, 0};
+  if (_scaleToFit) {
+    r = measure(font, _pText ? text : nullptr, 0);
+  } else if (_sizeTextToFit) {
+    int32_t size = _fontSize;
+    r = measure(font, _pText ? text : nullptr, 0);
+    while (r.right > aw && size > 1) {
+      int32_t next = (size * aw + r.right / 2) / r.right;
+      if (next == size) --next;
+      if (next <= 0) next = 1;
+      size = next;
+      font = fonts ? fonts->findDXFont(_fontFace, size, _bold, _italic) : nullptr;
+      r = measure(font, text, 0);
+    }
+    _fontSize = size;
+  } else {
+    r = {0, 0, aw, ah};
+    if (ah == 0) {
+      if (_pText)
+        r = measure(font, text, aw);
+      else
+        r.bottom = _fontSize;
+    }
+  }
+
+  const int32_t tw = r.right - r.left, th = r.bottom - r.top;
+  appearance->setGeometryAttrs(attr.get(), tw + 2 * _marginHoriz, th + 2 * _marginVert);
+  appearance->setColor(colour);
+  if (parent) parent->addChild(appearance, index);
+  if (getWidth() != oldWidth || getHeight() != oldHeight) recalcFrameScrollAreas();
+  setPosition(getX(), getY(), tw, th);
+
+  attr->setRect(0, 0, tw, th);
+  uint32_t flags = DT_NOCLIP | DT_WORDBREAK;
+  if (_hAlign == RIGHT)
+    flags |= DT_RIGHT;
+  else if (_hAlign == HMIDDLE)
+    flags |= DT_CENTER;
+  if (_vAlign == VMIDDLE)
+    flags |= DT_VCENTER;
+  else if (_vAlign == BOTTOM)
+    flags |= DT_BOTTOM;
+  attr->setFlags(flags);
+  attr->setTextColor(int32_t(qenSwapRedBlue(appearance->getColor())));
+  attr->setTTFont(font ? font->getTTFont() : nullptr);
 }
 
 }  // namespace Zez::Qen

@@ -3,10 +3,12 @@
 #include <cstdint>
 
 #include "BaseKit/config/qenEnumDecl.h"
+#include "platform/engine/core/igStringRef.h"
 #include "UI/tree/qenUIObject.h"
 
 namespace Zez::Qen {
 
+class qenDXTextAttr;
 class qenFont;
 class qenStringKeyDesc;
 
@@ -101,5 +103,42 @@ class qenUIText : public qenUIObject {
   int32_t availableWidth() const;
   int32_t availableHeight() const;
 };
+
+// Text drawn with a TrueType font through a text draw attribute instead of glyph triangles; it
+// can shrink its font size until the text fits its width.
+class qenUITrueTypeText : public qenUIText {
+  IG_DECLARE_CLASS(qenUITrueTypeText, qenUIText)
+
+ public:
+  IG_FIELD(igStringRef, fontFace);
+  IG_FIELD(int32_t, fontSize);
+  IG_FIELD(bool, bold);
+  IG_FIELD(bool, italic);
+  IG_FIELD(bool, underline);  // kept only
+  IG_FIELD(bool, sizeTextToFit);
+
+  IG_GETSET(fontFace, FontFace)
+  IG_GETSET(fontSize, FontSize)
+  IG_GETSET(bold, Bold)
+  IG_GETSET(italic, Italic)
+  IG_GETSET(underline, Underline)
+  IG_GETSET(sizeTextToFit, SizeTextToFit)
+
+  // The drawing attribute of the last layout, or null.
+  qenDXTextAttr* getTextAttr() const;
+
+  using qenUIText::setPosition;
+  // The available box is the text block.
+  void setPosition(int32_t x, int32_t y) override;
+  // The appearance's colour, and the same colour with red and blue exchanged for the text.
+  void setColor(uint32_t colour) override;
+  void updateAppearance(int32_t start) override;
+  // Face, size and style of the font alias of that key (an unknown key keeps them), then a
+  // layout.
+  virtual void setFont(const char* aliasKey);
+};
+
+// A UI colour word (red in the low byte) as a device colour word (blue in the low byte).
+uint32_t qenSwapRedBlue(uint32_t colour);
 
 }  // namespace Zez::Qen

@@ -75,7 +75,9 @@ class FontManagerTest : public ::testing::Test {
     ASSERT_NE(qenFontManager::getManager(), nullptr);
   }
 
-  MetaMapScope _metaMap;  // the alias file's classes are found by name
+  // The alias file's classes are found by name: the map is built after the library registers.
+  bool _registered = (uilib_arkRegister(), true);
+  MetaMapScope _metaMap;
   TempDir _dir;
 
  private:
