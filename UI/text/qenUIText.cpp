@@ -177,14 +177,180 @@ void qenUIText::appendText(const uint16_t* text) {
 }
 
 void qenUIText::setFormattedText(const char* format, ...) {
-  char buffer[1025];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(buffer, sizeof buffer, format ? format : "", args);
-  va_end(args);
+  char buffer[1025] = "";
+  if (format) {
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+  }
   const uint16_t* wide = qenMBCSToUnicode(buffer);
   const std::vector<uint16_t> text(wide, wide + qenWideLength(wide) + 1);
   setNonlocalizedText(text.data());
+}
+
+namespace uiText {
+
+// Output of the wide formatter, cut at its capacity.
+struct WideOut {
+  uint16_t* out;
+  int32_t capacity;
+  int32_t n = 0;
+  void put(uint16_t c) {
+    if (n + 1 < capacity) out[n++] = c;
+  }
+  void putNarrow(const char* text) {
+    const uint16_t* wide = qenMBCSToUnicode(text);
+    for (const uint16_t* p = wide; p && *p; ++p) put(*p);
+  }
+  // Text padded to the width (spaces; on the right with '-') and cut at the precision.
+  void putPadded(const uint16_t* text, int32_t width, int32_t precision, bool left) {
+    int32_t length = 0;
+    if (text)
+      while (text[length] && (precision < 0 || length < precision)) ++length;
+    if (!left)
+      for (int32_t i = length; i < width; ++i) put(' ');
+    for (int32_t i = 0; i < length; ++i) put(text[i]);
+    if (left)
+      for (int32_t i = length; i < width; ++i) put(' ');
+  }
+};
+
+}  // namespace uiText
+
+int32_t qenFormatWide(uint16_t* out, int32_t capacity, const uint16_t* format, va_list args) {
+  if (!out || capacity <= 0) return 0;
+  uiText::WideOut w{out, capacity};
+  for (const uint16_t* p = format; p && *p; ++p) {
+    if (*p != '%') {
+      w.put(*p);
+      continue;
+    }
+    // A conversion: flags, width, precision, length, kind; its narrow spelling for numbers.
+    std::string spec = "%";
+    const uint16_t* q = p + 1;
+    bool left = false;
+    while (*q == '-' || *q == '+' || *q == ' ' || *q == '#' || *q == '0') {
+      left |= *q == '-';
+      spec += char(*q++);
+    }
+    int32_t width = 0, precision = -1;
+    if (*q == '*') {
+      width = va_arg(args, int);
+      if (width < 0) {
+        left = true;
+        width = -width;
+        spec += '-';
+      }
+      width = std::min(width, capacity);
+      spec += std::to_string(width);
+      ++q;
+    } else {
+      while (*q >= '0' && *q <= '9') {
+        if (width < 100000) width = width * 10 + (*q - '0');
+        spec += char(*q++);
+      }
+    }
+    if (*q == '.') {
+      spec += char(*q++);
+      precision = 0;
+      if (*q == '*') {
+        precision = va_arg(args, int);
+        spec += std::to_string(precision < 0 ? 0 : precision);
+        ++q;
+      } else {
+        while (*q >= '0' && *q <= '9') {
+          if (precision < 100000) precision = precision * 10 + (*q - '0');
+          spec += char(*q++);
+        }
+      }
+    }
+    width = std::min(width, capacity);
+    // Short arguments arrive promoted to int; 'z' is taken as 64 bits.
+    int32_t longs = 0;
+    while (*q == 'l' || *q == 'h' || *q == 'z') {
+      longs += *q == 'l';
+      if (*q == 'z') longs = 2;
+      ++q;
+    }
+    const uint16_t kind = *q;
+    if (kind == 0) break;
+    p = q;
+    char number[512];
+    switch (kind) {
+      case '%':
+        w.put('%');
+        break;
+      case 's':
+        w.putPadded(va_arg(args, const uint16_t*), width, precision, left);
+        break;
+      case 'S': {
+        const char* narrow = va_arg(args, const char*);
+        const uint16_t* wide = narrow ? qenMBCSToUnicode(narrow) : nullptr;
+        const std::vector<uint16_t> copy =
+            wide ? std::vector<uint16_t>(wide, wide + qenWideLength(wide) + 1) : std::vector<uint16_t>{0};
+        w.putPadded(copy.data(), width, precision, left);
+        break;
+      }
+      case 'c':
+      case 'C': {
+        const int c = va_arg(args, int);
+        const uint16_t one[2] = {uint16_t(kind == 'c' ? c : (c & 0xFF)), 0};
+        w.putPadded(one, width, -1, left);
+        break;
+      }
+      case 'd':
+      case 'i':
+      case 'u':
+      case 'x':
+      case 'X':
+      case 'o':
+        spec += longs >= 2 ? "ll" : longs == 1 ? "l" : "";
+        spec += char(kind);
+        if (longs >= 2)
+          std::snprintf(number, sizeof number, spec.c_str(), va_arg(args, long long));
+        else if (longs == 1)
+          std::snprintf(number, sizeof number, spec.c_str(), va_arg(args, long));
+        else
+          std::snprintf(number, sizeof number, spec.c_str(), va_arg(args, int));
+        w.putNarrow(number);
+        break;
+      case 'e':
+      case 'E':
+      case 'f':
+      case 'F':
+      case 'g':
+      case 'G':
+      case 'a':
+      case 'A':
+        spec += char(kind);
+        std::snprintf(number, sizeof number, spec.c_str(), va_arg(args, double));
+        w.putNarrow(number);
+        break;
+      case 'p':
+        std::snprintf(number, sizeof number, "%p", va_arg(args, void*));
+        w.putNarrow(number);
+        break;
+      case 'n':
+        (void)va_arg(args, void*);  // never written through
+        break;
+      default:
+        w.put('%');
+        w.put(kind);
+        break;
+    }
+  }
+  out[w.n] = 0;
+  return w.n;
+}
+
+void qenUIText::setFormattedText(const uint16_t* format, ...) {
+  uint16_t buffer[2048];
+  va_list args;
+  va_start(args, format);
+  qenFormatWide(buffer, 2048, format, args);
+  va_end(args);
+  setNonlocalizedText(buffer);
 }
 
 void qenUIText::setFont(const char* name) {

@@ -1,5 +1,6 @@
 #pragma once
 // Static text on a node of the UI tree.
+#include <cstdarg>
 #include <cstdint>
 
 #include "BaseKit/config/qenEnumDecl.h"
@@ -85,7 +86,11 @@ class qenUIText : public qenUIObject {
   virtual void makeDisplayString() {}
   virtual const uint16_t* getAppearanceStr() const { return getText(); }
 
+  // At most 1024 characters of printf formatting.
   void setFormattedText(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  // At most 2047 characters of wide formatting, where %s and %c take wide text and a wide
+  // character and %S and %C narrow (UTF-8) ones; %n writes nothing.
+  void setFormattedText(const uint16_t* format, ...);
   // The bitmap font of that name; an unknown name is logged and leaves no font.
   void setFont(const char* name);
   void setFontObject(qenFont* font);
@@ -137,6 +142,10 @@ class qenUITrueTypeText : public qenUIText {
   // layout.
   virtual void setFont(const char* aliasKey);
 };
+
+// Formats into at most capacity - 1 units of out (terminated) with the wide formatting rules of
+// qenUIText::setFormattedText; the units written.
+int32_t qenFormatWide(uint16_t* out, int32_t capacity, const uint16_t* format, va_list args);
 
 // A UI colour word (red in the low byte) as a device colour word (blue in the low byte).
 uint32_t qenSwapRedBlue(uint32_t colour);

@@ -252,6 +252,14 @@ TEST_F(UITextTest, StringTableTextWordsAndNumbers) {
   EXPECT_EQ(textOf(*node), u"Ahoy there");
   node->setFormattedText("%d guns, %s", 42, "ready");
   EXPECT_EQ(textOf(*node), u"42 guns, ready");
+  node->setFormattedText(w(u"%s has %d guns, %S, %5.1f%%, %c%-4s|%3s|%.2s%n"), w(u"Фрегат"), 42, "прочь", 3.14159,
+                         int(u'Ж'), w(u"ab"), w(u"c"), w(u"xyz"), nullptr);
+  EXPECT_EQ(textOf(*node), u"Фрегат has 42 guns, прочь,   3.1%, Жab  |  c|xy");
+  node->setFormattedText(w(u"%lld|%lu|%x|%*d|%q"), -9000000000LL, 7UL, 255u, -4, 5);
+  EXPECT_EQ(textOf(*node), u"-9000000000|7|ff|5   |%q");
+  const std::u16string many(3000, u'z');
+  node->setFormattedText(w(u"%s"), w(many.c_str()));
+  EXPECT_EQ(textOf(*node).size(), 2047u);
 
   struct Words {
     const char16_t* text;
