@@ -7,9 +7,6 @@ namespace Zez::Qen {
 IG_IMPLEMENT_CLASS(qenUIEdit, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIEdit)
 
-IG_IMPLEMENT_CLASS(qenUITrueTypeText, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUITrueTypeText)
-
 IG_IMPLEMENT_CLASS(qenUIEditInputHandler, UI, IG_ABSTRACT)
 IG_NO_FIELDS(qenUIEditInputHandler)
 
@@ -24,8 +21,5 @@ IG_NO_FIELDS(qenUIEditInputHandlerCyrillic)
 
 IG_IMPLEMENT_CLASS(qenUIEditInputHandlerNumeric, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIEditInputHandlerNumeric)
-
-IG_IMPLEMENT_CLASS(qenDXTextAttr, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenDXTextAttr)
 
 }  // namespace Zez::Qen

@@ -1,20 +1,14 @@
 #pragma once
-// Edit fields with their input filters, TrueType text and its draw attribute.
+// Edit fields with their input filters.
 #include "UI/text/qenUIText.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igObject.h"
-#include "platform/engine/scene/igGeometryAttr.h"
 
 namespace Zez::Qen {
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIEdit : public qenUIText {
   IG_DECLARE_CLASS(qenUIEdit, qenUIText)
-};
-
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenUITrueTypeText : public qenUIText {
-  IG_DECLARE_CLASS(qenUITrueTypeText, qenUIText)
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
@@ -40,11 +34,6 @@ class qenUIEditInputHandlerCyrillic : public qenUIEditInputHandler {
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIEditInputHandlerNumeric : public qenUIEditInputHandler {
   IG_DECLARE_CLASS(qenUIEditInputHandlerNumeric, qenUIEditInputHandler)
-};
-
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenDXTextAttr : public igDrawableAttr {
-  IG_DECLARE_CLASS(qenDXTextAttr, igDrawableAttr)
 };
 
 }  // namespace Zez::Qen

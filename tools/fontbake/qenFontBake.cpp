@@ -17,8 +17,6 @@ namespace fontBake {
 constexpr int32_t kAtlasWidth = 256;
 constexpr uint16_t kPasswordChar = 149;
 constexpr uint32_t kBullet = 0x2022;
-// The vertex format of text geometry: positions and one set of texture coordinates.
-constexpr uint32_t kTextVertexFormat = 0x10001;
 
 // The character a code is drawn as: the password code is a bullet.
 uint32_t drawnAs(uint16_t code) { return code == kPasswordChar ? kBullet : code; }
@@ -107,10 +105,12 @@ bool qenBakeFont(const qenFontRecipe& recipe, qenBakedFont& out, std::string& er
 
   out.font = igSmartPointer<qenFont>::adopt(qenFont::_instantiate());
   qenFont& font = *out.font;
+  // A new font's full reset: its draw attributes (the texture bind the font manager fills,
+  // blending, texturing) go into the file with it.
+  font.userResetFields(true);
   font.setName(recipe.name);
   font.setHeight(static_cast<float>(face->getLineHeight()));
   font.setBaseLine(static_cast<float>(face->getAscent()));
-  font.setVertexFlags(fontBake::kTextVertexFormat);
   font.setImageName(qenFontImageName(recipe).c_str());
   qenGlyphList* glyphs = font.getGlyphList();
   const float w = static_cast<float>(fontBake::kAtlasWidth), h = static_cast<float>(height);

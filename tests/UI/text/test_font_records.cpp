@@ -54,6 +54,14 @@ TEST(UIFontRecords, ClassShapes) {
         refField("_childrenDX", "qenDXFontList", "construct counted"),
         refField("_fontAliases", "qenFontAliasList", "counted")},
        {}},
+      {&qenDXTextAttr::getClassMetaSafe,
+       "qenDXTextAttr",
+       "igDrawableAttr",
+       false,
+       {"_pText:igRawRefMetaField transient", "_count:igIntMetaField =0", "_traversed:igBoolMetaField =false",
+        "_ttFont:igRawRefMetaField transient", "_rc:igIntArrayMetaField[4] =0", "_textColor:igIntMetaField =-1",
+        "_flags:igUnsignedIntMetaField =0"},
+       {}},
       {&qenCursor::getClassMetaSafe,
        "qenCursor",
        "qenUIObject",
@@ -168,6 +176,7 @@ TEST(UIFontRecords, FontHandleIsNotWritten) {
   const std::string text = readFileText(path);
   EXPECT_EQ(text.find("ttFont"), std::string::npos) << text;
   EXPECT_NE(text.find("fontSize"), std::string::npos) << text;
+  font->_ttFont = nullptr;  // not a device font: the release must not drop it
 }
 
 // The glyph record: 40 bytes, members in the font file's order.
