@@ -429,6 +429,27 @@ TEST_F(Persona, LoadingReadsInitialisesAndRefusesWhatIsNotAValidPersona) {
   EXPECT_EQ(written->savePersona(dir.file("no/such/folder/x.per").c_str()), -1);
 }
 
+TEST_F(Persona, AFileNamesItsListsGreetingsAndServicesByElement) {
+  igSmartPointer<igObject> read = readObjectFromXMLString(
+      "<qenPersona><name>Marlowe</name><citizenship>SPAIN</citizenship>"
+      "<roles><igStringRefList><e>Patron</e></igStringRefList></roles>"
+      "<greetingOverrides><qenPersonaGreetingList><qenPersonaGreeting><stringKey>hello</stringKey>"
+      "</qenPersonaGreeting></qenPersonaGreetingList></greetingOverrides>"
+      "<infoServices><qenInfoServiceList><rValues><igObjectList><qenInfoService></qenInfoService></igObjectList>"
+      "</rValues></qenInfoServiceList></infoServices>"
+      "<career>CAREER_CITIZEN</career></qenPersona>");
+  igSmartPointer<qenPersona> p(qenPersona::dynamicCast(read.get()));
+  ASSERT_TRUE(p) << log.dump();
+  ASSERT_TRUE(p->init());
+  EXPECT_EQ(p->getCitizenship(), qenEnums::SPAIN);
+  EXPECT_EQ(p->getCareer(), qenEnums::CAREER_CITIZEN);
+  EXPECT_TRUE(p->hasRole("patron"));
+  ASSERT_EQ(p->getGreetingOverrides()->getCount(), 1);
+  EXPECT_STREQ(p->getGreetingOverrides()->get(0)->getStringKey(), "hello");
+  ASSERT_EQ(p->getInfoServices()->getCount(), 1);
+  EXPECT_STREQ(p->getInfoServices()->get(0)->getName(), "Marlowe:0");
+}
+
 TEST_F(Persona, DefaultLooksReplaceTheDescriptorOnlyWhenTheFileReads) {
   TempDir dir;
   GamePathScope scope(dir.path());
