@@ -21,6 +21,7 @@
 #include "GameModel/encounters/ai/qenAIDebugObject.h"
 #include "GameModel/encounters/battles/qenOpenSeaSpawnType.h"
 #include "GameModel/encounters/battles/qenEncounterUnderway.h"
+#include "GameModel/encounters/npcs/qenPersona.h"
 #include "GameModel/encounters/qenEncounter.h"
 #include "GameModel/encounters/qenEncounterEffect.h"
 #include "GameModel/encounters/qenEncounterInfo.h"
@@ -274,6 +275,9 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {387, &qenSkirmishEncUnderway::getClassMetaSafe},
     {388, &qenEncounterTracking::getClassMetaSafe},
     {389, &qenEncounterTrackingList::getClassMetaSafe},
+    {420, &qenPersona::getClassMetaSafe},
+    {421, &qenInfoServiceList::getClassMetaSafe},
+    {422, &qenInfoService::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -510,6 +514,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenGroupStrengthRatioBucketList>,
     &readRatioTableLines,
     &readBattle,  // the battle hand-over and timer calls
+    &readRecord<qenPersonaGreeting>,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {
