@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BaseKit/config/qenStringID.h"
+#include "GameModel/GameModelLibrary.h"
 #include "GameModel/encounters/qenSpawnMapping.h"
 #include "GameModel/ports/factions/qenFactionManager.h"
 #include "GameModel/triggers/qenSpawnTrigger.h"
