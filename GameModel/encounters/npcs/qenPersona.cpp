@@ -1,11 +1,22 @@
 #include "GameModel/encounters/npcs/qenPersona.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "BaseKit/config/qenEnumsMeta.h"
+#include "BaseKit/config/qenXMLObjectFile.h"
+#include "BaseKit/data/qenTimeAndMath.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
+#include "GameModel/character/qenCharacter.h"
+#include "GameModel/ports/factions/qenFactionManager.h"
+#include "GameModel/skills/modifiers/qenModType.h"
+#include "ModelBase/shared/qenSharedMeta.h"
+#include "NetBase/logger/Logger.h"
+#include "NetBase/util/SharedTools.h"
+#include "platform/os/Crt.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
@@ -78,6 +89,19 @@ void qenPersona::arkRegisterInitialize() {
 }
 
 namespace persona {
+
+const char* text(const char* s) { return s != nullptr ? s : ""; }
+
+// Byte order (strcmp), as the mission tables expect the seeds.
+void sortByBytes(igStringRefList* list) {
+  if (list == nullptr || list->getCount() < 2) return;
+  std::vector<igStringRef> sorted;
+  for (int32_t i = 0; i < list->getCount(); ++i) sorted.push_back(list->getRef(i));
+  std::sort(sorted.begin(), sorted.end(), [](const igStringRef& a, const igStringRef& b) {
+    return std::strcmp(text(a.c_str()), text(b.c_str())) < 0;
+  });
+  for (int32_t i = 0; i < list->getCount(); ++i) list->set(i, sorted[i].c_str());
+}
 
 const char* keySuffix(qenPersona::StringKeyType type) {
   switch (type) {
@@ -155,6 +179,181 @@ void qenPersona::fillStringArgList(qenStringKeyDesc* desc) const {
   desc->addStringKey("FACTION", _factionName.c_str());
   desc->addStringKey("CAREER", qenEnums::getEnumName("CAREER", _career));
   desc->addFormattedString("LEVEL", "%d", _level);
+}
+
+const char* qenPersona::getAISkillFileOverride(qenEnums::ACTOR_TYPE type) const {
+  switch (type) {
+    case qenEnums::ACTOR_SHIP:
+      return persona::text(_aiSkillFileOverrideShip.c_str());
+    case qenEnums::ACTOR_FORT:
+      return persona::text(_aiSkillFileOverrideFort.c_str());
+    case qenEnums::ACTOR_AVATAR:
+      return persona::text(_aiSkillFileOverrideAvatar.c_str());
+    case qenEnums::ACTOR_SAILINGMAP:
+      return persona::text(_aiSkillFileOverrideSailingMap.c_str());
+    default:
+      break;
+  }
+  const char* typeName = qenEnums::getACTOR_TYPEMetaEnum()->getEnumName(type);
+  NETBASE_LOG(LogSevAssert, Log::Persona, "Passed in unknown control type %s to getAISkillFileOverride",
+              typeName ? typeName : "");
+  return "";
+}
+
+// --- loading ----------------------------------------------------------------------------------------
+
+bool qenPersona::init() {
+  if (isSet(_factionName.c_str())) {
+    qenFactionManager* factions = qenFactionManager::sm_manager.get();
+    qenFaction* found = factions != nullptr ? factions->findFaction(_factionName.c_str()) : nullptr;
+    if (found == nullptr) {
+      NETBASE_LOG(LogSevError, Log::Persona, "Persona %s has a faction specified (%s), but this is not a valid faction",
+                  persona::text(getName()), _factionName.c_str());
+      return false;
+    }
+    _faction = found;
+  }
+  if (_shipCustomization && _shipCustomization->getSailPattern() == nullptr) _shipCustomization->setToDefaults();
+
+  for (int32_t i = 0; _infoServices && i < _infoServices->getCount(); ++i) {
+    // An element of another class is logged by the typed read and named all the same.
+    _infoServices->get(i);
+    auto* service = qenNamedStatic::dynamicCast(_infoServices->getUntyped(i));
+    if (service == nullptr) continue;
+    char name[kKeyBufferSize];
+    std::snprintf(name, sizeof(name), "%s:%d", persona::text(getName()), i);
+    service->setName(name);
+  }
+
+  if (qenModManager::getInstance() != nullptr) {
+    if (_interactResults) _interactResults->callPostObjectsInit();
+    if (_spawnResults) _spawnResults->callPostObjectsInit();
+  }
+  if (_avatarDesc) _avatarDesc->setGender(_gender);
+  if (_randomMissionCount > 0) {
+    persona::sortByBytes(_randomMissionSeeds.get());
+    chooseRandomMissions();
+  }
+  return true;
+}
+
+igSmartPointer<qenPersona> qenPersona::loadPersona(const char* path) {
+  igSmartPointer<igObject> read = readObjectFromXML(path, false);
+  igSmartPointer<qenPersona> loaded(qenPersona::dynamicCast(read.get()));
+  if (!loaded) {
+    NETBASE_LOG(LogSevError, Log::Persona, "Unable to read persona %s", persona::text(path));
+    return nullptr;
+  }
+  if (!loaded->init()) {
+    NETBASE_LOG(LogSevError, Log::Persona, "Persona %s is invalid", persona::text(loaded->getName()));
+    return nullptr;
+  }
+  return loaded;
+}
+
+int32_t qenPersona::savePersona(const char* path) { return writeObjectToXML(this, path) ? 0 : -1; }
+
+void qenPersona::initAppearanceToDefault(qenEnums::GENDER gender) {
+  igSmartPointer<igObject> read = readObjectFromXML(qenAvatarDesc::getDefaultAppearanceFileName(gender), false);
+  // An unreadable default keeps the looks the persona has: packing relies on a descriptor.
+  if (auto* looks = qenAvatarDesc::dynamicCast(read.get())) _avatarDesc = looks;
+}
+
+// --- playing and talking ------------------------------------------------------------------------------
+
+void qenPersona::configureCharacter(qenCharacter* character) {
+  if (character == nullptr) return;
+  character->setName("", "");
+  character->setNation(_citizenship);
+  character->setGender(_gender);
+  if (qenCaptainInfo* captain = character->getCaptainInfo()) {
+    captain->setPersonaName(getName());
+    captain->setGender(_gender);
+    captain->setCharacterType(_characterType);
+    captain->setHonor(_honor);
+    captain->setAge(_age);
+  }
+  if (_faction) character->representFaction(_faction.get());
+  character->markDirty();
+  character->makeClean(false);
+}
+
+bool qenPersona::canTalk() const {
+  for (const igStringRefList* list : {_missionSeeds.get(), _randomMissionChoices.get(), _shops.get()})
+    if (list != nullptr && list->getCount() > 0) return true;
+  return _allowInteraction;
+}
+
+bool qenPersona::hasRole(const char* name) const {
+  if (name == nullptr || !_roles) return false;
+  for (int32_t i = 0; i < _roles->getCount(); ++i) {
+    const char* role = _roles->get(i);
+    if (role != nullptr && qplat::_stricmp(role, name) == 0) return true;
+  }
+  return false;
+}
+
+void qenPersona::chooseRandomMissions() {
+  if (_randomMissionCount < 1) return;
+  NETBASE_LOG(LogSevInfo, Log::Persona, "Choosing random mission seeds for persona %s", persona::text(getName()));
+  _randomMissionChoices->removeAll();
+  igSmartPointer<igStringRefList> pool = igStringRefList::_instantiateRef();
+  if (_randomMissionSeeds)
+    for (int32_t i = 0; i < _randomMissionSeeds->getCount(); ++i) pool->append(_randomMissionSeeds->getRef(i));
+  while (pool->getCount() > 0) {
+    const igStringRef picked = pool->getRef(irand(0, pool->getCount() - 1));
+    _randomMissionChoices->append(picked);
+    if (_randomMissionChoices->getCount() == _randomMissionCount) break;
+    // A seed listed twice is likelier to be drawn, never drawn twice.
+    for (int32_t i = pool->getCount() - 1; i >= 0; --i)
+      if (std::strcmp(persona::text(pool->get(i)), persona::text(picked.c_str())) == 0) pool->remove(i);
+  }
+  if (_randomMissionChoices->getCount() < _randomMissionCount)
+    NETBASE_LOG(LogSevWarning, Log::Persona,
+                "Persona %s wanted more random missions than there were seeds to choose from!",
+                persona::text(getName()));
+}
+
+// --- shared object --------------------------------------------------------------------------------------
+
+void qenPersona::userResetFields(bool full) {
+  qenNamedStatic::userResetFields(full);
+  if (_shipCustomization) _shipCustomization->setToDefaults();
+}
+
+void qenPersona::preBuildPacket(CPackedData* data, qenEnums::PacketType type, qenObjectListener* listener) {
+  qenNamedStatic::preBuildPacket(data, type, listener);
+  if (data == nullptr || type != qenEnums::PACKET_CREATE) return;
+  if (!_avatarDesc) _avatarDesc = qenAvatarDesc::_instantiateRef();
+  _avatarDesc->pack(data);
+}
+
+bool qenPersona::preParsePacket(CPackedData* data, qenEnums::PacketType type) {
+  const bool result = qenNamedStatic::preParsePacket(data, type);
+  if (data == nullptr || type != qenEnums::PACKET_CREATE) return result;
+  if (!_avatarDesc) _avatarDesc = qenAvatarDesc::_instantiateRef();
+  _avatarDesc->unpack(data, true);
+  return result;
+}
+
+void qenPersona::fillFieldList(qenSharedMeta* classData) {
+  if (classData == nullptr) return;
+  getClassTypeSafe();
+  qenNamedStatic::fillFieldList(classData);
+  // What the spawning servers read stays with them.
+  for (igMetaField* field :
+       {static_cast<igMetaField*>(k_shipPackage), static_cast<igMetaField*>(k_shipSpawnTable),
+        static_cast<igMetaField*>(k_avatarSpawnTable), static_cast<igMetaField*>(k_aiPersonalityShip),
+        static_cast<igMetaField*>(k_aiPersonalityAvatar)})
+    if (qenSharedMetaField* shared = classData->getField(field)) shared->setSendInPackets(false);
+  classData->removeField(k_spawnResults);
+  classData->removeField(k_interactResults);
+  classData->removeField(k_faction);
+}
+
+void qenPersona::postReadFromDatabase() {
+  if (_avatarDesc) _avatarDesc->setGender(_gender);
+  qenNamedStatic::postReadFromDatabase();
 }
 
 }  // namespace Zez::Qen

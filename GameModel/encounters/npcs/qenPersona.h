@@ -26,7 +26,6 @@ class qenInteractMenu;
 class qenRuleParameters;
 class qenStringKeyDesc;
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenPersona : public qenNamedStatic {
   IG_DECLARE_CLASS(qenPersona, qenNamedStatic)
 
@@ -188,6 +187,48 @@ class qenPersona : public qenNamedStatic {
   static void fillStringArgListHelper(qenStringKeyDesc* desc, const char* personaName);
   // All of the persona's text arguments.
   void fillStringArgList(qenStringKeyDesc* desc) const;
+  // The skill-file override for an actor type; "" (and an assert line) for any other value.
+  const char* getAISkillFileOverride(qenEnums::ACTOR_TYPE type) const;
+
+  // --- loading ----------------------------------------------------------------------------------
+  // Resolves the faction, names the information services "<persona>:<index>", finishes the
+  // results, copies the gender into the looks and draws the random missions. False when the
+  // faction name names no faction.
+  bool init();
+  // The persona of an XML persona file, initialised; null (and an error line) when the file
+  // cannot be read, holds another class or is invalid.
+  static igSmartPointer<qenPersona> loadPersona(const char* path);
+  // 0 when written, -1 otherwise.
+  int32_t savePersona(const char* path);
+  // The default looks of that gender; when the file cannot be read the current looks stay.
+  void initAppearanceToDefault(qenEnums::GENDER gender);
+
+  // --- playing and talking ----------------------------------------------------------------------
+  // Makes the character play the persona: names cleared, nation, gender, captain traits, faction.
+  void configureCharacter(qenCharacter* character);
+  // Adds the greeting option: the first override whose requirements pass, else the ongoing or
+  // intro text (each replaced by its override when one is given).
+  void computeGreeting(qenInteractMenu* menu, bool ongoing, const char* introOverride, const char* ongoingOverride,
+                       qenRuleParameters* parameters) const;
+  // Fills a talk menu: the NPC's information, then its shops, then (unless missions are
+  // suppressed) its information services. With `servicesOff` only the information.
+  void buildInteractionMenu(qenRuleParameters* parameters, qenCharacter* character, qenInteractMenu* menu,
+                            bool servicesOff) const;
+  // Missions, random choices or shops; otherwise whether interaction is allowed anyway.
+  bool canTalk() const;
+  // Whether the persona plays the role, ignoring case.
+  bool hasRole(const char* name) const;
+  // Redraws the random choices from the seeds (which must be sorted, as `init` leaves them),
+  // never choosing a seed twice, in the order drawn.
+  void chooseRandomMissions();
+
+  // --- shared object ----------------------------------------------------------------------------
+  void userResetFields(bool full) override;
+  // A create packet carries the looks after the base part, ahead of the fields.
+  void preBuildPacket(CPackedData* data, qenEnums::PacketType type, qenObjectListener* listener) override;
+  bool preParsePacket(CPackedData* data, qenEnums::PacketType type) override;
+  void fillFieldList(qenSharedMeta* classData) override;
+  void postReadFromDatabase() override;
 };
 
 }  // namespace Zez::Qen
