@@ -3,7 +3,6 @@
 #include <cctype>
 #include <string>
 
-#include "BaseKit/config/qenXMLObjectFile.h"
 #include "ModelBase/shared/SharedObjectManager.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/logger/Logger.h"
@@ -55,14 +54,6 @@ std::string personaPath(const char* name) {
   return MakeFullPath(kFolder, (std::string(name) + ".per").c_str());
 }
 
-// Reads one persona file; null (logged) when it holds no persona. The persona's own loader, which
-// also initialises it, takes this over.
-igSmartPointer<qenPersona> loadPersonaFile(const std::string& path) {
-  igSmartPointer<qenPersona> persona = qenPersona::dynamicCast(readObjectFromXML(path.c_str(), false).get());
-  if (!persona) NETBASE_LOG(LogSevError, Log::Persona, "Unable to read persona %s", path.c_str());
-  return persona;
-}
-
 igStringMetaField* nameField() {
   qenNamedStatic::getClassTypeSafe();
   return qenNamedStatic::getk_name();
@@ -83,7 +74,7 @@ qenPersona* qenPersonaManager::findPersona(const char* name) {
   if (qenPersona* known = findPersona(qenNamedStatic::getLocalIdFromName(name))) return known;
   const std::string path = personaManager::personaPath(name);
   if (path.empty()) return nullptr;
-  igSmartPointer<qenPersona> persona = personaManager::loadPersonaFile(path);
+  igSmartPointer<qenPersona> persona = qenPersona::loadPersona(path.c_str());
   if (!persona) return nullptr;
   persona->addToDatabase(-1);
   if (_personaList) _personaList->append(persona.get());

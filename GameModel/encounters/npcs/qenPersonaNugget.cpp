@@ -26,9 +26,6 @@ namespace personaNugget {
 
 constexpr const char* kFolder = "data\\personas";
 
-// Whether a freshly read persona is usable; every persona is until personas initialise themselves.
-bool initPersona(qenPersona*) { return true; }
-
 }  // namespace personaNugget
 
 bool qenPersonaNugget::buildNuggetFromXML(igRegistry* registry) {
@@ -66,7 +63,7 @@ bool qenPersonaNugget::loadPersonas() {
   for (int32_t i = list->getCount() - 1; i >= 0; --i) {
     qenNamedStatic* entry = list->get(i);
     qenPersona* persona = qenPersona::dynamicCast(entry);
-    if (persona != nullptr && personaNugget::initPersona(persona)) {
+    if (persona != nullptr && persona->init()) {
       _missionPersonaMappings->addMappings(persona);
       _rolePersonaMappings->addMappings(persona);
       continue;

@@ -176,6 +176,27 @@ TEST_F(PersonaManager, AFullLoadWalksBackwardsSoTheLastPersonaKeepsASharedStage)
   EXPECT_EQ(qenPersonaManager::getInstance(), nullptr);
 }
 
+TEST_F(PersonaManager, AnInvalidPersonaIsDroppedWhileTheOthersLoadMapAndAreCached) {
+  writePersona(makePersona("Alda", {"Smuggler"}, {"smuggle_rum"}), "Alda.per");
+  igSmartPointer<qenPersona> broken = makePersona("Bram", {"Admiral"}, {"sink_fleet"});
+  broken->setFactionName("No Such Faction");
+  writePersona(broken, "Bram.per");
+  igSmartPointer<qenPersonaNugget> nugget = qenPersonaNugget::_instantiateRef();
+  EXPECT_FALSE(nugget->buildNuggetFromXML(nullptr));
+  EXPECT_TRUE(log.contains("Persona Bram is invalid")) << LogCapture::dump();
+  EXPECT_EQ(personaNames(nugget->getPersonaList()), std::vector<std::string>{"Alda"});
+  EXPECT_EQ(nugget->getRolePersonaMappings()->findByName("Admiral"), nullptr);
+  EXPECT_EQ(nugget->getMissionPersonaMappings()->findByName("sink_fleet"), nullptr);
+  EXPECT_EQ(readFileText(_dir.file("cache/RolePersonaMap.csv")),
+            "; Mapping from Role to Persona (and associated info).\n; This file is auto-generated, please do not "
+            "edit!\n;\nSmuggler\nAlda,SPAIN,FEMALE,\n");
+
+  // Asked for by name, the invalid persona is not found either.
+  nugget->postBuildInitFromNugget(nullptr);
+  EXPECT_EQ(qenPersonaManager::getInstance()->findPersona("Bram"), nullptr);
+  EXPECT_EQ(LogCapture::count("Persona Bram is invalid"), 2);
+}
+
 TEST_F(PersonaManager, AForeignObjectIsDroppedWhileThePersonasLoadAndAreCached) {
   writePersona(makePersona("Alda", {"Smuggler"}, {"smuggle_rum"}), "Alda.per");
   igSmartPointer<qenFaction> faction = qenFaction::_instantiateRef();
