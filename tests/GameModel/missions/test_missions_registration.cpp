@@ -67,7 +67,11 @@ TEST(MissionsRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
       {&qenCast::getClassMetaSafe, "qenCast", "qenSharedStupidObjectList", false, {}},
       {&qenPatronList::getClassMetaSafe, "qenPatronList", "qenSharedStupidObjectList", false, {}},
       {&qenRole::getClassMetaSafe, "qenRole", "igObject", false, {s("_roleName"), u("_roleNameID")}},
-      {&qenPersonaManager::getClassMetaSafe, "qenPersonaManager", "igObject", false, {r("_personaList")}},
+      {&qenPersonaManager::getClassMetaSafe,
+       "qenPersonaManager",
+       "igObject",
+       false,
+       {r("_personaList"), r("_missionPersonaMappings"), r("_rolePersonaMappings")}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 }
