@@ -128,6 +128,23 @@ TEST_F(CastMembers, LookUpsSkipMembersWithoutTheLinkTheyFollow) {
   EXPECT_EQ(cast->findCastMemberByPersona(static_cast<const qenPersona*>(nullptr)), nullptr);
 }
 
+TEST_F(CastMembers, AnElementThatIsNoMemberIsReportedAndSkippedByEveryWalk) {
+  igSmartPointer<qenPersona> reyes = persona("Captain Reyes");
+  igSmartPointer<qenCast> cast = qenCast::_instantiateRef();
+  cast->appendUntyped(reyes.get(), true);
+  qenCastMember* member = cast->createCastMember(reyes.get(), role("Patron").get(), 2, false);
+  EXPECT_EQ(cast->findCastMemberSlow("Patron"), member);
+  EXPECT_EQ(cast->findCastMemberByRole("Patron"), member);
+  EXPECT_EQ(cast->findCastMemberByPersona("Captain Reyes"), member);
+  EXPECT_EQ(cast->findCastMemberByPersona(reyes.get()), member);
+  igSmartPointer<qenRoleMappingList> mappings = qenRoleMappingList::_instantiateRef();
+  cast->compileRoles(mappings.get());
+  EXPECT_EQ(mappings->getCount(), 1);
+  const auto* line = log.line("assertCast: Object is of type qenPersona instead of qenCastMember");
+  ASSERT_NE(line, nullptr) << log.dump();
+  EXPECT_EQ(line->severity, LogSevAssert);
+}
+
 TEST_F(CastMembers, MembersKeepTheirPersonaAndRoleAliveAfterEveryoneElseLetsGo) {
   igSmartPointer<qenPersona> stray = qenPersona::_instantiateRef();
   stray->setName("Old Jeb");
