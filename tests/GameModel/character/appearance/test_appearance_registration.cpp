@@ -8,7 +8,6 @@
 #include "GameModel/character/appearance/qenAvatarDatabase.h"
 #include "GameModel/character/appearance/qenAvatarDesc.h"
 #include "GameModel/character/appearance/qenColorPalette.h"
-#include "GameModel/encounters/npcs/qenPersona.h"
 #include "GameModel/ports/governance/qenGovernanceConfig.h"
 #include "GameModelTestSupport.h"
 
@@ -132,11 +131,6 @@ TEST(AppearanceRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        "qenInventoryType",
        false,
        {"_sourceKey:igStringMetaField", "_sortOrder:igIntMetaField", "_finalSourceKey:igStringMetaField"}},
-      {&qenPersona::getClassMetaSafe,
-       "qenPersona",
-       "qenNamedStatic",
-       false,
-       {"_personaAdjectives:igObjectRefMetaField"}},
       {&qenFaction::getClassMetaSafe,
        "qenFaction",
        "qenNamedStatic",
