@@ -74,6 +74,9 @@
 #include "GameModel/world/qenControlledZoneObject.h"
 #include "GameModel/missions/qenMissionQualifier.h"
 #include "GameModel/missions/qenMissionPOI.h"
+#include "GameModel/encounters/npcs/qenCast.h"
+#include "GameModel/encounters/npcs/qenPersonaPOI.h"
+#include "GameModel/encounters/qenRoleMapping.h"
 #include "GameModel/missions/qenMissionCharacter.h"
 #include "GameModel/missions/qenMissionPlayerInfo.h"
 #include "GameModel/missions/qenMissionStageKinds.h"
@@ -278,6 +281,7 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {420, &qenPersona::getClassMetaSafe},
     {421, &qenInfoServiceList::getClassMetaSafe},
     {422, &qenInfoService::getClassMetaSafe},
+    {427, &qenPersonaPOI::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -420,6 +424,34 @@ void readOutfittingText(CPackedData* packet) {
   types.clear();
 }
 
+// A cast built from named personas and roles (some never given their name id), then searched
+// by a name in every way and compiled into role mappings.
+void readCastLookups(CPackedData* packet) {
+  FuzzReceiver::ManagerScope scope;
+  igSmartPointer<qenCast> cast = qenCast::_instantiateRef();
+  const int count = packet->GetUint8() % 6;
+  for (int i = 0; i < count; ++i) {
+    const std::string personaName = packet->GetString();
+    const std::string roleName = packet->GetString();
+    const uint8_t flags = packet->GetUint8();
+    igSmartPointer<qenPersona> persona = qenPersona::_instantiateRef();
+    persona->setName(personaName.c_str());
+    persona->setLocalId(qenNamedStatic::getLocalIdFromName(personaName.c_str()));
+    igSmartPointer<qenRole> role = qenRole::_instantiateRef();
+    role->setRoleName(roleName.c_str());
+    if (flags & 1) role->initRole();
+    cast->createCastMember(persona.get(), role.get(), packet->GetInt64(), (flags & 2) != 0);
+  }
+  const std::string wanted = packet->GetString();
+  (void)cast->findCastMemberByRole(wanted.c_str());
+  (void)cast->findCastMemberSlow(wanted.c_str());
+  (void)cast->findCastMemberByPersona(wanted.c_str());
+  igSmartPointer<qenRoleMappingList> mappings = qenRoleMappingList::_instantiateRef();
+  cast->compileRoles(mappings.get());
+  CPackedData out;
+  mappings->pack(&out);
+}
+
 // Ratio-table lines as the combat configuration reads them, then built into a table.
 void readRatioTableLines(CPackedData* packet) {
   igSmartPointer<igStringRefList> lines = igStringRefList::_instantiateRef();
@@ -515,6 +547,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRatioTableLines,
     &readBattle,  // the battle hand-over and timer calls
     &readRecord<qenPersonaGreeting>,
+    &readCastLookups,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

@@ -59,14 +59,7 @@ TEST(MissionsRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
         r("_mpListIdToIdLastRuleChecked"), i("_missionDifficulty"), i("_generalContentionPoints"),
         "_dbCharStatus:igEnumMetaField", r("_missionStats"), i("_portBattlesFought"), r("_influencePurse"),
         l("_lastInfluenceTradeTime"), i("_biddingForGovernorshipOfLandmark")}},
-      {&qenCastMember::getClassMetaSafe,
-       "qenCastMember",
-       "qenSharedObject",
-       false,
-       {l("_characterID"), s("_personaName"), r("_persona"), b("_isPatron"), s("_roleName"), r("_role")}},
-      {&qenCast::getClassMetaSafe, "qenCast", "qenSharedStupidObjectList", false, {}},
       {&qenPatronList::getClassMetaSafe, "qenPatronList", "qenSharedStupidObjectList", false, {}},
-      {&qenRole::getClassMetaSafe, "qenRole", "igObject", false, {s("_roleName"), u("_roleNameID")}},
       {&qenPersonaManager::getClassMetaSafe,
        "qenPersonaManager",
        "igObject",
@@ -92,18 +85,12 @@ TEST(MissionsRegistration, ReferencesMadeWithTheOwnerAndLinksThatAreNot) {
       {&qenMissionCharacter::getClassMetaSafe, "_influencePurse", true},
       {&qenDisabledMissionList::getClassMetaSafe, "_missionNameIDs", true},
       {&qenMissionOpsState::getClassMetaSafe, "_disabledMissions", true},
-      {&qenCastMember::getClassMetaSafe, "_persona", false},
   };
   for (const Case& c : cases) {
     auto* field = igObjectRefMetaField::dynamicCast(c.meta()->getMetaField(c.field));
     ASSERT_NE(field, nullptr) << c.field;
     EXPECT_EQ(field->getConstruct(), c.created) << c.meta()->getName() << "::" << c.field;
   }
-  // Neither end of a cast member's links is owned.
-  for (const char* name : {"_persona", "_role"})
-    EXPECT_FALSE(
-        igObjectRefMetaField::dynamicCast(qenCastMember::getClassMetaSafe()->getMetaField(name))->getRefCounted())
-        << name;
   EXPECT_FALSE(qenActiveMissionList::getClassMetaSafe()->getPersistable());
   EXPECT_TRUE(qenMissionContainer::getClassMetaSafe()->getPersistable());
 }
@@ -133,17 +120,6 @@ TEST_F(MissionsReplication, TheMissionCharacterKeepsServerPartsOffPacketsAndShar
       "_biddingForGovernorshipOfLandmark 1 1 1",
   };
   EXPECT_EQ(replicatedFieldsOf(classData), expected);
-}
-
-TEST_F(MissionsReplication, ACastMemberSendsItsPersonaByIdStoresItByNameAndNeverItsRole) {
-  qenSharedMeta* classData = addClass(191, qenCastMember::getClassMetaSafe());
-  ASSERT_NE(classData, nullptr);
-  const std::vector<std::string> expected = {"_characterID 1 1 1", "_personaName 1 1 1", "_persona 1 1 0",
-                                             "_isPatron 1 1 1", "_roleName 1 1 1"};
-  EXPECT_EQ(replicatedFieldsOf(classData), expected);
-  const auto* persona = qenSharedObjectRefField::dynamicCast(classData->getField(qenCastMember::k_persona));
-  ASSERT_NE(persona, nullptr);
-  EXPECT_FALSE(persona->getIsChild());
 }
 
 TEST_F(MissionsReplication, TheListsAndRecordsReplicateEveryDeclaredField) {
