@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameModel/GameModelLibrary.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/items/lists/qenAuctionListingList.h"
 #include "GameModel/items/lists/qenEconUnrestItemList.h"
 #include "GameModel/items/lists/qenInfoServiceList.h"
@@ -17,7 +18,6 @@
 #include "GameModel/items/lists/qenSocietyPortContainerList.h"
 #include "GameModel/items/lists/qenUserBenefitDescList.h"
 #include "GameModel/items/qenCharPortPresence.h"
-#include "GameModel/items/qenContainer.h"
 #include "GameModel/items/qenEconInventoryStack.h"
 #include "GameModel/items/qenShop.h"
 #include "GameModel/ships/weapons/qenEquipLocation.h"
