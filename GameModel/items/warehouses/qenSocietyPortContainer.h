@@ -6,6 +6,7 @@
 
 #include "BaseKit/config/qenEnums.h"
 #include "GameModel/frame/qenSharedContainer.h"
+#include "GameModel/items/containers/qenContainerDescription.h"
 #include "ModelBase/collections/qenSharedMap.h"
 
 namespace Zez::Qen {
