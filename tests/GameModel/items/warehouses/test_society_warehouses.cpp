@@ -595,7 +595,8 @@ TEST_F(WarehouseList, AppendingKeepsSignedIdOrderAndKeyedLookupsBisect) {
   EXPECT_EQ(list->get(4), warehouses[2].get());
   list->append(warehouses[0].get(), false);
   list->appendUnique(warehouse(4), false);
-  EXPECT_EQ(ids(), (std::vector<int>{INT32_MIN, -1, 3, 4, 5, 5, 7}));
+  list->appendObject(warehouse(6));  // the database layer's append
+  EXPECT_EQ(ids(), (std::vector<int>{INT32_MIN, -1, 3, 4, 5, 5, 6, 7}));
 
   // find by element answers by key, the identity search by identity; removal goes by identity.
   qenSocietyPortContainer* stranger = warehouse(3);
@@ -603,7 +604,7 @@ TEST_F(WarehouseList, AppendingKeepsSignedIdOrderAndKeyedLookupsBisect) {
   EXPECT_EQ(list->find(stranger), 2);
   EXPECT_EQ(list->find(strangerConst), -1);
   list->remove(stranger, false);
-  EXPECT_EQ(list->getCount(), 7);
+  EXPECT_EQ(list->getCount(), 8);
 }
 
 TEST_F(WarehouseList, InsertingOrSettingByIndexDoesNotResort) {
