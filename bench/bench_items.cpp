@@ -4,9 +4,9 @@
 
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/character/qenCharacter.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/items/items/qenInventoryType.h"
 #include "GameModel/items/items/qenInventoryUnit.h"
-#include "GameModel/items/qenContainer.h"
 #include "GameModel/rules/qenRuleParametersCache.h"
 #include "bench/BenchRequirement.h"
 

@@ -44,6 +44,8 @@
 #include "GameModel/frame/qenValidateConnectionInfo.h"
 #include "GameModel/frame/qenWhoInfo.h"
 #include "GameModel/items/items/qenCargoTypes.h"
+#include "GameModel/items/lists/qenSocietyPortContainerList.h"
+#include "GameModel/items/warehouses/qenSocietyPortContainer.h"
 #include "GameModel/items/items/qenInventoryUnit.h"
 #include "GameModel/missions/qenEndlessQuest.h"
 #include "GameModel/missions/qenEOEvent.h"
@@ -282,6 +284,11 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {421, &qenInfoServiceList::getClassMetaSafe},
     {422, &qenInfoService::getClassMetaSafe},
     {427, &qenPersonaPOI::getClassMetaSafe},
+    {415, &qenSocietyPortContainer::getClassMetaSafe},
+    {416, &qenSocietyPortContainerPermissions::getClassMetaSafe},
+    {417, &qenSocietyPortContainerList::getClassMetaSafe},
+    {418, &qenSocietyPortContainerOverrides::getClassMetaSafe},
+    {419, &qenSocietyPortContainerOverridesList::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -485,6 +492,23 @@ void readBattle(CPackedData* packet) {
   battle->pack(&out);
 }
 
+// A role's warehouse overrides as the society role calls carry them (the access map's packed
+// form), then asked what the society model and its windows ask of them.
+void readWarehouseOverrides(CPackedData* packet) {
+  igSmartPointer<qenSocietyPortContainerOverrides> overrides = qenSocietyPortContainerOverrides::_instantiateRef();
+  overrides->unpack(packet);
+  (void)overrides->getMaximumAccess();
+  for (int id : {INT32_MIN, -1, 0, 7, INT32_MAX}) (void)overrides->getAccess(id, qenEnums::CONTAINER_ACCESS_VIEW);
+  igSmartPointer<qenSocietyPortContainerOverridesList> society =
+      qenSocietyPortContainerOverridesList::_instantiateRef();
+  society->setRoleOverrides(0, overrides.get());
+  society->getMemberOverrides()->update(overrides.get());
+  for (int role : {-2, -1, 0, 1}) (void)society->getAccess(role, 7, qenEnums::CONTAINER_ACCESS_HIDDEN);
+  society->removeContainer(7);
+  CPackedData out;
+  overrides->pack(&out);
+}
+
 // The packed records a peer can send, one reader each; new records go at the end so that the
 // seeds keep reaching the readers they were made for.
 constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
@@ -548,6 +572,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readBattle,  // the battle hand-over and timer calls
     &readRecord<qenPersonaGreeting>,
     &readCastLookups,
+    &readWarehouseOverrides,
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

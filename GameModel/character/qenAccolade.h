@@ -3,7 +3,7 @@
 // earned unit with the time it was earned.
 #include <cstdint>
 
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 
 namespace Zez::Qen {
 

@@ -8,7 +8,7 @@
 #include "BaseKit/config/qenCommandLine.h"
 #include "BaseKit/frame/qenNugget.h"
 #include "BaseKit/text/qenSoftEnum.h"
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "platform/engine/core/igDataList.h"
 #include "platform/engine/core/igStringRefList.h"
 #include "platform/engine/math/igMath.h"

@@ -76,7 +76,7 @@ igSmartPointer<igObjectList> qenPendingCharRenameList::allocListClass() {
 
 bool qenPendingCharRenameList::addPendingRename(qenPendingCharRename* rename) {
   if (rename == nullptr || findIndexByKey(rename->getCharID()) >= 0) return false;
-  insertByKey(rename, false);
+  append(rename, false);
   return true;
 }
 

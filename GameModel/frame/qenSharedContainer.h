@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "BaseKit/frame/qenCriticalSection.h"
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 
 namespace Zez::Qen {
 

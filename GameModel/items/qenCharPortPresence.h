@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "ModelBase/collections/qenSharedObjectList.h"
 
 namespace Zez::Qen {

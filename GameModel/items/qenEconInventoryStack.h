@@ -2,7 +2,7 @@
 // An economic inventory stack: an amount of one item type, and whether a character owns it.
 #include <cstdint>
 
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "ModelBase/collections/qenSharedObjectList.h"
 #include "ModelBase/shared/qenSharedObject.h"
 

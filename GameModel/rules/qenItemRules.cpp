@@ -6,7 +6,7 @@
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/items/qenCharPortPresence.h"
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/items/items/qenCargoMessages.h"
 #include "GameModel/rules/qenRuleParameters.h"
 #include "GameModel/ships/combatant/qenCombatant.h"

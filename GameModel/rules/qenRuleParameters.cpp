@@ -7,7 +7,7 @@
 #include "GameModel/encounters/npcs/qenPersona.h"
 #include "GameModel/encounters/qenStationInstance.h"
 #include "GameModel/items/qenCharPortPresence.h"
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/missions/qenEndlessQuest.h"
 #include "GameModel/missions/qenMissionCharacter.h"
 #include "GameModel/missions/qenMissionContainer.h"

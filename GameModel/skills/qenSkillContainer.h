@@ -2,7 +2,7 @@
 // The container of the skills a character has learnt, with the operations on all of them.
 #include <cstdint>
 
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 
 namespace Zez::Qen {
 

@@ -4,7 +4,7 @@
 // character holds in its skill container, and the targets one use gathers.
 #include <cstdint>
 
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/rules/qenRequirement.h"
 #include "GameModel/rules/qenResult.h"
 #include "GameModel/skills/effects/qenGameEffect.h"

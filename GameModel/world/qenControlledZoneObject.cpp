@@ -8,7 +8,7 @@
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/ai/qenAIConfig.h"
 #include "GameModel/ai/qenAPFParameters.h"
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/rooms/qenRoom.h"
 #include "GameModel/rules/qenProcManager.h"
 #include "GameModel/world/qenRoomMgrBase.h"

@@ -50,8 +50,10 @@ class qenSharedStupidObjectList : public qenSpecialDbSharedObject {
   virtual void remove(int index, bool database);
   virtual void removeLast(bool database);
 
-  // Raw storage operations: no parent, listener or dirty handling.
-  int appendInternal(qenSharedObject* object);
+  // Raw storage operations: no parent, listener or dirty handling. Every append (including the
+  // database layer's and a packet's) goes through appendInternal, so a sorted list places
+  // elements there.
+  virtual int appendInternal(qenSharedObject* object);
   int appendUniqueInternal(qenSharedObject* object);
   void setInternal(int index, qenSharedObject* object);
   void insertInternal(int index, qenSharedObject* object);

@@ -8,7 +8,7 @@
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/encounters/qenEncounterInfo.h"
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/rules/qenRuleParameters.h"
 #include "GameModel/skills/effects/qenGameEffect.h"
 #include "GameModel/world/qenControlledZoneObject.h"

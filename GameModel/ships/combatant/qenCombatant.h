@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/ships/config/qenShipCustomization.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
 #include "GameModel/ships/constants/qenShipTypeConstants.h"

@@ -6,7 +6,7 @@
 
 #include "BaseKit/config/qenEnumsCombat.h"
 #include "BaseKit/frame/qenMessenger.h"
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/ships/combatant/qenCombatant.h"
 
 namespace Zez::Qen {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "BaseKit/config/qenEnums.h"
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 
 namespace Zez::Qen {
 

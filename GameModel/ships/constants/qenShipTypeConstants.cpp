@@ -6,7 +6,7 @@
 
 #include "BaseKit/config/qenIniRegistry.h"
 #include "GameModel/ai/qenAIConfig.h"
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/navigation/qenPathEngine.h"
 #include "GameModel/physics/qenNxPhysics.h"
 #include "BaseKit/frame/qenPulseManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/ships/combat/qenCombatConfig.h"
 #include "GameModel/skills/modifiers/qenModType.h"
 #include "ModelBase/shared/qenSharedMeta.h"

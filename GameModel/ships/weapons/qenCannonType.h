@@ -7,7 +7,7 @@
 
 #include "BaseKit/config/qenEnumsCombat.h"
 #include "BaseKit/frame/qenNugget.h"
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "ModelBase/collections/qenSharedObjectList.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/core/igStringRefList.h"

@@ -7,7 +7,7 @@
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/config/qenEnumsCombat.h"
 #include "BaseKit/frame/qenNugget.h"
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/ships/weapons/qenCannonType.h"
 #include "GameModel/skills/modifiers/qenModifier.h"
 #include "ModelBase/statics/qenNamedStatic.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The skill generator: an item whose use asks the server for the stacks it lists, refused once
 // the character owns them all.
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/items/qenEconInventoryStack.h"
 
 namespace Zez::Qen {

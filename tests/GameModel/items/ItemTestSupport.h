@@ -2,7 +2,7 @@
 // Containers whose user may use, add and take out what they hold: a unit's use check asks its
 // container before anything else it holds is used.
 #include "GameModel/character/qenCharacter.h"
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/rules/qenRuleParameters.h"
 
 namespace itemTest {

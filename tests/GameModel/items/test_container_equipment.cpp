@@ -2,7 +2,7 @@
 // automatic equipping.
 #include <gtest/gtest.h>
 
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/rules/qenResult.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 #include "platform/engine/core/igClassBuilder.h"

@@ -12,7 +12,7 @@
 #include "GameModel/character/qenAdvancement.h"
 #include "GameModel/items/items/qenInventoryType.h"
 #include "GameModel/items/items/qenInventoryUnit.h"
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/rules/qenActorRequirements.h"
 #include "GameModel/rules/qenCharacterRequirements.h"
 #include "GameModel/rules/qenCombatRequirements.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GameModel/GameModelLibrary.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/items/lists/qenAuctionListingList.h"
 #include "GameModel/items/lists/qenEconUnrestItemList.h"
 #include "GameModel/items/lists/qenInfoServiceList.h"
@@ -17,7 +18,6 @@
 #include "GameModel/items/lists/qenSocietyPortContainerList.h"
 #include "GameModel/items/lists/qenUserBenefitDescList.h"
 #include "GameModel/items/qenCharPortPresence.h"
-#include "GameModel/items/qenContainer.h"
 #include "GameModel/items/qenEconInventoryStack.h"
 #include "GameModel/items/qenShop.h"
 #include "GameModel/ships/weapons/qenEquipLocation.h"
@@ -56,6 +56,7 @@ struct ListRow {
 
 const std::vector<ListRow>& listRows() {
   static const std::vector<ListRow> rows = {
+      // (The warehouse lists, which have fields of their own, are checked with the warehouses.)
       ITEM_LIST_ROW(qenAuctionCharListingList, kReplicated, qenAuctionCharListing),
       ITEM_LIST_ROW(qenAuctionPickupList, kReplicated, qenAuctionPickup),
       ITEM_LIST_ROW(qenCharPortPresenceList, kReplicated, qenCharPortPresence),
@@ -74,8 +75,6 @@ const std::vector<ListRow>& listRows() {
       ITEM_LIST_ROW(qenRmtShopTransactionDescriptorList, kReplicated, qenRmtShopTransactionDescriptor),
       ITEM_LIST_ROW(qenShopRmtItemList, kReplicated, qenShopRmtItem),
       ITEM_LIST_ROW(qenShopTabList, kReplicated, qenShopTab),
-      ITEM_LIST_ROW(qenSocietyPortContainerList, kReplicated, qenSocietyPortContainer),
-      ITEM_LIST_ROW(qenSocietyPortContainerOverridesList, kReplicated, qenSocietyPortContainerOverrides),
       ITEM_LIST_ROW(qenAuctionDBListingList, kEngine, qenAuctionDBListing),
       ITEM_LIST_ROW(qenClaimableItemDescList, kEngine, qenClaimableItemDesc),
       ITEM_LIST_ROW(qenContainerList, kEngine, qenContainer),
@@ -86,7 +85,6 @@ const std::vector<ListRow>& listRows() {
       ITEM_LIST_ROW(qenRewardPackageList, kEngine, qenRewardPackage),
       ITEM_LIST_ROW(qenShopTabSimpleList, kEngine, qenShopTab),
       ITEM_LIST_ROW(qenSocietyPortContainerListList, kEngine, qenSocietyPortContainerList),
-      ITEM_LIST_ROW(qenSocietyPortContainerOverridesUnsharedList, kEngine, qenSocietyPortContainerOverrides),
       ITEM_LIST_ROW(qenUserBenefitDescList, kEngine, qenUserBenefitDesc),
   };
   return rows;
@@ -204,7 +202,7 @@ TEST_F(ItemLists, WarehousesAreKeyedByTheirId) {
   for (int id : {9, -4, 5}) {
     held.push_back(qenSocietyPortContainer::_instantiateRef());
     held.back()->setLocalId(id);
-    list->insertByKey(held.back().get(), true);
+    list->append(held.back().get(), true);
   }
   ASSERT_EQ(list->getCount(), 3);
   EXPECT_EQ(list->get(0)->getLocalId(), -4) << "ids compare signed";

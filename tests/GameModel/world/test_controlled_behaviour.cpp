@@ -7,7 +7,7 @@
 
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "ControlledTestSupport.h"
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/rules/qenProcManager.h"
 
 using namespace Zez;

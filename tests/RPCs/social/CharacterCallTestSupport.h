@@ -12,7 +12,7 @@
 #include "GameModel/character/avatar/qenAvatar.h"
 #include "GameModel/character/qenAccolade.h"
 #include "GameModel/character/qenCharacter.h"
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "ModelBase/shared/SharedObjectManager.h"
 #include "RpcCallTestSupport.h"
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "ModelBase/shared/SharedObjectManager.h"
 #include "RPCs/social/LocalChatCalls.h"
 #include "RpcCallTestSupport.h"

@@ -10,7 +10,7 @@
 
 #include "BaseKit/config/qenIniRegistry.h"
 #include "GameModel/GameModelLibrary.h"
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/ships/constants/qenMyCombatantConstants.h"
 #include "GameModel/ships/constants/qenShipTypeConstants.h"
 #include "GameModel/ships/combatant/qenCombatant.h"

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "GameModel/items/qenContainer.h"
+#include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/ships/combat/qenCombatConfig.h"
 #include "GameModel/ships/combat/qenDamageSummary.h"
 #include "GameModel/ships/weapons/qenBattery.h"

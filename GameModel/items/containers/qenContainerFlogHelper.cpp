@@ -1,0 +1,7 @@
+#include "GameModel/items/containers/qenContainerFlogHelper.h"
+
+namespace Zez::Qen {
+
+CContainerFlogHelper::~CContainerFlogHelper() = default;
+
+}  // namespace Zez::Qen
