@@ -90,6 +90,7 @@
 #include "NetBase/transport/PackedData.h"
 #include "GameModel/ships/weapons/qenVolley.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "GameModel/items/containers/qenTradingContainer.h"
 #include "FuzzReceiverSupport.h"
 
 namespace Zez::Qen {
@@ -274,6 +275,9 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {387, &qenSkirmishEncUnderway::getClassMetaSafe},
     {388, &qenEncounterTracking::getClassMetaSafe},
     {389, &qenEncounterTrackingList::getClassMetaSafe},
+    {410, &qenTradingInProgress::getClassMetaSafe},
+    {411, &qenTradingContainer::getClassMetaSafe},
+    {412, &qenTempTradeUnit::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
