@@ -96,6 +96,7 @@
 #include "NetBase/transport/PackedData.h"
 #include "GameModel/ships/weapons/qenVolley.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "GameModel/items/containers/qenTradingContainer.h"
 #include "FuzzReceiverSupport.h"
 
 namespace Zez::Qen {
@@ -289,6 +290,9 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {417, &qenSocietyPortContainerList::getClassMetaSafe},
     {418, &qenSocietyPortContainerOverrides::getClassMetaSafe},
     {419, &qenSocietyPortContainerOverridesList::getClassMetaSafe},
+    {410, &qenTradingInProgress::getClassMetaSafe},
+    {411, &qenTradingContainer::getClassMetaSafe},
+    {412, &qenTempTradeUnit::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

@@ -113,17 +113,6 @@ qenInventoryUnit* qenContainer::findByType(const qenInventoryType* type) const {
   return nullptr;
 }
 
-qenInventoryUnit* qenContainer::getEquippedByCategory(const char* category) const {
-  if (category == nullptr || *category == '\0') return nullptr;
-  for (const igSmartPointer<qenInventoryUnit>& unit : _items) {
-    const qenInventoryType* type = unit ? unit->getCargoType() : nullptr;
-    if (type != nullptr && unit->isEquipped() && std::strcmp(type->getEquipCategory(), category) == 0) {
-      return unit.get();
-    }
-  }
-  return nullptr;
-}
-
 igSmartPointer<qenInventoryUnitList> qenContainer::getItems(const qenInventoryType* type) const {
   igSmartPointer<qenInventoryUnitList> units = qenInventoryUnitList::_instantiateRef();
   for (const auto& unit : _items)
@@ -176,8 +165,6 @@ int qenContainer::removeItemCount(const CContainerFlogHelper& context, const qen
   return removed;
 }
 
-void qenContainer::collectModifiers(qenModifierList*) const {}
-
 qenInventoryUnit* qenContainer::findByTypeName(const char* name) const {
   if (name == nullptr) return nullptr;
   for (const auto& unit : _items) {
@@ -186,101 +173,6 @@ qenInventoryUnit* qenContainer::findByTypeName(const char* name) const {
     if (typeName != nullptr && qplat::_stricmp(typeName, name) == 0) return unit.get();
   }
   return nullptr;
-}
-
-bool qenContainer::isDisposable() const {
-  for (const auto& unit : _items) {
-    const qenInventoryType* type = unit ? unit->getCargoType() : nullptr;
-    if (type == nullptr || !unit->isEquipped() || !type->getPermanent()) return false;
-  }
-  return true;
-}
-
-Error qenContainer::unequip(qenInventoryUnit* unit) {
-  if (unit == nullptr || unit->findContainer() != this) return ErrorCode::ContainerNotOwned;
-  unit->setEquipSlot(-1);
-  return ErrorCode::None;
-}
-
-qenInventoryUnit* qenContainer::findItemAtLocation(int slot) const {
-  for (const auto& unit : _items)
-    if (unit && unit->getEquipSlot() == slot) return unit.get();
-  return nullptr;
-}
-
-qenInventoryUnit* qenContainer::findFirstEquippedItem(qenEnums::EQUIP_LOCATION location) const {
-  const int slot = _containerDescription ? _containerDescription->findFirstLocation(location) : -1;
-  return slot == -1 ? nullptr : findItemAtLocation(slot);
-}
-
-int qenContainer::findBestSlot(const qenInventoryUnit* unit) const {
-  const qenInventoryType* type = unit ? unit->getCargoType() : nullptr;
-  if (type == nullptr || type->getEquipLocation() == qenEnums::LOC_UNKNOWN || !_containerDescription) return -1;
-  if (unit->isEquipped()) return unit->getEquipSlot();
-  int displaceable = -1;
-  for (int slot = 0; slot < _containerDescription->getLocationCount(); ++slot) {
-    if (!_containerDescription->canEquip(slot, type->getEquipLocation())) continue;
-    const qenInventoryUnit* occupant = findItemAtLocation(slot);
-    if (occupant == nullptr) {
-      if (canEquip(unit, slot) == ErrorCode::None) return slot;
-    } else if (displaceable == -1 && !(occupant->getCargoType() && occupant->getCargoType()->getPermanent())) {
-      displaceable = slot;
-    }
-  }
-  return displaceable != -1 && canEquip(unit, displaceable) == ErrorCode::None ? displaceable : -1;
-}
-
-Error qenContainer::canEquip(const qenInventoryUnit* unit, int slot) const {
-  if (unit == nullptr) return ErrorCode::InvalidItem;
-  const qenInventoryType* type = unit->getCargoType();
-  if (type == nullptr) return ErrorCode::InventoryType;
-  if (slot == -1) slot = findBestSlot(unit);
-  if (type->getEquipLocation() == qenEnums::LOC_UNKNOWN) return ErrorCode::InvalidItem;
-  if (!_containerDescription || !_containerDescription->canEquip(slot, type->getEquipLocation()))
-    return ErrorCode::InvalidLocation;
-  const qenInventoryUnit* occupant = findItemAtLocation(slot);
-  if (occupant != nullptr && occupant->getCargoType() && occupant->getCargoType()->getPermanent())
-    return ErrorCode::SlotBlocked;
-  if (std::find(_items.begin(), _items.end(), unit) == _items.end()) return ErrorCode::InvalidItem;
-  return ErrorCode::None;
-}
-
-Error qenContainer::equip(qenInventoryUnit* unit, int slot) {
-  const Error result = canEquip(unit, slot);
-  if (result != ErrorCode::None) {
-    const char* name = unit && unit->getCargoType() ? unit->getCargoType()->getNameKey() : nullptr;
-    NETBASE_LOG(LogSevError, Log::Outfitting, "trying to equip invalid unit %s in container %d",
-                unit == nullptr ? "NULL" : (name ? name : ""), getLocalId());
-    return result;
-  }
-  if (slot == -1) slot = findBestSlot(unit);
-  if (qenInventoryUnit* occupant = findItemAtLocation(slot); occupant != nullptr && occupant != unit)
-    occupant->setEquipSlot(-1);
-  unit->setEquipSlot(slot);
-  eventAllListeners(EventKind::EquipChange);
-  return ErrorCode::None;
-}
-
-bool qenContainer::autoEquipItem(qenInventoryUnit* unit, qenRuleParameters* parameters) {
-  if (!_containerDescription || unit == nullptr) return false;
-  const int slot = findBestSlot(unit);
-  if (slot == -1 || findItemAtLocation(slot) != nullptr) return false;
-  if (parameters != nullptr && unit->getCargoType() != nullptr) {
-    const REQ_CONTEXT previous = parameters->getReqContext();
-    parameters->setReqContext(AUTO_EQUIP_CONTEXT);
-    const Error usable = unit->getCargoType()->canUse(unit, parameters);
-    parameters->setReqContext(previous);
-    if (usable != ErrorCode::None) return false;
-  }
-  return equip(unit, slot) == ErrorCode::None;
-}
-
-bool qenContainer::autoEquip(qenRuleParameters* parameters) {
-  bool any = false;
-  // Over a copy: equipping raises events whose listeners may change the container.
-  const std::vector<igSmartPointer<qenInventoryUnit>> units = _items;
-  for (const auto& unit : units) any = autoEquipItem(unit.get(), parameters) || any;
-  return any;
 }
 
 void qenContainer::setContainerDescription(qenContainerDescription* description) {

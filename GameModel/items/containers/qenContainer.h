@@ -19,6 +19,8 @@ namespace Zez::Qen {
 
 class qenRuleParameters;
 class qenModifierList;
+class qenInventoryUnitUnsharedList;
+class IInventoryNotification;
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenContainer : public qenSharedObject {
@@ -74,19 +76,8 @@ class qenContainer : public qenSharedObject {
   // allowed; answers how many were taken.
   int removeItemCount(const CContainerFlogHelper& context, const qenInventoryType* type, int count,
                       bool includeEquippedAndBound);
-  // The first equipped unit whose type has that equip category, or null.
-  qenInventoryUnit* getEquippedByCategory(const char* category) const;
-  // The equipment's modifiers; items carry none yet.
-  void collectModifiers(qenModifierList* list) const;
   // The first unit whose type has that name (letter case aside), or null.
   qenInventoryUnit* findByTypeName(const char* name) const;
-  // True when every unit is equipped permanent outfitting (an empty container included).
-  bool isDisposable() const;
-  // Takes the unit out of its slot; it stays in the container.
-  Error unequip(qenInventoryUnit* unit);
-  // Changes not yet written: none are tracked until the item subsystem keeps them.
-  virtual bool hasPendingChanges() const { return false; }
-  virtual void revertChanges() {}
   // The weight the container takes; a plain member until the item subsystem registers it.
   int32_t getMaxWeight() const { return _maxWeight; }
   void setMaxWeight(int32_t weight) { _maxWeight = weight; }
@@ -94,22 +85,49 @@ class qenContainer : public qenSharedObject {
   int64_t getParentId() const { return _parentId; }
   void setParentId(int64_t id) { _parentId = id; }
 
-  // --- equipment: the slots are the description's locations --------------------------------------
-  // The first unit equipped in the slot, or null.
+  // Equipment and item locks -----------------------------------------------------------------------
+  // The slots are the description's locations; an unequipped unit has slot -1.
+  // The first unit, in container order, equipped in the slot, or null.
   qenInventoryUnit* findItemAtLocation(int slot) const;
   // The unit in the first slot of the location, or null.
   qenInventoryUnit* findFirstEquippedItem(qenEnums::EQUIP_LOCATION location) const;
+  // The first equipped unit whose type has that equip category (letter case aside), or null.
+  qenInventoryUnit* getEquippedByCategory(const char* category) const;
   // A unit already in a slot keeps it; otherwise the first free slot that suits the unit, else
-  // the first suitable one whose occupant may be displaced; -1 when there is none.
+  // the first suitable one whose occupant is not permanent; -1 when there is none.
   int findBestSlot(const qenInventoryUnit* unit) const;
   // Whether the unit may go into the slot (-1: the best slot); an occupant that is not permanent
   // does not stand in the way.
   Error canEquip(const qenInventoryUnit* unit, int slot) const;
   // Puts the unit into the slot, taking out the slot's occupant; refusals are logged.
   Error equip(qenInventoryUnit* unit, int slot);
+  // Takes the unit out of its slot; it stays in the container. InvalidItem for a foreign unit.
+  Error unequip(qenInventoryUnit* unit);
   // Equips every unit that has a free slot and may be used; true when any was equipped.
   bool autoEquip(qenRuleParameters* parameters);
+  // Takes off every unit its owner may no longer use; true when any was taken off.
+  bool autoUnequip(qenRuleParameters* parameters);
+  // What the equipped units' types add.
+  virtual void collectModifiers(qenModifierList* list) const;
+  // True when every unit is equipped permanent outfitting (an empty container included).
+  bool isDisposable() const;
+  // Unsaved outfitting changes: found, checked, saved (with their records) or discarded.
+  bool hasPendingChanges() const;
+  Error validatePendingChanges(qenRuleParameters* parameters) const;
+  void commitChanges();
+  void revertChanges();
+  // Repairs broken slot data; answers the number of repairs (none without a notification).
+  int fixEquipment(IInventoryNotification* notification);
+  // Reserves whole free stacks of the type until at least `count` items are locked.
+  igSmartPointer<qenInventoryUnitUnsharedList> lockItems(qenInventoryType* type, int count);
+  void unlockItems(igSmartPointer<qenInventoryUnitUnsharedList> list);
 
+ protected:
+  bool autoEquipItem(qenInventoryUnit* unit, qenRuleParameters* parameters);
+  bool autoUnequipItem(qenInventoryUnit* unit, qenRuleParameters* parameters);
+
+ public:
+  // --------------------------------------------------------------------------------------------------
   qenContainerPermissions* getContainerPermissions() const { return _permissions.get(); }
   void setContainerPermissions(qenContainerPermissions* permissions) { _permissions = permissions; }
   qenContainerDescription* getContainerDescription() const { return _containerDescription.get(); }
@@ -118,9 +136,6 @@ class qenContainer : public qenSharedObject {
   const char* getDisplayNameKey() const;
 
   void userRelease() override;
-
- protected:
-  bool autoEquipItem(qenInventoryUnit* unit, qenRuleParameters* parameters);
 
  private:
   // Plain members until the item subsystem registers the container's fields.

@@ -21,6 +21,7 @@ class qenStringKeyDesc;
 class qenStringKeyDescList;
 class qenInventoryUnit;
 class qenInventoryUnitList;
+class qenModifierList;
 
 // How rare an item is.
 QEN_ENUM(FREQUENCY, FREQ_UNKNOWN = -1, FREQ_NORMAL = 0, FREQ_UNCOMMON = 1, FREQ_EXCEPTIONAL = 2, FREQ_UNIQUE = 3,
@@ -201,10 +202,17 @@ class qenInventoryType : public qenNamedStatic {
   virtual qenEnums::OutfitType getOutfitType() const { return qenEnums::OT_GENERAL; }
   // Item kinds that outfit a ship or an avatar override it; plain items are not permanent.
   virtual bool getPermanent() const { return false; }
+  // What the type adds to its holder's modifiers while a unit of it is equipped; nothing here.
+  virtual void collectModifiers(qenModifierList*) {}
 
   // NotTradable, CannotAuction or None.
   virtual Error canAuction() const;
   virtual bool canUseFromContextMenu(const qenRuleParameters*) const { return true; }
+  // What equipping and unequipping do and require once an outfitting change is saved; none here.
+  virtual qenResultList* getEquipResults() const { return nullptr; }
+  virtual qenResultList* getUnequipResults() const { return nullptr; }
+  virtual qenRequirementList* getPostEquipReqs() const { return nullptr; }
+  virtual qenRequirementList* getPostUnequipReqs() const { return nullptr; }
   virtual Error canPurchase(qenRuleParameters* parameters) const;
 
   // --- weights and levels ---------------------------------------------------------------------------------------

@@ -73,7 +73,7 @@ qenEnums::OutfitSize qenCombatantDeed::getOutfitSize() const {
   return constants ? constants->getOutfitSize() : qenEnums::MAX_OUTFIT;
 }
 
-void qenCombatantDeed::collectModifiers(qenModifierList* list) const {
+void qenCombatantDeed::collectModifiers(qenModifierList* list) {
   if (list != nullptr) _modifiers->collect(list, 1.0F);
 }
 

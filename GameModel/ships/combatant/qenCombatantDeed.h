@@ -44,7 +44,7 @@ class qenCombatantDeed : public qenInventoryType {
   const char* getHoverTextName() const override { return "shipDeed"; }
   // The ship type's outfit size; MAX_OUTFIT (no size) for a type the catalogue does not hold.
   qenEnums::OutfitSize getOutfitSize() const override;
-  void collectModifiers(qenModifierList* list) const;
+  void collectModifiers(qenModifierList* list) override;
   // The ship type's; 0 for a type the catalogue does not hold.
   uint32_t getSkirmishPointValue() const;
   // The catalogue entry the deed names, or null.

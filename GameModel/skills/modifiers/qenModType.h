@@ -62,11 +62,11 @@ class qenModType : public qenInventoryType {
   qenEnums::OutfitType getOutfitType() const override;
   bool getPermanent() const override { return _permanent; }
   // Parses the text first when that was not done yet; shares its modifiers at scale 1.
-  virtual void collectModifiers(qenModifierList* list);
-  virtual qenResultList* getEquipResults() const { return _equipResults.get(); }
-  virtual qenResultList* getUnequipResults() const { return _unequipResults.get(); }
-  virtual qenRequirementList* getPostEquipReqs() const { return _postEquipReqs.get(); }
-  virtual qenRequirementList* getPostUnequipReqs() const { return _postUnequipReqs.get(); }
+  void collectModifiers(qenModifierList* list) override;
+  qenResultList* getEquipResults() const override { return _equipResults.get(); }
+  qenResultList* getUnequipResults() const override { return _unequipResults.get(); }
+  qenRequirementList* getPostEquipReqs() const override { return _postEquipReqs.get(); }
+  qenRequirementList* getPostUnequipReqs() const override { return _postUnequipReqs.get(); }
 
   // The hover text's extra line, or null.
   virtual igSmartPointer<qenStringKeyDesc> getExtraDesc() const;

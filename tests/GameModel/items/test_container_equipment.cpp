@@ -104,6 +104,10 @@ TEST_F(ContainerEquipment, EquipChecksAnswerTheFirstFailure) {
   };
   igSmartPointer<qenInventoryUnit> typeless = qenInventoryUnit::_instantiateRef();
   container->addItem(CContainerFlogHelper("test"), typeless.get(), 1);
+  qenInventoryUnit* offered = item(qenEnums::LOC_AVATAR_MAINHAND);
+  offered->setTrading(true);
+  qenInventoryUnit* reserved = item(qenEnums::LOC_AVATAR_MAINHAND);
+  reserved->setLocked(true);
   const Case cases[] = {
       {"no unit", nullptr, 0, ErrorCode::InvalidItem},
       {"no type", typeless.get(), 0, ErrorCode::InventoryType},
@@ -115,13 +119,15 @@ TEST_F(ContainerEquipment, EquipChecksAnswerTheFirstFailure) {
       {"a slot past the last", item(qenEnums::LOC_AVATAR_MAINHAND), 2, ErrorCode::InvalidLocation},
       {"a thrown item has no best slot", item(qenEnums::LOC_AVATAR_THROWN), -1, ErrorCode::InvalidLocation},
       {"not in this container", item(qenEnums::LOC_AVATAR_MAINHAND, false, false), 1, ErrorCode::InvalidItem},
+      {"in a trade", offered, 1, ErrorCode::TradingItem},
+      {"locked", reserved, 1, ErrorCode::InventoryLocked},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(container->canEquip(c.unit, c.slot), c.expected);
   }
   EXPECT_EQ(container->equip(cases[7].unit, 2), ErrorCode::InvalidLocation);
-  EXPECT_TRUE(LogCapture::contains("trying to equip invalid unit inventory^gear in container " +
+  EXPECT_TRUE(LogCapture::contains("trying to equip invalid unit gear in container " +
                                    std::to_string(container->getLocalId())));
   EXPECT_EQ(container->equip(nullptr, 0), ErrorCode::InvalidItem);
   EXPECT_TRUE(LogCapture::contains("trying to equip invalid unit NULL in container " +
