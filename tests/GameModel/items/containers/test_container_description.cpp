@@ -70,6 +70,23 @@ class ContainerDescription : public GameModelTest {
   std::vector<igSmartPointer<qenInventoryType>> types;
 };
 
+TEST_F(ContainerDescription, EveryDeclaredFieldReplicatesButTheSlotSummaryOfTheFiles) {
+  addClass(423, qenContainerDescription::getClassMetaSafe());
+  addClass(424, qenContainerPermissions::getClassMetaSafe());
+  addClass(425, qenPortContainerPermissions::getClassMetaSafe());
+  expectReplicatedFieldsEndWith(qenSharedObject::getClassSharedMeta(qenContainerDescription::getClassTypeSafe()),
+                                {"_name 1 1 1", "_maxCount 1 1 1", "_maxWeight 1 1 1", "_locations 1 1 1",
+                                 "_allowedTypes 1 1 1", "_uniqueContents 1 1 1", "_allowAuction 1 1 1"});
+  const std::vector<std::string> rights = {"_characterLocalID 1 1 1", "_remove 1 1 1", "_add 1 1 1", "_use 1 1 1",
+                                           "_onPlayer 1 1 1"};
+  expectReplicatedFieldsEndWith(qenSharedObject::getClassSharedMeta(qenContainerPermissions::getClassTypeSafe()),
+                                rights);
+  std::vector<std::string> portRights = rights;
+  portRights.push_back("_portName 1 1 1");
+  expectReplicatedFieldsEndWith(qenSharedObject::getClassSharedMeta(qenPortContainerPermissions::getClassTypeSafe()),
+                                portRights);
+}
+
 TEST_F(ContainerDescription, OnlyTheAllowedCategoriesFromCargoToStoreGoodsGetIn) {
   igSmartPointer<qenContainerDescription> hold = allowing({qenEnums::CARGO, qenEnums::RECIPE});
   igSmartPointer<qenContainerDescription> everything =
