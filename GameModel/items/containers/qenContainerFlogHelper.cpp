@@ -12,8 +12,8 @@ namespace Zez::Qen {
 
 namespace containerFlogHelper {
 
-// What the container holds of the type that is free to use: not locked, in a trade, equipped or
-// bound.
+// What the container holds of the type that is free to use: neither locked, in a trade, equipped
+// nor bound.
 int heldNow(const qenContainer* container, int64_t typeId) {
   int total = 0;
   for (int i = 0; i < container->getItemCount(); ++i) {
