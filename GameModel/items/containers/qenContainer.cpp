@@ -121,7 +121,7 @@ igSmartPointer<qenInventoryUnitList> qenContainer::getItems(const qenInventoryTy
 }
 
 bool qenContainer::canAddStacks(int count) const {
-  const int limit = _containerDescription ? _containerDescription->getMaxStacks() : -1;
+  const int limit = _containerDescription ? _containerDescription->getMaxCount() : -1;
   return limit == -1 || getItemCount() + count <= limit;
 }
 

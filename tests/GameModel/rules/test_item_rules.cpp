@@ -290,7 +290,7 @@ TEST_F(ItemRulesTest, CargoSpaceLootBoxAndTheServersResults) {
   hold->setMaxWeight(0);
   EXPECT_EQ(space->validateAndTest(context.get()), ErrorCode::None) << "no weight limit";
   igSmartPointer<qenContainerDescription> kind = qenContainerDescription::_instantiateRef();
-  kind->setMaxStacks(1);
+  kind->setMaxCount(1);
   hold->setContainerDescription(kind.get());
   EXPECT_EQ(space->validateAndTest(context.get()), ErrorCode::InsufficientSpace) << "no free stack";
   space->setStackCount(0);
