@@ -53,13 +53,13 @@ void qenUIButton::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   f.redeclare("_canGetFocus", k_canGetFocus).def(true);
   IG_F(appearanceStates);
-  IG_F(textColors);
+  IG_F(textColors).def(0u);  // the state colours come with userResetFields
   IG_F(buttonState).def(NORMAL);
   IG_F(text);
   IG_F(customText);
   IG_F(action);
   IG_F(command);
-  IG_F(overrideHoverText);
+  IG_F(overrideHoverText).def("None");
   IG_F(repeat).def(false);
   IG_F(clickSound).def("");
   IG_F(sizeWidthToText).def(false);
