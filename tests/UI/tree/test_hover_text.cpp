@@ -5,11 +5,13 @@
 
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "UI/commands/qenCheckResults.h"
+#include "UI/commands/qenCommandReference.h"
 #include "UI/core/qenUIHoverTextInfo.h"
 #include "UI/core/qenUIObjectManager.h"
 #include "UI/drawing/qenUIRenderer.h"
 #include "UI/text/qenUIText.h"
 #include "UI/tree/qenUIHoverText.h"
+#include "UI/widgets/qenUIButton.h"
 #include "platform/os/Keyboard.h"
 #include "platform/window/WindowServices.h"
 #include "tests/UI/tree/UITreeTestSupport.h"
@@ -37,6 +39,20 @@ class qenUIHoverTestText : public qenUIText {
 };
 IG_IMPLEMENT_CLASS(qenUIHoverTestText, UITests, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenUIHoverTestText)
+
+// A command whose check fills a title and an error line.
+class qenUIHoverTestCommand : public qenCommandLineBinding {
+  IG_DECLARE_CLASS(qenUIHoverTestCommand, qenCommandLineBinding)
+
+ public:
+  void runCheck(const char* /*args*/, qenCheckResults* results, qenCommandContext* /*context*/) override {
+    results->setHoverText(HOVER_TEXT_TITLE, "Fire the guns", false);
+    results->setHoverText(HOVER_TEXT_ERROR, "Out of powder", false);
+  }
+  using qenCommandLineBinding::runCheck;
+};
+IG_IMPLEMENT_CLASS(qenUIHoverTestCommand, UITests, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_NO_FIELDS(qenUIHoverTestCommand)
 
 }  // namespace Zez::Qen
 
@@ -312,6 +328,31 @@ TEST_F(HoverText, AHoverRoutedByTheManagerShowsTheTooltip) {
   EXPECT_FALSE(tooltip->getVisibility());
   qenUIObjectManager::s_cursorInWindowTest = previousTest;
   qplat::resetWindowServices();
+}
+
+TEST_F(HoverText, AButtonWithACommandShowsTheCommandsCheckUnlessItHasItsOwnText) {
+  auto root = defaultWindow(allLines());
+  qenUIDefaultHoverText* tooltip = qenUIHoverText::getDefault();
+  igSmartPointer<qenUIHoverTestCommand> binding = qenUIHoverTestCommand::_instantiateRef();
+  binding->setName("guns");
+  igSmartPointer<qenCommandReference> command = qenCommandReference::_instantiateRef();
+  command->setCommand(binding.get());
+  command->setParam("all");
+  auto fire = makeNode<qenUIButton>("fire", 0, 0, 40, 20);
+  fire->setCommand(command.get());
+
+  EXPECT_FALSE(fire->onMouseHover(5, 5));
+  EXPECT_TRUE(tooltip->getVisibility());
+  EXPECT_STREQ(tooltip->getTooltipID(), "guns");
+  EXPECT_EQ(text16(tooltip->getField(HOVER_TEXT_TITLE)->getText()), u"Fire the guns");
+  EXPECT_EQ(text16(tooltip->getField(HOVER_TEXT_ERROR)->getText()), u"Out of powder");
+  EXPECT_TRUE(tooltip->getField(HOVER_TEXT_ERROR)->getState(VISIBLE));
+
+  qenUIHoverText::hideAll();
+  fire->setHoverTextMB("Broadside");
+  EXPECT_FALSE(fire->onMouseHover(5, 5));
+  EXPECT_EQ(text16(tooltip->getField(HOVER_TEXT_TITLE)->getText()), u"Broadside");
+  EXPECT_FALSE(tooltip->getField(HOVER_TEXT_ERROR)->getState(VISIBLE));
 }
 
 }  // namespace hoverTextTest
