@@ -14,6 +14,8 @@
 #include "UI/core/qenUIObjectManager.h"
 #include "UI/drawing/qenUITextureInfo.h"
 #include "UI/drawing/qenUITextureManager.h"
+#include "UI/widgets/qenUIDialog.h"
+#include "UI/widgets/qenUIFrame.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/os/Shell.h"
 
@@ -598,26 +600,67 @@ bool qenUIPushButton::setStateOnMouseUp(int16_t /*metaKeys*/) { return true; }
 IG_IMPLEMENT_CLASS(qenUIListItem, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIListItem)
 
-IG_IMPLEMENT_CLASS(qenUIStylePushButton, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIStylePushButton)
+IG_IMPLEMENT_CLASS(qenUIStylePushButton, UI, IG_CONCRETE, IG_DEPENDS(qenUIStyle))
+void qenUIStylePushButton::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(stateStyles);
+}
 
-IG_IMPLEMENT_CLASS(qenUIStyleButton, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIStyleButton)
+IG_IMPLEMENT_CLASS(qenUIStyleButton, UI, IG_CONCRETE, IG_DEPENDS(qenUIStyle))
+void qenUIStyleButton::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(stateStyles);
+}
 
-IG_IMPLEMENT_CLASS(qenUIDropdownStyleButton, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIDropdownStyleButton)
+IG_IMPLEMENT_CLASS(qenUIDropdownStyleButton, UI, IG_CONCRETE, IG_DEPENDS(qenUIDropdownHandler))
+void qenUIDropdownStyleButton::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(dropdownXML).def("ui_defaultDropdown.xml");
+  IG_F(itemXML).def("ui_defaultDropdownItem.xml");
+  IG_F(receiverName).def("self");
+  IG_F(alphabetical).def(false);
+  IG_F(dropdown).transient();
+  IG_F(dropdownHandler);
+}
 
-IG_IMPLEMENT_CLASS(qenUIDropdownButtonBase, UI, IG_ABSTRACT)
-IG_NO_FIELDS(qenUIDropdownButtonBase)
+IG_IMPLEMENT_CLASS(qenUIDropdownButtonBase, UI, IG_ABSTRACT, IG_DEPENDS(qenUIDropdownHandler))
+void qenUIDropdownButtonBase::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(dropdownXML).def("ui_defaultDropdown.xml");
+  IG_F(itemXML).def("ui_defaultDropdownItem.xml");
+  IG_F(receiverName).def("self");
+  IG_F(alphabetical).def(false);
+  IG_F(dropdown).transient();
+  IG_F(dropdownHandler);
+}
 
 IG_IMPLEMENT_CLASS(qenUIDropdownButton, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIDropdownButton)
 
-IG_IMPLEMENT_CLASS(qenUIIconButton, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIIconButton)
+QEN_ENUM_DEFINE_META(ActivationType)
 
-IG_IMPLEMENT_CLASS(qenUIRadioGroup, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIRadioGroup)
+IG_IMPLEMENT_CLASS(qenUIIconButton, UI, IG_CONCRETE, IG_DEPENDS(qenCheckResults))
+void qenUIIconButton::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  f.redeclare("_commandHoverText", k_commandHoverText).def(true);
+  IG_F(highlight).construct();
+  IG_F(progress).construct();
+  IG_F(ping).construct();
+  IG_F(activateTypeIcon).construct();
+  IG_F(count).construct();
+  IG_F(baseWidth).def(static_cast<int16_t>(0));
+  IG_F(baseHeight).def(static_cast<int16_t>(0));
+  IG_F(lastResults).construct();
+  IG_F(spareResults).construct();
+  IG_F(activationType).def(AT_NONE);
+}
+
+IG_IMPLEMENT_CLASS(qenUIRadioGroup, UI, IG_CONCRETE, IG_DEPENDS(qenUIButtonList))
+void qenUIRadioGroup::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(items).construct();
+  IG_F(sel).def(-1);
+}
 
 IG_IMPLEMENT_CLASS(qenUISortingColumnGroup, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUISortingColumnGroup)

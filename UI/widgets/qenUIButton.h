@@ -8,6 +8,7 @@
 #include "UI/drawing/qenUIAppearance.h"
 #include "UI/text/qenUIText.h"
 #include "UI/tree/qenUIObject.h"
+#include "UI/widgets/qenUIDialog.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/core/igSmartPointer.h"
@@ -15,7 +16,9 @@
 
 namespace Zez::Qen {
 
+class qenCheckResults;
 class qenFont;
+class qenUIDropdownHandler;
 
 // What the mouse did to a button; LASTBUTTONSTATE is the count, never a state.
 QEN_ENUM(BUTTONSTATE, UNKNOWN = -1, NORMAL = 0, PRESSED = 1, HIGHLIGHT = 2, LASTBUTTONSTATE = 3)
@@ -176,21 +179,43 @@ class qenUIListItem : public qenUIPushButton {
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIStylePushButton : public qenUIPushButton {
   IG_DECLARE_CLASS(qenUIStylePushButton, qenUIPushButton)
+
+ public:
+  IG_FIELD_ARRAY(igSmartPointer<qenUIStyle>, stateStyles, LASTBUTTONAPPEARANCE);
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIStyleButton : public qenUIButton {
   IG_DECLARE_CLASS(qenUIStyleButton, qenUIButton)
+
+ public:
+  IG_FIELD_ARRAY(igSmartPointer<qenUIStyle>, stateStyles, LASTBUTTONAPPEARANCE);
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIDropdownStyleButton : public qenUIStyleButton {
   IG_DECLARE_CLASS(qenUIDropdownStyleButton, qenUIStyleButton)
+
+ public:
+  IG_FIELD(igStringRef, dropdownXML);
+  IG_FIELD(igStringRef, itemXML);
+  IG_FIELD(igStringRef, receiverName);
+  IG_FIELD(bool, alphabetical);
+  IG_FIELD(qenUIObject*, dropdown);  // the open list
+  IG_FIELD(igSmartPointer<qenUIDropdownHandler>, dropdownHandler);
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIDropdownButtonBase : public qenUIButton {
   IG_DECLARE_CLASS(qenUIDropdownButtonBase, qenUIButton)
+
+ public:
+  IG_FIELD(igStringRef, dropdownXML);
+  IG_FIELD(igStringRef, itemXML);
+  IG_FIELD(igStringRef, receiverName);
+  IG_FIELD(bool, alphabetical);
+  IG_FIELD(qenUIObject*, dropdown);  // the open list
+  IG_FIELD(igSmartPointer<qenUIDropdownHandler>, dropdownHandler);
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
@@ -198,14 +223,34 @@ class qenUIDropdownButton : public qenUIDropdownButtonBase {
   IG_DECLARE_CLASS(qenUIDropdownButton, qenUIDropdownButtonBase)
 };
 
+// How an icon's command is activated.
+QEN_ENUM(ActivationType, AT_NONE = 0, AT_NEXT = 1, AT_AUTO = 2)
+
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIIconButton : public qenUIButton {
   IG_DECLARE_CLASS(qenUIIconButton, qenUIButton)
+
+ public:
+  IG_FIELD_REDECLARE(bool, commandHoverText);
+  IG_FIELD(igSmartPointer<qenUIObject>, highlight);
+  IG_FIELD(igSmartPointer<qenUIObject>, progress);
+  IG_FIELD(igSmartPointer<qenUIObject>, ping);
+  IG_FIELD(igSmartPointer<qenUIObject>, activateTypeIcon);
+  IG_FIELD(igSmartPointer<qenUIText>, count);
+  IG_FIELD(int16_t, baseWidth);
+  IG_FIELD(int16_t, baseHeight);
+  IG_FIELD(igSmartPointer<qenCheckResults>, lastResults);
+  IG_FIELD(igSmartPointer<qenCheckResults>, spareResults);
+  IG_FIELD(ActivationType, activationType);
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIRadioGroup : public qenUIObject {
   IG_DECLARE_CLASS(qenUIRadioGroup, qenUIObject)
+
+ public:
+  IG_FIELD(igSmartPointer<qenUIButtonList>, items);
+  IG_FIELD(int32_t, sel);  // -1: none selected
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).

@@ -194,8 +194,71 @@ TEST(ButtonRecords, ClassShapes) {
        {"_oldState:igEnumMetaField =UNKNOWN", "_allowUnpressDefault:igBoolMetaField =true"},
        {}},
       {&qenUIButtonList::getClassMetaSafe, "qenUIButtonList", "igObjectList", false, {}, {}},
+      {&qenUIIconButton::getClassMetaSafe,
+       "qenUIIconButton",
+       "qenUIButton",
+       false,
+       {refField("_highlight", "qenUIObject", "construct counted"),
+        refField("_progress", "qenUIObject", "construct counted"),
+        refField("_ping", "qenUIObject", "construct counted"),
+        refField("_activateTypeIcon", "qenUIObject", "construct counted"),
+        refField("_count", "qenUIText", "construct counted"), "_baseWidth:igShortMetaField =0",
+        "_baseHeight:igShortMetaField =0", refField("_lastResults", "qenCheckResults", "construct counted"),
+        refField("_spareResults", "qenCheckResults", "construct counted"), "_activationType:igEnumMetaField =AT_NONE"},
+       {"_commandHoverText:igBoolMetaField =true"}},
+      {&qenUIStyleButton::getClassMetaSafe,
+       "qenUIStyleButton",
+       "qenUIButton",
+       false,
+       {"_stateStyles:igObjectRefArrayMetaField[5] ->qenUIStyle counted"},
+       {}},
+      {&qenUIStylePushButton::getClassMetaSafe,
+       "qenUIStylePushButton",
+       "qenUIPushButton",
+       false,
+       {"_stateStyles:igObjectRefArrayMetaField[5] ->qenUIStyle counted"},
+       {}},
+      {&qenUIDropdownButtonBase::getClassMetaSafe,
+       "qenUIDropdownButtonBase",
+       "qenUIButton",
+       true,
+       {"_dropdownXML:igStringMetaField =ui_defaultDropdown.xml",
+        "_itemXML:igStringMetaField =ui_defaultDropdownItem.xml", "_receiverName:igStringMetaField =self",
+        "_alphabetical:igBoolMetaField =false", refField("_dropdown", "qenUIObject", "transient"),
+        refField("_dropdownHandler", "qenUIDropdownHandler", "counted")},
+       {}},
+      {&qenUIDropdownStyleButton::getClassMetaSafe,
+       "qenUIDropdownStyleButton",
+       "qenUIStyleButton",
+       false,
+       {"_dropdownXML:igStringMetaField =ui_defaultDropdown.xml",
+        "_itemXML:igStringMetaField =ui_defaultDropdownItem.xml", "_receiverName:igStringMetaField =self",
+        "_alphabetical:igBoolMetaField =false", refField("_dropdown", "qenUIObject", "transient"),
+        refField("_dropdownHandler", "qenUIDropdownHandler", "counted")},
+       {}},
+      {&qenUIDropdownButton::getClassMetaSafe, "qenUIDropdownButton", "qenUIDropdownButtonBase", false, {}, {}},
+      {&qenUIRadioGroup::getClassMetaSafe,
+       "qenUIRadioGroup",
+       "qenUIObject",
+       false,
+       {refField("_items", "qenUIButtonList", "construct counted"), "_sel:igIntMetaField =-1"},
+       {}},
   };
   for (const FieldShape& shape : shapes) expectFieldShape(shape);
+}
+
+TEST(ButtonRecords, FreshRadioGroupsAndIconButtonsHaveTheirParts) {
+  auto group = igSmartPointer<qenUIRadioGroup>::adopt(qenUIRadioGroup::_instantiate());
+  ASSERT_NE(group->_items, nullptr);
+  EXPECT_EQ(group->_items->getCount(), 0);
+  EXPECT_EQ(group->_sel, -1);
+  auto icon = igSmartPointer<qenUIIconButton>::adopt(qenUIIconButton::_instantiate());
+  EXPECT_TRUE(icon->getCommandHoverText());
+  ASSERT_NE(icon->_lastResults, nullptr);
+  EXPECT_NE(icon->_lastResults, icon->_spareResults);
+  auto push = igSmartPointer<qenUIPushButton>::adopt(qenUIPushButton::_instantiate());
+  EXPECT_EQ(push->getOldState(), UNKNOWN);
+  EXPECT_TRUE(push->allowUnpress());
 }
 
 TEST_F(Buttons, FreshButtonsTakeFocusAndCarryTheStateTextColours) {
