@@ -76,10 +76,11 @@ void qenCommandLineBinding::displayConfirm(const char* args, qenCommandContext* 
 
 void qenCommandLineBinding::failCommand(const char* /*args*/) {}
 
-void qenCommandLineBinding::showHoverText(const char* args, qenUIObject* /*object*/, bool defaultText) {
+void qenCommandLineBinding::showHoverText(const char* args, qenUIObject* object, bool defaultText) {
   igSmartPointer<qenCommandContext> context = qenCommandContext::create(CmdTooltipCheck, false);
   igSmartPointer<qenCheckResults> results = qenCheckResults::_instantiateRef();
   runCheckWrapper(args, results.get(), context.get(), defaultText);
+  results->showHoverText(object, getName());
 }
 
 void qenCommandLineBinding::logTestInfo(const char* /*args*/) {}

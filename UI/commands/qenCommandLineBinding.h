@@ -15,7 +15,6 @@ class qenUIObject;
 
 // The command word is the object's name. Subclasses give the word, category and the other
 // fields as their own field defaults.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCommandLineBinding : public igNamedObject {
   IG_DECLARE_CLASS(qenCommandLineBinding, igNamedObject)
 
@@ -49,7 +48,7 @@ class qenCommandLineBinding : public igNamedObject {
   virtual void displayConfirm(const char* args);
   virtual void displayConfirm(const char* args, qenCommandContext* context);
   virtual void failCommand(const char* args);
-  // Showing the text needs the tooltip windows; the base only runs the check for it.
+  // Runs the check and shows its lines in the default tooltip.
   virtual void showHoverText(const char* args, qenUIObject* object, bool defaultText);
   virtual void logTestInfo(const char* args);
   virtual igSmartPointer<qenStringKeyDesc> getDefaultDescriptionDesc(const char* args);

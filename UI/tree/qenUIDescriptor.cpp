@@ -2,6 +2,7 @@
 
 #include "NetBase/logger/Logger.h"
 #include "UI/drawing/qenUIAppearance.h"
+#include "UI/text/qenUIText.h"
 #include "UI/tree/qenUIHandler.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaObject.h"
@@ -214,6 +215,11 @@ IG_NO_FIELDS(qenUIScrollbarDescriptor)
 
 IG_IMPLEMENT_CLASS(qenUITextDescriptor, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUITextDescriptor)
+
+igSmartPointer<qenUIObject> qenUITextDescriptor::instantiateUIObject() {
+  igSmartPointer<qenUIText> text = qenUIText::_instantiateRef();
+  return igSmartPointer<qenUIObject>(text.get());
+}
 
 IG_IMPLEMENT_CLASS(qenUIEditDescriptor, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIEditDescriptor)

@@ -203,6 +203,10 @@ class qenUIScrollbarDescriptor : public qenUISliderDescriptor {
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUITextDescriptor : public qenUIDescriptor {
   IG_DECLARE_CLASS(qenUITextDescriptor, qenUIDescriptor)
+
+ public:
+  // Builds a text node (tooltip lines are found as texts).
+  igSmartPointer<qenUIObject> instantiateUIObject() override;
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).

@@ -2,6 +2,7 @@
 // Handlers of hover-text windows and of dragged nodes. Their links to nodes are run-time
 // state, so they are neither stored nor bound by name.
 #include <cstdint>
+#include <string>
 
 #include "UI/core/qenUIHoverTextInfo.h"
 #include "UI/text/qenUIText.h"
@@ -13,8 +14,10 @@ namespace Zez::Qen {
 
 class qenUIObject;
 class qenUIDefaultHoverText;
+class qenUIHoverTextList;
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// A tooltip window: the handler of a layout's root. Every attached tooltip registers in one
+// list, so that showing one hides the others.
 class qenUIHoverText : public qenUIHandler {
   IG_DECLARE_CLASS(qenUIHoverText, qenUIHandler)
 
@@ -23,19 +26,35 @@ class qenUIHoverText : public qenUIHandler {
   IG_FIELD(bool, fixedPosition);  // false: shown next to the pointer
   IG_FIELD(igStringRef, tooltipID);
   IG_GETSET(tooltipID, TooltipID)
+  IG_GETSET(fixedPosition, FixedPosition)
+  qenUIObject* getSelf() const { return _self; }
 
-  // The registered tooltip named "default"; tooltips register themselves once they are laid
-  // out, so there is none yet and objects' hover texts show nothing.
-  static qenUIDefaultHoverText* getDefault() { return nullptr; }
-  static void hideAll() {}
-  // Start and end of the tooltips with the UI; nothing to make or drop yet.
-  static void startup() {}
-  static void cleanup() {}
-  virtual void show(qenUIObject* /*object*/) {}
+  // Every registered tooltip, from the first registration until cleanup.
+  static igSmartPointer<qenUIHoverTextList> s_registry;
+
+  // Instantiates "hovertext.xml" (the tooltip windows) as a top-level object of the UI manager.
+  static void startup();
+  // Drops the registry.
+  static void cleanup();
+  static void registerHandler(qenUIHoverText* hoverText);
+  // Ignoring case; an empty or null name means "default".
+  static qenUIHoverText* findByName(const char* name);
+  static qenUIDefaultHoverText* getDefault();
+  static qenUIHoverText* getVisibleHoverText();
+  static void hideAll();
+
+  // The name of the tooltip's own node; "" without one.
+  const char* getName() const;
+  bool getVisibility() const;
+  void attach(qenUIObject* object) override;
+  // Places the tooltip for `object` and makes it the only visible one.
+  virtual void show(qenUIObject* object);
+  virtual void hide();
+  // Beside the cursor, flipped or pinned to stay on the screen.
+  virtual void setInitialPosition(qenUIObject* object);
 };
 
-// The standard hover text: lays a qenUIHoverTextInfo out line by line, one text node per slot.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// The structured tooltip named "default": 38 lines in fixed roles, stacked and sized to fit.
 class qenUIDefaultHoverText : public qenUIHoverText {
   IG_DECLARE_CLASS(qenUIDefaultHoverText, qenUIHoverText)
 
@@ -44,9 +63,26 @@ class qenUIDefaultHoverText : public qenUIHoverText {
   IG_FIELD_ARRAY(igSmartPointer<qenUIText>, field, HOVER_TEXT_MAX);
   IG_FIELD_ARRAY(uint32_t, defaultColors, HOVER_COLOR_COUNT);  // per HOVER_COLOR class
 
-  // The title line's text and the Alt toggle between short and long text come with the lines.
-  void set(const uint16_t* /*text*/) {}
-  bool handleAltKey(const uint16_t* /*hoverText*/, const uint16_t* /*verboseHoverText*/) { return false; }
+  // The child name of each line ("title", "item3", "list0", ...).
+  static std::string lineName(int32_t type);
+  // The HOVER_COLOR a line shows by default.
+  static HOVER_COLOR defaultColorOf(int32_t type);
+
+  void attach(qenUIObject* object) override;
+  void show(qenUIObject* object) override;
+
+  // A plain text in the title line alone.
+  void set(const uint16_t* text);
+  void setField(int32_t type, const qenStringKeyDesc* text);
+  void setField(int32_t type, const char* stringKey, bool isKey);
+  void setFieldColor(int32_t type, HOVER_COLOR choice, uint32_t customColor);
+  void hideField(int32_t type);
+  void clear();
+  // Swaps the title between the short and the verbose text; false when it shows neither.
+  bool handleAltKey(const uint16_t* hoverText, const uint16_t* verboseHoverText);
+  // Stacks the visible lines with a gap before each section; true when any line is visible.
+  bool fixChildren();
+  qenUIText* getField(int32_t type) const { return type >= 0 && type < HOVER_TEXT_MAX ? _field[type].get() : nullptr; }
 };
 
 class qenUIHoverTextList : public igTObjectList<qenUIHoverText> {

@@ -1,24 +1,174 @@
 #pragma once
 // Buttons and button groups.
+#include <cstdint>
+
+#include "BaseKit/config/qenEnumDecl.h"
+#include "UI/commands/qenCommandContext.h"
+#include "UI/commands/qenCommandReference.h"
+#include "UI/drawing/qenUIAppearance.h"
+#include "UI/text/qenUIText.h"
 #include "UI/tree/qenUIObject.h"
+#include "UI/widgets/qenUIDialog.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igObjectList.h"
+#include "platform/engine/core/igSmartPointer.h"
+#include "platform/engine/core/igStringRef.h"
 
 namespace Zez::Qen {
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenCheckResults;
+class qenFont;
+class qenUIDropdownHandler;
+
+// What the mouse did to a button; LASTBUTTONSTATE is the count, never a state.
+QEN_ENUM(BUTTONSTATE, UNKNOWN = -1, NORMAL = 0, PRESSED = 1, HIGHLIGHT = 2, LASTBUTTONSTATE = 3)
+// The state combined with ENABLED: selects the state appearance and the text colour.
+QEN_ENUM(BUTTONAPPEARANCE, APPEARANCE_UNKNOWN = -1, APPEARANCE_NORMAL = 0, APPEARANCE_PRESSED = 1,
+         APPEARANCE_HIGHLIGHT = 2, APPEARANCE_DISABLED = 3, APPEARANCE_DISABLEDPRESSED = 4, LASTBUTTONAPPEARANCE = 5)
+
+// A clickable node: one appearance per BUTTONAPPEARANCE, an optional text child, and on a click
+// an action or a console command. A button bound to a command follows the command's check
+// (enabled, disabled, attracting) each update.
 class qenUIButton : public qenUIObject {
   IG_DECLARE_CLASS(qenUIButton, qenUIObject)
+
+ public:
+  IG_FIELD_REDECLARE(bool, canGetFocus);
+  IG_FIELD_ARRAY(igSmartPointer<qenUIAppearance>, appearanceStates, LASTBUTTONAPPEARANCE);
+  IG_FIELD_ARRAY(uint32_t, textColors, LASTBUTTONAPPEARANCE);
+  IG_FIELD(BUTTONSTATE, buttonState);
+  IG_FIELD(igSmartPointer<qenUIText>, text);        // made on demand
+  IG_FIELD(igSmartPointer<qenUIText>, customText);  // the owner's: takes the state colours instead of _text
+  IG_FIELD(igSmartPointer<qenUIAction>, action);
+  IG_FIELD(igSmartPointer<qenCommandReference>, command);
+  IG_FIELD(igStringRef, overrideHoverText);  // kept for readers; the button does not show it
+  IG_FIELD(bool, repeat);
+  IG_FIELD(igStringRef, clickSound);
+  IG_FIELD(bool, sizeWidthToText);
+  IG_FIELD(bool, sizeHeightToText);
+  IG_FIELD(bool, useCommandName);
+  IG_FIELD(igStringRef, attractAnimation);
+  IG_FIELD(bool, attracting);
+  IG_FIELD(int32_t, leftTextMargin);
+  IG_FIELD(int32_t, rightTextMargin);
+  IG_FIELD(bool, commandHoverText);
+  IG_FIELD(CommandSource, commandSource);
+  IG_FIELD(igStringRef, url);
+
+  IG_GET(buttonState, ButtonState)
+  IG_GET(text, TextObject)
+  IG_GET(customText, CustomText)
+  IG_GET(action, Action)
+  IG_GET(command, Command)
+  IG_GETSET(overrideHoverText, OverrideHoverText)
+  IG_GETSET(repeat, Repeat)
+  IG_GETSET(clickSound, ClickSound)
+  IG_GET(sizeWidthToText, SizeWidthToText)
+  IG_GETSET(sizeHeightToText, SizeHeightToText)
+  IG_GETSET(useCommandName, UseCommandName)
+  IG_GETSET(attractAnimation, AttractAnimation)
+  IG_GET(leftTextMargin, LeftTextMargin)
+  IG_GET(rightTextMargin, RightTextMargin)
+  IG_GETSET(commandHoverText, CommandHoverText)
+  IG_GETSET(commandSource, CommandSource)
+  IG_GETSET(url, Url)
+
+  // --- overrides of the tree node -----------------------------------------------------------
+  void userResetFields(bool full) override;
+  void update() override;
+  void onStateChanged(STATE state, bool on) override;
+  void resize(int32_t width, int32_t height) override;
+  void setText(const char* stringKey) override;
+  void setNonlocalizedText(const uint16_t* text) override;
+  void appendText(const uint16_t* text) override;
+  const uint16_t* getText() const override;
+  bool onLButtonDown(int32_t x, int32_t y) override;
+  bool onLButtonHeld(int32_t x, int32_t y) override;
+  bool onMouseEnter(int32_t x, int32_t y) override;
+  bool onMouseLeave(int32_t x, int32_t y) override;
+  bool onMouseHover(int32_t x, int32_t y) override;
+  bool onLButtonUp(int32_t x, int32_t y) override;
+  // Builds the five state appearances from name, name_PRESSED, ... (missing ones fall back to
+  // the base or pressed image, tinted); false for an unset name.
+  bool setImage(const char* name) override;
+
+  // --- the button's own ---------------------------------------------------------------------
+  virtual void updateVisualState();
+  virtual void attract();
+  virtual void unAttract();
+  virtual bool isAttracting() const { return _attracting; }
+  virtual void setEnabled(bool on);
+  virtual void setLeftTextMargin(int32_t pixels);
+  virtual void setRightTextMargin(int32_t pixels);
+  // True when it made the text child.
+  virtual bool createTextObjectInternal();
+  // Input convention: true lets the event go on.
+  virtual bool setStateOnMouseDown(int16_t metaKeys);
+  virtual bool setStateOnMouseUp(int16_t metaKeys);
+  virtual void setStateOnMouseLeave();
+  virtual void setStateOnMouseEnter();
+  virtual void setNonlocalizedTextMB(const char* text);
+  // 0-2 are stored; anything else is logged and ignored.
+  virtual void setButtonState(int32_t state);
+  // Runs the action or the command, reports the click, plays the sound, opens the address;
+  // always false.
+  virtual bool onClick(int16_t metaKeys);
+  virtual bool setStateColor(uint32_t colour, BUTTONAPPEARANCE appearance);
+  virtual bool setStateOutlineColor(uint32_t colour, BUTTONAPPEARANCE appearance);
+  virtual void setMultiline(bool on);
+
+  BUTTONAPPEARANCE getButtonAppearance() const;
+  qenUIAppearance* getAppearanceState(BUTTONAPPEARANCE appearance) const;
+  void enableWithHoverText(const char* stringKey);
+  void disableWithHoverText(const char* stringKey);
+  void enableWithHoverTextMB(const char* text);
+  void disableWithHoverTextMB(const char* text);
+  void setTextColor(uint32_t colour);
+  void setStateTextColor(uint32_t colour, BUTTONAPPEARANCE appearance);
+  void setHAlign(HORIZALIGN align);
+  void setVAlign(VERTALIGN align);
+  void setMarginHoriz(int32_t pixels);
+  void setMarginVert(int32_t pixels);
+  void setSizeWidthToText(bool on);
+  void setTextScaleToFit(bool on);
+  void resizeToText();
+  qenFont* getFont() const;
+  void setCustomText(qenUIText* text) { _customText = text; }
+  void setAction(qenUIAction* action) { _action = action; }
+  // Runs update at once, so the check's answer shows immediately.
+  void setCommand(qenCommandReference* command);
+  void setCommandStringMB(const char* commandLine);
+  void setCommandParamsMB(const char* params);
+  void setCommandParamsW(const uint16_t* params);
+  void textDropThroughHACK();
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// A plain list of buttons; as a radio group, one of them is down at a time.
 class qenUIButtonList : public igTObjectList<qenUIButton> {
   IG_DECLARE_CLASS(qenUIButtonList, igTObjectList<qenUIButton>)
+
+ public:
+  // Presses `button` (unless it is down already) and releases every other pressed one.
+  void selectRadioButton(qenUIButton* button);
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// The toggle button: a press holds it down, the next press lets it up; the click fires on the
+// press.
 class qenUIPushButton : public qenUIButton {
   IG_DECLARE_CLASS(qenUIPushButton, qenUIButton)
+
+ public:
+  IG_FIELD(BUTTONSTATE, oldState);  // the state when the mouse entered; UNKNOWN: none recorded
+  IG_FIELD(bool, allowUnpressDefault);
+  IG_GETSET(oldState, OldState)
+  IG_GETSET(allowUnpressDefault, AllowUnpressDefault)
+
+  void userInstantiate(bool reset) override;
+  bool setStateOnMouseDown(int16_t metaKeys) override;
+  bool setStateOnMouseUp(int16_t metaKeys) override;
+  void setStateOnMouseLeave() override;
+  void setStateOnMouseEnter() override;
+  virtual bool allowUnpress() { return _allowUnpressDefault; }
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
@@ -29,21 +179,43 @@ class qenUIListItem : public qenUIPushButton {
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIStylePushButton : public qenUIPushButton {
   IG_DECLARE_CLASS(qenUIStylePushButton, qenUIPushButton)
+
+ public:
+  IG_FIELD_ARRAY(igSmartPointer<qenUIStyle>, stateStyles, LASTBUTTONAPPEARANCE);
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIStyleButton : public qenUIButton {
   IG_DECLARE_CLASS(qenUIStyleButton, qenUIButton)
+
+ public:
+  IG_FIELD_ARRAY(igSmartPointer<qenUIStyle>, stateStyles, LASTBUTTONAPPEARANCE);
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIDropdownStyleButton : public qenUIStyleButton {
   IG_DECLARE_CLASS(qenUIDropdownStyleButton, qenUIStyleButton)
+
+ public:
+  IG_FIELD(igStringRef, dropdownXML);
+  IG_FIELD(igStringRef, itemXML);
+  IG_FIELD(igStringRef, receiverName);
+  IG_FIELD(bool, alphabetical);
+  IG_FIELD(qenUIObject*, dropdown);  // the open list
+  IG_FIELD(igSmartPointer<qenUIDropdownHandler>, dropdownHandler);
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIDropdownButtonBase : public qenUIButton {
   IG_DECLARE_CLASS(qenUIDropdownButtonBase, qenUIButton)
+
+ public:
+  IG_FIELD(igStringRef, dropdownXML);
+  IG_FIELD(igStringRef, itemXML);
+  IG_FIELD(igStringRef, receiverName);
+  IG_FIELD(bool, alphabetical);
+  IG_FIELD(qenUIObject*, dropdown);  // the open list
+  IG_FIELD(igSmartPointer<qenUIDropdownHandler>, dropdownHandler);
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
@@ -51,14 +223,34 @@ class qenUIDropdownButton : public qenUIDropdownButtonBase {
   IG_DECLARE_CLASS(qenUIDropdownButton, qenUIDropdownButtonBase)
 };
 
+// How an icon's command is activated.
+QEN_ENUM(ActivationType, AT_NONE = 0, AT_NEXT = 1, AT_AUTO = 2)
+
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIIconButton : public qenUIButton {
   IG_DECLARE_CLASS(qenUIIconButton, qenUIButton)
+
+ public:
+  IG_FIELD_REDECLARE(bool, commandHoverText);
+  IG_FIELD(igSmartPointer<qenUIObject>, highlight);
+  IG_FIELD(igSmartPointer<qenUIObject>, progress);
+  IG_FIELD(igSmartPointer<qenUIObject>, ping);
+  IG_FIELD(igSmartPointer<qenUIObject>, activateTypeIcon);
+  IG_FIELD(igSmartPointer<qenUIText>, count);
+  IG_FIELD(int16_t, baseWidth);
+  IG_FIELD(int16_t, baseHeight);
+  IG_FIELD(igSmartPointer<qenCheckResults>, lastResults);
+  IG_FIELD(igSmartPointer<qenCheckResults>, spareResults);
+  IG_FIELD(ActivationType, activationType);
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIRadioGroup : public qenUIObject {
   IG_DECLARE_CLASS(qenUIRadioGroup, qenUIObject)
+
+ public:
+  IG_FIELD(igSmartPointer<qenUIButtonList>, items);
+  IG_FIELD(int32_t, sel);  // -1: none selected
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
