@@ -1,6 +1,8 @@
 #include "CharacterTestSupport.h"
 
 #include "GameModel/character/qenCharacterInfo.h"
+#include "GameModel/ships/combat/qenCombatPoolSummary.h"
+#include "ModelBase/collections/qenSharedPrimitiveList.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
@@ -93,6 +95,11 @@ void CharacterTest::addCharacterClasses() {
       &qenMyCombatantConstants::getClassMetaSafe,
       &qenDynamicCombatConstants::getClassMetaSafe,
       &qenDynamicMotionConstants::getClassMetaSafe,
+      &qenInventoryUnitList::getClassMetaSafe,
+      &qenCombatPoolSummary::getClassMetaSafe,
+      &qenCombatPoolList::getClassMetaSafe,
+      &qenCombatPool::getClassMetaSafe,
+      &qenSharedFloatList::getClassMetaSafe,
   };
   int dbId = 300;
   for (igMetaGetterFn meta : classes) ASSERT_NE(addClass(dbId++, meta()), nullptr);

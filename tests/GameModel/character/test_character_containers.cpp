@@ -42,7 +42,12 @@ igSmartPointer<qenCharPortPresence> presenceAt(qenCharacter* character, const ch
   return presence;
 }
 
-igSmartPointer<qenCombatant> shipWithHold() { return qenCombatant::_instantiateRef(); }
+igSmartPointer<qenCombatant> shipWithHold() {
+  igSmartPointer<qenCombatant> ship = qenCombatant::_instantiateRef();
+  igSmartPointer<qenContainerDescription> kind = qenContainerDescription::_instantiateRef();
+  ship->getInventory()->setContainerDescription(kind.get());
+  return ship;
+}
 
 // Restores the economy configuration a test installs.
 struct EconomyScope {

@@ -148,6 +148,8 @@ TEST_F(CharacterGoods, AComputerCharacterIsFilledFromItsAvatarConstants) {
   character->setPid(-1);
   character->setAvatarConstantsType("deckhand");
   character->getAccolades()->setContainerDescription(slots({qenEnums::LOC_ACCOLADE}).get());
+  character->getPersonalContainer()->setContainerDescription(fresh<qenContainerDescription>().get());
+  character->getTempSlotContainer()->setContainerDescription(fresh<qenContainerDescription>().get());
 
   character->loadAIInventory();
   EXPECT_EQ(contentsOf(character->getPersonalContainer()), std::vector<std::string>{"rum x2"});

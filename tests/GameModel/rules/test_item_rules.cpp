@@ -70,6 +70,8 @@ class ItemRulesTest : public CharacterRuleTest {
     ship = qenCombatant::_instantiateRef();
     ship->setInventory(hold.get());
     character->setCombatant(ship.get());
+    // The skill container's kind: a skill needs a description that takes it.
+    character->getSkills()->setContainerDescription(fresh<qenContainerDescription>().get());
   }
   void TearDown() override {
     ship = nullptr;
