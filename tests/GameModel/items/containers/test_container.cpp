@@ -9,8 +9,12 @@
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/rules/qenRuleParameters.h"
+#include "GameModel/encounters/qenEncounterInfo.h"
+#include "GameModel/world/qenRoomMgrBase.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "tests/GameModel/GameModelTestSupport.h"
+#include "tests/GameModel/character/CharacterTestSupport.h"
+#include "tests/GameModel/ships/combat/DamageTestSupport.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -408,6 +412,89 @@ TEST_F(ContainerTest, RegisteredShapeAndDatabaseForm) {
   EXPECT_EQ(loaded->getParentId(), 44);
   EXPECT_EQ(amounts(loaded), (std::vector<int>{12, 3}));
   EXPECT_EQ(loaded->getItem(0)->findContainer(), loaded);
+}
+
+TEST_F(ContainerTest, ListsOfUnitsMoveAndGoTogetherAfterOneCheck) {
+  qenContainer* chest = makeContainer();
+  description->setMaxStacks(3);
+  held(rum, 1, chest);
+  igSmartPointer<qenInventoryUnitUnsharedList> units = qenInventoryUnitUnsharedList::_instantiateRef();
+  units->append(held(rum, 10));
+  units->append(held(rum, 20));
+  units->append(held(rum, 30));
+  int weight = 0;
+  int count = 0;
+  EXPECT_EQ(chest->calcAddUnitsChange(units.get(), weight, count), ErrorCode::InsufficientSpace);
+  EXPECT_EQ(count, 4);
+  EXPECT_EQ(bag->moveUnits(CContainerFlogHelper("test"), units.get(), parameters.get(), chest),
+            ErrorCode::InsufficientSpace);
+  EXPECT_EQ(bag->getItemCount(), 3) << "a refused list moves nothing";
+
+  description->setMaxStacks(-1);
+  EXPECT_EQ(bag->moveUnits(CContainerFlogHelper("test"), units.get(), parameters.get(), chest), ErrorCode::None);
+  EXPECT_EQ(amounts(chest), (std::vector<int>{61})) << "moved units top up what is there";
+  EXPECT_EQ(bag->getItemCount(), 0);
+
+  igSmartPointer<qenInventoryUnitUnsharedList> doomed = qenInventoryUnitUnsharedList::_instantiateRef();
+  doomed->append(chest->getItem(0));
+  rum->_canDestroy = false;
+  EXPECT_EQ(chest->destroyUnits(CContainerFlogHelper("test"), doomed.get(), parameters.get()), ErrorCode::NoDestroy);
+  rum->_canDestroy = true;
+  EXPECT_EQ(chest->destroyUnits(CContainerFlogHelper("test"), doomed.get(), parameters.get()), ErrorCode::None);
+  EXPECT_EQ(chest->getItemCount(), 0);
+}
+
+TEST_F(ContainerTest, EverythingFitsOnlyWhenTheWholeWeightDoes) {
+  qenContainer* chest = makeContainer();
+  rum->_weightPerUnit = 1.0f;
+  EXPECT_EQ(bag->canAddAllItems(chest, false), ErrorCode::None) << "nothing to move";
+  held(rum, 30);
+  held(rum, 30);
+  chest->setMaxWeight(59);
+  EXPECT_EQ(bag->canAddAllItems(chest, false), ErrorCode::Overweight);
+  chest->setMaxWeight(60);
+  EXPECT_EQ(bag->canAddAllItems(chest, false), ErrorCode::None);
+  qenInventoryUnit* worn = bag->getItem(0);
+  worn->setEquipSlot(0);
+  worn->commit();
+  EXPECT_EQ(bag->canAddAllItems(chest, false), ErrorCode::AlreadyEquipped) << "any other refusal stops the test";
+}
+
+TEST_F(ContainerTest, TheNewestTypeOfAChainOfReplacementsIsFound) {
+  qenInventoryType* powder = makeType("Powder", 500, 0.0f);
+  qenInventoryType* finer = makeType("FinePowder", 500, 0.0f);
+  qenInventoryType* finest = makeType("FinestPowder", 500, 0.0f);
+  powder->_replacedBy = "FinePowder";
+  finer->_replacedBy = "finestpowder";
+  qenInventoryUnit* old = held(powder, 1);
+  EXPECT_EQ(bag->findBestByTypeName("powder"), old);
+  qenInventoryUnit* newest = held(finest, 1);
+  EXPECT_EQ(bag->findBestByTypeName("Powder"), old) << "the chain stops at a type not held";
+  qenInventoryUnit* middle = held(finer, 1);
+  EXPECT_EQ(bag->findBestByTypeName("Powder"), newest) << "the whole chain";
+  EXPECT_EQ(bag->findByReplacedName("FINEPOWDER"), old);
+  newest->setTrading(true);
+  EXPECT_EQ(bag->findBestByTypeName("Powder"), middle) << "a unit in a trade is not found";
+}
+
+TEST_F(ContainerTest, DestroyingIsRefusedInAPvPFightThatCannotBeLeft) {
+  igSmartPointer<qenTestCharacterRoomMgr> rooms = qenTestCharacterRoomMgr::_instantiateRef();
+  igSmartPointer<qenEncounterInfo> zone = qenEncounterInfo::_instantiateRef();
+  rooms->setInfo(zone.get());
+  igSmartPointer<qenRoomMgrBase> previous = qenRoomMgrBase::getInstance();
+  qenRoomMgrBase::setInstance(rooms.get());
+  igSmartPointer<qenDamageTestView> captain = makeDamageTestView({1}, {10, 10, 10, 10, 10, 10, 10, 10, 10});
+  addDamageTestBlock(captain.get(), "OutOfCombat");
+  addDamageTestBlock(captain.get(), "BailOut");
+  parameters->setControlledObj(captain.get());
+
+  EXPECT_EQ(bag->canDestroy(parameters.get(), false), ErrorCode::None) << "not a PvP encounter";
+  zone->setPvP(true);
+  EXPECT_EQ(bag->canDestroy(parameters.get(), false), ErrorCode::NoDestroyinPvP);
+  EXPECT_EQ(bag->canDestroy(parameters.get(), true), ErrorCode::None);
+
+  parameters->setControlledObj(nullptr);
+  qenRoomMgrBase::setInstance(previous.get());
 }
 
 }  // namespace containerTest
