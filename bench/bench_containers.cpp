@@ -16,7 +16,9 @@ namespace benchContainers {
 void BM_CheckAndAdd1250UnitsInto40Stacks(benchmark::State& state) {
   libGameModel_arkRegister();
   igSmartPointer<qenContainerDescription> kind = qenContainerDescription::_instantiateRef();
-  kind->setMaxStacks(40);
+  kind->setMaxCount(40);
+  kind->setMaxWeight(-1);
+  kind->setCategoryAllowed(qenEnums::CARGO, true);
   igSmartPointer<qenContainer> hold = qenContainer::_instantiateRef();
   hold->setContainerDescription(kind.get());
   hold->setMaxWeight(-1);
@@ -24,8 +26,10 @@ void BM_CheckAndAdd1250UnitsInto40Stacks(benchmark::State& state) {
   rum->setName("Rum");
   rum->_maxPerStack = 500;
   rum->_weightPerUnit = 1.0f;
+  rum->setCategory(qenEnums::CARGO);
   igSmartPointer<qenInventoryType> cloth = qenInventoryType::_instantiateRef();
   cloth->setName("Cloth");
+  cloth->setCategory(qenEnums::CARGO);
   // 36 stacks that rum does not top up: the walk looks at every one.
   for (int i = 0; i < 36; ++i) {
     igSmartPointer<qenInventoryUnit> stack = cloth->createUnit(10, -1);

@@ -36,6 +36,8 @@
 #include "GameModel/ports/skirmish/qenSkirmishParameters.h"
 #include "GameModel/frame/qenPendingCharRename.h"
 #include "GameModel/items/items/qenInventoryType.h"
+#include "GameModel/items/containers/qenContainerDescription.h"
+#include "ModelBase/collections/qenSharedMap.h"
 #include "GameModel/items/items/qenInventoryUnit.h"
 #include "GameModel/frame/qenSharedContainer.h"
 #include "GameModel/frame/qenSurvey.h"
@@ -117,6 +119,14 @@ class qenFuzzControlledObject : public qenControlledZoneObject {
 };
 IG_IMPLEMENT_CLASS(qenFuzzControlledObject, FuzzGameModelRecords, IG_CONCRETE)
 IG_NO_FIELDS(qenFuzzControlledObject)
+
+// A warehouse access map (warehouse id to access level) as a class of its own.
+using qenFuzzAccessMapBase = qenSharedMap<int, qenEnums::CONTAINER_ACCESS>;
+class qenFuzzAccessMap : public qenFuzzAccessMapBase {
+  IG_DECLARE_CLASS(qenFuzzAccessMap, qenFuzzAccessMapBase)
+};
+IG_IMPLEMENT_CLASS(qenFuzzAccessMap, FuzzGameModelRecords, IG_CONCRETE)
+IG_NO_FIELDS(qenFuzzAccessMap)
 
 }  // namespace Zez::Qen
 
@@ -274,6 +284,10 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {387, &qenSkirmishEncUnderway::getClassMetaSafe},
     {388, &qenEncounterTracking::getClassMetaSafe},
     {389, &qenEncounterTrackingList::getClassMetaSafe},
+    {405, &qenContainerPermissions::getClassMetaSafe},
+    {406, &qenPortContainerPermissions::getClassMetaSafe},
+    {407, &qenContainerDescription::getClassMetaSafe},
+    {408, &qenFuzzAccessMap::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -509,7 +523,8 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readOutfittingText,
     &readRecord<qenGroupStrengthRatioBucketList>,
     &readRatioTableLines,
-    &readBattle,  // the battle hand-over and timer calls
+    &readBattle,                    // the battle hand-over and timer calls
+    &readRecord<qenFuzzAccessMap>,  // the society role calls' warehouse overrides
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

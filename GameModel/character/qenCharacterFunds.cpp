@@ -456,7 +456,7 @@ void qenCharacter::addHiddenInventory() {
   auto* type = qenInventoryType::dynamicCast(getObjectFromKey("@qenEconStructureDeedType:StructDeed_Warehouse"));
   if (type == nullptr || !_hiddenContainer) return;
   igSmartPointer<qenInventoryUnit> unit = type->createUnit(1, 1);
-  _hiddenContainer->addItem(CHiddenContainerFlogHelper("addHiddenInventory"), unit.get(), 1);
+  _hiddenContainer->addItem(CHiddenContainerFlogHelper(), unit.get(), 1);
 }
 
 void qenCharacter::initSkillContainerDesc() {

@@ -146,7 +146,7 @@ void qenCharacter::loadAIInventory() {
       continue;
     }
     igSmartPointer<qenInventoryUnit> unit = type->createUnit(entry->getCount(), 1);
-    container->addItem(CNPCContainerFlogHelper(""), unit.get(), entry->getCount());
+    container->addItem(CNPCContainerFlogHelper(), unit.get(), entry->getCount());
   }
   for (qenContainer* container : {_personalContainer.get(), _tempSlotContainer.get(), _accolades.get()})
     if (container != nullptr) container->autoEquip(nullptr);

@@ -17,7 +17,7 @@ void qenCharacter::addSkill(qenSkillType* type) {
   igSmartPointer<qenInventoryUnit> made = type->createUnit(1, 1);
   igSmartPointer<qenSkillUnit> unit(dynamic_cast<qenSkillUnit*>(made.get()));
   if (!unit) return;
-  _skills->addItem(CSkillContainerFlogHelper(""), unit.get(), 1);
+  _skills->addItem(CSkillContainerFlogHelper(), unit.get(), 1);
   if (!isPlayer() || type->getAddToToolbar() == -1) return;
   const std::string arguments = std::to_string(type->getAddToToolbar()) + " /use " + type->getName();
   DoCommand{igSmartPointer<qenSharedObject>(this)}("addToToolbar", arguments.c_str());
@@ -88,7 +88,7 @@ void qenCharacter::respec(qenRuleParameters* parameters, qenEnums::RespecType ty
     if (skillType == nullptr || skillType->getNoRespec()) continue;
     if (!(skillType->getAvatarSkill() ? avatar : career)) continue;
     if (skillType->_priceGold > 0) refund += skillType->_priceGold;
-    _skills->removeItem(CSkillContainerFlogHelper(""), unit);
+    _skills->removeItem(CSkillContainerFlogHelper(), unit);
   }
   if (refund != 0) addFunds(refund, qenEnums::GOLD, "respec");
 

@@ -27,35 +27,15 @@ namespace container {
 // Seven days: a crawl that looks back no further than this takes every container.
 constexpr int64_t kCrawlWindowSeconds = 604800;
 
-// The description's stack limit; -1 for none.
-int maxCount(const qenContainerDescription& description) { return description.getMaxStacks(); }
-
-// Whether the description holds at most one unit of each type. Descriptions do not carry the
-// flag yet: no container is unique.
-bool uniqueContents(const qenContainerDescription&) { return false; }
-
-// Whether the two descriptions take a category in common. Descriptions do not list their
-// categories yet: every description takes every category.
-bool shareAllowedType(const qenContainerDescription&, const qenContainerDescription&) { return true; }
-
-// The weight limit a description gives its containers. Descriptions do not carry one yet: none.
-int32_t maxWeight(const qenContainerDescription&) { return -1; }
-
 // Whether a unit's type is the type asked for: the same record, or one with the same id.
 bool sameType(const qenInventoryType* held, const qenInventoryType* asked) {
   if (held == nullptr || asked == nullptr) return false;
   return held == asked || (asked->getLocalId() != -1 && held->getId() == asked->getId());
 }
 
-// The audit record of one change. Written by the audit context once it keeps records.
-void audit(const CContainerFlogHelper&, int /*transaction*/, const qenContainer&, int64_t /*typeId*/, int /*amount*/) {}
-
-constexpr int kAdd = 0;
-constexpr int kRemove = 1;
-
-// Housekeeping (splits, merges, load repairs) is never audited: a context without a reason.
+// Housekeeping (splits, merges, load repairs) is never audited.
 const CContainerFlogHelper& internalContext() {
-  static const CContainerFlogHelper context(nullptr);
+  static const CInternalContainerFlogHelper context;
   return context;
 }
 
@@ -274,7 +254,7 @@ Error qenContainer::canMove(const qenRuleParameters* parameters, const qenContai
   const qenContainerDescription* here = _containerDescription.get();
   const qenContainerDescription* there = destination->getContainerDescription();
   if (here == nullptr || there == nullptr) return ErrorCode::InvalidOperation;
-  return container::shareAllowedType(*here, *there) ? ErrorCode::None : ErrorCode::InventoryType;
+  return here->hasCommonAllowedType(there) ? ErrorCode::None : ErrorCode::InventoryType;
 }
 
 Error qenContainer::canDestroy(const qenRuleParameters* parameters, bool ignorePvP) const {
@@ -321,8 +301,8 @@ Error qenContainer::canAddStackInternal(const qenInventoryType* type, int amount
     }
   }
   const qenContainerDescription* description = _containerDescription.get();
-  if (remaining > 0 && description != nullptr && container::maxCount(*description) != -1) {
-    const int limit = container::maxCount(*description);
+  if (remaining > 0 && description != nullptr && description->getMaxCount() != -1) {
+    const int limit = description->getMaxCount();
     // New stacks are counted from the whole amount, not from what topping up leaves.
     const int64_t newStacks = (static_cast<int64_t>(amount) + perStack - 1) / perStack;
     if (getItemCount() >= limit || getItemCount() + newStacks > limit) return ErrorCode::InsufficientSpace;
@@ -332,7 +312,7 @@ Error qenContainer::canAddStackInternal(const qenInventoryType* type, int amount
     return ErrorCode::Overweight;
   if (description == nullptr) return ErrorCode::InvalidItem;
   if (!isTypeAllowed(type)) return ErrorCode::InventoryType;
-  if (container::uniqueContents(*description)) {
+  if (description->getUniqueContents()) {
     if (findByType(type) != nullptr) return ErrorCode::AlreadyOwned;
     if (amount > 1) return ErrorCode::InvalidItem;
   }
@@ -369,9 +349,9 @@ Error qenContainer::canPurchaseUnit(qenRuleParameters* parameters, const qenInve
 
 int qenContainer::canAddHowMany(const qenInventoryType* type) const {
   if (type == nullptr || !isTypeAllowed(type)) return 0;
-  const bool unique = container::uniqueContents(*_containerDescription);
+  const bool unique = _containerDescription->getUniqueContents();
   if (unique && findByType(type) != nullptr) return 0;
-  const int limit = container::maxCount(*_containerDescription);
+  const int limit = _containerDescription->getMaxCount();
   int64_t count = limit == -1 ? INT_MAX : static_cast<int64_t>(limit - getItemCount()) * type->_maxPerStack;
   if (_maxWeight >= 0 && type->_weightPerUnit > 0.0f)
     count = std::min<int64_t>(count, type->getUnitCountForWeight(_maxWeight - getTotalWeight(false)));
@@ -384,7 +364,7 @@ bool qenContainer::canAddWeight(int weight) const {
 }
 
 bool qenContainer::canAddStacks(int count) const {
-  const int limit = _containerDescription ? container::maxCount(*_containerDescription) : -1;
+  const int limit = _containerDescription ? _containerDescription->getMaxCount() : -1;
   return limit == -1 || limit >= getItemCount() + count;
 }
 
@@ -411,7 +391,7 @@ Error qenContainer::calcAddUnitsChange(const qenInventoryUnitUnsharedList* units
     ++count;
   }
   if (_maxWeight != -1 && _maxWeight < weight) return ErrorCode::Overweight;
-  const int limit = _containerDescription ? container::maxCount(*_containerDescription) : -1;
+  const int limit = _containerDescription ? _containerDescription->getMaxCount() : -1;
   if (limit != -1 && limit < count) return ErrorCode::InsufficientSpace;
   return ErrorCode::None;
 }
@@ -505,7 +485,7 @@ bool qenContainer::addItem(const CContainerFlogHelper& flog, qenInventoryUnit* u
     }
     appendUnit(unit, addToDatabase);
   }
-  container::audit(flog, container::kAdd, *this, type != nullptr ? type->getId() : -1, incoming);
+  flog.flog(CContainerFlogHelper::TRANSACTION_ADD, this, type != nullptr ? type->getId() : -1, incoming);
   return true;
 }
 
@@ -542,7 +522,7 @@ bool qenContainer::removeItem(const CContainerFlogHelper& flog, qenInventoryUnit
     _items->remove(unit, removeFromDatabase);
     markDirty();
   }
-  container::audit(flog, container::kRemove, *this, type != nullptr ? type->getId() : -1, removed);
+  flog.flog(CContainerFlogHelper::TRANSACTION_REMOVE, this, type != nullptr ? type->getId() : -1, removed);
   return true;
 }
 
@@ -580,7 +560,8 @@ void qenContainer::removeAllItems(const CContainerFlogHelper& flog) {
     _items->remove(i, true);
     if (unit) {
       const qenInventoryType* type = unit->getCargoType();
-      container::audit(flog, container::kRemove, *this, type != nullptr ? type->getId() : -1, unit->getAmount());
+      flog.flog(CContainerFlogHelper::TRANSACTION_REMOVE, this, type != nullptr ? type->getId() : -1,
+                unit->getAmount());
     }
   }
   markDirty();
@@ -612,7 +593,7 @@ bool qenContainer::moveItem(const CContainerFlogHelper& flog, qenContainer* dest
   const qenInventoryType* type = unit->getCargoType();
   _items->remove(index, database);
   markDirty();
-  container::audit(flog, container::kRemove, *this, type != nullptr ? type->getId() : -1, amount);
+  flog.flog(CContainerFlogHelper::TRANSACTION_REMOVE, this, type != nullptr ? type->getId() : -1, amount);
   if (destination->addItem(flog, unit, database, combine, force)) return true;
   NETBASE_LOG(LogSevAssert, Log::Outfitting, "A stack of %d %s was lost; the destination container (%s on %d) failed",
               amount, unit->getName() != nullptr ? unit->getName() : "", destination->getDescriptionName(),
@@ -621,7 +602,7 @@ bool qenContainer::moveItem(const CContainerFlogHelper& flog, qenContainer* dest
   if (database) unit->addToDatabase(-1);
   unit->setAmount(amount);
   _items->insert(std::min(index, getItemCount()), unit, getLocalId() == -1);
-  container::audit(flog, container::kAdd, *this, type != nullptr ? type->getId() : -1, amount);
+  flog.flog(CContainerFlogHelper::TRANSACTION_ADD, this, type != nullptr ? type->getId() : -1, amount);
   return false;
 }
 
@@ -659,7 +640,7 @@ Error qenContainer::destroyUnits(const CContainerFlogHelper& flog, const qenInve
     if (!unit || !containsItem(unit.get())) continue;
     _items->remove(unit.get(), true);
     const qenInventoryType* type = unit->getCargoType();
-    container::audit(flog, container::kRemove, *this, type != nullptr ? type->getId() : -1, unit->getAmount());
+    flog.flog(CContainerFlogHelper::TRANSACTION_REMOVE, this, type != nullptr ? type->getId() : -1, unit->getAmount());
   }
   markDirty();
   return ErrorCode::None;
@@ -762,7 +743,7 @@ void qenContainer::postReadFromDatabase() {
 
 void qenContainer::setContainerDescription(qenContainerDescription* description) {
   _containerDescription = description;
-  if (description != nullptr) _maxWeight = container::maxWeight(*description);
+  if (description != nullptr) _maxWeight = description->getMaxWeight();
 }
 
 void qenContainer::setContainerPermissions(qenContainerPermissions* permissions) {

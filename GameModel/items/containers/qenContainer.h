@@ -69,6 +69,9 @@ class qenContainer : public qenInventoryUnit {
   // The description's name, or "".
   const char* getDescriptionName() const;
   const char* getDisplayNameKey() const { return getDescriptionName(); }
+  // The description's stack limit and auction flag; callers check for a description first.
+  int getMaxCount() const { return _containerDescription->getMaxCount(); }
+  bool allowAuction() const { return _containerDescription->getAllowAuction(); }
   // Whether the description lets the type in; false without description.
   bool isTypeAllowed(const qenInventoryType* type) const;
   int32_t getMaxWeight() const { return _maxWeight; }
@@ -223,8 +226,7 @@ class qenContainer : public qenInventoryUnit {
   void appendUnit(qenInventoryUnit* unit, bool addToDatabase);
 };
 
-// A plain list of containers.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// A plain list of containers, to hand a set of them around.
 class qenContainerList : public igTObjectList<qenContainer> {
   IG_DECLARE_CLASS(qenContainerList, igTObjectList<qenContainer>)
 };

@@ -283,7 +283,7 @@ int qenBattery::consumeAmmo(bool& outOfAmmo, bool consume) {
   }
   if (!_ammoType || !_ammoType->getConsumedOnUse() || !consume) return ready;
   const int shots = std::min(countAmmoAvailable(), ready);
-  _ammoSupply->removeItemCount(CVolleyContainerFlogHelper(nullptr), _ammoType.get(), shots, false);
+  _ammoSupply->removeItemCount(CVolleyContainerFlogHelper(), _ammoType.get(), shots, false);
   if (!ammoLoadAvailable(getCannonCount())) {
     setAmmoType(nullptr, false);
     outOfAmmo = true;

@@ -8,6 +8,7 @@
 #include "CharacterTestSupport.h"
 #include "ModelBase/config/qenEconomyConfig.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "tests/GameModel/items/ItemTestSupport.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -44,7 +45,7 @@ igSmartPointer<qenCharPortPresence> presenceAt(qenCharacter* character, const ch
 
 igSmartPointer<qenCombatant> shipWithHold() {
   igSmartPointer<qenCombatant> ship = qenCombatant::_instantiateRef();
-  igSmartPointer<qenContainerDescription> kind = qenContainerDescription::_instantiateRef();
+  igSmartPointer<qenContainerDescription> kind = itemTest::openDescription();
   ship->getInventory()->setContainerDescription(kind.get());
   return ship;
 }

@@ -115,6 +115,8 @@ TEST_F(SharedContainerTest, MovingAndCountingTable) {
   EXPECT_EQ(shared->canAddHowMany(cloth.get()), loose->canAddHowMany(cloth.get()));
 
   igSmartPointer<qenSharedContainerDescription> description = qenSharedContainerDescription::_instantiateRef();
+  description->setCategoryAllowed(cloth->getCategory(), true);
+  description->setCategoryAllowed(relic->getCategory(), true);
   EXPECT_FALSE(description->typeIsAllowed(relic.get()));
   EXPECT_TRUE(description->typeIsAllowed(cloth.get()));
 }

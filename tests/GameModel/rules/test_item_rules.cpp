@@ -13,6 +13,7 @@
 #include "GameModel/ships/combatant/qenGarage.h"
 #include "RuleTestSupport.h"
 #include "platform/engine/core/igStringRefList.h"
+#include "tests/GameModel/items/ItemTestSupport.h"
 
 namespace Zez::Qen {
 
@@ -71,7 +72,7 @@ class ItemRulesTest : public CharacterRuleTest {
     ship->setInventory(hold.get());
     character->setCombatant(ship.get());
     // The skill container's kind: a skill needs a description that takes it.
-    character->getSkills()->setContainerDescription(fresh<qenContainerDescription>().get());
+    character->getSkills()->setContainerDescription(itemTest::openDescription().get());
   }
   void TearDown() override {
     ship = nullptr;
@@ -292,7 +293,7 @@ TEST_F(ItemRulesTest, CargoSpaceLootBoxAndTheServersResults) {
   hold->setMaxWeight(0);
   EXPECT_EQ(space->validateAndTest(context.get()), ErrorCode::None) << "no weight limit";
   igSmartPointer<qenContainerDescription> kind = qenContainerDescription::_instantiateRef();
-  kind->setMaxStacks(1);
+  kind->setMaxCount(1);
   hold->setContainerDescription(kind.get());
   EXPECT_EQ(space->validateAndTest(context.get()), ErrorCode::InsufficientSpace) << "no free stack";
   space->setStackCount(0);

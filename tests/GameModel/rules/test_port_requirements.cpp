@@ -193,7 +193,7 @@ TEST_F(PortRequirements, PortStorageNeedsRoomForTheStacksAndTheWeight) {
   igSmartPointer<qenReqPortStorageSpace> requirement = qenReqPortStorageSpace::_instantiateRef();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.maxStacks) + " stacks, " + std::to_string(c.maxWeight) + " weight");
-    kind->setMaxStacks(c.maxStacks);
+    kind->setMaxCount(c.maxStacks);
     storage->setMaxWeight(c.maxWeight);
     requirement->setStackCount(c.stackCount);
     requirement->setWeight(c.weight);

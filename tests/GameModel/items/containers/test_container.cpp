@@ -14,6 +14,7 @@
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 #include "tests/GameModel/character/CharacterTestSupport.h"
+#include "tests/GameModel/items/ItemTestSupport.h"
 #include "tests/GameModel/ships/combat/DamageTestSupport.h"
 
 using namespace Zez;
@@ -35,9 +36,8 @@ class ContainerTest : public GameModelTest {
     owner->setLocalId(7);
     parameters = qenRuleParameters::_instantiateRef();
     parameters->setCharacter(owner.get());
-    description = qenContainerDescription::_instantiateRef();
+    description = itemTest::openDescription();
     description->setName("Hold");
-    description->setMaxStacks(-1);
     bag = makeContainer();
     rum = makeType("Rum", 500, 0.0f);
   }
@@ -65,6 +65,7 @@ class ContainerTest : public GameModelTest {
     type->setLocalId(qenNamedStatic::getLocalIdFromName(name));
     type->_maxPerStack = perStack;
     type->_weightPerUnit = weight;
+    type->setCategory(qenEnums::CARGO);
     types.push_back(type);
     return type.get();
   }
@@ -130,7 +131,7 @@ TEST_F(ContainerTest, CapacityRuleTable) {
   };
   for (const CapacityCase& c : cases) {
     SCOPED_TRACE(c.name);
-    description->setMaxStacks(c.maxCount);
+    description->setMaxCount(c.maxCount);
     qenContainer* box = makeContainer();
     box->setMaxWeight(c.maxWeight);
     rum->_weightPerUnit = c.weightPerUnit;
@@ -148,7 +149,7 @@ TEST_F(ContainerTest, CapacityRefusalsInTheirOrder) {
   EXPECT_EQ(bag->canAddItem(offered, true), ErrorCode::AlreadyEquipped);
 
   // A bound unit is judged without topping up: it needs a slot of its own.
-  description->setMaxStacks(1);
+  description->setMaxCount(1);
   held(rum, 100);
   qenInventoryUnit* bound = loose(rum, 5);
   bound->setBound(true);
@@ -168,7 +169,7 @@ TEST_F(ContainerTest, CapacityRefusalsInTheirOrder) {
 
 TEST_F(ContainerTest, HowManyMoreFit) {
   qenInventoryType* shot = makeType("Shot", 100, 2.0f);
-  description->setMaxStacks(4);
+  description->setMaxCount(4);
   held(shot, 30);
   bag->setMaxWeight(-1);
   EXPECT_EQ(bag->canAddHowMany(shot), 300) << "free slots times a full stack; room in the stack is not counted";
@@ -176,7 +177,7 @@ TEST_F(ContainerTest, HowManyMoreFit) {
   EXPECT_EQ(bag->canAddHowMany(shot), 20) << "the weight left, 40, carries 20";
   bag->setMaxWeight(60);
   EXPECT_EQ(bag->canAddHowMany(shot), 0);
-  description->setMaxStacks(-1);
+  description->setMaxCount(-1);
   bag->setMaxWeight(-1);
   EXPECT_EQ(bag->canAddHowMany(shot), INT32_MAX);
   EXPECT_EQ(bag->canAddHowMany(nullptr), 0);
@@ -416,7 +417,7 @@ TEST_F(ContainerTest, RegisteredShapeAndDatabaseForm) {
 
 TEST_F(ContainerTest, ListsOfUnitsMoveAndGoTogetherAfterOneCheck) {
   qenContainer* chest = makeContainer();
-  description->setMaxStacks(3);
+  description->setMaxCount(3);
   held(rum, 1, chest);
   igSmartPointer<qenInventoryUnitUnsharedList> units = qenInventoryUnitUnsharedList::_instantiateRef();
   units->append(held(rum, 10));
@@ -430,7 +431,7 @@ TEST_F(ContainerTest, ListsOfUnitsMoveAndGoTogetherAfterOneCheck) {
             ErrorCode::InsufficientSpace);
   EXPECT_EQ(bag->getItemCount(), 3) << "a refused list moves nothing";
 
-  description->setMaxStacks(-1);
+  description->setMaxCount(-1);
   EXPECT_EQ(bag->moveUnits(CContainerFlogHelper("test"), units.get(), parameters.get(), chest), ErrorCode::None);
   EXPECT_EQ(amounts(chest), (std::vector<int>{61})) << "moved units top up what is there";
   EXPECT_EQ(bag->getItemCount(), 0);

@@ -191,7 +191,7 @@ TEST_F(InventoryUnit, EachCheckGivesTheFirstFailureInItsOrder) {
        ErrorCode::CannotSplit, ErrorCode::None, ErrorCode::None, true},
       {"a full bag", 5,
        [](qenInventoryUnit*, qenContainerDescription* description, qenTestUnitGearType*) {
-         description->setMaxStacks(1);
+         description->setMaxCount(1);
        },
        ErrorCode::InsufficientSpace, ErrorCode::None, ErrorCode::None, true},
       {"in a trade", 5,
@@ -226,6 +226,9 @@ TEST_F(InventoryUnit, EachCheckGivesTheFirstFailureInItsOrder) {
     bag->setContainerPermissions(qenContainerPermissions::create(7, true).get());
     description = qenContainerDescription::_instantiateRef();
     description->appendLocation(qenEnums::LOC_GUNS);
+    description->setMaxCount(-1);
+    description->setCategoryAllowed(gear->getCategory(), true);
+    description->setMaxWeight(-1);
     bag->setContainerDescription(description.get());
     qenInventoryUnit* item = unit(row.amount);
     row.setUp(item, description.get(), gear.get());

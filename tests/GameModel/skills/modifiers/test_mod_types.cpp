@@ -14,6 +14,7 @@
 #include "GameModel/ships/config/qenShipPattern.h"
 #include "GameModel/skills/modifiers/qenModType.h"
 #include "ModelBase/config/qenEconomyConfig.h"
+#include "ModelBase/collections/qenSharedPrimitiveList.h"
 #include "ModelBase/shared/qenObjectListener.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "tests/GameModel/skills/modifiers/ModifierTestSupport.h"
@@ -295,11 +296,12 @@ TEST_F(ModifierEffects, AnEmptyModifierTemplateStaysQuietAndDescribesItselfOnlyB
 
 TEST_F(ModTypes, TheBundledCargoTypesLoadWithShotTypesInListOrderAndEveryModifierTextParses) {
   int dbId = 80;
-  for (igMetaObject* meta : {qenContainerDescription::getClassMetaSafe(), qenCombatantDeed::getClassMetaSafe(),
-                             qenModType::getClassMetaSafe(), qenAvatarModType::getClassMetaSafe(),
-                             qenCannonShotType::getClassMetaSafe(), qenModManager::getClassMetaSafe(),
-                             qenSharedAttachments::getClassMetaSafe(), qenCannonShotTypeList::getClassMetaSafe(),
-                             qenSailPattern::getClassMetaSafe(), qenFlagPattern::getClassMetaSafe()}) {
+  for (igMetaObject* meta :
+       {qenContainerDescription::getClassMetaSafe(), qenCombatantDeed::getClassMetaSafe(),
+        qenModType::getClassMetaSafe(), qenAvatarModType::getClassMetaSafe(), qenCannonShotType::getClassMetaSafe(),
+        qenModManager::getClassMetaSafe(), qenSharedAttachments::getClassMetaSafe(),
+        qenCannonShotTypeList::getClassMetaSafe(), qenSailPattern::getClassMetaSafe(),
+        qenFlagPattern::getClassMetaSafe(), qenSharedIntList::getClassMetaSafe()}) {
     addClass(dbId++, meta);
   }
   igSmartPointer<qenModNugget> loader = qenModNugget::_instantiateRef();

@@ -398,7 +398,7 @@ TEST_F(SkillTypeTest, CheckUseOverTogglesPassivesTimersContextsAndMetLists) {
     for (size_t i = 0; i < c.descriptions.size(); ++i)
       EXPECT_STREQ(texts->get(static_cast<int>(i))->getFormat(), c.descriptions[i].c_str());
     parameters->setReqContext(NORMAL_CONTEXT);
-    character->getSkills()->removeItem(CSkillContainerFlogHelper(""), unit);
+    character->getSkills()->removeItem(CSkillContainerFlogHelper(), unit);
   }
   igSmartPointer<qenSkillType> type = skill("Checked", qenEnums::DURATION_TIMED);
   igSmartPointer<qenInventoryUnit> plain = qenInventoryUnit::_instantiateRef();
