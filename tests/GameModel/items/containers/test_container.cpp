@@ -12,6 +12,7 @@
 #include "GameModel/encounters/qenEncounterInfo.h"
 #include "GameModel/world/qenRoomMgrBase.h"
 #include "ModelBase/shared/qenSharedMeta.h"
+#include "tests/GameModel/EventLogScope.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 #include "tests/GameModel/character/CharacterTestSupport.h"
 #include "tests/GameModel/items/ItemTestSupport.h"
@@ -496,6 +497,32 @@ TEST_F(ContainerTest, DestroyingIsRefusedInAPvPFightThatCannotBeLeft) {
 
   parameters->setControlledObj(nullptr);
   qenRoomMgrBase::setInstance(previous.get());
+}
+
+TEST_F(ContainerTest, UniqueContentsTakeOneUnitOfEachType) {
+  description->setUniqueContents(true);
+  EXPECT_EQ(bag->canAddItem(loose(rum, 2), true), ErrorCode::InvalidItem);
+  EXPECT_EQ(bag->canAddItem(loose(rum, 1), true), ErrorCode::None);
+  EXPECT_EQ(bag->canAddHowMany(rum), 1);
+  held(rum, 1);
+  EXPECT_EQ(bag->canAddItem(loose(rum, 1), true), ErrorCode::AlreadyOwned);
+  EXPECT_EQ(bag->canAddHowMany(rum), 0);
+  rum->setCategory(qenEnums::UNKNOWN_INVENTORY_CATEGORY);
+  EXPECT_EQ(bag->canAddItem(loose(rum, 1), true), ErrorCode::InventoryType) << "the category is judged first";
+}
+
+TEST_F(ContainerTest, TheAuditRecordOfARemovalNamesWhatActuallyLeft) {
+  EventLogScope events({"item_remove_test", "item_add_test"});
+  addClass(936, qenCharacter::getClassMetaSafe());
+  rum->setLocalId(34);
+  bag->setLocalId(44);
+  qenInventoryUnit* stack = held(rum, 5);
+  events.output->lines.clear();
+  EXPECT_TRUE(bag->removeItem(CContainerFlogHelper("test"), stack, 8, false));
+  const std::vector<std::string> records = events.events(7);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_NE(records[0].find("Flog_item_remove_test, 7, " + std::to_string(rum->getId()) + ", 5, "), std::string::npos)
+      << records[0];
 }
 
 }  // namespace containerTest
