@@ -33,7 +33,7 @@ Error qenSharedContainer::canAddItem(qenInventoryUnit* unit, bool flag) {
   return qenContainer::canAddItem(unit, flag);
 }
 
-Error qenSharedContainer::canMove(const qenRuleParameters* parameters, const qenContainer* target) {
+Error qenSharedContainer::canMove(const qenRuleParameters* parameters, const qenContainer* target) const {
   if (target == nullptr) return ErrorCode::NoContainer;
   if (findTopLevelDatabaseObject(target) == nullptr) return ErrorCode::IncompatibleContainer;
   return qenContainer::canMove(parameters, target);

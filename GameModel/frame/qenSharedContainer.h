@@ -23,7 +23,7 @@ class qenSharedContainer : public qenContainer {
   IG_FIELD(qenCriticalSection, lock);
 
   Error canAddItem(qenInventoryUnit* unit, bool flag) override;
-  Error canMove(const qenRuleParameters* parameters, const qenContainer* target) override;
+  Error canMove(const qenRuleParameters* parameters, const qenContainer* target) const override;
   int canAddHowMany(const qenInventoryType* type) const override;
 };
 

@@ -311,7 +311,7 @@ Error qenResConsumeItems::validate(const qenRuleParameters* parameters) {
 int32_t qenResConsumeItems::removeItems(const qenRuleParameters* parameters, qenContainer* container,
                                         const qenInventoryType* type, int32_t count) {
   if (container == nullptr) return count;
-  igSmartPointer<qenInventoryUnitList> units = container->getItems(type);
+  igSmartPointer<qenInventoryUnitUnsharedList> units = container->getItems(type);
   for (int i = 0; i < units->getCount() && count != 0; ++i) {
     qenInventoryUnit* unit = units->get(i);
     if (unit->canDestroy(parameters, true) != ErrorCode::None && !_forceRemove) continue;

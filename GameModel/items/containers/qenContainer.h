@@ -1,9 +1,8 @@
 #pragma once
-// Items and the containers that hold them: what other game-model classes already rely on. The
-// item subsystem adds the inventory rules, slots and stacks.
+// A container: the replicated holder of inventory units, itself a unit so that one container can
+// sit in another. Its capacity rules (stacks, weight, categories, unique contents), the operations
+// that put units in, take them out, move, split and merge them, and the repairs after a load.
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "BaseKit/config/qenEnums.h"
 #include "BaseKit/config/qenEnumsCombat.h"
@@ -11,6 +10,7 @@
 #include "GameModel/items/containers/qenContainerFlogHelper.h"
 #include "GameModel/items/items/qenInventoryType.h"
 #include "GameModel/items/items/qenInventoryUnit.h"
+#include "GameModel/items/lists/qenInventoryUnitUnsharedList.h"
 #include "ModelBase/shared/qenSharedObject.h"
 #include "NetBase/logger/Errors.h"
 #include "platform/engine/core/igObjectList.h"
@@ -21,73 +21,162 @@ class qenRuleParameters;
 class qenModifierList;
 class qenInventoryUnitUnsharedList;
 class IInventoryNotification;
+class qenCharacter;
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenContainer : public qenSharedObject {
-  IG_DECLARE_CLASS(qenContainer, qenSharedObject)
+class qenContainer : public qenInventoryUnit {
+  IG_DECLARE_CLASS(qenContainer, qenInventoryUnit)
 
  public:
-  // The ordinary container rules; until the item subsystem supplies them every request passes.
-  virtual Error canAddItem(qenInventoryUnit* unit, bool flag);
-  virtual Error canMove(const qenRuleParameters* parameters, const qenContainer* target);
-  virtual int canAddHowMany(const qenInventoryType* type) const;
-  virtual Error canAddAllItems(const qenContainer* destination, bool flag) const;
-  // The top-level database object this container belongs to, or null.
-  qenSharedObject* findOwner() const;
-  // The owning character's local id: the permissions' owner, -1 without permissions.
-  int32_t getOwnerID() const;
-  // Whether the context may do the operation here; ContainerNotOwned without permissions.
-  virtual Error checkOperation(const qenRuleParameters* parameters, qenEnums::CONTAINER_OP operation) const;
-  // Whether a unit held here may be destroyed as far as the container goes: its take-out right.
-  virtual Error canDestroy(const qenRuleParameters* parameters, bool ignorePvP) const;
-  // Whether the description lets the type in; false without description.
-  bool isTypeAllowed(const qenInventoryType* type) const;
-  // Whether two or more stacks of the type could be merged into fewer.
-  bool canCombineAllStacks(const qenInventoryType* type) const;
-  // Hooks of a saved outfitting change, for the servers; empty here.
-  virtual void onEquip(Error) {}
-  virtual void onUnequip(Error) {}
+  IG_FIELD(igSmartPointer<qenInventoryUnitList>, items);
+  IG_FIELD(int32_t, maxWeight);
+  IG_FIELD(igSmartPointer<qenContainerDescription>, containerDescription);
+  IG_FIELD(igSmartPointer<qenContainerPermissions>, containerPermissions);
+  IG_FIELD(int64_t, parentId);
+  IG_FIELD(int64_t, changeTime);
 
-  // The items, in the order they were added; the container is their parent.
-  int getItemCount() const { return static_cast<int>(_items.size()); }
+  // --- queries --------------------------------------------------------------------------------
+  qenInventoryUnitList* getItems() const { return _items.get(); }
+  int getItemCount() const { return _items ? _items->getCount() : 0; }
   // Null outside 0 .. count-1.
   qenInventoryUnit* getItem(int index) const;
-  // Appends the unit with `count` as its count; a unit already held is not added twice.
-  bool addItem(const CContainerFlogHelper& context, qenInventoryUnit* unit, int32_t count);
-  bool removeItem(const CContainerFlogHelper& context, qenInventoryUnit* unit);
-  // Takes `count` items off the unit's stack, the whole unit when none stay; false when the unit
-  // is not here or holds fewer.
-  bool removeItem(const CContainerFlogHelper& context, qenInventoryUnit* unit, int32_t count);
-  // Moves every item into `destination`; false when any item stayed behind.
-  bool moveAllItems(const CContainerFlogHelper& context, qenContainer* destination);
-  // The first unit of the type, or null.
+  // The sum of every stack's amount.
+  int getTotalItemCount() const;
+  // The sum of the stacks' weights, each rounded by its type; trading units left out when asked.
+  int getTotalWeight(bool excludeTrading) const;
+  using qenInventoryUnit::getTotalWeight;
+  bool containsItem(const qenInventoryUnit* unit) const;
+  // The amount of the type held in units that are neither locked nor trading and, unless asked,
+  // neither equipped nor bound.
+  int containsItemCount(int64_t typeId, bool includeEquippedAndBound) const;
+  int containsItemCount(const qenInventoryType* type, bool includeEquippedAndBound) const;
+  // Every unit of the type, in container order, trading ones included.
+  igSmartPointer<qenInventoryUnitUnsharedList> getItems(const qenInventoryType* type) const;
+  // The first unit of the type that is not trading, or null.
   qenInventoryUnit* findByType(const qenInventoryType* type) const;
-  // The units of the type, in the container's order.
-  igSmartPointer<qenInventoryUnitList> getItems(const qenInventoryType* type) const;
-  // Whether `count` more stacks fit the description's stack limit (-1, or no description: any).
-  bool canAddStacks(int count) const;
-  // Whether `weight` more fits under the weight limit (-1: no limit).
-  bool canAddWeight(int weight) const;
-  // The items' weight: count times the type's weight per unit.
-  float getTotalWeight(bool flag) const;
-  // The sum of the counts of the type's units.
-  int containsItemCount(const qenInventoryType* type, int flags) const;
-  // Takes up to `count` items of the type from its units in order, equipped ones only when
-  // allowed; answers how many were taken.
-  int removeItemCount(const CContainerFlogHelper& context, const qenInventoryType* type, int count,
-                      bool includeEquippedAndBound);
-  // The first unit whose type has that name (letter case aside), or null.
+  // The units of the type that are not trading, smallest amount first.
+  igSmartPointer<qenInventoryUnitUnsharedList> findAllByType(const qenInventoryType& type) const;
+  // The first non-trading unit whose type has the name's local id; containers inside are searched
+  // where they stand.
   qenInventoryUnit* findByTypeName(const char* name) const;
-  // The weight the container takes; a plain member until the item subsystem registers it.
+  // The first unit whose type is replaced by the name (letter case aside).
+  qenInventoryUnit* findByReplacedName(const char* name) const;
+  // The unit of the newest type along the name's chain of replacements.
+  qenInventoryUnit* findBestByTypeName(const char* name) const;
+  // The owning character's local id: the permissions' owner, -1 without permissions.
+  int32_t getOwnerID() const;
+  // The top-level database object this container belongs to, or null.
+  qenSharedObject* findOwner() const;
+  // The character this container belongs to, or null.
+  qenCharacter* findOwningCharacter() const;
+  // The description's name, or "".
+  const char* getDescriptionName() const;
+  const char* getDisplayNameKey() const { return getDescriptionName(); }
+  // The description's stack limit and auction flag; callers check for a description first.
+  int getMaxCount() const { return _containerDescription->getMaxCount(); }
+  bool allowAuction() const { return _containerDescription->getAllowAuction(); }
+  // Whether the description lets the type in; false without description.
+  bool isTypeAllowed(const qenInventoryType* type) const;
   int32_t getMaxWeight() const { return _maxWeight; }
   void setMaxWeight(int32_t weight) { _maxWeight = weight; }
-  // The id of the object the container was made for; a plain member for now.
   int64_t getParentId() const { return _parentId; }
   void setParentId(int64_t id) { _parentId = id; }
+  int64_t getChangeTime() const { return _changeTime; }
+
+  // --- checks ---------------------------------------------------------------------------------
+  // ContainerNotOwned without permissions, else the permissions' answer.
+  virtual Error checkOperation(const qenRuleParameters* parameters, qenEnums::CONTAINER_OP operation) const;
+  // True when a destination takes moves over itself (a trade).
+  virtual bool getDoMove() const { return false; }
+  // Server hooks; nothing here uses them.
+  virtual bool writeOnOperation(qenEnums::CONTAINER_OP) { return false; }
+  virtual void onAddItem(bool) {}
+  virtual void onAddItems(int) {}
+  virtual void onRemoveItem(bool) {}
+  virtual void onRemoveItems(int) {}
+  virtual void onUseItem(bool) {}
+  virtual void onUseItems(int) {}
+  virtual void onMoveItem(bool, qenContainer*, qenContainer*) {}
+  virtual void onMoveItems(int, qenContainer*, bool) {}
+  virtual void onEquip(Error) {}
+  virtual void onUnequip(Error) {}
+  virtual void onCombineStacks() {}
+
+  // Refuses an equipped unit, then applies the capacity rule.
+  virtual Error canAddItem(qenInventoryUnit* unit, bool combine);
+  // How many units of the type still fit.
+  virtual int canAddHowMany(const qenInventoryType* type) const;
+  // Moving this container: take-out right here, put-in right there, a category both take.
+  Error canMove(const qenRuleParameters* parameters, const qenContainer* destination) const override;
+  // The take-out right, then the rule that forbids destroying in a PvP fight one cannot leave.
+  Error canDestroy(const qenRuleParameters* parameters, bool ignorePvP) const override;
+  Error canAddStack(const qenRuleParameters* parameters, const qenInventoryType* type, int amount) const;
+  Error canPurchaseStack(qenRuleParameters* parameters, const qenInventoryType* type, int amount) const;
+  Error canAddUnit(const qenRuleParameters* parameters, const qenInventoryUnit* unit) const;
+  Error canPurchaseUnit(qenRuleParameters* parameters, const qenInventoryUnit* unit) const;
+  // Whether `weight` more fits under the weight limit (-1: no limit).
+  bool canAddWeight(int weight) const;
+  // Whether `count` more stacks fit the description's stack limit (-1, or no description: any).
+  bool canAddStacks(int count) const;
+  // Whether everything here would fit into the destination.
+  Error canAddAllItems(const qenContainer* destination, bool excludeTrading) const;
+  // The weight and stack count after the listed units came in; Overweight or InsufficientSpace.
+  Error calcAddUnitsChange(const qenInventoryUnitUnsharedList* units, int& weight, int& count) const;
+  // The weight and stack count after the listed units went.
+  void calcDestroyUnitsChange(const qenInventoryUnitUnsharedList* units, int& weight, int& count) const;
+  Error canMoveUnits(const qenInventoryUnitUnsharedList* units, const qenRuleParameters* parameters,
+                     qenContainer* destination) const;
+  Error canDestroyUnits(const qenInventoryUnitUnsharedList* units, const qenRuleParameters* parameters) const;
+  // Whether two or more stacks of the type could be merged into fewer.
+  bool canCombineAllStacks(const qenInventoryType* type) const;
+  // Whether more of the type may be stacked onto the unit here.
+  static bool canStackOnto(const qenInventoryUnit* unit, const qenInventoryType* type);
+
+  // --- changes --------------------------------------------------------------------------------
+  // Tops up stacks of the type (with `combine`) and appends the rest in full stacks, the unit
+  // itself last; no capacity check. A unit wholly absorbed stays outside with amount 0.
+  bool addItem(const CContainerFlogHelper& flog, qenInventoryUnit* unit, bool addToDatabase, bool combine, bool force);
+  // Sets the unit's amount to `count` and appends it without combining; a unit already held is
+  // not added twice.
+  bool addItem(const CContainerFlogHelper& flog, qenInventoryUnit* unit, int32_t count);
+  // Takes `amount` off the unit; a unit at 0 or below leaves the container (unequipped first).
+  bool removeItem(const CContainerFlogHelper& flog, qenInventoryUnit* unit, int amount, bool removeFromDatabase);
+  // The whole unit.
+  bool removeItem(const CContainerFlogHelper& flog, qenInventoryUnit* unit);
+  // Takes `count` off the unit's stack; false when the unit is not here or holds fewer.
+  bool removeItem(const CContainerFlogHelper& flog, qenInventoryUnit* unit, int32_t count);
+  // Takes up to `amount` of the type, smallest stacks first; answers how many were taken.
+  int removeItemCount(const CContainerFlogHelper& flog, const qenInventoryType& type, int amount,
+                      bool includeEquippedAndBound);
+  int removeItemCount(const CContainerFlogHelper& flog, const qenInventoryType* type, int amount,
+                      bool includeEquippedAndBound);
+  void removeAllItems(const CContainerFlogHelper& flog);
+  bool moveItem(const CContainerFlogHelper& flog, qenContainer* destination, qenInventoryUnit* unit, bool database,
+                bool combine, bool force);
+  // From the last unit to the first; true only when every move succeeded.
+  bool moveAllItems(const CContainerFlogHelper& flog, qenContainer* destination, bool database, bool combine,
+                    bool force, bool includeEquipped);
+  // Every unit, equipped ones included, without combining.
+  bool moveAllItems(const CContainerFlogHelper& flog, qenContainer* destination);
+  Error moveUnits(const CContainerFlogHelper& flog, const qenInventoryUnitUnsharedList* units,
+                  const qenRuleParameters* parameters, qenContainer* destination);
+  Error destroyUnits(const CContainerFlogHelper& flog, const qenInventoryUnitUnsharedList* units,
+                     const qenRuleParameters* parameters);
+  // Divides one stack into `keep` and a new last stack of `split`.
+  Error splitItem(qenInventoryUnit* unit, int keep, int split);
+  // Merges the stackable units of the type into full stacks and one remainder.
+  void combineAllStacks(const qenInventoryType* type);
+
+  // --- shared-object hooks --------------------------------------------------------------------
+  void updateChangeTime() override;
+  bool shouldBeCrawled(int64_t since) const override;
+  void postReadFromDatabase() override;
+  void fillFieldList(qenSharedMeta* classData) override;
+  void userInstantiate(bool full) override;
 
   // Equipment and item locks -----------------------------------------------------------------------
   // The slots are the description's locations; an unequipped unit has slot -1.
-  // The first unit, in container order, equipped in the slot, or null.
+  using qenInventoryUnit::canEquip;
+  // The first unit equipped in the slot, or null.
   qenInventoryUnit* findItemAtLocation(int slot) const;
   // The unit in the first slot of the location, or null.
   qenInventoryUnit* findFirstEquippedItem(qenEnums::EQUIP_LOCATION location) const;
@@ -122,32 +211,33 @@ class qenContainer : public qenSharedObject {
   igSmartPointer<qenInventoryUnitUnsharedList> lockItems(qenInventoryType* type, int count);
   void unlockItems(igSmartPointer<qenInventoryUnitUnsharedList> list);
 
- protected:
-  bool autoEquipItem(qenInventoryUnit* unit, qenRuleParameters* parameters);
-  bool autoUnequipItem(qenInventoryUnit* unit, qenRuleParameters* parameters);
-
- public:
-  // --------------------------------------------------------------------------------------------------
-  qenContainerPermissions* getContainerPermissions() const { return _permissions.get(); }
-  void setContainerPermissions(qenContainerPermissions* permissions) { _permissions = permissions; }
+  qenContainerPermissions* getContainerPermissions() const { return _containerPermissions.get(); }
+  // Detaches the old record; the new one becomes the container's child.
+  void setContainerPermissions(qenContainerPermissions* permissions);
   qenContainerDescription* getContainerDescription() const { return _containerDescription.get(); }
+  // Also takes the description's weight limit.
   void setContainerDescription(qenContainerDescription* description);
-  // The description's name, or "".
-  const char* getDisplayNameKey() const;
 
   void userRelease() override;
 
+ protected:
+  bool autoEquipItem(qenInventoryUnit* unit, qenRuleParameters* parameters);
+  bool autoUnequipItem(qenInventoryUnit* unit, qenRuleParameters* parameters);
+  // The destination's own move, for containers whose getDoMove answers true.
+  virtual bool internalMoveFrom(const CContainerFlogHelper& flog, qenContainer* source, qenInventoryUnit* unit,
+                                bool database, bool combine, bool force);
+  Error canAddStackInternal(const qenInventoryUnit* unit, bool combine) const;
+  // The capacity rule; a weight of -1 is the type's stack weight for the amount.
+  Error canAddStackInternal(const qenInventoryType* type, int amount, int weight, bool combine) const;
+
  private:
-  // Plain members until the item subsystem registers the container's fields.
-  std::vector<igSmartPointer<qenInventoryUnit>> _items;
-  igSmartPointer<qenContainerPermissions> _permissions;
-  igSmartPointer<qenContainerDescription> _containerDescription;
-  int32_t _maxWeight = 0;
-  int64_t _parentId = -1;
+  // The list element, class-checked.
+  qenInventoryUnit* unitAt(int index) const { return _items ? _items->get(index) : nullptr; }
+  // Appends with parent and listeners; listeners only when the container has a local id.
+  void appendUnit(qenInventoryUnit* unit, bool addToDatabase);
 };
 
-// A plain list of containers.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// A plain list of containers, to hand a set of them around.
 class qenContainerList : public igTObjectList<qenContainer> {
   IG_DECLARE_CLASS(qenContainerList, igTObjectList<qenContainer>)
 };

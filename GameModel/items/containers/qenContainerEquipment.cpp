@@ -277,7 +277,7 @@ int qenContainer::fixEquipment(IInventoryNotification* notification) {
   using namespace containerEquipment;
   if (notification == nullptr) return 0;
   const qenContainerDescription* description = getContainerDescription();
-  const qenCharacter* owner = qenCharacter::dynamicCast(findOwner());
+  const qenCharacter* owner = findOwningCharacter();
   Repair repair;
   repair.character = owner != nullptr ? owner->getLocalId() : -1;
   repair.descriptionId = description != nullptr ? description->getId() : -1;

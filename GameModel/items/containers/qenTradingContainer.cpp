@@ -39,8 +39,7 @@ namespace tradingContainer {
 // Only goods a player's character holds may be offered.
 bool isPlayerCharacterContainer(const qenContainer* container) {
   const qenContainerPermissions* permissions = container->getContainerPermissions();
-  return qenCharacter::dynamicCast(container->findOwner()) != nullptr && permissions != nullptr &&
-         permissions->getOnPlayer();
+  return container->findOwningCharacter() != nullptr && permissions != nullptr && permissions->getOnPlayer();
 }
 
 }  // namespace tradingContainer

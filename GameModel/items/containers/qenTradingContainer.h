@@ -40,7 +40,7 @@ class qenTradingContainer : public qenContainer {
   // Nothing offered may be used; the rest as for any container.
   Error checkOperation(const qenRuleParameters* parameters, qenEnums::CONTAINER_OP operation) const override;
   // A move into an offer goes through internalMoveFrom.
-  virtual bool getDoMove() const { return true; }
+  bool getDoMove() const override { return true; }
   // Only a tradable unit of a player's character's container, and only what the offer holds.
   Error canAddItem(qenInventoryUnit* unit, bool combine) override;
   // None of a type that is never traded.
@@ -49,8 +49,8 @@ class qenTradingContainer : public qenContainer {
  protected:
   // Places a copy of the unit here and flags the unit as trading where it lies. No audit record:
   // nothing has changed hands yet.
-  virtual bool internalMoveFrom(const CContainerFlogHelper& context, qenContainer* source, qenInventoryUnit* unit,
-                                bool database, bool combine, bool force);
+  bool internalMoveFrom(const CContainerFlogHelper& context, qenContainer* source, qenInventoryUnit* unit,
+                        bool database, bool combine, bool force) override;
 };
 
 // A trade in progress between two controlled zone objects (ships or avatars). Side 1 is the

@@ -243,9 +243,7 @@ Error qenInventoryType::canAddStack(qenRuleParameters* parameters, int amount) c
   if (character == nullptr) return ErrorCode::NoCharacter;
   const qenContainer* container = character->getContainer(this);
   if (container == nullptr) return ErrorCode::NoContainer;
-  // The container's own stack rule decides; it takes any stack until containers keep limits.
-  (void)amount;
-  return ErrorCode::None;
+  return container->canAddStack(parameters, this, amount);
 }
 
 bool qenInventoryType::canTrade(const qenInventoryUnit* unit, qenRuleParameters* parameters) const {

@@ -1,6 +1,6 @@
 #pragma once
 // Units gathered outside replication: what the container queries answer and the moves take.
-#include "GameModel/items/containers/qenContainer.h"
+#include "GameModel/items/items/qenInventoryUnit.h"
 #include "platform/engine/core/igObjectList.h"
 
 namespace Zez::Qen {

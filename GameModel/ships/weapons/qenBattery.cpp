@@ -267,7 +267,7 @@ int qenBattery::countAmmoAvailable() const {
     return 0;
   }
   int total = 0;
-  const igSmartPointer<qenInventoryUnitList> units = _ammoSupply->getItems(_ammoType.get());
+  const igSmartPointer<qenInventoryUnitUnsharedList> units = _ammoSupply->getItems(_ammoType.get());
   for (int32_t i = 0; units && i < units->getCount(); ++i) total += units->get(i)->getCount();
   return total;
 }

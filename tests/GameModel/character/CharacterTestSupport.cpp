@@ -1,6 +1,8 @@
 #include "CharacterTestSupport.h"
 
 #include "GameModel/character/qenCharacterInfo.h"
+#include "GameModel/ships/combat/qenCombatPoolSummary.h"
+#include "ModelBase/collections/qenSharedPrimitiveList.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
@@ -34,7 +36,13 @@ void CharacterTest::TearDown() {
 }
 
 void CharacterTest::publishShipTypes(std::initializer_list<const char*> names) {
-  keptStatics.push_back(addStatic<qenContainerDescription>(397, "TestShipHold"));
+  igSmartPointer<qenContainerDescription> hold = addStatic<qenContainerDescription>(397, "TestShipHold");
+  // A hold that takes every category without limits.
+  hold->setMaxCount(-1);
+  hold->setMaxWeight(-1);
+  for (int category = 0; category < qenContainerDescription::kCategoryCount; ++category)
+    hold->setCategoryAllowed(static_cast<qenEnums::InventoryCategory>(category), true);
+  keptStatics.push_back(hold);
   igSmartPointer<qenShipTypeConstantsList> list = qenShipTypeConstantsList::_instantiateRef();
   for (const char* name : names) {
     igSmartPointer<qenShipTypeConstants> type = qenShipTypeConstants::_instantiateRef();
@@ -93,6 +101,11 @@ void CharacterTest::addCharacterClasses() {
       &qenMyCombatantConstants::getClassMetaSafe,
       &qenDynamicCombatConstants::getClassMetaSafe,
       &qenDynamicMotionConstants::getClassMetaSafe,
+      &qenInventoryUnitList::getClassMetaSafe,
+      &qenCombatPoolSummary::getClassMetaSafe,
+      &qenCombatPoolList::getClassMetaSafe,
+      &qenCombatPool::getClassMetaSafe,
+      &qenSharedFloatList::getClassMetaSafe,
   };
   int dbId = 300;
   for (igMetaGetterFn meta : classes) ASSERT_NE(addClass(dbId++, meta()), nullptr);

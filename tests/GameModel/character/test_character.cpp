@@ -313,6 +313,7 @@ TEST_F(CharacterTest, ANonPlayerCharacterTravelsAndLoadsLikeACharacter) {
   igSmartPointer<qenSharedObject> stored = qenSharedObject::createFromDatabase(&reader, true, false);
   auto* loaded = qenNPCCharacter::dynamicCast(stored.get());
   ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(reader.GetGetIndex(), reader.size()) << "nothing is left unread";
   igSmartPointer<qenCharPortPresence> port = qenCharPortPresence::_instantiateRef();
   port->setPortName("Havana");
   loaded->getPortPresenceList()->append(port.get(), true);

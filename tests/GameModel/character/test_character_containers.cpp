@@ -8,6 +8,7 @@
 #include "CharacterTestSupport.h"
 #include "ModelBase/config/qenEconomyConfig.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "tests/GameModel/items/ItemTestSupport.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -42,7 +43,12 @@ igSmartPointer<qenCharPortPresence> presenceAt(qenCharacter* character, const ch
   return presence;
 }
 
-igSmartPointer<qenCombatant> shipWithHold() { return qenCombatant::_instantiateRef(); }
+igSmartPointer<qenCombatant> shipWithHold() {
+  igSmartPointer<qenCombatant> ship = qenCombatant::_instantiateRef();
+  igSmartPointer<qenContainerDescription> kind = itemTest::openDescription();
+  ship->getInventory()->setContainerDescription(kind.get());
+  return ship;
+}
 
 // Restores the economy configuration a test installs.
 struct EconomyScope {

@@ -12,6 +12,7 @@
 #include "GameModel/character/qenAdvancement.h"
 #include "GameModel/world/qenRoomMgrBase.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "tests/GameModel/items/ItemTestSupport.h"
 
 namespace Zez::Qen {
 
@@ -57,9 +58,9 @@ std::vector<std::string> contentsOf(const qenContainer* container) {
   return out;
 }
 
-// A description with one slot of each location given.
+// A description with one slot of each location given, taking everything.
 igSmartPointer<qenContainerDescription> slots(std::initializer_list<qenEnums::EQUIP_LOCATION> locations) {
-  igSmartPointer<qenContainerDescription> description = qenContainerDescription::_instantiateRef();
+  igSmartPointer<qenContainerDescription> description = itemTest::openDescription();
   for (qenEnums::EQUIP_LOCATION location : locations) description->appendLocation(location);
   return description;
 }
@@ -148,6 +149,8 @@ TEST_F(CharacterGoods, AComputerCharacterIsFilledFromItsAvatarConstants) {
   character->setPid(-1);
   character->setAvatarConstantsType("deckhand");
   character->getAccolades()->setContainerDescription(slots({qenEnums::LOC_ACCOLADE}).get());
+  character->getPersonalContainer()->setContainerDescription(itemTest::openDescription().get());
+  character->getTempSlotContainer()->setContainerDescription(itemTest::openDescription().get());
 
   character->loadAIInventory();
   EXPECT_EQ(contentsOf(character->getPersonalContainer()), std::vector<std::string>{"rum x2"});

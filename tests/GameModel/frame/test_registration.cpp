@@ -263,7 +263,12 @@ TEST_F(GameModelTest, ReplicatedFieldListsAndFlags) {
        "qenEndlessQuest",
        {"_nameStringID 1 1 1", "_name 1 1 1", "_chapter 1 1 1", "_page 1 1 1", "_nation 1 1 1"},
        false},
-      {&qenSharedContainer::getClassMetaSafe, "qenSharedContainer", {}, false},
+      {&qenSharedContainer::getClassMetaSafe,
+       "qenSharedContainer",
+       {"_amount 1 1 1", "_locked 1 1 0", "_cargoType 1 1 1", "_equipSlot 1 1 1", "_flags 1 1 1", "_npFlags 1 1 0",
+        "_cachedEquipSlot 1 1 1", "_equipState 1 1 1", "_items 1 1 1", "_maxWeight 1 1 0",
+        "_containerDescription 1 1 1", "_containerPermissions 1 1 0", "_parentId 1 1 1", "_changeTime 0 1 1"},
+       false},
   };
   int dbId = 40;
   for (const ReplicatedShape& shape : shapes) {

@@ -89,8 +89,9 @@ TEST_F(SharedContainerTest, AddingItemsTable) {
   } cases[] = {
       {"untradable, owned holder", owned.get(), false, ErrorCode::NotTradable},
       {"untradable, no holder", nullptr, false, ErrorCode::NotTradable},
-      {"tradable, no holder", nullptr, true, ErrorCode::None},
-      {"tradable, owned holder", owned.get(), true, ErrorCode::None},
+      // Past its own tests the ordinary rule answers: these goods have no type.
+      {"tradable, no holder", nullptr, true, ErrorCode::UnknownType},
+      {"tradable, owned holder", owned.get(), true, ErrorCode::UnknownType},
       {"tradable, holder without owner", loose.get(), true, ErrorCode::IncompatibleContainer},
   };
   for (const auto& c : cases) {
@@ -104,7 +105,8 @@ TEST_F(SharedContainerTest, AddingItemsTable) {
 TEST_F(SharedContainerTest, MovingAndCountingTable) {
   EXPECT_EQ(shared->canMove(nullptr, nullptr), ErrorCode::NoContainer);
   EXPECT_EQ(shared->canMove(nullptr, loose.get()), ErrorCode::IncompatibleContainer);
-  EXPECT_EQ(shared->canMove(nullptr, owned.get()), ErrorCode::None);
+  // Then the ordinary rule: the shared container has no permissions.
+  EXPECT_EQ(shared->canMove(nullptr, owned.get()), ErrorCode::ContainerNotOwned);
 
   igSmartPointer<qenInventoryType> cloth = qenInventoryType::_instantiateRef();
   igSmartPointer<qenInventoryType> relic = qenInventoryType::_instantiateRef();

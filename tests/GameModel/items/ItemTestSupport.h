@@ -26,4 +26,15 @@ inline Zez::igSmartPointer<Zez::Qen::qenContainer> usableContainer(Zez::Qen::qen
   return container;
 }
 
+// A description that takes every category, with no stack or weight limit.
+inline Zez::igSmartPointer<Zez::Qen::qenContainerDescription> openDescription() {
+  using namespace Zez::Qen;
+  Zez::igSmartPointer<qenContainerDescription> description = qenContainerDescription::_instantiateRef();
+  description->setMaxCount(-1);
+  description->setMaxWeight(-1);
+  for (int category = 0; category < qenContainerDescription::kCategoryCount; ++category)
+    description->setCategoryAllowed(static_cast<qenEnums::InventoryCategory>(category), true);
+  return description;
+}
+
 }  // namespace itemTest

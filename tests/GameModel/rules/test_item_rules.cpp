@@ -13,6 +13,7 @@
 #include "GameModel/ships/combatant/qenGarage.h"
 #include "RuleTestSupport.h"
 #include "platform/engine/core/igStringRefList.h"
+#include "tests/GameModel/items/ItemTestSupport.h"
 
 namespace Zez::Qen {
 
@@ -70,6 +71,8 @@ class ItemRulesTest : public CharacterRuleTest {
     ship = qenCombatant::_instantiateRef();
     ship->setInventory(hold.get());
     character->setCombatant(ship.get());
+    // The skill container's kind: a skill needs a description that takes it.
+    character->getSkills()->setContainerDescription(itemTest::openDescription().get());
   }
   void TearDown() override {
     ship = nullptr;

@@ -19,13 +19,13 @@ class ServiceItemCallsTest : public rpctest::CallTableTest {
     managerScope.install(&manager);
     qenSharedObject::registerClass(41, qenInventoryUnit::getClassMetaSafe(), qenEnums::Unknown_Server,
                                    qenEnums::Unknown_Server);
-    qenSharedObject::registerClass(42, qenContainer::getClassMetaSafe(), qenEnums::Unknown_Server,
+    qenSharedObject::registerClass(42, qenContainerPermissions::getClassMetaSafe(), qenEnums::Unknown_Server,
                                    qenEnums::Unknown_Server);
     item = qenInventoryUnit::_instantiateRef();
     item->setLocalId(0x0102);
     item->addToManager(false);
     // Held by the receiver, but not an inventory unit.
-    stranger = qenContainer::_instantiateRef();
+    stranger = qenContainerPermissions::_instantiateRef();
     stranger->setLocalId(0x0103);
     stranger->addToManager(false);
   }
@@ -39,7 +39,7 @@ class ServiceItemCallsTest : public rpctest::CallTableTest {
   SharedObjectManager manager;
   ObjectManagerScope managerScope;
   igSmartPointer<qenInventoryUnit> item;
-  igSmartPointer<qenContainer> stranger;
+  igSmartPointer<qenContainerPermissions> stranger;
 };
 
 TEST_F(ServiceItemCallsTest, EveryCallIsRegisteredAsItsTableSays) {

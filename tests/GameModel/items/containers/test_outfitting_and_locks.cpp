@@ -137,6 +137,7 @@ TEST_F(Outfitting, SavingDestroysPermanentOutfittingTakenOutAndSettlesTheRestBac
   qenInventoryUnit* hull = unit(outfit("Hull", qenEnums::LOC_HULL, true), 0, qenInventoryUnit::EQUIPPED);
   qenInventoryUnit* gun = unit(outfit("Gun", qenEnums::LOC_GUNS), 1, qenInventoryUnit::EQUIPPED);
   qenInventoryUnit* sail = unit(outfit("Sail", qenEnums::LOC_SAILS));
+  const int64_t hullType = hull->getCargoType()->getId();
   EXPECT_FALSE(container->hasPendingChanges());
 
   hull->setEquipSlot(-1);
@@ -165,6 +166,10 @@ TEST_F(Outfitting, SavingDestroysPermanentOutfittingTakenOutAndSettlesTheRestBac
             (std::vector<std::string>{
                 record("item_equipped", kOwner, "2, " + std::to_string(sail->getCargoType()->getId()) + ", " + ids()),
                 record("item_unequipped", kOwner, "1, " + std::to_string(gun->getCargoType()->getId()) + ", " + ids()),
+                // The hull leaves as a destruction: its type, one item, the description and parent, the
+                // weight and slots left (the fixture's description allows none, and two units stay),
+                // none of the type left, the container's local id.
+                record("item_remove_destroy", kOwner, std::to_string(hullType) + ", 1, " + ids() + ", -2, -2, 0, -1"),
                 record("equipment_saved", kOwner, ids())}));
 }
 

@@ -12,6 +12,7 @@
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "tests/GameModel/EventLogScope.h"
 #include "tests/GameModel/GameModelTestSupport.h"
+#include "tests/GameModel/items/ItemTestSupport.h"
 #include "tests/GameModel/world/WorldTestSupport.h"
 #include "platform/engine/core/igClassBuilder.h"
 
@@ -230,6 +231,8 @@ TEST_F(Trading, OnlyAChangedFigureMakesANewVersionAndAcceptingNeverDoes) {
 
 TEST_F(Trading, AnOfferTakesOnlyTradableUnitsFromAPlayersCharacter) {
   igSmartPointer<qenTradingContainer> offer = qenTradingContainer::_instantiateRef();
+  // The trading description's capacity is not what this test is about.
+  offer->setContainerDescription(itemTest::openDescription().get());
   qenContainer* own = goods(true, true);
   struct Case {
     const char* name;
@@ -269,6 +272,7 @@ TEST_F(Trading, OfferingLeavesTheUnitWithItsOwnerFlaggedAndPutsACopyInTheOffer) 
   EventLogScope events({"item_add_trade", "item_remove_trade", "item_add_", "item_remove_"});
   igSmartPointer<qenTestOfferContainer> offer = qenTestOfferContainer::_instantiateRef();
   offer->setContainerPermissions(qenContainerPermissions::create(7, true).get());
+  offer->setContainerDescription(itemTest::openDescription().get());
   qenContainer* own = goods(true, true);
   qenInventoryUnit* bolt = unit(own, cloth, 12);
   ASSERT_EQ(offer->canAddItem(bolt, true), ErrorCode::None);

@@ -228,6 +228,7 @@ TEST_F(InventoryUnit, EachCheckGivesTheFirstFailureInItsOrder) {
     description->appendLocation(qenEnums::LOC_GUNS);
     description->setMaxCount(-1);
     description->setCategoryAllowed(gear->getCategory(), true);
+    description->setMaxWeight(-1);
     bag->setContainerDescription(description.get());
     qenInventoryUnit* item = unit(row.amount);
     row.setUp(item, description.get(), gear.get());

@@ -264,6 +264,7 @@ TEST_F(CombatantDeeds, ACombatantLoadsEachBatterysFreeShotFromItsType) {
 
 TEST_F(CombatantDeeds, OutfittingTheHoldCannotTakeComesBackNull) {
   igSmartPointer<qenCombatant> ship = qenCombatant::_instantiateRef();
+  ship->getInventory()->setContainerDescription(itemTest::openDescription().get());
   igSmartPointer<qenInventoryUnit> planks = unitOf("Planks", 2);
   EXPECT_EQ(ship->addOutfitting(planks.get(), false), planks.get());
   // The hold already holds that unit, so it refuses it a second time.
