@@ -10,25 +10,6 @@
 
 namespace Zez::Qen {
 
-namespace containerFlogHelper {
-
-// What the container holds of the type that is free to use: neither locked, in a trade, equipped
-// nor bound.
-int heldNow(const qenContainer* container, int64_t typeId) {
-  int total = 0;
-  for (int i = 0; i < container->getItemCount(); ++i) {
-    const qenInventoryUnit* unit = container->getItem(i);
-    const qenInventoryType* type = unit != nullptr ? unit->getCargoType() : nullptr;
-    if (type == nullptr || type->getId() != typeId || unit->getLocked() || unit->getTrading() || unit->isEquipped() ||
-        unit->getBound())
-      continue;
-    total += unit->getAmount();
-  }
-  return total;
-}
-
-}  // namespace containerFlogHelper
-
 CContainerFlogHelper::~CContainerFlogHelper() = default;
 
 void CContainerFlogHelper::flog(TransactionType transaction, const qenContainer* container, int64_t typeId,
@@ -52,7 +33,7 @@ void CContainerFlogHelper::flog(TransactionType transaction, const qenContainer*
               description != nullptr ? description->getId() : int64_t{0}, container->getParentId(), freeWeight,
               freeSlots);
   appendArguments(text);
-  text.appendPrintf(", %d, %d", containerFlogHelper::heldNow(container, typeId), container->getLocalId());
+  text.appendPrintf(", %d, %d", container->containsItemCount(typeId, false), container->getLocalId());
   qenFlogger::flog(recordType.c_str(), container->getOwnerID(), text.get());
 }
 
