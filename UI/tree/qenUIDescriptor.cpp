@@ -1,9 +1,11 @@
 #include "UI/tree/qenUIDescriptor.h"
 
+#include "BaseKit/config/qenEnumsMeta.h"
 #include "NetBase/logger/Logger.h"
 #include "UI/drawing/qenUIAppearance.h"
 #include "UI/text/qenUIText.h"
 #include "UI/tree/qenUIHandler.h"
+#include "UI/widgets/qenUIButton.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/engine/core/igMetaObject.h"
 #include "platform/os/Crt.h"
@@ -48,6 +50,13 @@ void qenUIDescriptor::arkRegisterInitialize() {
 namespace uiDescriptor {
 
 bool isSet(const igStringRef& text) { return !text.isEmpty(); }
+
+// A new widget of class W, held as a node.
+template <class W>
+igSmartPointer<qenUIObject> makeWidget() {
+  igSmartPointer<W> made = W::_instantiateRef();
+  return igSmartPointer<qenUIObject>(made.get());
+}
 
 }  // namespace uiDescriptor
 
@@ -171,29 +180,194 @@ void qenUIDescriptorFile::arkRegisterInitialize() {
 IG_IMPLEMENT_CLASS(qenUIDescriptorFileList, UI, IG_CONCRETE | IG_ELEMENT(qenUIDescriptorFile))
 IG_NO_FIELDS(qenUIDescriptorFileList)
 
+// --- buttons ----------------------------------------------------------------------------------------
+
 IG_IMPLEMENT_CLASS(qenUIButtonDescriptor, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIButtonDescriptor)
+void qenUIButtonDescriptor::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(appearanceColors).def(0u);
+  IG_F(textColors).def(0u);  // a new layout starts from the button's text colours
+  IG_F(text).def("");
+  IG_F(font).def("");
+  IG_F(multiline).def(false);
+  IG_F(image).def("");
+  IG_F(action).def("");
+  IG_F(command).def("");
+  IG_F(overrideHoverText).def("");
+  IG_F(repeat).def(false);
+  IG_F(clickSound).def("");
+  IG_F(sizeWidthToText).def(false);
+  IG_F(sizeHeightToText).def(false);
+  IG_F(useCommandName).def(false);
+  IG_F(leftTextMargin).def(0);
+  IG_F(rightTextMargin).def(0);
+  IG_F(commandHoverText).def(false);
+  IG_F(marginHoriz).def(3);
+  IG_F(marginVert).def(3);
+  IG_F(hAlign).def(HMIDDLE);
+  IG_F(attractAnimation);
+  IG_F(url).def("");
+}
 
-IG_IMPLEMENT_CLASS(qenUIDropdownButtonDescriptor, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIDropdownButtonDescriptor)
+static_assert(qenUIButtonDescriptor::kAppearances == LASTBUTTONAPPEARANCE);
 
-IG_IMPLEMENT_CLASS(qenUIIconButtonDescriptor, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIIconButtonDescriptor)
+namespace uiButtonDescriptor {
+
+// The drop-down fields both drop-down layouts copy into their widget.
+template <class Descriptor, class Button>
+void copyDropdownFields(const Descriptor& descriptor, Button* button) {
+  if (!button) return;
+  button->_dropdownXML = descriptor._dropdownXML;
+  button->_itemXML = descriptor._itemXML;
+  button->_receiverName = descriptor._receiverName;
+  button->_alphabetical = descriptor._alphabetical;
+}
+
+}  // namespace uiButtonDescriptor
+
+void qenUIButtonDescriptor::userResetFields(bool full) {
+  qenUIDescriptor::userResetFields(full);
+  for (int32_t i = 0; i < kAppearances; ++i) _textColors[i] = qenUIButton::kDefaultTextColors[i];
+}
+
+igSmartPointer<qenUIObject> qenUIButtonDescriptor::instantiateUIObject() {
+  return uiDescriptor::makeWidget<qenUIButton>();
+}
+
+void qenUIButtonDescriptor::initObjectFields(qenUIObject* object) {
+  qenUIDescriptor::initObjectFields(object);
+  qenUIButton* button = qenUIButton::dynamicCast(object);
+  if (!button) return;
+  button->setRepeat(_repeat);
+  button->setClickSound(_clickSound);
+  button->setSizeWidthToText(_sizeWidthToText);
+  button->setSizeHeightToText(_sizeHeightToText);
+  button->setUseCommandName(_useCommandName);
+  button->setLeftTextMargin(_leftTextMargin);
+  button->setRightTextMargin(_rightTextMargin);
+  if (uiDescriptor::isSet(_action)) {
+    // Only action classes are made: a layout cannot have any other class built by naming it.
+    igMetaObject* meta = igMetaObject::findByName(_action);
+    if (meta && !meta->isOfType(qenUIAction::getClassMetaSafe())) meta = nullptr;
+    igSmartPointer<igObject> made = meta ? igSmartPointer<igObject>::adopt(meta->createInstance()) : nullptr;
+    if (auto* action = qenUIAction::dynamicCast(made.get())) {
+      button->setAction(action);
+    } else {
+      NETBASE_LOG(LogSevError, Log::UI, "Bogus action string: %s in descriptor for object %s", _action.c_str(),
+                  _name.c_str() ? _name.c_str() : "");
+    }
+  }
+  if (uiDescriptor::isSet(_text)) {
+    button->setText(_text.c_str());
+    button->setHAlign(_hAlign);
+    button->setMarginHoriz(_marginHoriz);
+    button->setMarginVert(_marginVert);
+    button->setMultiline(_multiline);
+    for (int32_t i = 0; i < kAppearances; ++i) button->setStateTextColor(_textColors[i], BUTTONAPPEARANCE(i));
+    if (uiDescriptor::isSet(_font)) button->setFont(_font.c_str(), true);
+  }
+  if (uiDescriptor::isSet(_command)) button->setCommandStringMB(_command.c_str());
+  if (uiDescriptor::isSet(_overrideHoverText)) button->setOverrideHoverText(_overrideHoverText);
+  if (uiDescriptor::isSet(_image)) button->setImage(_image.c_str());
+  for (int32_t i = 0; i < kAppearances; ++i) button->setStateColor(_appearanceColors[i], BUTTONAPPEARANCE(i));
+  if (uiDescriptor::isSet(_attractAnimation)) button->setAttractAnimation(_attractAnimation);
+  button->setUrl(_url);
+}
+
+void qenUIButtonDescriptor::rebuildUIObject() {
+  qenUIDescriptor::rebuildUIObject();
+  if (qenUIButton* button = qenUIButton::dynamicCast(_uiObject.get())) button->rebuildAppearance();
+}
 
 IG_IMPLEMENT_CLASS(qenUIPushButtonDescriptor, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIPushButtonDescriptor)
+void qenUIPushButtonDescriptor::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(allowUnpressDefault).def(true);
+}
+
+igSmartPointer<qenUIObject> qenUIPushButtonDescriptor::instantiateUIObject() {
+  return uiDescriptor::makeWidget<qenUIPushButton>();
+}
+
+void qenUIPushButtonDescriptor::initObjectFields(qenUIObject* object) {
+  qenUIButtonDescriptor::initObjectFields(object);
+  if (qenUIPushButton* button = qenUIPushButton::dynamicCast(object))
+    button->setAllowUnpressDefault(_allowUnpressDefault);
+}
+
+IG_IMPLEMENT_CLASS(qenUIIconButtonDescriptor, UI, IG_CONCRETE)
+void qenUIIconButtonDescriptor::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  f.redeclare("_commandHoverText", k_commandHoverText).def(true);
+}
+
+igSmartPointer<qenUIObject> qenUIIconButtonDescriptor::instantiateUIObject() {
+  return uiDescriptor::makeWidget<qenUIIconButton>();
+}
+
+IG_IMPLEMENT_CLASS(qenUIDropdownButtonDescriptor, UI, IG_CONCRETE)
+void qenUIDropdownButtonDescriptor::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(dropdownXML).def("ui_defaultDropdown.xml");
+  IG_F(itemXML).def("ui_defaultDropdownItem.xml");
+  IG_F(receiverName).def("self");
+  IG_F(alphabetical).def(false);
+}
+
+igSmartPointer<qenUIObject> qenUIDropdownButtonDescriptor::instantiateUIObject() {
+  return uiDescriptor::makeWidget<qenUIDropdownButton>();
+}
+
+void qenUIDropdownButtonDescriptor::initObjectFields(qenUIObject* object) {
+  qenUIButtonDescriptor::initObjectFields(object);
+  uiButtonDescriptor::copyDropdownFields(*this, qenUIDropdownButtonBase::dynamicCast(object));
+}
 
 IG_IMPLEMENT_CLASS(qenUIListItemDescriptor, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIListItemDescriptor)
 
+igSmartPointer<qenUIObject> qenUIListItemDescriptor::instantiateUIObject() {
+  return uiDescriptor::makeWidget<qenUIListItem>();
+}
+
 IG_IMPLEMENT_CLASS(qenUIStylePushButtonDescriptor, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIStylePushButtonDescriptor)
+void qenUIStylePushButtonDescriptor::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(styleName).def("");
+}
+
+igSmartPointer<qenUIObject> qenUIStylePushButtonDescriptor::instantiateUIObject() {
+  return uiDescriptor::makeWidget<qenUIStylePushButton>();
+}
 
 IG_IMPLEMENT_CLASS(qenUIStyleButtonDescriptor, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIStyleButtonDescriptor)
+void qenUIStyleButtonDescriptor::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(styleName).def("");
+}
+
+igSmartPointer<qenUIObject> qenUIStyleButtonDescriptor::instantiateUIObject() {
+  return uiDescriptor::makeWidget<qenUIStyleButton>();
+}
 
 IG_IMPLEMENT_CLASS(qenUIDropdownStyleButtonDescriptor, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIDropdownStyleButtonDescriptor)
+void qenUIDropdownStyleButtonDescriptor::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  f.redeclare("_hAlign", k_hAlign).def(LEFT);
+  IG_F(dropdownXML).def("ui_defaultDropdown.xml");
+  IG_F(itemXML).def("ui_defaultDropdownItem.xml");
+  IG_F(receiverName).def("self");
+  IG_F(alphabetical).def(false);
+}
+
+igSmartPointer<qenUIObject> qenUIDropdownStyleButtonDescriptor::instantiateUIObject() {
+  return uiDescriptor::makeWidget<qenUIDropdownStyleButton>();
+}
+
+void qenUIDropdownStyleButtonDescriptor::initObjectFields(qenUIObject* object) {
+  qenUIStyleButtonDescriptor::initObjectFields(object);
+  uiButtonDescriptor::copyDropdownFields(*this, qenUIDropdownStyleButton::dynamicCast(object));
+}
 
 IG_IMPLEMENT_CLASS(qenUIFrameDescriptor, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIFrameDescriptor)
@@ -216,10 +390,7 @@ IG_NO_FIELDS(qenUIScrollbarDescriptor)
 IG_IMPLEMENT_CLASS(qenUITextDescriptor, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUITextDescriptor)
 
-igSmartPointer<qenUIObject> qenUITextDescriptor::instantiateUIObject() {
-  igSmartPointer<qenUIText> text = qenUIText::_instantiateRef();
-  return igSmartPointer<qenUIObject>(text.get());
-}
+igSmartPointer<qenUIObject> qenUITextDescriptor::instantiateUIObject() { return uiDescriptor::makeWidget<qenUIText>(); }
 
 IG_IMPLEMENT_CLASS(qenUIEditDescriptor, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIEditDescriptor)
@@ -248,8 +419,16 @@ IG_NO_FIELDS(qenUIProgressBarDescriptor)
 IG_IMPLEMENT_CLASS(qenUIRadioGroupDescriptor, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIRadioGroupDescriptor)
 
+igSmartPointer<qenUIObject> qenUIRadioGroupDescriptor::instantiateUIObject() {
+  return uiDescriptor::makeWidget<qenUIRadioGroup>();
+}
+
 IG_IMPLEMENT_CLASS(qenUISortingColumnGroupDescriptor, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUISortingColumnGroupDescriptor)
+
+igSmartPointer<qenUIObject> qenUISortingColumnGroupDescriptor::instantiateUIObject() {
+  return uiDescriptor::makeWidget<qenUISortingColumnGroup>();
+}
 
 IG_IMPLEMENT_CLASS(qenUIStencilRegionDescriptor, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIStencilRegionDescriptor)

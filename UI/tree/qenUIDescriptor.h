@@ -3,6 +3,7 @@
 // is built, and the files the UI manager keeps them in.
 #include <cstdint>
 
+#include "UI/text/qenUIText.h"
 #include "UI/tree/qenUIObject.h"
 #include "BaseKit/text/qenKeyObjectList.h"
 #include "platform/engine/core/igClassMacros.h"
@@ -130,44 +131,156 @@ class qenUIDescriptorFileList : public qenTNamedObjectList<qenUIDescriptorFile> 
   IG_DECLARE_CLASS(qenUIDescriptorFileList, qenTNamedObjectList<qenUIDescriptorFile>)
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// The layout of a button: its state colours, label, action or command, image and address.
+// The label's alignment, margins, colours and font apply only when the layout gives a text.
 class qenUIButtonDescriptor : public qenUIDescriptor {
   IG_DECLARE_CLASS(qenUIButtonDescriptor, qenUIDescriptor)
+
+ public:
+  // By button appearance: normal, pressed, highlight, disabled, disabled-pressed.
+  static constexpr int32_t kAppearances = 5;
+
+  IG_FIELD_ARRAY(uint32_t, appearanceColors, kAppearances);
+  IG_FIELD_ARRAY(uint32_t, textColors, kAppearances);
+  IG_FIELD(igStringRef, text);  // a string key
+  IG_FIELD(igStringRef, font);
+  IG_FIELD(bool, multiline);
+  IG_FIELD(igStringRef, image);
+  IG_FIELD(igStringRef, action);  // the class name of a qenUIAction
+  IG_FIELD(igStringRef, command);
+  IG_FIELD(igStringRef, overrideHoverText);
+  IG_FIELD(bool, repeat);
+  IG_FIELD(igStringRef, clickSound);
+  IG_FIELD(bool, sizeWidthToText);
+  IG_FIELD(bool, sizeHeightToText);
+  IG_FIELD(bool, useCommandName);
+  IG_FIELD(int32_t, leftTextMargin);
+  IG_FIELD(int32_t, rightTextMargin);
+  IG_FIELD(bool, commandHoverText);  // read from layouts; the widget keeps its own default
+  IG_FIELD(int32_t, marginHoriz);
+  IG_FIELD(int32_t, marginVert);
+  IG_FIELD(HORIZALIGN, hAlign);
+  IG_FIELD(igStringRef, attractAnimation);
+  IG_FIELD(igStringRef, url);
+
+  IG_GETSET(text, Text)
+  IG_GETSET(font, Font)
+  IG_GETSET(multiline, Multiline)
+  IG_GETSET(image, Image)
+  IG_GETSET(action, Action)
+  IG_GETSET(command, Command)
+  IG_GETSET(overrideHoverText, OverrideHoverText)
+  IG_GETSET(repeat, Repeat)
+  IG_GETSET(clickSound, ClickSound)
+  IG_GETSET(sizeWidthToText, SizeWidthToText)
+  IG_GETSET(sizeHeightToText, SizeHeightToText)
+  IG_GETSET(useCommandName, UseCommandName)
+  IG_GETSET(leftTextMargin, LeftTextMargin)
+  IG_GETSET(rightTextMargin, RightTextMargin)
+  IG_GETSET(commandHoverText, CommandHoverText)
+  IG_GETSET(marginHoriz, MarginHoriz)
+  IG_GETSET(marginVert, MarginVert)
+  IG_GETSET(hAlign, HAlign)
+  IG_GETSET(attractAnimation, AttractAnimation)
+  IG_GETSET(url, Url)
+
+  void userResetFields(bool full) override;
+  igSmartPointer<qenUIObject> instantiateUIObject() override;
+  void initObjectFields(qenUIObject* object) override;
+  void rebuildUIObject() override;
 };
 
+// A push button's layout: whether a click may let it up again.
+class qenUIPushButtonDescriptor : public qenUIButtonDescriptor {
+  IG_DECLARE_CLASS(qenUIPushButtonDescriptor, qenUIButtonDescriptor)
+
+ public:
+  IG_FIELD(bool, allowUnpressDefault);
+  IG_GETSET(allowUnpressDefault, AllowUnpressDefault)
+
+  igSmartPointer<qenUIObject> instantiateUIObject() override;
+  void initObjectFields(qenUIObject* object) override;
+};
+
+// A command icon's layout: its hover text comes from the command by default.
+class qenUIIconButtonDescriptor : public qenUIButtonDescriptor {
+  IG_DECLARE_CLASS(qenUIIconButtonDescriptor, qenUIButtonDescriptor)
+
+ public:
+  IG_FIELD_REDECLARE(bool, commandHoverText);
+
+  igSmartPointer<qenUIObject> instantiateUIObject() override;
+};
+
+// A drop-down button's layout: the list's layout files, who receives the choice, the sorting.
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIDropdownButtonDescriptor : public qenUIButtonDescriptor {
   IG_DECLARE_CLASS(qenUIDropdownButtonDescriptor, qenUIButtonDescriptor)
-};
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenUIIconButtonDescriptor : public qenUIButtonDescriptor {
-  IG_DECLARE_CLASS(qenUIIconButtonDescriptor, qenUIButtonDescriptor)
-};
+ public:
+  IG_FIELD(igStringRef, dropdownXML);
+  IG_FIELD(igStringRef, itemXML);
+  IG_FIELD(igStringRef, receiverName);
+  IG_FIELD(bool, alphabetical);
+  IG_GETSET(dropdownXML, DropdownXML)
+  IG_GETSET(itemXML, ItemXML)
+  IG_GETSET(receiverName, ReceiverName)
+  IG_GETSET(alphabetical, Alphabetical)
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenUIPushButtonDescriptor : public qenUIButtonDescriptor {
-  IG_DECLARE_CLASS(qenUIPushButtonDescriptor, qenUIButtonDescriptor)
+  igSmartPointer<qenUIObject> instantiateUIObject() override;
+  void initObjectFields(qenUIObject* object) override;
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIListItemDescriptor : public qenUIPushButtonDescriptor {
   IG_DECLARE_CLASS(qenUIListItemDescriptor, qenUIPushButtonDescriptor)
+
+ public:
+  igSmartPointer<qenUIObject> instantiateUIObject() override;
 };
 
+// A style push button's layout: the name of the style drawn per state.
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIStylePushButtonDescriptor : public qenUIPushButtonDescriptor {
   IG_DECLARE_CLASS(qenUIStylePushButtonDescriptor, qenUIPushButtonDescriptor)
+
+ public:
+  IG_FIELD(igStringRef, styleName);
+  IG_GETSET(styleName, StyleName)
+
+  igSmartPointer<qenUIObject> instantiateUIObject() override;
 };
 
+// A style button's layout: the name of the style drawn per state.
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIStyleButtonDescriptor : public qenUIButtonDescriptor {
   IG_DECLARE_CLASS(qenUIStyleButtonDescriptor, qenUIButtonDescriptor)
+
+ public:
+  IG_FIELD(igStringRef, styleName);
+  IG_GETSET(styleName, StyleName)
+
+  igSmartPointer<qenUIObject> instantiateUIObject() override;
 };
 
+// A drop-down style button's layout; its label is left-aligned by default.
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIDropdownStyleButtonDescriptor : public qenUIStyleButtonDescriptor {
   IG_DECLARE_CLASS(qenUIDropdownStyleButtonDescriptor, qenUIStyleButtonDescriptor)
+
+ public:
+  IG_FIELD_REDECLARE(HORIZALIGN, hAlign);
+  IG_FIELD(igStringRef, dropdownXML);
+  IG_FIELD(igStringRef, itemXML);
+  IG_FIELD(igStringRef, receiverName);
+  IG_FIELD(bool, alphabetical);
+  IG_GETSET(dropdownXML, DropdownXML)
+  IG_GETSET(itemXML, ItemXML)
+  IG_GETSET(receiverName, ReceiverName)
+  IG_GETSET(alphabetical, Alphabetical)
+
+  igSmartPointer<qenUIObject> instantiateUIObject() override;
+  void initObjectFields(qenUIObject* object) override;
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
@@ -249,14 +362,20 @@ class qenUIProgressBarDescriptor : public qenUIDescriptor {
   IG_DECLARE_CLASS(qenUIProgressBarDescriptor, qenUIDescriptor)
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// The layout of a radio group (no fields of its own).
 class qenUIRadioGroupDescriptor : public qenUIDescriptor {
   IG_DECLARE_CLASS(qenUIRadioGroupDescriptor, qenUIDescriptor)
+
+ public:
+  igSmartPointer<qenUIObject> instantiateUIObject() override;
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// The layout of a group of sorting column headers (no fields of its own).
 class qenUISortingColumnGroupDescriptor : public qenUIDescriptor {
   IG_DECLARE_CLASS(qenUISortingColumnGroupDescriptor, qenUIDescriptor)
+
+ public:
+  igSmartPointer<qenUIObject> instantiateUIObject() override;
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).

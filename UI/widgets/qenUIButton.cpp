@@ -14,9 +14,11 @@
 #include "UI/core/qenUIObjectManager.h"
 #include "UI/drawing/qenUITextureInfo.h"
 #include "UI/drawing/qenUITextureManager.h"
+#include "UI/text/qenFont.h"
 #include "UI/widgets/qenUIDialog.h"
 #include "UI/widgets/qenUIFrame.h"
 #include "platform/engine/core/igClassBuilder.h"
+#include "platform/os/Crt.h"
 #include "platform/os/Shell.h"
 
 namespace Zez::Qen {
@@ -31,9 +33,6 @@ constexpr const char* kImageSuffix[LASTBUTTONAPPEARANCE] = {"", "_PRESSED", "_HI
                                                             "_DISABLEDPRESSED"};
 constexpr uint32_t kFallbackTint[LASTBUTTONAPPEARANCE] = {0xFFFFFFFFu, 0xFFBBBBBBu, 0xFFFFFFFFu, 0xFF999999u,
                                                           0xFF999999u};
-constexpr uint32_t kDefaultTextColors[LASTBUTTONAPPEARANCE] = {0xFFFFFFFFu, 0xFFFF9999u, 0xFFFF6666u, 0xFF999999u,
-                                                               0xFFCC9999u};
-
 const char* orEmpty(const char* text) { return text ? text : ""; }
 
 bool isEmpty16(const uint16_t* text) { return !text || !*text; }
@@ -78,7 +77,7 @@ void qenUIButton::arkRegisterInitialize() {
 
 void qenUIButton::userResetFields(bool full) {
   qenUIObject::userResetFields(full);
-  for (int32_t i = 0; i < LASTBUTTONAPPEARANCE; ++i) _textColors[i] = uiButton::kDefaultTextColors[i];
+  for (int32_t i = 0; i < LASTBUTTONAPPEARANCE; ++i) _textColors[i] = kDefaultTextColors[i];
 }
 
 // --- state and appearance ----------------------------------------------------------------------
@@ -451,7 +450,26 @@ void qenUIButton::setMultiline(bool on) {
   if (on && _sizeHeightToText) setTextScaleToFit(true);
 }
 
+void qenUIButton::setFont(const char* name, bool force) {
+  createTextObjectInternal();
+  const int32_t width = getWidth();
+  const int32_t height = getHeight();
+  if (!force) {
+    const qenFont* current = _text->getFont();
+    if (current && current->getName() && name && qplat::_stricmp(current->getName(), name) == 0) return;
+  } else {
+    resize(0, 0);
+  }
+  _text->setFont(name);
+  if (_text->_scaleToFit) resizeToText();
+  resize(_sizeWidthToText ? _text->getWidth() : width, _sizeHeightToText ? _text->getHeight() : height);
+}
+
 qenFont* qenUIButton::getFont() const { return _text ? _text->_font.get() : nullptr; }
+
+void qenUIButton::rebuildAppearance() {
+  if (_text) _text->rebuildAppearance();
+}
 
 void qenUIButton::textDropThroughHACK() {
   if (_text) _text->setDropThrough(true);

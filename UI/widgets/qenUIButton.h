@@ -55,6 +55,10 @@ class qenUIButton : public qenUIObject {
   IG_FIELD(CommandSource, commandSource);
   IG_FIELD(igStringRef, url);
 
+  // The text colours of a new button (and of a new button layout), by BUTTONAPPEARANCE.
+  static constexpr uint32_t kDefaultTextColors[LASTBUTTONAPPEARANCE] = {0xFFFFFFFFu, 0xFFFF9999u, 0xFFFF6666u,
+                                                                        0xFF999999u, 0xFFCC9999u};
+
   IG_GET(buttonState, ButtonState)
   IG_GET(text, TextObject)
   IG_GET(customText, CustomText)
@@ -132,7 +136,12 @@ class qenUIButton : public qenUIObject {
   void setSizeWidthToText(bool on);
   void setTextScaleToFit(bool on);
   void resizeToText();
+  // The text child's bitmap font. Without `force` a font of the same name (ignoring case) is
+  // kept as it is; with it the button first shrinks to nothing, so a size that follows the text
+  // is measured afresh.
+  void setFont(const char* name, bool force);
   qenFont* getFont() const;
+  void rebuildAppearance();
   void setCustomText(qenUIText* text) { _customText = text; }
   void setAction(qenUIAction* action) { _action = action; }
   // Runs update at once, so the check's answer shows immediately.

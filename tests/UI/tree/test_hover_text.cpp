@@ -19,27 +19,6 @@
 
 namespace Zez::Qen {
 
-// A tooltip line that keeps the text it is given, so that the tests read the lines back.
-class qenUIHoverTestText : public qenUIText {
-  IG_DECLARE_CLASS(qenUIHoverTestText, qenUIText)
-
- public:
-  void setNonlocalizedText(const uint16_t* text) override {
-    _kept.clear();
-    while (text && *text) _kept.push_back(*text++);
-    _kept.push_back(0);
-  }
-  const uint16_t* getText() const override {
-    static const uint16_t empty[1] = {0};
-    return _kept.empty() ? empty : _kept.data();
-  }
-
- private:
-  std::vector<uint16_t> _kept;
-};
-IG_IMPLEMENT_CLASS(qenUIHoverTestText, UITests, IG_CONCRETE | IG_NOT_PERSISTABLE)
-IG_NO_FIELDS(qenUIHoverTestText)
-
 // A command whose check fills a title and an error line.
 class qenUIHoverTestCommand : public qenCommandLineBinding {
   IG_DECLARE_CLASS(qenUIHoverTestCommand, qenCommandLineBinding)
@@ -89,7 +68,7 @@ class HoverText : public ::testing::Test {
     auto root = makeNode(name, 0, 0, 200, 24);
     uint32_t colour = 0xFF000001u;
     for (const std::string& line : lines) {
-      auto text = makeNode<qenUIHoverTestText>(line.c_str(), 4, 6, 190, 16, root);
+      auto text = makeNode<qenUIText>(line.c_str(), 4, 6, 190, 16, root);
       text->setColor(colour++);
     }
     root->setHandler(handler.get());

@@ -10,11 +10,13 @@
 #include "UI/core/qenUIObjectManager.h"
 #include "UI/drawing/qenUITextureInfo.h"
 #include "UI/drawing/qenUITextureManager.h"
+#include "UI/text/qenFont.h"
 #include "UI/tree/qenUIHandler.h"
 #include "UI/widgets/qenUIButton.h"
 #include "platform/engine/image/igImage.h"
 #include "platform/os/Shell.h"
 #include "tests/UI/drawing/UIDrawingTestSupport.h"
+#include "tests/UI/text/FontTestSupport.h"
 #include "tests/UI/tree/UITreeTestSupport.h"
 #include "tests/support/FieldShape.h"
 #include "tests/support/LogCapture.h"
@@ -543,6 +545,84 @@ TEST_F(Buttons, AnEmptyTextRemovesTheTextChildAndShrinksAWidthThatFollowsIt) {
   EXPECT_EQ(ok->getIndexForChild(ok->getTextObject()), -1);
   EXPECT_EQ(ok->getWidth(), 0);
   EXPECT_EQ(ok->getHeight(), 20);
+}
+
+TEST_F(Buttons, AppendTextJoinsTheLabelText) {
+  auto ok = button();
+  const uint16_t fire[] = {'F', 'i', 'r', 'e', 0};
+  const uint16_t all[] = {' ', 'a', 'l', 'l', 0};
+  ok->appendText(fire);  // no label yet: the text starts one
+  ok->appendText(all);
+  const std::u16string shown(reinterpret_cast<const char16_t*>(ok->getText()));
+  EXPECT_EQ(shown, u"Fire all");
+  EXPECT_EQ(ok->getIndexForChild(ok->getTextObject()), 0);
+}
+
+// A font set by name lays the label out and sizes the button by its text-following flags; the
+// same name again changes nothing unless forced, which measures the label afresh.
+TEST_F(Buttons, SetFontLaysTheLabelOutAndSizesByTheFlags) {
+  fontTestSupport::FontManagerScope fonts;
+  auto font = fontTestSupport::fixedStepFont("fixed10");
+  fonts.add(font.get());
+  auto ok = button();
+  ok->setNonlocalizedTextMB("Hi");
+  ok->setSizeWidthToText(true);
+  ok->setFont("fixed10", false);
+  qenUIText* label = ok->getTextObject();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(ok->getFont(), font.get());
+  const int32_t margins = 2 * label->getMarginHoriz();
+  EXPECT_EQ(label->getWidth(), 20 + margins);
+  EXPECT_EQ(ok->getWidth(), 20 + margins);
+  EXPECT_EQ(ok->getHeight(), 20);  // the height does not follow the text
+
+  // A width given by hand stays while the font's name is the same, ignoring case ...
+  ok->qenUIObject::resize(300, 20);
+  ok->setFont("FIXED10", false);
+  EXPECT_EQ(ok->getWidth(), 300);
+  // ... and is measured again when forced.
+  ok->setFont("FIXED10", true);
+  EXPECT_EQ(ok->getWidth(), 20 + margins);
+  EXPECT_EQ(ok->getHeight(), 20);
+
+  ok->setSizeHeightToText(true);
+  ok->setFont("fixed10", true);
+  EXPECT_EQ(ok->getHeight(), label->getHeight());
+  EXPECT_EQ(label->getHeight(), int32_t(fontTestSupport::kHeight) + 2 * label->getMarginVert());
+}
+
+TEST_F(Buttons, SetFontWithoutTextFollowingKeepsTheButtonSize) {
+  fontTestSupport::FontManagerScope fonts;
+  auto font = fontTestSupport::fixedStepFont("fixed10");
+  fonts.add(font.get());
+  auto ok = button();
+  ok->setFont("fixed10", false);  // makes the label
+  ASSERT_NE(ok->getTextObject(), nullptr);
+  EXPECT_EQ(ok->getFont(), font.get());
+  EXPECT_EQ(ok->getWidth(), 80);
+  EXPECT_EQ(ok->getHeight(), 20);
+  ok->setFont("fixed10", true);
+  EXPECT_EQ(ok->getWidth(), 80);
+  EXPECT_EQ(ok->getHeight(), 20);
+
+  ok->setFont("nosuchfont", false);
+  EXPECT_EQ(ok->getFont(), nullptr);
+  EXPECT_TRUE(log.contains("set font couldn't find font with name nosuchfont"));
+}
+
+TEST_F(Buttons, RebuildAppearanceLaysTheLabelOutAgain) {
+  fontTestSupport::FontManagerScope fonts;
+  auto font = fontTestSupport::fixedStepFont("fixed10");
+  auto ok = button();
+  ok->rebuildAppearance();  // no label: nothing to do
+  EXPECT_EQ(ok->getTextObject(), nullptr);
+  ok->setNonlocalizedTextMB("Hello");
+  qenUIText* label = ok->getTextObject();
+  ASSERT_NE(label, nullptr);
+  label->setFontObject(font.get());  // no layout of its own
+  EXPECT_EQ(label->getTextWidth(), 0);
+  ok->rebuildAppearance();
+  EXPECT_EQ(label->getTextWidth(), 50);
 }
 
 }  // namespace buttonsTest
