@@ -77,12 +77,14 @@ TEST(UILayouts, DescriptorShapes) {
                      "_cropV:igBoolMetaField =false",
                      "_visibleByDefault:igBoolMetaField =true",
                      "_children:igObjectRefMetaField ->qenUIDescriptorList counted",
-                     "_uiObject:igObjectRefMetaField ->qenUIObject counted transient"}});
+                     "_uiObject:igObjectRefMetaField ->qenUIObject counted transient"},
+                    {}});
   expectFieldShape({&qenUIDescriptorFile::getClassMetaSafe,
                     "qenUIDescriptorFile",
                     "igNamedObject",
                     false,
-                    {"_descriptor:igObjectRefMetaField ->qenUIDescriptor counted"}});
+                    {"_descriptor:igObjectRefMetaField ->qenUIDescriptor counted"},
+                    {}});
 }
 
 // root (with the handler, hidden by default) > Title (z 2), okbutton, Notice (hidden by default), in file order.
