@@ -227,12 +227,12 @@ int32_t qenFormatWide(uint16_t* out, int32_t capacity, const uint16_t* format, v
       continue;
     }
     // A conversion: flags, width, precision, length, kind; its narrow spelling for numbers.
-    std::string spec = "%";
+    std::string conversion = "%";
     const uint16_t* q = p + 1;
     bool left = false;
     while (*q == '-' || *q == '+' || *q == ' ' || *q == '#' || *q == '0') {
       left |= *q == '-';
-      spec += char(*q++);
+      conversion += char(*q++);
     }
     int32_t width = 0, precision = -1;
     if (*q == '*') {
@@ -240,28 +240,28 @@ int32_t qenFormatWide(uint16_t* out, int32_t capacity, const uint16_t* format, v
       if (width < 0) {
         left = true;
         width = -width;
-        spec += '-';
+        conversion += '-';
       }
       width = std::min(width, capacity);
-      spec += std::to_string(width);
+      conversion += std::to_string(width);
       ++q;
     } else {
       while (*q >= '0' && *q <= '9') {
         if (width < 100000) width = width * 10 + (*q - '0');
-        spec += char(*q++);
+        conversion += char(*q++);
       }
     }
     if (*q == '.') {
-      spec += char(*q++);
+      conversion += char(*q++);
       precision = 0;
       if (*q == '*') {
         precision = va_arg(args, int);
-        spec += std::to_string(precision < 0 ? 0 : precision);
+        conversion += std::to_string(precision < 0 ? 0 : precision);
         ++q;
       } else {
         while (*q >= '0' && *q <= '9') {
           if (precision < 100000) precision = precision * 10 + (*q - '0');
-          spec += char(*q++);
+          conversion += char(*q++);
         }
       }
     }
@@ -305,14 +305,14 @@ int32_t qenFormatWide(uint16_t* out, int32_t capacity, const uint16_t* format, v
       case 'x':
       case 'X':
       case 'o':
-        spec += longs >= 2 ? "ll" : longs == 1 ? "l" : "";
-        spec += char(kind);
+        conversion += longs >= 2 ? "ll" : longs == 1 ? "l" : "";
+        conversion += char(kind);
         if (longs >= 2)
-          std::snprintf(number, sizeof number, spec.c_str(), va_arg(args, long long));
+          std::snprintf(number, sizeof number, conversion.c_str(), va_arg(args, long long));
         else if (longs == 1)
-          std::snprintf(number, sizeof number, spec.c_str(), va_arg(args, long));
+          std::snprintf(number, sizeof number, conversion.c_str(), va_arg(args, long));
         else
-          std::snprintf(number, sizeof number, spec.c_str(), va_arg(args, int));
+          std::snprintf(number, sizeof number, conversion.c_str(), va_arg(args, int));
         w.putNarrow(number);
         break;
       case 'e':
@@ -323,8 +323,8 @@ int32_t qenFormatWide(uint16_t* out, int32_t capacity, const uint16_t* format, v
       case 'G':
       case 'a':
       case 'A':
-        spec += char(kind);
-        std::snprintf(number, sizeof number, spec.c_str(), va_arg(args, double));
+        conversion += char(kind);
+        std::snprintf(number, sizeof number, conversion.c_str(), va_arg(args, double));
         w.putNarrow(number);
         break;
       case 'p':
