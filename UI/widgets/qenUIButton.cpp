@@ -328,8 +328,7 @@ bool qenUIButton::createTextObjectInternal() {
 }
 
 void qenUIButton::setTextScaleToFit(bool on) {
-  createTextObjectInternal();
-  _text->_scaleToFit = on;
+  ensureText()->_scaleToFit = on;
   if (!on) _text->resize(getWidth(), getHeight());
 }
 
@@ -353,8 +352,7 @@ void qenUIButton::setNonlocalizedText(const uint16_t* text) {
   int32_t width = getWidth();
   int32_t height = getHeight();
   if (!uiButton::isEmpty16(text)) {
-    createTextObjectInternal();
-    _text->setNonlocalizedText(text);
+    ensureText()->setNonlocalizedText(text);
     if (getIndexForChild(_text.get()) < 0) addChild(_text.get(), -1);
     if (_text->_scaleToFit) {
       resizeToText();
@@ -419,34 +417,20 @@ void qenUIButton::setStateTextColor(uint32_t colour, BUTTONAPPEARANCE appearance
   if (appearance < 0 || appearance >= LASTBUTTONAPPEARANCE) return;
   _textColors[appearance] = colour;
   if (static_cast<int32_t>(_buttonState) == static_cast<int32_t>(appearance)) {
-    createTextObjectInternal();
-    _text->setColor(colour);
+    ensureText()->setColor(colour);
   }
 }
 
-void qenUIButton::setHAlign(HORIZALIGN align) {
-  createTextObjectInternal();
-  _text->setHAlign(align);
-}
+void qenUIButton::setHAlign(HORIZALIGN align) { ensureText()->setHAlign(align); }
 
-void qenUIButton::setVAlign(VERTALIGN align) {
-  createTextObjectInternal();
-  _text->setVAlign(align);
-}
+void qenUIButton::setVAlign(VERTALIGN align) { ensureText()->setVAlign(align); }
 
-void qenUIButton::setMarginHoriz(int32_t pixels) {
-  createTextObjectInternal();
-  _text->setMarginHoriz(pixels);
-}
+void qenUIButton::setMarginHoriz(int32_t pixels) { ensureText()->setMarginHoriz(pixels); }
 
-void qenUIButton::setMarginVert(int32_t pixels) {
-  createTextObjectInternal();
-  _text->setMarginVert(pixels);
-}
+void qenUIButton::setMarginVert(int32_t pixels) { ensureText()->setMarginVert(pixels); }
 
 void qenUIButton::setMultiline(bool on) {
-  createTextObjectInternal();
-  _text->_multiline = on;
+  ensureText()->_multiline = on;
   if (on && _sizeHeightToText) setTextScaleToFit(true);
 }
 

@@ -106,6 +106,11 @@ class qenUIButton : public qenUIObject {
   virtual void setRightTextMargin(int32_t pixels);
   // True when it made the text child.
   virtual bool createTextObjectInternal();
+  // The text child, made first when there is none.
+  qenUIText* ensureText() {
+    createTextObjectInternal();
+    return _text.get();
+  }
   // Input convention: true lets the event go on.
   virtual bool setStateOnMouseDown(int16_t metaKeys);
   virtual bool setStateOnMouseUp(int16_t metaKeys);
