@@ -5,7 +5,7 @@
 #include "GameModel/encounters/qenAdHocInfo.h"
 #include "GameModel/frame/qenAvatarCallWords.h"
 #include "GameModel/items/containers/qenContainer.h"
-#include "GameModel/items/qenCharPortPresence.h"
+#include "GameModel/items/economy/qenEconStructure.h"
 #include "GameModel/ships/combatant/qenCombatant.h"
 #include "GameModel/skills/qenSkillType.h"
 #include "GameModel/world/qenControlledZoneObject.h"

@@ -10,7 +10,7 @@
 #include "BaseKit/data/qenPackedContainers.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/items/containers/qenContainer.h"
-#include "GameModel/items/qenCharPortPresence.h"
+#include "GameModel/items/loot/qenRewardPackage.h"
 #include "GameModel/missions/qenMissionPOI.h"
 #include "GameModel/missions/qenSOMadlibParameters.h"
 #include "GameModel/rules/qenProcManager.h"

@@ -6,7 +6,7 @@
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/encounters/npcs/qenPersona.h"
 #include "GameModel/encounters/qenStationInstance.h"
-#include "GameModel/items/qenCharPortPresence.h"
+#include "GameModel/items/economy/qenEconStructure.h"
 #include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/missions/qenEndlessQuest.h"
 #include "GameModel/missions/qenMissionCharacter.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The replicated lists of loot: a box's packages, a package's stacks and a stack's claims.
 #include "GameModel/items/loot/qenLootStack.h"
-#include "GameModel/items/qenLootPackage.h"
+#include "GameModel/items/loot/qenLootPackage.h"
 #include "ModelBase/collections/qenSharedObjectList.h"
 
 namespace Zez::Qen {

@@ -3,8 +3,8 @@
 // to sinking, boarding, loot expiry and crew effects. Each holds counted references for its one
 // delivery. The avatar's messages (killed, bail, overwhelming attack) live with the avatar.
 #include "BaseKit/frame/qenMessenger.h"
-#include "GameModel/items/qenCharPortPresence.h"
-#include "GameModel/items/qenLootPackage.h"
+#include "GameModel/items/loot/qenLootBox.h"
+#include "GameModel/items/loot/qenLootPackage.h"
 #include "GameModel/ships/views/qenCombatantView.h"
 
 namespace Zez::Qen {

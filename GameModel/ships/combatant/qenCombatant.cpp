@@ -14,7 +14,7 @@
 #include "BaseKit/logging/qenFlogger.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/character/qenCharacter.h"
-#include "GameModel/items/qenLootPackage.h"
+#include "GameModel/items/loot/qenLootPackage.h"
 #include "GameModel/skills/modifiers/qenModType.h"
 #include "GameModel/frame/GameModelCalls.h"
 #include "GameModel/ships/combatant/qenCombatantDeed.h"

@@ -2,7 +2,7 @@
 // The skill generator: an item whose use asks the server for the stacks it lists, refused once
 // the character owns them all.
 #include "GameModel/items/containers/qenContainer.h"
-#include "GameModel/items/qenEconInventoryStack.h"
+#include "GameModel/items/economy/qenEconInventoryStack.h"
 
 namespace Zez::Qen {
 

@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "CharacterRuleTestSupport.h"
-#include "GameModel/items/qenCharPortPresence.h"
+#include "GameModel/items/economy/qenCharPortPresence.h"
+#include "GameModel/items/economy/qenEconStructure.h"
 #include "GameModel/ports/qenLandmark.h"
 
 class PortRuleTest : public CharacterRuleTest {

@@ -6,7 +6,7 @@
 
 #include "BaseKit/frame/qenMessenger.h"
 #include "CharacterRuleTestSupport.h"
-#include "GameModel/items/qenCharPortPresence.h"
+#include "GameModel/items/economy/qenCharPortPresence.h"
 #include "GameModel/items/items/qenCargoMessages.h"
 #include "GameModel/rules/qenItemRules.h"
 #include "GameModel/ships/combatant/qenCombatant.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BaseKit/data/qenTimeAndMath.h"
-#include "GameModel/items/qenLootPackage.h"
+#include "GameModel/items/loot/qenLootPackage.h"
 #include "GameModel/ships/combatant/qenCombatant.h"
 #include "tests/GameModel/GameModelTestSupport.h"
 

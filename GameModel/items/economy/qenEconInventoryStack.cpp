@@ -1,4 +1,4 @@
-#include "GameModel/items/qenEconInventoryStack.h"
+#include "GameModel/items/economy/qenEconInventoryStack.h"
 
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/rules/qenRuleParameters.h"

@@ -1,4 +1,4 @@
-#include "GameModel/items/qenLootPackage.h"
+#include "GameModel/items/loot/qenLootPackage.h"
 
 #include "platform/engine/core/igClassBuilder.h"
 
