@@ -2,7 +2,9 @@
 // rename, zone-session, claim, cluster-administration and service-item calls, the chat calls
 // (local chat, chat sessions, buddies, chat channels, who and chat administration) and the
 // character calls (money and player art, game-master commands, accolades and statistics, mail,
-// trade and surveys, whose mixed lists name their elements' classes). The first
+// trade and surveys, whose mixed lists name their elements' classes) and the group and society
+// calls (membership, the servers' organisation records, information and influence, wallet and
+// roles, warehouses and features, creation and name checks). The first
 // byte chooses the kind of process that receives (a client, or one of the servers these
 // calls go to); the rest is the message as it arrives: the header byte, the message kind, the
 // function id and the arguments. Every call's handler is bound and packs each record it gets;
@@ -36,6 +38,12 @@
 #include "RPCs/social/LocalChatCalls.h"
 #include "RPCs/social/MailCalls.h"
 #include "RPCs/social/MoneyAndPlayerArtCalls.h"
+#include "RPCs/social/OrgMembershipCalls.h"
+#include "RPCs/social/OrgRecordCalls.h"
+#include "RPCs/social/SocietyCreationCalls.h"
+#include "RPCs/social/SocietyInfoCalls.h"
+#include "RPCs/social/SocietyWalletCalls.h"
+#include "RPCs/social/SocietyWarehouseCalls.h"
 #include "RPCs/social/SurveyCalls.h"
 #include "RPCs/social/TradeCalls.h"
 #include "RPCs/social/WhoCalls.h"

@@ -8,6 +8,7 @@
 #include "GameModel/frame/qenSharedContainer.h"
 #include "GameModel/items/containers/qenContainerDescription.h"
 #include "ModelBase/collections/qenSharedMap.h"
+#include "ModelBase/calls/RpcWords.h"
 
 namespace Zez::Qen {
 
@@ -59,5 +60,8 @@ class qenSocietyPortContainerOverrides : public qenContainerAccessMap {
   // Takes every entry of `other`; entries that `other` lacks stay.
   void update(const qenSocietyPortContainerOverrides* other);
 };
+// Sent by contents: a 16-bit count, then each warehouse id and its level in ascending id order.
+using w_qenSocietyPortContainerOverridesRef =
+    qenRpcByContents<qenSocietyPortContainerOverrides, "qenSocietyPortContainerOverridesRef">;
 
 }  // namespace Zez::Qen

@@ -6,6 +6,7 @@
 // tables share: exact bytes, null refusals, a missing object's policy, the dispatch hook.
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,23 @@ void expectMissingObjectDropped(const std::string& bytes, size_t at, int64_t str
   EXPECT_FALSE(rpctest::receiveCall<X>(withId(bytes, at, kNoObject).substr(0, bytes.size() - 1))) << name;
   EXPECT_TRUE(LogCapture::contains(malformed)) << LogCapture::dump();
   EXPECT_FALSE(LogCapture::has(line)) << LogCapture::dump();
+}
+
+// Runs `bytes` as a call addressed to `objectId` on a server that trusts its peer, with X's slot
+// recording; gives what the slot saw, or nothing when it did not run.
+template <class X>
+std::optional<std::vector<std::string>> receiveOnObject(int64_t objectId, const std::string& bytes) {
+  using Recorder = rpctest::SlotRecorder<X>;
+  Recorder::calls = 0;
+  X::slot() = &Recorder::handle;
+  CGeneratedRpc::setLocalProcessType(qenEnums::Chat);
+  igSmartPointer<qenRpcTestServerPeer> peer = qenRpcTestServerPeer::_instantiateRef();
+  CPackedData in(bytes.data(), static_cast<int>(bytes.size()));
+  X{}.CallBodyOnObject(peer.get(), objectId, in);
+  CGeneratedRpc::setLocalProcessType(qenEnums::Client);
+  X::slot() = nullptr;
+  if (Recorder::calls != 1) return std::nullopt;
+  return Recorder::seen;
 }
 
 inline std::string skipLine(const char* name) {

@@ -16,27 +16,6 @@ using rpctest::callHeader;
 using rpctest::expectRoundTripTagged;
 using rpctest::hexBytes;
 
-namespace mailCallsTest {
-
-// Runs `bytes` as a call addressed to `objectId` on a server that trusts its peer, with X's slot
-// recording; gives what the slot saw, or nothing when it did not run.
-template <class X>
-std::optional<std::vector<std::string>> receiveOnObject(int64_t objectId, const std::string& bytes) {
-  using Recorder = rpctest::SlotRecorder<X>;
-  Recorder::calls = 0;
-  X::slot() = &Recorder::handle;
-  CGeneratedRpc::setLocalProcessType(qenEnums::Chat);
-  igSmartPointer<qenRpcTestServerPeer> peer = qenRpcTestServerPeer::_instantiateRef();
-  CPackedData in(bytes.data(), static_cast<int>(bytes.size()));
-  X{}.CallBodyOnObject(peer.get(), objectId, in);
-  CGeneratedRpc::setLocalProcessType(qenEnums::Client);
-  X::slot() = nullptr;
-  if (Recorder::calls != 1) return std::nullopt;
-  return Recorder::seen;
-}
-
-}  // namespace mailCallsTest
-
 class MailCallsTest : public rpctest::CallTableTest {
  protected:
   void SetUp() override {
@@ -134,16 +113,16 @@ TEST_F(MailCallsTest, LettersBetweenTheServersGoToTheCharactersObjectWithoutAHea
   // Each reaches its handler with the object's id first, plainly and tagged alike.
   const std::vector<std::string> letter{
       std::to_string(character), "-2", "\"a\"", "\"\"", "\"c\"", "5", "4294967297", "3", "1", "6", "1"};
-  EXPECT_EQ(mailCallsTest::receiveOnObject<SendMailCharacter>(character, dispatched()[0].bytes), letter);
-  EXPECT_EQ(mailCallsTest::receiveOnObject<SendMailCharacter>(
+  EXPECT_EQ(charactercalltest::receiveOnObject<SendMailCharacter>(character, dispatched()[0].bytes), letter);
+  EXPECT_EQ(charactercalltest::receiveOnObject<SendMailCharacter>(
                 character, rpctest::taggedForm<SendMailCharacter>(int64_t{-2}, "a", "", "c", 5, int64_t{0x100000001},
                                                                   qenEnums::PIRATE, qenEnums::MAILDEST_SOCIETY, 6,
                                                                   Error::Generic)),
             letter);
   const std::vector<std::string> system{std::to_string(character), rpctest::valueText(from.get()),
                                         rpctest::valueText(subject.get()), rpctest::valueText(body.get())};
-  EXPECT_EQ(mailCallsTest::receiveOnObject<SendSystemMailCharacter>(character, dispatched()[1].bytes), system);
-  EXPECT_EQ(mailCallsTest::receiveOnObject<SendSystemMailCharacter>(
+  EXPECT_EQ(charactercalltest::receiveOnObject<SendSystemMailCharacter>(character, dispatched()[1].bytes), system);
+  EXPECT_EQ(charactercalltest::receiveOnObject<SendSystemMailCharacter>(
                 character, rpctest::taggedForm<SendSystemMailCharacter>(from.get(), subject.get(), body.get())),
             system);
 
