@@ -8,7 +8,7 @@
 #include "UI/drawing/qenUIAppearance.h"
 #include "UI/text/qenUIText.h"
 #include "UI/tree/qenUIObject.h"
-#include "UI/widgets/qenUIDialog.h"
+#include "UI/widgets/qenUIStyle.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/core/igSmartPointer.h"
