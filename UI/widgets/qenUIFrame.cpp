@@ -249,9 +249,17 @@ void qenUIFrame::recalcScrollAreas() {
   // Held for the whole pass: the moves and resizes below would start it again.
   _lockScrollAreas = true;
   igSmartPointer<qenUIFrame> hold(this);
+  // A bar the pass gave a new cross size (a new bar is made 100 tall and vertical) was measured
+  // at its old one: one more pass measures it as it now is.
+  if (layOutScrollAreas()) layOutScrollAreas();
+  _lockScrollAreas = false;
+}
+
+bool qenUIFrame::layOutScrollAreas() {
+  const int32_t barWidth = _scrollbarV ? _scrollbarV->getWidth() : 0;
   const int32_t maxX = contentWidth(), maxY = contentHeight();
   const int32_t barHeight = _scrollbarH ? _scrollbarH->getHeight() : 0;
-  const int32_t availW = getWidth() - _clipOffsetRight - (_scrollbarV ? _scrollbarV->getWidth() : 0);
+  const int32_t availW = getWidth() - _clipOffsetRight - barWidth;
   const int32_t availH = getHeight() - _clipOffsetBottom - barHeight;
   const int32_t clipW = getClipWidth(), clipH = getClipHeight();
 
@@ -278,7 +286,7 @@ void qenUIFrame::recalcScrollAreas() {
       bar->setRange(0);
     }
   }
-  _lockScrollAreas = false;
+  return (_scrollbarH && _scrollbarH->getHeight() != barHeight) || (_scrollbarV && _scrollbarV->getWidth() != barWidth);
 }
 
 // --- drag scrolling ----------------------------------------------------------------------------

@@ -104,6 +104,8 @@ class qenUIFrame : public qenUIObject {
   // A new range for a bar that keeps the view where it was as far as the range allows.
   void resizeScrollbar(qenUIScrollbar* bar, int32_t range);
   void setScrollbar(igSmartPointer<qenUIScrollbar>& bar, bool on);
+  // One pass of the recalculation; true when it changed a bar's cross size.
+  bool layOutScrollAreas();
 };
 
 // A frame that also scrolls while the middle button drags its content.
