@@ -121,7 +121,8 @@ void qenUIFrame::setScrollbar(igSmartPointer<qenUIScrollbar>& bar, bool on) {
   if (bar) return;
   bar = qenUIScrollbar::_instantiateRef();
   bar->setState(VISIBLE, true);
-  bar->setZOrder(static_cast<int8_t>(getZOrder() + 1));
+  // Above the frame's content, as far as the z-order reaches.
+  bar->setZOrder(static_cast<int8_t>(std::min(getZOrder() + 1, 127)));
   qenUIObject::addChild(bar, -1);
   recalcScrollAreas();
 }

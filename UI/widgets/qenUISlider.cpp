@@ -295,6 +295,14 @@ void qenUIScrollbar::userInstantiate(bool reset) {
   setColor(0xFF000000u);
 }
 
+void qenUIScrollbar::userRelease() {
+  for (qenUIButton* button : {_upButton.get(), _downButton.get()})
+    if (auto* message = button ? qenUIScrollMessage::dynamicCast(button->getAction()) : nullptr;
+        message && message->getScrollbar() == this)
+      message->setScrollbar(nullptr);
+  qenUISlider::userRelease();
+}
+
 int32_t qenUIScrollbar::upButtonExtent() const {
   if (!_upButton) return 0;
   return _horizontal ? _upButton->getWidth() : _upButton->getHeight();

@@ -122,6 +122,8 @@ class qenUIScrollbar : public qenUISlider {
   IG_GETSET(scrollButtonAmount, ScrollButtonAmount)
 
   void userInstantiate(bool reset) override;
+  // The step buttons' actions may outlive the bar: they lose their link to it.
+  void userRelease() override;
   void recalcFrameScrollAreas() override;
   // The wider side decides the orientation; the cross size follows the thumb (horizontal) or
   // the down button (vertical).

@@ -6,6 +6,7 @@
 #include "UI/core/qenUIObjectManager.h"
 #include "UI/drawing/qenUIAppearance.h"
 #include "UI/drawing/qenUITextureManager.h"
+#include "UI/text/qenUIEdit.h"
 #include "UI/tree/qenUIHandler.h"
 #include "UI/widgets/qenUIButton.h"
 #include "UI/widgets/qenUIFrame.h"
@@ -36,6 +37,20 @@ class qenUIFrameTestHandler : public qenUIHandler {
 };
 IG_IMPLEMENT_CLASS(qenUIFrameTestHandler, UITests, IG_CONCRETE | IG_NOT_PERSISTABLE)
 IG_NO_FIELDS(qenUIFrameTestHandler)
+
+// Takes every press on its node.
+class qenUIFrameTestPressHandler : public qenUIHandler {
+  IG_DECLARE_CLASS(qenUIFrameTestPressHandler, qenUIHandler)
+
+ public:
+  bool controlNotification(qenUIObject* owner, qenUIObject* /*source*/, UI_NOTIFICATION_TYPES type) override {
+    if (type != UI_NOTIFICATION_LBUTTON_DOWN) return false;
+    g_frameTestNotifications.push_back(std::string("press on ") + owner->getName());
+    return true;
+  }
+};
+IG_IMPLEMENT_CLASS(qenUIFrameTestPressHandler, UITests, IG_CONCRETE | IG_NOT_PERSISTABLE)
+IG_NO_FIELDS(qenUIFrameTestPressHandler)
 
 }  // namespace Zez::Qen
 
@@ -388,6 +403,19 @@ TEST_F(Frames, DragScrollingFollowsTheMouseWithinTheContentsOverhang) {
   EXPECT_EQ(small->getScrollX(), 0);
   EXPECT_EQ(small->getScrollY(), 0);
   small->onMButtonUp(0, 0);
+}
+
+TEST_F(Frames, AnEditsFramePassesPressesInsideItsClipRegionToTheEdit) {
+  auto scroller = frame<qenUIEditScrollFrame>();
+  scroller->setClipOffsetTop(20);
+  scroller->recalcScrollAreas();
+  auto edit = makeNode<qenUIEdit>("chat", 0, 0, 150, 40, scroller.get());
+  edit->setHandler(igSmartPointer<qenUIFrameTestPressHandler>(qenUIFrameTestPressHandler::_instantiateRef()).get());
+  EXPECT_FALSE(scroller->onLButtonDown(50, 150));  // below the edit, inside the clip
+  EXPECT_EQ(g_frameTestNotifications, (std::vector<std::string>{"press on chat"}));
+  g_frameTestNotifications.clear();
+  scroller->onLButtonDown(50, 10);  // above the clip region: the frame's own press
+  EXPECT_TRUE(g_frameTestNotifications.empty());
 }
 
 }  // namespace framesTest

@@ -455,4 +455,17 @@ TEST_F(Sliders, ScrollImagesAreNamedAfterTheBaseName) {
   EXPECT_TRUE(scrollbar->setScrollImages(nullptr));  // "_up", "_down", "_thumb": logged, not fatal
 }
 
+TEST_F(Sliders, AStepButtonThatOutlivesItsScrollbarDoesNothing) {
+  igSmartPointer<qenUIButton> kept;
+  {
+    auto scrollbar = bar();
+    kept = scrollbar->getDownButton();
+    scrollbar->removeChild(kept);
+  }
+  auto* message = qenUIScrollMessage::dynamicCast(kept->getAction());
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->getScrollbar(), nullptr);
+  kept->onClick(0);
+}
+
 }  // namespace slidersTest
