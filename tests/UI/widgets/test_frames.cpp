@@ -5,15 +5,13 @@
 
 #include "UI/core/qenUIObjectManager.h"
 #include "UI/drawing/qenUIAppearance.h"
-#include "UI/drawing/qenUITextureManager.h"
 #include "UI/text/qenUIEdit.h"
 #include "UI/tree/qenUIHandler.h"
 #include "UI/widgets/qenUIButton.h"
 #include "UI/widgets/qenUIFrame.h"
 #include "UI/widgets/qenUISlider.h"
-#include "platform/engine/image/igImage.h"
-#include "tests/UI/drawing/UIDrawingTestSupport.h"
 #include "tests/UI/tree/UITreeTestSupport.h"
+#include "tests/UI/widgets/WidgetTestSupport.h"
 #include "tests/support/FieldShape.h"
 #include "tests/support/LogCapture.h"
 
@@ -66,22 +64,13 @@ class Frames : public ::testing::Test {
  protected:
   void SetUp() override {
     g_frameTestNotifications.clear();
-    _hadTextures = qenUITextureManager::getInstance() != nullptr;
-    if (!_hadTextures) qenUITextureManager::init();
-    addImage("SCROLL_THUMB", 10, 10);
-    addImage("SCROLL_UP", 12, 15);
-    addImage("SCROLL_DOWN", 12, 15);
+    textures.addScrollImages();
   }
   void TearDown() override {
     qenUIObjectManager::stealInput(nullptr);
-    if (!_hadTextures) qenUITextureManager::cleanup();
     g_frameTestNotifications.clear();
   }
 
-  void addImage(const char* name, int32_t w, int32_t h) {
-    ASSERT_TRUE(qenUITextureManager::getInstance()->addImage(
-        uidrawingtest::makeTexture(w, h, Zez::IG_IMAGE_FORMAT_RGBA_8888), name, name, false));
-  }
   static void listen(qenUIObject* node) {
     node->setHandler(igSmartPointer<qenUIFrameTestHandler>(qenUIFrameTestHandler::_instantiateRef()).get());
   }
@@ -93,11 +82,9 @@ class Frames : public ::testing::Test {
     return made;
   }
 
+  widgettest::TextureScope textures;
   uitreetest::ManagerScope manager;
   LogCapture log;
-
- private:
-  bool _hadTextures = false;
 };
 
 TEST(FrameRecords, ClassShapes) {

@@ -6,13 +6,11 @@
 
 #include "UI/core/qenUIObjectManager.h"
 #include "UI/drawing/qenUIAppearance.h"
-#include "UI/drawing/qenUITextureManager.h"
 #include "UI/tree/qenUIHandler.h"
 #include "UI/widgets/qenUIButton.h"
 #include "UI/widgets/qenUISlider.h"
-#include "platform/engine/image/igImage.h"
-#include "tests/UI/drawing/UIDrawingTestSupport.h"
 #include "tests/UI/tree/UITreeTestSupport.h"
+#include "tests/UI/widgets/WidgetTestSupport.h"
 #include "tests/support/FieldShape.h"
 #include "tests/support/LogCapture.h"
 
@@ -48,22 +46,10 @@ class Sliders : public ::testing::Test {
  protected:
   void SetUp() override {
     g_sliderTestScrolls = 0;
-    _hadTextures = qenUITextureManager::getInstance() != nullptr;
-    if (!_hadTextures) qenUITextureManager::init();
-    addImage("SCROLL_THUMB", 10, 10);
-    addImage("SCROLL_UP", 12, 15);
-    addImage("SCROLL_DOWN", 12, 15);
+    textures.addScrollImages();
     manager->createDragInfos();
   }
-  void TearDown() override {
-    manager->endUIDrag();
-    if (!_hadTextures) qenUITextureManager::cleanup();
-  }
-
-  void addImage(const char* name, int32_t w, int32_t h) {
-    ASSERT_TRUE(qenUITextureManager::getInstance()->addImage(
-        uidrawingtest::makeTexture(w, h, Zez::IG_IMAGE_FORMAT_RGBA_8888), name, name, false));
-  }
+  void TearDown() override { manager->endUIDrag(); }
 
   // Reports its scroll notifications to g_sliderTestScrolls.
   template <class T>
@@ -83,11 +69,9 @@ class Sliders : public ::testing::Test {
     manager->_checkUIDragMouseY = 10;
   }
 
+  widgettest::TextureScope textures;
   uitreetest::ManagerScope manager;
   LogCapture log;
-
- private:
-  bool _hadTextures = false;
 };
 
 TEST(SliderRecords, ClassShapes) {
@@ -443,9 +427,9 @@ TEST_F(Sliders, ADragOnAScrollbarCountsFromBelowTheUpButton) {
 }
 
 TEST_F(Sliders, ScrollImagesAreNamedAfterTheBaseName) {
-  addImage("PLAIN_UP", 14, 16);
-  addImage("PLAIN_DOWN", 14, 16);
-  addImage("PLAIN_THUMB", 14, 8);
+  textures.addImage("PLAIN_UP", 14, 16);
+  textures.addImage("PLAIN_DOWN", 14, 16);
+  textures.addImage("PLAIN_THUMB", 14, 8);
   auto scrollbar = bar();
   EXPECT_TRUE(scrollbar->setScrollImages("plain"));
   EXPECT_EQ(scrollbar->getColor(), 0u);

@@ -5,12 +5,10 @@
 
 #include "UI/core/qenUIObjectManager.h"
 #include "UI/drawing/qenUIAppearance.h"
-#include "UI/drawing/qenUITextureManager.h"
 #include "UI/widgets/qenUIButton.h"
 #include "UI/widgets/qenUIStyle.h"
-#include "platform/engine/image/igImage.h"
-#include "tests/UI/drawing/UIDrawingTestSupport.h"
 #include "tests/UI/tree/UITreeTestSupport.h"
+#include "tests/UI/widgets/WidgetTestSupport.h"
 #include "tests/support/FieldShape.h"
 #include "tests/support/LogCapture.h"
 
@@ -23,18 +21,7 @@ using uitreetest::makeNode;
 
 class Styles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    _hadTextures = qenUITextureManager::getInstance() != nullptr;
-    if (!_hadTextures) qenUITextureManager::init();
-  }
-  void TearDown() override {
-    if (!_hadTextures) qenUITextureManager::cleanup();
-  }
-
-  void addImage(const std::string& name, int32_t w, int32_t h) {
-    ASSERT_TRUE(qenUITextureManager::getInstance()->addImage(
-        uidrawingtest::makeTexture(w, h, Zez::IG_IMAGE_FORMAT_RGBA_8888), name.c_str(), name.c_str(), false));
-  }
+  void addImage(const std::string& name, int32_t w, int32_t h) { textures.addImage(name, w, h); }
   // The nine images of a box style; the corners as given, the edges and the centre 4 x 4.
   void addBox(const std::string& name, int32_t ulW, int32_t ulH, int32_t urW, int32_t urH, int32_t llW, int32_t llH,
               int32_t lrW, int32_t lrH) {
@@ -51,11 +38,9 @@ class Styles : public ::testing::Test {
     addImage(name + "_right" + suffix, 7, 20);
   }
 
+  widgettest::TextureScope textures;
   uitreetest::ManagerScope manager;
   LogCapture log;
-
- private:
-  bool _hadTextures = false;
 };
 
 struct Placed {
