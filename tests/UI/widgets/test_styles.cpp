@@ -5,6 +5,7 @@
 
 #include "UI/core/qenUIObjectManager.h"
 #include "UI/drawing/qenUIAppearance.h"
+#include "UI/tree/qenUIDescriptor.h"
 #include "UI/widgets/qenUIButton.h"
 #include "UI/widgets/qenUIStyle.h"
 #include "tests/UI/tree/UITreeTestSupport.h"
@@ -224,6 +225,30 @@ TEST_F(Styles, StyleButtonsShowOneHorizontalStylePerAppearance) {
     addHorizontal("sb", suffix);
   checkStyleButton<qenUIStyleButton>();
   checkStyleButton<qenUIStylePushButton>();
+}
+
+TEST_F(Styles, StyleButtonLayoutsPopulateTheirStylesFromTheStyleName) {
+  for (const char* suffix : {"", "_pressed", "_highlight", "_disabled", "_disabledpressed"})
+    addHorizontal("sb", suffix);
+  auto layout = igSmartPointer<qenUIStyleButtonDescriptor>(qenUIStyleButtonDescriptor::_instantiateRef());
+  layout->setName("tab");
+  layout->setSize(80, 20);
+  layout->setStyleName("sb");
+  igSmartPointer<qenUIObject> built = layout->instantiateUI(false, false);
+  auto* button = qenUIStyleButton::dynamicCast(built.get());
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(button->getStateStyle(APPEARANCE_PRESSED), nullptr);
+  EXPECT_STREQ(button->getStateStyle(APPEARANCE_PRESSED)->findChild("Horiz_Left")->getImageName(), "SB_LEFT_PRESSED");
+  EXPECT_EQ(button->getStateStyle(APPEARANCE_NORMAL)->getWidth(), 80);
+
+  auto pushLayout = igSmartPointer<qenUIStylePushButtonDescriptor>(qenUIStylePushButtonDescriptor::_instantiateRef());
+  pushLayout->setStyleName("sb");
+  pushLayout->setAllowUnpressDefault(false);
+  igSmartPointer<qenUIObject> builtPush = pushLayout->instantiateUI(false, false);
+  auto* push = qenUIStylePushButton::dynamicCast(builtPush.get());
+  ASSERT_NE(push, nullptr);
+  EXPECT_NE(push->getStateStyle(APPEARANCE_DISABLED), nullptr);
+  EXPECT_FALSE(push->allowUnpress());
 }
 
 TEST_F(Styles, TheTutorialGlowBoxIsABoxStyleThatFollowsItsTarget) {
