@@ -20,7 +20,7 @@
 #include "UI/tree/qenUIHoverText.h"
 #include "UI/tree/qenUIObject.h"
 #include "UI/widgets/qenCursor.h"
-#include "UI/widgets/qenUIDialog.h"
+#include "UI/widgets/qenUIStyle.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/core/igStringRefList.h"
 #include "platform/engine/device/igWindowMessages.h"

@@ -340,6 +340,14 @@ igSmartPointer<qenUIObject> qenUIStylePushButtonDescriptor::instantiateUIObject(
   return uiDescriptor::makeWidget<qenUIStylePushButton>();
 }
 
+void qenUIStylePushButtonDescriptor::initObjectFields(qenUIObject* object) {
+  qenUIPushButtonDescriptor::initObjectFields(object);
+  if (qenUIStylePushButton* button = qenUIStylePushButton::dynamicCast(object)) {
+    button->populateStyleButton(_styleName.c_str());
+    button->setAllowUnpressDefault(_allowUnpressDefault);
+  }
+}
+
 IG_IMPLEMENT_CLASS(qenUIStyleButtonDescriptor, UI, IG_CONCRETE)
 void qenUIStyleButtonDescriptor::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
@@ -348,6 +356,11 @@ void qenUIStyleButtonDescriptor::arkRegisterInitialize() {
 
 igSmartPointer<qenUIObject> qenUIStyleButtonDescriptor::instantiateUIObject() {
   return uiDescriptor::makeWidget<qenUIStyleButton>();
+}
+
+void qenUIStyleButtonDescriptor::initObjectFields(qenUIObject* object) {
+  qenUIButtonDescriptor::initObjectFields(object);
+  if (qenUIStyleButton* button = qenUIStyleButton::dynamicCast(object)) button->populateStyleButton(_styleName.c_str());
 }
 
 IG_IMPLEMENT_CLASS(qenUIDropdownStyleButtonDescriptor, UI, IG_CONCRETE)

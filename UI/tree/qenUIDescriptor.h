@@ -240,7 +240,6 @@ class qenUIListItemDescriptor : public qenUIPushButtonDescriptor {
 };
 
 // A style push button's layout: the name of the style drawn per state.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIStylePushButtonDescriptor : public qenUIPushButtonDescriptor {
   IG_DECLARE_CLASS(qenUIStylePushButtonDescriptor, qenUIPushButtonDescriptor)
 
@@ -249,10 +248,10 @@ class qenUIStylePushButtonDescriptor : public qenUIPushButtonDescriptor {
   IG_GETSET(styleName, StyleName)
 
   igSmartPointer<qenUIObject> instantiateUIObject() override;
+  void initObjectFields(qenUIObject* object) override;
 };
 
 // A style button's layout: the name of the style drawn per state.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIStyleButtonDescriptor : public qenUIButtonDescriptor {
   IG_DECLARE_CLASS(qenUIStyleButtonDescriptor, qenUIButtonDescriptor)
 
@@ -261,6 +260,7 @@ class qenUIStyleButtonDescriptor : public qenUIButtonDescriptor {
   IG_GETSET(styleName, StyleName)
 
   igSmartPointer<qenUIObject> instantiateUIObject() override;
+  void initObjectFields(qenUIObject* object) override;
 };
 
 // A drop-down style button's layout; its label is left-aligned by default.

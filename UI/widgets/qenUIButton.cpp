@@ -16,6 +16,7 @@
 #include "UI/drawing/qenUITextureManager.h"
 #include "UI/text/qenFont.h"
 #include "UI/widgets/qenUIDialog.h"
+#include "UI/widgets/qenUIStyle.h"
 #include "UI/widgets/qenUIFrame.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/os/Crt.h"
@@ -602,16 +603,124 @@ bool qenUIPushButton::setStateOnMouseUp(int16_t /*metaKeys*/) { return true; }
 IG_IMPLEMENT_CLASS(qenUIListItem, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIListItem)
 
+// --- style buttons -------------------------------------------------------------------------------
+
+namespace uiStyleButton {
+
+// Lower case, unlike setImage's suffixes.
+constexpr const char* kStateSuffixes[LASTBUTTONAPPEARANCE] = {"", "_pressed", "_highlight", "_disabled",
+                                                              "_disabledpressed"};
+
+// The style button and the style push button share these through their _stateStyles.
+template <class Button>
+void setStateStyle(Button& button, qenUIStyle* style, int32_t appearance) {
+  if (appearance < 0 || appearance >= LASTBUTTONAPPEARANCE) return;
+  igSmartPointer<qenUIStyle>& slot = button._stateStyles[appearance];
+  if (slot.get() == style) return;
+  if (igSmartPointer<qenUIStyle> old = slot) {
+    slot = nullptr;
+    button.removeChild(old);
+  }
+  slot = style;
+  if (style) {
+    style->setDropThrough(true);
+    button.addChild(style, -1);
+  }
+  button.updateVisualState();
+}
+
+template <class Button>
+void populate(Button& button, const char* name) {
+  for (int32_t i = 0; i < LASTBUTTONAPPEARANCE; ++i) {
+    igSmartPointer<qenUIStyle> style = qenUIStyle::_instantiateRef();
+    style->setPegWidth(true);
+    style->setPegHeight(true);
+    style->resize(button.getWidth(), button.getHeight());
+    style->populateHorizontalStyle(name ? name : "", kStateSuffixes[i]);
+    button.setStateStyle(style, i);
+  }
+}
+
+template <class Button>
+void showCurrent(Button& button) {
+  const BUTTONAPPEARANCE current = button.getButtonAppearance();
+  for (int32_t i = 0; i < LASTBUTTONAPPEARANCE; ++i)
+    if (qenUIStyle* style = button._stateStyles[i].get()) style->setState(VISIBLE, i == current);
+}
+
+template <class Button>
+void colour(Button& button, uint32_t colour) {
+  for (int32_t i = 0; i < LASTBUTTONAPPEARANCE; ++i)
+    if (qenUIStyle* style = button._stateStyles[i].get()) style->setColor(colour);
+}
+
+template <class Button>
+void drop(Button& button) {
+  for (int32_t i = 0; i < LASTBUTTONAPPEARANCE; ++i) button._stateStyles[i] = nullptr;
+}
+
+}  // namespace uiStyleButton
+
 IG_IMPLEMENT_CLASS(qenUIStylePushButton, UI, IG_CONCRETE, IG_DEPENDS(qenUIStyle))
 void qenUIStylePushButton::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(stateStyles);
 }
 
+void qenUIStylePushButton::populateStyleButton(const char* name) { uiStyleButton::populate(*this, name); }
+
+void qenUIStylePushButton::setStateStyle(qenUIStyle* style, int32_t appearance) {
+  uiStyleButton::setStateStyle(*this, style, appearance);
+}
+
+qenUIStyle* qenUIStylePushButton::getStateStyle(int32_t appearance) const {
+  return appearance >= 0 && appearance < LASTBUTTONAPPEARANCE ? _stateStyles[appearance].get() : nullptr;
+}
+
+void qenUIStylePushButton::updateVisualState() {
+  uiStyleButton::showCurrent(*this);
+  qenUIPushButton::updateVisualState();
+}
+
+void qenUIStylePushButton::setColor(uint32_t colour) {
+  uiStyleButton::colour(*this, colour);
+  qenUIObject::setColor(0);
+}
+
+void qenUIStylePushButton::userResetFields(bool full) {
+  qenUIPushButton::userResetFields(full);
+  uiStyleButton::drop(*this);
+}
+
 IG_IMPLEMENT_CLASS(qenUIStyleButton, UI, IG_CONCRETE, IG_DEPENDS(qenUIStyle))
 void qenUIStyleButton::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(stateStyles);
+}
+
+void qenUIStyleButton::populateStyleButton(const char* name) { uiStyleButton::populate(*this, name); }
+
+void qenUIStyleButton::setStateStyle(qenUIStyle* style, int32_t appearance) {
+  uiStyleButton::setStateStyle(*this, style, appearance);
+}
+
+qenUIStyle* qenUIStyleButton::getStateStyle(int32_t appearance) const {
+  return appearance >= 0 && appearance < LASTBUTTONAPPEARANCE ? _stateStyles[appearance].get() : nullptr;
+}
+
+void qenUIStyleButton::updateVisualState() {
+  uiStyleButton::showCurrent(*this);
+  qenUIButton::updateVisualState();
+}
+
+void qenUIStyleButton::setColor(uint32_t colour) {
+  uiStyleButton::colour(*this, colour);
+  qenUIObject::setColor(0);
+}
+
+void qenUIStyleButton::userResetFields(bool full) {
+  qenUIButton::userResetFields(full);
+  uiStyleButton::drop(*this);
 }
 
 IG_IMPLEMENT_CLASS(qenUIDropdownStyleButton, UI, IG_CONCRETE, IG_DEPENDS(qenUIDropdownHandler))

@@ -8,7 +8,7 @@
 #include "UI/drawing/qenUIAppearance.h"
 #include "UI/text/qenUIText.h"
 #include "UI/tree/qenUIObject.h"
-#include "UI/widgets/qenUIDialog.h"
+#include "UI/widgets/qenUIStyle.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igObjectList.h"
 #include "platform/engine/core/igSmartPointer.h"
@@ -190,20 +190,44 @@ class qenUIListItem : public qenUIPushButton {
   IG_DECLARE_CLASS(qenUIListItem, qenUIPushButton)
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// A push button that shows one horizontal style per appearance instead of state images.
 class qenUIStylePushButton : public qenUIPushButton {
   IG_DECLARE_CLASS(qenUIStylePushButton, qenUIPushButton)
 
  public:
   IG_FIELD_ARRAY(igSmartPointer<qenUIStyle>, stateStyles, LASTBUTTONAPPEARANCE);
+
+  // One horizontal style per appearance, from name_left, name_back and name_right with the
+  // appearance's suffix ("", "_pressed", "_highlight", "_disabled", "_disabledpressed").
+  void populateStyleButton(const char* name);
+  // Replaces the style shown for that appearance; the style never takes the mouse.
+  void setStateStyle(qenUIStyle* style, int32_t appearance);
+  qenUIStyle* getStateStyle(int32_t appearance) const;
+  // Shows the style of the current appearance only.
+  void updateVisualState() override;
+  // The state styles get the colour; the button's own quad stays undrawn.
+  void setColor(uint32_t colour) override;
+  void userResetFields(bool full) override;
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// A button that shows one horizontal style per appearance instead of state images.
 class qenUIStyleButton : public qenUIButton {
   IG_DECLARE_CLASS(qenUIStyleButton, qenUIButton)
 
  public:
   IG_FIELD_ARRAY(igSmartPointer<qenUIStyle>, stateStyles, LASTBUTTONAPPEARANCE);
+
+  // One horizontal style per appearance, from name_left, name_back and name_right with the
+  // appearance's suffix ("", "_pressed", "_highlight", "_disabled", "_disabledpressed").
+  void populateStyleButton(const char* name);
+  // Replaces the style shown for that appearance; the style never takes the mouse.
+  void setStateStyle(qenUIStyle* style, int32_t appearance);
+  qenUIStyle* getStateStyle(int32_t appearance) const;
+  // Shows the style of the current appearance only.
+  void updateVisualState() override;
+  // The state styles get the colour; the button's own quad stays undrawn.
+  void setColor(uint32_t colour) override;
+  void userResetFields(bool full) override;
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).

@@ -14,12 +14,6 @@ IG_NO_FIELDS(qenUIDialogList)
 IG_IMPLEMENT_CLASS(qenUICornerPiece, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUICornerPiece)
 
-IG_IMPLEMENT_CLASS(qenUIStyle, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIStyle)
-
-IG_IMPLEMENT_CLASS(qenUIStyleElement, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIStyleElement)
-
 IG_IMPLEMENT_CLASS(qenUIStencilRegion, UI, IG_CONCRETE, IG_DEPENDS(qenUIStencilAppearance))
 void qenUIStencilRegion::arkRegisterInitialize() {
   igFieldBuilder<Self> f;

@@ -1,5 +1,5 @@
 #pragma once
-// Dialog windows, their corner pieces, styles and stencil regions.
+// Dialog windows, their corner pieces and stencil regions.
 #include "UI/tree/qenUIObject.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igObjectList.h"
@@ -19,20 +19,6 @@ class qenUIDialogList : public igTObjectList<qenUIDialog> {
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUICornerPiece : public qenUIObject {
   IG_DECLARE_CLASS(qenUICornerPiece, qenUIObject)
-};
-
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenUIStyle : public qenUIObject {
-  IG_DECLARE_CLASS(qenUIStyle, qenUIObject)
-
- public:
-  // Builds the nine pieces of a box style; no pieces are made yet.
-  void populateBoxStyle(const char* /*name*/) {}
-};
-
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenUIStyleElement : public qenUIObject {
-  IG_DECLARE_CLASS(qenUIStyleElement, qenUIObject)
 };
 
 // A node whose appearance masks its children with the shape of its image.

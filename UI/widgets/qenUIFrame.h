@@ -8,25 +8,134 @@
 
 namespace Zez::Qen {
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIScrollbar;
+
+// A container whose children live in a clipped, scrollable content area: the clip region's
+// scroll transform holds them, and moving that transform scrolls. The scroll bars are the
+// frame's own children beside the clip region; their ranges follow the children's extent.
 class qenUIFrame : public qenUIObject {
   IG_DECLARE_CLASS(qenUIFrame, qenUIObject)
 
  public:
-  // Scroll areas come with the frame's scroll bars; nothing to recalculate yet.
-  void recalcScrollAreas() {}
-  void lockScrollAreas() {}
-  void unlockScrollAreas() {}
+  IG_FIELD(igSmartPointer<qenUIClipRegion>, clipRegion);
+  IG_FIELD(igSmartPointer<qenUIScrollbar>, scrollbarH);
+  IG_FIELD(igSmartPointer<qenUIScrollbar>, scrollbarV);
+  IG_FIELD(int32_t, scrollbarOffsetX);  // the bars' shift from their computed place
+  IG_FIELD(int32_t, scrollbarOffsetY);
+  IG_FIELD(int32_t, scrollbarSizeOffsetX);  // how much shorter than the clip width the bar is
+  IG_FIELD(int32_t, scrollbarSizeOffsetY);
+  IG_FIELD(int32_t, clipOffsetTop);  // insets of the clip region from the frame's edges
+  IG_FIELD(int32_t, clipOffsetBottom);
+  IG_FIELD(int32_t, clipOffsetLeft);
+  IG_FIELD(int32_t, clipOffsetRight);
+  IG_FIELD(bool, includeInvisible);  // hidden children count toward the content's extent
+  IG_FIELD(bool, lockScrollAreas);   // while set, the scroll areas stay as they are
+
+  qenUIClipRegion* getClipRegion() const { return _clipRegion.get(); }
+  qenUIScrollbar* getScrollbarH() const { return _scrollbarH.get(); }
+  qenUIScrollbar* getScrollbarV() const { return _scrollbarV.get(); }
+  IG_GET(scrollbarOffsetX, ScrollbarOffsetX)
+  IG_GET(scrollbarOffsetY, ScrollbarOffsetY)
+  IG_GET(scrollbarSizeOffsetX, ScrollbarSizeOffsetX)
+  IG_GET(scrollbarSizeOffsetY, ScrollbarSizeOffsetY)
+  IG_GETSET(clipOffsetTop, ClipOffsetTop)
+  IG_GETSET(clipOffsetBottom, ClipOffsetBottom)
+  IG_GETSET(clipOffsetLeft, ClipOffsetLeft)
+  IG_GET(clipOffsetRight, ClipOffsetRight)
+  IG_GETSET(includeInvisible, IncludeInvisible)
+  bool getLockScrollAreas() const { return _lockScrollAreas; }
+
+  // The children are the content's: adding, removing and finding children go there.
+  void userInstantiate(bool reset) override;
+  int32_t internalGetChildCount() const override;
+  const qenUIObject* internalGetChild(int32_t index) const override;
+  qenUIObject* internalGetChild(int32_t index) override;
+  // Hit tests walk the frame's own children, so that the scroll bars are found too.
+  qenUIObject* findObject(int32_t x, int32_t y) override;
+  using qenUIObject::resize;
+  void resize(int32_t width, int32_t height) override;
+  void setPosition(int32_t x, int32_t y) override;
+  void addChild(qenUIObject* child, int32_t index) override;
+  int32_t removeChild(qenUIObject* child) override;
+  bool onMouseWheel(int32_t delta, int32_t y) override;
+  // A double click on one of the frame's own bars stops here.
+  bool childControlNotification(qenUIObject* source, UI_NOTIFICATION_TYPES type) override;
+  void setName(const char* name) override;
+  void setSortChildren(bool on) override;
+  void setColor(uint32_t colour) override;
+
+  virtual void setScrollbarH(bool on);
+  virtual void setScrollbarV(bool on);
+  // Moves the content by -amount along the axis and reports UI_NOTIFICATION_SCROLL; the scroll
+  // bars call it as their thumbs move.
+  virtual void scroll(int32_t amount, bool horizontal);
+  virtual bool isFrame() const { return true; }
+
+  // The content's position: 0 or negative when scrolled.
+  int32_t getScrollX() const;
+  int32_t getScrollY() const;
+  int32_t getScrollRangeH() const;
+  int32_t getScrollRangeV() const;
+  int32_t getScrollPosH() const;
+  int32_t getScrollPosV() const;
+  int32_t getClipWidth() const;
+  int32_t getClipHeight() const;
+  // The object that holds the frame's children.
+  qenUIObject* getContent() const;
+
+  void scrollTo(int32_t x, int32_t y, bool updateBars);
+  // Through the bar of that axis, when it exists and is shown.
+  void setScrollPos(int32_t pos, bool horizontal);
+  void scrollToEnd(bool horizontal);
+  // Scrolls the least that shows the span; when it cannot all show, its start does.
+  void scrollVertIntoView(int32_t top, int32_t bottom, bool updateBars);
+  void scrollHorizIntoView(int32_t left, int32_t right, bool updateBars);
+
+  void recalcScrollAreas();
+  void lockScrollAreas() { _lockScrollAreas = true; }
+  void unlockScrollAreas();
+
+ protected:
+  // The extent of the content along each axis, as the recalculation counts it.
+  int32_t contentWidth();
+  int32_t contentHeight();
+
+ private:
+  // A new range for a bar that keeps the view where it was as far as the range allows.
+  void resizeScrollbar(qenUIScrollbar* bar, int32_t range);
+  void setScrollbar(igSmartPointer<qenUIScrollbar>& bar, bool on);
+  // One pass of the recalculation; true when it changed a bar's cross size.
+  bool layOutScrollAreas();
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// A frame that also scrolls while the middle button drags its content.
 class qenUIDragScrollFrame : public qenUIFrame {
   IG_DECLARE_CLASS(qenUIDragScrollFrame, qenUIFrame)
+
+ public:
+  IG_FIELD(float, scrollSpeed);  // content pixels per mouse pixel
+  IG_FIELD(int32_t, lastX);      // the mouse while dragging
+  IG_FIELD(int32_t, lastY);
+  IG_FIELD(bool, dragging);
+  IG_GETSET(scrollSpeed, ScrollSpeed)
+  IG_GET(dragging, Dragging)
+
+  bool onMButtonDown(int32_t x, int32_t y) override;
+  bool onMButtonUp(int32_t x, int32_t y) override;
+  bool onLoseFocus() override;
+  bool onMouseMove(int32_t x, int32_t y) override;
+
+ private:
+  void endDrag();
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
+// The frame around a multi-line edit: a click inside the clip region goes to the edit.
 class qenUIEditScrollFrame : public qenUIFrame {
   IG_DECLARE_CLASS(qenUIEditScrollFrame, qenUIFrame)
+
+ public:
+  bool onLButtonDown(int32_t x, int32_t y) override;
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
