@@ -8,36 +8,12 @@
 #include <cstring>
 #include <vector>
 
+#include "FuzzFontSupport.h"
 #include "UI/UILibrary.h"
 #include "UI/text/qenFont.h"
 #include "platform/engine/scene/igVertexArray.h"
 
 namespace fuzzUIFontText {
-
-// Steps of 0 to 12 pixels, some characters without a glyph (they fall back to 174), and a few
-// above 0x7FFF so codes are compared unsigned.
-Zez::igSmartPointer<Zez::Qen::qenFont> makeFont() {
-  using namespace Zez::Qen;
-  auto font = Zez::igSmartPointer<qenFont>::adopt(qenFont::_instantiate());
-  font->setName("fuzz");
-  font->setHeight(13.5f);
-  font->setBaseLine(10.0f);
-  for (uint16_t c = 32; c < 127; ++c) {
-    if (c % 11 == 0) continue;
-    qenGlyph g;
-    g.charNumber = c;
-    g.step = float(c % 13);
-    g.size = {g.step, 12.0f};
-    font->appendGlyph(g);
-  }
-  for (uint16_t c : {uint16_t(qenFont::kFallbackChar), uint16_t(0x416), uint16_t(0x8000), uint16_t(0xFFFF)}) {
-    qenGlyph g;
-    g.charNumber = c;
-    g.step = 6.5f;
-    font->appendGlyph(g);
-  }
-  return font;
-}
 
 int16_t read16(const uint8_t* p) { return int16_t(uint16_t(p[0]) | uint16_t(p[1]) << 8); }
 
@@ -55,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)registered;
-  static const Zez::igSmartPointer<qenFont> font = makeFont();
+  static const Zez::igSmartPointer<qenFont> font = fuzzFont::makeFont();
   if (size < 12) return 0;
 
   const int32_t width = read16(data) % 2000;

@@ -2,7 +2,9 @@
 // The small records the UI manager keeps: drag state per mouse button, the pulse object of the
 // away check, pools of layouts opened again and again, the two window-placement preference
 // sets, the clipboard and the receiver of mouse input that no UI object takes.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "BaseKit/config/qenPreferences.h"
 #include "BaseKit/frame/qenPulseManager.h"
@@ -159,9 +161,24 @@ class qenUIPlacementPrefs : public qenClientPreferenceSet {
   static qenUIPlacementPrefs* getPrefs() { return nullptr; }
 };
 
-// The clipboard's operations are static; the class carries no data.
+// The desktop clipboard's text, for the edit fields. The operations are static; the class
+// carries no data. Stored texts have their line feeds turned into carriage return and line
+// feed; texts read back lose every carriage return.
 class qenUIClipboard : public igObject {
   IG_DECLARE_CLASS(qenUIClipboard, igObject)
+
+ public:
+  // Stored as UTF-16 (format 13) and as UTF-8 (format 1); nothing happens when the clipboard
+  // cannot be opened.
+  static void copyStringToWindowsClipboardW(const uint16_t* text);
+  static void copyStringToWindowsClipboardMB(const char* text);
+  // Into the open clipboard under `format`.
+  static void copyDataToWindowsClipboard(const void* data, size_t size, uint32_t format);
+  // Format 13, else format 1 converted; empty when the clipboard cannot be opened or holds no
+  // text.
+  static std::vector<uint16_t> getStringFromWindowsClipboardW();
+  // Format 1, else format 13 converted. Stays valid until the next call.
+  static const char* getStringFromWindowsClipboardMB();
 };
 
 // Mouse input that no UI object takes; the client's camera handling derives from it. The base

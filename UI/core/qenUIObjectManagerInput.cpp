@@ -11,6 +11,7 @@
 #include "RenderKit/context/qenVisualContext.h"
 #include "RenderKit/context/qenWindow.h"
 #include "UI/core/qenUIMessages.h"
+#include "UI/core/UIKeyFlags.h"
 #include "UI/core/qenUIObjectManager.h"
 #include "UI/tree/qenUIHandler.h"
 #include "UI/tree/qenUIHoverText.h"
@@ -26,10 +27,10 @@ namespace Zez::Qen {
 namespace uiObjectManagerInput {
 
 // Flag-word bits of onKey's second argument.
-constexpr uint32_t kVirtualKeyFlag = 0x80000000u;
-constexpr uint32_t kShiftFlag = 0x40000000u;
-constexpr uint32_t kControlFlag = 0x20000000u;
-constexpr uint32_t kAltFlag = 0x10000000u;
+constexpr uint32_t kVirtualKeyFlag = uiKeyFlags::kVirtualKey;
+constexpr uint32_t kShiftFlag = uiKeyFlags::kShift;
+constexpr uint32_t kControlFlag = uiKeyFlags::kControl;
+constexpr uint32_t kAltFlag = uiKeyFlags::kAlt;
 // What onKey receives: the four flag bits and the low four bits of the repeat count; a
 // character never carries the virtual-key bit.
 constexpr uint32_t kKeyFlagsPassed = 0xF000000Fu;

@@ -5,6 +5,7 @@
 #include "BaseKit/text/qenString.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "BaseKit/text/qenStringKeyManager.h"
+#include "UI/core/UIKeyFlags.h"
 #include "UI/core/qenUIObjectManager.h"
 #include "UI/tree/qenUIHandler.h"
 #include "UI/tree/qenUIHoverText.h"
@@ -14,8 +15,8 @@ namespace Zez::Qen {
 
 namespace uiObjectInput {
 
-constexpr uint32_t kVirtualKeyBit = 0x80000000u;
-constexpr uint32_t kAltBit = 0x10000000u;
+constexpr uint32_t kVirtualKeyBit = uiKeyFlags::kVirtualKey;
+constexpr uint32_t kAltBit = uiKeyFlags::kAlt;
 constexpr uint32_t kEnter = 13;
 
 size_t length16(const uint16_t* text) {

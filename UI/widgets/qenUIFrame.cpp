@@ -9,6 +9,7 @@
 
 #include "UI/core/qenUIObjectManager.h"
 #include "UI/drawing/qenUIAppearance.h"
+#include "UI/text/qenFont.h"
 #include "UI/text/qenUIEdit.h"
 #include "UI/widgets/qenUISlider.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -379,6 +380,18 @@ bool qenUIEditScrollFrame::onLButtonDown(int32_t x, int32_t y) {
     }
   }
   return qenUIFrame::onLButtonDown(x, y);
+}
+
+bool qenUIEditScrollFrame::childControlNotification(qenUIObject* source, UI_NOTIFICATION_TYPES type) {
+  if (type == UI_NOTIFICATION_CARET_MOVED) {
+    if (qenUIEdit* edit = qenUIEdit::dynamicCast(source); edit && edit->getCaret()) {
+      // The caret bar's line, one font line high.
+      const qenFont* font = edit->getFont();
+      const int32_t top = edit->getCaret()->getY() - edit->getMarginVert();
+      scrollVertIntoView(top, top + (font ? int32_t(font->getHeight()) : 0), true);
+    }
+  }
+  return qenUIFrame::childControlNotification(source, type);
 }
 
 IG_IMPLEMENT_CLASS(qenUIListBox, UI, IG_CONCRETE)

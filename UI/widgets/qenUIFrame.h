@@ -129,13 +129,14 @@ class qenUIDragScrollFrame : public qenUIFrame {
   void endDrag();
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-// The frame around a multi-line edit: a click inside the clip region goes to the edit.
+// The frame around a multi-line edit: a click inside the clip region goes to the edit, and the
+// edit's caret is kept in view as it moves.
 class qenUIEditScrollFrame : public qenUIFrame {
   IG_DECLARE_CLASS(qenUIEditScrollFrame, qenUIFrame)
 
  public:
   bool onLButtonDown(int32_t x, int32_t y) override;
+  bool childControlNotification(qenUIObject* source, UI_NOTIFICATION_TYPES type) override;
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <clocale>
 #include <cmath>
 #include <ctime>
 #include <string>
@@ -94,6 +95,9 @@ int32_t runApplication(qenClientCommandLine* commandLine, igRegistry* registry) 
 }
 
 int32_t vexilMain(int argc, const char* const* argv) {
+  // The edit fields' letter filters classify wide characters, which needs a UTF-8 character
+  // locale; numbers and messages keep the "C" conventions.
+  std::setlocale(LC_CTYPE, "C.UTF-8");
   {
     std::string cwd(static_cast<size_t>(4096), '\0');
     if (::getcwd(cwd.data(), cwd.size())) igArkCore::setAlchemyPath(cwd.c_str());

@@ -6,6 +6,9 @@
 #include "UI/core/qenUIObjectManager.h"
 #include "UI/drawing/qenUIAppearance.h"
 #include "UI/text/qenUIEdit.h"
+#include "UI/text/qenFont.h"
+#include "UI/core/UIKeyFlags.h"
+#include "tests/UI/text/FontTestSupport.h"
 #include "UI/tree/qenUIHandler.h"
 #include "UI/widgets/qenUIButton.h"
 #include "UI/widgets/qenUIFrame.h"
@@ -403,6 +406,29 @@ TEST_F(Frames, AnEditsFramePassesPressesInsideItsClipRegionToTheEdit) {
   g_frameTestNotifications.clear();
   scroller->onLButtonDown(50, 10);  // above the clip region: the frame's own press
   EXPECT_TRUE(g_frameTestNotifications.empty());
+}
+
+TEST_F(Frames, AnEditsFrameKeepsTheCaretInView) {
+  fontTestSupport::FontManagerScope fonts;
+  igSmartPointer<qenFont> font = fontTestSupport::fixedStepFont("fixed10");
+  auto scroller = frame<qenUIEditScrollFrame>();
+  auto edit = makeNode<qenUIEdit>("chat", 0, 0, 150, 600, scroller.get());
+  edit->setFontObject(font.get());
+  edit->setMultiline(true);
+  std::u16string lines;
+  for (int i = 0; i < 30; ++i) lines += u"line\n";
+  edit->setNonlocalizedText(fontTestSupport::w(lines.c_str()));
+  scroller->recalcScrollAreas();
+  ASSERT_TRUE(qenUIObjectManager::setFocus(edit.get(), false, false));
+  EXPECT_EQ(scroller->getScrollY(), 0);
+  for (int i = 0; i < 20; ++i) edit->onKey(40, uiKeyFlags::kVirtualKey | 1u);  // Down
+  const int32_t top = edit->getCaret()->getY() - edit->getMarginVert();
+  ASSERT_GT(top, scroller->getClipHeight()) << "the caret left the first screen";
+  // The caret's line is inside the visible band of the content.
+  const int32_t shown = -scroller->getScrollY();
+  EXPECT_LE(shown, top);
+  EXPECT_GE(shown + scroller->getClipHeight(), top + int32_t(font->getHeight()));
+  qenUIObjectManager::setFocus(nullptr, false, true);
 }
 
 }  // namespace framesTest
