@@ -46,6 +46,8 @@
 #include "GameModel/frame/qenValidateConnectionInfo.h"
 #include "GameModel/frame/qenWhoInfo.h"
 #include "GameModel/items/items/qenCargoTypes.h"
+#include "GameModel/items/economy/qenEconUnrestLandmarkInfo.h"
+#include "GameModel/items/economy/qenEconUnrestTurnIn.h"
 #include "GameModel/items/lists/qenSocietyPortContainerList.h"
 #include "GameModel/items/warehouses/qenSocietyPortContainer.h"
 #include "GameModel/items/items/qenInventoryUnit.h"
@@ -307,6 +309,11 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {406, &qenPortContainerPermissions::getClassMetaSafe},
     {407, &qenContainerDescription::getClassMetaSafe},
     {408, &qenFuzzAccessMap::getClassMetaSafe},
+    {450, &qenEconUnrestClient::getClassMetaSafe},
+    {451, &qenEconUnrestTurnInList::getClassMetaSafe},
+    {452, &qenEconUnrestTurnInItemList::getClassMetaSafe},
+    {453, &qenEconUnrestTurnInItem::getClassMetaSafe},
+    {454, &qenEconUnrestLandmarkItem::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -527,6 +534,24 @@ void readWarehouseOverrides(CPackedData* packet) {
   overrides->pack(&out);
 }
 
+// The unrest totals as the calls to the zone and mission servers carry them, then taken into a
+// port's stockpiles of one item per nation (a mismatch is refused) and counted out again.
+void readUnrestTotals(CPackedData* packet) {
+  igSmartPointer<qenEconUnrestItemTotals> totals = qenEconUnrestItemTotals::_instantiateRef();
+  totals->unpack(packet);
+  igSmartPointer<qenEconUnrestLandmarkInfo> port = qenEconUnrestLandmarkInfo::_instantiateRef();
+  for (qenEnums::Nation nation : {qenEnums::ENGLAND, qenEnums::FRANCE, qenEnums::SPAIN, qenEnums::PIRATE}) {
+    igSmartPointer<qenEconUnrestLandmarkItem> item = qenEconUnrestLandmarkItem::_instantiateRef();
+    port->getTotals(nation)->append(item.get(), true);
+    (void)totals->getTotals(nation)->getCount();
+  }
+  port->setItemCounts(totals.get());
+  port->addTurnIn(qenEnums::SPAIN, totals->getTotals(qenEnums::SPAIN)->get(0), 1);
+  CPackedData out;
+  port->createItemCounts()->pack(&out);
+  totals->pack(&out);
+}
+
 // The packed records a peer can send, one reader each; new records go at the end so that the
 // seeds keep reaching the readers they were made for.
 constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
@@ -592,6 +617,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readCastLookups,
     &readWarehouseOverrides,
     &readRecord<qenFuzzAccessMap>,  // the society role calls' warehouse overrides
+    &readUnrestTotals,              // the unrest totals calls
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

@@ -1,6 +1,7 @@
 #include "GameModel/ports/qenLandmark.h"
 
 #include "BaseKit/config/qenEnumsMeta.h"
+#include "GameModel/items/economy/qenEconUnrestTurnIn.h"
 #include "GameModel/world/qenRoomMgrBase.h"
 #include "ModelBase/shared/SharedObjectManager.h"
 #include "ModelBase/shared/qenSharedMeta.h"
@@ -20,6 +21,17 @@ void qenLandmarkTemplate::arkRegisterInitialize() {
   IG_F(innerRangeM).def(-1.0f);
   IG_F(outerRangeMult).def(-1.0f);
   IG_F(hidden).def(false);
+  IG_F(econUnrestAttacker).def("DefaultAttacker");
+  IG_F(econUnrestPirateAttacker).def("DefaultPirateAttacker");
+  IG_F(econUnrestDefender).def("DefaultDefender");
+}
+
+qenEconUnrestTurnInList* qenLandmarkTemplate::getEconUnrestTurnInList(qenEnums::Nation turnInNation,
+                                                                      qenEnums::Nation portNation) const {
+  const igStringRef& name = turnInNation == portNation         ? _econUnrestDefender
+                            : turnInNation == qenEnums::PIRATE ? _econUnrestPirateAttacker
+                                                               : _econUnrestAttacker;
+  return qenEconUnrestTurnInManager::findTurnInListByName(name.c_str());
 }
 
 namespace landmark {
@@ -36,14 +48,23 @@ bool holdsName(const std::vector<std::string>& names, const char* name) {
 bool qenLandmarkTemplate::hasResource(const char* name) const { return landmark::holdsName(_resources, name); }
 bool qenLandmarkTemplate::hasQualifier(const char* name) const { return landmark::holdsName(_qualifiers, name); }
 
-IG_IMPLEMENT_CLASS(qenLandmark, GameModel, IG_CONCRETE, IG_DEPENDS(qenLandmarkTemplate))
+IG_IMPLEMENT_CLASS(qenLandmark, GameModel, IG_CONCRETE, IG_DEPENDS(qenLandmarkTemplate, qenEconUnrestLandmarkInfo))
 void qenLandmark::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(template);
   IG_F(owner).def(qenEnums::ENGLAND);
   IG_F(attacker).def(qenEnums::UNKNOWN_NATION);
   IG_F(state).def(LM_NORMAL);
+  IG_F(econUnrestInfo);
   IG_F(treasury);
+}
+
+void qenLandmark::fillFieldList(qenSharedMeta* classData) {
+  if (classData == nullptr) return;
+  getClassTypeSafe();
+  qenSharedObject::fillFieldList(classData);
+  // The stockpiles are the servers' business: clients never see them.
+  if (qenSharedMetaField* unrest = classData->getField(k_econUnrestInfo)) unrest->setSendInPackets(false);
 }
 
 qenLandmark* qenLandmark::findLandmark(const char* name) {

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "BaseKit/config/qenEnums.h"
+#include "GameModel/items/economy/qenEconUnrestLandmarkInfo.h"
 #include "ModelBase/purse/qenPurse.h"
 #include "ModelBase/statics/qenNamedStatic.h"
 #include "platform/engine/math/igMath.h"
 
 namespace Zez::Qen {
+
+class qenEconUnrestTurnInList;
 
 enum LandmarkState : int32_t {
   LM_UNKNOWN = -1,
@@ -36,12 +39,25 @@ class qenLandmarkTemplate : public qenNamedStatic {
   IG_FIELD(float, innerRangeM);     // inner hot-spot radius, metres
   IG_FIELD(float, outerRangeMult);  // the outer hot spot's radius over the inner one
   IG_FIELD(bool, hidden);           // a hidden port is not found by name
+  // The names of the unrest turn-in lists of attacking nations, of pirate attackers and of the
+  // owner.
+  IG_FIELD(igStringRef, econUnrestAttacker);
+  IG_FIELD(igStringRef, econUnrestPirateAttacker);
+  IG_FIELD(igStringRef, econUnrestDefender);
 
   IG_GETSET(position, Position)
   IG_GETSET(conquerable, Conquerable)
   IG_GETSET(innerRangeM, InnerRangeM)
   IG_GETSET(outerRangeMult, OuterRangeMult)
   IG_GETSET(hidden, Hidden)
+  IG_GETSET(econUnrestAttacker, EconUnrestAttacker)
+  IG_GETSET(econUnrestPirateAttacker, EconUnrestPirateAttacker)
+  IG_GETSET(econUnrestDefender, EconUnrestDefender)
+
+  // The turn-in list that `turnInNation` uses at a port of `portNation`: the owner's list when
+  // the two are one, the pirates' for PIRATE, the attackers' otherwise; null when the turn-in
+  // data set has no list of that name.
+  qenEconUnrestTurnInList* getEconUnrestTurnInList(qenEnums::Nation turnInNation, qenEnums::Nation portNation) const;
 
   // The port's resource names ("PUBLIC_DOCK" …), its qualifier words ("Capital" among them) and
   // the nation that owns it by default: plain members until the port subsystem registers them.
@@ -70,12 +86,14 @@ class qenLandmark : public qenSharedObject {
   IG_FIELD(qenEnums::Nation, owner);
   IG_FIELD(qenEnums::Nation, attacker);
   IG_FIELD(LandmarkState, state);
-  IG_FIELD(igSmartPointer<qenPurse>, treasury);  // possibly absent
+  IG_FIELD(igSmartPointer<qenEconUnrestLandmarkInfo>, econUnrestInfo);  // stored, never sent
+  IG_FIELD(igSmartPointer<qenPurse>, treasury);                         // possibly absent
 
   IG_GETSET(template, Template)
   IG_GETSET(owner, Owner)
   IG_GETSET(attacker, Attacker)
   IG_GETSET(state, State)
+  qenEconUnrestLandmarkInfo* getEconUnrestInfo() const { return _econUnrestInfo.get(); }
   IG_GETSET(treasury, Treasury)
 
   // The port of that name ("@qenLandmark:" and the name as its key); none for an unset name,
@@ -87,6 +105,8 @@ class qenLandmark : public qenSharedObject {
   // The template of that local id, through the object manager; none when absent.
   static qenLandmarkTemplate* findLandmarkTemplate(int localId);
   static qenLandmarkTemplate* getCurrentLandmarkTemplate() { return findLandmarkTemplate(getCurrentLandmarkID()); }
+
+  void fillFieldList(qenSharedMeta* classData) override;
 };
 
 }  // namespace Zez::Qen

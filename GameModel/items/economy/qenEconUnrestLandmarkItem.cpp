@@ -5,6 +5,10 @@
 namespace Zez::Qen {
 
 IG_IMPLEMENT_CLASS(qenEconUnrestLandmarkItem, GameModel, IG_CONCRETE)
-IG_NO_FIELDS(qenEconUnrestLandmarkItem)
+void qenEconUnrestLandmarkItem::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(count).def(0);
+  IG_F(cargoTypeKey).def("");
+}
 
 }  // namespace Zez::Qen

@@ -11,9 +11,14 @@ class qenEconUnrestTurnInItemList : public qenSharedObjectList<qenEconUnrestTurn
   IG_DECLARE_CLASS(qenEconUnrestTurnInItemList, qenSharedObjectList<qenEconUnrestTurnInItem>)
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenEconUnrestLandmarkItemList : public qenSharedObjectList<qenEconUnrestLandmarkItem> {
   IG_DECLARE_CLASS(qenEconUnrestLandmarkItemList, qenSharedObjectList<qenEconUnrestLandmarkItem>)
+
+ public:
+  // The position of the first item of that goods key, ignoring letter case; -1 when none.
+  int findItem(const char* key) const;
+  // Every item's count to 0; nothing is marked dirty.
+  void resetItemCounts();
 };
 
 }  // namespace Zez::Qen

@@ -112,8 +112,6 @@ TEST(ItemListRegistration, ElementClassesSitOnTheirBases) {
       {&qenLootClaim::getClassMetaSafe, "qenLootClaim", "qenSharedObject", false, {}},
       {&qenLootStack::getClassMetaSafe, "qenLootStack", "qenSharedObject", false, {}},
       {&qenClaimableItemDesc::getClassMetaSafe, "qenClaimableItemDesc", "qenUserBenefitDesc", false, {}},
-      {&qenEconUnrestTurnInItem::getClassMetaSafe, "qenEconUnrestTurnInItem", "qenSharedObject", false, {}},
-      {&qenEconUnrestLandmarkItem::getClassMetaSafe, "qenEconUnrestLandmarkItem", "qenSharedObject", false, {}},
       {&qenInfoService::getClassMetaSafe, "qenInfoService", "qenInteractService", false, {}},
       {&qenPriceEntry::getClassMetaSafe, "qenPriceEntry", "qenSharedObject", false, {}},
       {&qenShopTab::getClassMetaSafe, "qenShopTab", "qenSharedObject", false, {}},

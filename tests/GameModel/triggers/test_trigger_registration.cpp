@@ -64,13 +64,14 @@ TEST(TriggerRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        "qenNamedStatic",
        false,
        {"_position:igVec3fMetaField", "_conquerable:igBoolMetaField", "_innerRangeM:igFloatMetaField",
-        "_outerRangeMult:igFloatMetaField", "_hidden:igBoolMetaField"}},
+        "_outerRangeMult:igFloatMetaField", "_hidden:igBoolMetaField", "_econUnrestAttacker:igStringMetaField",
+        "_econUnrestPirateAttacker:igStringMetaField", "_econUnrestDefender:igStringMetaField"}},
       {&qenLandmark::getClassMetaSafe,
        "qenLandmark",
        "qenSharedObject",
        false,
        {"_template:igObjectRefMetaField", "_owner:igEnumMetaField", "_attacker:igEnumMetaField",
-        "_state:igEnumMetaField", "_treasury:igObjectRefMetaField"}},
+        "_state:igEnumMetaField", "_econUnrestInfo:igObjectRefMetaField", "_treasury:igObjectRefMetaField"}},
   };
   for (const ClassShape& shape : shapes) expectClassShape(shape);
 
