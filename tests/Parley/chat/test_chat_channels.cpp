@@ -52,8 +52,8 @@ TEST(ChatChannelRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) 
 class ChatChannels : public GameModelTest {
  protected:
   void SetUp() override {
+    libParley_arkRegister();  // before the fixture's meta map, so that files can name the classes
     GameModelTest::SetUp();
-    libParley_arkRegister();
     channels = qenChatChannelDescList::load(VEXIL_FIXTURES_DIR "/parley/namedChatChannels.xml");
     ASSERT_NE(channels, nullptr) << LogCapture::dump();
   }

@@ -33,8 +33,8 @@ TEST(RenameRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
 class Renames : public GameModelTest {
  protected:
   void SetUp() override {
+    libParley_arkRegister();  // before the fixture's meta map, so that files can name the classes
     GameModelTest::SetUp();
-    libParley_arkRegister();
     renameMeta = addClass(434, qenChatCharRename::getClassMetaSafe());
     ASSERT_NE(renameMeta, nullptr);
     ASSERT_NE(addClass(52, qenChatCharRenameMap::getClassMetaSafe()), nullptr);

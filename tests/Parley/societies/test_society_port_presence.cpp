@@ -79,8 +79,8 @@ TEST(SocietyPortPresenceRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsI
 class SocietyPortPresence : public GameModelTest {
  protected:
   void SetUp() override {
+    libParley_arkRegister();  // before the fixture's meta map, so that files can name the classes
     GameModelTest::SetUp();
-    libParley_arkRegister();
     const struct {
       int dbId;
       igMetaObject* meta;
