@@ -49,11 +49,17 @@ int qenBuddyList::findBuddy(const char* name) const {
 
 int qenBuddyList::findBuddy(const char* name, int nameId) const {
   if (!isSet(name)) return -1;
+  const igMetaObject* buddyClass = qenBuddy::getClassMeta();
   for (int i = 0; i < getCount(); ++i) {
     qenSharedObject* element = getUntyped(i);
-    // An entry of another class is reported, and still compared when it is a chat member.
-    assertCast(element, qenBuddy::getClassMeta());
-    auto* entry = qenChatMember::dynamicCast(element);
+    qenChatMember* entry = nullptr;
+    if (element && element->getMeta() == buddyClass) {
+      entry = static_cast<qenBuddy*>(element);
+    } else {
+      // An entry of another class is reported, and still compared when it is a chat member.
+      assertCast(element, qenBuddy::getClassMeta());
+      entry = qenChatMember::dynamicCast(element);
+    }
     if (entry && entry->isNamed(name, nameId)) return i;
   }
   return -1;

@@ -95,6 +95,8 @@ int qenChatMember::getCharNameID() {
 
 bool qenChatMember::isNamed(const char* name, int nameId) {
   if (getCharNameID() != nameId) return false;
+  // Texts equal but for ASCII case fold alike; only others need the folding table.
+  if (name && _fullName.c_str() && qplat::_stricmp(_fullName.c_str(), name) == 0) return true;
   if (qenNameMapping::isSameFoldedName(_fullName.c_str(), name)) return true;
   NETBASE_LOG(LogSevError, Log::Chat, "qenChatMember::isNamed: %s and %s share the name id %d; not the same character",
               _fullName.c_str() ? _fullName.c_str() : "(null)", name ? name : "(null)", nameId);

@@ -83,11 +83,17 @@ const char* qenOrgMember::getRankKey() const {
 int qenOrgMemberList::findMemberIndex(const char* name) const {
   if (!isSet(name)) return -1;
   const int nameId = getCharacterLocalIdFromName(name);
+  const igMetaObject* memberClass = qenOrgMember::getClassMeta();
   for (int i = 0; i < getCount(); ++i) {
     qenSharedObject* element = getUntyped(i);
-    // An entry of another class is reported, and still compared when it is a chat member.
-    assertCast(element, qenOrgMember::getClassMeta());
-    auto* entry = qenChatMember::dynamicCast(element);
+    qenChatMember* entry = nullptr;
+    if (element && element->getMeta() == memberClass) {
+      entry = static_cast<qenOrgMember*>(element);
+    } else {
+      // An entry of another class is reported, and still compared when it is a chat member.
+      assertCast(element, qenOrgMember::getClassMeta());
+      entry = qenChatMember::dynamicCast(element);
+    }
     if (entry && entry->isNamed(name, nameId)) return i;
   }
   return -1;
