@@ -1,0 +1,207 @@
+// The social model's records read from outside input. The first byte chooses the reader:
+// 0 a chat channel file (XML objects) whose channels are then asked the join and speak checks,
+// 1 a shared-object create message, 2 an update message (both the body after the message
+// kind) to a receiver that holds one object of each replicated class, 3 a stored database
+// record of any class of the table, 4 a record reader of the table below chosen by the second
+// byte. The manager is torn down after each input, so anything left behind shows as a leak.
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+#include "BaseKit/config/qenXMLObjectFile.h"
+#include "BaseKit/data/qenPackedContainers.h"
+#include "BaseKit/frame/qenMetaMap.h"
+#include "BaseKit/text/qenStringKeyDesc.h"
+#include "GameModel/GameModelLibrary.h"
+#include "GameModel/items/lists/qenSocietyPortContainerList.h"
+#include "GameModel/items/warehouses/qenSocietyPortContainer.h"
+#include "ModelBase/shared/qenSharedMeta.h"
+#include "NetBase/transport/PackedData.h"
+#include "Parley/ParleyLibrary.h"
+#include "Parley/chat/qenChatChannelDesc.h"
+#include "Parley/chat/qenChatCharRename.h"
+#include "Parley/societies/qenSocietyPortContainerDescription.h"
+#include "Parley/societies/qenSocietyPortPresence.h"
+#include "FuzzReceiverSupport.h"
+
+namespace fuzzParleyRecords {
+
+using namespace Zez;
+using namespace Zez::Qen;
+
+struct FuzzRecordClass {
+  int dbId;
+  igMetaGetterFn meta;
+};
+
+// New classes go at the end.
+const FuzzRecordClass kFuzzRecordClasses[] = {
+    {418, &qenSocietyPortContainerOverrides::getClassMetaSafe},
+    {419, &qenSocietyPortContainerOverridesList::getClassMetaSafe},
+    {430, &qenSocietyPortPresenceMap::getClassMetaSafe},
+    {431, &qenSocietyPortPresence::getClassMetaSafe},
+    {432, &qenSocietyPortContainerDescriptionMap::getClassMetaSafe},
+    {433, &qenSocietyPortContainerDescription::getClassMetaSafe},
+    {434, &qenChatCharRename::getClassMetaSafe},
+};
+
+void registerFuzzRecordClassesOnce() {
+  static const bool done = [] {
+    libGameModel_arkRegister();
+    libParley_arkRegister();
+    qenMetaMap::init();
+    for (const FuzzRecordClass& c : kFuzzRecordClasses)
+      qenSharedObject::registerClass(c.dbId, c.meta(), qenEnums::Unknown_Server, qenEnums::Unknown_Server);
+    return true;
+  }();
+  (void)done;
+}
+
+// What the channel checks read of a chat character.
+struct FuzzSpeaker {
+  qenEnums::CAREER career;
+  int level;
+  const char* capability;
+  qenEnums::CAREER getCareer() const { return career; }
+  int getLevel() const { return level; }
+  bool hasCapability(const char* name) const { return name != nullptr && std::string(name) == capability; }
+};
+
+void readChannelFile(const uint8_t* data, size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  igSmartPointer<igObject> read = readObjectFromXMLString(text.c_str());
+  igSmartPointer<qenChatChannelDescList> channels(read ? qenChatChannelDescList::dynamicCast(read.get()) : nullptr);
+  if (!channels) return;
+  const FuzzSpeaker speakers[] = {
+      {qenEnums::CAREER_UNKNOWN, 0, ""},
+      {qenEnums::CAREER_NAVY, 50, "moderator"},
+      {qenEnums::CAREER_BUCCANEER, -1, "trade"},
+  };
+  for (int i = 0; i < channels->getCount(); ++i) {
+    const qenChatChannelDesc* channel = channels->get(i);
+    if (channel == nullptr) continue;
+    for (const FuzzSpeaker& speaker : speakers) {
+      (void)channel->canJoin(&speaker);
+      (void)channel->canSpeak(&speaker);
+    }
+    (void)channel->canSpeak<FuzzSpeaker>(nullptr);
+    for (qenEnums::Nation nation : {qenEnums::ENGLAND, qenEnums::PIRATE, qenEnums::UNKNOWN_NATION})
+      (void)std::string(channel->getSTKSuffix(nation));
+  }
+}
+
+// The warehouse ids and ports a society's windows ask about.
+constexpr int kProbeIds[] = {INT32_MIN, -1, 0, 7, 0x2A, INT32_MAX};
+
+void askPresenceMap(const qenSocietyPortPresenceMap& map) {
+  for (int id : kProbeIds) {
+    (void)map.getPortContainerIDList(id);
+    (void)map.getContainerLandmark(id);
+    (void)map.findPortPresence(id);
+    (void)map.getAccess(0, id, qenEnums::CONTAINER_ACCESS_VIEW);
+  }
+  qenSocietyPortContainerMap containers;
+  map.buildContainerMap(containers);
+  for (const auto& [id, description] : containers) {
+    (void)map.getDescription(map.getContainerLandmark(id), id);
+    if (description) (void)description->getNameDesc();
+  }
+  (void)map.getMaximumOverride(-1);
+}
+
+// A presence map as a server loads it from its stored record, then asked what the society's
+// windows ask and written again.
+void readStoredPresenceMap(CPackedData* packet) {
+  igSmartPointer<qenSocietyPortPresenceMap> map = qenSocietyPortPresenceMap::_instantiateRef();
+  map->preParsePacket(packet, qenEnums::PACKET_DATABASE);
+  askPresenceMap(*map);
+  map->callPostReadFromDatabase();
+  CPackedData out;
+  map->preBuildPacket(&out, qenEnums::PACKET_DATABASE, nullptr);
+}
+
+// The warehouse operations a chat server runs on its calls' arguments: building, removing and
+// the access overrides, in the order the bytes give.
+void runPresenceMapOperations(CPackedData* packet) {
+  if (g_pObjectManager != nullptr) g_pObjectManager->setServer(true);
+  igSmartPointer<qenSocietyPortPresenceMap> map = qenSocietyPortPresenceMap::_instantiateRef();
+  for (int step = 0; step < 64 && !packet->getReadErrorFlag() && packet->GetGetIndex() < packet->size(); ++step) {
+    const uint8_t operation = packet->GetUint8();
+    const int landmark = packet->GetInt8();
+    const int container = packet->GetInt8();
+    const int role = packet->GetInt8() % 4;
+    switch (operation % 6) {
+      case 0: {
+        const std::string name = packet->GetString();
+        map->addContainer(landmark, container, name.c_str(), packet->GetInt64());
+        break;
+      }
+      case 1:
+        map->removeContainer(landmark, container);
+        break;
+      case 2:
+        map->setOverride(role, container, static_cast<qenEnums::CONTAINER_ACCESS>(packet->GetInt8() % 6 - 1));
+        break;
+      case 3:
+        map->removeOverride(role, container);
+        break;
+      case 4:
+        map->removeRole(role);
+        break;
+      default:
+        (void)map->findPortPresence(landmark);
+        break;
+    }
+  }
+  askPresenceMap(*map);
+  CPackedData out;
+  map->preBuildPacket(&out, qenEnums::PACKET_DATABASE, nullptr);
+}
+
+// The record readers of outside input, one each; new readers go at the end so that the seeds
+// keep reaching the readers they were made for.
+constexpr void (*kRecordReaders[])(CPackedData*) = {
+    &readStoredPresenceMap,
+    &runPresenceMapOperations,
+};
+
+}  // namespace fuzzParleyRecords
+
+using namespace fuzzParleyRecords;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  registerFuzzRecordClassesOnce();
+  const uint8_t mode = data[0] % 5;
+  if (mode == 0) {
+    readChannelFile(data + 1, size - 1);
+    return 0;
+  }
+  if (mode == 4) {
+    FuzzReceiver::ManagerScope scope;
+    CPackedData packet(data + 2, static_cast<int>(size - 2));
+    kRecordReaders[data[1] % std::size(kRecordReaders)](&packet);
+    return 0;
+  }
+  FuzzReceiver::ManagerScope scope;
+  CPackedData packet(data + 1, static_cast<int>(size - 1));
+  if (mode == 3) {
+    // A process loading its stored records holds no peer's objects.
+    if (igSmartPointer<qenSharedObject> stored = qenSharedObject::createFromDatabase(&packet, true, true)) {
+      stored->callPostReadFromDatabase();
+      // Whatever was read must be written again.
+      CPackedData out;
+      stored->buildDatabasePacket(&out, true);
+    }
+    return 0;
+  }
+  for (const FuzzRecordClass& c : kFuzzRecordClasses) FuzzReceiver::networkObject(c.meta(), 1);
+  if (mode == 1) {
+    qenSharedObject::createFromPacket(&packet);
+  } else {
+    qenSharedObject::updateFromPacket(&packet);
+  }
+  scope.manager().cleanUpdates();
+  return 0;
+}
