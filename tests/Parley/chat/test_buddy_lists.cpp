@@ -55,8 +55,12 @@ TEST_F(BuddyListsTest, AnIdThatCollidesWithAnotherNameIsLoggedAndNotFound) {
   qenBuddy* anne = add("Anne Bonny");
   add("Mary Read");
   // Anne's id as if her name hashed like Mary's: the id matches, the name does not.
-  anne->_charNameID = getCharacterLocalIdFromName("Mary Read");
+  const int maryId = getCharacterLocalIdFromName("Mary Read");
+  anne->_charNameID = maryId;
+  LogCapture::clear();
   EXPECT_EQ(list->findBuddy("Mary Read"), 1);
+  EXPECT_TRUE(LogCapture::contains("qenChatMember::isNamed: Anne Bonny and Mary Read share the name id " +
+                                   std::to_string(maryId) + "; not the same character"));
   EXPECT_EQ(LogCapture::count(LogSevError), 1);
   list->remove(1, false);
   EXPECT_EQ(list->findBuddy("Mary Read"), -1);
