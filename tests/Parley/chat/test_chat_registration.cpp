@@ -104,13 +104,15 @@ TEST_F(ChatRegistrationTest, ReplicatedFieldsFollowTheExceptionsOfEachClass) {
       {qenMailMessage::getClassMetaSafe(),
        {"_isSystemMessage 1 1 1", "_subjectDesc 1 1 1", "_bodyDesc 1 1 1", "_fromDesc 1 1 1",
         "_fromLastRenameDate 0 1 1"}},
+      // The description is no shared field: the object writes it into its packets itself.
+      {qenSharedStringKeyDesc::getClassMetaSafe(), {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.meta->getName());
     qenSharedMeta* classData = qenSharedObject::getClassSharedMeta(c.meta);
     ASSERT_NE(classData, nullptr);
     if (c.meta == qenChatMember::getClassMetaSafe() || c.meta == qenChatCharacter::getClassMetaSafe() ||
-        c.meta == qenGroup::getClassMetaSafe()) {
+        c.meta == qenGroup::getClassMetaSafe() || c.meta == qenSharedStringKeyDesc::getClassMetaSafe()) {
       EXPECT_EQ(replicatedFieldsOf(classData), c.fields);
     } else {
       expectReplicatedFieldsEndWith(classData, c.fields);
