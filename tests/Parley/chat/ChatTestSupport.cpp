@@ -62,8 +62,9 @@ std::vector<ChatNotice> noticesIn(const std::vector<std::string>& packets) {
 }
 
 void ChatTest::SetUp() {
-  GameModelTest::SetUp();
+  // Before the fixture builds its meta map, so that readers by class name find the chat classes.
   libParley_arkRegister();
+  GameModelTest::SetUp();
   int dbId = 60;
   for (igMetaObject* meta :
        {qenChatMember::getClassMetaSafe(), qenBuddy::getClassMetaSafe(), qenBuddyList::getClassMetaSafe(),
