@@ -16,11 +16,14 @@
 #include "GameModel/GameModelLibrary.h"
 #include "GameModel/items/lists/qenSocietyPortContainerList.h"
 #include "GameModel/items/warehouses/qenSocietyPortContainer.h"
+#include "ModelBase/config/qenChatConfig.h"
 #include "ModelBase/shared/qenSharedMeta.h"
 #include "NetBase/transport/PackedData.h"
 #include "Parley/ParleyLibrary.h"
 #include "Parley/chat/qenChatChannelDesc.h"
 #include "Parley/chat/qenChatCharRename.h"
+#include "Parley/chat/qenChatCharacter.h"
+#include "Parley/chat/qenGroup.h"
 #include "Parley/societies/qenSocietyPortContainerDescription.h"
 #include "Parley/societies/qenSocietyPortPresence.h"
 #include "FuzzReceiverSupport.h"
@@ -44,6 +47,11 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {432, &qenSocietyPortContainerDescriptionMap::getClassMetaSafe},
     {433, &qenSocietyPortContainerDescription::getClassMetaSafe},
     {434, &qenChatCharRename::getClassMetaSafe},
+    {435, &qenChatCharacter::getClassMetaSafe},
+    {436, &qenBuddyList::getClassMetaSafe},
+    {437, &qenOrgMemberList::getClassMetaSafe},
+    {438, &qenOrgMember::getClassMetaSafe},
+    {439, &qenSharedStringKeyDesc::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -159,11 +167,65 @@ void runPresenceMapOperations(CPackedData* packet) {
   map->preBuildPacket(&out, qenEnums::PACKET_DATABASE, nullptr);
 }
 
+// A group whose member list comes from a stored record, then the requests of its players in
+// the order the bytes give: each check and operation by name, as the chat server runs them on
+// its calls' arguments, and the look-ups the windows make.
+void runGroupRequests(CPackedData* packet) {
+  // Without a chat configuration a group holds nobody, and no request would get past the size.
+  static const bool configured = [] {
+    if (qenChatConfig::getInstance()) return true;
+    igSmartPointer<qenChatConfig> defaults = qenChatConfig::_instantiateRef();
+    qenChatConfig::initialize(defaults.get());
+    return true;
+  }();
+  (void)configured;
+  if (g_pObjectManager != nullptr) g_pObjectManager->setServer(true);
+  igSmartPointer<qenGroup> group = qenGroup::_instantiateRef();
+  group->getMembers()->preParsePacket(packet, qenEnums::PACKET_DATABASE);
+  for (int step = 0; step < 32 && !packet->getReadErrorFlag() && packet->GetGetIndex() < packet->size(); ++step) {
+    const uint8_t request = packet->GetUint8();
+    const std::string name = packet->GetString();
+    const std::string changer = packet->GetString();
+    switch (request % 8) {
+      case 0:
+        (void)group->addInvited(name.c_str(), name.c_str(), changer.c_str());
+        break;
+      case 1:
+        (void)group->acceptMember(name.c_str());
+        break;
+      case 2:
+        (void)group->promoteMember(name.c_str(), changer.c_str());
+        break;
+      case 3:
+        (void)group->demoteMember(name.c_str(), changer.c_str());
+        break;
+      case 4:
+        (void)group->removeMember(name.c_str(), changer.c_str());
+        break;
+      case 5:
+        (void)group->canRemove(name.c_str(), changer.c_str());
+        (void)group->canDisband(name.c_str());
+        break;
+      case 6:
+        group->promoteToExecutive(group->findMember(name.c_str()));
+        break;
+      default:
+        (void)group->isExecutive(name.c_str());
+        (void)group->isInvited(changer.c_str());
+        (void)group->isViable();
+        break;
+    }
+  }
+  CPackedData out;
+  group->getMembers()->preBuildPacket(&out, qenEnums::PACKET_DATABASE, nullptr);
+}
+
 // The record readers of outside input, one each; new readers go at the end so that the seeds
 // keep reaching the readers they were made for.
 constexpr void (*kRecordReaders[])(CPackedData*) = {
     &readStoredPresenceMap,
     &runPresenceMapOperations,
+    &runGroupRequests,
 };
 
 }  // namespace fuzzParleyRecords

@@ -74,11 +74,15 @@ int qenNameMapping::getSuggestedLocalId() const {
 }
 
 bool qenNameMapping::isSameMappedName(const char* name) const {
-  using namespace nameMapping;
   if (getName() == nullptr) return false;
-  const std::u16string mine = foldedUnitsOf(getName());
-  const std::u16string theirs = foldedUnitsOf(name);
-  return qplat::_wcsicmp16(mine.c_str(), theirs.c_str()) == 0;
+  return isSameFoldedName(getName(), name);
+}
+
+bool qenNameMapping::isSameFoldedName(const char* a, const char* b) {
+  using namespace nameMapping;
+  const std::u16string first = foldedUnitsOf(a);
+  const std::u16string second = foldedUnitsOf(b);
+  return qplat::_wcsicmp16(first.c_str(), second.c_str()) == 0;
 }
 
 igSmartPointer<qenCharacterNameMapping> qenCharacterNameMapping::createMapping(const char* name,

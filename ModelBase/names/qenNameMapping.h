@@ -15,6 +15,9 @@ class qenNameMapping : public qenSharedObject {
 
   // A hash of the name folded per UTF-16 unit through the Unicode folding table.
   static int getLocalIdFromName(const char* name);
+  // Whether two names are one name after folding (and ignoring ASCII case): what tells a real
+  // match from a hash collision once two names gave the same id.
+  static bool isSameFoldedName(const char* a, const char* b);
 
   int getSuggestedLocalId() const override;
   bool isCacheable() const override { return true; }
