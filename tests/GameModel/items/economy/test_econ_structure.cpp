@@ -263,6 +263,8 @@ TEST_F(EconStructureTest, StoredLabourStopsAtTheCap) {
     at(kBase + c.after);
     EXPECT_EQ(structure->getStoredLabor(context.get()), c.expected) << c.after << " s after building";
   }
+  structure->setLabor(-100, GetSecondsSinceEpoch());
+  EXPECT_EQ(structure->getStoredLabor(context.get()), -100) << "no lower bound";
   mill->setMaxStoredLabor(0);
   EXPECT_FALSE(structure->canStoreLabor(context.get()));
   EXPECT_EQ(structure->getStoredLabor(context.get()), 0);
@@ -535,6 +537,27 @@ TEST_F(EconStructureTest, ABlockedBuilderCannotUseADeed) {
   ASSERT_EQ(flags->getCount(), 1);
   EXPECT_FALSE(flags->get(0));
   qenGameEffectManager::cleanup();
+}
+
+TEST_F(EconStructureTest, AnItemConditionThatFailsIsTheAnswerWithOrWithoutTheFullList) {
+  igSmartPointer<qenTestControlledObject> ship = qenTestControlledObject::_instantiateRef();
+  context->setControlledObj(ship.get());
+  igSmartPointer<qenEconStructureDeedType> type = deed("Mill");
+  igSmartPointer<qenReqOpenStructureSlots> slots = qenReqOpenStructureSlots::_instantiateRef();
+  slots->setOpenSlots(100);
+  slots->setOperation(OP_GREATEREQUALS);
+  type->appendActivationRequirement(slots.get());
+  for (bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full list" : "first failure");
+    igSmartPointer<qenStringKeyDescList> texts = qenStringKeyDescList::_instantiateRef();
+    igSmartPointer<igBoolList> flags = igBoolList::_instantiateRef();
+    EXPECT_EQ(type->checkUse(context.get(), nullptr, texts.get(), full ? flags.get() : nullptr),
+              ErrorCode::StructureNotEnoughSlots);
+  }
+  context->setControlledObj(nullptr);
+  igSmartPointer<igBoolList> flags = igBoolList::_instantiateRef();
+  EXPECT_EQ(type->checkUse(context.get(), nullptr, nullptr, flags.get()), ErrorCode::InvalidOperation)
+      << "the full list goes on to the controlled object";
 }
 
 TEST_F(EconStructureTest, ADeedPacketCarriesItsCategoriesThenItsPortResources) {
