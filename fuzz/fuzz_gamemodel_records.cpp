@@ -38,6 +38,7 @@
 #include "GameModel/frame/qenPendingCharRename.h"
 #include "GameModel/items/items/qenInventoryType.h"
 #include "GameModel/items/containers/qenContainerDescription.h"
+#include "GameModel/items/economy/qenEconStructure.h"
 #include "ModelBase/collections/qenSharedMap.h"
 #include "GameModel/items/items/qenInventoryUnit.h"
 #include "GameModel/frame/qenSharedContainer.h"
@@ -314,6 +315,9 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {452, &qenEconUnrestTurnInItemList::getClassMetaSafe},
     {453, &qenEconUnrestTurnInItem::getClassMetaSafe},
     {454, &qenEconUnrestLandmarkItem::getClassMetaSafe},
+    {445, &qenEconStructureDeedType::getClassMetaSafe},
+    {446, &qenSocWarehouseDeedType::getClassMetaSafe},
+    {447, &qenEconStructure::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
