@@ -10,6 +10,7 @@
 #include "BaseKit/frame/qenPulseManager.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/GameModelLibrary.h"
+#include "GameModel/captain/qenCaptainInfo.h"
 #include "GameModel/items/items/qenInventoryType.h"
 #include "GameModel/items/loot/qenLootBox.h"
 #include "GameModel/ships/combat/qenCombatMessages.h"
@@ -218,6 +219,20 @@ TEST_F(LootTest, TheReportListsGoldAndStacksOrSaysEmpty) {
                                              "  3 rum", "  1 silk", "Loot package contains:", "  2 rum"}));
   EXPECT_TRUE(package(0, {})->isEmpty());
   EXPECT_FALSE(package(1, {})->isEmpty());
+}
+
+TEST_F(LootTest, TheProviderIsTheCaptainsNameOrAKeyThatReplacesIt) {
+  igSmartPointer<qenLootPackage> loot = package(0, {});
+  igSmartPointer<qenCaptainInfo> captain = qenCaptainInfo::_instantiateRef();
+  captain->setPersonaName("Blackbeard");
+  loot->setProviderInfo(captain.get());
+  EXPECT_STREQ(loot->getProvider()->getFormat(), "persona_first_last");
+  EXPECT_EQ(loot->getProvider()->getCount(), 2);
+  loot->setProviderKey("lootFromWreck");
+  EXPECT_STREQ(loot->getProvider()->getFormat(), "lootFromWreck");
+  EXPECT_TRUE(loot->getProvider()->getIsKey());
+  EXPECT_EQ(loot->getProvider()->getCount(), 0) << "the captain's arguments go with the key";
+  EXPECT_FALSE(loot->getFlag(SO_UpdateDirty));
 }
 
 TEST_F(LootTest, EveryPackagePacketCarriesTheProviderAfterItsFields) {
