@@ -102,6 +102,8 @@
 #include "GameModel/ships/weapons/qenVolley.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "GameModel/items/containers/qenTradingContainer.h"
+#include "GameModel/items/loot/qenLootBox.h"
+#include "GameModel/items/loot/qenUserBenefitManager.h"
 #include "FuzzReceiverSupport.h"
 
 namespace Zez::Qen {
@@ -318,6 +320,11 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {445, &qenEconStructureDeedType::getClassMetaSafe},
     {446, &qenSocWarehouseDeedType::getClassMetaSafe},
     {447, &qenEconStructure::getClassMetaSafe},
+    {455, &qenLootPackageList::getClassMetaSafe},
+    {456, &qenLootPackage::getClassMetaSafe},  // its provider after the fields
+    {457, &qenLootStackList::getClassMetaSafe},
+    {458, &qenLootStack::getClassMetaSafe},
+    {459, &qenLootClaim::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -554,6 +561,32 @@ void readUnrestTotals(CPackedData* packet) {
   CPackedData out;
   port->createItemCounts()->pack(&out);
   totals->pack(&out);
+// The claimable items the login server offers, read against a small catalogue: a claimable
+// description (id 1), a feature (id 2) and one more claimable whose id the first repeats.
+void readClaimableItems(CPackedData* packet) {
+  igSmartPointer<qenUserBenefitManager> catalogue = qenUserBenefitManager::_instantiateRef();
+  qenUserBenefitDescList* list = const_cast<qenUserBenefitDescList*>(catalogue->getBenefitList());
+  igSmartPointer<qenClaimableItemDesc> claimable = qenClaimableItemDesc::_instantiateRef();
+  claimable->setId(1);
+  list->append(claimable.get());
+  igSmartPointer<qenRegionGameFeatureDesc> feature = qenRegionGameFeatureDesc::_instantiateRef();
+  feature->setId(2);
+  list->append(feature.get());
+  igSmartPointer<qenClaimableItemDesc> repeated = qenClaimableItemDesc::_instantiateRef();
+  repeated->setId(1);
+  list->append(repeated.get());
+  catalogue->initFromNugget(nullptr);
+  igSmartPointer<qenClaimableItemList> items = qenClaimableItemList::_instantiateRef();
+  items->unpack(packet);
+  for (int i = 0; i < items->getCount(); ++i) {
+    const qenClaimableItem* item = items->get(i);
+    (void)item->getID();
+    (void)item->getStackSize();
+    (void)item->checkAddClaimStack(nullptr);
+  }
+  CPackedData out;
+  items->pack(&out);
+  catalogue->cleanup();
 }
 
 // The packed records a peer can send, one reader each; new records go at the end so that the
@@ -622,6 +655,7 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readWarehouseOverrides,
     &readRecord<qenFuzzAccessMap>,  // the society role calls' warehouse overrides
     &readUnrestTotals,              // the unrest totals calls
+    &readClaimableItems,            // the claimable list call
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

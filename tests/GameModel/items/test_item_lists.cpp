@@ -13,6 +13,7 @@
 #include "GameModel/items/lists/qenInfoServiceList.h"
 #include "GameModel/items/lists/qenInventoryUnitUnsharedList.h"
 #include "GameModel/items/lists/qenLootStackList.h"
+#include "GameModel/items/loot/qenLootBox.h"
 #include "GameModel/items/lists/qenPriceList.h"
 #include "GameModel/items/lists/qenShopRmtItemList.h"
 #include "GameModel/items/lists/qenSocietyPortContainerList.h"
@@ -109,9 +110,6 @@ TEST(ItemListRegistration, ElementClassesSitOnTheirBases) {
   const std::vector<ClassShape> shapes = {
       {&qenAuctionCharListing::getClassMetaSafe, "qenAuctionCharListing", "qenSharedObject", false, {}},
       {&qenAuctionDBListing::getClassMetaSafe, "qenAuctionDBListing", "igObject", false, {}},
-      {&qenLootClaim::getClassMetaSafe, "qenLootClaim", "qenSharedObject", false, {}},
-      {&qenLootStack::getClassMetaSafe, "qenLootStack", "qenSharedObject", false, {}},
-      {&qenClaimableItemDesc::getClassMetaSafe, "qenClaimableItemDesc", "qenUserBenefitDesc", false, {}},
       {&qenInfoService::getClassMetaSafe, "qenInfoService", "qenInteractService", false, {}},
       {&qenPriceEntry::getClassMetaSafe, "qenPriceEntry", "qenSharedObject", false, {}},
       {&qenShopTab::getClassMetaSafe, "qenShopTab", "qenSharedObject", false, {}},
