@@ -188,6 +188,9 @@ class qenUITabHandler : public qenUIHandler {
   IG_FIELD(igSmartPointer<igStringRefList>, tabList);  // page names in discovery order
   IG_FIELD(int32_t, currentTab);                       // -1: no page shown
   IG_GET(self, Self)
+  IG_GET(nextTab, NextTab)
+  IG_GET(prevTab, PrevTab)
+  IG_GET(tabLabel, TabLabel)
   IG_GET(tabList, TabList)
   IG_GET(currentTab, CurrentTab)
 

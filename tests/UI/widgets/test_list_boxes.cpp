@@ -6,6 +6,8 @@
 
 #include "UI/core/qenKeyBinding.h"
 #include "UI/core/qenUIObjectManager.h"
+#include "UI/text/qenUIText.h"
+#include "UI/tree/qenUIDescriptor.h"
 #include "UI/tree/qenUIHandler.h"
 #include "UI/widgets/qenUIButton.h"
 #include "UI/widgets/qenUIFrame.h"
@@ -461,6 +463,177 @@ TEST_F(RadioGroups, ASortingColumnStartsAscendingAndFlipsWhenClickedAgain) {
   columns->resetToDefault("Rank");
   EXPECT_EQ(columns->getSel(), -1);
   EXPECT_EQ(LogCapture::count("qenUISortingColumnGroup: Cannot find sort header 'Rank'"), 1);
+}
+
+// --- tabs -----------------------------------------------------------------------------------------
+
+class Tabs : public ListBoxes {
+ protected:
+  // Pages a, b and c with their buttons, the step buttons, the label and children that are no
+  // pages.
+  void SetUp() override {
+    ListBoxes::SetUp();
+    // The window's own handler is the tab handler: its reports are heard above it.
+    outer = makeNode("outer", 0, 0, 400, 300);
+    listen(outer.get());
+    window = makeNode("window", 0, 0, 400, 300, outer.get());
+    window->setChildNotificationPassthrough(true);
+    for (const char* name : {"a_body", "b", "mid_body_x", "b_body", "a", "dbody", "x_body_body", "c_body", "c"}) {
+      if (std::string(name).size() == 1)
+        makeNode<qenUIPushButton>(name, 0, 0, 20, 20, window.get());
+      else
+        makeNode(name, 0, 0, 100, 100, window.get());
+    }
+    next = makeNode<qenUIButton>("nextTab", 0, 0, 20, 20, window.get());
+    prev = makeNode<qenUIButton>("prevTab", 0, 0, 20, 20, window.get());
+    label = makeNode<qenUIText>("tabLabel", 0, 0, 50, 20, window.get());
+    handler = qenUITabHandler::_instantiateRef();
+    window->setHandler(handler);
+    g_listTestFired.clear();
+  }
+  bool shown(const char* name) { return window->findChild(name)->getState(VISIBLE); }
+  int pressed(const char* name) { return qenUIButton::dynamicCast(window->findChild(name))->getButtonState(); }
+  std::string tabs() const {
+    std::string out;
+    for (int32_t i = 0; i < handler->getTabList()->getCount(); ++i)
+      out += std::string(out.empty() ? "" : " ") + handler->getTabList()->get(i);
+    return out;
+  }
+
+  igSmartPointer<qenUIObject> outer, window;
+  igSmartPointer<qenUIButton> next, prev;
+  igSmartPointer<qenUIText> label;
+  igSmartPointer<qenUITabHandler> handler;
+};
+
+TEST_F(Tabs, PagesAreFoundByTheirEndingAndTheFirstShowsOnAttach) {
+  EXPECT_EQ(tabs(), "a b c");
+  EXPECT_STREQ(handler->getCurrentTabName(), "a");
+  EXPECT_EQ(handler->getNextTab(), next.get());
+  EXPECT_EQ(handler->getPrevTab(), prev.get());
+  EXPECT_EQ(handler->getTabLabel(), label.get());
+  EXPECT_TRUE(shown("a_body"));
+  for (const char* hidden : {"b_body", "c_body", "mid_body_x", "dbody"}) EXPECT_FALSE(shown(hidden)) << hidden;
+  EXPECT_EQ(pressed("a"), PRESSED);
+  EXPECT_EQ(pressed("b"), NORMAL);
+  EXPECT_TRUE(label->getState(VISIBLE));
+  EXPECT_EQ(handler->getTabButton("B"), window->findChild("b"));
+  EXPECT_EQ(handler->getTabButton("a_body"), nullptr);
+  EXPECT_FALSE(LogCapture::has("Unable to bind field"));
+
+  // A window without step buttons or label logs nothing when the handler binds.
+  auto bare = makeNode("bare", 0, 0, 10, 10);
+  makeNode("only_body", 0, 0, 10, 10, bare.get());
+  igSmartPointer<qenUITabHandler> other = qenUITabHandler::_instantiateRef();
+  bare->setHandler(other);
+  EXPECT_STREQ(other->getCurrentTabName(), "only");
+  EXPECT_FALSE(LogCapture::has("Unable to bind field")) << LogCapture::dump();
+}
+
+TEST_F(Tabs, StepsWrapAroundAndNamesMatchWithCase) {
+  EXPECT_TRUE(handler->onPrevTab());
+  EXPECT_STREQ(handler->getCurrentTabName(), "c");
+  ASSERT_NE(label->getText(), nullptr);
+  EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(label->getText())), u"c");
+  EXPECT_TRUE(shown("c_body"));
+  EXPECT_FALSE(shown("a_body"));
+  EXPECT_EQ(pressed("c"), PRESSED);
+  EXPECT_EQ(pressed("a"), NORMAL);
+  EXPECT_TRUE(handler->onNextTab());
+  EXPECT_STREQ(handler->getCurrentTabName(), "a");
+  EXPECT_EQ(g_listTestFired, (std::vector<std::string>{"window", "window"}));
+
+  g_listTestFired.clear();
+  handler->showTab("B");  // the list is looked up with case
+  handler->showTab("a");  // already shown
+  handler->showTab("zz");
+  EXPECT_STREQ(handler->getCurrentTabName(), "a");
+  EXPECT_TRUE(g_listTestFired.empty());
+
+  igSmartPointer<qenUITabHandler> empty = qenUITabHandler::_instantiateRef();
+  EXPECT_FALSE(empty->onNextTab());
+  EXPECT_FALSE(empty->onPrevTab());
+  EXPECT_STREQ(empty->getCurrentTabName(), "");
+}
+
+TEST_F(Tabs, ButtonsOfTheWindowChooseTheirPages) {
+  qenUIObject* b = window->findChild("b");
+  EXPECT_TRUE(handler->controlNotification(window.get(), b, UI_NOTIFICATION_FIRED));
+  EXPECT_STREQ(handler->getCurrentTabName(), "b");
+  EXPECT_FALSE(handler->controlNotification(window.get(), b, UI_NOTIFICATION_LBUTTON_DOWN));
+  EXPECT_TRUE(handler->controlNotification(window.get(), next.get(), UI_NOTIFICATION_FIRED));
+  EXPECT_STREQ(handler->getCurrentTabName(), "c");
+  EXPECT_FALSE(handler->controlNotification(window.get(), prev.get(), UI_NOTIFICATION_SCROLL));
+  EXPECT_TRUE(handler->controlNotification(window.get(), prev.get(), UI_NOTIFICATION_FIRED));
+  EXPECT_STREQ(handler->getCurrentTabName(), "b");
+  // Only direct children of the window choose a page.
+  auto deep = makeNode<qenUIButton>("a", 0, 0, 10, 10, window->findChild("b_body"));
+  EXPECT_FALSE(handler->controlNotification(window.get(), deep.get(), UI_NOTIFICATION_FIRED));
+  EXPECT_STREQ(handler->getCurrentTabName(), "b");
+  // A click on a tab button reaches the handler through the window.
+  window->findChild("a")->setChildNotificationPassthrough(true);
+  qenUIPushButton::dynamicCast(window->findChild("a"))->setStateOnMouseDown(0);
+  EXPECT_STREQ(handler->getCurrentTabName(), "a");
+}
+
+// --- placeholders -------------------------------------------------------------------------------------
+
+class Placeholders : public ListBoxes {
+ protected:
+  // A layout "inner.xml" of 120 x 80 in the manager's cache.
+  void SetUp() override {
+    ListBoxes::SetUp();
+    igSmartPointer<qenUIDescriptor> layout = qenUIDescriptor::_instantiateRef();
+    layout->setName("inner");
+    layout->setWidth(120);
+    layout->setHeight(80);
+    igSmartPointer<qenUIDescriptorFile> file = qenUIDescriptorFile::_instantiateRef();
+    file->setName("inner.xml");
+    file->setDescriptor(layout.get());
+    manager->getDescriptorFiles()->insertByName(file.get());
+  }
+};
+
+TEST_F(Placeholders, TheLoadedLayoutTakesThePlaceholdersSizeWhereItHasOne) {
+  struct Case {
+    int32_t width, height, expectedWidth, expectedHeight;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0, 120, 80}, {200, 0, 200, 80}, {0, 30, 120, 30}, {50, 40, 50, 40}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    auto place = makeNode<qenUIPlaceholder>("place", 0, 0, c.width, c.height);
+    makeNode("first", 0, 0, 5, 5, place.get());
+    place->setFileName("inner.xml");
+    place->placeObject();
+    ASSERT_NE(place->getUIObject(), nullptr);
+    EXPECT_EQ(place->getUIObject()->getWidth(), c.expectedWidth);
+    EXPECT_EQ(place->getUIObject()->getHeight(), c.expectedHeight);
+    EXPECT_EQ(place->getChild(1), place->getUIObject());
+    place->removeObject();
+    EXPECT_EQ(place->getUIObject(), nullptr);
+    EXPECT_EQ(place->getChildCount(), 1);
+  }
+}
+
+TEST_F(Placeholders, TheHandlerFillsOnAttachAndEmptiesOnDetach) {
+  auto place = makeNode<qenUIPlaceholder>("place", 0, 0, 0, 0);
+  place->setFileName("inner.xml");
+  igSmartPointer<qenUIPlaceholderHandler> handler = qenUIPlaceholderHandler::_instantiateRef();
+  place->setHandler(handler);
+  EXPECT_EQ(handler->getSelf(), place.get());
+  ASSERT_EQ(place->getChildCount(), 1);
+  EXPECT_STREQ(place->getChild(0)->getName(), "inner");
+  // Attaching again replaces the layout rather than adding a second.
+  handler->attach(place.get());
+  EXPECT_EQ(place->getChildCount(), 1);
+  place->setHandler(nullptr);
+  EXPECT_EQ(place->getChildCount(), 0);
+  EXPECT_EQ(place->getUIObject(), nullptr);
+
+  auto missing = makeNode<qenUIPlaceholder>("missing", 0, 0, 0, 0);
+  missing->setFileName("absent.xml");
+  missing->placeObject();
+  EXPECT_EQ(missing->getChildCount(), 0);
+  EXPECT_EQ(LogCapture::count("Cannot find UI file: absent.xml"), 1);
 }
 
 }  // namespace listBoxesTest
