@@ -147,6 +147,7 @@ TEST_F(ListBoxes, ANewListBoxHasAVerticalBarAndRowsStackFromTheClipOffsets) {
   auto box = list();
   ASSERT_NE(box->getScrollbarV(), nullptr);
   EXPECT_FALSE(box->getSortChildren());
+  EXPECT_FALSE(box->getContent()->getSortChildren());
   box->setClipOffsetLeft(3);
   box->setClipOffsetTop(5);
   auto rows = fill(box.get(), 3);
