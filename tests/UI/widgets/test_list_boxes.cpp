@@ -171,6 +171,13 @@ TEST_F(ListBoxes, ANewListBoxHasAVerticalBarAndRowsStackFromTheClipOffsets) {
   EXPECT_EQ(box->getItem(-1), nullptr);
 }
 
+TEST_F(ListBoxes, ADoubleClickFromItsOwnBarStopsAtTheList) {
+  auto box = list();
+  auto rows = fill(box.get(), 2);
+  EXPECT_TRUE(box->childControlNotification(box->getScrollbarV()->getUpButton(), UI_NOTIFICATION_DBL_CLICK));
+  EXPECT_FALSE(box->childControlNotification(rows[0], UI_NOTIFICATION_DBL_CLICK));
+}
+
 TEST_F(ListBoxes, PeggedRowsTakeTheClipSize) {
   auto box = list();
   auto wide = row("wide", 10, 10);
