@@ -561,6 +561,8 @@ void readUnrestTotals(CPackedData* packet) {
   CPackedData out;
   port->createItemCounts()->pack(&out);
   totals->pack(&out);
+}
+
 // The claimable items the login server offers, read against a small catalogue: a claimable
 // description (id 1), a feature (id 2) and one more claimable whose id the first repeats.
 void readClaimableItems(CPackedData* packet) {

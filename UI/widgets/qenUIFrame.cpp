@@ -394,12 +394,6 @@ bool qenUIEditScrollFrame::childControlNotification(qenUIObject* source, UI_NOTI
   return qenUIFrame::childControlNotification(source, type);
 }
 
-IG_IMPLEMENT_CLASS(qenUIListBox, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIListBox)
-
-IG_IMPLEMENT_CLASS(qenUIItemList, UI, IG_CONCRETE | IG_ELEMENT(qenUIListItem))
-IG_NO_FIELDS(qenUIItemList)
-
 IG_IMPLEMENT_CLASS(qenUILayoutGroup, UI, IG_CONCRETE)
 void qenUILayoutGroup::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
@@ -488,12 +482,6 @@ void qenUILayoutGroup::resize(int32_t width, int32_t height) {
   // The layout's own resize keeps the width, so this recurses once at most.
   if (getWidth() != oldWidth) recalcLayout();
 }
-
-IG_IMPLEMENT_CLASS(qenUIPlaceholder, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIPlaceholder)
-
-IG_IMPLEMENT_CLASS(qenUIPlaceholderHandler, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIPlaceholderHandler)
 
 IG_IMPLEMENT_CLASS(qenUIPopupMenuHandler, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIPopupMenuHandler)

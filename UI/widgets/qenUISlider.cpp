@@ -392,7 +392,4 @@ IG_NO_FIELDS(qenUISpinnerHandler)
 IG_IMPLEMENT_CLASS(qenUIEnumSpinnerHandler, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIEnumSpinnerHandler)
 
-IG_IMPLEMENT_CLASS(qenUITabHandler, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUITabHandler)
-
 }  // namespace Zez::Qen
