@@ -46,6 +46,8 @@
 #include "GameModel/frame/qenValidateConnectionInfo.h"
 #include "GameModel/frame/qenWhoInfo.h"
 #include "GameModel/items/items/qenCargoTypes.h"
+#include "GameModel/items/economy/qenEconResources.h"
+#include "GameModel/items/economy/qenGeneratorCargoType.h"
 #include "GameModel/items/lists/qenSocietyPortContainerList.h"
 #include "GameModel/items/warehouses/qenSocietyPortContainer.h"
 #include "GameModel/items/items/qenInventoryUnit.h"
@@ -307,6 +309,9 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {406, &qenPortContainerPermissions::getClassMetaSafe},
     {407, &qenContainerDescription::getClassMetaSafe},
     {408, &qenFuzzAccessMap::getClassMetaSafe},
+    {440, &qenEconResources::getClassMetaSafe},
+    {441, &qenEconResourcesSpecialCost::getClassMetaSafe},
+    {442, &qenGeneratorCargoType::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
