@@ -1,5 +1,7 @@
 #include "GameModel/items/economy/qenCharPortPresence.h"
 
+#include "GameModel/items/containers/qenContainerDescription.h"
+#include "ModelBase/shared/qenSharedMeta.h"
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
@@ -12,6 +14,15 @@ void qenCharPortPresence::arkRegisterInitialize() {
   IG_F(containerID).def(-1);
   IG_F(structureList).construct();
   IG_F(nextEconStructureID).def(0);
+}
+
+void qenCharPortPresence::fillFieldList(qenSharedMeta* classData) {
+  if (classData == nullptr) return;
+  qenSharedObject::fillFieldList(classData);
+  // Both numbers are the owning character's bookkeeping in the database.
+  for (igMetaField* field :
+       {static_cast<igMetaField*>(k_containerID), static_cast<igMetaField*>(k_nextEconStructureID)})
+    if (qenSharedMetaField* shared = classData->getField(field)) shared->setSendInPackets(false);
 }
 
 namespace charPortPresence {
@@ -28,14 +39,29 @@ int qenCharPortPresence::getStructureCount(const char* category) const {
   return count;
 }
 
+void qenCharPortPresence::validateStructureIDs() {
+  for (int i = 0; _structureList && i < _structureList->getCount(); ++i) {
+    qenEconStructure* structure = _structureList->get(i);
+    if (structure == nullptr || structure->getStructureID() != -1) continue;
+    structure->setStructureID(postIncrementNextEconStructureID());
+    structure->markDBDirty();
+  }
+}
+
 void qenCharPortPresence::initPermissions(int32_t characterLocalId) {
-  if (_portStorage) _portStorage->setContainerPermissions(qenContainerPermissions::create(characterLocalId, true));
+  if (!_portStorage) return;
+  igSmartPointer<qenPortContainerPermissions> permissions = qenPortContainerPermissions::_instantiateRef();
+  permissions->setCharacterLocalID(characterLocalId);
+  permissions->setPortName(_portName);
+  _portStorage->setContainerPermissions(permissions.get());
 }
 
 void qenCharPortPresence::appendStructure(qenEconStructure* structure) {
   if (structure == nullptr || !_structureList) return;
+  structure->setStructureID(postIncrementNextEconStructureID());
+  structure->markDBDirty();
   _structureList->append(structure, false);
-  markDirty();
+  _structureList->markDirty();
 }
 
 bool qenCharPortPresence::hasWarehouse() const { return getStructureCount(charPortPresence::kWarehouseCategory) > 0; }

@@ -9,16 +9,15 @@
 namespace Zez::Qen {
 
 // A character's storage and structures in one port.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenCharPortPresence : public qenSharedObject {
   IG_DECLARE_CLASS(qenCharPortPresence, qenSharedObject)
 
  public:
   IG_FIELD(igStringRef, portName);
   IG_FIELD(igSmartPointer<qenContainer>, portStorage);
-  IG_FIELD(int32_t, containerID);
+  IG_FIELD(int32_t, containerID);  // never sent
   IG_FIELD(igSmartPointer<qenEconStructureList>, structureList);
-  IG_FIELD(int32_t, nextEconStructureID);
+  IG_FIELD(int32_t, nextEconStructureID);  // never sent
 
   IG_GETSET(portName, PortName)
   IG_GETSET(portStorage, PortStorage)
@@ -28,13 +27,19 @@ class qenCharPortPresence : public qenSharedObject {
 
   // Structures whose deed type provides the category (letter case ignored).
   int getStructureCount(const char* category) const;
-  // Structures carry no ids of their own yet: nothing to hand out.
-  void validateStructureIDs() {}
-  // The storage's permissions for the owning character.
+  // Numbers the structures that have none (-1) yet.
+  void validateStructureIDs();
+  // The storage's permissions: the owning character's, on foot in this port.
   void initPermissions(int32_t characterLocalId);
+  // Numbers the structure and appends it to the list, which becomes its parent.
   void appendStructure(qenEconStructure* structure);
   // Whether a structure of the category "WAREHOUSE" stands here.
   bool hasWarehouse() const;
+
+  void fillFieldList(qenSharedMeta* classData) override;
+
+ private:
+  // The next structure number; the presence is marked for the database only.
   int32_t postIncrementNextEconStructureID();
 };
 

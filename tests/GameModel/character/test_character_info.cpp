@@ -126,6 +126,8 @@ TEST_F(CharacterTest, AFilledInfoSharesTheCaptainsDescriptorAndTakesItsIdentity)
   captain->getAvatarDesc()->init("Female", pieces, pieces, colours, colours, 1);
   igSmartPointer<qenCharPortPresence> port = qenCharPortPresence::_instantiateRef();
   igSmartPointer<qenEconStructure> shop = qenEconStructure::_instantiateRef();
+  igSmartPointer<qenEconStructureDeedType> deed = qenEconStructureDeedType::_instantiateRef();  // one slot
+  shop->setDeedType(deed.get());
   port->getStructureList()->append(shop.get(), true);
   character->getPortPresenceList()->append(port.get(), true);
 
