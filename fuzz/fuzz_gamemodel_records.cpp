@@ -46,6 +46,7 @@
 #include "GameModel/frame/qenValidateConnectionInfo.h"
 #include "GameModel/frame/qenWhoInfo.h"
 #include "GameModel/items/items/qenCargoTypes.h"
+#include "GameModel/items/economy/qenEconRecipeType.h"
 #include "GameModel/items/economy/qenEconResources.h"
 #include "GameModel/items/economy/qenGeneratorCargoType.h"
 #include "GameModel/items/lists/qenSocietyPortContainerList.h"
@@ -312,6 +313,8 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {440, &qenEconResources::getClassMetaSafe},
     {441, &qenEconResourcesSpecialCost::getClassMetaSafe},
     {442, &qenGeneratorCargoType::getClassMetaSafe},
+    {443, &qenEconRecipeType::getClassMetaSafe},
+    {444, &qenEconRecipeUnit::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

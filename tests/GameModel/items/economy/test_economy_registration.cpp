@@ -1,4 +1,4 @@
-// The economy's resource, stack, generator and reward classes: base, abstract flag and own fields
+// The economy's resource, stack, generator, recipe and reward classes: base, abstract flag and own fields
 // in order, and what a stack replicates.
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameModel/GameModelLibrary.h"
+#include "GameModel/items/economy/qenEconRecipeType.h"
 #include "GameModel/items/economy/qenEconResources.h"
 #include "GameModel/items/economy/qenGeneratorCargoType.h"
 #include "GameModel/items/loot/qenRewardPackage.h"
@@ -49,6 +50,13 @@ TEST(EconomyRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        "qenInventoryType",
        false,
        {"_generates" + s, "_generateCount" + i, "_generatesType" + o}},
+      {&qenEconRecipeType::getClassMetaSafe,
+       "qenEconRecipeType",
+       "qenInventoryType",
+       false,
+       {"_results" + o, "_inputResources" + o, "_inputLabor" + i, "_outputResources" + o, "_requiredStructure" + s,
+        "_freetraderExecutedXP" + i}},
+      {&qenEconRecipeUnit::getClassMetaSafe, "qenEconRecipeUnit", "qenInventoryUnit", false, {}},
       {&qenRewardPackage::getClassMetaSafe,
        "qenRewardPackage",
        "qenSharedObject",
