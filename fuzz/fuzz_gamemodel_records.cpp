@@ -49,6 +49,9 @@
 #include "GameModel/items/items/qenCargoTypes.h"
 #include "GameModel/items/economy/qenEconUnrestLandmarkInfo.h"
 #include "GameModel/items/economy/qenEconUnrestTurnIn.h"
+#include "GameModel/items/economy/qenEconRecipeType.h"
+#include "GameModel/items/economy/qenEconResources.h"
+#include "GameModel/items/economy/qenGeneratorCargoType.h"
 #include "GameModel/items/lists/qenSocietyPortContainerList.h"
 #include "GameModel/items/warehouses/qenSocietyPortContainer.h"
 #include "GameModel/items/items/qenInventoryUnit.h"
@@ -325,6 +328,11 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {457, &qenLootStackList::getClassMetaSafe},
     {458, &qenLootStack::getClassMetaSafe},
     {459, &qenLootClaim::getClassMetaSafe},
+    {440, &qenEconResources::getClassMetaSafe},
+    {441, &qenEconResourcesSpecialCost::getClassMetaSafe},
+    {442, &qenGeneratorCargoType::getClassMetaSafe},
+    {443, &qenEconRecipeType::getClassMetaSafe},
+    {444, &qenEconRecipeUnit::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {

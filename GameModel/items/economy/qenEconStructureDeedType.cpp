@@ -30,15 +30,15 @@ void appendFailure(qenStringKeyDescList* descriptions, igBoolList* met, const ch
   if (met != nullptr) met->append(false);
 }
 
+// Whether the character holds the cost (gold with tax, without the gold multiplier); no cost is
+// always held.
 Error ownsCost(const qenEconResources* cost, const qenRuleParameters* parameters) {
-  // The resource record holds no gold and answers no ownership yet: nothing to refuse.
-  (void)cost;
-  (void)parameters;
-  return ErrorCode::None;
+  if (cost == nullptr) return ErrorCode::None;
+  return cost->owns(parameters, false, nullptr, nullptr, true);
 }
 
 bool isEmptyCost(const qenEconResources* cost) {
-  return cost == nullptr || cost->getItems() == nullptr || cost->getItems()->getCount() == 0;
+  return cost == nullptr || cost->isEmpty();
 }
 
 }  // namespace econStructureDeedType

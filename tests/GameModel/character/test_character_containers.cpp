@@ -247,14 +247,22 @@ TEST_F(CharacterTest, AuctionPickupsWithoutCargoAndEmptyRewardsAreRemoved) {
   EXPECT_TRUE(log.contains(expected)) << log.dump();
 
   igSmartPointer<qenRewardPackage> package = qenRewardPackage::_instantiateRef();
-  package->getAnyRewards()->getItems()->append(nullptr);
-  package->getAnyRewards()->getItems()->append(silk.get());
-  package->getAllRewards()->getItems()->append(nullptr);
-  package->getAllRewards()->getItems()->append(nullptr);
+  const auto stackOf = [](qenInventoryType* type) {
+    igSmartPointer<qenEconInventoryStack> stack = qenEconInventoryStack::_instantiateRef();
+    stack->setAmount(1);
+    stack->setCargoType(type);
+    return stack;
+  };
+  package->getAnyRewards()->getItemList()->append(stackOf(nullptr).get(), true);
+  package->getAnyRewards()->getItemList()->append(stackOf(silk.get()).get(), true);
+  package->getAllRewards()->getItemList()->append(stackOf(nullptr).get(), true);
+  package->getAllRewards()->getItemList()->append(stackOf(nullptr).get(), true);
   character->getRewardBox()->append(package.get(), true);
   character->validateRewards();
-  EXPECT_EQ(package->getAnyRewards()->getItems()->getCount(), 1);
-  EXPECT_EQ(package->getAllRewards()->getItems()->getCount(), 0);
+  ASSERT_EQ(package->getAnyRewards()->getItemList()->getCount(), 1);
+  EXPECT_EQ(package->getAnyRewards()->getItemList()->get(0)->getCargoType(), silk.get());
+  EXPECT_EQ(package->getAllRewards()->getItemList()->getCount(), 0);
+  EXPECT_TRUE(log.contains("qenEconResources references invalid cargo type in stack 0. Removing.")) << log.dump();
   EXPECT_TRUE(log.contains("Removed 1 invalid rewards from Any-List on character Ned Low")) << log.dump();
   EXPECT_TRUE(log.contains("Removed 2 invalid rewards from All-List on character Ned Low")) << log.dump();
 }

@@ -494,6 +494,7 @@ TEST_F(EconStructureTest, UsingADeedAnnouncesTheBuildThenAsksTheServer) {
 
   igSmartPointer<qenTestControlledObject> ship = qenTestControlledObject::_instantiateRef();
   parameters->setControlledObj(ship.get());
+  parameters->setCharacter(character.get());
   for (int time : {3600, 0}) {
     SCOPED_TRACE(time);
     order.clear();
@@ -510,6 +511,12 @@ TEST_F(EconStructureTest, UsingADeedAnnouncesTheBuildThenAsksTheServer) {
     const char* chat = notification ? notification->getChatOverride() : nullptr;
     EXPECT_STREQ(chat ? chat : "", time == 0 ? "structures^notifyBuildStructureImmediate" : "");
   }
+
+  // A building cost the character cannot pay refuses the deed before anything is announced.
+  order.clear();
+  type->getConstructionResources()->setGold(int32_t(character->getAvailableFunds(qenEnums::GOLD)) + 1000);
+  EXPECT_EQ(type->use(nullptr, parameters.get()), static_cast<int>(ErrorCode::InsufficientFunds));
+  EXPECT_TRUE(order.empty());
 
   ActivateStructureDeedSO = previousSender;
   messenger->unregisterReceiver(receiver.get());
