@@ -13,6 +13,8 @@
 
 namespace Zez::Qen {
 
+class qenAuctionDescription;
+
 enum LandmarkState : int32_t {
   LM_UNKNOWN = -1,
   LM_NORMAL = 0,
@@ -32,16 +34,28 @@ class qenLandmarkTemplate : public qenNamedStatic {
 
  public:
   IG_FIELD(igVec3f, position);
-  IG_FIELD(bool, conquerable);      // the port can change hands
-  IG_FIELD(float, innerRangeM);     // inner hot-spot radius, metres
-  IG_FIELD(float, outerRangeMult);  // the outer hot spot's radius over the inner one
-  IG_FIELD(bool, hidden);           // a hidden port is not found by name
+  IG_FIELD(bool, conquerable);             // the port can change hands
+  IG_FIELD(float, innerRangeM);            // inner hot-spot radius, metres
+  IG_FIELD(float, outerRangeMult);         // the outer hot spot's radius over the inner one
+  IG_FIELD(bool, hidden);                  // a hidden port is not found by name
+  IG_FIELD(igStringRef, areaName);         // the region the port lies in
+  IG_FIELD(igStringRef, auctionNameKey);   // text key of the auction house's name; may be empty
+  IG_FIELD(igStringRef, auctionDescName);  // the house's description; empty without a house
 
   IG_GETSET(position, Position)
   IG_GETSET(conquerable, Conquerable)
   IG_GETSET(innerRangeM, InnerRangeM)
   IG_GETSET(outerRangeMult, OuterRangeMult)
   IG_GETSET(hidden, Hidden)
+  IG_GETSET(areaName, AreaName)
+  IG_GETSET(auctionNameKey, AuctionNameKey)
+  IG_GETSET(auctionDescName, AuctionDescName)
+
+  // The local id of the area's name, worked out on first use; -1 when no area is named.
+  int getAreaID() const;
+  // The auction house's description: null without a name or while no description of that name
+  // is loaded; kept once found.
+  qenAuctionDescription* getAuctionDesc() const;
 
   // The port's resource names ("PUBLIC_DOCK" …), its qualifier words ("Capital" among them) and
   // the nation that owns it by default: plain members until the port subsystem registers them.
@@ -59,6 +73,9 @@ class qenLandmarkTemplate : public qenNamedStatic {
   std::vector<std::string> _resources;
   std::vector<std::string> _qualifiers;
   qenEnums::Nation _defaultOwner = qenEnums::UNKNOWN_NATION;
+  mutable int _areaId = kAreaUnknown;
+  mutable igSmartPointer<qenSharedObject> _auctionDesc;
+  static constexpr int kAreaUnknown = -2;  // not worked out yet
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
@@ -87,6 +104,8 @@ class qenLandmark : public qenSharedObject {
   // The template of that local id, through the object manager; none when absent.
   static qenLandmarkTemplate* findLandmarkTemplate(int localId);
   static qenLandmarkTemplate* getCurrentLandmarkTemplate() { return findLandmarkTemplate(getCurrentLandmarkID()); }
+  // The area id of the current port's template; -1 without a current port or area.
+  static int getCurrentRegionID();
 };
 
 }  // namespace Zez::Qen

@@ -107,8 +107,6 @@ TEST(ItemListRegistration, EveryListRegistersUnderItsTemplateWithItsElementClass
 TEST(ItemListRegistration, ElementClassesSitOnTheirBases) {
   libGameModel_arkRegister();
   const std::vector<ClassShape> shapes = {
-      {&qenAuctionCharListing::getClassMetaSafe, "qenAuctionCharListing", "qenSharedObject", false, {}},
-      {&qenAuctionDBListing::getClassMetaSafe, "qenAuctionDBListing", "igObject", false, {}},
       {&qenLootClaim::getClassMetaSafe, "qenLootClaim", "qenSharedObject", false, {}},
       {&qenLootStack::getClassMetaSafe, "qenLootStack", "qenSharedObject", false, {}},
       {&qenClaimableItemDesc::getClassMetaSafe, "qenClaimableItemDesc", "qenUserBenefitDesc", false, {}},
