@@ -146,7 +146,7 @@ class ClientAuctionTest : public CharacterTest {
     if (standing == nullptr) standing = character->addFactionStanding(faction);
     standing->setPoints(points, character.get());
   }
-  void hold_(qenInventoryType* type, int32_t amount) {
+  void stockHold(qenInventoryType* type, int32_t amount) {
     igSmartPointer<qenInventoryUnit> unit = type->createUnit(amount, -1);
     hold->addItem(CContainerFlogHelper("test"), unit.get(), false, false, false);
   }
@@ -264,7 +264,7 @@ TEST_F(ClientAuctionTest, PortAccessByStandingRegionCapabilityAndHouse) {
 }
 
 TEST_F(ClientAuctionTest, ListingStepsInOrder) {
-  hold_(rum, 20);
+  stockHold(rum, 20);
   igSmartPointer<qenInventoryType> bound = itemType("Cursed Idol");
   bound->_canAuction = false;
   igSmartPointer<qenContainer> stranger = qenContainer::_instantiateRef();
@@ -301,7 +301,7 @@ TEST_F(ClientAuctionTest, AUnitIsListedThroughItsContainerWithItsOwnAnswerFirst)
 }
 
 TEST_F(ClientAuctionTest, CreatingAListingBoundsPriceAndCountThenAsksFundsAndGoods) {
-  hold_(rum, 20);
+  stockHold(rum, 20);
   const struct {
     int32_t price;
     int32_t count;
@@ -396,7 +396,7 @@ TEST_F(ClientAuctionTest, PurchasesRemoteOnlyIntoPickupsAndBuyOrdersNeedUnitsAnd
 }
 
 TEST_F(ClientAuctionTest, FillingABuyOrderWantsTheGoodsAtThatPort) {
-  hold_(rum, 20);
+  stockHold(rum, 20);
   character->getSkillCapabilities()->addString("auctionEverywhere");
   igSmartPointer<qenCombatant> ship = qenCombatant::_instantiateRef();
   igSmartPointer<qenContainer> shipHold = qenContainer::_instantiateRef();
