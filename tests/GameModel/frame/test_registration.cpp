@@ -12,7 +12,6 @@
 #include "GameModel/frame/qenTimestampedSharedObject.h"
 #include "GameModel/frame/qenValidateConnectionInfo.h"
 #include "GameModel/frame/qenWhoInfo.h"
-#include "GameModel/items/qenGameFeatureDesc.h"
 #include "GameModel/missions/qenEndlessQuest.h"
 #include "GameModel/ports/qenNationInfo.h"
 #include "GameModelTestSupport.h"
@@ -26,24 +25,6 @@ namespace registrationTest {
 
 const std::vector<ClassShape>& frameClassShapes() {
   static const std::vector<ClassShape> shapes = {
-      {&qenUserBenefitDesc::getClassMetaSafe, "qenUserBenefitDesc", "igObject", true, {}},
-      {&qenIgnoredGameFeatureDesc::getClassMetaSafe, "qenIgnoredGameFeatureDesc", "qenUserBenefitDesc", false, {}},
-      {&qenRegionGameFeatureDesc::getClassMetaSafe,
-       "qenRegionGameFeatureDesc",
-       "qenUserBenefitDesc",
-       false,
-       {"_regionString:igStringMetaField"}},
-      {&qenSpecialAccessGameFeatureDesc::getClassMetaSafe,
-       "qenSpecialAccessGameFeatureDesc",
-       "qenUserBenefitDesc",
-       false,
-       {"_accessString:igStringMetaField"}},
-      {&qenClaimableItem::getClassMetaSafe,
-       "qenClaimableItem",
-       "qenCustomPackObject",
-       false,
-       {"_availableCount:igIntMetaField"}},
-      {&qenClaimableItemList::getClassMetaSafe, "qenClaimableItemList", "qenCustomPackObjectList", false, {}},
       {&qenNationInfo::getClassMetaSafe,
        "qenNationInfo",
        "qenCustomPackObject",

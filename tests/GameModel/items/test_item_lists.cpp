@@ -13,6 +13,7 @@
 #include "GameModel/items/lists/qenInfoServiceList.h"
 #include "GameModel/items/lists/qenInventoryUnitUnsharedList.h"
 #include "GameModel/items/lists/qenLootStackList.h"
+#include "GameModel/items/loot/qenLootBox.h"
 #include "GameModel/items/lists/qenPriceList.h"
 #include "GameModel/items/lists/qenShopRmtItemList.h"
 #include "GameModel/items/lists/qenSocietyPortContainerList.h"
@@ -107,9 +108,6 @@ TEST(ItemListRegistration, EveryListRegistersUnderItsTemplateWithItsElementClass
 TEST(ItemListRegistration, ElementClassesSitOnTheirBases) {
   libGameModel_arkRegister();
   const std::vector<ClassShape> shapes = {
-      {&qenLootClaim::getClassMetaSafe, "qenLootClaim", "qenSharedObject", false, {}},
-      {&qenLootStack::getClassMetaSafe, "qenLootStack", "qenSharedObject", false, {}},
-      {&qenClaimableItemDesc::getClassMetaSafe, "qenClaimableItemDesc", "qenUserBenefitDesc", false, {}},
       {&qenEconUnrestTurnInItem::getClassMetaSafe, "qenEconUnrestTurnInItem", "qenSharedObject", false, {}},
       {&qenEconUnrestLandmarkItem::getClassMetaSafe, "qenEconUnrestLandmarkItem", "qenSharedObject", false, {}},
       {&qenInfoService::getClassMetaSafe, "qenInfoService", "qenInteractService", false, {}},

@@ -303,7 +303,8 @@ TEST_F(ItemRulesTest, CargoSpaceLootBoxAndTheServersResults) {
 
   igSmartPointer<qenReqLootBoxEmpty> loot = qenReqLootBoxEmpty::_instantiateRef();
   EXPECT_EQ(loot->validateAndTest(context.get()), ErrorCode::None);
-  put(character->getLootBox(), rum.get(), 1);
+  igSmartPointer<qenLootPackage> package = qenLootPackage::_instantiateRef();
+  character->getLootBox()->addLoot(package.get());
   EXPECT_EQ(loot->validateAndTest(context.get()), ErrorCode::Generic);
   EXPECT_EQ(loot->validate(empty.get()), ErrorCode::RequirementInvalid);
 

@@ -71,8 +71,9 @@ TEST_F(ClaimCallsTest, EveryCallIsRegisteredAsItsTableSays) {
 TEST_F(ClaimCallsTest, TheListTravelsAsItsCountAndItsItems) {
   EXPECT_EQ(hexBytes(rpctest::sendCall<GetClaimableList>()), callHeader(0x3492FFA6));
   EXPECT_EQ(hexBytes(rpctest::sendCall<ClaimableList>(claimListOf(0).get())), callHeader(0xAC6DF5A8) + " 00 00");
+  // Each item: its available count, then its description's id (-1: these items have none).
   EXPECT_EQ(hexBytes(rpctest::sendCall<ClaimableList>(claimListOf(3).get())),
-            callHeader(0xAC6DF5A8) + " 03 00 FF FF FF FF 01 00 00 00 02 00 00 00");
+            callHeader(0xAC6DF5A8) + " 03 00 FF FF FF FF FF FF FF FF 01 00 00 00 FF FF FF FF 02 00 00 00 FF FF FF FF");
 
   // Received, even an empty list reaches the handler as a list, never as null.
   static int s_count;

@@ -94,9 +94,9 @@ TEST_F(CombatantCargo, SurrenderHandsOverWhatLeftTheHoldAndDestroysTheRest) {
   stock(gold, 5);
   igSmartPointer<qenLootPackage> package = qenLootPackage::_instantiateRef();
   ship->surrenderCargo(package.get(), 0.5F, "surrender");
-  ASSERT_EQ(package->getStacks().size(), 1u);
-  EXPECT_EQ(package->getStacks()[0].type, rum);
-  EXPECT_EQ(package->getStacks()[0].count, 5);
+  ASSERT_EQ(package->getStackCount(), 1);
+  EXPECT_EQ(package->getStack(0)->getCargoType(), rum);
+  EXPECT_EQ(package->getStack(0)->getAmount(), 5);
   qenContainer* hold = ship->getInventory();
   EXPECT_EQ(hold->containsItemCount(rum, 0), 5);
   EXPECT_EQ(hold->containsItemCount(orders, 0), 4);
@@ -113,12 +113,12 @@ TEST_F(CombatantCargo, ListsForTheSameFractionAreReusedAndAnotherOrNaNRecomputes
   stock(type("silk", true), 10);
   igSmartPointer<qenLootPackage> same = qenLootPackage::_instantiateRef();
   ship->surrenderCargo(same.get(), 0.5F, "surrender");
-  EXPECT_EQ(same->getStacks().size(), 1u);
+  EXPECT_EQ(same->getStackCount(), 1);
 
   ship->calcSurrenderItemList(std::numeric_limits<float>::quiet_NaN());
   igSmartPointer<qenLootPackage> other = qenLootPackage::_instantiateRef();
   ship->surrenderCargo(other.get(), 0.5F, "surrender");
-  EXPECT_EQ(other->getStacks().size(), 2u) << "a NaN fraction never matches";
+  EXPECT_EQ(other->getStackCount(), 2) << "a NaN fraction never matches";
 }
 
 TEST_F(CombatantCargo, LivesNeverFallBelowZero) {

@@ -1,11 +1,16 @@
-#include "GameModel/items/qenGameFeatureDesc.h"
+#include "GameModel/items/loot/qenGameFeatureDesc.h"
 
 #include "platform/engine/core/igClassBuilder.h"
 
 namespace Zez::Qen {
 
 IG_IMPLEMENT_CLASS(qenUserBenefitDesc, GameModel, IG_ABSTRACT)
-IG_NO_FIELDS(qenUserBenefitDesc)
+void qenUserBenefitDesc::arkRegisterInitialize() {
+  igFieldBuilder<Self> f;
+  IG_F(id).def(-1);
+  IG_F(defaultCount).def(-1);
+  IG_F(commentKey).def("");
+}
 
 IG_IMPLEMENT_CLASS(qenIgnoredGameFeatureDesc, GameModel, IG_CONCRETE)
 IG_NO_FIELDS(qenIgnoredGameFeatureDesc)
@@ -21,14 +26,5 @@ void qenSpecialAccessGameFeatureDesc::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(accessString).def("");
 }
-
-IG_IMPLEMENT_CLASS(qenClaimableItem, GameModel, IG_CONCRETE)
-void qenClaimableItem::arkRegisterInitialize() {
-  igFieldBuilder<Self> f;
-  IG_F(availableCount).def(-1);
-}
-
-IG_IMPLEMENT_CLASS(qenClaimableItemList, GameModel, IG_CONCRETE, IG_DEPENDS(qenClaimableItem))
-IG_NO_FIELDS(qenClaimableItemList)
 
 }  // namespace Zez::Qen
