@@ -174,7 +174,9 @@ bool qenClientAuction::validateContainerLocation(qenRuleParameters* parameters, 
     const char* location = ship->getGarageLocation();
     if (isSet(location) && qplat::_stricmp(location, portName) == 0) return true;
   }
-  return container != nullptr && character->findPortStorage(portName) == container;
+  // An unknown port has no storage; an empty name would make the look-up take the current port's.
+  if (container == nullptr || !isSet(portName)) return false;
+  return character->findPortStorage(portName) == container;
 }
 
 // --- listing tests ---------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "GameModel/items/auction/qenClientAuction.h"
 #include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/items/containers/qenContainerFlogHelper.h"
+#include "GameModel/items/economy/qenCharPortPresence.h"
 #include "GameModel/ports/qenLandmark.h"
 #include "GameModel/rules/qenRuleParameters.h"
 #include "GameModel/ships/combatant/qenGarage.h"
@@ -413,6 +414,19 @@ TEST_F(ClientAuctionTest, FillingABuyOrderWantsTheGoodsAtThatPort) {
   EXPECT_TRUE(view->validateContainerLocation(parameters.get(), shipHold.get(), tortuga)) << "case aside";
   EXPECT_FALSE(view->validateContainerLocation(parameters.get(), shipHold.get(), kingston));
   EXPECT_FALSE(view->validateContainerLocation(parameters.get(), elsewhere.get(), kingston));
+
+  // Port storage lies at its own port only; an unknown port is no port, not the current one.
+  igSmartPointer<qenContainer> storage = qenContainer::_instantiateRef();
+  for (const char* portName : {"Kingston", "tortuga"}) {
+    igSmartPointer<qenCharPortPresence> presence = qenCharPortPresence::_instantiateRef();
+    presence->setPortName(portName);
+    presence->setPortStorage(portName[0] == 'K' ? storage.get() : elsewhere.get());
+    character->getPortPresenceList()->append(presence.get(), true);
+  }
+  EXPECT_TRUE(view->validateContainerLocation(parameters.get(), storage.get(), kingston));
+  EXPECT_TRUE(view->validateContainerLocation(parameters.get(), elsewhere.get(), tortuga)) << "case aside";
+  EXPECT_FALSE(view->validateContainerLocation(parameters.get(), storage.get(), tortuga));
+  EXPECT_FALSE(view->validateContainerLocation(parameters.get(), storage.get(), 12345));
 
   const struct {
     const char* name;
