@@ -36,6 +36,8 @@
 #include "GameModel/ports/skirmish/qenSkirmishEntryRestrictions.h"
 #include "GameModel/ports/skirmish/qenSkirmishParameters.h"
 #include "GameModel/frame/qenPendingCharRename.h"
+#include "GameModel/items/auction/qenAuctionBrowse.h"
+#include "GameModel/items/auction/qenClientAuction.h"
 #include "GameModel/items/items/qenInventoryType.h"
 #include "GameModel/items/containers/qenContainerDescription.h"
 #include "GameModel/items/economy/qenEconStructure.h"
@@ -333,6 +335,11 @@ const FuzzRecordClass kFuzzRecordClasses[] = {
     {442, &qenGeneratorCargoType::getClassMetaSafe},
     {443, &qenEconRecipeType::getClassMetaSafe},
     {444, &qenEconRecipeUnit::getClassMetaSafe},
+    {460, &qenAuctionCharListing::getClassMetaSafe},
+    {461, &qenAuctionCharBuyOrder::getClassMetaSafe},
+    {462, &qenAuctionCharListingList::getClassMetaSafe},
+    {463, &qenClientAuction::getClassMetaSafe},
+    {464, &qenAuctionDescription::getClassMetaSafe},
 };
 
 void registerFuzzRecordClassesOnce() {
@@ -599,6 +606,33 @@ void readClaimableItems(CPackedData* packet) {
   catalogue->cleanup();
 }
 
+// A browse answer as the windows read it: every row through the list's own accessor.
+void readAuctionBrowseList(CPackedData* packet) {
+  igSmartPointer<qenAuctionBrowseList> list = qenAuctionBrowseList::_instantiateRef();
+  list->unpack(packet);
+  int64_t units = 0;
+  for (int i = 0; i < list->getCount(); ++i)
+    if (const qenAuctionBrowseItem* row = list->get(i)) units += row->getCount();
+  (void)units;
+  CPackedData out;
+  list->pack(&out);
+}
+
+// Item details as the windows read them: every transaction the count claims, and one more.
+void readAuctionItemDetails(CPackedData* packet) {
+  igSmartPointer<qenAuctionItemDetails> details = qenAuctionItemDetails::_instantiateRef();
+  details->unpack(packet);
+  int64_t date = 0;
+  int32_t amount = 0;
+  int32_t price = 0;
+  const int32_t count = details->getTransactionCount();
+  for (int32_t i = 0; i <= count && i <= details->getMaxTransactionCount(); ++i)
+    details->getTransaction(i, &date, &amount, &price);
+  details->appendTransaction(date, amount, price);
+  CPackedData out;
+  details->pack(&out);
+}
+
 // The packed records a peer can send, one reader each; new records go at the end so that the
 // seeds keep reaching the readers they were made for.
 constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
@@ -663,9 +697,12 @@ constexpr void (*kPackedRecordReaders[])(CPackedData*) = {
     &readRecord<qenPersonaGreeting>,
     &readCastLookups,
     &readWarehouseOverrides,
-    &readRecord<qenFuzzAccessMap>,  // the society role calls' warehouse overrides
-    &readUnrestTotals,              // the unrest totals calls
-    &readClaimableItems,            // the claimable list call
+    &readRecord<qenFuzzAccessMap>,        // the society role calls' warehouse overrides
+    &readUnrestTotals,                    // the unrest totals calls
+    &readClaimableItems,                  // the claimable list call
+    &readAuctionBrowseList,               // the browse answer
+    &readRecord<qenAuctionItemTypeList>,  // the browse calls' search
+    &readAuctionItemDetails,              // the item details answer
 };
 
 void readPackedRecord(uint8_t which, CPackedData* packet) {

@@ -9,6 +9,7 @@
 #include "BaseKit/frame/qenMetaMap.h"
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/GameModelLibrary.h"
+#include "GameModel/items/auction/qenAuctionDescription.h"
 #include "GameModel/items/items/qenInventoryType.h"
 #include "GameModel/items/loot/qenUserBenefitManager.h"
 #include "ModelBase/statics/qenNamedStatic.h"
@@ -51,6 +52,21 @@ void loadUserBenefits() {
   manager->cleanup();
 }
 
+// The auction houses read once, each found again by its name and asked its fees, then dropped.
+void loadAuctionDescriptions() {
+  if (qenAuctionDescription::readFromDisk()) {
+    const qenNamedStaticList* houses = qenAuctionDescription::getDescriptions();
+    for (int i = 0; houses != nullptr && i < houses->getCount(); ++i) {
+      const qenAuctionDescription* house = qenAuctionDescription::dynamicCast(houses->get(i));
+      if (house == nullptr) continue;
+      (void)qenAuctionDescription::find(house->getName());
+      (void)house->getNameKey();
+      for (int64_t total : {int64_t{0}, int64_t{12345}, INT64_MAX, INT64_MIN}) (void)house->calcListingFee(total);
+    }
+  }
+  qenAuctionDescription::cleanup();
+}
+
 struct ItemFile {
   const char* relative;  // under the game folder
   void (*load)();
@@ -59,6 +75,7 @@ struct ItemFile {
 // New files go at the end so that the seeds keep reaching the files they were made for.
 const ItemFile kItemFiles[] = {
     {"data/shared/userBenefits.xml", &loadUserBenefits},
+    {"data/shared/auctionDescs.xml", &loadAuctionDescriptions},
 };
 
 }  // namespace fuzzItemsXml
@@ -70,6 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     libGameModel_arkRegister();
     qenMetaMap::init();
     qenSharedObject::registerClass(1, qenInventoryType::getClassMeta(), qenEnums::Unknown_Server,
+                                   qenEnums::Unknown_Server);
+    qenSharedObject::registerClass(460, qenAuctionDescription::getClassMeta(), qenEnums::Unknown_Server,
                                    qenEnums::Unknown_Server);
     fuzzGameFolder::make("items-xml", "data/shared");
     return true;

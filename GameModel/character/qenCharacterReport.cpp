@@ -488,7 +488,7 @@ void qenCharacter::generateReport(qenStringBuffer& buffer, const qenRuleParamete
     w.line("%sCargo Type: %s, ", "\t\t\t", type->getNameKey());
     w.line("Count: %d, ", pickup->getCount());
     w.line("Creation Date: %s, ", R::time(pickup->getCreationDate()).c_str());
-    w.line("Location: %s\n", pickup->getLocation());
+    w.line("Location: %d\n", pickup->getLocation());
   }
   if (!anyPickup) w.line("%s<None>\n", "\t\t\t");
 

@@ -1,10 +1,12 @@
 #include "GameModel/ports/qenLandmark.h"
 
 #include "BaseKit/config/qenEnumsMeta.h"
+#include "GameModel/items/auction/qenAuctionDescription.h"
 #include "GameModel/items/economy/qenEconUnrestTurnIn.h"
 #include "GameModel/world/qenRoomMgrBase.h"
 #include "ModelBase/shared/SharedObjectManager.h"
 #include "ModelBase/shared/qenSharedMeta.h"
+#include "NetBase/util/SharedTools.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/os/Crt.h"
 
@@ -21,9 +23,23 @@ void qenLandmarkTemplate::arkRegisterInitialize() {
   IG_F(innerRangeM).def(-1.0f);
   IG_F(outerRangeMult).def(-1.0f);
   IG_F(hidden).def(false);
+  IG_F(areaName).def("");
+  IG_F(auctionNameKey).def("");
+  IG_F(auctionDescName).def("");
   IG_F(econUnrestAttacker).def("DefaultAttacker");
   IG_F(econUnrestPirateAttacker).def("DefaultPirateAttacker");
   IG_F(econUnrestDefender).def("DefaultDefender");
+}
+
+int qenLandmarkTemplate::getAreaID() const {
+  if (_areaId == kAreaUnknown) _areaId = isSet(_areaName) ? getLocalIdFromName(_areaName) : -1;
+  return _areaId;
+}
+
+qenAuctionDescription* qenLandmarkTemplate::getAuctionDesc() const {
+  if (!isSet(_auctionDescName)) return nullptr;
+  if (!_auctionDesc) _auctionDesc = qenAuctionDescription::find(_auctionDescName);
+  return static_cast<qenAuctionDescription*>(_auctionDesc.get());
 }
 
 qenEconUnrestTurnInList* qenLandmarkTemplate::getEconUnrestTurnInList(qenEnums::Nation turnInNation,
@@ -81,6 +97,11 @@ int qenLandmark::getCurrentLandmarkID() {
   const char* name = info ? info->getLandmarkName() : nullptr;
   if (name == nullptr || name[0] == '\0') return -1;
   return qenNamedStatic::getLocalIdFromName(name);
+}
+
+int qenLandmark::getCurrentRegionID() {
+  const qenLandmarkTemplate* current = getCurrentLandmarkTemplate();
+  return current ? current->getAreaID() : -1;
 }
 
 qenLandmarkTemplate* qenLandmark::findLandmarkTemplate(int localId) {

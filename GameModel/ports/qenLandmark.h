@@ -14,6 +14,7 @@
 
 namespace Zez::Qen {
 
+class qenAuctionDescription;
 class qenEconUnrestTurnInList;
 
 enum LandmarkState : int32_t {
@@ -35,10 +36,13 @@ class qenLandmarkTemplate : public qenNamedStatic {
 
  public:
   IG_FIELD(igVec3f, position);
-  IG_FIELD(bool, conquerable);      // the port can change hands
-  IG_FIELD(float, innerRangeM);     // inner hot-spot radius, metres
-  IG_FIELD(float, outerRangeMult);  // the outer hot spot's radius over the inner one
-  IG_FIELD(bool, hidden);           // a hidden port is not found by name
+  IG_FIELD(bool, conquerable);             // the port can change hands
+  IG_FIELD(float, innerRangeM);            // inner hot-spot radius, metres
+  IG_FIELD(float, outerRangeMult);         // the outer hot spot's radius over the inner one
+  IG_FIELD(bool, hidden);                  // a hidden port is not found by name
+  IG_FIELD(igStringRef, areaName);         // the region the port lies in
+  IG_FIELD(igStringRef, auctionNameKey);   // text key of the auction house's name; may be empty
+  IG_FIELD(igStringRef, auctionDescName);  // the house's description; empty without a house
   // The names of the unrest turn-in lists of attacking nations, of pirate attackers and of the
   // owner.
   IG_FIELD(igStringRef, econUnrestAttacker);
@@ -50,6 +54,16 @@ class qenLandmarkTemplate : public qenNamedStatic {
   IG_GETSET(innerRangeM, InnerRangeM)
   IG_GETSET(outerRangeMult, OuterRangeMult)
   IG_GETSET(hidden, Hidden)
+  IG_GETSET(areaName, AreaName)
+  IG_GETSET(auctionNameKey, AuctionNameKey)
+  IG_GETSET(auctionDescName, AuctionDescName)
+
+  // The local id of the area's name, worked out on first use; -1 when no area is named.
+  int getAreaID() const;
+  // The auction house's description: null without a name or while no description of that name
+  // is loaded; kept once found.
+  qenAuctionDescription* getAuctionDesc() const;
+
   IG_GETSET(econUnrestAttacker, EconUnrestAttacker)
   IG_GETSET(econUnrestPirateAttacker, EconUnrestPirateAttacker)
   IG_GETSET(econUnrestDefender, EconUnrestDefender)
@@ -75,6 +89,9 @@ class qenLandmarkTemplate : public qenNamedStatic {
   std::vector<std::string> _resources;
   std::vector<std::string> _qualifiers;
   qenEnums::Nation _defaultOwner = qenEnums::UNKNOWN_NATION;
+  mutable int _areaId = kAreaUnknown;
+  mutable igSmartPointer<qenSharedObject> _auctionDesc;
+  static constexpr int kAreaUnknown = -2;  // not worked out yet
 };
 
 // Built ahead of its owner (docs/ARCHITECTURE.md).
@@ -107,6 +124,8 @@ class qenLandmark : public qenSharedObject {
   static qenLandmarkTemplate* getCurrentLandmarkTemplate() { return findLandmarkTemplate(getCurrentLandmarkID()); }
 
   void fillFieldList(qenSharedMeta* classData) override;
+  // The area id of the current port's template; -1 without a current port or area.
+  static int getCurrentRegionID();
 };
 
 }  // namespace Zez::Qen

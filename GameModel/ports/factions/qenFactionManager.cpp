@@ -1,5 +1,6 @@
 #include "GameModel/ports/factions/qenFactionManager.h"
 
+#include "GameModel/character/qenCharacter.h"
 #include "ModelBase/shared/SharedObjectManager.h"
 #include "NetBase/logger/Logger.h"
 #include "platform/engine/core/igClassBuilder.h"
@@ -106,6 +107,17 @@ igStringRef qenFactionManager::remapFactionPersona(const char* faction, const ch
 igStringRef qenFactionManager::remapFactionRole(const char* role, qenEnums::Nation, const char*) const {
   NETBASE_LOG(LogSevInfo, Log::Faction, "Unable to find faction role mapping for role %s", role ? role : "");
   return nullptr;
+}
+
+qenEnums::FACTION_REP qenFactionManager::getRep(qenEnums::Nation nation, const qenCharacter* character) const {
+  if (character == nullptr) {
+    NETBASE_LOG(LogSevAssert, Log::Faction, "qenFactionManager::getRep without a character.");
+    return qenEnums::FR_UNKNOWN;
+  }
+  if (!_config) return qenEnums::FR_UNKNOWN;
+  const char* faction = _config->getNationFactions(nation);
+  if (faction[0] == '\0') return qenEnums::FR_UNKNOWN;
+  return _config->getRepFromPoints(character->getFactionPoints(faction));
 }
 
 const char* qenFactionManagerConfig::getNationFactions(qenEnums::Nation nation) const {

@@ -7,6 +7,8 @@
 
 namespace Zez::Qen {
 
+class qenCharacter;
+
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenFactionManagerConfig : public igObject {
   IG_DECLARE_CLASS(qenFactionManagerConfig, igObject)
@@ -83,6 +85,9 @@ class qenFactionManager : public igObject {
   // The persona of the faction a nation's role table names for `role`, or null (logged). No role
   // tables exist yet, so every role is unmapped.
   igStringRef remapFactionRole(const char* role, qenEnums::Nation nation, const char* persona) const;
+  // The character's standing with the nation's faction; FR_UNKNOWN without a character (logged),
+  // configuration or faction for the nation.
+  qenEnums::FACTION_REP getRep(qenEnums::Nation nation, const qenCharacter* character) const;
 
   // The process's manager, or null.
   static igSmartPointer<qenFactionManager> sm_manager;

@@ -140,7 +140,7 @@ TEST(CharacterRegistration, EveryClassHasItsBaseAbstractFlagAndFieldsInOrder) {
        "qenSharedObject",
        false,
        {"_cargoType:igObjectRefMetaField", "_count:igIntMetaField", "_creationDate:igLongMetaField",
-        "_location:igStringMetaField"}},
+        "_location:igIntMetaField", "_buyOrder:igBoolMetaField"}},
       {&qenAuctionPickupList::getClassMetaSafe, "qenAuctionPickupList", "qenSharedStupidObjectList", false, {}},
       {&qenContainerPermissions::getClassMetaSafe,
        "qenContainerPermissions",

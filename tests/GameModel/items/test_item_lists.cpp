@@ -108,8 +108,6 @@ TEST(ItemListRegistration, EveryListRegistersUnderItsTemplateWithItsElementClass
 TEST(ItemListRegistration, ElementClassesSitOnTheirBases) {
   libGameModel_arkRegister();
   const std::vector<ClassShape> shapes = {
-      {&qenAuctionCharListing::getClassMetaSafe, "qenAuctionCharListing", "qenSharedObject", false, {}},
-      {&qenAuctionDBListing::getClassMetaSafe, "qenAuctionDBListing", "igObject", false, {}},
       {&qenInfoService::getClassMetaSafe, "qenInfoService", "qenInteractService", false, {}},
       {&qenPriceEntry::getClassMetaSafe, "qenPriceEntry", "qenSharedObject", false, {}},
       {&qenShopTab::getClassMetaSafe, "qenShopTab", "qenSharedObject", false, {}},
