@@ -23,4 +23,10 @@ void qenSpinner::arkRegisterInitialize() {
   IG_F(wrap).def(false);
 }
 
+IG_IMPLEMENT_CLASS(qenUISpinnerHandler, UI, IG_ABSTRACT)
+IG_NO_FIELDS(qenUISpinnerHandler)
+
+IG_IMPLEMENT_CLASS(qenUIEnumSpinnerHandler, UI, IG_CONCRETE)
+IG_NO_FIELDS(qenUIEnumSpinnerHandler)
+
 }  // namespace Zez::Qen

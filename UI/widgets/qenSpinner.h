@@ -1,7 +1,8 @@
 #pragma once
-// A number field with up and down buttons.
+// Spinners: the number field with up and down buttons, and the chooser handlers.
 #include <cstdint>
 
+#include "UI/tree/qenUIHandler.h"
 #include "UI/tree/qenUIObject.h"
 #include "platform/engine/core/igClassMacros.h"
 #include "platform/engine/core/igSmartPointer.h"
@@ -30,6 +31,16 @@ class qenSpinner : public qenUIObject {
   IG_GETSET(maxVal, MaxVal)
   IG_GETSET(incrementVal, IncrementVal)
   IG_GETSET(wrap, Wrap)
+};
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUISpinnerHandler : public qenUIHandler {
+  IG_DECLARE_CLASS(qenUISpinnerHandler, qenUIHandler)
+};
+
+// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIEnumSpinnerHandler : public qenUISpinnerHandler {
+  IG_DECLARE_CLASS(qenUIEnumSpinnerHandler, qenUISpinnerHandler)
 };
 
 }  // namespace Zez::Qen

@@ -482,10 +482,4 @@ IG_NO_FIELDS(qenUIPlaceholder)
 IG_IMPLEMENT_CLASS(qenUIPlaceholderHandler, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIPlaceholderHandler)
 
-IG_IMPLEMENT_CLASS(qenUIPopupMenuHandler, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIPopupMenuHandler)
-
-IG_IMPLEMENT_CLASS(qenUIDropdownHandler, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIDropdownHandler)
-
 }  // namespace Zez::Qen

@@ -187,14 +187,4 @@ class qenUIPlaceholderHandler : public qenUIHandler {
   IG_DECLARE_CLASS(qenUIPlaceholderHandler, qenUIHandler)
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenUIPopupMenuHandler : public qenUIHandler {
-  IG_DECLARE_CLASS(qenUIPopupMenuHandler, qenUIHandler)
-};
-
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenUIDropdownHandler : public qenUIPopupMenuHandler {
-  IG_DECLARE_CLASS(qenUIDropdownHandler, qenUIPopupMenuHandler)
-};
-
 }  // namespace Zez::Qen

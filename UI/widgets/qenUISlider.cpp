@@ -386,12 +386,6 @@ void qenUIScrollMessage::doIt(float amount) {
 IG_IMPLEMENT_CLASS(qenUIProgressBar, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIProgressBar)
 
-IG_IMPLEMENT_CLASS(qenUISpinnerHandler, UI, IG_ABSTRACT)
-IG_NO_FIELDS(qenUISpinnerHandler)
-
-IG_IMPLEMENT_CLASS(qenUIEnumSpinnerHandler, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIEnumSpinnerHandler)
-
 IG_IMPLEMENT_CLASS(qenUITabHandler, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUITabHandler)
 
