@@ -1,5 +1,7 @@
 #include "UI/core/qenKeyBinding.h"
 
+#include "UI/widgets/qenUIFrame.h"
+
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/os/Crt.h"
 
@@ -98,6 +100,10 @@ void qenListAction::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
   IG_F(item);
   IG_F(listbox);
+}
+
+void qenListAction::doIt(float /*value*/) {
+  if (_listbox && _item) _listbox->selectItem(_item, false, true);
 }
 
 IG_IMPLEMENT_CLASS(qenUISendMessageAction, UI, IG_CONCRETE)

@@ -123,7 +123,6 @@ class qenSavedKeyBindingList : public igTObjectList<qenSavedKeyBinding> {
 };
 
 // Selects a row of a list box.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenListAction : public qenUIAction {
   IG_DECLARE_CLASS(qenListAction, qenUIAction)
 
@@ -132,6 +131,9 @@ class qenListAction : public qenUIAction {
   IG_FIELD(qenUIListBox*, listbox);
   IG_GETSET(item, Item)
   IG_GETSET(listbox, Listbox)
+
+  // Selects the row, with notification and without scrolling.
+  void doIt(float value) override;
 };
 
 // Posts its message through the messenger.

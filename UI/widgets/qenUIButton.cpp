@@ -601,9 +601,6 @@ bool qenUIPushButton::setStateOnMouseDown(int16_t metaKeys) {
 
 bool qenUIPushButton::setStateOnMouseUp(int16_t /*metaKeys*/) { return true; }
 
-IG_IMPLEMENT_CLASS(qenUIListItem, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIListItem)
-
 // --- style buttons -------------------------------------------------------------------------------
 
 namespace uiStyleButton {
@@ -766,15 +763,5 @@ void qenUIIconButton::arkRegisterInitialize() {
   IG_F(spareResults).construct();
   IG_F(activationType).def(AT_NONE);
 }
-
-IG_IMPLEMENT_CLASS(qenUIRadioGroup, UI, IG_CONCRETE, IG_DEPENDS(qenUIButtonList))
-void qenUIRadioGroup::arkRegisterInitialize() {
-  igFieldBuilder<Self> f;
-  IG_F(items).construct();
-  IG_F(sel).def(-1);
-}
-
-IG_IMPLEMENT_CLASS(qenUISortingColumnGroup, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUISortingColumnGroup)
 
 }  // namespace Zez::Qen

@@ -185,9 +185,22 @@ class qenUIPushButton : public qenUIButton {
   virtual bool allowUnpress() { return _allowUnpressDefault; }
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// A row of a list box: a push button that a second press does not release.
 class qenUIListItem : public qenUIPushButton {
   IG_DECLARE_CLASS(qenUIListItem, qenUIPushButton)
+
+ public:
+  IG_FIELD_REDECLARE(bool, allowUnpressDefault);
+  IG_FIELD(bool, resizeHeightToChildren);
+  IG_FIELD(bool, selectable);
+  IG_GET(resizeHeightToChildren, ResizeHeightToChildren)
+  IG_GETSET(selectable, Selectable)
+  void setResizeHeightToChildren(bool on);
+
+  using qenUIPushButton::resize;
+  void resize(int32_t width, int32_t height) override;
+  void addChild(qenUIObject* child, int32_t index) override;
+  int32_t removeChild(qenUIObject* child) override;
 };
 
 // A push button that shows one horizontal style per appearance instead of state images.
@@ -336,18 +349,53 @@ class qenUIIconButton : public qenUIButton {
   IG_FIELD(ActivationType, activationType);
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// A one-of-many choice among its push-button children: firing one selects it, and the selected
+// one stays down when clicked again.
 class qenUIRadioGroup : public qenUIObject {
   IG_DECLARE_CLASS(qenUIRadioGroup, qenUIObject)
 
  public:
-  IG_FIELD(igSmartPointer<qenUIButtonList>, items);
-  IG_FIELD(int32_t, sel);  // -1: none selected
+  IG_FIELD(igSmartPointer<qenUIButtonList>, items);  // the push-button children, in the order added
+  IG_FIELD(int32_t, sel);                            // -1: none selected
+
+  // Presses that button and releases the others; reports UI_NOTIFICATION_FIRED unless the index
+  // is the selected one or outside -1 ... count - 1.
+  virtual int32_t selectItemByIndex(int32_t index);
+  // Reports UI_NOTIFICATION_FIRED; always false.
+  virtual bool onSelchanged(int32_t index);
+  virtual void onSelectedColumnClicked();
+
+  bool childControlNotification(qenUIObject* source, UI_NOTIFICATION_TYPES type) override;
+  void addChild(qenUIObject* child, int32_t index) override;
+  int32_t removeChild(qenUIObject* child) override;
+
+  // A button outside the group clears the selection.
+  int32_t selectItem(qenUIButton* button) { return selectItemByIndex(findItem(button)); }
+  // Names compare ignoring case; -1 when there is none.
+  int32_t selectItemByName(const char* name) { return selectItemByIndex(findItemByName(name)); }
+  int32_t findItem(const qenUIButton* button) const;
+  int32_t findItemByName(const char* name) const;
+  qenUIButton* getItem(int32_t index) const;
+  int32_t getItemCount() const;
+  int32_t getSel() const { return _sel; }
+  qenUIButton* getSelectedItem() const { return getItem(_sel); }
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// The column headers of a sortable list: a newly chosen column sorts ascending, and clicking the
+// chosen one again flips the direction.
 class qenUISortingColumnGroup : public qenUIRadioGroup {
   IG_DECLARE_CLASS(qenUISortingColumnGroup, qenUIRadioGroup)
+
+ public:
+  IG_FIELD(bool, sortLowToHigh);
+  IG_GETSET(sortLowToHigh, SortLowToHigh)
+
+  int32_t selectItemByIndex(int32_t index) override;
+  void onSelectedColumnClicked() override;
+  // "" when none is selected.
+  const char* getSelectedColumnName() const;
+  // Selects the header of that name, or none (with a log line) when there is no such header.
+  void resetToDefault(const char* name);
 };
 
 }  // namespace Zez::Qen

@@ -381,12 +381,6 @@ bool qenUIEditScrollFrame::onLButtonDown(int32_t x, int32_t y) {
   return qenUIFrame::onLButtonDown(x, y);
 }
 
-IG_IMPLEMENT_CLASS(qenUIListBox, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIListBox)
-
-IG_IMPLEMENT_CLASS(qenUIItemList, UI, IG_CONCRETE | IG_ELEMENT(qenUIListItem))
-IG_NO_FIELDS(qenUIItemList)
-
 IG_IMPLEMENT_CLASS(qenUILayoutGroup, UI, IG_CONCRETE)
 void qenUILayoutGroup::arkRegisterInitialize() {
   igFieldBuilder<Self> f;
@@ -475,11 +469,5 @@ void qenUILayoutGroup::resize(int32_t width, int32_t height) {
   // The layout's own resize keeps the width, so this recurses once at most.
   if (getWidth() != oldWidth) recalcLayout();
 }
-
-IG_IMPLEMENT_CLASS(qenUIPlaceholder, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIPlaceholder)
-
-IG_IMPLEMENT_CLASS(qenUIPlaceholderHandler, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIPlaceholderHandler)
 
 }  // namespace Zez::Qen

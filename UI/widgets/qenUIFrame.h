@@ -138,14 +138,65 @@ class qenUIEditScrollFrame : public qenUIFrame {
   bool onLButtonDown(int32_t x, int32_t y) override;
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenUIListBox : public qenUIFrame {
-  IG_DECLARE_CLASS(qenUIListBox, qenUIFrame)
-};
-
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// The rows of a list box, in display order.
 class qenUIItemList : public igTObjectList<qenUIListItem> {
   IG_DECLARE_CLASS(qenUIItemList, igTObjectList<qenUIListItem>)
+};
+
+// A frame of rows (push buttons) in one column, or flowing left to right and wrapping, with at
+// most one selected row; clicking a row selects it through the row's list action.
+class qenUIListBox : public qenUIFrame {
+  IG_DECLARE_CLASS(qenUIListBox, qenUIFrame)
+
+ public:
+  IG_FIELD_REDECLARE(bool, sortChildren);
+  IG_FIELD(int32_t, sel);  // the selected row's index; -1: none
+  IG_FIELD(igSmartPointer<qenUIItemList>, items);
+  IG_FIELD(bool, selectAddedItemWhenEmpty);
+  IG_FIELD(bool, multicolumn);
+  IG_FIELD(igSmartPointer<qenUIListItem>, example);  // a template row for the list's users
+  IG_GETSET(selectAddedItemWhenEmpty, SelectAddedItemWhenEmpty)
+  IG_GET(multicolumn, Multicolumn)
+  IG_GET(example, Example)
+  void setExample(qenUIListItem* row) { _example = row; }
+
+  // Answers < 0, 0 or > 0 as a comes before, with or after b.
+  using Compare = int (*)(qenUIListItem* a, qenUIListItem* b, void* data);
+  // For qsort: each argument points at a qenUIListItem* slot.
+  using QsortCompare = int (*)(const void* a, const void* b);
+
+  void userInstantiate(bool reset) override;
+  // Rows kept by someone else stop pointing at the list.
+  void userRelease() override;
+  bool childControlNotification(qenUIObject* source, UI_NOTIFICATION_TYPES type) override;
+  using qenUIFrame::resize;
+  void resize(int32_t width, int32_t height) override;
+  // Reports UI_NOTIFICATION_FIRED; always false.
+  virtual bool onSelchanged(int32_t index);
+
+  void setMulticolumn(bool on);
+  // Index -1 appends.
+  void addItem(qenUIListItem* row, int32_t index);
+  void removeItemByIndex(int32_t index);
+  // The index the row had, or -1 when it was not in the list.
+  int32_t removeItem(qenUIListItem* row);
+  void removeAll();
+  qenUIListItem* getItem(int32_t index) const;
+  int32_t getItemCount() const;
+  int32_t getSel() const { return _sel; }
+  qenUIListItem* getSelectedItem() const { return getItem(_sel); }
+  int32_t findItem(const qenUIListItem* row) const;
+  // The index given, or -1 when the row may not be selected.
+  int32_t selectItemByIndex(int32_t index, bool scrollIntoView, bool notify);
+  int32_t selectItem(qenUIListItem* row, bool scrollIntoView, bool notify);
+  void scrollToView(int32_t index);
+  void scrollSelectionToView() { scrollToView(_sel); }
+  // Stable; neither changes the selection.
+  void sortItems(Compare compare, void* data);
+  void quickSortItems(QsortCompare compare);
+  void sortAlphabetically();
+  // Places the rows from that index on.
+  void fixItemPositions(int32_t from);
 };
 
 // Stacks its visible children in one column, or flows them into columns of equal cells.
@@ -177,14 +228,31 @@ class qenUILayoutGroup : public qenUIObject {
   void layoutInColumns();
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// A place in a layout that another layout file fills while its handler is attached.
 class qenUIPlaceholder : public qenUIObject {
   IG_DECLARE_CLASS(qenUIPlaceholder, qenUIObject)
+
+ public:
+  IG_FIELD(igStringRef, fileName);
+  IG_FIELD(igSmartPointer<qenUIObject>, UIObject);  // the loaded layout
+  IG_GET(fileName, FileName)
+  void setFileName(const char* name) { _fileName = name; }
+  qenUIObject* getUIObject() const { return _UIObject.get(); }
+
+  // Loads the layout as the last child, at the placeholder's size where it has one.
+  void placeObject();
+  void removeObject();
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// Fills its placeholder on attach and empties it on detach.
 class qenUIPlaceholderHandler : public qenUIHandler {
   IG_DECLARE_CLASS(qenUIPlaceholderHandler, qenUIHandler)
+
+ public:
+  IG_FIELD(qenUIPlaceholder*, self);  // not counted
+  IG_GET(self, Self)
+
+  void attach(qenUIObject* object) override;
 };
 
 }  // namespace Zez::Qen

@@ -146,28 +146,6 @@ void qenUIPopupMenuHandler::notifyReceiver(UI_NOTIFICATION_TYPES type) {
 
 namespace uiDropdownHandler {
 
-// The list box's rows. The list box's own interface takes over these once it has one.
-int32_t itemCount(qenUIListBox* list) { return list ? list->getChildCount() : 0; }
-
-qenUIListItem* itemAt(qenUIListBox* list, int32_t index) {
-  return list ? qenUIListItem::dynamicCast(list->getChild(index)) : nullptr;
-}
-
-int32_t indexOf(qenUIListBox* list, const qenUIObject* item) { return list ? list->getIndexForChild(item) : -1; }
-
-void insert(qenUIListBox* list, qenUIListItem* item, int32_t index) {
-  if (list && item) list->addChild(item, index);
-}
-
-void remove(qenUIListBox* list, qenUIListItem* item) {
-  if (list && item) list->removeChild(item);
-}
-
-int32_t selection(qenUIListBox* /*list*/) { return -1; }
-void select(qenUIListBox* /*list*/, int32_t /*index*/) {}
-void quickSort(qenUIListBox* /*list*/, int (* /*compare*/)(const void*, const void*)) {}
-void sortAlphabetically(qenUIListBox* /*list*/) {}
-
 // The width an item takes to show its text.
 int32_t textWidth(qenUIListItem* item) {
   qenUIText* text = item->getTextObject();
@@ -198,16 +176,17 @@ void qenUIDropdownHandler::attach(qenUIObject* object) {
 
 void qenUIDropdownHandler::setItemXML(const char* file) { _cache = qenUIObjectCache::createCache(file); }
 
-int32_t qenUIDropdownHandler::getItemCount() const { return uiDropdownHandler::itemCount(_listBox.get()); }
+int32_t qenUIDropdownHandler::getItemCount() const { return (_listBox ? _listBox->getItemCount() : 0); }
 
 void qenUIDropdownHandler::clear() {
   igSmartPointer<qenUIDropdownHandler> hold(this);
-  qenUIListBox* list = _listBox.get();
-  for (int32_t i = uiDropdownHandler::itemCount(list) - 1; i >= 0; --i) {
-    igSmartPointer<qenUIListItem> item(uiDropdownHandler::itemAt(list, i));
-    if (!item) continue;
-    uiDropdownHandler::remove(list, item.get());
-    if (_cache) _cache->addObject(item.get());
+  if (igSmartPointer<qenUIListBox> list = _listBox) {
+    for (int32_t i = list->getItemCount() - 1; i >= 0; --i) {
+      igSmartPointer<qenUIListItem> item(list->getItem(i));
+      list->removeItemByIndex(i);
+      if (item && _cache) _cache->addObject(item.get());
+    }
+    list->removeAll();
   }
   _highlight = -1;
   _maxItemWidth = 0;
@@ -215,7 +194,7 @@ void qenUIDropdownHandler::clear() {
 
 void qenUIDropdownHandler::addItem(qenUIListItem* item, int32_t index) {
   if (!item || !_listBox) return;
-  uiDropdownHandler::insert(_listBox.get(), item, index);
+  _listBox->addItem(item, index);
   const int32_t width = uiDropdownHandler::textWidth(item);
   if (width > _maxItemWidth) {
     _maxItemWidth = width;
@@ -240,18 +219,22 @@ qenUIListItem* qenUIDropdownHandler::addItemKey(const char* key, int32_t index) 
 }
 
 void qenUIDropdownHandler::quickSort(int (*compare)(const void*, const void*)) {
-  uiDropdownHandler::quickSort(_listBox.get(), compare);
+  if (_listBox) _listBox->quickSortItems(compare);
 }
 
-void qenUIDropdownHandler::sortAlphabetically() { uiDropdownHandler::sortAlphabetically(_listBox.get()); }
+void qenUIDropdownHandler::sortAlphabetically() {
+  if (_listBox) _listBox->sortAlphabetically();
+}
 
-int32_t qenUIDropdownHandler::getSel() const { return uiDropdownHandler::selection(_listBox.get()); }
+int32_t qenUIDropdownHandler::getSel() const { return _listBox ? _listBox->getSel() : -1; }
 
 qenUIListItem* qenUIDropdownHandler::getSelectedItem() const {
-  return uiDropdownHandler::itemAt(_listBox.get(), getSel());
+  return _listBox ? _listBox->getSelectedItem() : nullptr;
 }
 
-void qenUIDropdownHandler::setSel(int32_t index) { uiDropdownHandler::select(_listBox.get(), index); }
+void qenUIDropdownHandler::setSel(int32_t index) {
+  if (_listBox) _listBox->selectItemByIndex(index, false, true);
+}
 
 void qenUIDropdownHandler::showMenu(int32_t zOrder) {
   if (getItemCount() > 0) qenUIPopupMenuHandler::showMenu(zOrder);
@@ -272,8 +255,8 @@ void qenUIDropdownHandler::setFinalWindowSize() {
   qenUIListBox* list = _listBox.get();
   if (!list) return;
   int32_t height = 0;
-  for (int32_t i = 0; i < uiDropdownHandler::itemCount(list); ++i) {
-    qenUIListItem* item = uiDropdownHandler::itemAt(list, i);
+  for (int32_t i = 0; i < list->getItemCount(); ++i) {
+    qenUIListItem* item = list->getItem(i);
     if (!item) continue;
     item->resize(_maxItemWidth + 1, item->getHeight());
     height += item->getHeight();
@@ -285,7 +268,7 @@ void qenUIDropdownHandler::setFinalWindowSize() {
 void qenUIDropdownHandler::onButtonStateChanged(qenUIObject* child) {
   auto* item = qenUIListItem::dynamicCast(child);
   if (!item || item->getButtonState() != HIGHLIGHT) return;
-  const int32_t index = uiDropdownHandler::indexOf(_listBox.get(), item);
+  const int32_t index = _listBox ? _listBox->findItem(item) : -1;
   if (index == _highlight) return;
   _highlight = index;
   notifyReceiver(UI_NOTIFICATION_POPUP_MODIFIED);

@@ -386,7 +386,4 @@ void qenUIScrollMessage::doIt(float amount) {
 IG_IMPLEMENT_CLASS(qenUIProgressBar, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIProgressBar)
 
-IG_IMPLEMENT_CLASS(qenUITabHandler, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUITabHandler)
-
 }  // namespace Zez::Qen

@@ -162,9 +162,44 @@ class qenUIProgressBar : public qenUIObject {
   IG_DECLARE_CLASS(qenUIProgressBar, qenUIObject)
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+class qenUIText;
+
+// Shows one page of a window at a time. Pages are the window's children named "<tab>_body"; the
+// button of a tab is the child named "<tab>" and stays pressed while its page shows.
 class qenUITabHandler : public qenUIHandler {
   IG_DECLARE_CLASS(qenUITabHandler, qenUIHandler)
+
+ public:
+  IG_FIELD_REDECLARE(bool, warnOnMissingField);
+  IG_FIELD(qenUIObject*, self);  // the window; not counted
+  IG_FIELD(igSmartPointer<qenUIButton>, nextTab);
+  IG_FIELD(igSmartPointer<qenUIButton>, prevTab);
+  IG_FIELD(igSmartPointer<qenUIText>, tabLabel);
+  IG_FIELD(igSmartPointer<igStringRefList>, tabList);  // page names in discovery order
+  IG_FIELD(int32_t, currentTab);                       // -1: no page shown
+  IG_GET(self, Self)
+  IG_GET(nextTab, NextTab)
+  IG_GET(prevTab, PrevTab)
+  IG_GET(tabLabel, TabLabel)
+  IG_GET(tabList, TabList)
+  IG_GET(currentTab, CurrentTab)
+
+  // An unknown name (compared with case) or the page shown changes nothing.
+  virtual void showTab(const char* name);
+  // "" when no page is shown.
+  virtual const char* getCurrentTabName() const;
+  virtual void setTabButtonState(const char* tab, qenUIButton* button);
+  virtual void createTabList();
+  bool controlNotification(qenUIObject* owner, qenUIObject* source, UI_NOTIFICATION_TYPES type) override;
+  void attach(qenUIObject* object) override;
+
+  // The index must be one of _tabList's.
+  void showTab(int32_t index);
+  // False without pages.
+  bool onNextTab();
+  bool onPrevTab();
+  // The descendant of the window with that name when it is a button.
+  qenUIButton* getTabButton(const char* name) const;
 };
 
 }  // namespace Zez::Qen
