@@ -1,6 +1,7 @@
 #include "UI/widgets/qenUIPopupMenu.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "BaseKit/text/qenStringKeyDesc.h"
 #include "NetBase/logger/Logger.h"
@@ -181,12 +182,13 @@ int32_t qenUIDropdownHandler::getItemCount() const { return (_listBox ? _listBox
 void qenUIDropdownHandler::clear() {
   igSmartPointer<qenUIDropdownHandler> hold(this);
   if (igSmartPointer<qenUIListBox> list = _listBox) {
-    for (int32_t i = list->getItemCount() - 1; i >= 0; --i) {
-      igSmartPointer<qenUIListItem> item(list->getItem(i));
-      list->removeItemByIndex(i);
-      if (item && _cache) _cache->addObject(item.get());
-    }
+    // Emptied at once: removing rows one by one would select (and report) each new last row.
+    std::vector<igSmartPointer<qenUIListItem>> items;
+    for (int32_t i = 0; i < list->getItemCount(); ++i) items.emplace_back(list->getItem(i));
     list->removeAll();
+    if (_cache)
+      for (const igSmartPointer<qenUIListItem>& item : items)
+        if (item) _cache->addObject(item.get());
   }
   _highlight = -1;
   _maxItemWidth = 0;
