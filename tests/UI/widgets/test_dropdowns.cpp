@@ -11,7 +11,10 @@
 #include "UI/tree/qenUIHandler.h"
 #include "UI/widgets/qenUIButton.h"
 #include "UI/widgets/qenUIFrame.h"
+#include "UI/tree/qenUIDescriptor.h"
+#include "UI/widgets/qenSpinner.h"
 #include "UI/widgets/qenUIPopupMenu.h"
+#include "UI/core/qenUIManagerRecords.h"
 #include "tests/UI/tree/UITreeTestSupport.h"
 #include "tests/support/FieldShape.h"
 #include "tests/support/LogCapture.h"
@@ -360,6 +363,39 @@ TEST_F(Popups, AReceiverIsFoundByNameBesideTheButtonAndForgottenOnRelease) {
   button = nullptr;  // released: the menu closes and keeps no receiver
   EXPECT_EQ(handler->getReceiver(), nullptr);
   EXPECT_FALSE(handler->getSelf()->getState(VISIBLE));
+}
+
+TEST_F(Popups, AChooserFillsItsDropdownFromTheItemCacheAndTakesTheChoice) {
+  auto box = makeNode("box", 0, 0, 200, 50, root.get());
+  auto button = makeNode<qenUIDropdownButton>("text", 0, 0, 80, 20, box.get());
+  igSmartPointer<qenUIDropdownHandler> dropdown = dropdownMenu();
+  button->_dropdown = dropdown->getSelf();
+  button->_dropdownHandler = dropdown;
+  button->findAndSetReceiver("self");
+  igSmartPointer<qenUIListItemDescriptor> itemLayout = qenUIListItemDescriptor::_instantiateRef();
+  dropdown->_cache = qenUIObjectCache::createCache(itemLayout.get());
+  igSmartPointer<qenUIEnumSpinnerHandler> chooser = qenUIEnumSpinnerHandler::_instantiateRef();
+  box->setHandler(chooser.get());
+  chooser->setMetaEnum(getBUTTONSTATEMetaEnum(), 3, 0);
+
+  EXPECT_FALSE(chooser->onDropdownInit(box.get()));  // not a dropdown
+  EXPECT_TRUE(chooser->onDropdownSet(nullptr));
+  EXPECT_TRUE(chooser->onDropdownSet(button.get()));  // nothing chosen: no change
+  EXPECT_EQ(chooser->getSelection(), 0);
+
+  button->showDropdown();
+  ASSERT_TRUE(dropdown->getSelf()->getState(VISIBLE));
+  ASSERT_EQ(dropdown->getItemCount(), 3);
+  dropdown->getListBox()->selectItemByIndex(2, false, true);
+  EXPECT_EQ(chooser->getSelection(), 2);
+  EXPECT_FALSE(dropdown->getSelf()->getState(VISIBLE));
+  EXPECT_EQ(dropdown->getItemCount(), 0);
+  EXPECT_EQ(dropdown->getCache()->getCount(), 3);  // the rows went back for the next opening
+
+  button->showDropdown();  // reuses them
+  EXPECT_EQ(dropdown->getItemCount(), 3);
+  EXPECT_EQ(dropdown->getCache()->getCount(), 0);
+  box->setHandler(nullptr);
 }
 
 TEST_F(Popups, ADropdownLayoutThatCannotBeMadeLeavesOnlyTheClick) {
