@@ -45,6 +45,9 @@ void qenUIListBox::arkRegisterInitialize() {
 
 void qenUIListBox::userInstantiate(bool reset) {
   qenUIFrame::userInstantiate(reset);
+  // The content follows the list's own flag: rows keep the order they were added in, and
+  // appending one does not sort them all again.
+  setSortChildren(_sortChildren);
   setScrollbarV(true);
 }
 

@@ -112,8 +112,7 @@ bool qenUITabHandler::onNextTab() {
 bool qenUITabHandler::onPrevTab() {
   const int32_t count = _tabList ? _tabList->getCount() : 0;
   if (count == 0) return false;
-  // With no page shown yet (-1) this is the page before the last.
-  showTab(((_currentTab + count - 1) % count + count) % count);
+  showTab((_currentTab + count - 1) % count);
   return true;
 }
 

@@ -147,6 +147,7 @@ TEST_F(ListBoxes, ANewListBoxHasAVerticalBarAndRowsStackFromTheClipOffsets) {
   auto box = list();
   ASSERT_NE(box->getScrollbarV(), nullptr);
   EXPECT_FALSE(box->getSortChildren());
+  EXPECT_FALSE(box->getContent()->getSortChildren());
   box->setClipOffsetLeft(3);
   box->setClipOffsetTop(5);
   auto rows = fill(box.get(), 3);
@@ -168,6 +169,13 @@ TEST_F(ListBoxes, ANewListBoxHasAVerticalBarAndRowsStackFromTheClipOffsets) {
   EXPECT_TRUE(g_listTestFired.empty());
   EXPECT_EQ(box->getItem(4), nullptr);
   EXPECT_EQ(box->getItem(-1), nullptr);
+}
+
+TEST_F(ListBoxes, ADoubleClickFromItsOwnBarStopsAtTheList) {
+  auto box = list();
+  auto rows = fill(box.get(), 2);
+  EXPECT_TRUE(box->childControlNotification(box->getScrollbarV()->getUpButton(), UI_NOTIFICATION_DBL_CLICK));
+  EXPECT_FALSE(box->childControlNotification(rows[0], UI_NOTIFICATION_DBL_CLICK));
 }
 
 TEST_F(ListBoxes, PeggedRowsTakeTheClipSize) {
