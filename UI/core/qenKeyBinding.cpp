@@ -129,4 +129,8 @@ void qenActionSpinnerCommand::arkRegisterInitialize() {
   IG_F(IsUp).def(false);
 }
 
+void qenActionSpinnerCommand::doIt(float /*amount*/) {
+  if (_spinner) _spinner->handleInput(_IsUp);
+}
+
 }  // namespace Zez::Qen

@@ -148,16 +148,17 @@ class qenUISendMessageAction : public qenUIAction {
   void doIt(float value) override;
 };
 
-// Steps a spinner up or down.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// Steps its spinner up or down; the amount is not used.
 class qenActionSpinnerCommand : public qenUIAction {
   IG_DECLARE_CLASS(qenActionSpinnerCommand, qenUIAction)
 
  public:
-  IG_FIELD(qenSpinner*, spinner);
+  IG_FIELD(qenSpinner*, spinner);  // not counted: the spinner owns the buttons that own this
   IG_FIELD(bool, IsUp);
   IG_GETSET(spinner, Spinner)
   IG_GETSET(IsUp, IsUp)
+
+  void doIt(float amount) override;
 };
 
 }  // namespace Zez::Qen

@@ -320,7 +320,9 @@ igSmartPointer<qenUIObject> qenUIDropdownButtonDescriptor::instantiateUIObject()
 
 void qenUIDropdownButtonDescriptor::initObjectFields(qenUIObject* object) {
   qenUIButtonDescriptor::initObjectFields(object);
-  uiButtonDescriptor::copyDropdownFields(*this, qenUIDropdownButtonBase::dynamicCast(object));
+  auto* button = qenUIDropdownButtonBase::dynamicCast(object);
+  uiButtonDescriptor::copyDropdownFields(*this, button);
+  if (button) button->init();
 }
 
 IG_IMPLEMENT_CLASS(qenUIListItemDescriptor, UI, IG_CONCRETE)

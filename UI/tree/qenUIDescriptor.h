@@ -213,7 +213,6 @@ class qenUIIconButtonDescriptor : public qenUIButtonDescriptor {
 };
 
 // A drop-down button's layout: the list's layout files, who receives the choice, the sorting.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIDropdownButtonDescriptor : public qenUIButtonDescriptor {
   IG_DECLARE_CLASS(qenUIDropdownButtonDescriptor, qenUIButtonDescriptor)
 
@@ -264,7 +263,6 @@ class qenUIStyleButtonDescriptor : public qenUIButtonDescriptor {
 };
 
 // A drop-down style button's layout; its label is left-aligned by default.
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIDropdownStyleButtonDescriptor : public qenUIStyleButtonDescriptor {
   IG_DECLARE_CLASS(qenUIDropdownStyleButtonDescriptor, qenUIStyleButtonDescriptor)
 

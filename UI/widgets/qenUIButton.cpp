@@ -18,6 +18,7 @@
 #include "UI/widgets/qenUIDialog.h"
 #include "UI/widgets/qenUIStyle.h"
 #include "UI/widgets/qenUIFrame.h"
+#include "UI/widgets/qenUIPopupMenu.h"
 #include "platform/engine/core/igClassBuilder.h"
 #include "platform/os/Crt.h"
 #include "platform/os/Shell.h"

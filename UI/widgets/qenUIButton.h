@@ -243,7 +243,6 @@ class qenUIStyleButton : public qenUIButton {
   void userResetFields(bool full) override;
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIDropdownStyleButton : public qenUIStyleButton {
   IG_DECLARE_CLASS(qenUIDropdownStyleButton, qenUIStyleButton)
 
@@ -252,11 +251,36 @@ class qenUIDropdownStyleButton : public qenUIStyleButton {
   IG_FIELD(igStringRef, itemXML);
   IG_FIELD(igStringRef, receiverName);
   IG_FIELD(bool, alphabetical);
-  IG_FIELD(qenUIObject*, dropdown);  // the open list
+  IG_FIELD(igSmartPointer<qenUIObject>, dropdown);  // the menu, made once and kept while the button lives
   IG_FIELD(igSmartPointer<qenUIDropdownHandler>, dropdownHandler);
+  IG_GETSET(dropdownXML, DropdownXML)
+  IG_GETSET(itemXML, ItemXML)
+  IG_GETSET(receiverName, ReceiverName)
+  IG_GETSET(alphabetical, Alphabetical)
+  qenUIObject* getDropdown() const { return _dropdown.get(); }
+  qenUIDropdownHandler* getDropdownHandler() const { return _dropdownHandler.get(); }
+
+  // The list operations need a created dropdown; without one they do nothing (-1, null).
+  virtual qenUIListItem* addItem(qenStringKeyDesc* text, int32_t index);
+  virtual qenUIListItem* addItemKey(const char* key, int32_t index);
+  virtual void quickSort(int (*compare)(const void*, const void*));
+  virtual void sortAlphabetically();
+  virtual int32_t getHighlight() const;
+  virtual int32_t getSel() const;
+  virtual qenUIListItem* getSelectedItem() const;
+  virtual void setSel(int32_t index);
+  // Logs and leaves the button without a dropdown when the layout cannot be made.
+  virtual void createDropdown(const char* dropdownXML, const char* itemXML);
+  // "self" names the button; any other name is looked up among the parent's descendants.
+  virtual void findAndSetReceiver(const char* name);
+
+  void userRelease() override;
+  // A press on the button of an open dropdown closes it, neither pressing nor clicking.
+  bool onLButtonDown(int32_t x, int32_t y) override;
+  // Makes the dropdown on the first click, then opens or closes it.
+  bool onClick(int16_t metaKeys) override;
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIDropdownButtonBase : public qenUIButton {
   IG_DECLARE_CLASS(qenUIDropdownButtonBase, qenUIButton)
 
@@ -265,13 +289,43 @@ class qenUIDropdownButtonBase : public qenUIButton {
   IG_FIELD(igStringRef, itemXML);
   IG_FIELD(igStringRef, receiverName);
   IG_FIELD(bool, alphabetical);
-  IG_FIELD(qenUIObject*, dropdown);  // the open list
+  IG_FIELD(igSmartPointer<qenUIObject>, dropdown);  // the menu, made once and kept while the button lives
   IG_FIELD(igSmartPointer<qenUIDropdownHandler>, dropdownHandler);
+  IG_GETSET(dropdownXML, DropdownXML)
+  IG_GETSET(itemXML, ItemXML)
+  IG_GETSET(receiverName, ReceiverName)
+  IG_GETSET(alphabetical, Alphabetical)
+  qenUIObject* getDropdown() const { return _dropdown.get(); }
+  qenUIDropdownHandler* getDropdownHandler() const { return _dropdownHandler.get(); }
+
+  // The list operations need a created dropdown; without one they do nothing (-1, null).
+  virtual qenUIListItem* addItem(qenStringKeyDesc* text, int32_t index);
+  virtual qenUIListItem* addItemKey(const char* key, int32_t index);
+  virtual void quickSort(int (*compare)(const void*, const void*));
+  virtual void sortAlphabetically();
+  virtual int32_t getHighlight() const;
+  virtual int32_t getSel() const;
+  virtual qenUIListItem* getSelectedItem() const;
+  virtual void setSel(int32_t index);
+  // Logs and leaves the button without a dropdown when the layout cannot be made.
+  virtual void createDropdown(const char* dropdownXML, const char* itemXML);
+  // "self" names the button; any other name is looked up among the parent's descendants.
+  virtual void findAndSetReceiver(const char* name);
+
+  void userRelease() override;
+  // Makes the dropdown and finds its receiver, once.
+  virtual void init();
+  virtual void toggleDropdown();
+  virtual void showDropdown();
+  virtual void hideDropdown();
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIDropdownButton : public qenUIDropdownButtonBase {
   IG_DECLARE_CLASS(qenUIDropdownButton, qenUIDropdownButtonBase)
+
+ public:
+  bool onLButtonDown(int32_t x, int32_t y) override;
+  bool onClick(int16_t metaKeys) override;
 };
 
 // How an icon's command is activated.

@@ -483,10 +483,4 @@ void qenUILayoutGroup::resize(int32_t width, int32_t height) {
   if (getWidth() != oldWidth) recalcLayout();
 }
 
-IG_IMPLEMENT_CLASS(qenUIPopupMenuHandler, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIPopupMenuHandler)
-
-IG_IMPLEMENT_CLASS(qenUIDropdownHandler, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIDropdownHandler)
-
 }  // namespace Zez::Qen

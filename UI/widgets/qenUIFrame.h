@@ -256,14 +256,4 @@ class qenUIPlaceholderHandler : public qenUIHandler {
   void attach(qenUIObject* object) override;
 };
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenUIPopupMenuHandler : public qenUIHandler {
-  IG_DECLARE_CLASS(qenUIPopupMenuHandler, qenUIHandler)
-};
-
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenUIDropdownHandler : public qenUIPopupMenuHandler {
-  IG_DECLARE_CLASS(qenUIDropdownHandler, qenUIPopupMenuHandler)
-};
-
 }  // namespace Zez::Qen

@@ -386,10 +386,4 @@ void qenUIScrollMessage::doIt(float amount) {
 IG_IMPLEMENT_CLASS(qenUIProgressBar, UI, IG_CONCRETE)
 IG_NO_FIELDS(qenUIProgressBar)
 
-IG_IMPLEMENT_CLASS(qenUISpinnerHandler, UI, IG_ABSTRACT)
-IG_NO_FIELDS(qenUISpinnerHandler)
-
-IG_IMPLEMENT_CLASS(qenUIEnumSpinnerHandler, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIEnumSpinnerHandler)
-
 }  // namespace Zez::Qen

@@ -1,5 +1,5 @@
 #pragma once
-// Sliders, scrollbars, progress bars and the handlers of spinners and tabs.
+// Sliders, scrollbars, progress bars and the tab handler.
 #include "UI/tree/qenUIHandler.h"
 #include "UI/tree/qenUIObject.h"
 #include "platform/engine/core/igSmartPointer.h"
@@ -160,16 +160,6 @@ class qenUIScrollMessage : public qenUIAction {
 // Built ahead of its owner (docs/ARCHITECTURE.md).
 class qenUIProgressBar : public qenUIObject {
   IG_DECLARE_CLASS(qenUIProgressBar, qenUIObject)
-};
-
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenUISpinnerHandler : public qenUIHandler {
-  IG_DECLARE_CLASS(qenUISpinnerHandler, qenUIHandler)
-};
-
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenUIEnumSpinnerHandler : public qenUISpinnerHandler {
-  IG_DECLARE_CLASS(qenUIEnumSpinnerHandler, qenUISpinnerHandler)
 };
 
 class qenUIText;
