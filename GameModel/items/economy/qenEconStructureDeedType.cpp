@@ -37,9 +37,7 @@ Error ownsCost(const qenEconResources* cost, const qenRuleParameters* parameters
   return cost->owns(parameters, false, nullptr, nullptr, true);
 }
 
-bool isEmptyCost(const qenEconResources* cost) {
-  return cost == nullptr || cost->isEmpty();
-}
+bool isEmptyCost(const qenEconResources* cost) { return cost == nullptr || cost->isEmpty(); }
 
 }  // namespace econStructureDeedType
 

@@ -31,17 +31,17 @@ igSmartPointer<qenEconUnrestTurnInItem> turnInItem(const char* key, int limit, i
   return item;
 }
 
-struct ItemSpec {
+struct TurnInRow {
   const char* key;
   int limit;
   int maximum;
 };
 
-igSmartPointer<qenEconUnrestTurnInList> turnInList(const char* name, std::initializer_list<ItemSpec> items) {
+igSmartPointer<qenEconUnrestTurnInList> turnInList(const char* name, std::initializer_list<TurnInRow> items) {
   igSmartPointer<qenEconUnrestTurnInList> list = qenEconUnrestTurnInList::_instantiateRef();
   list->setName(name);
-  for (const ItemSpec& spec : items)
-    list->getItemList()->append(turnInItem(spec.key, spec.limit, spec.maximum).get(), true);
+  for (const TurnInRow& row : items)
+    list->getItemList()->append(turnInItem(row.key, row.limit, row.maximum).get(), true);
   return list;
 }
 
