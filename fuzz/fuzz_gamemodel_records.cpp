@@ -152,10 +152,7 @@ namespace fuzzGamemodelRecords {
 using namespace Zez;
 using namespace Zez::Qen;
 
-struct FuzzRecordClass {
-  int dbId;
-  igMetaGetterFn meta;
-};
+using FuzzReceiver::FuzzRecordClass;
 
 const FuzzRecordClass kFuzzRecordClasses[] = {
     {1, &qenFuzzStampedPool::getClassMetaSafe},
@@ -722,24 +719,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readPackedRecord(data[1], &packet);
     return 0;
   }
-  FuzzReceiver::ManagerScope scope;
-  CPackedData packet(data + 1, static_cast<int>(size - 1));
-  if (mode == 3) {
-    // A process loading its stored records holds no peer's objects.
-    if (igSmartPointer<qenSharedObject> stored = qenSharedObject::createFromDatabase(&packet, true, true)) {
-      stored->callPostReadFromDatabase();
-      // Whatever was read must be written again.
-      CPackedData out;
-      stored->buildDatabasePacket(&out, true);
-    }
-    return 0;
-  }
-  for (const FuzzRecordClass& c : kFuzzRecordClasses) FuzzReceiver::networkObject(c.meta(), 1);
-  if (mode == 0) {
-    qenSharedObject::createFromPacket(&packet);
-  } else {
-    qenSharedObject::updateFromPacket(&packet);
-  }
-  scope.manager().cleanUpdates();
+  using FuzzReceiver::RecordMessage;
+  const RecordMessage kind = mode == 3   ? RecordMessage::Stored
+                             : mode == 0 ? RecordMessage::Create
+                                         : RecordMessage::Update;
+  FuzzReceiver::readRecordMessage(kind, data + 1, size - 1, kFuzzRecordClasses);
   return 0;
 }

@@ -22,6 +22,25 @@ const char* nationName(qenEnums::Nation nation) {
   return name != nullptr ? name : "?";
 }
 
+// The nation's list of a record that keeps one list per player nation; England's, with an assert
+// line naming the asking operation, for any other nation.
+template <class Record>
+auto nationTotals(const Record& record, qenEnums::Nation nation, const char* operation) {
+  switch (nation) {
+    case qenEnums::ENGLAND:
+      return record._englandTotals.get();
+    case qenEnums::SPAIN:
+      return record._spainTotals.get();
+    case qenEnums::FRANCE:
+      return record._franceTotals.get();
+    case qenEnums::PIRATE:
+      return record._pirateTotals.get();
+    default:
+      NETBASE_LOG(LogSevAssert, Log::EconUnrest, "%s: Invalid nation %d", operation, static_cast<int>(nation));
+      return record._englandTotals.get();
+  }
+}
+
 }  // namespace econUnrestLandmarkInfo
 
 // --- the counts record ------------------------------------------------------------------------------
@@ -36,20 +55,7 @@ void qenEconUnrestItemTotals::arkRegisterInitialize() {
 }
 
 const igIntList* qenEconUnrestItemTotals::getTotals(qenEnums::Nation nation) const {
-  switch (nation) {
-    case qenEnums::ENGLAND:
-      return _englandTotals.get();
-    case qenEnums::SPAIN:
-      return _spainTotals.get();
-    case qenEnums::FRANCE:
-      return _franceTotals.get();
-    case qenEnums::PIRATE:
-      return _pirateTotals.get();
-    default:
-      NETBASE_LOG(LogSevAssert, Log::EconUnrest, "qenEconUnrestItemTotals::getTotals: Invalid nation %d",
-                  static_cast<int>(nation));
-      return _englandTotals.get();
-  }
+  return econUnrestLandmarkInfo::nationTotals(*this, nation, "qenEconUnrestItemTotals::getTotals");
 }
 
 igIntList* qenEconUnrestItemTotals::getTotals(qenEnums::Nation nation) {
@@ -87,20 +93,7 @@ void qenEconUnrestLandmarkInfo::arkRegisterInitialize() {
 }
 
 qenEconUnrestLandmarkItemList* qenEconUnrestLandmarkInfo::getTotals(qenEnums::Nation nation) const {
-  switch (nation) {
-    case qenEnums::ENGLAND:
-      return _englandTotals.get();
-    case qenEnums::SPAIN:
-      return _spainTotals.get();
-    case qenEnums::FRANCE:
-      return _franceTotals.get();
-    case qenEnums::PIRATE:
-      return _pirateTotals.get();
-    default:
-      NETBASE_LOG(LogSevAssert, Log::EconUnrest, "qenEconUnrestLandmarkInfo::getTotals: Invalid nation %d",
-                  static_cast<int>(nation));
-      return _englandTotals.get();
-  }
+  return econUnrestLandmarkInfo::nationTotals(*this, nation, "qenEconUnrestLandmarkInfo::getTotals");
 }
 
 void qenEconUnrestLandmarkInfo::resetItemCounts() {

@@ -1,6 +1,7 @@
 #pragma once
 // A string-key manager over the test string tables, made the process's instance for one test;
-// the language, the library's data folder and the instance are restored afterwards.
+// the language, the library's data folder and the instance are restored afterwards. The fixture
+// is for tests of the strings themselves; StringKeyScope gives other tests the same tables.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,4 +37,28 @@ class StringKeyFixture : public ::testing::Test {
  private:
   std::string _folder;
   Zez::Qen::qenEnums::QENLANGUAGE _language = Zez::Qen::qenEnums::QENLANG_UNKNOWN;
+};
+
+// The test string tables as the process's string-key manager while the scope lives; the
+// language, the library's data folder and the instance are restored when it ends.
+class StringKeyScope {
+ public:
+  StringKeyScope() : _folder(kv7_slot::Kv7::getDataFolder()), _language(Zez::Qen::qenStringKeyManager::getLanguage()) {
+    kv7_slot::Kv7::setDataFolder(VEXIL_FIXTURES_DIR "/strings");
+    Zez::Qen::qenStringKeyManager::useLanguage(Zez::Qen::qenEnums::QENLANG_US_ENGLISH);
+    _manager = Zez::Qen::qenStringKeyManager::_instantiateRef();
+    _manager->init(nullptr);
+  }
+  ~StringKeyScope() {
+    _manager->cleanup();
+    Zez::Qen::qenStringKeyManager::useLanguage(_language);
+    kv7_slot::Kv7::setDataFolder(_folder.c_str());
+  }
+  StringKeyScope(const StringKeyScope&) = delete;
+  StringKeyScope& operator=(const StringKeyScope&) = delete;
+
+ private:
+  std::string _folder;
+  Zez::Qen::qenEnums::QENLANGUAGE _language;
+  Zez::igSmartPointer<Zez::Qen::qenStringKeyManager> _manager;
 };

@@ -12,6 +12,7 @@
 #include "GameModel/ports/governance/qenGovernanceConfig.h"
 #include "GameModelTestSupport.h"
 #include "platform/phrasekit/Kv7.h"
+#include "tests/BaseKit/text/StringKeyFixture.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -26,26 +27,7 @@ class CaptainTest : public GameModelTest {
   }
 };
 
-// The string tables of the tests as the process's string-key manager, for one test.
-class PersonaStrings {
- public:
-  PersonaStrings() : _folder(kv7_slot::Kv7::getDataFolder()), _language(qenStringKeyManager::getLanguage()) {
-    kv7_slot::Kv7::setDataFolder(VEXIL_FIXTURES_DIR "/strings");
-    qenStringKeyManager::useLanguage(qenEnums::QENLANG_US_ENGLISH);
-    _manager = qenStringKeyManager::_instantiateRef();
-    _manager->init(nullptr);
-  }
-  ~PersonaStrings() {
-    _manager->cleanup();
-    qenStringKeyManager::useLanguage(_language);
-    kv7_slot::Kv7::setDataFolder(_folder.c_str());
-  }
-
- private:
-  std::string _folder;
-  qenEnums::QENLANGUAGE _language;
-  igSmartPointer<qenStringKeyManager> _manager;
-};
+using PersonaStrings = StringKeyScope;
 
 igSmartPointer<qenCaptainInfo> captain(const char* first, const char* last, const char* persona = "",
                                        bool withNames = true) {

@@ -26,20 +26,6 @@ bool qenTestPOIProcManager::runProc(const char* name, qenProcArguments* argument
 
 namespace missionTest {
 
-MissionStrings::MissionStrings()
-    : _folder(kv7_slot::Kv7::getDataFolder()), _language(qenStringKeyManager::getLanguage()) {
-  kv7_slot::Kv7::setDataFolder(VEXIL_FIXTURES_DIR "/strings");
-  qenStringKeyManager::useLanguage(qenEnums::QENLANG_US_ENGLISH);
-  _manager = qenStringKeyManager::_instantiateRef();
-  _manager->init(nullptr);
-}
-
-MissionStrings::~MissionStrings() {
-  _manager->cleanup();
-  qenStringKeyManager::useLanguage(_language);
-  kv7_slot::Kv7::setDataFolder(_folder.c_str());
-}
-
 void MissionTest::SetUp() {
   GameModelTest::SetUp();
   libGameModel_arkRegister();

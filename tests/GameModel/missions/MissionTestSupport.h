@@ -12,6 +12,7 @@
 #include "GameModel/missions/qenMissionStageTemplate.h"
 #include "NetBase/util/SharedTools.h"
 #include "tests/GameModel/GameModelTestSupport.h"
+#include "tests/BaseKit/text/StringKeyFixture.h"
 
 namespace Zez::Qen {
 
@@ -34,18 +35,7 @@ class qenTestPOIProcManager : public qenProcManagerBase {
 namespace missionTest {
 
 // The string tables of the tests ("missiontest" holds the mission's texts) while it lives.
-class MissionStrings {
- public:
-  MissionStrings();
-  ~MissionStrings();
-  MissionStrings(const MissionStrings&) = delete;
-  MissionStrings& operator=(const MissionStrings&) = delete;
-
- private:
-  std::string _folder;
-  Zez::Qen::qenEnums::QENLANGUAGE _language;
-  Zez::igSmartPointer<Zez::Qen::qenStringKeyManager> _manager;
-};
+using MissionStrings = StringKeyScope;
 
 // Moves the server-following clock for one test.
 class ServerClock {

@@ -14,6 +14,7 @@
 #include "Parley/societies/qenSocietyPortContainerDescription.h"
 #include "Parley/societies/qenSocietyPortPresence.h"
 #include "platform/phrasekit/Kv7.h"
+#include "tests/BaseKit/text/StringKeyFixture.h"
 
 using namespace Zez;
 using namespace Zez::Qen;
@@ -262,26 +263,7 @@ TEST_F(SocietyPortPresence, TheStoredRecordCarriesEveryPresenceAndDescription) {
   ASSERT_NE(c.getOverrides(), nullptr);
 }
 
-// The language data of the tests as the process's string-key manager, for one test.
-class WarehouseStrings {
- public:
-  WarehouseStrings() : _folder(kv7_slot::Kv7::getDataFolder()), _language(qenStringKeyManager::getLanguage()) {
-    kv7_slot::Kv7::setDataFolder(VEXIL_FIXTURES_DIR "/strings");
-    qenStringKeyManager::useLanguage(qenEnums::QENLANG_US_ENGLISH);
-    _manager = qenStringKeyManager::_instantiateRef();
-    _manager->init(nullptr);
-  }
-  ~WarehouseStrings() {
-    _manager->cleanup();
-    qenStringKeyManager::useLanguage(_language);
-    kv7_slot::Kv7::setDataFolder(_folder.c_str());
-  }
-
- private:
-  std::string _folder;
-  qenEnums::QENLANGUAGE _language;
-  igSmartPointer<qenStringKeyManager> _manager;
-};
+using WarehouseStrings = StringKeyScope;
 
 TEST_F(SocietyPortPresence, AWarehouseShowsItsNameOrTheDefaultNameOfItsDeed) {
   WarehouseStrings strings;
