@@ -15,6 +15,7 @@
 #include "UI/core/qenUIMessages.h"
 #include "UI/core/qenUIObjectManager.h"
 #include "UI/widgets/qenUIButton.h"
+#include "tests/UI/text/FontTestSupport.h"
 #include "tests/UI/tree/UITreeTestSupport.h"
 #include "tests/UI/widgets/WidgetTestSupport.h"
 
@@ -163,6 +164,17 @@ TEST_F(IconButtons, InstantiationAddsTheOverlays) {
   EXPECT_EQ(icon->getProgressOverlay()->getColor(), 0xA5000000u);
   EXPECT_EQ(icon->getCountText()->getHAlign(), RIGHT);
   EXPECT_EQ(icon->getCountText()->getWidth(), 32);
+}
+
+TEST_F(IconButtons, TheCountSitsAtTheBottomInItsFont) {
+  fontTestSupport::FontManagerScope fonts;
+  fonts.add(fontTestSupport::fixedStepFont("arial10").get());
+  auto icon = button("icon");
+  const qenUIText* count = icon->getCountText();
+  ASSERT_GT(count->getTextHeight(), 0);
+  EXPECT_EQ(count->getY(), 32 - count->getTextHeight() - 2);
+  EXPECT_EQ(count->getHeight(), count->getTextHeight());
+  EXPECT_EQ(count->getWidth(), 32);
 }
 
 TEST_F(IconButtons, WithoutACommandTheButtonIsBareAndDisabled) {
