@@ -369,7 +369,7 @@ class qenUIIconButton : public qenUIButton {
   // A button without a command cannot be dragged.
   bool getDragable() const override;
   void update() override;
-  // Control (meta-key value 1) toggles automatic firing; anything else is processClick. False.
+  // With Control held (meta-key bit 1) toggles automatic firing; else processClick. False.
   bool onClick(int16_t metaKeys) override;
 
   // Checks the command and shows the result; fires when ready in the next or auto mode.

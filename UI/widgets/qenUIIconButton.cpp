@@ -14,7 +14,7 @@ namespace Zez::Qen {
 
 namespace uiIconButton {
 
-constexpr int16_t kControl = 1;
+constexpr int16_t kControl = 1;  // the Control bit of the meta keys (Shift 4, Alt 2)
 constexpr uint32_t kProgressColour = 0xA5000000u;
 constexpr uint32_t kReadyColour = 0xFFFFFFFFu;
 constexpr uint32_t kNotReadyColour = 0xFF999999u;
@@ -160,7 +160,7 @@ void qenUIIconButton::showProgress(float fraction) {
 }
 
 bool qenUIIconButton::onClick(int16_t metaKeys) {
-  if (metaKeys != uiIconButton::kControl) {
+  if (!(metaKeys & uiIconButton::kControl)) {
     processClick(metaKeys);
     return false;
   }

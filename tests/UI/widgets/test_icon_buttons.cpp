@@ -344,11 +344,12 @@ TEST_F(IconButtons, ControlClickTogglesAutomaticFiring) {
 
   // Leaving works even where automatic firing can no longer be switched on.
   config()._enableAutoButtonActivation = false;
-  icon->onClick(1);
+  icon->onClick(1 | 4);  // Control with Shift still toggles
   EXPECT_EQ(icon->getActivationType(), AT_NONE);
   EXPECT_FALSE(shown(icon->getActivateTypeIcon()));
   icon->onClick(1);
   EXPECT_EQ(icon->getActivationType(), AT_NONE);
+  EXPECT_EQ(g_iconButtonTestEvents.size(), 4u);  // nothing ran or failed on the way
 }
 
 TEST_F(IconButtons, AnAutomaticClickLetsTheWaitingButtonGoFirst) {
