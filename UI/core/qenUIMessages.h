@@ -103,6 +103,9 @@ class qenMsgUIIconButtonSetToAuto : public qenMessage {
  public:
   IG_FIELD(igSmartPointer<qenUIIconButton>, iconButton);
   IG_GETSET(iconButton, IconButton)
+
+  // Creates the message for that button and sends it.
+  static void sendMessage(qenUIIconButton* button);
 };
 
 }  // namespace Zez::Qen

@@ -748,6 +748,7 @@ IG_NO_FIELDS(qenUIDropdownButton)
 
 QEN_ENUM_DEFINE_META(ActivationType)
 
+// The bodies live in qenUIIconButton.cpp.
 IG_IMPLEMENT_CLASS(qenUIIconButton, UI, IG_CONCRETE, IG_DEPENDS(qenCheckResults))
 void qenUIIconButton::arkRegisterInitialize() {
   igFieldBuilder<Self> f;

@@ -331,7 +331,9 @@ class qenUIDropdownButton : public qenUIDropdownButtonBase {
 // How an icon's command is activated.
 QEN_ENUM(ActivationType, AT_NONE = 0, AT_NEXT = 1, AT_AUTO = 2)
 
-// Built ahead of its owner (docs/ARCHITECTURE.md).
+// The square action-bar button of a console command: the command's icon, greyed with a recharge
+// sweep while it is not ready, a highlight frame while it attracts, a use count, a ping when it is
+// ready again, and two ways of firing by itself: once when next ready, or every time.
 class qenUIIconButton : public qenUIButton {
   IG_DECLARE_CLASS(qenUIIconButton, qenUIButton)
 
@@ -347,6 +349,51 @@ class qenUIIconButton : public qenUIButton {
   IG_FIELD(igSmartPointer<qenCheckResults>, lastResults);
   IG_FIELD(igSmartPointer<qenCheckResults>, spareResults);
   IG_FIELD(ActivationType, activationType);
+  IG_GET(highlight, Highlight)
+  IG_GET(progress, ProgressOverlay)
+  IG_GET(ping, Ping)
+  IG_GET(activateTypeIcon, ActivateTypeIcon)
+  IG_GET(count, CountText)
+  IG_GET(baseWidth, BaseWidth)
+  IG_GET(baseHeight, BaseHeight)
+
+  // The frame shown while the command asks for attention.
+  static constexpr const char* kHighlightImage = "icon_skillinuse";
+  static constexpr const char* kBackImage = "icon_32_back";
+  static constexpr int32_t kProgressFrames = 16;
+
+  // Adds the overlay children in their z-order and keeps the size as instantiated.
+  void userInstantiate(bool reset) override;
+  // Forgets being the next-activation button.
+  void userRelease() override;
+  // A button without a command cannot be dragged.
+  bool getDragable() const override;
+  void update() override;
+  // With Control held (meta-key bit 1) toggles automatic firing; else processClick. False.
+  bool onClick(int16_t metaKeys) override;
+
+  // Checks the command and shows the result; fires when ready in the next or auto mode.
+  void refreshWithCommand();
+  // 1 or more hides the overlay; below, one of 16 frames from "reset_001" (almost recharged)
+  // to "reset_016" (just started).
+  void showProgress(float fraction);
+  // Clicks by mode; a command that is not ready is reported and failed. Always false.
+  bool processClick(int16_t metaKeys);
+  // Stored whatever the value; the next mode belongs to one button at a time.
+  void setActivationType(ActivationType mode);
+  ActivationType getActivationType() const { return _activationType; }
+  // The next-activation button, when there is one, drops to AT_NONE.
+  static void clearNextButton();
+  // Forgets the next-activation button when it is this one.
+  void clearOurNextButton();
+  // Checks the command again into `results`, without a command context.
+  void reportError(qenCheckResults* results);
+  // The single button in AT_NEXT, or null.
+  static qenUIIconButton* getNextButton() { return s_nextButton; }
+
+ private:
+  // Not counted: every button clears it on release, before it goes.
+  static qenUIIconButton* s_nextButton;
 };
 
 // A one-of-many choice among its push-button children: firing one selects it, and the selected
