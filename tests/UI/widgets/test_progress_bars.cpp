@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "UI/core/qenLimitedLogSite.h"
 #include "UI/drawing/qenUIAppearance.h"
+#include "UI/drawing/qenUIImageProgressBar.h"
+#include "UI/drawing/qenUITextureInfo.h"
+#include "UI/drawing/qenUITextureManager.h"
 #include "UI/widgets/qenUIProgressBar.h"
 #include "tests/UI/tree/UITreeTestSupport.h"
+#include "tests/UI/widgets/WidgetTestSupport.h"
 #include "tests/support/FieldShape.h"
 #include "tests/support/LogCapture.h"
 
@@ -309,6 +314,111 @@ TEST_F(ProgressBars, EndPositionsRoundToThePixel) {
     EXPECT_EQ(bar->getEndPosX(row.fraction), row.x) << row.fraction;
     EXPECT_EQ(bar->getEndPosY(row.fraction), row.y) << row.fraction;
   }
+}
+
+// Image bars with images "PB0", "PB1", ... (the manager keeps names upper-case) in order from empty to full.
+class ImageProgressBars : public ::testing::Test {
+ protected:
+  igSmartPointer<qenUIImageProgressBar> makeImageBar(int images) {
+    auto bar = makeNode<qenUIImageProgressBar>("imageBar", 0, 0, 20, 20);
+    for (int i = 0; i < images; ++i) {
+      const std::string name = "PB" + std::to_string(i);
+      if (i >= added) textures.addImage(name, 4, 4);
+      bar->getTextures()->append(qenUITextureManager::getInstance()->getTextureInfo(name.c_str()));
+    }
+    added = std::max(added, images);
+    return bar;
+  }
+
+  int added = 0;  // images made so far
+  widgettest::TextureScope textures;
+  uitreetest::ManagerScope manager;
+  LogCapture log;
+};
+
+TEST_F(ImageProgressBars, MappersTurnFractionsIntoImageIndexes) {
+  struct Row {
+    bool structure;
+    int images;
+    float fraction;
+    int index;
+  };
+  const Row rows[] = {
+      {false, 11, 0, 0}, {false, 11, 0.05f, 1}, {false, 11, 0.95f, 10}, {false, 11, 1, 10},
+      {true, 19, 0, 0},  {true, 19, 0.1f, 4},   {true, 19, 0.134f, 6},  {true, 19, 0.13333334f, 5},
+      {true, 19, 1, 18}, {true, 18, 0.5f, 9},  // the wrong count falls back to the even spread
+  };
+  auto linear = igSmartPointer<qenUIImageProgressBarMapper>(qenUIImageProgressBarMapper::_instantiateRef());
+  auto structure = igSmartPointer<qenStructureUIProgressMapper>(qenStructureUIProgressMapper::_instantiateRef());
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << (row.structure ? "structure" : "linear") << " with " << row.images
+                                    << " images at " << row.fraction);
+    log.clear();
+    auto bar = makeImageBar(row.images);
+    const qenUIImageProgressBarMapper* mapper = row.structure ? structure.get() : linear.get();
+    EXPECT_EQ(mapper->calcImageIndex(bar.get(), row.fraction), row.index);
+    const bool wrongCount = row.structure && row.images != 19;
+    EXPECT_EQ(log.contains("Health UI mapper: Wrong number of images in progress bar."), wrongCount);
+    if (wrongCount) EXPECT_EQ(log.count(LogSevAssert), 1);
+  }
+}
+
+// Values are held inside the range and logged every time; the inverted bar stores the rest.
+TEST_F(ImageProgressBars, UpdatePicksTheImageAndClampsTheValue) {
+  struct Row {
+    float value, range;
+    bool invert;
+    float stored, storedRange;
+    int index;
+    bool logged;
+  };
+  const Row rows[] = {
+      {5, 10, false, 5, 10, 5, false}, {15, 10, false, 10, 10, 10, true}, {-3, 10, false, 0, 10, 0, true},
+      {3, 10, true, 7, 10, 3, false},  {4, 0, false, 0, 0, 0, true},      {0, 0, false, 0, 0, 0, false},
+      {5, -1, false, 1, 2, 2, false},  // a negative range keeps what was shown before
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.value << " of " << row.range << (row.invert ? " inverted" : ""));
+    log.clear();
+    auto bar = makeImageBar(11);
+    bar->update(1, 2);  // index 5
+    bar->setInvertTooltipValue(row.invert);
+    bar->update(row.value, row.range);
+    EXPECT_FLOAT_EQ(bar->getValue(), row.stored);
+    EXPECT_FLOAT_EQ(bar->getRange(), row.storedRange);
+    EXPECT_EQ(bar->getImageIndex(), row.index == 2 ? 5 : row.index);
+    EXPECT_STREQ(bar->getImageName(), ("PB" + std::to_string(bar->getImageIndex())).c_str());
+    EXPECT_EQ(log.has("qenUIImageProgressBar given a value"), row.logged);
+  }
+  auto bar = makeImageBar(11);
+  bar->update(15, 10);
+  bar->update(15, 10);
+  EXPECT_EQ(log.count("qenUIImageProgressBar given a value 15.000000 that is out of it's range (0 - 10.000000)."), 2);
+  bar->updateProgressImage(11);  // no such image
+  bar->updateProgressImage(-1);
+  EXPECT_EQ(bar->getImageIndex(), 10);
+}
+
+TEST_F(ImageProgressBars, TheColourRunsFromEmptyThroughMidToFull) {
+  auto bar = makeImageBar(3);
+  struct Row {
+    float fraction;
+    uint32_t colour;
+  };
+  const Row rows[] = {
+      {0, 0xFF00FF00u}, {0.25f, 0xFF00FF80u}, {0.5f, 0xFF00FFFFu}, {0.75f, 0xFF0080FFu}, {1, 0xFF0000FFu}};
+  for (const Row& row : rows) EXPECT_EQ(bar->calcProgressColor(row.fraction), row.colour) << row.fraction;
+
+  // Every channel, alpha included, runs on its own.
+  bar->setEmptyColor(0x00000000u);
+  bar->setMidColor(0x80402010u);
+  EXPECT_EQ(bar->calcProgressColor(0.25f), 0x40201008u);
+
+  bar->update(10, 10);  // the colour is left alone until asked for
+  EXPECT_NE(bar->getColor(), 0xFF0000FFu);
+  bar->setUpdateColor(true);
+  bar->update(10, 10);
+  EXPECT_EQ(bar->getColor(), 0xFF0000FFu);
 }
 
 }  // namespace progressBarsTest
