@@ -120,4 +120,59 @@ void qenUIImageProgressBarButton::arkRegisterInitialize() {
   IG_F(progressBar).construct();
 }
 
+qenUITextureInfoList* qenUIImageProgressBarButton::getTextures() const {
+  return _progressBar ? _progressBar->getTextures() : nullptr;
+}
+
+int32_t qenUIImageProgressBarButton::getGroupSize() const {
+  return _progressBar ? _progressBar->getImageCount() / LASTBUTTONAPPEARANCE : 0;
+}
+
+void qenUIImageProgressBarButton::userInstantiate(bool reset) {
+  qenUIButton::userInstantiate(reset);
+  if (_progressBar) addChild(_progressBar.get(), -1);
+  update(0.0f, 1.0f);
+}
+
+void qenUIImageProgressBarButton::update(float value, float range) {
+  if (!_progressBar || range == 0.0f) return;
+  const float appearance = static_cast<float>(getButtonAppearance());
+  const int64_t group =
+      uiImageProgressBar::ceilToInt(appearance / 5.0f * static_cast<float>(_progressBar->getImageCount() - 1));
+  const int64_t step = uiImageProgressBar::ceilToInt(static_cast<float>(getGroupSize() - 1) * value / range);
+  const int64_t index = group + step;
+  if (index >= 0 && index < _progressBar->getImageCount()) update(static_cast<int32_t>(index));
+}
+
+void qenUIImageProgressBarButton::update(int32_t index) {
+  if (!_progressBar || index < 0 || index >= _progressBar->getImageCount() || index == _progressBar->getImageIndex())
+    return;
+  // Layouts leave an empty entry for a state without its own image.
+  const qenUITextureInfo* info = _progressBar->getTextures()->get(index);
+  if (!info || !info->_name.c_str() || !*info->_name.c_str()) return;
+  _progressBar->updateProgressImage(index);
+}
+
+void qenUIImageProgressBarButton::followAppearance(BUTTONAPPEARANCE before) {
+  const BUTTONAPPEARANCE after = getButtonAppearance();
+  if (!_progressBar || before == after || before < 0 || after < 0) return;
+  update(_progressBar->getImageIndex() + getGroupSize() * (after - before));
+}
+
+void qenUIImageProgressBarButton::setButtonState(int32_t state) {
+  const BUTTONAPPEARANCE before = getButtonAppearance();
+  qenUIButton::setButtonState(state);
+  followAppearance(before);
+}
+
+void qenUIImageProgressBarButton::setState(STATE state, bool on) {
+  if (state != ENABLED || getState(ENABLED) == on) {
+    qenUIButton::setState(state, on);
+    return;
+  }
+  const BUTTONAPPEARANCE before = getButtonAppearance();
+  qenUIButton::setState(state, on);
+  followAppearance(before);
+}
+
 }  // namespace Zez::Qen

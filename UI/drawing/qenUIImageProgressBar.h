@@ -76,6 +76,23 @@ class qenUIImageProgressBarButton : public qenUIButton {
  public:
   IG_FIELD(igSmartPointer<qenUIImageProgressBar>, progressBar);
   IG_GET(progressBar, ProgressBar)
+  // The bar's images, read as one equal group per BUTTONAPPEARANCE.
+  qenUITextureInfoList* getTextures() const;
+  int32_t getGroupSize() const;
+
+  void userInstantiate(bool reset) override;
+  // Shows `value` of `range` in the group of the current appearance; a range of 0 changes nothing.
+  void update(float value, float range);
+  using qenUIButton::update;
+  // Both keep the progress step shown when the appearance changes.
+  void setButtonState(int32_t state) override;
+  void setState(STATE state, bool on) override;
+
+ private:
+  // Shows image `index` when it is one, has a name and is not shown already.
+  void update(int32_t index);
+  // Moves the image into the group of the appearance now shown.
+  void followAppearance(BUTTONAPPEARANCE before);
 };
 
 }  // namespace Zez::Qen

@@ -9,6 +9,7 @@
 #include "UI/drawing/qenUIImageProgressBar.h"
 #include "UI/drawing/qenUITextureInfo.h"
 #include "UI/drawing/qenUITextureManager.h"
+#include "UI/widgets/qenUIButton.h"
 #include "UI/widgets/qenUIProgressBar.h"
 #include "tests/UI/tree/UITreeTestSupport.h"
 #include "tests/UI/widgets/WidgetTestSupport.h"
@@ -321,13 +322,16 @@ class ImageProgressBars : public ::testing::Test {
  protected:
   igSmartPointer<qenUIImageProgressBar> makeImageBar(int images) {
     auto bar = makeNode<qenUIImageProgressBar>("imageBar", 0, 0, 20, 20);
+    addImages(bar.get(), images);
+    return bar;
+  }
+  void addImages(qenUIImageProgressBar* bar, int images) {
     for (int i = 0; i < images; ++i) {
       const std::string name = "PB" + std::to_string(i);
       if (i >= added) textures.addImage(name, 4, 4);
       bar->getTextures()->append(qenUITextureManager::getInstance()->getTextureInfo(name.c_str()));
     }
     added = std::max(added, images);
-    return bar;
   }
 
   int added = 0;  // images made so far
@@ -419,6 +423,46 @@ TEST_F(ImageProgressBars, TheColourRunsFromEmptyThroughMidToFull) {
   bar->setUpdateColor(true);
   bar->update(10, 10);
   EXPECT_EQ(bar->getColor(), 0xFF0000FFu);
+}
+
+// Ten images in five groups of two, one group per button appearance: the progress step stays
+// the same while the appearance changes.
+TEST_F(ImageProgressBars, TheButtonShowsItsStepInTheGroupOfItsAppearance) {
+  auto button = makeNode<qenUIImageProgressBarButton>("button", 0, 0, 20, 20);
+  qenUIImageProgressBar* bar = button->getProgressBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(button->getIndexForChild(bar), button->getChildCount() - 1);
+  addImages(bar, 10);
+  EXPECT_EQ(button->getTextures(), bar->getTextures());
+  EXPECT_EQ(button->getGroupSize(), 2);
+
+  button->update(1, 1);
+  EXPECT_EQ(bar->getImageIndex(), 1);
+  button->update(5, 0);  // no range: unchanged
+  EXPECT_EQ(bar->getImageIndex(), 1);
+
+  struct Step {
+    const char* what;
+    int buttonState;  // -1: disable instead
+    int index;
+  };
+  const Step steps[] = {
+      {"pressed", PRESSED, 3},
+      {"disabled while pressed", -1, 9},
+      {"disabled", NORMAL, 7},
+  };
+  for (const Step& step : steps) {
+    if (step.buttonState < 0)
+      button->setState(ENABLED, false);
+    else
+      button->setButtonState(step.buttonState);
+    EXPECT_EQ(bar->getImageIndex(), step.index) << step.what;
+  }
+  button->setState(ENABLED, false);  // no change of the flag: no move
+  EXPECT_EQ(bar->getImageIndex(), 7);
+  button->update(0, 1);  // the disabled group's first image
+  EXPECT_EQ(bar->getImageIndex(), 6);
+  EXPECT_STREQ(bar->getImageName(), "PB6");
 }
 
 }  // namespace progressBarsTest
