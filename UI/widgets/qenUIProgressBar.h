@@ -1,7 +1,7 @@
 #pragma once
 // A bar that shows values against their ranges by scaling its child bars: child i shows value
 // i, either overlapping the others or, cumulative, starting where child i - 1 ends. A coloured
-// overlay can animate the part that just appeared or disappeared.
+// overlay can animate the length that just appeared or disappeared.
 #include <cstdint>
 
 #include "UI/tree/qenUIObject.h"

@@ -232,7 +232,7 @@ TEST_F(ProgressBars, TheTransitionOverlayIsCreatedRecolouredAndRemoved) {
   EXPECT_EQ(bar->getChildCount(), 1);
 }
 
-// A change of bar 0 shows the overlay over the part that appeared or disappeared, in each
+// A change of bar 0 shows the overlay over the length that appeared or disappeared, in each
 // direction, and names the animation that runs it.
 TEST_F(ProgressBars, TheOverlayCoversTheChangeInEachDirection) {
   struct Row {
