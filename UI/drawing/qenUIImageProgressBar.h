@@ -29,18 +29,44 @@ class qenUIImageProgressBar : public qenUIObject {
 
   IG_GET(textures, Textures)
   IG_GET(mapper, Mapper)
+  IG_GET(imageIndex, ImageIndex)
+  IG_GET(value, Value)
+  IG_GET(range, Range)
   IG_GETSET(fullColor, FullColor)
   IG_GETSET(midColor, MidColor)
   IG_GETSET(emptyColor, EmptyColor)
+  IG_GETSET(updateColor, UpdateColor)
+  IG_GETSET(invertTooltipValue, InvertTooltipValue)
+  void setMapper(qenUIImageProgressBarMapper* mapper);
+  int32_t getImageCount() const;
+
+  // Shows `value` of `range`: a negative range changes nothing; a value outside 0..range is
+  // logged and held inside.
+  void update(float value, float range);
+  using qenUIObject::update;
+  // Shows texture `index` when it is one and not the one shown.
+  void updateProgressImage(int32_t index);
+  // Tints the bar for the fraction when its colour differs.
+  void updateProgressColor(float fraction);
+  // Empty to mid colour over the first half, mid to full over the second.
+  uint32_t calcProgressColor(float fraction) const;
 };
 
+// Turns a filled fraction into the index of the image that shows it, spread evenly.
 class qenUIImageProgressBarMapper : public igObject {
   IG_DECLARE_CLASS(qenUIImageProgressBarMapper, igObject)
+
+ public:
+  virtual int32_t calcImageIndex(const qenUIImageProgressBar* bar, float fraction) const;
 };
 
-// Maps onto a bar of 19 images for structures.
+// Maps onto a bar of 19 images for structures: the first sixth of the images covers the lowest
+// 2/15 of the fraction, so a nearly destroyed structure still shows its damage in steps.
 class qenStructureUIProgressMapper : public qenUIImageProgressBarMapper {
   IG_DECLARE_CLASS(qenStructureUIProgressMapper, qenUIImageProgressBarMapper)
+
+ public:
+  int32_t calcImageIndex(const qenUIImageProgressBar* bar, float fraction) const override;
 };
 
 // A button whose face is an image progress bar.
@@ -50,6 +76,23 @@ class qenUIImageProgressBarButton : public qenUIButton {
  public:
   IG_FIELD(igSmartPointer<qenUIImageProgressBar>, progressBar);
   IG_GET(progressBar, ProgressBar)
+  // The bar's images, read as one equal group per BUTTONAPPEARANCE.
+  qenUITextureInfoList* getTextures() const;
+  int32_t getGroupSize() const;
+
+  void userInstantiate(bool reset) override;
+  // Shows `value` of `range` in the group of the current appearance; a range of 0 changes nothing.
+  void update(float value, float range);
+  using qenUIButton::update;
+  // Both keep the progress step shown when the appearance changes.
+  void setButtonState(int32_t state) override;
+  void setState(STATE state, bool on) override;
+
+ private:
+  // Shows image `index` when it is one, has a name and is not shown already.
+  void update(int32_t index);
+  // Moves the image into the group of the appearance now shown.
+  void followAppearance(BUTTONAPPEARANCE before);
 };
 
 }  // namespace Zez::Qen

@@ -383,7 +383,4 @@ void qenUIScrollMessage::doIt(float amount) {
   _scrollbar->scroll(uiSlider::difference(static_cast<int64_t>(unit) * uiSlider::truncToInt(amount), 0));
 }
 
-IG_IMPLEMENT_CLASS(qenUIProgressBar, UI, IG_CONCRETE)
-IG_NO_FIELDS(qenUIProgressBar)
-
 }  // namespace Zez::Qen

@@ -1,5 +1,5 @@
 #pragma once
-// Sliders, scrollbars, progress bars and the tab handler.
+// Sliders, scrollbars and the tab handler.
 #include "UI/tree/qenUIHandler.h"
 #include "UI/tree/qenUIObject.h"
 #include "platform/engine/core/igSmartPointer.h"
@@ -155,11 +155,6 @@ class qenUIScrollMessage : public qenUIAction {
   void setScrollbar(qenUIScrollbar* scrollbar) { _scrollbar = scrollbar; }
 
   void doIt(float amount) override;
-};
-
-// Built ahead of its owner (docs/ARCHITECTURE.md).
-class qenUIProgressBar : public qenUIObject {
-  IG_DECLARE_CLASS(qenUIProgressBar, qenUIObject)
 };
 
 class qenUIText;
