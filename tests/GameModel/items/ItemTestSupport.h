@@ -1,6 +1,10 @@
 #pragma once
 // Containers whose user may use, add and take out what they hold: a unit's use check asks its
 // container before anything else it holds is used.
+#include <string>
+#include <vector>
+
+#include "BaseKit/text/qenStringKeyDesc.h"
 #include "GameModel/character/qenCharacter.h"
 #include "GameModel/items/containers/qenContainer.h"
 #include "GameModel/rules/qenRuleParameters.h"
@@ -35,6 +39,20 @@ inline Zez::igSmartPointer<Zez::Qen::qenContainerDescription> openDescription() 
   for (int category = 0; category < qenContainerDescription::kCategoryCount; ++category)
     description->setCategoryAllowed(static_cast<qenEnums::InventoryCategory>(category), true);
   return description;
+}
+
+// The formats of the texts a requirement check wrote, in order.
+inline std::vector<std::string> formatsOf(const Zez::Qen::qenStringKeyDescList* texts) {
+  std::vector<std::string> out;
+  for (int i = 0; i < texts->getCount(); ++i) out.emplace_back(texts->get(i)->getFormat());
+  return out;
+}
+
+// The flags a requirement check wrote, in order.
+inline std::vector<bool> flagsOf(const Zez::igBoolList* flags) {
+  std::vector<bool> out;
+  for (int i = 0; i < flags->getCount(); ++i) out.push_back(flags->get(i));
+  return out;
 }
 
 }  // namespace itemTest

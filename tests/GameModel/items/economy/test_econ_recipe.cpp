@@ -25,6 +25,9 @@ using namespace Zez::Qen;
 
 namespace econRecipeTest {
 
+using itemTest::flagsOf;
+using itemTest::formatsOf;
+
 class EconRecipe : public CharacterTest {
  protected:
   void SetUp() override {
@@ -73,18 +76,6 @@ class EconRecipe : public CharacterTest {
   igSmartPointer<qenEconRecipeType> recipe;
   std::vector<igSmartPointer<qenEconStructureDeedType>> deeds;
 };
-
-std::vector<std::string> formatsOf(const qenStringKeyDescList* texts) {
-  std::vector<std::string> out;
-  for (int i = 0; i < texts->getCount(); ++i) out.emplace_back(texts->get(i)->getFormat());
-  return out;
-}
-
-std::vector<bool> flagsOf(const igBoolList* flags) {
-  std::vector<bool> out;
-  for (int i = 0; i < flags->getCount(); ++i) out.push_back(flags->get(i));
-  return out;
-}
 
 TEST_F(EconRecipe, ARecipeTypeChangesItsInheritedDefaults) {
   EXPECT_EQ(recipe->getCategory(), qenEnums::RECIPE);

@@ -26,6 +26,8 @@ using namespace Zez::Qen;
 
 namespace econResourcesTest {
 
+using itemTest::formatsOf;
+
 class EconResources : public CharacterTest {
  protected:
   void SetUp() override {
@@ -90,12 +92,6 @@ class EconResources : public CharacterTest {
   igSmartPointer<qenCharPortPresence> presence;
   std::vector<igSmartPointer<qenInventoryUnit>> held;
 };
-
-std::vector<std::string> formatsOf(const qenStringKeyDescList* texts) {
-  std::vector<std::string> out;
-  for (int i = 0; i < texts->getCount(); ++i) out.emplace_back(texts->get(i)->getFormat());
-  return out;
-}
 
 std::string argument(const qenStringKeyDesc* text, const char* name) {
   const qenStringKeyDescArgument* found = text->findByName(name);
